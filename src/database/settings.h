@@ -1,0 +1,15 @@
+#pragma once
+// The settings globals, loaded from the option tables at start-up and saved back
+// by the settings windows and at exit.
+#include <QString>
+
+extern QString strMultiCountry;     // "KOREA", "JAPAN", "CHINA", "GERMAN", "ENGLISH", "ETC COUNTRY"
+extern QString strSelectMachine;    // analyser model
+extern QString strDateFormat;       // display date format, runtime tokens
+extern QString strTimeFormat;       // display time format
+extern QString strUseLog;           // trace categories, one digit each
+extern bool tfCheckMemberInfoFile;  // the outside program's member files are read
+
+// Per-window choices into option_for_eachform, interface settings into interface_set.
+void Update_SystemManager_Option_For_EachForm_Variable();
+void Update_InterFace_Setting();

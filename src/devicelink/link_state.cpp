@@ -1,0 +1,20 @@
+#include "devicelink/link_state.h"
+
+uint8_t byteLinkTransferState = 0;
+bool tfTL520FeatureFlags[5] = {false, false, true, true, true};
+uint8_t byteBloodDataWaitState = 0;
+QByteArray strBloodReceiveBuffer;
+QString strNuvaStateText[5];
+bool tfNuvaStateFlag[3] = {false, false, false};
+
+void Link_State_Initialize() {
+    byteBloodDataWaitState = 0;
+    strBloodReceiveBuffer.clear();
+    for (QString& t : strNuvaStateText) t.clear();
+    for (bool& f : tfNuvaStateFlag) f = false;
+}
+
+double dblReceivedMemberIndex = 0;
+QString strReceivedMemberID;
+QDate dtReceivedDate;
+QTime dtReceivedTime;

@@ -1,0 +1,36 @@
+#pragma once
+// The install folder tree, the file probes and the ways the program reaches
+// outside programs (process start, mail, spreadsheet test).
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// The install folder, ending in "/"; every data path is built from it. Set once
+// by start-up from platform::installRoot().
+extern QString INSTALL_ROOT;
+// The program folder (Language.ini, DATAFILE/), ending in "/". Set by start-up.
+extern QString strAppPath;
+// The trace folder of the start month and the trace file of the start day.
+extern QString strTraceFolder;
+extern QString strTraceFile;
+// True when the spreadsheet route is available (set by Call_IsExcel).
+extern bool tfExcelAvailable;
+
+// The fifteen folders of the tree in creation order, relative to INSTALL_ROOT
+// ("" is the root itself).
+extern const char* const kInstallFolders[15];
+
+// A folder of the tree as a full path ending in "/", e.g. Install_Folder("DATABASE").
+QString Install_Folder(const QString& relative);
+
+bool Checking_The_Torvanel_Directory();
+bool File_Exist_Check(const QString& path);
+QString GetFileName(QWidget* owner, const QString& filter, int mode);
+bool Read_Registry_Value(const QString& root, const QString& key, const QString& valueName,
+                         const QString& expected);
+bool GetRegValue(const QString& root, const QString& key, const QString& valueName, QString& value);
+void RunAndWait(const QString& program, const QStringList& arguments = {});
+void Set_SendMail(QWidget* form);
+void Call_IsExcel();
+void Close_Form(QWidget* form);

@@ -1,0 +1,17 @@
+#pragma once
+// Texts of the windows and sheets, looked up in Language.ini of the program
+// folder, each with its built-in default so the program runs without the file.
+#include <QString>
+
+// The value of `key` in `section`, or `def` when the file, section or key is missing.
+// Section and key names match without regard to case and surrounding blanks; the
+// value is trimmed, cut to 1,023 characters and freed of NUL characters. The file
+// may be UTF-8 or in the country's code page.
+QString GetString_ofINI(const QString& section, const QString& key, const QString& def);
+
+// Writes `value` into Language.ini, creating the file, section or key as needed;
+// only that line's bytes change. A failed write is ignored.
+void SetString_ofINI(const QString& section, const QString& key, const QString& value);
+
+// Full path of Language.ini.
+QString Language_Ini_Path();

@@ -1,0 +1,42 @@
+#pragma once
+// The trace log (a dated text file of one-line events) and the run-time error
+// log (a row of runtime_err, or a dated text file when that fails). Neither ever
+// disturbs its caller: their own failures are swallowed.
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+// No trace line is written before start-up has finished its database check.
+extern bool tfStartUpFinished;
+// Master switch from Language.ini [INI_USE_DB_LOG] intUsedMenuLog: on only at -1.
+extern int tfUsedMenuLog;
+// [INI_USE_DB_LOG] intUsedMenuDB: 1 shows the database menu.
+extern int tfUsedMenuDB;
+// Category n (1 Basic, 2 Serial, 3 AllQuery, 4 Function) is traced when entry n-1 is 1.
+extern uint8_t byteUseLogCategory[4];
+
+enum TraceCategory : int { kTraceBasic = 1, kTraceSerial = 2, kTraceAllQuery = 3, kTraceFunction = 4 };
+
+void Fill_LogSave(const QString& kind, const QString& text, int category);
+void Fill_LogSave_ByteArray(const QString& kind, const QByteArray& bytes, int category);
+QString Get_Byte_Hex_Text(uint8_t value);
+// The characters of the bytes followed by " (", their hex digits and ")".
+QString Byte_Array_Trace_Text(const QByteArray& bytes);
+void Use_Log_Option_Setting();
+
+void RunTimeErr_LogSave(const QString& strFunction, const QString& strErrMsg);
+void RunTimeErr_LogReSave(const QString& strFunction1, const QString& strErrMsg1);
+void RunTimeErr_LogSave_To_File(const QString& strFunction2, const QString& strErrMsg2);
+// Inserts one runtime_err row; false when the error database is not open or the insert failed.
+bool RuntimeErr_Execute(const QString& errDate, const QString& errFunction, const QString& errMsg);
+
+// "Error Code : " + number + three blanks + "Error Description : " + description.
+QString Error_Text(int number, const QString& description);
+
+// Pads a trace kind to its column: 1-9 characters + two TABs + ": ", 10-19 + one
+// TAB + ": ", longer + " : ", empty stays empty.
+QString Trace_Kind_Prefix(const QString& kind);
+
+// The three trace lines a window writes when it loads and when it unloads.
+void Trace_Window_Load(const QString& windowName);
+void Trace_Window_Unload(const QString& windowName);

@@ -1,0 +1,3 @@
+#include "interface/interface_state.h"
+
+bool tfInterfaceKillState = false;

@@ -1,0 +1,13 @@
+#include "shell/startup.h"
+
+#include <QApplication>
+#include <QTimer>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(true);
+    if (!Main()) return 0;
+    // Benchmarks and tests measure start-up to the first window and then leave.
+    if (qEnvironmentVariableIntValue("TORVANEL_QUIT_WHEN_SHOWN") == 1) QTimer::singleShot(0, &app, &QApplication::quit);
+    return app.exec();
+}

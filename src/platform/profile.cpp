@@ -1,0 +1,217 @@
+#include "platform/profile.h"
+
+#include "platform/codepage.h"
+
+#include <QFile>
+#include <QHash>
+#include <QSaveFile>
+
+#include <sys/stat.h>
+
+#include <map>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+const QByteArray kUtf8Bom("\xEF\xBB\xBF", 3);
+
+// One line of the file as raw bytes (without its line end) and as text.
+struct RawLine {
+    qsizetype start = 0;   // byte offset of the line in the file
+    qsizetype length = 0;  // bytes before the line end
+    QString text;
+};
+
+struct ParsedFile {
+    QByteArray bytes;
+    bool utf8 = false;
+    QString codePage;
+    QByteArray eol = "\r\n";
+    std::vector<RawLine> lines;
+    // folded section name -> folded key -> value (first occurrence wins)
+    QHash<QString, QHash<QString, QString>> values;
+};
+
+QString fold(const QString& name) { return name.trimmed().toCaseFolded(); }
+
+// A section line "[name]"; returns false for any other line.
+bool sectionName(const QString& line, QString* name) {
+    const QString t = line.trimmed();
+    if (!t.startsWith('[')) return false;
+    const qsizetype close = t.indexOf(']');
+    *name = close < 0 ? t.mid(1) : t.mid(1, close - 1);
+    return true;
+}
+
+// A key line "key=value"; comment lines and lines without "=" are not keys.
+bool keyLine(const QString& line, QString* key, QString* value) {
+    const QString t = line.trimmed();
+    if (t.isEmpty() || t.startsWith(';')) return false;
+    const qsizetype eq = line.indexOf('=');
+    if (eq < 0) return false;
+    *key = line.left(eq);
+    *value = line.mid(eq + 1);
+    return true;
+}
+
+QString decodeLine(const ParsedFile& f, qsizetype start, qsizetype length) {
+    const QByteArray raw = f.bytes.mid(start, length);
+    return f.utf8 ? QString::fromUtf8(raw) : decodeCodePage(raw, f.codePage);
+}
+
+void parse(ParsedFile& f) {
+    qsizetype pos = 0;
+    if (f.bytes.startsWith(kUtf8Bom)) {
+        f.utf8 = true;
+        pos = kUtf8Bom.size();
+    } else {
+        f.utf8 = isValidUtf8(f.bytes);
+    }
+    if (f.bytes.contains("\n") && !f.bytes.contains("\r\n")) f.eol = "\n";
+    QHash<QString, QString>* current = nullptr;
+    const qsizetype n = f.bytes.size();
+    while (pos <= n) {
+        qsizetype end = f.bytes.indexOf('\n', pos);
+        if (end < 0) end = n;
+        qsizetype len = end - pos;
+        if (len > 0 && f.bytes[pos + len - 1] == '\r') --len;
+        if (pos == n && end == n) break;
+        RawLine line{pos, len, decodeLine(f, pos, len)};
+        QString name, key, value;
+        if (sectionName(line.text, &name)) {
+            const QString folded = fold(name);
+            current = f.values.contains(folded) ? nullptr : &f.values[folded];
+        } else if (current && keyLine(line.text, &key, &value)) {
+            const QString folded = fold(key);
+            if (!current->contains(folded)) current->insert(folded, value);
+        }
+        f.lines.push_back(std::move(line));
+        pos = end + 1;
+    }
+}
+
+// Parsed files by path, re-read when the file's identity, size or time changes.
+struct CacheEntry {
+    struct timespec mtime {};
+    off_t size = -1;
+    ino_t inode = 0;
+    QString codePage;
+    ParsedFile file;
+};
+std::map<QString, CacheEntry>& cache() {
+    static std::map<QString, CacheEntry> c;
+    return c;
+}
+
+const ParsedFile* load(const QString& path, const QString& codePage) {
+    struct stat st {};
+    const QByteArray native = QFile::encodeName(path);
+    if (::stat(native.constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        cache().erase(path);
+        return nullptr;
+    }
+    auto it = cache().find(path);
+    if (it != cache().end() && it->second.size == st.st_size && it->second.inode == st.st_ino &&
+        it->second.mtime.tv_sec == st.st_mtim.tv_sec && it->second.mtime.tv_nsec == st.st_mtim.tv_nsec &&
+        it->second.codePage == codePage) {
+        return &it->second.file;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return nullptr;
+    CacheEntry entry;
+    entry.mtime = st.st_mtim;
+    entry.size = st.st_size;
+    entry.inode = st.st_ino;
+    entry.codePage = codePage;
+    entry.file.bytes = file.readAll();
+    entry.file.codePage = codePage;
+    parse(entry.file);
+    auto& slot = cache()[path];
+    slot = std::move(entry);
+    return &slot.file;
+}
+
+QString trimTrailingBlanks(QString s) {
+    while (!s.isEmpty() && (s.back() == ' ' || s.back() == '\t')) s.chop(1);
+    return s;
+}
+
+}  // namespace
+
+QString profileGetString(const QString& path, const QString& section, const QString& key,
+                         const QString& def, const QString& codePage, int bufferSize) {
+    const QString fallback = trimTrailingBlanks(def).left(bufferSize - 1);
+    const ParsedFile* f = load(path, codePage);
+    if (!f) return fallback;
+    const auto s = f->values.constFind(fold(section));
+    if (s == f->values.constEnd()) return fallback;
+    const auto v = s->constFind(fold(key));
+    if (v == s->constEnd()) return fallback;
+    return v->left(bufferSize - 1);
+}
+
+bool profileWriteString(const QString& path, const QString& section, const QString& key,
+                        const QString& value, const QString& codePage) {
+    ParsedFile f;
+    {
+        QFile in(path);
+        if (in.exists()) {
+            if (!in.open(QIODevice::ReadOnly)) return false;
+            f.bytes = in.readAll();
+        }
+    }
+    f.codePage = codePage;
+    parse(f);
+    auto encode = [&](const QString& text) {
+        return f.utf8 && !f.bytes.isEmpty() ? text.toUtf8() : encodeCodePage(text, codePage);
+    };
+    const QByteArray newLine = encode(key.trimmed() + "=" + value);
+
+    // Find the section and, inside it, the key line or the last non-blank line.
+    const QString wantSection = fold(section), wantKey = fold(key);
+    bool inSection = false, sectionFound = false;
+    qsizetype replaceStart = -1, replaceLen = 0, insertAfter = -1;
+    for (const RawLine& line : f.lines) {
+        QString name, k, v;
+        if (sectionName(line.text, &name)) {
+            if (sectionFound && inSection) break;  // left the first matching section
+            inSection = fold(name) == wantSection && !sectionFound;
+            if (inSection) {
+                sectionFound = true;
+                insertAfter = line.start + line.length;
+            }
+            continue;
+        }
+        if (!inSection) continue;
+        if (keyLine(line.text, &k, &v) && fold(k) == wantKey) {
+            replaceStart = line.start;
+            replaceLen = line.length;
+            break;
+        }
+        if (!line.text.trimmed().isEmpty()) insertAfter = line.start + line.length;
+    }
+
+    QByteArray out = f.bytes;
+    if (replaceStart >= 0) {
+        out.replace(replaceStart, replaceLen, newLine);
+    } else if (sectionFound) {
+        out.insert(insertAfter, f.eol + newLine);
+    } else {
+        if (!out.isEmpty() && !out.endsWith('\n')) out += f.eol;
+        out += encode("[" + section.trimmed() + "]") + f.eol + newLine + f.eol;
+    }
+
+    QSaveFile save(path);
+    if (!save.open(QIODevice::WriteOnly)) return false;
+    if (save.write(out) != out.size()) {
+        save.cancelWriting();
+        return false;
+    }
+    if (!save.commit()) return false;
+    cache().erase(path);
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,227 @@
+#include "shell/startup.h"
+
+#include "database/backup.h"
+#include "database/database_files.h"
+#include "database/settings.h"
+#include "devicelink/link_state.h"
+#include "foundation/build_info.h"
+#include "foundation/folders.h"
+#include "foundation/locale.h"
+#include "foundation/logs.h"
+#include "foundation/machine_state.h"
+#include "interface/interface_state.h"
+#include "platform/msgbox.h"
+#include "platform/paths.h"
+#include "platform/single_instance.h"
+#include "settings/login.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstring>
+
+Blood_Export_Pending_Record Blood_Export_Pending;
+
+namespace {
+
+const char* const kShippedSounds[] = {"Connect.wav", "ReceiveData.wav", "ReceivedDataError.wav"};
+
+bool modelIn(const QString& model, std::initializer_list<const char*> models) {
+    for (const char* m : models)
+        if (model == m) return true;
+    return false;
+}
+
+// Files of `folder` whose names match the wildcard `pattern` without regard to case.
+QStringList matchingFiles(const QString& folder, const QString& pattern) {
+    const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(pattern),
+                                QRegularExpression::CaseInsensitiveOption);
+    QStringList out;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name))
+        if (re.match(name).hasMatch()) out << name;
+    return out;
+}
+
+void copyIfMissing(const QString& source, const QString& target) {
+    if (QFileInfo::exists(target) || !QFileInfo::exists(source)) return;
+    if (QFile::copy(source, target))
+        QFile::setPermissions(target, QFile::permissions(target) | QFile::ReadOwner | QFile::WriteOwner);
+}
+
+void loadMachineStateTexts(bool withTL520) {
+    const QString model = strSelectMachine.trimmed().toUpper();
+    if (modelIn(model, {"PLUSOMRE 414", "RUNO 627"})) OMRE_SUVO_RUNO627_Machine_State();
+    const bool nuvaFamily = modelIn(model, {"NUVA", "NUVEK", "TRELLIMAR 527", "BREV 240", "EZA 461", "EZA 868"}) ||
+                            (withTL520 && model == "TRELLIMAR 520");
+    if (nuvaFamily) NUVA_Nuvek_EZA_Machine_State();
+}
+
+QString boolText(bool v) { return v ? "True" : "False"; }
+
+}  // namespace
+
+void Write_Start_Banner() {
+    Fill_LogSave("", QString(69, '='), 1);
+    Fill_LogSave("", "START TORVANEL ", 1);
+    Fill_LogSave("", QString("ver. ") + PROGRAM_VERSION_TEXT + "  " + RELEASE_TAG, 1);
+    Fill_LogSave("", QString(69, '-'), 1);
+    Fill_LogSave("FUNCTIOM", "Main()", 4);
+    const std::pair<const char*, QString> constants[] = {
+        {"DELKAR_JP_STATE", boolText(DELKAR_JP_STATE)},
+        {"OBRU66_JP_STATE", boolText(OBRU66_JP_STATE)},
+        {"DEFAULT_DISPLAY_DATE_FORMAT", DEFAULT_DISPLAY_DATE_FORMAT},
+        {"DEFAULT_DISPLAY_TIME_FORMAT", DEFAULT_DISPLAY_TIME_FORMAT},
+        {"DEFAULT_ELK_BLOOD_USED", boolText(DEFAULT_ELK_BLOOD_USED)},
+        {"BLOOD_DATA_RECEIVED", boolText(BLOOD_DATA_RECEIVED)},
+        {"BLOOD_PRP_DISPLAY", boolText(BLOOD_PRP_DISPLAY)},
+        {"BLOOD_MEAN_DISPLAY", boolText(BLOOD_MEAN_DISPLAY)},
+        {"WAIST_DISPLAY_DEFAULT", boolText(WAIST_DISPLAY_DEFAULT)},
+        {"CHAR_ID_STATE", boolText(CHAR_ID_STATE)},
+        {"NUVA_USB_MODE", boolText(NUVA_USB_MODE)},
+    };
+    for (const auto& [name, value] : constants) Fill_LogSave(name, value, 1);
+    Fill_LogSave("", QString(69, '-'), 1);
+}
+
+bool Main() {
+    tfStartUpFinished = false;
+    tfCurrentIsKgLb = false;
+    const bool featureStart[5] = {false, false, true, true, true};
+    std::copy(std::begin(featureStart), std::end(featureStart), tfTL520FeatureFlags);
+
+    if (!platform::acquireSingleInstanceLock("torvanel")) {
+        platform::MsgBox("Torvanel Program is already executed.", platform::vbCritical);
+        return false;
+    }
+    INSTALL_ROOT = platform::installRoot();
+    strAppPath = platform::programFolder();
+
+    Get_International_Date_Format();
+    Get_International_Date_Format_Sep_Mark();
+    Checking_International_Decimal_Point_String();
+
+    if (!Checking_The_Torvanel_Directory()) return false;
+
+    Public_Variable_Initialize();
+    UserLogin_Query_Date_Time_Variable_Init();
+    Delete_CSV_File_For_LifeCorder();
+    Sound_File_Copy_To_Each_Directory();
+
+    if (!Checking_The_DataBase_File()) {
+        platform::MsgBox(QString("Can't Create DATABASE File !! ") + "\r\n\r\n" + "Retry again! TORVANEL Program  ",
+                         platform::vbOKOnly);
+        return false;
+    }
+
+    Use_Log_Option_Setting();
+    tfStartUpFinished = true;
+    Write_Start_Banner();
+
+    if (strMultiCountry == "KOREA") fuDatabaseAutoBackup();
+    strBuildIdentificationText = Get_Sub_Software_String();
+
+    // The login window is shown on every start, whatever the country or the
+    // member-file option; only the choice of state texts depends on them.
+    const bool japanWithLogin = !tfCheckMemberInfoFile && strMultiCountry == "JAPAN";
+    loadMachineStateTexts(!japanWithLogin);
+    Show_frmStartWindow();
+    return true;
+}
+
+void Torvanel_Software_Terminate() {
+    Fill_LogSave("FUNCTIOM", "Torvanel_Software_Terminate", 4);
+    Update_SystemManager_Option_For_EachForm_Variable();
+    Update_InterFace_Setting();
+    All_Database_Closing();
+}
+
+void Public_Variable_Initialize() {
+    Fill_LogSave("FUNCTIOM", "Public_Variable_Initialize", 4);
+    strDateFormat = DEFAULT_DISPLAY_DATE_FORMAT;
+    strTimeFormat = DEFAULT_DISPLAY_TIME_FORMAT;
+    tfInterfaceKillState = false;
+    tfManagerOptionChanged = false;
+    Link_State_Initialize();
+    OMRE_414_DORE_STATE_Comment_Initial();
+    NUVA_Each_Part_Comment_Init();
+    ELKBloodData_And_Interface_System_Variable_Init();
+}
+
+void UserLogin_Query_Date_Time_Variable_Init() {
+    Fill_LogSave("FUNCTIOM", "UserLogin_Query_Date_Time_Variable_Init", 4);
+    strLoginUserID.clear();
+    strLoginUserPassword.clear();
+    strLoginDate.clear();
+    strLoginTime.clear();
+}
+
+void Delete_CSV_File_For_LifeCorder() {
+    Fill_LogSave("FUNCTIOM", "Delete_CSV_File_For_LifeCorder", 4);
+    const QString folder = Install_Folder("VUVI(CSV)");
+    const QDate today = QDate::currentDate();
+    for (const QString& name : matchingFiles(folder, "*.CSV")) {
+        const QString path = folder + name;
+        const QDate modified = QFileInfo(path).lastModified().date();
+        if (std::abs(modified.daysTo(today)) > 7 && !QFile::remove(path))
+            RunTimeErr_LogSave("Delete_CSV_File_For_LifeCorder", "75Path/File access error");
+        QCoreApplication::processEvents();
+    }
+}
+
+void Sound_File_Copy_To_Each_Directory() {
+    Fill_LogSave("FUNCTIOM", "Sound_File_Copy_To_Each_Directory", 4);
+    const QString source = strAppPath + "DATAFILE/";
+    for (const char* sound : kShippedSounds) copyIfMissing(source + sound, Install_Folder("SOUND") + sound);
+    copyIfMissing(source + "PyranoComment.mdb", Install_Folder("DATABASE") + "PyranoComment.mdb");
+    Copy_All_JPG_File_For_ResultSecondPage("*.JPG", source);
+    // Print backgrounds are vector pictures (.SVG) where the original kept metafiles.
+    Copy_All_JPG_File_For_ResultSecondPage("*.SVG", source);
+}
+
+void Copy_All_JPG_File_For_ResultSecondPage(const QString& strFindFileName,
+                                            const QString& strTempTorvanelProgramInstallPath) {
+    Fill_LogSave("FUNCTIOM", "Copy_All_JPG_File_For_ResultSecondPage", 4);
+    QString folder = strTempTorvanelProgramInstallPath;
+    if (!folder.endsWith('/')) folder += '/';
+    const QString image = Install_Folder("IMAGE");
+    for (const QString& name : matchingFiles(folder, strFindFileName)) {
+        if (!QFileInfo::exists(image + name)) JPGDataFile_Copy(image + name, folder + name);
+        QCoreApplication::processEvents();
+    }
+}
+
+void JPGDataFile_Copy(const QString& strCopyFullDestinationFileName, const QString& strCopyFullFileName) {
+    Fill_LogSave("FUNCTIOM", "JPGDataFile_Copy", 4);
+    const int handle = CreateFile_Handle(strCopyFullFileName);
+    if (handle == -1) return;
+    ::close(handle);
+    copyIfMissing(strCopyFullFileName, strCopyFullDestinationFileName);
+    if (!QFileInfo::exists(strCopyFullDestinationFileName))
+        RunTimeErr_LogSave("JPGDataFile_Copy", Error_Text(75, "Path/File access error"));
+}
+
+// Opens an existing file and returns its descriptor (the caller closes it), -1 after
+// logging an error. Linux has no mandatory locks, so a file another program holds
+// open still opens; it is opened for reading so installed, read-only files copy too.
+int CreateFile_Handle(const QString& sFileName) {
+    Fill_LogSave("FUNCTIOM", "CreateFile_Handle", 4);
+    const int fd = ::open(QFile::encodeName(sFileName).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) RunTimeErr_LogSave("CreateFile_Handle", Error_Text(75, QString::fromLocal8Bit(std::strerror(errno))));
+    return fd;
+}
+
+void ELKBloodData_And_Interface_System_Variable_Init() {
+    Blood_Export_Pending = {0, QString(), QDate::currentDate(), QTime::currentTime()};
+}
+
+void ELKBloodData_And_Interface_Init() {
+    Fill_LogSave("FUNCTIOM", "ELKBloodData_And_Interface_Init", 4);
+    ELKBloodData_And_Interface_System_Variable_Init();
+    Blood_Export_Pending = {dblReceivedMemberIndex, strReceivedMemberID, dtReceivedDate, dtReceivedTime};
+}

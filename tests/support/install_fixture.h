@@ -1,0 +1,24 @@
+#pragma once
+// A fresh install folder and program folder for one test, with the program's
+// globals pointing at them.
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+class InstallFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Writes Language.ini of the program folder with the given bytes.
+    void writeLanguageIni(const QByteArray& bytes);
+    // Reads a file below the install folder ("" when missing).
+    QByteArray readInstallFile(const QString& relative) const;
+    // Sets up the trace as start-up leaves it, switched on for `categories` ("1000").
+    void traceOn(const QString& categories = "1111");
+
+    QTemporaryDir dir;
+    QString root;     // install folder, ending in "/"
+    QString program;  // program folder, ending in "/"
+};
