@@ -7,6 +7,7 @@
 #include <QSaveFile>
 
 #include <sys/stat.h>
+#include <time.h>
 
 #include <map>
 #include <vector>
@@ -93,7 +94,10 @@ void parse(ParsedFile& f) {
 }
 
 // Parsed files by path, re-read when the file's identity, size or time changes.
+// A file modified within a second of being read may change again without its time
+// moving (file times are coarse), so such a read is not trusted for the next lookup.
 struct CacheEntry {
+    bool settled = false;
     struct timespec mtime {};
     off_t size = -1;
     ino_t inode = 0;
@@ -113,7 +117,7 @@ const ParsedFile* load(const QString& path, const QString& codePage) {
         return nullptr;
     }
     auto it = cache().find(path);
-    if (it != cache().end() && it->second.size == st.st_size && it->second.inode == st.st_ino &&
+    if (it != cache().end() && it->second.settled && it->second.size == st.st_size && it->second.inode == st.st_ino &&
         it->second.mtime.tv_sec == st.st_mtim.tv_sec && it->second.mtime.tv_nsec == st.st_mtim.tv_nsec &&
         it->second.codePage == codePage) {
         return &it->second.file;
@@ -121,6 +125,9 @@ const ParsedFile* load(const QString& path, const QString& codePage) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return nullptr;
     CacheEntry entry;
+    struct timespec now {};
+    clock_gettime(CLOCK_REALTIME, &now);
+    entry.settled = now.tv_sec - st.st_mtim.tv_sec >= 2;
     entry.mtime = st.st_mtim;
     entry.size = st.st_size;
     entry.inode = st.st_ino;

@@ -9,8 +9,11 @@
 
 namespace platform {
 
+namespace {
+std::unique_ptr<QLockFile> held;
+}
+
 bool acquireSingleInstanceLock(const QString& name) {
-    static std::unique_ptr<QLockFile> held;
     if (held) return true;
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty()) folder = QDir::tempPath();
@@ -21,5 +24,7 @@ bool acquireSingleInstanceLock(const QString& name) {
     held = std::move(lock);
     return true;
 }
+
+void releaseSingleInstanceLock() { held.reset(); }
 
 }  // namespace platform

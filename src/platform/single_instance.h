@@ -8,4 +8,7 @@ namespace platform {
 // process. False when another live process of this user on this machine holds it.
 bool acquireSingleInstanceLock(const QString& name);
 
+// Gives the lock back before the process ends.
+void releaseSingleInstanceLock();
+
 }  // namespace platform

@@ -2,6 +2,7 @@
 // mode, and a private home, runtime and data folder for the whole run so that no
 // test touches the user's own files.
 #include "platform/msgbox.h"
+#include "platform/single_instance.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,5 +21,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     platform::msgboxSetTestMode(true);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int rc = RUN_ALL_TESTS();
+    platform::releaseSingleInstanceLock();
+    return rc;
 }

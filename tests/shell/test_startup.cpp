@@ -1,0 +1,195 @@
+#include "database/settings.h"
+#include "foundation/folders.h"
+#include "foundation/logs.h"
+#include "platform/msgbox.h"
+#include "shell/startup.h"
+#include "support/install_fixture.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QThread>
+#include <QWidget>
+
+namespace {
+
+QStringList bannerLines() {
+    return {
+        QString(69, '='),
+        "START TORVANEL ",
+        "ver. Torvanel Dore LT VER TVL3.EN.3.0.09 13.04.19 PL  EPPNT.HL214",
+        QString(69, '-'),
+        "DELKAR_JP_STATE\t: False",
+        "OBRU66_JP_STATE\t: False",
+        "DEFAULT_DISPLAY_DATE_FORMAT : yyyy/mm/dd",
+        "DEFAULT_DISPLAY_TIME_FORMAT : hh:mm:ss",
+        "DEFAULT_ELK_BLOOD_USED : False",
+        "BLOOD_DATA_RECEIVED\t: False",
+        "BLOOD_PRP_DISPLAY\t: False",
+        "BLOOD_MEAN_DISPLAY\t: False",
+        "WAIST_DISPLAY_DEFAULT : True",
+        "CHAR_ID_STATE\t: True",
+        "NUVA_USB_MODE\t: True",
+        QString(69, '-'),
+    };
+}
+
+class StartUp : public InstallFixture {
+protected:
+    void TearDown() override {
+        for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+        QCoreApplication::processEvents();
+        InstallFixture::TearDown();
+    }
+    QStringList traceBodies() const {
+        QStringList out;
+        QFile f(strTraceFile);
+        if (!f.open(QIODevice::ReadOnly)) return out;
+        for (const QString& line : QString::fromUtf8(f.readAll()).split("\r\n", Qt::SkipEmptyParts)) out << line.mid(11);
+        return out;
+    }
+};
+
+TEST_F(StartUp, BannerIsTracedWhenTheBasicCategoryIsOn) {
+    writeLanguageIni("[INI_USE_DB_LOG]\r\nintUsedMenuLog=-1\r\n");
+    strUseLog = "1000";  // the Basic category, as the settings hold it
+    ASSERT_TRUE(Main());
+    EXPECT_EQ(traceBodies().mid(0, bannerLines().size()), bannerLines());
+    EXPECT_TRUE(tfStartUpFinished);
+}
+
+TEST_F(StartUp, NoTraceFileWhenTheMasterSwitchIsOne) {
+    writeLanguageIni("[INI_USE_DB_LOG]\r\nintUsedMenuLog=1\r\n");
+    strUseLog = "1111";
+    ASSERT_TRUE(Main());
+    EXPECT_FALSE(QFileInfo::exists(strTraceFile));
+    EXPECT_TRUE(QDir(root + "FillLog").entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+TEST_F(StartUp, LoginWindowIsTheFirstWindowWhateverTheCountry) {
+    for (const char* country : {"ENGLISH", "CHINA", "JAPAN", "ETC COUNTRY"}) {
+        strMultiCountry = country;
+        ASSERT_TRUE(Main());
+        bool login = false;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName() == "frmStartWindow") login = true;
+        EXPECT_TRUE(login) << country;
+        for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+        QCoreApplication::processEvents();
+    }
+}
+
+class OldFiles : public InstallFixture {
+protected:
+    void SetUp() override {
+        InstallFixture::SetUp();
+        ASSERT_TRUE(Checking_The_Torvanel_Directory());
+    }
+    QString makeFile(const QString& path, int ageDays) {
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+        f.close();
+        const QDateTime when = QDateTime::currentDateTime().addDays(-ageDays);
+        EXPECT_TRUE(f.open(QIODevice::ReadWrite));
+        EXPECT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime));
+        f.close();
+        return path;
+    }
+};
+
+TEST_F(OldFiles, PedometerFilesMoreThanSevenDaysAwayAreDeleted) {
+    const QString csv = Install_Folder("VUVI(CSV)");
+    struct Case { const char* name; int age; bool kept; };
+    const Case cases[] = {
+        {"today.CSV", 0, true}, {"seven.CSV", 7, true}, {"eight.CSV", 8, false},
+        {"future.csv", -8, false}, {"old.txt", 30, true},
+    };
+    for (const Case& c : cases) makeFile(csv + c.name, c.age);
+    Delete_CSV_File_For_LifeCorder();
+    for (const Case& c : cases) EXPECT_EQ(QFileInfo::exists(csv + c.name), c.kept) << c.name;
+}
+
+TEST_F(OldFiles, ShippedFilesAreCopiedOnlyWhereMissing) {
+    QDir().mkpath(program + "DATAFILE");
+    for (const char* name : {"ReceiveData.wav", "Result_Back.JPG", "Result_Print.SVG", "PyranoComment.mdb", "readme.txt"}) {
+        QFile f(program + "DATAFILE/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("shipped");
+    }
+    QFile edited(Install_Folder("IMAGE") + "Result_Back.JPG");
+    ASSERT_TRUE(edited.open(QIODevice::WriteOnly));
+    edited.write("edited by the user");
+    edited.close();
+
+    Sound_File_Copy_To_Each_Directory();
+    EXPECT_EQ(readInstallFile("SOUND/ReceiveData.wav"), "shipped");
+    EXPECT_FALSE(QFileInfo::exists(Install_Folder("SOUND") + "Connect.wav"));  // no source, no error
+    EXPECT_EQ(readInstallFile("IMAGE/Result_Back.JPG"), "edited by the user");
+    EXPECT_EQ(readInstallFile("IMAGE/Result_Print.SVG"), "shipped");
+    EXPECT_EQ(readInstallFile("DATABASE/PyranoComment.mdb"), "shipped");
+    EXPECT_FALSE(QFileInfo::exists(Install_Folder("IMAGE") + "readme.txt"));
+}
+
+// The program itself, started as a user would.
+class Program : public InstallFixture {
+protected:
+    QProcessEnvironment env(bool quitWhenShown) const {
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert("TORVANEL_HOME", root);
+        e.insert("TORVANEL_PROGRAM_DIR", program);
+        e.insert("TORVANEL_MSGBOX_AUTO", "1");
+        e.insert("QT_QPA_PLATFORM", "offscreen");
+        e.insert("TORVANEL_QUIT_WHEN_SHOWN", quitWhenShown ? "1" : "0");
+        return e;
+    }
+    void start(QProcess& p, bool quitWhenShown) {
+        p.setProcessEnvironment(env(quitWhenShown));
+        p.start(TORVANEL_BINARY, {});
+        ASSERT_TRUE(p.waitForStarted(30000));
+    }
+};
+
+TEST_F(Program, FirstStartCreatesTheTreeAndShowsTheLogin) {
+    QProcess p;
+    start(p, true);
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_FALSE(p.readAllStandardError().contains("MSGBOX"));
+    for (int i = 1; i < 15; ++i) EXPECT_TRUE(QFileInfo(root + kInstallFolders[i]).isDir()) << kInstallFolders[i];
+}
+
+TEST_F(Program, SecondCopyRefusesAndLeavesTheFirstAlone) {
+    QProcess first;
+    start(first, false);
+    // The first copy holds the lock once it has made its folder tree.
+    QDeadlineTimer deadline(60000);
+    while (!QFileInfo(root + "INTERFACE/USB MODE").isDir() && !deadline.hasExpired())
+        first.waitForReadyRead(50);
+    ASSERT_TRUE(QFileInfo(root + "INTERFACE/USB MODE").isDir());
+
+    QProcess second;
+    start(second, true);
+    ASSERT_TRUE(second.waitForFinished(60000));
+    EXPECT_TRUE(second.readAllStandardError().contains("Torvanel Program is already executed."));
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    first.kill();
+    first.waitForFinished(30000);
+}
+
+TEST_F(Program, InstallFolderThatCannotBeMadeEndsStartUpWithTheMessage) {
+    QFile blocker(dir.path() + "/blocker");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    root = dir.path() + "/blocker/install/";
+    QProcess p;
+    start(p, false);  // must end by itself
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QByteArray err = p.readAllStandardError();
+    EXPECT_TRUE(err.contains("Error Code = 76")) << err.toStdString();
+    EXPECT_TRUE(err.contains("Directory Delete And then TORVANEL PROGRAM RESTART AGAIN"));
+}
+
+}  // namespace
