@@ -15,3 +15,9 @@ void Update_SystemManager_Option_For_EachForm_Variable() {
 }
 
 void Update_InterFace_Setting() { Fill_LogSave("FUNCTIOM", "Update_InterFace_Setting", 4); }
+
+// Member age and ID options; the defaults of a new option file (the country is
+// "ENGLISH" when the age option is decided, so it starts off).
+bool tfAgeApplyOption = false;
+int16_t intUsedIDNumberLength = 20;
+bool tfCharIDState = true;

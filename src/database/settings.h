@@ -3,6 +3,8 @@
 // by the settings windows and at exit.
 #include <QString>
 
+#include <cstdint>
+
 extern QString strMultiCountry;     // "KOREA", "JAPAN", "CHINA", "GERMAN", "ENGLISH", "ETC COUNTRY"
 extern QString strSelectMachine;    // analyser model
 extern QString strDateFormat;       // display date format, runtime tokens
@@ -13,3 +15,9 @@ extern bool tfCheckMemberInfoFile;  // the outside program's member files are re
 // Per-window choices into option_for_eachform, interface settings into interface_set.
 void Update_SystemManager_Option_For_EachForm_Variable();
 void Update_InterFace_Setting();
+
+// Member age and ID options (option_for_extra2), read by the age, ID and entry
+// filter helpers.
+extern bool tfAgeApplyOption;          // ages counted one higher (calendar years + 1)
+extern int16_t intUsedIDNumberLength;  // member ID length
+extern bool tfCharIDState;             // member IDs may contain letters

@@ -11,36 +11,62 @@ bool tfDecimalComma = false;
 bool tfCurrentIsKgLb = false;
 
 namespace {
-// Qt's short-date pattern ("M/d/yy", "dd.MM.yyyy") in runtime tokens.
+// Qt's short-date pattern ("M/d/yy", "dd.MM.yyyy") in runtime tokens: months are
+// lower-case, quoted literals lose their quotes.
 QString runtimeDatePattern(const QString& qt) {
     QString out;
     for (QChar c : qt) {
         if (c == 'M') out += 'm';
-        else out += c;
+        else if (c != '\'') out += c;
     }
     return out;
 }
 }  // namespace
 
+bool Read_Regional_Value(const QString& name, QString& value) {
+    const QLocale locale;
+    if (locale.language() == QLocale::C) return false;
+    const QString pattern = runtimeDatePattern(locale.dateFormat(QLocale::ShortFormat));
+    if (name == QLatin1String("sShortDate")) {
+        value = pattern;
+    } else if (name == QLatin1String("sDate")) {
+        value.clear();
+        for (QChar c : pattern) {
+            if (!c.isLetter()) {
+                value = c;
+                break;
+            }
+        }
+    } else if (name == QLatin1String("sDecimal")) {
+        value = locale.decimalPoint();
+    } else {
+        return false;
+    }
+    return !value.isEmpty();
+}
+
+QString Get_WIN_INI_Section_Value(const QString& section, const QString& key) {
+    Fill_LogSave("FUNCTIOM", "Get_WIN_INI_Section_Value", 4);
+    return QString();
+}
+
 void Get_International_Date_Format() {
     Fill_LogSave("FUNCTIOM", "Get_International_Date_Format", 4);
-    const QString pattern = QLocale::system().dateFormat(QLocale::ShortFormat);
-    strShortDateFormat = pattern.isEmpty() ? QString("mm/dd/yyyy") : runtimeDatePattern(pattern);
+    QString value;
+    strShortDateFormat = Read_Regional_Value("sShortDate", value) ? value : QString("mm/dd/yyyy");
 }
 
 void Get_International_Date_Format_Sep_Mark() {
     Fill_LogSave("FUNCTIOM", "Get_International_Date_Format_Sep_Mark", 4);
-    const QString pattern = QLocale::system().dateFormat(QLocale::ShortFormat);
-    for (QChar c : pattern) {
-        if (!c.isLetter()) {
-            strDateSeparator = c;
-            return;
-        }
-    }
-    strDateSeparator = "-";
+    QString value;
+    strDateSeparator = Read_Regional_Value("sDate", value) ? value : QString("-");
 }
 
 void Checking_International_Decimal_Point_String() {
     Fill_LogSave("FUNCTIOM", "Checking_International_Decimal_Point_String", 4);
-    tfDecimalComma = QLocale::system().decimalPoint() == QStringLiteral(",");
+    QString value;
+    Read_Regional_Value("sDecimal", value);
+    if (value == QLatin1String(",")) tfDecimalComma = true;
+    else if (value == QLatin1String(".")) tfDecimalComma = false;
+    else tfDecimalComma = Get_WIN_INI_Section_Value("intl", "sDecimal") == QLatin1String(",");
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The locale's short-date format, date separator and decimal symbol, and the
-// current member's unit system.
+// current member's unit system. The user's locale stands for the Windows
+// regional settings; a locale without regional settings (the C locale) gives the
+// fallbacks.
 #include <QString>
 
 extern QString strShortDateFormat;   // short-date format in runtime tokens ("mm/dd/yyyy")
@@ -12,3 +14,12 @@ extern bool tfCurrentIsKgLb;         // the current member is kept in pounds and
 void Get_International_Date_Format();
 void Get_International_Date_Format_Sep_Mark();
 void Checking_International_Decimal_Point_String();
+
+// The trimmed value of a key of the Windows initialisation file; there is none on
+// this system, so always "".
+QString Get_WIN_INI_Section_Value(const QString& section, const QString& key);
+
+// The regional value that stands for the Windows value `name` ("sShortDate",
+// "sDate", "sDecimal") in the current default locale (QLocale()); false when the
+// locale has none.
+bool Read_Regional_Value(const QString& name, QString& value);

@@ -1,52 +1,396 @@
 #include "platform/vbformat.h"
 
+#include "foundation/locale.h"
+
+#include <QHash>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <vector>
+
 namespace platform {
 
 namespace {
-const char* const kMonthShort[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-const char* const kMonthLong[] = {"January", "February", "March",     "April",   "May",      "June",
-                                  "July",    "August",   "September", "October", "November", "December"};
+
+// ---------------------------------------------------------------- dates
+
+const char* const kMonthShortEnglish[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+const char* const kMonthLongEnglish[] = {"January", "February", "March",     "April",   "May",      "June",
+                                         "July",    "August",   "September", "October", "November", "December"};
 
 QString twoDigits(int v) { return QString::number(v).rightJustified(2, '0'); }
+
+QString monthName(int month, bool longForm) {
+    const QString name = QLocale().monthName(month, longForm ? QLocale::LongFormat : QLocale::ShortFormat);
+    if (!name.isEmpty()) return name;
+    return QString::fromLatin1(longForm ? kMonthLongEnglish[month - 1] : kMonthShortEnglish[month - 1]);
+}
+
+// The AM/PM marker at position i of the lower-cased format: its length, 0 when none.
+qsizetype ampmTokenAt(const QString& lower, qsizetype i) {
+    if (lower.mid(i, 5) == QLatin1String("am/pm")) return 5;
+    if (lower.mid(i, 3) == QLatin1String("a/p")) return 3;
+    return 0;
+}
+
+bool hasAmPm(const QString& lower) {
+    for (qsizetype i = 0; i < lower.size(); ++i)
+        if (ampmTokenAt(lower, i)) return true;
+    return false;
+}
+
+// ---------------------------------------------------------------- decimal digits
+
+// A number as its significant digits: value = sign 0.d1d2...dn x 10^intDigits.
+struct Decimal {
+    bool negative = false;
+    std::string digits;  // no leading or trailing zeros; empty for zero
+    int intDigits = 0;   // how many of the digits stand before the point
+};
+
+void trimTrailingZeros(Decimal& d) {
+    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+    if (d.digits.empty()) d.intDigits = 0;
+}
+
+// The value rounded to `significant` digits (the default text of the runtime).
+Decimal toDecimal(double value, int significant) {
+    Decimal d;
+    d.negative = std::signbit(value);
+    if (value == 0 || !std::isfinite(value)) return d;
+    // to_chars, unlike printf, never takes the C library's locale decimal point.
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific,
+                                   significant - 1);
+    const std::string s(buf, res.ptr);
+    const size_t e = s.find('e');
+    for (size_t i = 0; i < e; ++i)
+        if (s[i] != '.') d.digits += s[i];
+    d.intDigits = std::stoi(s.substr(e + 1)) + 1;
+    trimTrailingZeros(d);
+    return d;
+}
+
+// Rounds half away from zero to `decimals` places after the point.
+void roundDecimal(Decimal& d, int decimals) {
+    const int keep = d.intDigits + decimals;
+    if (keep >= static_cast<int>(d.digits.size())) return;
+    if (keep < 0) {
+        d.digits.clear();
+        d.intDigits = 0;
+        return;
+    }
+    const bool up = d.digits[static_cast<size_t>(keep)] >= '5';
+    d.digits.resize(static_cast<size_t>(keep));
+    if (up) {
+        int i = keep - 1;
+        while (i >= 0 && d.digits[static_cast<size_t>(i)] == '9') d.digits[static_cast<size_t>(i--)] = '0';
+        if (i < 0) {
+            d.digits.insert(d.digits.begin(), '1');
+            ++d.intDigits;
+        } else {
+            ++d.digits[static_cast<size_t>(i)];
+        }
+    }
+    trimTrailingZeros(d);
+}
+
+// The digits before the point ("" for a value below 1).
+QString integerDigits(const Decimal& d) {
+    if (d.intDigits <= 0) return QString();
+    QString out;
+    for (int i = 0; i < d.intDigits; ++i)
+        out += i < static_cast<int>(d.digits.size()) ? QChar(d.digits[static_cast<size_t>(i)]) : QChar('0');
+    return out;
+}
+
+// The digits after the point, `count` of them.
+QString fractionDigits(const Decimal& d, int count) {
+    QString out;
+    for (int k = 0; k < count; ++k) {
+        const int i = d.intDigits + k;
+        out += (i >= 0 && i < static_cast<int>(d.digits.size())) ? QChar(d.digits[static_cast<size_t>(i)])
+                                                                 : QChar('0');
+    }
+    return out;
+}
+
+// The default text (CStr and Str) of a value with `significant` digits.
+QString defaultText(double value, int significant, QChar decimalSymbol, bool leadingZero,
+                    bool exponentForm = true) {
+    if (std::isnan(value)) return QStringLiteral("-1.#IND");
+    if (std::isinf(value)) return value < 0 ? QStringLiteral("-1.#INF") : QStringLiteral("1.#INF");
+    const Decimal d = toDecimal(value, significant);
+    if (d.digits.empty()) return QStringLiteral("0");
+    const QString sign = d.negative ? QStringLiteral("-") : QString();
+    const int exponent = d.intDigits - 1;
+    if (exponentForm && (exponent < -4 || exponent >= significant)) {
+        QString mantissa(QChar(d.digits[0]));
+        if (d.digits.size() > 1) mantissa += decimalSymbol + QString::fromStdString(d.digits.substr(1));
+        const QString exp = QString::number(std::abs(exponent)).rightJustified(2, '0');
+        return sign + mantissa + (exponent < 0 ? "E-" : "E+") + exp;
+    }
+    QString whole = integerDigits(d);
+    if (whole.isEmpty() && leadingZero) whole = QStringLiteral("0");
+    const int fraction = static_cast<int>(d.digits.size()) - d.intDigits;
+    if (fraction <= 0) return sign + whole;
+    return sign + whole + decimalSymbol + fractionDigits(d, fraction);
+}
+
+// ---------------------------------------------------------------- number masks
+
+struct MaskToken {
+    enum Kind { Zero, Hash, Point, Literal } kind;
+    QString text;  // for literals
+};
+
+std::vector<MaskToken> tokenizeNumberMask(const QString& section) {
+    std::vector<MaskToken> tokens;
+    bool pointSeen = false;
+    for (qsizetype i = 0; i < section.size(); ++i) {
+        const QChar c = section[i];
+        if (c == '0') tokens.push_back({MaskToken::Zero, {}});
+        else if (c == '#') tokens.push_back({MaskToken::Hash, {}});
+        else if (c == '.' && !pointSeen) {
+            tokens.push_back({MaskToken::Point, {}});
+            pointSeen = true;
+        } else if (c == '"') {
+            const qsizetype end = section.indexOf('"', i + 1);
+            const qsizetype stop = end < 0 ? section.size() : end;
+            tokens.push_back({MaskToken::Literal, section.mid(i + 1, stop - i - 1)});
+            i = stop;
+        } else if (c == '\\' && i + 1 < section.size()) {
+            tokens.push_back({MaskToken::Literal, QString(section[++i])});
+        } else {
+            tokens.push_back({MaskToken::Literal, QString(c)});
+        }
+    }
+    return tokens;
+}
+
+QStringList splitSections(const QString& format) {
+    QStringList sections;
+    QString current;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format[i];
+        if (c == '"') quoted = !quoted;
+        if (c == '\\' && i + 1 < format.size()) {
+            current += c;
+            current += format[++i];
+            continue;
+        }
+        if (c == ';' && !quoted) {
+            sections << current;
+            current.clear();
+            continue;
+        }
+        current += c;
+    }
+    sections << current;
+    return sections;
+}
+
+// One section of a number mask applied to the absolute value `d`.
+QString applyNumberSection(Decimal d, const QString& section, QChar decimalSymbol) {
+    const std::vector<MaskToken> tokens = tokenizeNumberMask(section);
+    size_t pointAt = tokens.size();
+    for (size_t i = 0; i < tokens.size(); ++i)
+        if (tokens[i].kind == MaskToken::Point) pointAt = i;
+
+    int fractionPlaces = 0, mandatoryPlaces = 0, integerPlaces = 0;
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        const bool digit = tokens[i].kind == MaskToken::Zero || tokens[i].kind == MaskToken::Hash;
+        if (!digit) continue;
+        if (i < pointAt) {
+            ++integerPlaces;
+        } else {
+            ++fractionPlaces;
+            if (tokens[i].kind == MaskToken::Zero) mandatoryPlaces = fractionPlaces;
+        }
+    }
+    roundDecimal(d, fractionPlaces);
+
+    // Integer part, right to left; the leftmost placeholder takes every digit left over.
+    const QString whole = integerDigits(d);
+    qsizetype left = whole.size();
+    int placesSeen = 0;
+    QString head;
+    for (size_t n = pointAt; n-- > 0;) {
+        const MaskToken& t = tokens[n];
+        if (t.kind == MaskToken::Literal) {
+            head.prepend(t.text);
+            continue;
+        }
+        ++placesSeen;
+        if (placesSeen == integerPlaces) {
+            if (left > 0) head.prepend(whole.left(left));
+            else if (t.kind == MaskToken::Zero) head.prepend('0');
+            left = 0;
+        } else if (left > 0) {
+            head.prepend(whole[--left]);
+        } else if (t.kind == MaskToken::Zero) {
+            head.prepend('0');
+        }
+    }
+    if (integerPlaces == 0) head += whole;
+
+    QString fraction = fractionDigits(d, fractionPlaces);
+    while (fraction.size() > mandatoryPlaces && fraction.endsWith('0')) fraction.chop(1);
+    QString tail;
+    if (pointAt < tokens.size()) {
+        tail += decimalSymbol;
+        qsizetype k = 0;
+        for (size_t n = pointAt + 1; n < tokens.size(); ++n) {
+            const MaskToken& t = tokens[n];
+            if (t.kind == MaskToken::Literal) tail += t.text;
+            else if (k < fraction.size()) tail += fraction[k++];
+            else ++k;
+        }
+    }
+    return head + tail;
+}
+
+QString formatNumber(double value, int significant, const QString& format, QChar decimalSymbol) {
+    if (format.isEmpty()) return defaultText(value, significant, decimalSymbol, true);
+    const QStringList sections = splitSections(format);
+    Decimal d = toDecimal(value, significant);
+    const bool negative = d.negative && !d.digits.empty();
+    const bool zero = d.digits.empty();
+    d.negative = false;
+    if (zero && sections.size() >= 3 && !sections[2].isEmpty())
+        return applyNumberSection(d, sections[2], decimalSymbol);
+    if (negative && sections.size() >= 2 && !sections[1].isEmpty())
+        return applyNumberSection(d, sections[1], decimalSymbol);
+    const QString text = applyNumberSection(d, sections[0], decimalSymbol);
+    return negative ? "-" + text : text;
+}
+
+QString formatText(const QString& text, const QString& format) {
+    int places = 0;
+    for (QChar c : format)
+        if (c == '@') ++places;
+    QString out;
+    qsizetype left = text.size();
+    int seen = 0;
+    for (qsizetype i = format.size(); i-- > 0;) {
+        if (format[i] != '@') {
+            out.prepend(format[i]);
+            continue;
+        }
+        ++seen;
+        if (seen == places) {
+            if (left > 0) out.prepend(text.left(left));
+            else out.prepend(' ');
+            left = 0;
+        } else if (left > 0) {
+            out.prepend(text[--left]);
+        } else {
+            out.prepend(' ');
+        }
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- reading numbers
+
+// The number at the start of `s` (already without blanks where wanted): the count of
+// characters it takes and its value; 0 characters when there is none.
+qsizetype leadingNumber(const QString& s, QChar decimalSymbol, double& value) {
+    std::string ascii;
+    qsizetype i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ascii += static_cast<char>(s[i++].toLatin1());
+    bool digits = false;
+    while (i < s.size() && s[i].isDigit() && s[i].unicode() < 128) {
+        ascii += static_cast<char>(s[i++].toLatin1());
+        digits = true;
+    }
+    if (i < s.size() && s[i] == decimalSymbol) {
+        ascii += '.';
+        ++i;
+        while (i < s.size() && s[i].isDigit() && s[i].unicode() < 128) {
+            ascii += static_cast<char>(s[i++].toLatin1());
+            digits = true;
+        }
+    }
+    if (!digits) return 0;
+    if (i < s.size() && QString("EeDd").contains(s[i])) {
+        qsizetype j = i + 1;
+        std::string exp = "e";
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) exp += static_cast<char>(s[j++].toLatin1());
+        bool expDigits = false;
+        while (j < s.size() && s[j].isDigit() && s[j].unicode() < 128) {
+            exp += static_cast<char>(s[j++].toLatin1());
+            expDigits = true;
+        }
+        if (expDigits) {
+            ascii += exp;
+            i = j;
+        }
+    }
+    // from_chars reads "." whatever the C library's locale says; it takes no "+".
+    const char* first = ascii.c_str();
+    bool minus = false;
+    if (*first == '+' || *first == '-') minus = *first++ == '-';
+    std::from_chars(first, ascii.c_str() + ascii.size(), value);
+    if (minus) value = -value;
+    return i;
+}
+
 }  // namespace
 
-QString vbFormatDateTime(const QDateTime& when, const QString& format) {
-    const QDate d = when.date();
-    const QTime t = when.time();
+// ==================================================================== dates
+
+namespace {
+// Date and time apart, so that a day whose midnight the time zone skips keeps its date.
+QString formatDateTime(const QDate& d, const QTime& t, const QString& format) {
+    const QString f = format.toLower();
+    const bool twelveHour = hasAmPm(f);
     QString out;
     bool afterHour = false;
-    const QString f = format.toLower();
     qsizetype i = 0;
     while (i < f.size()) {
+        if (const qsizetype n = ampmTokenAt(f, i)) {
+            const bool pm = t.hour() >= 12;
+            out += n == 5 ? format.mid(pm ? i + 3 : i, 2) : format.mid(pm ? i + 2 : i, 1);
+            i += n;
+            continue;
+        }
         const QChar c = f[i];
         qsizetype run = 1;
         while (i + run < f.size() && f[i + run] == c) ++run;
         switch (c.unicode()) {
         case 'y':
-            out += run >= 3 ? QString::number(d.year()).rightJustified(4, '0') : twoDigits(d.year() % 100);
+            if (run >= 3) out += QString::number(d.year()).rightJustified(4, '0');
+            else if (run == 2) out += twoDigits(d.year() % 100);
+            else out += QString::number(d.dayOfYear());
             afterHour = false;
             break;
         case 'm':
-            if (afterHour && run <= 2) {
-                out += run == 2 ? twoDigits(t.minute()) : QString::number(t.minute());
-            } else if (run >= 4) {
-                out += kMonthLong[d.month() - 1];
-            } else if (run == 3) {
-                out += kMonthShort[d.month() - 1];
-            } else {
-                out += run == 2 ? twoDigits(d.month()) : QString::number(d.month());
-            }
+            if (afterHour && run <= 2) out += run == 2 ? twoDigits(t.minute()) : QString::number(t.minute());
+            else if (run >= 4) out += monthName(d.month(), true);
+            else if (run == 3) out += monthName(d.month(), false);
+            else out += run == 2 ? twoDigits(d.month()) : QString::number(d.month());
             afterHour = false;
             break;
         case 'd':
-            out += run >= 2 ? twoDigits(d.day()) : QString::number(d.day());
+            if (run >= 4) out += QLocale().dayName(d.dayOfWeek(), QLocale::LongFormat);
+            else if (run == 3) out += QLocale().dayName(d.dayOfWeek(), QLocale::ShortFormat);
+            else out += run == 2 ? twoDigits(d.day()) : QString::number(d.day());
             afterHour = false;
             break;
-        case 'h':
-            out += run >= 2 ? twoDigits(t.hour()) : QString::number(t.hour());
+        case 'h': {
+            int h = t.hour();
+            if (twelveHour) h = h % 12 == 0 ? 12 : h % 12;
+            out += run >= 2 ? twoDigits(h) : QString::number(h);
             afterHour = true;
             break;
+        }
         case 'n':
             out += run >= 2 ? twoDigits(t.minute()) : QString::number(t.minute());
             afterHour = false;
@@ -65,12 +409,191 @@ QString vbFormatDateTime(const QDateTime& when, const QString& format) {
     return out;
 }
 
-QString vbFormatDate(const QDate& date, const QString& format) {
-    return vbFormatDateTime(QDateTime(date, QTime(0, 0)), format);
+}  // namespace
+
+QString vbFormatDateTime(const QDateTime& when, const QString& format) {
+    return formatDateTime(when.date(), when.time(), format);
 }
 
+QString vbFormatDate(const QDate& date, const QString& format) { return formatDateTime(date, QTime(0, 0), format); }
+
 QString vbFormatTime(const QTime& time, const QString& format) {
-    return vbFormatDateTime(QDateTime(QDate(1899, 12, 30), time), format);
+    return formatDateTime(QDate(1899, 12, 30), time, format);
+}
+
+namespace {
+enum class DateField { Year, Month, MonthName, Day };
+
+int monthFromName(const QString& name) {
+    const QString n = name.toLower();
+    for (int m = 1; m <= 12; ++m) {
+        if (n == monthName(m, false).toLower() || n == monthName(m, true).toLower() ||
+            n == QString::fromLatin1(kMonthShortEnglish[m - 1]).toLower() ||
+            n == QString::fromLatin1(kMonthLongEnglish[m - 1]).toLower())
+            return m;
+    }
+    bool ok = false;
+    const int numeric = name.toInt(&ok);
+    return ok ? numeric : 0;
+}
+}  // namespace
+
+namespace {
+struct DatePattern {
+    QRegularExpression re;
+    std::vector<DateField> fields;
+};
+
+// The reader of a date format: a pattern with one group per field.
+DatePattern buildDatePattern(const QString& format) {
+    static const QString kSeparators = QStringLiteral("/-., ");
+    const QString f = format.toLower();
+    QString pattern = QStringLiteral("^\\s*");
+    std::vector<DateField> fields;
+    qsizetype i = 0;
+    while (i < f.size()) {
+        const QChar c = f[i];
+        qsizetype run = 1;
+        while (i + run < f.size() && f[i + run] == c) ++run;
+        if (c == 'y' && run >= 2) {
+            pattern += run >= 3 ? "(\\d{4}|\\d{2})" : "(\\d{2}|\\d{4})";
+            fields.push_back(DateField::Year);
+        } else if (c == 'm' && run >= 3) {
+            pattern += "([^\\s/\\-.,]+)";
+            fields.push_back(DateField::MonthName);
+        } else if (c == 'm') {
+            pattern += "(\\d{1,2})";
+            fields.push_back(DateField::Month);
+        } else if (c == 'd' && run <= 2) {
+            pattern += "(\\d{1,2})";
+            fields.push_back(DateField::Day);
+        } else if (kSeparators.contains(c)) {
+            while (i + run < f.size() && kSeparators.contains(f[i + run])) ++run;
+            pattern += "[\\s/\\-.,]+";
+        } else {
+            pattern += QRegularExpression::escape(format.mid(i, run));
+        }
+        i += run;
+    }
+    pattern += QStringLiteral("\\s*$");
+    return {QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption), fields};
+}
+
+// Member lists read a birthday per row: the few formats in use are built once.
+const DatePattern& datePattern(const QString& format) {
+    thread_local QHash<QString, DatePattern> cache;
+    auto it = cache.find(format);
+    if (it == cache.end()) it = cache.insert(format, buildDatePattern(format));
+    return *it;
+}
+}  // namespace
+
+QDate vbDateFromText(const QString& text, const QString& format) {
+    const DatePattern& reader = datePattern(format);
+    const std::vector<DateField>& fields = reader.fields;
+    const QRegularExpression& re = reader.re;
+    const QRegularExpressionMatch m = re.match(text);
+    if (!m.hasMatch()) return {};
+    int year = 0, month = 0, day = 0;
+    for (size_t k = 0; k < fields.size(); ++k) {
+        const QString part = m.captured(static_cast<int>(k) + 1);
+        switch (fields[k]) {
+        case DateField::Year:
+            year = part.toInt();
+            if (part.size() <= 2) year += year < 30 ? 2000 : 1900;
+            break;
+        case DateField::Month: month = part.toInt(); break;
+        case DateField::MonthName: month = monthFromName(part); break;
+        case DateField::Day: day = part.toInt(); break;
+        }
+    }
+    return QDate(year, month, day);
+}
+
+qint64 vbDateDiffDays(const QDate& from, const QDate& to) { return from.daysTo(to); }
+
+// ==================================================================== numbers
+
+QChar vbDecimalSymbol() { return tfDecimalComma ? QLatin1Char(',') : QLatin1Char('.'); }
+
+QString vbFormat(double value, const QString& format) { return vbFormat(value, format, vbDecimalSymbol()); }
+QString vbFormat(double value, const QString& format, QChar decimalSymbol) {
+    return formatNumber(value, 15, format, decimalSymbol);
+}
+QString vbFormat(float value, const QString& format) { return vbFormat(value, format, vbDecimalSymbol()); }
+QString vbFormat(float value, const QString& format, QChar decimalSymbol) {
+    return formatNumber(value, 7, format, decimalSymbol);
+}
+QString vbFormat(int value, const QString& format) { return vbFormat(static_cast<double>(value), format); }
+
+QString vbFormat(const QString& text, const QString& format) {
+    if (format.contains('@')) return formatText(text, format);
+    if (text.isEmpty()) return QString();
+    if (const auto number = vbCDbl(text)) return vbFormat(*number, format);
+    return text;
+}
+
+QString vbCStr(float value) { return vbCStr(value, vbDecimalSymbol()); }
+QString vbCStr(double value) { return vbCStr(value, vbDecimalSymbol()); }
+QString vbCStr(float value, QChar decimalSymbol) { return defaultText(value, 7, decimalSymbol, true); }
+QString vbCStr(double value, QChar decimalSymbol) { return defaultText(value, 15, decimalSymbol, true); }
+
+QString vbPlainText(float value, QChar decimalSymbol) {
+    return defaultText(value, 7, decimalSymbol, true, false);
+}
+
+QString vbStr(float value) {
+    const QString text = defaultText(value, 7, QLatin1Char('.'), false);
+    return text.startsWith('-') ? text : " " + text;
+}
+QString vbStr(double value) {
+    const QString text = defaultText(value, 15, QLatin1Char('.'), false);
+    return text.startsWith('-') ? text : " " + text;
+}
+
+double vbVal(const QString& text, QChar decimalSymbol) {
+    QString compact;
+    for (QChar c : text)
+        if (c != ' ' && c != '\t' && c != '\n') compact += c;
+    double value = 0;
+    return leadingNumber(compact, decimalSymbol, value) > 0 ? value : 0.0;
+}
+
+std::optional<double> vbCDbl(const QString& text) { return vbCDbl(text, vbDecimalSymbol()); }
+std::optional<double> vbCDbl(const QString& text, QChar decimalSymbol) {
+    const QString t = text.trimmed();
+    double value = 0;
+    const qsizetype used = leadingNumber(t, decimalSymbol, value);
+    if (used == 0 || used != t.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<float> vbCSng(const QString& text) {
+    const auto value = vbCDbl(text);
+    if (!value) return std::nullopt;
+    return static_cast<float>(*value);
+}
+
+bool vbIsNumeric(const QString& text) { return vbCDbl(text).has_value(); }
+
+std::optional<int16_t> vbCInt(double value) {
+    if (!std::isfinite(value)) return std::nullopt;
+    const double r = std::nearbyint(value);
+    if (r < -32768.0 || r > 32767.0) return std::nullopt;
+    return static_cast<int16_t>(r);
+}
+
+std::optional<int32_t> vbCLng(double value) {
+    if (!std::isfinite(value)) return std::nullopt;
+    const double r = std::nearbyint(value);
+    if (r < -2147483648.0 || r > 2147483647.0) return std::nullopt;
+    return static_cast<int32_t>(r);
+}
+
+double vbRound(double value, int digits) {
+    if (digits <= 0) return std::nearbyint(value);
+    const double scale = std::pow(10.0, digits);
+    return std::nearbyint(value * scale) / scale;
 }
 
 }  // namespace platform
