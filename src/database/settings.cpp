@@ -15,3 +15,16 @@ void Update_SystemManager_Option_For_EachForm_Variable() {
 }
 
 void Update_InterFace_Setting() { Fill_LogSave("FUNCTIOM", "Update_InterFace_Setting", 4); }
+
+bool tfUseCardState = false;
+bool tfUsedDefaultSetting = true;
+int intCom1Port = 1;
+int intCom2Port = 2;
+QString strCom1BaudRate = "38400";
+QString strCom2BaudRate = "1200";
+QString strCom1DataBit = "8";
+QString strCom2DataBit = "8";
+QString strCom1Parity = "N";
+QString strCom2Parity = "E";
+QString strCom1StopBit = "1";
+QString strCom2StopBit = "2";

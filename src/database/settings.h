@@ -13,3 +13,18 @@ extern bool tfCheckMemberInfoFile;  // the outside program's member files are re
 // Per-window choices into option_for_eachform, interface settings into interface_set.
 void Update_SystemManager_Option_For_EachForm_Variable();
 void Update_InterFace_Setting();
+
+// Serial ports, from option_for_serial_port; the defaults are its default row.
+// Port 1 is the analyser, port 2 the blood-pressure monitor.
+extern bool tfUseCardState;         // a blood-pressure monitor is used
+extern bool tfUsedDefaultSetting;
+extern int intCom1Port;
+extern int intCom2Port;
+extern QString strCom1BaudRate;
+extern QString strCom2BaudRate;
+extern QString strCom1DataBit;
+extern QString strCom2DataBit;
+extern QString strCom1Parity;
+extern QString strCom2Parity;
+extern QString strCom1StopBit;
+extern QString strCom2StopBit;
