@@ -8,6 +8,8 @@
 #include "devicelink/port/analyser_port.h"
 #include "devicelink/port/frame_receive.h"
 
+#include <QDate>
+
 using analyser_sim::Bytes;
 using analyser_sim::frame;
 using namespace std::chrono;
@@ -109,6 +111,7 @@ TEST_F(FrameLinkTest, DamagedFrameOfAnotherModelGetsNoReply) {
 TEST_F(FrameLinkTest, AcknowledgementsOnTheWire) {
     PtyAnalyser& a = analyser("DELKAR DORE II");
     openAnalyserPort();
+    traceOn("0100");
     struct Case {
         void (*send)(const QString&);
         QString text;
@@ -125,6 +128,12 @@ TEST_F(FrameLinkTest, AcknowledgementsOnTheWire) {
         ASSERT_TRUE(waitFor([&] { return a.sim.fromProgram().size() > before; }, 3000));
         EXPECT_EQ(analyser_sim::hexText(a.sim.fromProgram().back()), analyser_sim::hexText(c.wire));
     }
+
+    const QString trace = QString::fromUtf8(readInstallFile(
+        "FillLog/" + QDate::currentDate().toString("yyyy-MM") + "/" + QDate::currentDate().toString("yyyyMMdd") + ".log"));
+    EXPECT_TRUE(trace.contains("SERIAL_PUT\t: " + QString(STX) + "D" + ACK + ETX + "O (02 44 06 03 4F)"))
+        << trace.toStdString();
+    EXPECT_EQ(trace.count("SERIAL_PUT"), 4);
 
     // A closed port gets nothing and nothing is reported.
     All_Close_Comport(false);

@@ -108,10 +108,10 @@ std::string timeText(const std::tm& t, const char* format) {
 
 std::string dateField(const Model& model, const std::tm& when) {
     switch (model.date) {
-    case DateForm::KindYYYYMMDDhhmmss: return "A" + timeText(when, "%Y%m%d%H%M%S");
+    case DateForm::KindYYYYMMDDhhmmss: return std::string(1, 'A').append(timeText(when, "%Y%m%d%H%M%S"));
     case DateForm::YYMMDDhhmmss: return timeText(when, "%y%m%d%H%M%S");
     case DateForm::YYMMDDhhmm: return timeText(when, "%y%m%d%H%M");
-    case DateForm::QmtDate: return "00" + timeText(when, "%y%m%d%H%M");
+    case DateForm::QmtDate: return std::string("00").append(timeText(when, "%y%m%d%H%M"));
     }
     return {};
 }

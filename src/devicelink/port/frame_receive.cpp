@@ -232,6 +232,7 @@ std::optional<int16_t> integerOf(const QString& text) {
 }  // namespace
 
 void Com1_OnComm() {
+    Fill_LogSave("FUNCTIOM", "Com1_OnComm", 4);
     if (Com1().commEvent() != platform::comEvReceive) return;
     // While a measurement is decoded and saved the bytes stay in the port.
     if (byteLinkTransferState == 4) {
@@ -266,9 +267,13 @@ void Frame_Receive_Initialize() {
     if (idleRecheck) idleRecheck->stop();
 }
 
-uint8_t Data_CheckSum_Function(const QString& text) { return sumOf(ansi(text)); }
+uint8_t Data_CheckSum_Function(const QString& text) {
+    Fill_LogSave("FUNCTIOM", "Data_CheckSum_Function", 4);
+    return sumOf(ansi(text));
+}
 
 uint8_t Byte_Data_CheckSum_Function(const QStringList& values) {
+    Fill_LogSave("FUNCTIOM", "Byte_Data_CheckSum_Function", 4);
     int32_t sum = 0;
     for (const QString& value : values) {
         const auto number = integerOf(value.trimmed());
