@@ -21,3 +21,15 @@ void Update_InterFace_Setting() { Fill_LogSave("FUNCTIOM", "Update_InterFace_Set
 bool tfAgeApplyOption = false;
 int16_t intUsedIDNumberLength = 20;
 bool tfCharIDState = true;
+bool tfUseCardState = false;
+bool tfUsedDefaultSetting = true;
+int intCom1Port = 1;
+int intCom2Port = 2;
+QString strCom1BaudRate = "38400";
+QString strCom2BaudRate = "1200";
+QString strCom1DataBit = "8";
+QString strCom2DataBit = "8";
+QString strCom1Parity = "N";
+QString strCom2Parity = "E";
+QString strCom1StopBit = "1";
+QString strCom2StopBit = "2";

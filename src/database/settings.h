@@ -21,3 +21,17 @@ void Update_InterFace_Setting();
 extern bool tfAgeApplyOption;          // ages counted one higher (calendar years + 1)
 extern int16_t intUsedIDNumberLength;  // member ID length
 extern bool tfCharIDState;             // member IDs may contain letters
+// Serial ports, from option_for_serial_port; the defaults are its default row.
+// Port 1 is the analyser, port 2 the blood-pressure monitor.
+extern bool tfUseCardState;         // a blood-pressure monitor is used
+extern bool tfUsedDefaultSetting;
+extern int intCom1Port;
+extern int intCom2Port;
+extern QString strCom1BaudRate;
+extern QString strCom2BaudRate;
+extern QString strCom1DataBit;
+extern QString strCom2DataBit;
+extern QString strCom1Parity;
+extern QString strCom2Parity;
+extern QString strCom1StopBit;
+extern QString strCom2StopBit;

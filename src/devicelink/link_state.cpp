@@ -4,6 +4,8 @@ uint8_t byteLinkTransferState = 0;
 bool tfTL520FeatureFlags[5] = {false, false, true, true, true};
 uint8_t byteBloodDataWaitState = 0;
 QByteArray strBloodReceiveBuffer;
+bool tfSendMemberInfoWindowOpen = false;
+bool tfMainWindowReady = false;
 QString strNuvaStateText[5];
 bool tfNuvaStateFlag[3] = {false, false, false};
 

@@ -9,6 +9,10 @@ extern bool tfTL520FeatureFlags[5];
 extern uint8_t byteBloodDataWaitState;  // 1 while a blood-pressure reading is awaited
 extern QByteArray strBloodReceiveBuffer;
 
+// The member-sending window is open; the main window is shown and ready.
+extern bool tfSendMemberInfoWindowOpen;
+extern bool tfMainWindowReady;
+
 // Machine-state fields kept from the NUVA family's state records.
 extern QString strNuvaStateText[5];
 extern bool tfNuvaStateFlag[3];

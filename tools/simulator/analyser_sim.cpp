@@ -1,0 +1,377 @@
+#include "analyser_sim.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace analyser_sim {
+
+uint8_t checksum(std::string_view bytes) {
+    unsigned sum = 0;
+    for (const char b : bytes) sum += static_cast<uint8_t>(b);
+    return static_cast<uint8_t>(sum & 0xFF);
+}
+
+Bytes frame(std::string_view text) {
+    Bytes f;
+    f += STX;
+    f += text;
+    f += ETX;
+    f += static_cast<char>(checksum(f));
+    return f;
+}
+
+Bytes damaged(Bytes f) {
+    if (!f.empty()) f.back() = static_cast<char>(f.back() + 1);
+    return f;
+}
+
+std::string hexText(std::string_view bytes) {
+    std::string out;
+    char buf[4];
+    for (const char b : bytes) {
+        std::snprintf(buf, sizeof buf, "%02X", static_cast<uint8_t>(b));
+        if (!out.empty()) out += ' ';
+        out += buf;
+    }
+    return out;
+}
+
+std::string printable(std::string_view bytes) {
+    static const char* const names[] = {"NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK"};
+    std::string out;
+    for (const char c : bytes) {
+        const auto b = static_cast<uint8_t>(c);
+        if (b >= 0x20 && b < 0x7F) {
+            out += c;
+        } else if (b < 7) {
+            out += std::string("<") + names[b] + ">";
+        } else if (b == 0x15) {
+            out += "<NAK>";
+        } else {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "<x%02X>", b);
+            out += buf;
+        }
+    }
+    return out;
+}
+
+// Fixed positions from the record layouts of the models (0-based fields).
+const std::vector<Model>& models() {
+    using D = DateForm;
+    static const std::vector<Model> table = {
+        // name, baud, fields, kind, date form, date, ID, height, weight, sex, age, model code, blocks, "A" poll
+        {"PLUSOMRE 414", 19200, 108, "V", D::YYMMDDhhmmss, 1, 2, 3, 4, 5, 6, -1, "", false, false},
+        {"VESTRA 730 DORE", 19200, 101, "V", D::YYMMDDhhmmss, 1, 2, 3, 4, 5, 6, -1, "", false, false},
+        {"OBRU 6.6 DORE", 9600, 89, "", D::QmtDate, 0, 2, 3, 4, 5, 6, 48, "7", true, false},
+        {"MIRDA 4.4 DORE", 9600, 89, "", D::QmtDate, 0, 2, 3, 4, 5, 6, 48, "7", true, false},
+        {"TENBRIA 2.5 DORE", 9600, 89, "", D::QmtDate, 0, 2, 3, 4, 5, 6, 48, "7", true, false},
+        {"DELKAR DORE", 38400, 134, "", D::KindYYYYMMDDhhmmss, 0, 2, 3, 4, 5, 6, 1, "4", false, false},
+        {"PYRANO DORE", 38400, 134, "", D::KindYYYYMMDDhhmmss, 0, 2, 3, 4, 5, 6, 1, "5", false, false},
+        {"DELKAR DORE II", 38400, 134, "", D::KindYYYYMMDDhhmmss, 0, 2, 3, 4, 5, 6, 1, "4", false, false},
+        {"QALM 810", 38400, 131, "", D::KindYYYYMMDDhhmmss, 0, 2, 3, 4, 5, 6, 1, "B", false, false},
+        {"QALM 610", 38400, 131, "", D::KindYYYYMMDDhhmmss, 0, 2, 3, 4, 5, 6, 1, "A", false, false},
+        {"QALM 410", 19200, 107, "7", D::YYMMDDhhmmss, 1, 2, 3, 4, 5, 6, -1, "", false, false},
+        {"SUVO 582 DORE", 19200, 104, "S", D::YYMMDDhhmmss, 1, 2, 3, 4, 5, 6, -1, "", false, false},
+        {"SUVO RUNO", 19200, 110, "L", D::YYMMDDhhmmss, 1, 2, 3, 4, 5, 6, -1, "", false, false},
+        {"RUNO 627", 19200, 107, "G", D::YYMMDDhhmmss, 1, 2, 3, 4, 5, 6, -1, "", false, false},
+        {"NUVA", 38400, 112, "N", D::YYMMDDhhmm, 1, 2, 5, 6, 3, 4, -1, "", false, true},
+        {"NUVEK", 38400, 112, "N", D::YYMMDDhhmm, 1, 2, 5, 6, 3, 4, -1, "", false, true},
+        {"EZA 461", 38400, 141, "E", D::YYMMDDhhmm, 1, 2, 5, 6, 3, 4, -1, "", false, true},
+        {"EZA 868", 38400, 141, "E", D::YYMMDDhhmm, 1, 2, 5, 6, 3, 4, -1, "", false, true},
+        {"TRELLIMAR 520", 38400, 141, "X4", D::YYMMDDhhmmss, 1, 2, 3, 4, 5, 6, -1, "", false, false},
+        {"TRELLIMAR 527", 38400, 141, "E", D::YYMMDDhhmm, 1, 2, 5, 6, 3, 4, -1, "", false, true},
+        {"BREV 240", 38400, 141, "E", D::YYMMDDhhmm, 1, 2, 5, 6, 3, 4, -1, "", false, true},
+    };
+    return table;
+}
+
+const Model* findModel(std::string_view name) {
+    for (const Model& m : models())
+        if (name == m.name) return &m;
+    return nullptr;
+}
+
+namespace {
+
+std::string timeText(const std::tm& t, const char* format) {
+    char buf[32];
+    std::strftime(buf, sizeof buf, format, &t);
+    return buf;
+}
+
+std::string dateField(const Model& model, const std::tm& when) {
+    switch (model.date) {
+    case DateForm::KindYYYYMMDDhhmmss: return std::string(1, 'A').append(timeText(when, "%Y%m%d%H%M%S"));
+    case DateForm::YYMMDDhhmmss: return timeText(when, "%y%m%d%H%M%S");
+    case DateForm::YYMMDDhhmm: return timeText(when, "%y%m%d%H%M");
+    case DateForm::QmtDate: return std::string("00").append(timeText(when, "%y%m%d%H%M"));
+    }
+    return {};
+}
+
+std::string join(const std::vector<std::string>& fields, size_t from, size_t to) {
+    std::string out;
+    for (size_t i = from; i < to; ++i) {
+        if (i > from) out += ',';
+        out += fields[i];
+    }
+    return out;
+}
+
+std::vector<std::string> recordFields(const Model& model, const Measurement& m) {
+    std::vector<std::string> f(static_cast<size_t>(model.fields), "0");
+    if (*model.kind) f[0] = model.kind;
+    f[model.datePos] = dateField(model, m.when);
+    f[model.idPos] = m.id;
+    f[model.heightPos] = std::to_string(m.heightTenths);
+    f[model.weightPos] = std::to_string(m.weightTenths);
+    f[model.sexPos] = std::to_string(m.sex);
+    f[model.agePos] = std::to_string(m.age);
+    if (model.modelCodePos >= 0) f[model.modelCodePos] = model.modelCode;
+    return f;
+}
+
+}  // namespace
+
+std::string measurementRecord(const Model& model, const Measurement& m) {
+    const auto f = recordFields(model, m);
+    return join(f, 0, f.size());
+}
+
+Bytes measurementBytes(const Model& model, const Measurement& m) {
+    if (!model.blocks) return frame(measurementRecord(model, m));
+    // ENQ, a header closed by ETX, then the fields in two blocks split at a comma
+    // (the receiver joins them with one), then EOT; no checksum.
+    const auto f = recordFields(model, m);
+    const size_t half = f.size() / 2;
+    Bytes b;
+    b += ENQ;
+    b += "HEADER";
+    b += ETX;
+    b += STX + join(f, 0, half) + ETX;
+    b += STX + join(f, half, f.size()) + ETX;
+    b += EOT;
+    return b;
+}
+
+Analyser::Analyser(const Model& m) : model(m) {}
+
+Analyser::~Analyser() {
+    if (master_ >= 0) ::close(master_);
+    if (slave_ >= 0) ::close(slave_);
+}
+
+bool Analyser::open(std::string* error) {
+    auto failed = [&](const char* what) {
+        if (error) *error = std::string(what) + ": " + std::strerror(errno);
+        return false;
+    };
+    master_ = posix_openpt(O_RDWR | O_NOCTTY);
+    if (master_ < 0) return failed("posix_openpt");
+    if (grantpt(master_) != 0 || unlockpt(master_) != 0) return failed("grantpt/unlockpt");
+    const char* name = ptsname(master_);
+    if (!name) return failed("ptsname");
+    slavePath_ = name;
+    // Holding the slave open keeps the terminal alive while the program closes and
+    // reopens its port; raw mode passes every byte unchanged.
+    slave_ = ::open(name, O_RDWR | O_NOCTTY);
+    if (slave_ < 0) return failed("open slave");
+    termios tio{};
+    if (tcgetattr(slave_, &tio) != 0) return failed("tcgetattr");
+    cfmakeraw(&tio);
+    if (tcsetattr(slave_, TCSANOW, &tio) != 0) return failed("tcsetattr");
+    fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+    return true;
+}
+
+void Analyser::hangUp() {
+    if (master_ >= 0) ::close(master_);
+    if (slave_ >= 0) ::close(slave_);
+    master_ = slave_ = -1;
+    queue_.clear();
+}
+
+void Analyser::record(bool program, Bytes bytes) {
+    log.push_back({Clock::now(), program, std::move(bytes)});
+    if (onEvent) onEvent(log.back());
+}
+
+void Analyser::write(std::string_view bytes) {
+    if (master_ < 0) return;
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(master_, bytes.data() + done, bytes.size() - done);
+        if (n > 0) {
+            done += static_cast<size_t>(n);
+        } else if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
+            pollfd p{master_, POLLOUT, 0};
+            ::poll(&p, 1, 10);
+        } else {
+            break;
+        }
+    }
+    record(false, Bytes(bytes.substr(0, done)));
+}
+
+void Analyser::queue(std::string_view bytes, int gapMs) {
+    const Clock::time_point after = queue_.empty() ? Clock::now() : queue_.back().due;
+    queue_.push_back({after + std::chrono::milliseconds(gapMs), Bytes(bytes)});
+}
+
+int Analyser::msUntilDue() const {
+    if (queue_.empty()) return -1;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(queue_.front().due - Clock::now());
+    return left.count() < 0 ? 0 : static_cast<int>(left.count());
+}
+
+void Analyser::sendMeasurement() { write(measurementBytes(model, measurement)); }
+
+void Analyser::sendMeasurementSplit(int pieces, int gapMs) {
+    const Bytes all = measurementBytes(model, measurement);
+    const size_t size = (all.size() + static_cast<size_t>(pieces) - 1) / static_cast<size_t>(pieces);
+    for (size_t at = 0; at < all.size(); at += size) queue(std::string_view(all).substr(at, size), at ? gapMs : 0);
+}
+
+void Analyser::sendMeasurementLateChecksum(int gapMs) {
+    const Bytes all = measurementBytes(model, measurement);
+    queue(std::string_view(all).substr(0, all.size() - 1), 0);
+    queue(std::string_view(all).substr(all.size() - 1), gapMs);
+}
+
+void Analyser::sendDamagedMeasurement(int times) {
+    damagedLeft_ = times - 1;
+    write(damaged(measurementBytes(model, measurement)));
+}
+
+void Analyser::sendTwoMeasurementsInOneWrite() {
+    write(measurementBytes(model, measurement) + measurementBytes(model, measurement));
+}
+
+void Analyser::expectRaw(size_t count, std::function<void()> then) {
+    rawExpected_ = count;
+    afterRaw_ = std::move(then);
+}
+
+std::vector<Bytes> Analyser::fromProgram() const {
+    std::vector<Bytes> out;
+    for (const Event& e : log)
+        if (e.fromProgram) out.push_back(e.bytes);
+    return out;
+}
+
+void Analyser::pump() {
+    if (master_ < 0) return;
+    char buf[4096];
+    for (;;) {
+        const ssize_t n = ::read(master_, buf, sizeof buf);
+        if (n <= 0) break;
+        inbox_.append(buf, static_cast<size_t>(n));
+    }
+    parseInbox();
+    while (!queue_.empty() && queue_.front().due <= Clock::now()) {
+        const Bytes bytes = queue_.front().bytes;
+        queue_.pop_front();
+        write(bytes);
+    }
+}
+
+// Splits the program's bytes into frames (STX ... ETX and a checksum that fits,
+// possibly after zero padding: payloads may hold ETX bytes), raw blocks of an
+// announced length, and stray bytes.
+void Analyser::parseInbox() {
+    while (!inbox_.empty()) {
+        if (rawExpected_ > 0) {
+            if (inbox_.size() < rawExpected_) return;
+            Bytes raw = inbox_.substr(0, rawExpected_);
+            inbox_.erase(0, rawExpected_);
+            rawExpected_ = 0;
+            record(true, raw);
+            auto then = std::move(afterRaw_);
+            afterRaw_ = nullptr;
+            if (then) then();
+            continue;
+        }
+        if (inbox_[0] != STX) {
+            const size_t stx = inbox_.find(STX);
+            const size_t stray = stx == Bytes::npos ? inbox_.size() : stx;
+            record(true, inbox_.substr(0, stray));
+            inbox_.erase(0, stray);
+            continue;
+        }
+        size_t end = 0, etx = 0;
+        for (size_t i = 1; i < inbox_.size() && !end; ++i) {
+            if (inbox_[i] != ETX) continue;
+            etx = i;
+            const uint8_t sum = checksum(std::string_view(inbox_).substr(0, i + 1));
+            size_t k = i + 1;
+            while (k < inbox_.size() && inbox_[k] == '\0' && static_cast<uint8_t>(inbox_[k]) != sum) ++k;
+            if (k >= inbox_.size()) return;  // the checksum has not come yet
+            if (static_cast<uint8_t>(inbox_[k]) == sum) end = k + 1;
+        }
+        if (!end) return;
+        const Bytes whole = inbox_.substr(0, end);
+        inbox_.erase(0, end);
+        record(true, whole);
+        answer(whole.substr(1, etx - 1));
+    }
+}
+
+void Analyser::answer(const Bytes& text) {
+    if (text.empty()) return;
+    auto reply = [this](const Bytes& t) { write(frame(t)); };
+    auto digitsAfter = [&](size_t from) {
+        return text.size() > from && text.find_first_not_of("0123456789", from) == Bytes::npos;
+    };
+    if (text == Bytes("M") + ENQ) {
+        if (pollAnswers > 0) {
+            --pollAnswers;
+            sendMeasurement();
+        }
+    } else if (text == "A" && model.nuvaPoll) {
+        reply("A" + nuvaState);
+    } else if (text == "M" && model.nuvaPoll) {
+        sendMeasurement();
+    } else if (text == "VI00") {
+        reply("VI" + Bytes(17, '0') + tl520Detail);
+    } else if (text == "MR00") {
+        if (damagedLeft_ > 0) {
+            --damagedLeft_;
+            write(damaged(measurementBytes(model, measurement)));
+        } else {
+            sendMeasurement();
+        }
+    } else if (text == "K" || text == "I") {
+        reply(text + ACK);
+    } else if (text[0] == 'I' && digitsAfter(1)) {  // logo of the DP models
+        reply(Bytes("I") + ACK);
+        expectRaw(std::stoul(text.substr(1)) + 1, nullptr);
+    } else if (text == Bytes("Z") + EOT) {
+        reply(Bytes("Z") + ACK);
+    } else if (text.rfind("N0000", 0) == 0 && digitsAfter(1)) {  // name picture
+        expectRaw(std::stoul(text.substr(1)) + 1, nullptr);
+    } else if (text.rfind("P0000", 0) == 0 && digitsAfter(1)) {  // two-step logo
+        reply(Bytes("P") + ACK);
+        expectRaw(std::stoul(text.substr(1)) + 1, [reply] { reply(Bytes("P") + ACK); });
+    } else if (text.rfind("P1", 0) == 0 || text.rfind("PL", 0) == 0) {  // single-packet logo
+        reply(Bytes("P") + ACK);
+    } else if (text == "TP00") {  // TRELLIMAR 520 logo
+        reply("DS00");
+        expectRaw(5761, [reply] { reply("DS00"); });
+    } else if (text.rfind("FI", 0) == 0) {
+        reply("FI00");
+    } else if ((text[0] == 'B' || text[0] == 'b') && text.size() > 1) {
+        reply(Bytes("B") + ACK);
+    } else if ((text[0] == 'E' || text[0] == 'O') && text.size() > 1 && text[1] != ACK) {
+        reply(Bytes(1, text[0]) + ACK);
+    }
+    // Acknowledgements, "MD" member records, "T" and the end frames need no answer.
+}
+
+}  // namespace analyser_sim

@@ -1,0 +1,151 @@
+#pragma once
+// A body-composition analyser played on a pseudo-terminal: it sends measurement
+// records built from a model's record layout (whole, in pieces, damaged),
+// answers the program's polls, probes and transfer steps, and keeps a log of
+// everything written and read. Plain C++ and POSIX, so the command-line
+// simulator, the tests and the benchmarks share it.
+#include <chrono>
+#include <cstdint>
+#include <ctime>
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace analyser_sim {
+
+using Bytes = std::string;
+using Clock = std::chrono::steady_clock;
+
+inline constexpr char STX = 0x02;
+inline constexpr char ETX = 0x03;
+inline constexpr char EOT = 0x04;
+inline constexpr char ENQ = 0x05;
+inline constexpr char ACK = 0x06;
+inline constexpr char NAK = 0x15;
+
+// Low 8 bits of the sum of the bytes.
+uint8_t checksum(std::string_view bytes);
+// STX, text, ETX and the checksum of all three.
+Bytes frame(std::string_view text);
+// The same frame with a wrong checksum byte.
+Bytes damaged(Bytes frame);
+// "02 4D 05 03 57".
+std::string hexText(std::string_view bytes);
+// The bytes with control characters written as <STX>, <ETX>, <x00> ...
+std::string printable(std::string_view bytes);
+
+// Where a record's date field stands and how it is written.
+enum class DateForm {
+    KindYYYYMMDDhhmmss,  // "A20130419093512": record kind, date and time
+    YYMMDDhhmmss,
+    YYMMDDhhmm,
+    QmtDate,             // two unused characters, YYMMDD, hhmm
+};
+
+// One analyser model: its line speed and the fixed positions of its record.
+struct Model {
+    const char* name;
+    int baud;
+    int fields;          // fields in a measurement record
+    const char* kind;    // record-kind field 0, "" when field 0 is the date
+    DateForm date;
+    int datePos, idPos, heightPos, weightPos, sexPos, agePos;
+    int modelCodePos;    // -1: none
+    const char* modelCode;
+    bool blocks;         // QMT group: ENQ header, data blocks, EOT, no checksum
+    bool nuvaPoll;       // polled with "A", result fetched with "M"
+};
+const std::vector<Model>& models();
+// The model of that name (upper case, as the settings hold it); nullptr when unknown.
+const Model* findModel(std::string_view name);
+
+struct Measurement {
+    std::string id = "123";
+    int heightTenths = 1715;
+    int weightTenths = 653;
+    int sex = 1;  // 1 male, 0 female
+    int age = 35;
+    std::tm when = [] {
+        std::tm t{};
+        t.tm_year = 113, t.tm_mon = 3, t.tm_mday = 19, t.tm_hour = 9, t.tm_min = 35, t.tm_sec = 12;
+        return t;
+    }();
+};
+
+// The comma-separated record of the model: fixed fields from the measurement,
+// every other field "0" (a valid value for every quantity).
+std::string measurementRecord(const Model& model, const Measurement& m);
+// The bytes of one measurement as the model sends it (a frame, or QMT blocks).
+Bytes measurementBytes(const Model& model, const Measurement& m);
+
+class Analyser {
+public:
+    struct Event {
+        Clock::time_point at;
+        bool fromProgram;  // read from the program; else written by the analyser
+        Bytes bytes;
+    };
+
+    explicit Analyser(const Model& model);
+    ~Analyser();
+    Analyser(const Analyser&) = delete;
+    Analyser& operator=(const Analyser&) = delete;
+
+    // Opens a raw pseudo-terminal; the program opens slavePath().
+    bool open(std::string* error = nullptr);
+    const std::string& slavePath() const { return slavePath_; }
+    int masterFd() const { return master_; }
+    // The far end goes away: the program's port sees a hang-up.
+    void hangUp();
+
+    // Writes the bytes at once.
+    void write(std::string_view bytes);
+    // Writes the bytes gapMs after the previous queued write was made.
+    void queue(std::string_view bytes, int gapMs);
+    // Milliseconds until the next queued write is due; -1 when none is queued.
+    int msUntilDue() const;
+
+    void sendMeasurement();
+    void sendMeasurementSplit(int pieces, int gapMs);
+    void sendMeasurementLateChecksum(int gapMs);
+    // A damaged record now, and again for the next times - 1 resend requests.
+    void sendDamagedMeasurement(int times);
+    void sendTwoMeasurementsInOneWrite();
+
+    // Reads what the program sent and answers it, and makes the due writes.
+    void pump();
+
+    const Model& model;
+    Measurement measurement;
+    std::string nuvaState = "0000";     // work step and status of the "A" answer
+    std::string tl520Detail = "X4";     // answer to the model query
+    int pollAnswers = 0;                // polls still to be answered with a measurement
+    std::vector<Event> log;
+    std::function<void(const Event&)> onEvent;
+
+    // The frames and blocks the program sent, in order.
+    std::vector<Bytes> fromProgram() const;
+
+private:
+    void record(bool fromProgram, Bytes bytes);
+    void parseInbox();
+    void answer(const Bytes& text);
+    void expectRaw(size_t count, std::function<void()> then);
+
+    int master_ = -1;
+    int slave_ = -1;
+    std::string slavePath_;
+    Bytes inbox_;
+    size_t rawExpected_ = 0;
+    std::function<void()> afterRaw_;
+    int damagedLeft_ = 0;
+    struct Pending {
+        Clock::time_point due;
+        Bytes bytes;
+    };
+    std::deque<Pending> queue_;
+};
+
+}  // namespace analyser_sim

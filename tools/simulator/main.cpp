@@ -1,0 +1,167 @@
+// torvanel-analyser-sim: plays one analyser model on a pseudo-terminal.
+// It prints "SLAVE <path>" (the device the program is to open, for example as
+// Com1Device in Torvanel.conf), then takes commands on standard input, one a
+// line, and prints every write ("SENT") and everything the program sent back
+// ("GOT") with the milliseconds since start. Polls, probes and transfer steps
+// of the program are answered on their own.
+#include "analyser_sim.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <poll.h>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+using namespace analyser_sim;
+
+namespace {
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+const char* const kUsage =
+    "usage: torvanel-analyser-sim [--model NAME] [--link PATH] [--quiet]\n"
+    "commands (standard input, one a line):\n"
+    "  measure                 a measurement record in one write\n"
+    "  split N [GAP_MS]        the record in N pieces, GAP_MS apart (default 50)\n"
+    "  late-checksum [GAP_MS]  the checksum byte in a write of its own (default 50)\n"
+    "  damaged [TIMES]         a damaged record, and again for the next TIMES-1 resend requests\n"
+    "  two                     two records in one write\n"
+    "  poll-answer N           answer the next N polls with a record\n"
+    "  frame TEXT              a frame of TEXT (\\xNN for a byte), e.g. A6100 or SI0000\n"
+    "  raw HEX...              bytes as they are, e.g. raw 02 41 03 46\n"
+    "  id ID | height TENTHS | weight TENTHS | sex 1|0 | age YEARS | state NUVASTATE\n"
+    "  wait MS                 the next command MS later\n"
+    "  hangup                  close the terminal (the program sees a hang-up)\n"
+    "  quit\n";
+
+std::string unescape(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 3 < text.size() && text[i + 1] == 'x') {
+            out += static_cast<char>(std::stoi(text.substr(i + 2, 2), nullptr, 16));
+            i += 3;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+struct Cli {
+    Analyser& sim;
+    Clock::time_point start = Clock::now();
+    Clock::time_point resumeAt = Clock::now();
+    bool quit = false;
+
+    void print(const Analyser::Event& e) const {
+        const double ms = std::chrono::duration<double, std::milli>(e.at - start).count();
+        std::printf("%s +%.1f %s | %s\n", e.fromProgram ? "GOT " : "SENT", ms, hexText(e.bytes).c_str(),
+                    printable(e.bytes).c_str());
+        std::fflush(stdout);
+    }
+
+    bool run(const std::string& line) {
+        std::istringstream in(line);
+        std::string cmd;
+        if (!(in >> cmd)) return true;
+        int n = 0;
+        std::string arg;
+        if (cmd == "measure") sim.sendMeasurement();
+        else if (cmd == "split" && in >> n) sim.sendMeasurementSplit(n, (in >> arg) ? std::stoi(arg) : 50);
+        else if (cmd == "late-checksum") sim.sendMeasurementLateChecksum((in >> n) ? n : 50);
+        else if (cmd == "damaged") sim.sendDamagedMeasurement((in >> n) ? n : 1);
+        else if (cmd == "two") sim.sendTwoMeasurementsInOneWrite();
+        else if (cmd == "poll-answer" && in >> n) sim.pollAnswers = n;
+        else if (cmd == "frame" && in >> arg) sim.write(frame(unescape(arg)));
+        else if (cmd == "raw") {
+            std::string bytes;
+            while (in >> arg) bytes += static_cast<char>(std::stoi(arg, nullptr, 16));
+            sim.write(bytes);
+        } else if (cmd == "id" && in >> arg) sim.measurement.id = arg;
+        else if (cmd == "height" && in >> n) sim.measurement.heightTenths = n;
+        else if (cmd == "weight" && in >> n) sim.measurement.weightTenths = n;
+        else if (cmd == "sex" && in >> n) sim.measurement.sex = n;
+        else if (cmd == "age" && in >> n) sim.measurement.age = n;
+        else if (cmd == "state" && in >> arg) sim.nuvaState = arg;
+        else if (cmd == "wait" && in >> n) resumeAt = Clock::now() + std::chrono::milliseconds(n);
+        else if (cmd == "hangup") sim.hangUp();
+        else if (cmd == "quit") quit = true;
+        else return false;
+        return true;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string modelName = "DELKAR DORE II";
+    std::string link;
+    bool quiet = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--model" && i + 1 < argc) modelName = argv[++i];
+        else if (a == "--link" && i + 1 < argc) link = argv[++i];
+        else if (a == "--quiet") quiet = true;
+        else {
+            std::fputs(kUsage, stderr);
+            return a == "--help" ? 0 : 2;
+        }
+    }
+    const Model* model = findModel(modelName);
+    if (!model) {
+        std::fprintf(stderr, "unknown model \"%s\"; known:", modelName.c_str());
+        for (const Model& m : models()) std::fprintf(stderr, " \"%s\"", m.name);
+        std::fputs("\n", stderr);
+        return 2;
+    }
+    Analyser sim(*model);
+    std::string error;
+    if (!sim.open(&error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    if (!link.empty()) {
+        ::unlink(link.c_str());
+        if (::symlink(sim.slavePath().c_str(), link.c_str()) != 0) std::perror("symlink");
+    }
+    std::signal(SIGINT, [](int) { stopRequested = 1; });
+    std::signal(SIGTERM, [](int) { stopRequested = 1; });
+
+    Cli cli{sim};
+    if (!quiet) sim.onEvent = [&cli](const Analyser::Event& e) { cli.print(e); };
+    std::printf("SLAVE %s\nMODEL %s %d baud\n", sim.slavePath().c_str(), model->name, model->baud);
+    std::fflush(stdout);
+
+    std::string pendingInput;
+    bool inputOpen = true;
+    while (!cli.quit && !stopRequested) {
+        const bool paused = Clock::now() < cli.resumeAt;
+        pollfd fds[2] = {{sim.masterFd(), POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
+        const int nfds = (inputOpen && !paused) ? 2 : 1;
+        int timeout = sim.msUntilDue();
+        if (paused) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(cli.resumeAt - Clock::now());
+            timeout = timeout < 0 ? static_cast<int>(left.count()) : std::min(timeout, static_cast<int>(left.count()));
+        }
+        if (sim.masterFd() < 0) fds[0].fd = -1;
+        ::poll(fds, static_cast<nfds_t>(nfds), timeout < 0 ? 200 : timeout + 1);
+        sim.pump();
+        if (nfds == 2 && (fds[1].revents & (POLLIN | POLLHUP))) {
+            char buf[512];
+            const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
+            if (n <= 0) inputOpen = false;  // keeps answering until quit or a signal
+            else pendingInput.append(buf, static_cast<size_t>(n));
+        }
+        size_t nl;
+        while (!cli.quit && Clock::now() >= cli.resumeAt && (nl = pendingInput.find('\n')) != std::string::npos) {
+            const std::string line = pendingInput.substr(0, nl);
+            pendingInput.erase(0, nl + 1);
+            if (!cli.run(line)) std::fprintf(stderr, "unknown command: %s\n", line.c_str());
+        }
+    }
+    if (!link.empty()) ::unlink(link.c_str());
+    return 0;
+}
