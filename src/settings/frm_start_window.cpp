@@ -281,7 +281,8 @@ bool User_LogIn_Check(const QString& userId, const QString& password) {
     const QString path = User_Edit_DataBase_Path();
     // The stored password is a salted hash: the row is found by its ID and the
     // typed password is checked against the hash.
-    const QString query = "SELECT user_id, password FROM user_edit WHERE user_id = ?";
+    // The lookup ignores letter case; the exact comparison follows.
+    const QString query = "SELECT user_id, password FROM user_edit WHERE user_id = ? COLLATE NOCASE";
     const platform::DbParams params = {userId};
     platform::Recordset rs;
     bool opened = false;
