@@ -382,12 +382,6 @@ Database Pyrano_Comment_DataBase_Open() {
 // Hook points for the option tables and the analyser field table. Their modules
 // replace these bodies with calls to their own procedures.
 
-bool Manager_Option_Tables_Create() { return true; }
-
-bool Manager_Option_Tables_Upgrade() { return true; }
-
-void Manager_Option_Tables_Load() {}
-
 bool Machine_Protocol_Table_Create(const QString&) { return true; }
 
 void Machine_Protocol_Table_Upgrade() {}
