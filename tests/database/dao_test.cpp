@@ -205,6 +205,21 @@ TEST_F(DaoTest, TransactionsNestAndRollBack) {
     db.CommitTrans();
     EXPECT_EQ(db.OpenRecordset("SELECT * FROM member_info").RecordCount(), 1);
     EXPECT_EQ(errorOf([&] { db.CommitTrans(); }), dbErrReserved);
+
+    // A transaction that every handle left is undone, and the connection works on.
+    db.Close();
+    {
+        Database left = OpenDatabase(path, "secret");
+        left.BeginTrans();
+        left.Execute("INSERT INTO member_info (pname) VALUES ('left open')");
+    }
+    db = OpenDatabase(path, "secret");
+    db.Execute("INSERT INTO member_info (pname) VALUES ('next')");
+    db.Close();
+    Database_Release_Idle();
+    db = OpenDatabase(path, "secret");
+    EXPECT_EQ(db.OpenRecordset("SELECT * FROM member_info").RecordCount(), 2);
+    EXPECT_EQ(db.OpenRecordset("SELECT * FROM member_info WHERE pname = 'left open'").RecordCount(), 0);
 }
 
 TEST_F(DaoTest, ReopeningSharesTheConnectionUntilForgotten) {
