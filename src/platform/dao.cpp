@@ -87,11 +87,11 @@ QString DbValue::toText() const {
 qint64 DbValue::toLong() const {
     switch (kind) {
     case Integer: return i;
-    case Real: return static_cast<qint64>(std::llround(r));
+    case Real: return static_cast<qint64>(std::llrint(r));
     case Text: {
         bool ok = false;
         const qint64 v = s.trimmed().toLongLong(&ok);
-        return ok ? v : static_cast<qint64>(std::llround(textToDouble(s)));
+        return ok ? v : static_cast<qint64>(std::llrint(textToDouble(s)));
     }
     default: return 0;
     }

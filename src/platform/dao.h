@@ -81,7 +81,7 @@ public:
     bool IsNull() const { return kind == Null; }
     // Null reads as "", 0, false, an invalid date or time.
     QString toText() const;      // a real number as its shortest form ("65.3", not "65.30000305")
-    qint64 toLong() const;       // a real number is rounded half away from zero
+    qint64 toLong() const;       // a real number is rounded half to even, as the runtime does
     int toInt() const;
     double toDouble() const;
     float toSingle() const;
