@@ -97,6 +97,19 @@ TEST_F(DatabaseFilesTest, FirstCheckCreatesEncryptedFilesReadableOnlyWithTheKey)
               "0");
     EXPECT_EQ(sqlcipherTool(db("User_Edit.mdb"), "PRAGMA key = 'kelmiroq';\nSELECT user_id FROM user_edit;\n"), "VANTU");
     EXPECT_TRUE(platform::msgboxShown().empty());
+
+    // So does the compacted copy of a backup.
+    const QString copy = root + "DATABASE BACKUP/Today_Measure.mdb";
+    CompactDatabase(today, copy, Database_Password());
+    EXPECT_EQ(sqlcipherTool(copy, "SELECT count(*) FROM member_info;\n"), "ERROR");
+    EXPECT_EQ(sqlcipherTool(copy, "PRAGMA key = 'kelmiroq';\nSELECT count(*) FROM member_info;\n"), "0");
+}
+
+TEST_F(DatabaseFilesTest, FilesMadeByTheCommandLineToolOpenWithThePassword) {
+    const QString path = db("Made_Elsewhere.mdb");
+    ASSERT_EQ(sqlcipherTool(path, "PRAGMA key = 'kelmiroq';\nCREATE TABLE t (a);\nINSERT INTO t VALUES ('x');\n"), "");
+    EXPECT_EQ(Open_Database_File(path).OpenRecordset("SELECT a FROM t").Fields(0).toText(), "x");
+    EXPECT_EQ(errorOf([&] { OpenDatabase(path, "kelmiroQ"); }), dbErrNotValidPassword);
 }
 
 TEST_F(DatabaseFilesTest, PasswordAndDefaultUserComeFromTheSettings) {
