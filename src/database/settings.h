@@ -1,29 +1,29 @@
 #pragma once
-// The settings globals, loaded from the option tables at start-up and saved back
-// by the settings windows and at exit.
-#include <QString>
+// The settings globals, one per column of the option tables of Manager_Option.mdb,
+// loaded at start-up and saved back by the settings windows and at exit.
+#include "platform/dao.h"
 
+#include <QString>
 #include <cstdint>
 
+// option_for_country_machine
 extern QString strMultiCountry;     // "KOREA", "JAPAN", "CHINA", "GERMAN", "ENGLISH", "ETC COUNTRY"
 extern QString strSelectMachine;    // analyser model
+extern QString strApplyBMI;
+extern QString strLifeCorderSelect;
+extern bool tfSystemDateState;
+
+// option_for_date_time
 extern QString strDateFormat;       // display date format, runtime tokens
-extern QString strTimeFormat;       // display time format
-extern QString strUseLog;           // trace categories, one digit each
-extern bool tfCheckMemberInfoFile;  // the outside program's member files are read
+extern QString strTimeFormat;
 
-// Per-window choices into option_for_eachform, interface settings into interface_set.
-void Update_SystemManager_Option_For_EachForm_Variable();
-void Update_InterFace_Setting();
+// option_for_manager_login: the password and serial number are held as salted hashes
+extern QString strManagerID;
+extern QString strManagerPassword;
+extern QString strManagerSN;
 
-// Member age and ID options (option_for_extra2), read by the age, ID and entry
-// filter helpers.
-extern bool tfAgeApplyOption;          // ages counted one higher (calendar years + 1)
-extern int16_t intUsedIDNumberLength;  // member ID length
-extern bool tfCharIDState;             // member IDs may contain letters
-// Serial ports, from option_for_serial_port; the defaults are its default row.
-// Port 1 is the analyser, port 2 the blood-pressure monitor.
-extern bool tfUseCardState;         // a blood-pressure monitor is used
+// option_for_serial_port (port 1 the analyser, port 2 the blood-pressure monitor)
+extern bool tfUseCardState;
 extern bool tfUsedDefaultSetting;
 extern int intCom1Port;
 extern int intCom2Port;
@@ -35,3 +35,92 @@ extern QString strCom1Parity;
 extern QString strCom2Parity;
 extern QString strCom1StopBit;
 extern QString strCom2StopBit;
+
+// option_for_extra2
+extern bool tfCreateInterfaceFile;
+extern QString strInterfaceFilePath;  // also the last folder of the folder picker
+extern bool tfCreateReceivedDataFile;
+extern bool tfProgramAutoRun;
+extern bool tfAgeApplyOption;
+extern int intUsedIDNumberLength;
+extern bool tfAutoUpdateUsed;
+extern bool tfNewMemberRegistry;
+extern bool tfWaistDisplayState;
+extern bool tfOCSConnectionUsed;
+extern bool tfCharIDState;
+
+// interface_set
+extern bool tfCheckMemberInfoFile;
+extern QString strInterfaceReadFilePath;
+extern bool tfOptionSaveAndTrans;
+extern bool tfCheckMakeMeasureText;
+extern bool tfCheckMakeMeasureJPG;
+extern bool tfCheckMakeMeasureCSV;
+extern bool tfMakeWholeOneFile;
+extern bool tfMakeTextFileNameDefault;
+extern int intTextFileNameFirstIndex;
+extern int intTextFileNameSecondIndex;
+extern int intTextFileNameThirdIndex;
+extern int intTextFileNameFourthIndex;
+extern int intTextFileNameFifthIndex;
+extern int intTextFileNameFirstSep;
+extern int intTextFileNameSecondSep;
+extern int intTextFileNameThirdSep;
+extern int intTextFileNameFourthSep;
+extern int intResultTextFileSep;
+extern int intIDFormat;
+extern QString strUserDefineChar;
+extern QString strResultTextFileManualSep;
+extern QString strInterfaceWriteFilePath;
+
+// option_for_eachform
+extern uint8_t byteSearchMemberOption;
+extern bool tfLifeCorder15Day;
+extern bool tfResultPrintColor;
+extern bool tfResultPaperNormal;
+extern bool tfResultFirstPrint;
+extern bool tfResultSecondPrint;
+extern bool tfResultThirdPrint;
+extern bool tfResultLifeCorderPrint;
+extern int lngResultUpDownMargin;
+extern int lngResultLeftRightMargin;
+extern bool tfProgramFirstRun;
+extern bool tfWeightGraphDisplay;
+extern bool tfPBFGraphDisplay;
+extern bool tfSLMGraphDisplay;
+extern bool tfMBFGraphDisplay;
+extern bool tfLBMGraphDisplay;
+extern bool tfTBWGraphDisplay;
+extern bool tfBMRGraphDisplay;
+extern bool tfWHRGraphDisplay;
+extern bool tfRunoWHRVSRDisplay;
+extern bool tfBloodDataReceived;
+extern bool tfBloodPRPDisplay;
+extern bool tfBloodMeanDisplay;
+extern bool tfOmreRunoDisplay;
+extern bool tfViewNUVAUSBMode;
+extern bool tfUseNUVAUSBMode;
+extern bool tfNUVAUSBSaveType;
+
+// backup_dbfile_option2
+extern QString strDBBackupAutoDate;  // ISO date "yyyy-MM-dd"
+extern QString strDBBackupType;
+extern QString strDBBackupSelectFile;
+extern QString strDBBackupFolder;
+extern bool tfUseMsExcel;
+extern QString strUseLog;            // trace categories, one digit each
+extern bool tfResultPaperA4PaperState;
+extern int intUseBarcode;
+
+// Mode 3 loads every option table into the globals; mode 2 runs one update
+// statement whose values are bound parameters; any other mode only opens and
+// closes the file. True when the whole call ran without an error.
+bool System_Manager_Option_Table_Handling(int mode, const QString& statement = QString(),
+                                          const platform::DbParams& params = {});
+
+// The defaults of the country, date/time, serial-port and extra settings.
+void Setup_All_System_Manager_Option_Variable_Default_Value();
+
+// The savers of exit: the per-window choices and the interface settings.
+void Update_SystemManager_Option_For_EachForm_Variable();
+void Update_InterFace_Setting();

@@ -1,3 +1,4 @@
+#include "database/database_files.h"
 #include "database/settings.h"
 #include "foundation/folders.h"
 #include "foundation/logs.h"
@@ -40,6 +41,8 @@ protected:
     void TearDown() override {
         for (QWidget* w : QApplication::topLevelWidgets()) w->close();
         QCoreApplication::processEvents();
+        All_Database_Closing();
+        platform::Database_Release_Idle();
         InstallFixture::TearDown();
     }
     QStringList traceBodies() const {
@@ -53,7 +56,11 @@ protected:
 
 TEST_F(StartUp, BannerIsTracedWhenTheBasicCategoryIsOn) {
     writeLanguageIni("[INI_USE_DB_LOG]\r\nintUsedMenuLog=-1\r\n");
-    strUseLog = "1000";  // the Basic category, as the settings hold it
+    // The Basic category, as the settings window stores it.
+    ASSERT_TRUE(Checking_The_Torvanel_Directory());
+    ASSERT_TRUE(Checking_The_DataBase_File());
+    ASSERT_TRUE(System_Manager_Option_Table_Handling(2, "UPDATE backup_dbfile_option2 SET UseLog = ? WHERE Option_Index = 1",
+                                                     {QString("1000")}));
     ASSERT_TRUE(Main());
     EXPECT_EQ(traceBodies().mid(0, bannerLines().size()), bannerLines());
     EXPECT_TRUE(tfStartUpFinished);
@@ -61,7 +68,9 @@ TEST_F(StartUp, BannerIsTracedWhenTheBasicCategoryIsOn) {
 
 TEST_F(StartUp, NoTraceFileWhenTheMasterSwitchIsOne) {
     writeLanguageIni("[INI_USE_DB_LOG]\r\nintUsedMenuLog=1\r\n");
-    strUseLog = "1111";
+    ASSERT_TRUE(Checking_The_Torvanel_Directory());
+    ASSERT_TRUE(Checking_The_DataBase_File());
+    ASSERT_TRUE(System_Manager_Option_Table_Handling(2, "UPDATE backup_dbfile_option2 SET UseLog = ?", {QString("1111")}));
     ASSERT_TRUE(Main());
     EXPECT_FALSE(QFileInfo::exists(strTraceFile));
     EXPECT_TRUE(QDir(root + "FillLog").entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());

@@ -1,0 +1,11 @@
+#pragma once
+// Stored passwords: a salted slow hash (PBKDF2-HMAC-SHA256), never a reversible
+// form, checked with a constant-time comparison.
+#include <QString>
+
+// "pbkdf2-sha256$<iterations>$<salt, base64>$<hash, base64>" of `password`
+// with a fresh random salt; empty when no random salt could be made.
+QString Hash_Password(const QString& password);
+
+// True when `password` hashes to `stored` (a text made by Hash_Password).
+bool Verify_Password(const QString& password, const QString& stored);

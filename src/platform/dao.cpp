@@ -1,0 +1,959 @@
+#include "platform/dao.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <charconv>
+#include <cmath>
+#include <map>
+
+namespace platform {
+
+DbError::DbError(int n, const QString& d)
+    : number(n), description(d), whatText(("Error " + QString::number(n) + ": " + d).toUtf8()) {}
+
+// ---------------------------------------------------------------------------
+// Values
+
+DbValue DbValue::fromInteger(qint64 v) {
+    DbValue x;
+    x.kind = Integer;
+    x.i = v;
+    return x;
+}
+
+DbValue DbValue::fromReal(double v) {
+    DbValue x;
+    x.kind = Real;
+    x.r = v;
+    return x;
+}
+
+DbValue DbValue::fromText(const QString& v) {
+    DbValue x;
+    x.kind = Text;
+    x.s = v;
+    return x;
+}
+
+DbValue DbValue::fromBlob(const QByteArray& v) {
+    DbValue x;
+    x.kind = Blob;
+    x.b = v;
+    return x;
+}
+
+namespace {
+
+// The shortest text that reads back as the same value; a value that is exactly a
+// single-precision number is written as that (65.3f gives "65.3").
+QString shortestNumberText(double v) {
+    char buf[64];
+    std::to_chars_result res;
+    const float f = static_cast<float>(v);
+    if (std::isfinite(v) && static_cast<double>(f) == v)
+        res = std::to_chars(buf, buf + sizeof buf, f);
+    else
+        res = std::to_chars(buf, buf + sizeof buf, v);
+    return QString::fromLatin1(buf, static_cast<qsizetype>(res.ptr - buf));
+}
+
+double textToDouble(const QString& s) {
+    bool ok = false;
+    const double v = s.trimmed().toDouble(&ok);
+    return ok ? v : 0.0;
+}
+
+}  // namespace
+
+QString DbValue::toText() const {
+    switch (kind) {
+    case Null: return QString("");
+    case Integer: return QString::number(i);
+    case Real: return shortestNumberText(r);
+    case Text: return s;
+    case Blob: return QString::fromUtf8(b);
+    }
+    return QString("");
+}
+
+qint64 DbValue::toLong() const {
+    switch (kind) {
+    case Integer: return i;
+    case Real: return static_cast<qint64>(std::llrint(r));
+    case Text: {
+        bool ok = false;
+        const qint64 v = s.trimmed().toLongLong(&ok);
+        return ok ? v : static_cast<qint64>(std::llrint(textToDouble(s)));
+    }
+    default: return 0;
+    }
+}
+
+int DbValue::toInt() const { return static_cast<int>(toLong()); }
+
+double DbValue::toDouble() const {
+    switch (kind) {
+    case Integer: return static_cast<double>(i);
+    case Real: return r;
+    case Text: return textToDouble(s);
+    default: return 0.0;
+    }
+}
+
+float DbValue::toSingle() const { return static_cast<float>(toDouble()); }
+
+bool DbValue::toBool() const {
+    if (kind == Text) {
+        const QString t = s.trimmed();
+        if (t.compare("true", Qt::CaseInsensitive) == 0) return true;
+        if (t.compare("false", Qt::CaseInsensitive) == 0) return false;
+    }
+    return toDouble() != 0.0;
+}
+
+QDate DbValue::toDate() const {
+    if (kind != Text) return QDate();
+    return QDate::fromString(s.left(10), "yyyy-MM-dd");
+}
+
+QTime DbValue::toTime() const {
+    if (kind != Text) return QTime();
+    const QString t = s.size() > 10 && s[10] == ' ' ? s.mid(11) : s;
+    return QTime::fromString(t.left(8), "HH:mm:ss");
+}
+
+QDateTime DbValue::toDateTime() const {
+    if (kind != Text) return QDateTime();
+    const QDate d = toDate();
+    if (!d.isValid()) return QDateTime(QDate(1899, 12, 30), toTime());
+    const QTime t = s.size() > 10 ? toTime() : QTime(0, 0);
+    return QDateTime(d, t.isValid() ? t : QTime(0, 0));
+}
+
+QByteArray DbValue::toBlob() const { return kind == Blob ? b : toText().toUtf8(); }
+
+QVariant DbValue::toVariant() const {
+    switch (kind) {
+    case Integer: return QVariant(static_cast<qlonglong>(i));
+    case Real: return QVariant(r);
+    case Text: return QVariant(s);
+    case Blob: return QVariant(b);
+    default: return QVariant();
+    }
+}
+
+DbParam Secret(DbParam p) {
+    p.secret = true;
+    return p;
+}
+
+// ---------------------------------------------------------------------------
+// Trace text
+
+namespace {
+
+bool isSecretColumn(const QString& name) {
+    static const char* const kSecret[] = {"password", "manager_password", "manager_sn", "key", "pwd"};
+    QString n = name.trimmed();
+    if (n.startsWith('[') && n.endsWith(']')) n = n.mid(1, n.size() - 2);
+    if (n.contains('.')) n = n.section('.', -1);
+    for (const char* s : kSecret)
+        if (n.compare(QLatin1String(s), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+QString renderValue(const DbParam& p) {
+    const QVariant& v = p.value;
+    if (!v.isValid() || v.isNull()) return "NULL";
+    switch (v.typeId()) {
+    case QMetaType::Bool: return v.toBool() ? "-1" : "0";
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::Short: return QString::number(v.toLongLong());
+    case QMetaType::Float: return shortestNumberText(static_cast<double>(v.toFloat()));
+    case QMetaType::Double: return shortestNumberText(v.toDouble());
+    case QMetaType::QDate: return "'" + v.toDate().toString("yyyy-MM-dd") + "'";
+    case QMetaType::QTime: return "'" + v.toTime().toString("HH:mm:ss") + "'";
+    case QMetaType::QDateTime: return "'" + v.toDateTime().toString("yyyy-MM-dd HH:mm:ss") + "'";
+    case QMetaType::QByteArray: return "X'" + QString::fromLatin1(v.toByteArray().toHex()) + "'";
+    default: return "'" + v.toString().replace('\'', "''") + "'";
+    }
+}
+
+// For each "?" of an INSERT's VALUES list, the column it fills.
+std::map<int, QString> insertColumnsByOrdinal(const QString& sql) {
+    static const QRegularExpression re(
+        R"(^\s*INSERT\s+INTO\s+[^\s(]+\s*\(([^)]*)\)\s*VALUES\s*\((.*)\)\s*;?\s*$)",
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    std::map<int, QString> out;
+    const QRegularExpressionMatch m = re.match(sql);
+    if (!m.hasMatch()) return out;
+    const QStringList columns = m.captured(1).split(',');
+    // Split the values at top-level commas, outside quotes and parentheses.
+    QStringList values;
+    QString cur;
+    int depth = 0;
+    QChar quote;
+    for (QChar c : m.captured(2)) {
+        if (!quote.isNull()) {
+            if (c == quote) quote = QChar();
+        } else if (c == '\'' || c == '"') {
+            quote = c;
+        } else if (c == '(') {
+            ++depth;
+        } else if (c == ')') {
+            --depth;
+        } else if (c == ',' && depth == 0) {
+            values << cur;
+            cur.clear();
+            continue;
+        }
+        cur += c;
+    }
+    values << cur;
+    if (values.size() != columns.size()) return out;
+    // Ordinal of every "?" before the VALUES list.
+    int ordinal = 0;
+    const QString head = sql.left(m.capturedStart(2));
+    for (QChar c : head)
+        if (c == '?') ++ordinal;
+    for (qsizetype j = 0; j < values.size(); ++j) {
+        const int marks = static_cast<int>(values[j].count('?'));
+        if (values[j].trimmed() == "?") out[ordinal] = columns[j].trimmed();
+        ordinal += marks;
+    }
+    return out;
+}
+
+}  // namespace
+
+QString SQL_Trace_Text(const QString& sql, const DbParams& params) {
+    const std::map<int, QString> insertColumns = insertColumnsByOrdinal(sql);
+    QString out;
+    out.reserve(sql.size() + 16 * static_cast<qsizetype>(params.size()));
+    int ordinal = 0;
+    QChar quote;
+    QString lastWord;      // the last identifier before an operator
+    bool afterOperator = false;
+    QString word;
+    for (qsizetype k = 0; k < sql.size(); ++k) {
+        const QChar c = sql[k];
+        if (!quote.isNull()) {
+            out += c;
+            if (c == quote) quote = QChar();
+            continue;
+        }
+        if (c == '\'' || c == '"' || c == '[') {
+            quote = c == '[' ? QChar(']') : c;
+            out += c;
+            continue;
+        }
+        if (c.isLetterOrNumber() || c == '_' || c == '.') {
+            word += c;
+            out += c;
+            continue;
+        }
+        if (!word.isEmpty()) {
+            const bool isLike = word.compare("LIKE", Qt::CaseInsensitive) == 0;
+            if (isLike) {
+                afterOperator = true;
+            } else {
+                lastWord = word;
+                afterOperator = false;
+            }
+            word.clear();
+        }
+        if (c == '?') {
+            const bool secretByColumn =
+                (afterOperator && isSecretColumn(lastWord)) ||
+                (insertColumns.count(ordinal) && isSecretColumn(insertColumns.at(ordinal)));
+            if (ordinal < static_cast<int>(params.size())) {
+                const DbParam& p = params[static_cast<size_t>(ordinal)];
+                out += (p.secret || secretByColumn) ? QString("***") : renderValue(p);
+            } else {
+                out += c;
+            }
+            ++ordinal;
+            afterOperator = false;
+            continue;
+        }
+        if (c == '=' || c == '<' || c == '>') afterOperator = true;
+        else if (!c.isSpace()) afterOperator = false;
+        out += c;
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------
+// Connections and their pool
+
+struct Connection {
+    sqlite3* db = nullptr;
+    QString path;
+    QByteArray keyDigest;
+    dev_t device = 0;
+    ino_t inode = 0;
+    int savepointDepth = 0;
+    int leases = 0;  // opens whose handles are still alive
+
+    ~Connection() {
+        if (db) sqlite3_close_v2(db);
+    }
+};
+
+// One open of a connection, shared by the copies of its handle.
+struct Lease {
+    explicit Lease(std::shared_ptr<Connection> c) : connection(std::move(c)) { ++connection->leases; }
+    ~Lease() {
+        // Nobody can finish a transaction that every holder has left.
+        if (--connection->leases == 0 && connection->savepointDepth > 0) {
+            sqlite3_exec(connection->db, "ROLLBACK", nullptr, nullptr, nullptr);
+            connection->savepointDepth = 0;
+        }
+    }
+    std::shared_ptr<Connection> connection;
+};
+
+namespace {
+
+std::map<QString, std::shared_ptr<Connection>>& pool() {
+    static std::map<QString, std::shared_ptr<Connection>> p;
+    return p;
+}
+
+QString poolKey(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
+
+QByteArray keyDigest(const QString& key) {
+    return QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256);
+}
+
+bool statFile(const QString& path, dev_t* device, ino_t* inode) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    *device = st.st_dev;
+    *inode = st.st_ino;
+    return true;
+}
+
+bool isAscii(const char* p, int n) {
+    for (int k = 0; k < n; ++k)
+        if (static_cast<unsigned char>(p[k]) >= 0x80) return false;
+    return true;
+}
+
+// Text order without regard to case, for every script: ASCII texts byte by byte
+// after lowering, others through Unicode case folding.
+int noCaseCollate(void*, int n1, const void* v1, int n2, const void* v2) {
+    const char* a = static_cast<const char*>(v1);
+    const char* b = static_cast<const char*>(v2);
+    if (isAscii(a, n1) && isAscii(b, n2)) {
+        const int n = n1 < n2 ? n1 : n2;
+        for (int k = 0; k < n; ++k) {
+            const int ca = (a[k] >= 'A' && a[k] <= 'Z') ? a[k] + 32 : a[k];
+            const int cb = (b[k] >= 'A' && b[k] <= 'Z') ? b[k] + 32 : b[k];
+            if (ca != cb) return ca - cb;
+        }
+        return n1 - n2;
+    }
+    return QString::fromUtf8(a, n1).compare(QString::fromUtf8(b, n2), Qt::CaseInsensitive);
+}
+
+// LIKE with "%" and "_" (and an optional escape character) on case-folded texts.
+bool likeMatch(const QString& pattern, const QString& text, QChar escape) {
+    qsizetype p = 0, t = 0, starP = -1, starT = -1;
+    while (t < text.size()) {
+        if (p < pattern.size()) {
+            QChar pc = pattern[p];
+            if (!escape.isNull() && pc == escape && p + 1 < pattern.size()) {
+                if (pattern[p + 1] == text[t]) {
+                    p += 2;
+                    ++t;
+                    continue;
+                }
+            } else if (pc == '%') {
+                starP = p++;
+                starT = t;
+                continue;
+            } else if (pc == '_' || pc == text[t]) {
+                ++p;
+                ++t;
+                continue;
+            }
+        }
+        if (starP < 0) return false;
+        p = starP + 1;
+        t = ++starT;
+    }
+    while (p < pattern.size() && pattern[p] == '%') ++p;
+    return p == pattern.size();
+}
+
+void likeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    // like(pattern, text [, escape])
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    auto text = [](sqlite3_value* v) {
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v))
+            .toCaseFolded();
+    };
+    QChar escape;
+    if (argc == 3) {
+        const QString e = text(argv[2]);
+        if (e.size() != 1) {
+            sqlite3_result_error(ctx, "ESCAPE expression must be a single character", -1);
+            return;
+        }
+        escape = e[0];
+    }
+    sqlite3_result_int(ctx, likeMatch(text(argv[0]), text(argv[1]), escape) ? 1 : 0);
+}
+
+QString sqliteMessage(sqlite3* db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
+
+// The engine error for a failed call, from SQLite's code and message.
+DbError mapError(sqlite3* db, int rc, const QString& sql, const QString& path = QString()) {
+    const QString msg = db ? sqliteMessage(db) : QString::fromUtf8(sqlite3_errstr(rc));
+    const int primary = rc & 0xff;
+    static const QRegularExpression quotedName(R"(:\s*(\S+)\s*$)");
+    const QString name = quotedName.match(msg).captured(1);
+    if (primary == SQLITE_NOTADB) return {dbErrNotValidPassword, "Not a valid password."};
+    if (primary == SQLITE_CANTOPEN) return {dbErrFileNotFound, "Could not find file '" + path + "'."};
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return {dbErrLocked, "Couldn't update; currently locked."};
+    if (primary == SQLITE_READONLY)
+        return {dbErrCannotOpen, "The database engine cannot open the file '" + path +
+                                     "'. It is already opened exclusively by another user, or you need permission "
+                                     "to view its data."};
+    if (primary == SQLITE_FULL || primary == SQLITE_NOMEM) return {dbErrResourceExceeded, "System resource exceeded."};
+    if (msg.startsWith("no such column")) return {dbErrTooFewParameters, "Too few parameters. Expected 1."};
+    if (msg.startsWith("no such table"))
+        return {dbErrNoSuchTable, "The database engine cannot find the input table or query '" + name +
+                                      "'. Make sure it exists and that its name is spelled correctly."};
+    if (msg.startsWith("CHECK constraint failed") && msg.contains("size_"))
+        return {dbErrFieldTooSmall,
+                "The field is too small to accept the amount of data you attempted to add. Try inserting or pasting "
+                "less data."};
+    if (msg.startsWith("FOREIGN KEY constraint failed")) {
+        if (sql.trimmed().startsWith("DELETE", Qt::CaseInsensitive))
+            return {dbErrRelatedRecordsExist,
+                    "The record cannot be deleted or changed because another table includes related records."};
+        return {dbErrRelatedRecordRequired,
+                "You cannot add or change a record because a related record is required in another table."};
+    }
+    if (msg.startsWith("UNIQUE constraint failed") || msg.startsWith("PRIMARY KEY"))
+        return {dbErrDuplicateKey,
+                "The changes you requested to the table were not successful because they would create duplicate "
+                "values in the index, primary key, or relationship."};
+    if (msg.startsWith("table") && msg.endsWith("already exists"))
+        return {dbErrTableExists, "Table '" + msg.section(' ', 1, 1) + "' already exists."};
+    if (msg.startsWith("index") && msg.endsWith("already exists"))
+        return {dbErrIndexExists, "Table already has an index named '" + msg.section(' ', 1, 1) + "'."};
+    if (msg.startsWith("duplicate column name")) return {dbErrFieldDefinedTwice, "Cannot define field more than once."};
+    return {dbErrReserved, msg};
+}
+
+void execPlain(sqlite3* db, const char* sql) {
+    char* err = nullptr;
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &err);
+    sqlite3_free(err);
+    if (rc != SQLITE_OK) throw mapError(db, rc, QString::fromUtf8(sql));
+}
+
+// The key of an encrypted file is derived from its password and the salt kept in
+// the file's first 16 bytes, as the engine itself does (PBKDF2-HMAC-SHA1, 64000
+// rounds, 32 bytes: the engine's defaults, so the files open with the password in
+// any tool of the engine). Deriving is slow, so each (password, salt) is derived
+// once per run and handed over as a raw key; files made in one run share a salt.
+constexpr int kSaltBytes = 16;
+constexpr int kKeyBytes = 32;
+constexpr int kKdfIterations = 64000;
+
+const QByteArray& sessionSalt() {
+    static const QByteArray salt = [] {
+        QByteArray s(kSaltBytes, '\0');
+        if (RAND_bytes(reinterpret_cast<unsigned char*>(s.data()), kSaltBytes) != 1)
+            throw DbError(dbErrResourceExceeded, "System resource exceeded.");
+        return s;
+    }();
+    return salt;
+}
+
+QByteArray derivedKey(const QString& password, const QByteArray& salt) {
+    static std::map<QByteArray, QByteArray> cache;
+    const QByteArray id = keyDigest(password) + salt;
+    const auto it = cache.find(id);
+    if (it != cache.end()) return it->second;
+    const QByteArray pw = password.toUtf8();
+    QByteArray key(kKeyBytes, '\0');
+    if (PKCS5_PBKDF2_HMAC_SHA1(pw.constData(), static_cast<int>(pw.size()),
+                               reinterpret_cast<const unsigned char*>(salt.constData()), kSaltBytes, kKdfIterations,
+                               kKeyBytes, reinterpret_cast<unsigned char*>(key.data())) != 1)
+        throw DbError(dbErrResourceExceeded, "System resource exceeded.");
+    cache[id] = key;
+    return key;
+}
+
+// The engine's raw-key form: x'<key hex>' for an existing file, x'<key hex><salt
+// hex>' to make a file with that salt.
+QByteArray rawKey(const QString& password, const QByteArray& salt, bool withSalt) {
+    return "x'" + derivedKey(password, salt).toHex().toUpper() + (withSalt ? salt.toHex().toUpper() : QByteArray()) +
+           "'";
+}
+
+// The salt in the file's first bytes; empty when the file is too short to hold one.
+QByteArray fileSalt(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray salt = f.read(kSaltBytes);
+    return salt.size() == kSaltBytes ? salt : QByteArray();
+}
+
+// Opens (or creates) the file with its key and sets up the connection.
+std::shared_ptr<Connection> openConnection(const QString& path, const QString& key, bool create) {
+    auto c = std::make_shared<Connection>();
+    c->path = path;
+    c->keyDigest = keyDigest(key);
+    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_FULLMUTEX;
+    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &c->db, flags, nullptr);
+    if (rc != SQLITE_OK) throw mapError(c->db, rc, QString(), path);
+    const QByteArray salt = create ? sessionSalt() : fileSalt(path);
+    const QByteArray k = salt.isEmpty() ? key.toUtf8() : rawKey(key, salt, create);
+    rc = sqlite3_key(c->db, k.constData(), static_cast<int>(k.size()));
+    if (rc != SQLITE_OK) throw mapError(c->db, rc, QString(), path);
+    // The key is checked on the first read of the file.
+    rc = sqlite3_exec(c->db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) throw mapError(c->db, rc, QString(), path);
+    sqlite3_busy_timeout(c->db, 5000);
+    execPlain(c->db, "PRAGMA foreign_keys = ON");
+    sqlite3_create_collation(c->db, "NOCASE", SQLITE_UTF8, nullptr, noCaseCollate);
+    sqlite3_create_function(c->db, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, likeFunction, nullptr,
+                            nullptr);
+    sqlite3_create_function(c->db, "like", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, likeFunction, nullptr,
+                            nullptr);
+    if (create) execPlain(c->db, "PRAGMA application_id = 1414942284");  // writes the encrypted header
+    statFile(path, &c->device, &c->inode);
+    return c;
+}
+
+// A compiled statement, finalized when it goes out of scope.
+struct Statement {
+    sqlite3_stmt* st = nullptr;
+    ~Statement() {
+        if (st) sqlite3_finalize(st);
+    }
+};
+
+void prepare(sqlite3* db, const QString& sql, Statement& s) {
+    const QByteArray text = sql.toUtf8();
+    const char* tail = nullptr;
+    const int rc = sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()), &s.st, &tail);
+    if (rc != SQLITE_OK) throw mapError(db, rc, sql);
+    if (!s.st) throw DbError(dbErrReserved, "Invalid SQL statement.");
+    // One statement per call: text after it is refused, not silently dropped.
+    for (const char* p = tail; p && *p; ++p)
+        if (!QChar::fromLatin1(*p).isSpace() && *p != ';')
+            throw DbError(dbErrCharactersAfterEnd, "Characters found after end of SQL statement.");
+}
+
+void bindAll(sqlite3* db, sqlite3_stmt* st, const DbParams& params, const QString& sql) {
+    const int expected = sqlite3_bind_parameter_count(st);
+    if (expected != static_cast<int>(params.size()))
+        throw DbError(dbErrTooFewParameters, "Too few parameters. Expected " + QString::number(expected) + ".");
+    for (int k = 0; k < expected; ++k) {
+        const QVariant& v = params[static_cast<size_t>(k)].value;
+        const int idx = k + 1;
+        int rc = SQLITE_OK;
+        if (!v.isValid() || v.isNull()) {
+            rc = sqlite3_bind_null(st, idx);
+        } else {
+            switch (v.typeId()) {
+            case QMetaType::Bool: rc = sqlite3_bind_int(st, idx, v.toBool() ? -1 : 0); break;
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::Long:
+            case QMetaType::Short:
+            case QMetaType::LongLong:
+            case QMetaType::ULongLong: rc = sqlite3_bind_int64(st, idx, v.toLongLong()); break;
+            case QMetaType::Float: rc = sqlite3_bind_double(st, idx, static_cast<double>(v.toFloat())); break;
+            case QMetaType::Double: rc = sqlite3_bind_double(st, idx, v.toDouble()); break;
+            case QMetaType::QByteArray: {
+                const QByteArray b = v.toByteArray();
+                rc = sqlite3_bind_blob(st, idx, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            default: {
+                QString text;
+                if (v.typeId() == QMetaType::QDate) text = v.toDate().toString("yyyy-MM-dd");
+                else if (v.typeId() == QMetaType::QTime) text = v.toTime().toString("HH:mm:ss");
+                else if (v.typeId() == QMetaType::QDateTime) text = v.toDateTime().toString("yyyy-MM-dd HH:mm:ss");
+                else text = v.toString();
+                const QByteArray u = text.toUtf8();
+                rc = sqlite3_bind_text(st, idx, u.constData(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
+            }
+            }
+        }
+        if (rc != SQLITE_OK) throw mapError(db, rc, sql);
+    }
+}
+
+DbValue columnValue(sqlite3_stmt* st, int col) {
+    switch (sqlite3_column_type(st, col)) {
+    case SQLITE_INTEGER: return DbValue::fromInteger(sqlite3_column_int64(st, col));
+    case SQLITE_FLOAT: return DbValue::fromReal(sqlite3_column_double(st, col));
+    case SQLITE_TEXT:
+        return DbValue::fromText(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, col)),
+                                                   sqlite3_column_bytes(st, col)));
+    case SQLITE_BLOB:
+        return DbValue::fromBlob(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, col)),
+                                            sqlite3_column_bytes(st, col)));
+    default: return DbValue();
+    }
+}
+
+QString quoteIdentifier(const QString& name) { return "\"" + QString(name).replace('"', "\"\"") + "\""; }
+
+}  // namespace
+
+Database OpenDatabase(const QString& path, const QString& key) {
+    const QString k = poolKey(path);
+    dev_t device = 0;
+    ino_t inode = 0;
+    if (!statFile(path, &device, &inode)) {
+        pool().erase(k);
+        throw DbError(dbErrFileNotFound, "Could not find file '" + path + "'.");
+    }
+    auto it = pool().find(k);
+    std::shared_ptr<Connection> c = it == pool().end() ? nullptr : it->second;
+    if (!c || c->device != device || c->inode != inode || c->keyDigest != keyDigest(key)) {
+        pool().erase(k);
+        c = openConnection(path, key, false);
+        pool()[k] = c;
+    }
+    Database d;
+    d.conn = std::make_shared<Lease>(c);
+    d.path = path;
+    return d;
+}
+
+Database CreateDatabase(const QString& path, const QString& key) {
+    if (QFileInfo::exists(path)) throw DbError(dbErrDatabaseExists, "Database already exists.");
+    const QString k = poolKey(path);
+    pool().erase(k);
+    std::shared_ptr<Connection> c;
+    try {
+        c = openConnection(path, key, true);
+    } catch (...) {
+        QFile::remove(path);
+        throw;
+    }
+    pool()[k] = c;
+    Database d;
+    d.conn = std::make_shared<Lease>(c);
+    d.path = path;
+    return d;
+}
+
+void Database_Release_Idle() {
+    for (auto it = pool().begin(); it != pool().end();) {
+        if (it->second->leases == 0) it = pool().erase(it);
+        else ++it;
+    }
+}
+
+void Database_Forget(const QString& path) { pool().erase(poolKey(path)); }
+
+// ---------------------------------------------------------------------------
+// Database
+
+Connection& Database::connection() const {
+    if (!conn) throw DbError(dbErrObjectInvalid, "Object invalid or no longer set.");
+    return *conn->connection;
+}
+
+void Database::Close() {
+    conn.reset();
+    affected = 0;
+}
+
+void Database::Execute(const QString& sql, const DbParams& params, int options) {
+    Connection& c = connection();
+    Statement s;
+    prepare(c.db, sql, s);
+    bindAll(c.db, s.st, params, sql);
+    const bool undoWhole = (options & dbFailOnError) && sqlite3_stmt_readonly(s.st) == 0;
+    if (undoWhole) execPlain(c.db, "SAVEPOINT tvn_fail_on_error");
+    int rc;
+    while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) {
+        DbError e = mapError(c.db, rc, sql);
+        if (undoWhole) {
+            sqlite3_exec(c.db, "ROLLBACK TO tvn_fail_on_error", nullptr, nullptr, nullptr);
+            sqlite3_exec(c.db, "RELEASE tvn_fail_on_error", nullptr, nullptr, nullptr);
+        }
+        throw e;
+    }
+    affected = sqlite3_changes(c.db);
+    if (undoWhole) execPlain(c.db, "RELEASE tvn_fail_on_error");
+}
+
+qint64 Database::LastAutoNumber() const { return sqlite3_last_insert_rowid(connection().db); }
+
+Recordset Database::OpenRecordset(const QString& sql, const DbParams& params) {
+    Connection& c = connection();
+    Statement s;
+    prepare(c.db, sql, s);
+    bindAll(c.db, s.st, params, sql);
+    Recordset r;
+    const int n = sqlite3_column_count(s.st);
+    for (int k = 0; k < n; ++k) r.names << QString::fromUtf8(sqlite3_column_name(s.st, k));
+    int rc;
+    while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {
+        std::vector<DbValue> row;
+        row.reserve(static_cast<size_t>(n));
+        for (int k = 0; k < n; ++k) row.push_back(columnValue(s.st, k));
+        r.rows.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE) throw mapError(c.db, rc, sql);
+    r.open = true;
+    r.pos = 0;
+    return r;
+}
+
+void Database::Check_Statement(const QString& sql) {
+    Statement s;
+    prepare(connection().db, sql, s);
+}
+
+QStringList Database::TableNames() {
+    Recordset r = OpenRecordset(
+        "SELECT name FROM sqlite_master WHERE type = 'table' AND substr(name, 1, 7) <> 'sqlite_' ORDER BY rowid");
+    QStringList out;
+    for (; !r.IsEOF(); r.MoveNext()) out << r.Fields(0).toText();
+    return out;
+}
+
+bool Database::TableExists(const QString& table) {
+    Recordset r = OpenRecordset("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE",
+                                {table});
+    return r.RecordCount() > 0;
+}
+
+std::vector<DbColumnInfo> Database::TableColumns(const QString& table) {
+    Recordset r = OpenRecordset("PRAGMA table_info(" + quoteIdentifier(table) + ")");
+    if (r.RecordCount() == 0) throw DbError(dbErrItemNotFound, "Item not found in this collection.");
+    std::vector<DbColumnInfo> out;
+    for (; !r.IsEOF(); r.MoveNext())
+        out.push_back({r.Fields("name").toText(), r.Fields("type").toText(), r.Fields("pk").toLong() != 0});
+    return out;
+}
+
+QStringList Database::IndexColumns(const QString& index) {
+    Recordset r = OpenRecordset("PRAGMA index_info(" + quoteIdentifier(index) + ")");
+    if (r.RecordCount() == 0) throw DbError(dbErrItemNotFound, "Item not found in this collection.");
+    QStringList out;
+    for (; !r.IsEOF(); r.MoveNext()) out << r.Fields("name").toText();
+    return out;
+}
+
+void Database::BeginTrans() {
+    Connection& c = connection();
+    execPlain(c.db, ("SAVEPOINT tvn_trans_" + QByteArray::number(c.savepointDepth + 1)).constData());
+    ++c.savepointDepth;
+}
+
+void Database::CommitTrans() {
+    Connection& c = connection();
+    if (c.savepointDepth == 0) throw DbError(dbErrReserved, "Commit or Rollback without BeginTrans.");
+    execPlain(c.db, ("RELEASE tvn_trans_" + QByteArray::number(c.savepointDepth)).constData());
+    --c.savepointDepth;
+}
+
+void Database::Rollback() {
+    Connection& c = connection();
+    if (c.savepointDepth == 0) throw DbError(dbErrReserved, "Commit or Rollback without BeginTrans.");
+    const QByteArray name = "tvn_trans_" + QByteArray::number(c.savepointDepth);
+    execPlain(c.db, ("ROLLBACK TO " + name).constData());
+    execPlain(c.db, ("RELEASE " + name).constData());
+    --c.savepointDepth;
+}
+
+void CompactDatabase(const QString& source, const QString& destination, const QString& key) {
+    if (QFileInfo::exists(destination)) throw DbError(dbErrDatabaseExists, "Database already exists.");
+    Database src = OpenDatabase(source, key);
+    sqlite3* db = src.connection().db;
+    // Rows are copied table by table; the copy is complete only at the end.
+    execPlain(db, "PRAGMA foreign_keys = OFF");
+    bool attached = false;
+    try {
+        src.Execute("ATTACH DATABASE ? AS tvn_compact KEY ?",
+                    {destination, Secret(QString::fromLatin1(rawKey(key, sessionSalt(), true)))});
+        attached = true;
+        src.OpenRecordset("SELECT sqlcipher_export('tvn_compact')");
+        execPlain(db, "PRAGMA tvn_compact.application_id = 1414942284");
+        execPlain(db, "DETACH DATABASE tvn_compact");
+        attached = false;
+        execPlain(db, "PRAGMA foreign_keys = ON");
+    } catch (...) {
+        if (attached) sqlite3_exec(db, "DETACH DATABASE tvn_compact", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
+        QFile::remove(destination);
+        throw;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Record sets
+
+void Recordset::Close() {
+    open = false;
+    rows.clear();
+    names.clear();
+    pos = 0;
+}
+
+void Recordset::requireOpen() const {
+    if (!open) throw DbError(dbErrObjectInvalid, "Object invalid or no longer set.");
+}
+
+bool Recordset::IsBOF() const {
+    requireOpen();
+    return rows.empty() || pos < 0;
+}
+
+bool Recordset::IsEOF() const {
+    requireOpen();
+    return rows.empty() || pos >= static_cast<int>(rows.size());
+}
+
+int Recordset::RecordCount() const {
+    requireOpen();
+    return static_cast<int>(rows.size());
+}
+
+namespace {
+[[noreturn]] void noCurrentRecord() { throw DbError(dbErrNoCurrentRecord, "No current record."); }
+}  // namespace
+
+void Recordset::MoveFirst() {
+    requireOpen();
+    if (rows.empty()) noCurrentRecord();
+    pos = 0;
+}
+
+void Recordset::MoveLast() {
+    requireOpen();
+    if (rows.empty()) noCurrentRecord();
+    pos = static_cast<int>(rows.size()) - 1;
+}
+
+void Recordset::MoveNext() {
+    if (IsEOF()) noCurrentRecord();
+    ++pos;
+}
+
+void Recordset::MovePrevious() {
+    if (IsBOF()) noCurrentRecord();
+    --pos;
+}
+
+int Recordset::fieldIndex(const QString& name) const {
+    for (qsizetype k = 0; k < names.size(); ++k)
+        if (names[k].compare(name, Qt::CaseInsensitive) == 0) return static_cast<int>(k);
+    return -1;
+}
+
+DbValue Recordset::Fields(const QString& name) const {
+    requireOpen();
+    const int k = fieldIndex(name);
+    if (k < 0) throw DbError(dbErrItemNotFound, "Item not found in this collection.");
+    return Fields(k);
+}
+
+DbValue Recordset::Fields(int index) const {
+    requireOpen();
+    if (index < 0 || index >= FieldCount()) throw DbError(dbErrItemNotFound, "Item not found in this collection.");
+    if (IsBOF() || IsEOF()) noCurrentRecord();
+    return rows[static_cast<size_t>(pos)][static_cast<size_t>(index)];
+}
+
+QString Recordset::FieldName(int index) const {
+    requireOpen();
+    if (index < 0 || index >= FieldCount()) throw DbError(dbErrItemNotFound, "Item not found in this collection.");
+    return names[index];
+}
+
+// ---------------------------------------------------------------------------
+// Column definitions
+
+namespace {
+
+bool isIdentifier(const QString& s) {
+    static const QRegularExpression re("^[A-Za-z_][A-Za-z0-9_]*$");
+    return re.match(s).hasMatch();
+}
+
+}  // namespace
+
+QString Jet_Column_SQL(const QString& name, const QString& jetType, bool noCase) {
+    if (!isIdentifier(name)) throw DbError(dbErrInvalidFieldType, "Invalid field name '" + name + "'.");
+    static const QRegularExpression re(
+        R"(^\s*([A-Za-z]+)\s*(?:\(\s*(\d+)\s*\))?\s*(?:CONSTRAINT\s+([A-Za-z_][A-Za-z0-9_]*)\s+PRIMARY\s+KEY)?\s*(?:REFERENCES\s+([A-Za-z_][A-Za-z0-9_]*))?\s*$)",
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = re.match(jetType);
+    if (!m.hasMatch()) throw DbError(dbErrInvalidFieldType, "Invalid field data type.");
+    const QString word = m.captured(1).toUpper();
+    const QString size = m.captured(2);
+    const QString pkName = m.captured(3);
+    const QString references = m.captured(4);
+    const QString collate = noCase ? " COLLATE NOCASE" : "";
+
+    QString def;
+    if (word == "AUTOINCREMENT" || word == "COUNTER") {
+        def = name + " INTEGER" + (pkName.isEmpty() ? QString() : " CONSTRAINT " + pkName) +
+              " PRIMARY KEY AUTOINCREMENT";
+    } else if (word == "VARCHAR" || word == "TEXT" || word == "CHAR") {
+        const QString n = size.isEmpty() ? QString("255") : size;
+        def = name + " VARCHAR(" + n + ") CONSTRAINT size_" + name + " CHECK (length(" + name + ") <= " + n + ")" +
+              collate;
+    } else if (!size.isEmpty()) {
+        throw DbError(dbErrInvalidFieldType, "Invalid field data type.");
+    } else if (word == "MEMO" || word == "LONGTEXT") {
+        def = name + " LONGTEXT" + collate;
+    } else {
+        static const std::map<QString, QString> kTypes = {
+            {"SHORT", "SHORT"},       {"SMALLINT", "SHORT"},   {"INTEGER2", "SHORT"}, {"INTEGER", "INTEGER"},
+            {"INT", "INTEGER"},       {"LONG", "LONG"},        {"INTEGER4", "LONG"},  {"SINGLE", "SINGLE"},
+            {"REAL", "SINGLE"},       {"FLOAT4", "SINGLE"},    {"DOUBLE", "DOUBLE"},  {"FLOAT", "DOUBLE"},
+            {"BIT", "BIT"},           {"YESNO", "BIT"},        {"LOGICAL", "BIT"},    {"DATE", "DATE"},
+            {"TIME", "TIME"},         {"DATETIME", "DATETIME"}, {"CURRENCY", "CURRENCY"},
+        };
+        const auto it = kTypes.find(word);
+        if (it == kTypes.end()) throw DbError(dbErrInvalidFieldType, "Invalid field data type.");
+        def = name + " " + it->second;
+        if (!pkName.isEmpty()) def += " CONSTRAINT " + pkName + " PRIMARY KEY";
+    }
+    if (!references.isEmpty()) def += " REFERENCES " + references;
+    return def;
+}
+
+QString Jet_Create_Table_SQL(const QString& table, const std::vector<Jet_Column>& columns, bool noCase) {
+    if (!isIdentifier(table)) throw DbError(dbErrInvalidFieldType, "Invalid table name '" + table + "'.");
+    QStringList defs;
+    for (const Jet_Column& c : columns) defs << Jet_Column_SQL(c.name, c.type, noCase);
+    return "CREATE TABLE " + table + " (" + defs.join(", ") + ")";
+}
+
+}  // namespace platform

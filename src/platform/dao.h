@@ -1,0 +1,267 @@
+#pragma once
+// The database layer: encrypted database files (SQLCipher), statements with bound
+// values, record sets with the moves of the original data-access objects, table
+// inspection and a compacted copy for backups.
+//
+// Errors are raised as platform::DbError with the engine numbers the program
+// relies on (3061 a column the table does not have, 3265 an item not in the
+// collection, 3163 a value longer than its column, ...).
+//
+// Stored values: Booleans as -1/0, SINGLE values rounded through float, DATE as
+// "yyyy-MM-dd", TIME as "HH:mm:ss", date and time together as "yyyy-MM-dd HH:mm:ss".
+// Every connection enforces foreign keys, and compares text declared COLLATE NOCASE
+// and the LIKE operator without regard to case, beyond ASCII too ("Müller" equals
+// "MÜLLER").
+//
+// Deriving a file's key from its password is slow (some 30 ms): it is done once
+// per password and file salt in a run, and the files made in one run share their
+// salt. Opening a file that is already open reuses its connection; a connection
+// stays open after its last handle is closed until Database_Release_Idle or
+// Database_Forget. A file is deleted or replaced only after one of those. All of
+// this is for the one thread that uses the databases.
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+#include <QVariant>
+
+#include <exception>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+// Engine error numbers.
+enum DbErrorNumber : int {
+    dbErrReserved = 3000,              // anything without a number of its own
+    dbErrTableExists = 3010,
+    dbErrNoCurrentRecord = 3021,
+    dbErrDuplicateKey = 3022,
+    dbErrFileNotFound = 3024,
+    dbErrNotValidPassword = 3031,
+    dbErrResourceExceeded = 3035,
+    dbErrCannotOpen = 3051,
+    dbErrTooFewParameters = 3061,      // a column name the table does not have
+    dbErrNoSuchTable = 3078,
+    dbErrCharactersAfterEnd = 3142,
+    dbErrFieldTooSmall = 3163,         // a value longer than its column
+    dbErrFieldDefinedTwice = 3191,
+    dbErrRelatedRecordsExist = 3200,   // delete of a row that other rows reference
+    dbErrRelatedRecordRequired = 3201, // a row that references a missing row
+    dbErrDatabaseExists = 3204,
+    dbErrInvalidFieldType = 3259,
+    dbErrLocked = 3260,
+    dbErrItemNotFound = 3265,          // no such field, table or index in the collection
+    dbErrIndexExists = 3375,
+    dbErrObjectInvalid = 3420,         // the database or record set is closed
+};
+
+struct DbError : std::exception {
+    DbError(int number, const QString& description);
+    const char* what() const noexcept override { return whatText.constData(); }
+
+    int number;
+    QString description;
+    QByteArray whatText;
+};
+
+// One value of a record set field: Null, an integer, a real number, a text or bytes.
+class DbValue {
+public:
+    enum Type { Null, Integer, Real, Text, Blob };
+
+    DbValue() = default;
+    static DbValue fromInteger(qint64 v);
+    static DbValue fromReal(double v);
+    static DbValue fromText(const QString& v);
+    static DbValue fromBlob(const QByteArray& v);
+
+    Type type() const { return kind; }
+    bool IsNull() const { return kind == Null; }
+    // Null reads as "", 0, false, an invalid date or time.
+    QString toText() const;      // a real number as its shortest form ("65.3", not "65.30000305")
+    qint64 toLong() const;       // a real number is rounded half to even, as the runtime does
+    int toInt() const;
+    double toDouble() const;
+    float toSingle() const;
+    bool toBool() const;         // any value other than 0
+    QDate toDate() const;        // "yyyy-MM-dd", also the date of "yyyy-MM-dd HH:mm:ss"
+    QTime toTime() const;        // "HH:mm:ss", also the time of "yyyy-MM-dd HH:mm:ss"
+    QDateTime toDateTime() const;
+    QByteArray toBlob() const;
+    QVariant toVariant() const;  // Null gives an invalid QVariant
+
+private:
+    Type kind = Null;
+    qint64 i = 0;
+    double r = 0;
+    QString s;
+    QByteArray b;
+};
+
+// A value bound to a "?" of a statement. Booleans go in as -1/0, float as a
+// single-precision value, QDate/QTime/QDateTime in the stored text forms, a
+// default-constructed DbParam or nullptr as Null. A secret value shows as "***"
+// in SQL_Trace_Text.
+struct DbParam {
+    DbParam() = default;
+    DbParam(std::nullptr_t) {}
+    DbParam(const QString& v) : value(v.isNull() ? QString("") : v) {}
+    DbParam(const char* v) : value(QString::fromUtf8(v)) {}
+    DbParam(int v) : value(v) {}
+    DbParam(long v) : value(static_cast<qlonglong>(v)) {}
+    DbParam(long long v) : value(v) {}
+    DbParam(double v) : value(v) {}
+    DbParam(float v) : value(v) {}
+    DbParam(bool v) : value(v) {}
+    DbParam(const QDate& v) : value(v) {}
+    DbParam(const QTime& v) : value(v) {}
+    DbParam(const QDateTime& v) : value(v) {}
+    DbParam(const QByteArray& v) : value(v) {}
+    DbParam(const QVariant& v) : value(v) {}
+    DbParam(const DbValue& v) : value(v.toVariant()) {}
+
+    QVariant value;
+    bool secret = false;
+};
+using DbParams = std::vector<DbParam>;
+
+// Marks a bound value as secret (a password, a key).
+DbParam Secret(DbParam p);
+
+// The statement as it is written to the trace: every "?" replaced by its bound
+// value (texts in single quotes, Null as NULL). Secret values, and the values
+// bound to a column named password, manager_password, manager_sn or key, show
+// as "***".
+QString SQL_Trace_Text(const QString& sql, const DbParams& params = {});
+
+struct Connection;
+struct Lease;
+
+// The rows of a query, read when it is opened; moving never touches the file.
+class Recordset {
+public:
+    Recordset() = default;
+
+    bool IsOpen() const { return open; }
+    void Close();
+
+    // BOF and EOF (EOF is a C macro, hence the names). Both true when there is no
+    // row. A fresh record set stands on its first row.
+    bool IsBOF() const;
+    bool IsEOF() const;
+    int RecordCount() const;
+    // Raise 3021 when there is no row to move to (MoveFirst/MoveLast on no rows,
+    // MoveNext at EOF, MovePrevious at BOF).
+    void MoveFirst();
+    void MoveLast();
+    void MoveNext();
+    void MovePrevious();
+    int AbsolutePosition() const { return pos; }
+
+    // The field of the current row, by name without regard to case (3265 when the
+    // record set has no such field, 3021 at BOF or EOF) or by 0-based index.
+    DbValue Fields(const QString& name) const;
+    DbValue Fields(int index) const;
+    int FieldCount() const { return static_cast<int>(names.size()); }
+    QString FieldName(int index) const;
+    bool HasField(const QString& name) const { return fieldIndex(name) >= 0; }
+
+private:
+    friend class Database;
+    int fieldIndex(const QString& name) const;
+    void requireOpen() const;
+
+    bool open = false;
+    int pos = 0;
+    QStringList names;
+    std::vector<std::vector<DbValue>> rows;
+};
+
+struct DbColumnInfo {
+    QString name;
+    QString type;  // the declared type, e.g. "VARCHAR(20)", "SINGLE", "INTEGER"
+    bool primaryKey = false;
+};
+
+// Execute options.
+inline constexpr int dbFailOnError = 128;  // the whole statement is undone when any part fails
+
+// A handle on an open database file. Copies share the connection. When the last
+// handle of every open of a connection is gone, transactions it left open are
+// rolled back.
+class Database {
+public:
+    Database() = default;
+
+    bool IsOpen() const { return conn != nullptr; }
+    // The file's path as it was opened.
+    QString Name() const { return path; }
+    // Releases this handle; the connection itself stays in the pool.
+    void Close();
+
+    // Runs one statement (anything but a query returning rows of interest).
+    void Execute(const QString& sql, const DbParams& params = {}, int options = 0);
+    // Rows changed by the last Execute through this handle.
+    int RecordsAffected() const { return affected; }
+    // The AUTOINCREMENT value of the last row inserted on this connection.
+    qint64 LastAutoNumber() const;
+    Recordset OpenRecordset(const QString& sql, const DbParams& params = {});
+    // Compiles a statement without running it: the errors OpenRecordset would raise
+    // for its text (3061 for a missing column, 3078 for a missing table), at a cost
+    // that does not depend on the rows.
+    void Check_Statement(const QString& sql);
+
+    QStringList TableNames();
+    bool TableExists(const QString& table);
+    // The columns of a table in their order; 3265 when there is no such table.
+    std::vector<DbColumnInfo> TableColumns(const QString& table);
+    // The columns of an index in their order; 3265 when there is no such index.
+    QStringList IndexColumns(const QString& index);
+
+    // Transactions; they nest.
+    void BeginTrans();
+    void CommitTrans();
+    void Rollback();
+
+private:
+    friend Database OpenDatabase(const QString&, const QString&);
+    friend Database CreateDatabase(const QString&, const QString&);
+    friend void CompactDatabase(const QString&, const QString&, const QString&);
+    Connection& connection() const;
+
+    std::shared_ptr<Lease> conn;
+    QString path;
+    int affected = 0;
+};
+
+// Opens an existing file with its password (3024 when missing, 3031 for a wrong
+// password or a file that is no database).
+Database OpenDatabase(const QString& path, const QString& key);
+// Makes a new, empty encrypted file (3204 when the file exists).
+Database CreateDatabase(const QString& path, const QString& key);
+// Writes a compacted copy of `source` to `destination` (which must not exist),
+// encrypted with the same key.
+void CompactDatabase(const QString& source, const QString& destination, const QString& key);
+
+// Closes every pooled connection that no handle holds.
+void Database_Release_Idle();
+// Drops the pooled connection of a file (before the file is deleted or replaced);
+// handles still holding it keep working on it.
+void Database_Forget(const QString& path);
+
+// Column definitions from the original engine's type words: AUTOINCREMENT (or
+// COUNTER), SHORT, INTEGER, LONG, SINGLE, DOUBLE, BIT, DATE, TIME, DATETIME,
+// VARCHAR(n) (or TEXT(n)), MEMO; followed optionally by "CONSTRAINT name PRIMARY
+// KEY" and "REFERENCES table". VARCHAR(n) refuses a longer value (error 3163);
+// `noCase` makes text columns compare without regard to case. Raise 3259 for an
+// unknown type.
+QString Jet_Column_SQL(const QString& name, const QString& jetType, bool noCase = false);
+struct Jet_Column {
+    QString name;
+    QString type;
+};
+QString Jet_Create_Table_SQL(const QString& table, const std::vector<Jet_Column>& columns, bool noCase = false);
+
+}  // namespace platform

@@ -1,0 +1,275 @@
+// The database layer on its own: files and keys, statements, record sets, the
+// engine errors, stored value forms, text comparison, trace text and the compact copy.
+#include "platform/dao.h"
+
+#include <QFile>
+#include <functional>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+class DaoTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        path = dir.filePath("test.mdb");
+        db = CreateDatabase(path, "secret");
+        db.Execute(Jet_Create_Table_SQL("member_info", {{"pindex", "AUTOINCREMENT CONSTRAINT pkindex PRIMARY KEY"},
+                                                         {"id_num", "VARCHAR(5)"},
+                                                         {"pname", "VARCHAR(50)"},
+                                                         {"height", "SINGLE"},
+                                                         {"flag", "BIT"},
+                                                         {"birthday", "DATE"},
+                                                         {"measure_time", "TIME"}},
+                                        true));
+        db.Execute(Jet_Create_Table_SQL("member_data", {{"pinfo_index", "LONG REFERENCES member_info"},
+                                                         {"simple_index", "AUTOINCREMENT CONSTRAINT pkindex PRIMARY KEY"},
+                                                         {"mname", "VARCHAR(50)"}},
+                                        true));
+    }
+    void TearDown() override {
+        db.Close();
+        Database_Release_Idle();
+    }
+
+    int errorOf(const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const DbError& e) {
+            return e.number;
+        }
+        return 0;
+    }
+
+    QTemporaryDir dir;
+    QString path;
+    Database db;
+};
+
+TEST_F(DaoTest, KeyIsRequiredAndMissingFilesAreReported) {
+    db.Close();
+    Database_Release_Idle();
+    EXPECT_EQ(errorOf([&] { OpenDatabase(path, "wrong"); }), dbErrNotValidPassword);
+    EXPECT_EQ(errorOf([&] { OpenDatabase(dir.filePath("none.mdb"), "secret"); }), dbErrFileNotFound);
+    EXPECT_EQ(errorOf([&] { CreateDatabase(path, "secret"); }), dbErrDatabaseExists);
+    Database again = OpenDatabase(path, "secret");
+    EXPECT_EQ(again.TableNames(), QStringList({"member_info", "member_data"}));
+    // The file on disk carries no plain SQLite header.
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(f.read(16).startsWith("SQLite format 3"));
+}
+
+TEST_F(DaoTest, RecordSetMovesCountsAndFields) {
+    for (const char* name : {"A", "B", "C"}) db.Execute("INSERT INTO member_info (pname) VALUES (?)", {name});
+    Recordset rs = db.OpenRecordset("SELECT pindex, pname, height FROM member_info ORDER BY pindex");
+    EXPECT_EQ(rs.RecordCount(), 3);
+    EXPECT_FALSE(rs.IsBOF());
+    EXPECT_EQ(rs.Fields("PNAME").toText(), "A");
+    EXPECT_TRUE(rs.Fields("height").IsNull());
+    EXPECT_EQ(rs.Fields("height").toText(), "");
+    rs.MoveLast();
+    EXPECT_EQ(rs.Fields(1).toText(), "C");
+    rs.MoveNext();
+    EXPECT_TRUE(rs.IsEOF());
+    EXPECT_EQ(errorOf([&] { rs.Fields("pname"); }), dbErrNoCurrentRecord);
+    EXPECT_EQ(errorOf([&] { rs.MoveNext(); }), dbErrNoCurrentRecord);
+    rs.MoveFirst();
+    rs.MovePrevious();
+    EXPECT_TRUE(rs.IsBOF());
+    rs.MoveNext();
+    EXPECT_EQ(rs.Fields("pname").toText(), "A");
+    EXPECT_EQ(errorOf([&] { rs.Fields("no_such_field"); }), dbErrItemNotFound);
+
+    Recordset none = db.OpenRecordset("SELECT * FROM member_info WHERE pindex = ?", {99});
+    EXPECT_TRUE(none.IsBOF());
+    EXPECT_TRUE(none.IsEOF());
+    EXPECT_EQ(none.RecordCount(), 0);
+    EXPECT_EQ(errorOf([&] { none.MoveLast(); }), dbErrNoCurrentRecord);
+}
+
+TEST_F(DaoTest, EngineErrorsThatCallersRelyOn) {
+    EXPECT_EQ(errorOf([&] { db.OpenRecordset("SELECT no_column FROM member_info"); }), dbErrTooFewParameters);
+    EXPECT_EQ(errorOf([&] { db.Check_Statement("SELECT no_column FROM member_info"); }), dbErrTooFewParameters);
+    EXPECT_EQ(errorOf([&] { db.Check_Statement("SELECT pname FROM member_info"); }), 0);
+    EXPECT_EQ(errorOf([&] { db.Check_Statement("SELECT pname FROM no_table"); }), dbErrNoSuchTable);
+    EXPECT_EQ(errorOf([&] { db.TableColumns("no_table"); }), dbErrItemNotFound);
+    EXPECT_EQ(errorOf([&] { db.IndexColumns("no_index"); }), dbErrItemNotFound);
+    // Values longer than the column are refused, at the limit they are kept.
+    EXPECT_EQ(errorOf([&] { db.Execute("INSERT INTO member_info (id_num) VALUES (?)", {"123456"}); }),
+              dbErrFieldTooSmall);
+    EXPECT_EQ(errorOf([&] { db.Execute("INSERT INTO member_info (id_num) VALUES (?)", {"ÄÖÜß1"}); }), 0);
+    // Measurements need their member; a member with measurements stays.
+    EXPECT_EQ(errorOf([&] { db.Execute("INSERT INTO member_data (pinfo_index) VALUES (?)", {42}); }),
+              dbErrRelatedRecordRequired);
+    const qint64 member = db.LastAutoNumber();
+    db.Execute("INSERT INTO member_data (pinfo_index) VALUES (?)", {member});
+    EXPECT_EQ(errorOf([&] { db.Execute("DELETE FROM member_info WHERE pindex = ?", {member}); }),
+              dbErrRelatedRecordsExist);
+    // Parameters must match, and a second statement is refused rather than dropped.
+    EXPECT_EQ(errorOf([&] { db.Execute("DELETE FROM member_info WHERE pindex = ?"); }), dbErrTooFewParameters);
+    EXPECT_EQ(errorOf([&] { db.Execute("DELETE FROM member_data; DROP TABLE member_data"); }),
+              dbErrCharactersAfterEnd);
+    EXPECT_TRUE(db.TableExists("member_data"));
+    Database closed;
+    EXPECT_EQ(errorOf([&] { closed.Execute("SELECT 1"); }), dbErrObjectInvalid);
+}
+
+TEST_F(DaoTest, StoredValueForms) {
+    db.Execute("INSERT INTO member_info (pname, height, flag, birthday, measure_time) VALUES (?, ?, ?, ?, ?)",
+               {"A", 170.3f, true, QDate(1980, 2, 29), QTime(7, 5, 9)});
+    db.Execute("INSERT INTO member_info (pname, height, flag) VALUES (?, ?, ?)", {"B", 0.1, false});
+    Recordset rs = db.OpenRecordset(
+        "SELECT flag, typeof(flag) AS t, height, birthday, measure_time FROM member_info ORDER BY pindex");
+    EXPECT_EQ(rs.Fields("flag").toLong(), -1);
+    EXPECT_TRUE(rs.Fields("flag").toBool());
+    EXPECT_EQ(rs.Fields("t").toText(), "integer");
+    EXPECT_EQ(rs.Fields("height").toDouble(), static_cast<double>(170.3f));
+    EXPECT_EQ(rs.Fields("height").toText(), "170.3");
+    EXPECT_EQ(rs.Fields("birthday").toText(), "1980-02-29");
+    EXPECT_EQ(rs.Fields("birthday").toDate(), QDate(1980, 2, 29));
+    EXPECT_EQ(rs.Fields("measure_time").toText(), "07:05:09");
+    EXPECT_EQ(rs.Fields("measure_time").toTime(), QTime(7, 5, 9));
+    rs.MoveNext();
+    EXPECT_EQ(rs.Fields("flag").toLong(), 0);
+    EXPECT_EQ(rs.Fields("height").toSingle(), 0.1f);
+    EXPECT_EQ(DbValue::fromReal(2.5).toLong(), 2);
+    EXPECT_EQ(DbValue::fromReal(3.5).toLong(), 4);
+    EXPECT_EQ(DbValue::fromText(" 12 ").toLong(), 12);
+    EXPECT_EQ(DbValue::fromText("abc").toLong(), 0);
+    // Dates in the stored form sort and compare as dates.
+    Recordset born = db.OpenRecordset("SELECT pname FROM member_info WHERE birthday BETWEEN ? AND ?",
+                                      {QDate(1980, 1, 1), QDate(1980, 12, 31)});
+    EXPECT_EQ(born.RecordCount(), 1);
+}
+
+TEST_F(DaoTest, TextComparesWithoutCaseBeyondAscii) {
+    const char* names[] = {"Müller", "O'Brien \"Bob\"; DROP TABLE member_info", "çağrı", "Zed", "apple"};
+    for (const char* n : names) db.Execute("INSERT INTO member_info (pname) VALUES (?)", {QString::fromUtf8(n)});
+    struct Case {
+        const char* sql;
+        const char* value;
+        int rows;
+    } cases[] = {
+        {"SELECT * FROM member_info WHERE pname = ?", "MÜLLER", 1},
+        {"SELECT * FROM member_info WHERE pname = ?", "müller", 1},
+        {"SELECT * FROM member_info WHERE pname = ?", "Muller", 0},
+        {"SELECT * FROM member_info WHERE pname LIKE ?", "%ÜLL%", 1},
+        {"SELECT * FROM member_info WHERE pname LIKE ?", "ÇAĞ_%", 1},
+        {"SELECT * FROM member_info WHERE pname LIKE ?", "o'brien%", 1},
+        {"SELECT * FROM member_info WHERE pname = ?", "O'BRIEN \"BOB\"; DROP TABLE MEMBER_INFO", 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(db.OpenRecordset(c.sql, {QString::fromUtf8(c.value)}).RecordCount(), c.rows) << c.value;
+    Recordset ordered = db.OpenRecordset("SELECT pname FROM member_info ORDER BY pname");
+    QStringList got;
+    for (; !ordered.IsEOF(); ordered.MoveNext()) got << ordered.Fields(0).toText();
+    EXPECT_EQ(got.mid(0, 4), QStringList({"apple", QString::fromUtf8("Müller"), got[2], "Zed"}));
+    EXPECT_TRUE(got[2].startsWith("O'Brien"));
+}
+
+TEST_F(DaoTest, FailOnErrorUndoesTheWholeStatement) {
+    // A statement that keeps the rows before a failing row unless told to fail whole.
+    const QString sql = "INSERT OR FAIL INTO member_info (id_num) SELECT '1' UNION ALL SELECT '123456789'";
+    EXPECT_EQ(errorOf([&] { db.Execute(sql); }), dbErrFieldTooSmall);
+    EXPECT_EQ(db.OpenRecordset("SELECT * FROM member_info").RecordCount(), 1);
+    EXPECT_EQ(errorOf([&] { db.Execute(sql, {}, dbFailOnError); }), dbErrFieldTooSmall);
+    EXPECT_EQ(db.OpenRecordset("SELECT * FROM member_info").RecordCount(), 1);
+    db.Execute("UPDATE member_info SET pname = ?", {"x"}, dbFailOnError);
+    EXPECT_EQ(db.RecordsAffected(), 1);
+}
+
+TEST_F(DaoTest, CompactCopyKeepsRowsAndKey) {
+    db.Execute("INSERT INTO member_info (pname) VALUES (?)", {QString::fromUtf8("Müller")});
+    db.Execute("INSERT INTO member_data (pinfo_index, mname) VALUES (?, ?)", {db.LastAutoNumber(), "m"});
+    db.Execute("DELETE FROM member_data");
+    db.Execute("INSERT INTO member_data (pinfo_index, mname) VALUES (1, 'again')");
+    const QString copy = dir.filePath("copy.mdb");
+    CompactDatabase(path, copy, "secret");
+    EXPECT_EQ(errorOf([&] { CompactDatabase(path, copy, "secret"); }), dbErrDatabaseExists);
+    EXPECT_EQ(errorOf([&] { OpenDatabase(copy, "wrong"); }), dbErrNotValidPassword);
+    Database c = OpenDatabase(copy, "secret");
+    EXPECT_EQ(c.OpenRecordset("SELECT * FROM member_info WHERE pname = ?", {QString::fromUtf8("MÜLLER")}).RecordCount(), 1);
+    Recordset data = c.OpenRecordset("SELECT simple_index, mname FROM member_data");
+    ASSERT_EQ(data.RecordCount(), 1);
+    EXPECT_EQ(data.Fields("simple_index").toLong(), 2) << "the autonumber goes on where it was";
+    EXPECT_EQ(errorOf([&] { c.Execute("INSERT INTO member_data (pinfo_index) VALUES (99)"); }),
+              dbErrRelatedRecordRequired);
+}
+
+TEST_F(DaoTest, TransactionsNestAndRollBack) {
+    db.BeginTrans();
+    db.Execute("INSERT INTO member_info (pname) VALUES ('kept')");
+    db.BeginTrans();
+    db.Execute("INSERT INTO member_info (pname) VALUES ('undone')");
+    db.Rollback();
+    db.CommitTrans();
+    EXPECT_EQ(db.OpenRecordset("SELECT * FROM member_info").RecordCount(), 1);
+    EXPECT_EQ(errorOf([&] { db.CommitTrans(); }), dbErrReserved);
+
+    // A transaction that every handle left is undone, and the connection works on.
+    db.Close();
+    {
+        Database left = OpenDatabase(path, "secret");
+        left.BeginTrans();
+        left.Execute("INSERT INTO member_info (pname) VALUES ('left open')");
+    }
+    db = OpenDatabase(path, "secret");
+    db.Execute("INSERT INTO member_info (pname) VALUES ('next')");
+    db.Close();
+    Database_Release_Idle();
+    db = OpenDatabase(path, "secret");
+    EXPECT_EQ(db.OpenRecordset("SELECT * FROM member_info").RecordCount(), 2);
+    EXPECT_EQ(db.OpenRecordset("SELECT * FROM member_info WHERE pname = 'left open'").RecordCount(), 0);
+}
+
+TEST_F(DaoTest, ReopeningSharesTheConnectionUntilForgotten) {
+    db.Execute("CREATE TEMP TABLE marker (x)");
+    Database second = OpenDatabase(path, "secret");
+    EXPECT_EQ(errorOf([&] { second.Execute("INSERT INTO marker VALUES (1)"); }), 0)
+        << "a second open reuses the connection";
+    second.Close();
+    db.Close();
+    Database_Forget(path);
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_EQ(errorOf([&] { OpenDatabase(path, "secret"); }), dbErrFileNotFound);
+    Database fresh = CreateDatabase(path, "other");
+    EXPECT_TRUE(fresh.TableNames().isEmpty());
+}
+
+TEST(DaoTraceText, ValuesAreShownAndSecretsHidden) {
+    struct Case {
+        const char* sql;
+        DbParams params;
+        const char* expected;
+    } cases[] = {
+        {"SELECT * FROM t WHERE a = ? AND b = ?", {"O'Neil", 3}, "SELECT * FROM t WHERE a = 'O''Neil' AND b = 3"},
+        {"SELECT * FROM t WHERE d = ? AND n IS ?", {QDate(2024, 1, 2), nullptr},
+         "SELECT * FROM t WHERE d = '2024-01-02' AND n IS NULL"},
+        {"SELECT * FROM user_edit WHERE user_id = ? AND password = ?", {"VANTU", "QUERTAMO"},
+         "SELECT * FROM user_edit WHERE user_id = 'VANTU' AND password = ***"},
+        {"INSERT INTO user_edit (user_id, password) VALUES (?, ?)", {"VANTU", "x"},
+         "INSERT INTO user_edit (user_id, password) VALUES ('VANTU', ***)"},
+        {"UPDATE option_for_manager_login SET manager_id = ?, manager_sn=?", {"A", "8317"},
+         "UPDATE option_for_manager_login SET manager_id = 'A', manager_sn=***"},
+        {"ATTACH DATABASE ? AS b KEY ?", {"/x.mdb", Secret("kelmiroq")}, "ATTACH DATABASE '/x.mdb' AS b KEY ***"},
+        {"SELECT '?' FROM t WHERE a = ?", {true}, "SELECT '?' FROM t WHERE a = -1"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SQL_Trace_Text(c.sql, c.params), c.expected);
+}
+
+TEST(DaoColumns, JetTypesMapToCheckedColumns) {
+    EXPECT_EQ(Jet_Column_SQL("pindex", "AUTOINCREMENT CONSTRAINT pkindex PRIMARY KEY"),
+              "pindex INTEGER CONSTRAINT pkindex PRIMARY KEY AUTOINCREMENT");
+    EXPECT_EQ(Jet_Column_SQL("pinfo_index", "LONG REFERENCES member_info"), "pinfo_index LONG REFERENCES member_info");
+    EXPECT_EQ(Jet_Column_SQL("id_num", "VARCHAR(20)", true),
+              "id_num VARCHAR(20) CONSTRAINT size_id_num CHECK (length(id_num) <= 20) COLLATE NOCASE");
+    EXPECT_EQ(Jet_Column_SQL("memo", "MEMO"), "memo LONGTEXT");
+    EXPECT_THROW(Jet_Column_SQL("x", "GUID"), DbError);
+    EXPECT_THROW(Jet_Column_SQL("x; DROP", "LONG"), DbError);
+}
+
+}  // namespace
