@@ -15,3 +15,10 @@ void Update_SystemManager_Option_For_EachForm_Variable() {
 }
 
 void Update_InterFace_Setting() { Fill_LogSave("FUNCTIOM", "Update_InterFace_Setting", 4); }
+
+QString strLifeCorderSelect = "VANTU";
+int16_t intUsedIDNumberLength = 20;
+bool tfWaistDisplayState = WAIST_DISPLAY_DEFAULT;
+bool tfRunoWHRVSRDisplay = false;
+bool tfOmreRunoDisplay = false;
+int16_t intCom1Port = 1;

@@ -1,5 +1,6 @@
 #include "foundation/locale.h"
 
+#include "database/settings.h"
 #include "foundation/logs.h"
 
 #include <QLocale>
@@ -43,4 +44,37 @@ void Get_International_Date_Format_Sep_Mark() {
 void Checking_International_Decimal_Point_String() {
     Fill_LogSave("FUNCTIOM", "Checking_International_Decimal_Point_String", 4);
     tfDecimalComma = QLocale::system().decimalPoint() == QStringLiteral(",");
+}
+
+namespace {
+bool modelIsOneOf(std::initializer_list<const char*> models) {
+    const QString model = strSelectMachine.trimmed().toUpper();
+    for (const char* m : models)
+        if (model == QLatin1String(m)) return true;
+    return false;
+}
+}  // namespace
+
+void Get_Machine_Age_Range(int& minimum, int& maximum) {
+    const bool fromFive = modelIsOneOf({"PLUSOMRE 414", "VESTRA 730 DORE", "SUVO 582 DORE", "QALM 610", "QALM 810",
+                                        "QALM 410", "TRELLIMAR 520", "NUVA", "NUVEK", "EZA 461", "EZA 868",
+                                        "TRELLIMAR 527", "BREV 240", "SUVO RUNO", "RUNO 627"});
+    minimum = fromFive && !tfCurrentIsKgLb ? 5 : 7;
+    maximum = 89;
+}
+
+void Get_Machine_Height_Range(float& minimum, float& maximum) {
+    if (tfCurrentIsKgLb) {
+        if (modelIsOneOf({"QALM 810"})) minimum = 31.5f, maximum = 78.7f;
+        else if (modelIsOneOf({"QALM 410", "EZA 461", "EZA 868", "TRELLIMAR 520", "TRELLIMAR 527", "BREV 240"}))
+            minimum = 39.4f, maximum = 78.7f;
+        else if (modelIsOneOf({"DELKAR DORE II"})) minimum = 43.3f, maximum = 78.7f;
+        return;
+    }
+    maximum = 200;
+    if (modelIsOneOf({"QALM 810", "SUVO RUNO", "RUNO 627", "QALM 610"})) minimum = 80;
+    else if (modelIsOneOf({"PLUSOMRE 414", "SUVO 582 DORE", "VESTRA 730 DORE", "QALM 410", "NUVA", "NUVEK",
+                           "TRELLIMAR 520", "TRELLIMAR 527", "EZA 461", "EZA 868", "BREV 240"}))
+        minimum = 100;
+    else minimum = 110;
 }
