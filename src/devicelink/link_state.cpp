@@ -21,3 +21,8 @@ double dblReceivedMemberIndex = 0;
 QString strReceivedMemberID;
 QDate dtReceivedDate;
 QTime dtReceivedTime;
+
+bool tfKidsModelSelected = false;
+bool tfOmreKidsMeasurement = false;
+QString strTL520DetailModel;
+uint8_t byteMachineProcessState = 0;

@@ -28,3 +28,9 @@ extern double dblReceivedMemberIndex;
 extern QString strReceivedMemberID;
 extern QDate dtReceivedDate;
 extern QTime dtReceivedTime;
+
+// Shared with the grid layouts and the status displays.
+extern bool tfKidsModelSelected;       // the kids display of the RUNO models is in force
+extern bool tfOmreKidsMeasurement;     // the last PLUSOMRE 414 measurement was a kids one
+extern QString strTL520DetailModel;    // detail model a TRELLIMAR 520 reported ("X4", "X5", "X6")
+extern uint8_t byteMachineProcessState;  // device state shown on the main window (0 to 6)

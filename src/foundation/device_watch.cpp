@@ -1,0 +1,94 @@
+#include "foundation/device_watch.h"
+
+#include "database/settings.h"
+#include "foundation/com_ports.h"
+#include "foundation/logs.h"
+#include "foundation/main_form.h"
+
+#include <QFileInfo>
+#include <QPointer>
+#include <QSerialPort>
+#include <QSerialPortInfo>
+#include <QTimer>
+#include <QWidget>
+
+#ifdef TORVANEL_HAVE_DBUS
+#include <QDBusConnection>
+#endif
+
+namespace {
+
+const char* const kPortWarning = "Machine Port Connection Error!!\nPort Closed!!";
+
+class MainFormWatch : public QObject {
+    Q_OBJECT
+public:
+    explicit MainFormWatch(QWidget* form) : QObject(form) {
+        m_devices = Present_Serial_Devices();
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            const QSet<QString> now = Present_Serial_Devices();
+            const QSet<QString> before = m_devices;
+            m_devices = now;
+            Compare_Serial_Device_Lists(before, now);
+        });
+        m_timer.start(1000);
+#ifdef TORVANEL_HAVE_DBUS
+        QDBusConnection::systemBus().connect("org.freedesktop.login1", "/org/freedesktop/login1",
+                                             "org.freedesktop.login1.Manager", "PrepareForSleep", this,
+                                             SLOT(prepareForSleep(bool)));
+#endif
+    }
+
+public slots:
+    void prepareForSleep(bool sleeping) {
+        Main_Form_Message_Event(sleeping ? Main_Form_Event::Suspending : Main_Form_Event::Resumed);
+    }
+
+private:
+    QTimer m_timer;
+    QSet<QString> m_devices;
+};
+
+QPointer<MainFormWatch> watch;
+
+}  // namespace
+
+void Main_Form_Message_Event(Main_Form_Event event) {
+    const bool show = event == Main_Form_Event::PortRemoved || event == Main_Form_Event::Resumed;
+    Fill_LogSave("FUNCTIOM", show ? "Main_Form_Message_Event Port Closed" : "Main_Form_Message_Event Port Open", 4);
+    if (MainForm.fuIsWarringMessage) MainForm.fuIsWarringMessage(show, show ? QString(kPortWarning) : QString());
+}
+
+void Main_Form_Message_Hook(QWidget* form) {
+    if (!form || watch) return;
+    watch = new MainFormWatch(form);
+}
+
+void Main_Form_Message_UnHook() { delete watch.data(); }
+
+void Main_Form_Watch_Serial_Port(QSerialPort* port) {
+    if (!port) return;
+    // A vanished device fails every read; the warning closes the port, and so
+    // does the watch when no main window does, so the failure is reported once.
+    QObject::connect(port, &QSerialPort::errorOccurred, port, [port](QSerialPort::SerialPortError error) {
+        if (error != QSerialPort::ResourceError && error != QSerialPort::ReadError) return;
+        if (!port->isOpen()) return;
+        Main_Form_Message_Event(Main_Form_Event::PortRemoved);
+        if (port->isOpen()) port->close();
+    });
+}
+
+QSet<QString> Present_Serial_Devices() {
+    QSet<QString> devices;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) devices.insert(info.systemLocation());
+    const QString analyser = Com_Port_Device_Name(intCom1Port);
+    if (!analyser.isEmpty() && QFileInfo::exists(analyser)) devices.insert(QFileInfo(analyser).canonicalFilePath());
+    return devices;
+}
+
+void Compare_Serial_Device_Lists(const QSet<QString>& before, const QSet<QString>& now) {
+    if (!(now - before).isEmpty()) Main_Form_Message_Event(Main_Form_Event::PortArrived);
+    if (!(before - now).isEmpty()) Main_Form_Message_Event(Main_Form_Event::PortRemoved);
+}
+
+#include "device_watch.moc"

@@ -1,0 +1,142 @@
+#include "foundation/progress.h"
+
+#include "devicelink/link_state.h"
+#include "foundation/fonts.h"
+#include "foundation/logs.h"
+#include "foundation/main_form.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+bool tfWarningMessageOpen = false;
+
+namespace {
+QPointer<QDialog> frmProgressBar;
+}
+
+void Global_ProgressBar_Appear(int32_t maximum) {
+    if (!frmProgressBar) {
+        frmProgressBar = new QDialog(MainForm.frmTorvanel, Qt::Tool);
+        frmProgressBar->setObjectName("frmProgressBar");
+        frmProgressBar->setWindowTitle("Progress Bar");
+        auto* bar = new QProgressBar(frmProgressBar);
+        bar->setObjectName("ProgressBar");
+        auto* layout = new QVBoxLayout(frmProgressBar);
+        layout->addWidget(bar);
+        frmProgressBar->resize(360, 60);
+    }
+    QProgressBar* bar = Global_ProgressBar_Control();
+    bar->setRange(0, maximum);
+    bar->setValue(0);
+    frmProgressBar->show();
+}
+
+void Global_ProgressBar_Value(int32_t value) {
+    if (QProgressBar* bar = Global_ProgressBar_Control()) bar->setValue(value);
+}
+
+void Global_Progressbar_Disappear() { delete frmProgressBar.data(); }
+
+QProgressBar* Global_ProgressBar_Control() {
+    return frmProgressBar ? frmProgressBar->findChild<QProgressBar*>("ProgressBar") : nullptr;
+}
+
+QString Show_Current_Program_Porcess_State() {
+    static const char* const texts[] = {
+        "Current Program State is Wait ",         "Current Program State is Member Trans ",
+        "Current Program State is Logo Send ",    "Current Program State is Search Sreial ",
+        "Current Program State is Measure Data Analyze ", "Current Program State is Port Scan ",
+    };
+    return byteLinkTransferState < std::size(texts) ? QString(texts[byteLinkTransferState]) : QString();
+}
+
+QString Show_Current_Machine_Porcess_State() {
+    static const char* const texts[] = {"LOGIN OFF ",    "LOGIN IN ",     "MEASURE WEIGHT", "INPUT HEIGHT",
+                                        "INPUT AGE",     "SELECT GENDER", "MEASURING"};
+    return byteMachineProcessState < std::size(texts) ? QString(texts[byteMachineProcessState]) : QString();
+}
+
+void State_Bar_Panel_Display_Comment(const QString& strCountry, const QString& strMachine, const QString& strCom1Port,
+                                     const QString& strCom2Port, const QString& strBaudRate) {
+    QString machine = strMachine;
+    if (strMachine.trimmed().toUpper() == "TRELLIMAR 520") machine += "  " + strTL520DetailModel;
+    if (QLabel* panel = MainForm.stsBarPanels[1])
+        panel->setText("COUNTRY : " + strCountry + "  MACHINE : " + machine + "  PORT : " + strCom1Port +
+                       "  Baud Rate : " + strBaudRate);
+    if (MainForm.fraCom1) MainForm.fraCom1->setTitle("COM " + strCom1Port);
+    if (MainForm.fraCom2) MainForm.fraCom2->setTitle("COM " + strCom2Port);
+}
+
+namespace {
+
+// frmWarningMessage: the warning list of a member file, its label blinking
+// between white and yellow.
+class WarningMessageForm : public QDialog {
+public:
+    WarningMessageForm(const QString& warningText, QWidget* owner) : QDialog(owner) {
+        setObjectName("frmWarningMessage");
+        setWindowTitle("Warning Message");
+        auto* label = new QLabel("Checked  Error Message ==> Warning", this);
+        label->setObjectName("lblWarningMessage");
+        auto* text = new QPlainTextEdit(this);
+        text->setObjectName("txtWarningMessage");
+        text->setReadOnly(true);
+        auto* close = new QPushButton("Close", this);
+        close->setObjectName("cmdClose");
+        m_timer = new QTimer(this);
+        m_timer->setObjectName("trmWarningMessageTimer");
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(label);
+        layout->addWidget(text);
+        layout->addWidget(close, 0, Qt::AlignRight);
+        resize(560, 360);
+
+        Trace_Window_Load("WarningMessage");
+        Change_Font_Name_Each_Country(this);
+        text->setPlainText(warningText.trimmed());
+
+        connect(m_timer, &QTimer::timeout, this, [label] {
+            QPalette palette = label->palette();
+            const bool white = palette.color(QPalette::WindowText) == QColor(Qt::white);
+            palette.setColor(QPalette::WindowText, white ? QColor(Qt::yellow) : QColor(Qt::white));
+            label->setPalette(palette);
+        });
+        connect(close, &QPushButton::clicked, this, &QDialog::close);
+        connect(this, &QDialog::finished, this, [this] {
+            unload();
+            deleteLater();
+        });
+    }
+    ~WarningMessageForm() override { unload(); }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QDialog::showEvent(event);
+        if (!m_timer->isActive()) m_timer->start(500);
+        tfWarningMessageOpen = true;
+    }
+
+private:
+    void unload() {
+        if (m_unloaded) return;
+        m_unloaded = true;
+        m_timer->stop();
+        tfWarningMessageOpen = false;
+        Trace_Window_Unload("WarningMessage");
+    }
+
+    QTimer* m_timer;
+    bool m_unloaded = false;
+};
+
+}  // namespace
+
+QDialog* Load_frmWarningMessage(const QString& warningText, QWidget* owner) {
+    return new WarningMessageForm(warningText, owner);
+}

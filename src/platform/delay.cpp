@@ -1,0 +1,33 @@
+#include "platform/delay.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+void Delay(double milliseconds) {
+    if (!(milliseconds > 0)) return;
+    const qint64 wanted = static_cast<qint64>(
+        std::ceil(std::min(milliseconds, static_cast<double>(std::numeric_limits<qint64>::max() / 2))));
+    QElapsedTimer clock;
+    clock.start();
+    if (!QCoreApplication::instance()) {
+        QThread::msleep(static_cast<unsigned long>(wanted));
+        return;
+    }
+    // The monotonic clock does not wrap, so a long wait ends on time.
+    for (qint64 left = wanted; left > 0; left = wanted - clock.elapsed()) {
+        QEventLoop loop;
+        QTimer timer;
+        timer.setSingleShot(true);
+        timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+        timer.start(static_cast<int>(std::min<qint64>(left, std::numeric_limits<int>::max())));
+        loop.exec();
+    }
+}

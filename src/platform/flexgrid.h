@@ -1,0 +1,180 @@
+#pragma once
+// The flexible grid the windows show their lists in, driven through the
+// properties of the runtime's grid control and keeping its numbering:
+// row 0 is the header row when FixedRows is 1 (shown as the table's header and
+// counted in Rows), sizes are in twips, a column of width 0 is hidden, and the
+// header texts come from a "|"-separated format text.
+//
+// Setters return false, leaving the grid as it was, where the control would
+// raise an error (a row or column outside the grid); callers that pass over a
+// failing step ignore the result.
+//
+// A new grid has 2 rows, 2 columns, 1 fixed row and no fixed column. Drive it
+// through these properties only: the table's own row and column calls bypass
+// the header row and the twips the grid keeps. Making a row current does not
+// scroll the grid; TopRow does.
+#include <QColor>
+#include <QString>
+#include <QTableWidget>
+
+#include <functional>
+#include <vector>
+
+namespace platform {
+
+class FlexGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit FlexGrid(QWidget* parent = nullptr);
+
+    // Shape. Rows counts the header row; FixedRows is 0 or 1.
+    int Rows() const;
+    bool setRows(int rows);
+    int Cols() const;
+    bool setCols(int cols);
+    int FixedRows() const { return m_fixedRows; }
+    bool setFixedRows(int fixedRows);
+    int FixedCols() const { return m_fixedCols; }
+    bool setFixedCols(int fixedCols);
+
+    // Current cell and the far corner of the selection.
+    int Row() const { return m_row; }
+    bool setRow(int row);
+    int Col() const { return m_col; }
+    bool setCol(int col);
+    int RowSel() const { return m_rowSel; }
+    bool setRowSel(int row);
+    int ColSel() const { return m_colSel; }
+    bool setColSel(int col);
+
+    // Scrolling: the first data row and the first column shown.
+    int TopRow() const;
+    bool setTopRow(int row);
+    int LeftCol() const;
+    bool setLeftCol(int col);
+    bool RowIsVisible(int row) const;
+
+    QString TextMatrix(int row, int col) const;
+    bool setTextMatrix(int row, int col, const QString& text);
+
+    // Widths and heights in twips.
+    int ColWidth(int col) const;
+    bool setColWidth(int col, int twips);
+    int RowHeight(int row) const;
+    bool setRowHeight(int row, int twips);
+
+    // 0 left-top, 1 left-centre, 2 left-bottom, 3 centre-top, 4 centre-centre,
+    // 5 centre-bottom, 6 right-top, 7 right-centre, 8 right-bottom, 9 general
+    // (text left, numbers right). Column -1 sets every column.
+    int ColAlignment(int col) const;
+    bool setColAlignment(int col, int alignment);
+
+    // "Name|Name|..." sets the columns, their header texts and widths that fit
+    // the texts; a leading "<", "^" or ">" aligns the column left, centred or
+    // right; a part after ";" gives the texts of column 0 of rows 1, 2, ...
+    QString FormatString() const { return m_formatString; }
+    void setFormatString(const QString& format);
+
+    // Every text, the header included; rows, columns and sizes stay.
+    void Clear();
+
+    // Sorts the rows from the smaller to the larger of Row and RowSel, moving
+    // whole rows. `compare(row1, row2)` gets the rows' numbers before the sort and
+    // returns < 0 when row1 goes first, 0 when equal, > 0 when it goes after; it
+    // must be a strict ordering (equal rows compare 0). Equal rows keep their order.
+    using CompareRows = std::function<int(int row1, int row2)>;
+    void Sort(const CompareRows& compare);
+
+    // Row and column under the mouse (-1 outside the cells).
+    int MouseRow() const { return m_mouseRow; }
+    int MouseCol() const { return m_mouseCol; }
+
+    // Grid-wide sizes in twips.
+    int Width() const;
+    void setWidth(int twips);
+    int Height() const;
+    void setHeight(int twips);
+
+    QColor BackColor() const { return m_backColor; }
+    void setBackColor(const QColor& c);
+    QColor ForeColor() const { return m_foreColor; }
+    void setForeColor(const QColor& c);
+    QColor BackColorFixed() const { return m_backColorFixed; }
+    void setBackColorFixed(const QColor& c);
+    QColor ForeColorFixed() const { return m_foreColorFixed; }
+    void setForeColorFixed(const QColor& c);
+    QColor BackColorSel() const { return m_backColorSel; }
+    void setBackColorSel(const QColor& c);
+    QColor ForeColorSel() const { return m_foreColorSel; }
+    void setForeColorSel(const QColor& c);
+    QColor GridColor() const { return m_gridColor; }
+    void setGridColor(const QColor& c);
+
+    // 0 none, 1 horizontal, 2 vertical, 3 both.
+    int ScrollBars() const { return m_scrollBars; }
+    void setScrollBars(int mode);
+    // 0 never, 1 always, 2 only while the grid has the focus.
+    int HighLight() const { return m_highLight; }
+    void setHighLight(int mode);
+    // 0 none, 1 light, 2 heavy.
+    int FocusRect() const { return m_focusRect; }
+    void setFocusRect(int mode);
+    // 0 free, 1 whole rows, 2 whole columns.
+    int SelectionMode() const { return m_selectionMode; }
+    void setSelectionMode(int mode);
+    int MergeCells() const { return m_mergeCells; }
+    void setMergeCells(int mode) { m_mergeCells = mode; }
+
+    void Refresh();
+
+signals:
+    void Click();
+    void DblClick();
+    void RowColChange();
+    void EnterCell();
+    void MouseUp(Qt::MouseButton button);
+    void MouseMove();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool validRow(int row) const { return row >= 0 && row < Rows(); }
+    bool validCol(int col) const { return col >= 0 && col < Cols(); }
+    QTableWidgetItem* cell(int row, int col, bool create);
+    const QTableWidgetItem* cell(int row, int col) const;
+    Qt::Alignment qtAlignment(int col, const QString& text) const;
+    void applyColWidth(int col);
+    void applyRowHeight(int row);
+    void applyLook();
+    void showSelection();
+    void takeUserCurrent(int tableRow, int tableCol);
+    void takeUserSelection();
+    void trackMouse(QObject* watched, const QPoint& pos);
+
+    int m_fixedRows = 1;
+    int m_fixedCols = 0;
+    int m_row = 1, m_col = 0, m_rowSel = 1, m_colSel = 0;
+    int m_mouseRow = -1, m_mouseCol = -1;
+    std::vector<int> m_colWidths;   // twips
+    std::vector<int> m_rowHeights;  // twips, indexed by grid row
+    std::vector<int> m_colAlign;
+    QString m_formatString;
+    QColor m_backColor{255, 255, 255}, m_foreColor{0, 0, 0};
+    QColor m_backColorFixed{212, 208, 200}, m_foreColorFixed{0, 0, 0};
+    QColor m_backColorSel{0, 0, 128}, m_foreColorSel{255, 255, 255};
+    QColor m_gridColor{192, 192, 192};
+    int m_scrollBars = 3, m_highLight = 1, m_focusRect = 1, m_selectionMode = 0, m_mergeCells = 0;
+    bool m_syncing = false;
+};
+
+// The order of two cells for a sort by a column: a cell that is empty after
+// trimming goes after every other; two empty cells are equal. Otherwise Text
+// compares the texts by character codes and DateTime compares the moments the
+// texts give in `dateTimeFormat` (runtime tokens, e.g. "yyyy/mm/dd hh:mm:ss"),
+// falling back to the texts when either does not read as one.
+// Returns -1, 0 or +1.
+enum class SortKind { Text, DateTime };
+int compareSortCells(const QString& a, const QString& b, SortKind kind, const QString& dateTimeFormat = {});
+
+}  // namespace platform

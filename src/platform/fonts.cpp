@@ -1,0 +1,32 @@
+#include "platform/fonts.h"
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+void installCountryFontSubstitutions() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    struct Substitution {
+        const char* family;
+        const char* replacements;  // "|"-separated, first choice first
+    };
+    static const Substitution table[] = {
+        {"굴림", "Noto Sans CJK KR|NanumGothic|Noto Sans CJK JP"},
+        {"Gulim", "Noto Sans CJK KR|NanumGothic|Noto Sans CJK JP"},
+        {"ＭＳ ゴシック", "Noto Sans Mono CJK JP|Noto Sans CJK JP"},
+        {"MS Gothic", "Noto Sans Mono CJK JP|Noto Sans CJK JP"},
+        {"ＭＳ Ｐゴシック", "Noto Sans CJK JP|Noto Sans Mono CJK JP"},
+        {"MS PGothic", "Noto Sans CJK JP|Noto Sans Mono CJK JP"},
+        {"Simsun", "Noto Serif CJK SC|Noto Sans CJK SC"},
+        {"Times New Roman", "Liberation Serif|DejaVu Serif|Noto Serif CJK SC"},
+        {"MS Sans Serif", "Liberation Sans|DejaVu Sans|Noto Sans CJK KR"},
+    };
+    for (const Substitution& s : table)
+        QFont::insertSubstitutions(QString::fromUtf8(s.family), QString::fromUtf8(s.replacements).split('|'));
+}
+
+}  // namespace platform
