@@ -4,7 +4,9 @@
 #include "database/log_user_pedometer_tables.h"
 #include "database/settings.h"
 #include "foundation/language_ini.h"
+#include "foundation/entry_filters.h"
 #include "foundation/logs.h"
+#include "foundation/model_lists.h"
 #include "foundation/password_hash.h"
 #include "platform/msgbox.h"
 #include "shell/frm_torvanel.h"
@@ -28,40 +30,24 @@ bool tfManagerOptionChanged = false;
 
 namespace {
 
-// The text of a message in the country's wording; English for the others.
-struct CountryText {
-    const char* korea;
-    const char* japan;
-    const char* china;
-    const char* german;
-    const char* english;
-};
-
-QString byCountry(const CountryText& t) {
-    const QString c = strMultiCountry;
-    if (c == "KOREA") return QString::fromUtf8(t.korea);
-    if (c == "JAPAN") return QString::fromUtf8(t.japan);
-    if (c == "CHINA") return QString::fromUtf8(t.china);
-    if (c == "GERMAN") return QString::fromUtf8(t.german);
-    return QString::fromUtf8(t.english);
-}
-
-const CountryText kEmptyId = {"사용자 ID가 정확하지 않습니다. 다시 입력해 주십시오. ",
-                              "使用者IDが一致しません。もう一度入力してください。", "用户编号有误，请重新输入 ",
-                              "Bitte überprüfen Sie die Nutzer ID. Erneute Eingabe.", "Please Check User ID. Try Again "};
-const CountryText kEmptyPassword = {"사용자 암호가 정확하지 않습니다. 다시 입력해 주십시오. ",
-                                    "使用者Passが一致しません。もう一度入力してください。", "用户密码有误，请重新输入 ",
-                                    "Bitte überprüfen Sie das Nutzer Passwort. Erneute Eingabe.",
-                                    "Please Check User Password. Try Again "};
-const CountryText kWrongId = {"올바른 사용자 ID가 아닙니다. 다시 입력하십시오.",
-                              "使用者IDが一致しません。もう一度入力してください。", "使用者编号有误，请重新输入。",
-                              "Benutzer-ID ist nicht korrekt. Bitte erneut eingeben.", "User ID is not correct. Input it again."};
-const CountryText kWrongPassword = {"올바른 사용자 암호가 아닙니다. 다시 입력하십시오.",
-                                    "使用者PASSWORDが一致しません。もう一度入力してください。", "使用者密码有误，请重新输入",
-                                    "Benutzer Passwort ist nicht korrekt. Bitte erneut eingeben.",
-                                    "User password is not correct. Input it again."};
-const CountryText kNoUser = {"사용자 ID와 암호가 없습니다.", "使用者IDとパスワードが設定されていません。", "无效的编号与密码",
-                             "Es gibt keine Benutzer-ID und Passwort.", "There are no user ID and password."};
+// Messages of the login, in the wording of each country.
+const Country_Texts kEmptyId = {"Please Check User ID. Try Again ", "Bitte überprüfen Sie die Nutzer ID. Erneute Eingabe.",
+                                "사용자 ID가 정확하지 않습니다. 다시 입력해 주십시오. ", "用户编号有误，请重新输入 ",
+                                "使用者IDが一致しません。もう一度入力してください。"};
+const Country_Texts kEmptyPassword = {"Please Check User Password. Try Again ",
+                                      "Bitte überprüfen Sie das Nutzer Passwort. Erneute Eingabe.",
+                                      "사용자 암호가 정확하지 않습니다. 다시 입력해 주십시오. ", "用户密码有误，请重新输入 ",
+                                      "使用者Passが一致しません。もう一度入力してください。"};
+const Country_Texts kWrongId = {"User ID is not correct. Input it again.",
+                                "Benutzer-ID ist nicht korrekt. Bitte erneut eingeben.",
+                                "올바른 사용자 ID가 아닙니다. 다시 입력하십시오.", "使用者编号有误，请重新输入。",
+                                "使用者IDが一致しません。もう一度入力してください。"};
+const Country_Texts kWrongPassword = {"User password is not correct. Input it again.",
+                                      "Benutzer Passwort ist nicht korrekt. Bitte erneut eingeben.",
+                                      "올바른 사용자 암호가 아닙니다. 다시 입력하십시오.", "使用者密码有误，请重新输入",
+                                      "使用者PASSWORDが一致しません。もう一度入力してください。"};
+const Country_Texts kNoUser = {"There are no user ID and password.", "Es gibt keine Benutzer-ID und Passwort.",
+                               "사용자 ID와 암호가 없습니다.", "无效的编号与密码", "使用者IDとパスワードが設定されていません。"};
 
 class FrmStartWindow;
 FrmStartWindow* gWindow = nullptr;
@@ -140,8 +126,8 @@ public:
         cmdExit->setGeometry(px(4950), row + px(420), px(1600), px(420));
         connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
         connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
-        connect(txtUserID, &QLineEdit::textChanged, this, [this] { refuseQuotes(txtUserID); });
-        connect(txtUserPassword, &QLineEdit::textChanged, this, [this] { refuseQuotes(txtUserPassword); });
+        connect(txtUserID, &QLineEdit::textEdited, this, [this] { refuseQuotes(*txtUserID); });
+        connect(txtUserPassword, &QLineEdit::textEdited, this, [this] { refuseQuotes(*txtUserPassword); });
         txtUserID->installEventFilter(this);
         txtUserPassword->installEventFilter(this);
 
@@ -192,22 +178,18 @@ private:
     }
 
     // Quotes are refused in the boxes, as in every entry box of the program.
-    static void refuseQuotes(QLineEdit* box) {
-        QString t = box->text();
-        if (!t.contains('"') && !t.contains('\'')) return;
-        t.remove('"');
-        t.remove('\'');
-        box->setText(t);
+    static void refuseQuotes(QLineEdit& box) {
+        if (!box.text().trimmed().isEmpty()) Searching_Not_Permission_Character_In_TextBox(box.text(), box);
     }
 
     void cmdOK_Click() {
         if (txtUserID->text().trimmed().isEmpty()) {
-            platform::MsgBox(byCountry(kEmptyId), platform::vbCritical);
+            platform::MsgBox(Text_For_Country(kEmptyId), platform::vbCritical);
             focusBox(txtUserID);
             return;
         }
         if (txtUserPassword->text().trimmed().isEmpty()) {
-            platform::MsgBox(byCountry(kEmptyPassword), platform::vbCritical);
+            platform::MsgBox(Text_For_Country(kEmptyPassword), platform::vbCritical);
             focusBox(txtUserPassword);
             return;
         }
@@ -262,17 +244,17 @@ bool Compare_User_ID_Password_Character(const platform::Recordset& rs, const QSt
 }  // namespace
 
 void InCorrect_UserID_Message_Display() {
-    platform::MsgBox(byCountry(kWrongId), platform::vbCritical);
+    platform::MsgBox(Text_For_Country(kWrongId), platform::vbCritical);
     focusAfterMessage(true);
 }
 
 void InCorrect_UserPassword_Message_Display() {
-    platform::MsgBox(byCountry(kWrongPassword), platform::vbCritical);
+    platform::MsgBox(Text_For_Country(kWrongPassword), platform::vbCritical);
     focusAfterMessage(false);
 }
 
 void InCorrect_LogIn_Message_Display() {
-    platform::MsgBox(byCountry(kNoUser), platform::vbCritical);
+    platform::MsgBox(Text_For_Country(kNoUser), platform::vbCritical);
     focusAfterMessage(true);
 }
 
