@@ -7,7 +7,7 @@ bash scripts/setup.sh
 jobs="$(nproc)"
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTORVANEL_SANITIZE=ON
 cmake --build build/test -j "$jobs"
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:suppressions=$PWD/tests/lsan.supp"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export QT_QPA_PLATFORM=offscreen

@@ -3,6 +3,7 @@
 uint8_t byteLinkTransferState = 0;
 bool tfTL520FeatureFlags[5] = {false, false, true, true, true};
 uint8_t byteBloodDataWaitState = 0;
+uint8_t byteLifeCorderLinkState = 0;
 QByteArray strBloodReceiveBuffer;
 QString strNuvaStateText[5];
 bool tfNuvaStateFlag[3] = {false, false, false};

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <openssl/evp.h>
+#include <openssl/rand.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -85,11 +87,11 @@ QString DbValue::toText() const {
 qint64 DbValue::toLong() const {
     switch (kind) {
     case Integer: return i;
-    case Real: return static_cast<qint64>(std::llround(r));
+    case Real: return static_cast<qint64>(std::llrint(r));
     case Text: {
         bool ok = false;
         const qint64 v = s.trimmed().toLongLong(&ok);
-        return ok ? v : static_cast<qint64>(std::llround(textToDouble(s)));
+        return ok ? v : static_cast<qint64>(std::llrint(textToDouble(s)));
     }
     default: return 0;
     }
@@ -303,10 +305,24 @@ struct Connection {
     dev_t device = 0;
     ino_t inode = 0;
     int savepointDepth = 0;
+    int leases = 0;  // opens whose handles are still alive
 
     ~Connection() {
         if (db) sqlite3_close_v2(db);
     }
+};
+
+// One open of a connection, shared by the copies of its handle.
+struct Lease {
+    explicit Lease(std::shared_ptr<Connection> c) : connection(std::move(c)) { ++connection->leases; }
+    ~Lease() {
+        // Nobody can finish a transaction that every holder has left.
+        if (--connection->leases == 0 && connection->savepointDepth > 0) {
+            sqlite3_exec(connection->db, "ROLLBACK", nullptr, nullptr, nullptr);
+            connection->savepointDepth = 0;
+        }
+    }
+    std::shared_ptr<Connection> connection;
 };
 
 namespace {
@@ -455,6 +471,55 @@ void execPlain(sqlite3* db, const char* sql) {
     if (rc != SQLITE_OK) throw mapError(db, rc, QString::fromUtf8(sql));
 }
 
+// The key of an encrypted file is derived from its password and the salt kept in
+// the file's first 16 bytes, as the engine itself does (PBKDF2-HMAC-SHA1, 64000
+// rounds, 32 bytes: the engine's defaults, so the files open with the password in
+// any tool of the engine). Deriving is slow, so each (password, salt) is derived
+// once per run and handed over as a raw key; files made in one run share a salt.
+constexpr int kSaltBytes = 16;
+constexpr int kKeyBytes = 32;
+constexpr int kKdfIterations = 64000;
+
+const QByteArray& sessionSalt() {
+    static const QByteArray salt = [] {
+        QByteArray s(kSaltBytes, '\0');
+        if (RAND_bytes(reinterpret_cast<unsigned char*>(s.data()), kSaltBytes) != 1)
+            throw DbError(dbErrResourceExceeded, "System resource exceeded.");
+        return s;
+    }();
+    return salt;
+}
+
+QByteArray derivedKey(const QString& password, const QByteArray& salt) {
+    static std::map<QByteArray, QByteArray> cache;
+    const QByteArray id = keyDigest(password) + salt;
+    const auto it = cache.find(id);
+    if (it != cache.end()) return it->second;
+    const QByteArray pw = password.toUtf8();
+    QByteArray key(kKeyBytes, '\0');
+    if (PKCS5_PBKDF2_HMAC_SHA1(pw.constData(), static_cast<int>(pw.size()),
+                               reinterpret_cast<const unsigned char*>(salt.constData()), kSaltBytes, kKdfIterations,
+                               kKeyBytes, reinterpret_cast<unsigned char*>(key.data())) != 1)
+        throw DbError(dbErrResourceExceeded, "System resource exceeded.");
+    cache[id] = key;
+    return key;
+}
+
+// The engine's raw-key form: x'<key hex>' for an existing file, x'<key hex><salt
+// hex>' to make a file with that salt.
+QByteArray rawKey(const QString& password, const QByteArray& salt, bool withSalt) {
+    return "x'" + derivedKey(password, salt).toHex().toUpper() + (withSalt ? salt.toHex().toUpper() : QByteArray()) +
+           "'";
+}
+
+// The salt in the file's first bytes; empty when the file is too short to hold one.
+QByteArray fileSalt(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray salt = f.read(kSaltBytes);
+    return salt.size() == kSaltBytes ? salt : QByteArray();
+}
+
 // Opens (or creates) the file with its key and sets up the connection.
 std::shared_ptr<Connection> openConnection(const QString& path, const QString& key, bool create) {
     auto c = std::make_shared<Connection>();
@@ -463,7 +528,8 @@ std::shared_ptr<Connection> openConnection(const QString& path, const QString& k
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_FULLMUTEX;
     int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &c->db, flags, nullptr);
     if (rc != SQLITE_OK) throw mapError(c->db, rc, QString(), path);
-    const QByteArray k = key.toUtf8();
+    const QByteArray salt = create ? sessionSalt() : fileSalt(path);
+    const QByteArray k = salt.isEmpty() ? key.toUtf8() : rawKey(key, salt, create);
     rc = sqlite3_key(c->db, k.constData(), static_cast<int>(k.size()));
     if (rc != SQLITE_OK) throw mapError(c->db, rc, QString(), path);
     // The key is checked on the first read of the file.
@@ -568,13 +634,15 @@ Database OpenDatabase(const QString& path, const QString& key) {
         pool().erase(k);
         throw DbError(dbErrFileNotFound, "Could not find file '" + path + "'.");
     }
-    std::shared_ptr<Connection>& slot = pool()[k];
-    if (!slot || slot->device != device || slot->inode != inode || slot->keyDigest != keyDigest(key)) {
-        slot.reset();
-        slot = openConnection(path, key, false);
+    auto it = pool().find(k);
+    std::shared_ptr<Connection> c = it == pool().end() ? nullptr : it->second;
+    if (!c || c->device != device || c->inode != inode || c->keyDigest != keyDigest(key)) {
+        pool().erase(k);
+        c = openConnection(path, key, false);
+        pool()[k] = c;
     }
     Database d;
-    d.conn = slot;
+    d.conn = std::make_shared<Lease>(c);
     d.path = path;
     return d;
 }
@@ -592,14 +660,14 @@ Database CreateDatabase(const QString& path, const QString& key) {
     }
     pool()[k] = c;
     Database d;
-    d.conn = c;
+    d.conn = std::make_shared<Lease>(c);
     d.path = path;
     return d;
 }
 
 void Database_Release_Idle() {
     for (auto it = pool().begin(); it != pool().end();) {
-        if (it->second.use_count() <= 1) it = pool().erase(it);
+        if (it->second->leases == 0) it = pool().erase(it);
         else ++it;
     }
 }
@@ -611,7 +679,7 @@ void Database_Forget(const QString& path) { pool().erase(poolKey(path)); }
 
 Connection& Database::connection() const {
     if (!conn) throw DbError(dbErrObjectInvalid, "Object invalid or no longer set.");
-    return *conn;
+    return *conn->connection;
 }
 
 void Database::Close() {
@@ -730,7 +798,8 @@ void CompactDatabase(const QString& source, const QString& destination, const QS
     execPlain(db, "PRAGMA foreign_keys = OFF");
     bool attached = false;
     try {
-        src.Execute("ATTACH DATABASE ? AS tvn_compact KEY ?", {destination, Secret(key)});
+        src.Execute("ATTACH DATABASE ? AS tvn_compact KEY ?",
+                    {destination, Secret(QString::fromLatin1(rawKey(key, sessionSalt(), true)))});
         attached = true;
         src.OpenRecordset("SELECT sqlcipher_export('tvn_compact')");
         execPlain(db, "PRAGMA tvn_compact.application_id = 1414942284");

@@ -13,10 +13,12 @@
 // and the LIKE operator without regard to case, beyond ASCII too ("Müller" equals
 // "MÜLLER").
 //
-// Opening a file that is already open reuses its connection (the key derivation
-// of an encrypted open is slow); a connection stays open after its last handle is
-// closed until Database_Release_Idle or Database_Forget. A file is deleted or
-// replaced only after one of those.
+// Deriving a file's key from its password is slow (some 30 ms): it is done once
+// per password and file salt in a run, and the files made in one run share their
+// salt. Opening a file that is already open reuses its connection; a connection
+// stays open after its last handle is closed until Database_Release_Idle or
+// Database_Forget. A file is deleted or replaced only after one of those. All of
+// this is for the one thread that uses the databases.
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -79,7 +81,7 @@ public:
     bool IsNull() const { return kind == Null; }
     // Null reads as "", 0, false, an invalid date or time.
     QString toText() const;      // a real number as its shortest form ("65.3", not "65.30000305")
-    qint64 toLong() const;       // a real number is rounded half away from zero
+    qint64 toLong() const;       // a real number is rounded half to even, as the runtime does
     int toInt() const;
     double toDouble() const;
     float toSingle() const;
@@ -135,6 +137,7 @@ DbParam Secret(DbParam p);
 QString SQL_Trace_Text(const QString& sql, const DbParams& params = {});
 
 struct Connection;
+struct Lease;
 
 // The rows of a query, read when it is opened; moving never touches the file.
 class Recordset {
@@ -185,7 +188,9 @@ struct DbColumnInfo {
 // Execute options.
 inline constexpr int dbFailOnError = 128;  // the whole statement is undone when any part fails
 
-// A handle on an open database file. Copies share the connection.
+// A handle on an open database file. Copies share the connection. When the last
+// handle of every open of a connection is gone, transactions it left open are
+// rolled back.
 class Database {
 public:
     Database() = default;
@@ -226,7 +231,7 @@ private:
     friend void CompactDatabase(const QString&, const QString&, const QString&);
     Connection& connection() const;
 
-    std::shared_ptr<Connection> conn;
+    std::shared_ptr<Lease> conn;
     QString path;
     int affected = 0;
 };

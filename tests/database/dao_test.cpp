@@ -136,6 +136,10 @@ TEST_F(DaoTest, StoredValueForms) {
     rs.MoveNext();
     EXPECT_EQ(rs.Fields("flag").toLong(), 0);
     EXPECT_EQ(rs.Fields("height").toSingle(), 0.1f);
+    EXPECT_EQ(DbValue::fromReal(2.5).toLong(), 2);
+    EXPECT_EQ(DbValue::fromReal(3.5).toLong(), 4);
+    EXPECT_EQ(DbValue::fromText(" 12 ").toLong(), 12);
+    EXPECT_EQ(DbValue::fromText("abc").toLong(), 0);
     // Dates in the stored form sort and compare as dates.
     Recordset born = db.OpenRecordset("SELECT pname FROM member_info WHERE birthday BETWEEN ? AND ?",
                                       {QDate(1980, 1, 1), QDate(1980, 12, 31)});
@@ -205,6 +209,21 @@ TEST_F(DaoTest, TransactionsNestAndRollBack) {
     db.CommitTrans();
     EXPECT_EQ(db.OpenRecordset("SELECT * FROM member_info").RecordCount(), 1);
     EXPECT_EQ(errorOf([&] { db.CommitTrans(); }), dbErrReserved);
+
+    // A transaction that every handle left is undone, and the connection works on.
+    db.Close();
+    {
+        Database left = OpenDatabase(path, "secret");
+        left.BeginTrans();
+        left.Execute("INSERT INTO member_info (pname) VALUES ('left open')");
+    }
+    db = OpenDatabase(path, "secret");
+    db.Execute("INSERT INTO member_info (pname) VALUES ('next')");
+    db.Close();
+    Database_Release_Idle();
+    db = OpenDatabase(path, "secret");
+    EXPECT_EQ(db.OpenRecordset("SELECT * FROM member_info").RecordCount(), 2);
+    EXPECT_EQ(db.OpenRecordset("SELECT * FROM member_info WHERE pname = 'left open'").RecordCount(), 0);
 }
 
 TEST_F(DaoTest, ReopeningSharesTheConnectionUntilForgotten) {

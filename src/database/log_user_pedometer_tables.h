@@ -1,0 +1,19 @@
+#pragma once
+// The error-log table (Error_Log.mdb), the program-user table (User_Edit.mdb) and
+// the two pedometer tables (LifeCorder.mdb).
+#include <QString>
+
+// The default user written when User_Edit.mdb is made: settings "DefaultUserID"
+// and "DefaultUserPassword" of Torvanel.conf. The password is stored only as a
+// salted hash (foundation/password_hash.h).
+QString Default_User_ID();
+QString Default_User_Password();
+
+bool Create_RunTime_Error_Table();
+// user_edit, its index and the default user row.
+bool Create_User_Edit_Table();
+bool Create_LifeCorder_Info_Table(const QString& path);
+bool Create_LifeCorder_Record_Data_Table(const QString& path);
+
+// The columns that pedometer files of older releases lack.
+void LifeCorder_Columns_Upgrade();
