@@ -25,4 +25,5 @@ QTime dtReceivedTime;
 bool tfKidsModelSelected = false;
 bool tfOmreKidsMeasurement = false;
 QString strTL520DetailModel;
+bool tfTL520WeightInputFlag = false;
 uint8_t byteMachineProcessState = 0;

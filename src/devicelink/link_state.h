@@ -33,4 +33,5 @@ extern QTime dtReceivedTime;
 extern bool tfKidsModelSelected;       // the kids display of the RUNO models is in force
 extern bool tfOmreKidsMeasurement;     // the last PLUSOMRE 414 measurement was a kids one
 extern QString strTL520DetailModel;    // detail model a TRELLIMAR 520 reported ("X4", "X5", "X6")
+extern bool tfTL520WeightInputFlag;    // a TRELLIMAR 520 reports its upper-body mode: the weight is typed in
 extern uint8_t byteMachineProcessState;  // device state shown on the main window (0 to 6)

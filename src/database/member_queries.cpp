@@ -1,0 +1,343 @@
+#include "database/member_queries.h"
+
+#include "database/grid_setup.h"
+#include "database/measure_queries.h"
+#include "database/settings.h"
+#include "devicelink/link_state.h"
+#include "foundation/ages.h"
+#include "foundation/dates.h"
+#include "foundation/locale.h"
+#include "foundation/logs.h"
+#include "foundation/progress.h"
+#include "platform/vbformat.h"
+
+using platform::DbError;
+using platform::DbValue;
+using platform::FlexGrid;
+using platform::Recordset;
+
+Member_Panel_Controls MemberPanel;
+
+namespace {
+
+bool isTL520() { return strSelectMachine.trimmed().toUpper() == QLatin1String("TRELLIMAR 520"); }
+
+QString searchColumn(int16_t option) { return option == 0 ? QStringLiteral("id_num") : QStringLiteral("pname"); }
+
+// A stored value as the lists show it: trimmed text, a SINGLE value in the
+// runtime's default number text, "" for Null.
+QString valueText(const DbValue& v) {
+    if (v.type() == DbValue::Real) return platform::vbCStr(v.toSingle());
+    return v.toText().trimmed();
+}
+
+QDate storedDate(const DbValue& v) {
+    const QDate d = v.toDate();
+    if (!d.isValid()) throw DbError(13, "Type mismatch");
+    return d;
+}
+
+// The sex value read as a whole number (a text that is not a number is the
+// runtime's type mismatch).
+bool isMaleCode(const DbValue& v) {
+    const auto number = platform::vbCDbl(v.toText().trimmed());
+    if (!number) throw DbError(13, "Type mismatch");
+    const auto whole = platform::vbCInt(*number);
+    if (!whole) throw DbError(6, "Overflow");
+    return *whole == 1;
+}
+
+QString genderCaption(int index) {
+    const QRadioButton* option = MemberPanel.optGender[static_cast<size_t>(index)];
+    if (option) return option->text();
+    return index == 0 ? QStringLiteral("Male") : QStringLiteral("Female");
+}
+
+// How a member-grid cell is written from its column.
+enum class Cell { Text, Sex, Age, Date, Time, Bool, UnitCode };
+struct Member_Grid_Cell {
+    int col;
+    const char* field;
+    Cell kind = Cell::Text;
+};
+
+constexpr Member_Grid_Cell kMemberCells[] = {
+    {0, "pindex"},           {1, "id_num"},        {2, "member_num"},
+    {3, "pname"},            {4, "sungbyul", Cell::Sex},
+    {5, "birthday", Cell::Age},
+    {6, "citizen_no"},       {7, "address"},       {8, "email"},
+    {9, "birthday", Cell::Date},
+    {10, "tel_num"},         {11, "calory"},       {12, "height"},
+    {13, "hiragana"},        {14, "japen_date"},   {15, "measure_date", Cell::Date},
+    {16, "measure_time", Cell::Time},
+    {17, "pmemo"},           {18, "fill_finish_state", Cell::Bool},
+};
+constexpr Member_Grid_Cell kWeightCell{20, "weight"};
+constexpr Member_Grid_Cell kTargetCell{21, "target_pbf"};
+constexpr Member_Grid_Cell kWrestlerCell{22, "Wrestler_Mode"};
+constexpr Member_Grid_Cell kUnitCell{23, "IsKgLb", Cell::UnitCode};
+
+// What the three writers do differently.
+struct Member_Grid_Writer {
+    const char* name;
+    bool targetAndWrestler;  // columns 21 and 22 (TRELLIMAR 520)
+    bool weightWhileFlag;    // column 20 while the weight is typed in (TRELLIMAR 520)
+    bool unitCode;           // column 23 (TRELLIMAR 520)
+    bool recordErrors;       // a failing step is recorded and the next one runs
+};
+constexpr Member_Grid_Writer kDisplayGrid{"Display_Grid_Member_Info", true, false, true, false};
+constexpr Member_Grid_Writer kRecordDisplay{"MemberInfo_Record_Display_To_Grid", false, true, true, true};
+constexpr Member_Grid_Writer kRecordDisplaySQL{"MemberInfo_Record_Display_To_Grid_SQL", false, false, false, false};
+
+void writeCell(FlexGrid* grid, int row, const Recordset& rs, const Member_Grid_Cell& cell) {
+    const DbValue v = rs.Fields(cell.field);
+    QString text;
+    switch (cell.kind) {
+    case Cell::Text: text = valueText(v); break;
+    case Cell::Sex:
+        if (v.IsNull()) return;
+        text = genderCaption(isMaleCode(v) ? 0 : 1);
+        break;
+    case Cell::Age:
+        if (v.IsNull()) return;
+        text = QString::number(Member_Display_Age(storedDate(v)));
+        break;
+    case Cell::Date: text = v.IsNull() ? QString() : platform::vbFormatDate(storedDate(v), strShortDateFormat); break;
+    case Cell::Time: text = v.IsNull() ? QString() : platform::vbFormatTime(v.toTime(), strTimeFormatFixed); break;
+    case Cell::Bool: text = v.IsNull() ? QString() : (v.toBool() ? QStringLiteral("True") : QStringLiteral("False")); break;
+    case Cell::UnitCode: text = v.IsNull() ? QStringLiteral("0") : valueText(v); break;
+    }
+    grid->setTextMatrix(row, cell.col, text);
+}
+
+void writeMemberRow(FlexGrid* grid, int row, const Recordset& rs, const Member_Grid_Writer& writer) {
+    std::vector<Member_Grid_Cell> cells(std::begin(kMemberCells), std::end(kMemberCells));
+    if (isTL520()) {
+        if (writer.weightWhileFlag && tfTL520WeightInputFlag) cells.push_back(kWeightCell);
+        if (writer.targetAndWrestler) cells.insert(cells.end(), {kTargetCell, kWrestlerCell});
+        if (writer.unitCode) cells.push_back(kUnitCell);
+    }
+    for (const Member_Grid_Cell& cell : cells) {
+        if (writer.recordErrors) Recorded_Step(writer.name, [&] { writeCell(grid, row, rs, cell); });
+        else writeCell(grid, row, rs, cell);
+    }
+}
+
+// A member grid being filled is not filled again from an event meanwhile.
+bool gridFillBusy = false;
+struct Grid_Fill_Guard {
+    Grid_Fill_Guard() { gridFillBusy = true; }
+    ~Grid_Fill_Guard() { gridFillBusy = false; }
+    Grid_Fill_Guard(const Grid_Fill_Guard&) = delete;
+    Grid_Fill_Guard& operator=(const Grid_Fill_Guard&) = delete;
+};
+
+// Every record from the first into rows 1, 2, ..., one more row of 383 twips
+// when the grid is full.
+void writeAllRows(Recordset& rs, FlexGrid* grid, const Member_Grid_Writer& writer) {
+    const auto step = [&](const std::function<void()>& f) {
+        if (writer.recordErrors) return Recorded_Step(writer.name, f);
+        f();
+        return true;
+    };
+    if (!step([&] { rs.MoveFirst(); })) return;
+    for (int row = 1; !rs.IsEOF(); ++row) {
+        if (grid->Rows() < row + 1) {
+            grid->setRows(grid->Rows() + 1);
+            grid->setRowHeight(row, 383);
+        }
+        writeMemberRow(grid, row, rs, writer);
+        Global_ProgressBar_Value(row);
+        if (!step([&] { rs.MoveNext(); })) return;
+    }
+}
+
+void setBoxText(QLineEdit* box, const QString& text) {
+    if (box) box->setText(text);
+}
+
+void setListPosition(QComboBox* box, int position) {
+    if (!box) return;
+    if (position < 0 || position >= box->count()) throw DbError(380, "Invalid property value");
+    box->setCurrentIndex(position);
+}
+
+// Fills the entry panel from the member the record set stands on; false when a
+// step failed.
+bool fillEntryPanel(const Recordset& rs) {
+    const char* const name = "Search_Member_Data_IDNumber_Name";
+    const Member_Panel_Controls& p = MemberPanel;
+    bool ok = true;
+    const auto step = [&](const std::function<void()>& f) { ok = Recorded_Step(name, f) && ok; };
+    const std::pair<QLineEdit*, const char*> boxes[] = {
+        {p.txtMemberIndex, "pindex"},   {p.txtMemberInfo[0], "id_num"},  {p.txtMemberInfo[1], "pname"},
+        {p.txtMemberInfo[4], "address"}, {p.txtMemberInfo[2], "tel_num"}, {p.txtMemberInfo[3], "height"},
+        {p.txtMemberInfo[7], "pmemo"},
+    };
+    for (const auto& [box, field] : boxes) step([&] { setBoxText(box, valueText(rs.Fields(field))); });
+    step([&] {
+        const DbValue sex = rs.Fields("sungbyul");
+        const int option = sex.IsNull() || isMaleCode(sex) ? 0 : 1;
+        if (QRadioButton* b = p.optGender[static_cast<size_t>(option)]) b->setChecked(true);
+    });
+    step([&] {
+        const DbValue email = rs.Fields("email");
+        const QStringList parts = valueText(email).split('@');
+        const bool split = !email.IsNull() && parts.size() > 1;
+        setBoxText(p.txtMemberInfo[5], split ? parts[0].trimmed() : QString());
+        setBoxText(p.txtMemberInfo[6], split ? parts[1].trimmed() : QString());
+    });
+    step([&] {
+        const DbValue birthday = rs.Fields("birthday");
+        if (p.mskBirthDay)
+            MaskEdit_Control_Setting_for_Date(*p.mskBirthDay,
+                                              birthday.IsNull() ? QDate::currentDate() : storedDate(birthday));
+    });
+    step([&] {
+        const DbValue calory = rs.Fields("calory");
+        setListPosition(p.cobMemberInfo, calory.IsNull() ? 2 : calory.toInt());
+    });
+    return ok;
+}
+
+// Makes room in the main window's member list for the member the lookup found.
+void makeMemberListRoom() {
+    const QPointer<FlexGrid> grid = MemberPanel.GridMemberInfo;
+    if (!grid) return;
+    const int row = Grid_Last_Row_Number(grid);
+    if (!grid || grid->Rows() >= row + 1) return;
+    grid->setRows(row + 1);
+    grid->setRowHeight(row, 375);
+}
+
+}  // namespace
+
+bool Search_Member_Data_IDNumber_Name(const QString& strSearchText, int16_t intSearchOption) {
+    const char* const name = "Search_Member_Data_IDNumber_Name";
+    Fill_LogSave("FUNCTIOM", name, 4);
+    const QString column = searchColumn(intSearchOption);
+    Recordset rs;
+    bool found = false;
+    Recorded_Step(name, [&] {
+        Sql_Query q{"SELECT * FROM member_info", column + " = ?", {}, {strSearchText}};
+        rs = Open_Filtered_Recordset(q);
+        found = !rs.IsEOF() && !rs.Fields(column).IsNull();
+    });
+    if (!found) {
+        Initial_Member_Info_Data();
+        return false;
+    }
+    const bool roomMade = Recorded_Step(name, makeMemberListRoom);
+    return fillEntryPanel(rs) && roomMade;
+}
+
+void Display_Grid_Member_Info(FlexGrid* grid, int32_t lngRow, const Recordset& rsMember) {
+    Fill_LogSave("FUNCTIOM", "Display_Grid_Member_Info", 4);
+    if (gridFillBusy || !grid) return;
+    const Grid_Fill_Guard guard;
+    writeMemberRow(grid, lngRow, rsMember, kDisplayGrid);
+    setBoxText(MemberPanel.txtMemberIndex, valueText(rsMember.Fields("pindex")));
+}
+
+void MemberInfo_Record_Display_To_Grid(Recordset& rsMember, FlexGrid* grid) {
+    Fill_LogSave("FUNCTIOM", "MemberInfo_Record_Display_To_Grid", 4);
+    if (gridFillBusy || !grid) return;
+    const Grid_Fill_Guard guard;
+    const bool updates = grid->updatesEnabled();
+    grid->setUpdatesEnabled(false);
+    writeAllRows(rsMember, grid, kRecordDisplay);
+    grid->setUpdatesEnabled(updates);
+}
+
+void MemberInfo_Record_Display_To_Grid_SQL(Recordset& rsMember, FlexGrid* grid) {
+    Fill_LogSave("FUNCTIOM", "MemberInfo_Record_Display_To_Grid_SQL", 4);
+    if (gridFillBusy || !grid) return;
+    const Grid_Fill_Guard guard;
+    writeAllRows(rsMember, grid, kRecordDisplaySQL);
+}
+
+void Search_Option_Data_AddItem_To_ListBox_for_Member(uint8_t byteSearchOption, QListWidget* list) {
+    Fill_LogSave("FUNCTIOM", "Search_Option_Data_AddItem_To_ListBox_for_Member", 4);
+    if (byteSearchOption == 0) Member_Name_IDNumber_Additem_ListBox_SQL(list, "id_num");
+    else if (byteSearchOption == 1) Member_Name_IDNumber_Additem_ListBox_SQL(list, "pname");
+}
+
+void Member_Name_IDNumber_Additem_ListBox_SQL(QListWidget* list, const QString& strColumnName) {
+    const char* const name = "Member_Name_IDNumber_Additem_ListBox_SQL";
+    Fill_LogSave("FUNCTIOM", name, 4);
+    if (!list) return;
+    list->clear();
+    Recorded_Step(name, [&] {
+        // The column name is spliced into the statement, so only the two list columns pass.
+        const QString column = strColumnName.trimmed().toLower();
+        if (column != QLatin1String("id_num") && column != QLatin1String("pname"))
+            throw DbError(platform::dbErrItemNotFound, "Item not found in this collection.");
+        Sql_Query q{"SELECT DISTINCT " + column + " FROM member_info", {}, "ORDER BY " + column, {}};
+        Recordset rs = Open_Filtered_Recordset(q);
+        QStringList items;
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            const QString text = valueText(rs.Fields(0));
+            if (!text.isEmpty()) items << text;
+        }
+        list->addItems(items);
+    });
+}
+
+bool Duplicate_Search_Member_Data_IDNumber_Name(const QString& strSearchText, int16_t intSearchOption) {
+    const char* const name = "Duplicate_Search_Member_Data_IDNumber_Name";
+    Fill_LogSave("FUNCTIOM", name, 4);
+    const QString column = searchColumn(intSearchOption);
+    bool duplicate = false;
+    Recorded_Step(name, [&] {
+        Sql_Query q{"SELECT " + column + " FROM member_info", column + " = ?", "LIMIT 2", {strSearchText}};
+        const Recordset rs = Open_Filtered_Recordset(q);
+        duplicate = !rs.IsEOF() && !rs.Fields(column).IsNull() && rs.RecordCount() > 1;
+    });
+    return duplicate;
+}
+
+void Initial_Member_Info_Data() {
+    Fill_LogSave("FUNCTIOM", "Initial_Member_Info_Data", 4);
+    const Member_Panel_Controls& p = MemberPanel;
+    for (QLineEdit* box : p.txtMemberInfo) setBoxText(box, QString());
+    for (QLineEdit* box : {p.txtHeightFeet.data(), p.txtHeightInch.data(), p.txtMemberIndex.data()})
+        setBoxText(box, QString());
+    if (FlexGrid* grid = p.GridTemporaryMemberData) {
+        for (int row = 0; row < grid->Rows(); ++row) {
+            grid->setTextMatrix(row, 0, QString());
+            grid->setTextMatrix(row, 1, QString());
+        }
+    }
+    if (p.cobMemberInfo && p.cobMemberInfo->count() > 2) p.cobMemberInfo->setCurrentIndex(2);
+    if (p.comTargetPbf) {
+        const int off = p.comTargetPbf->findText("Off");
+        if (off >= 0) p.comTargetPbf->setCurrentIndex(off);
+    }
+    if (p.comWrestlerMode && p.comWrestlerMode->count() > 0) p.comWrestlerMode->setCurrentIndex(0);
+    if (p.mskBirthDay) MaskEdit_Control_Setting_for_Date(*p.mskBirthDay, QDate::currentDate());
+    if (p.optGender[0]) p.optGender[0]->setChecked(true);
+}
+
+int16_t Get_WrestlerMode_Index_To_Code(int16_t intIndex) {
+    switch (intIndex) {
+    case 1: return 5;
+    case 2: return 7;
+    default: return 0;
+    }
+}
+
+int16_t Get_WrestlerMode_Code_To_Index(int16_t intCode) {
+    switch (intCode) {
+    case 5: return 1;
+    case 7: return 2;
+    default: return 0;
+    }
+}
+
+int16_t Member_Display_Age(const QDate& birthday, const QDate& today) {
+    if (tfAgeApplyOption) return static_cast<int16_t>(Calendar_Year_Difference(birthday, today) + 1);
+    static const QStringList kCompletedYears = {"JAPAN", "ENGLISH", "GERMAN", "CHINA"};
+    if (!kCompletedYears.contains(strMultiCountry))
+        return static_cast<int16_t>(Calendar_Year_Difference(birthday, today));
+    return Korean_Age_Calculation(platform::vbFormatDate(birthday, strDateFormat), today);
+}

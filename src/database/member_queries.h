@@ -1,0 +1,100 @@
+#pragma once
+// Member queries and lists of the member register: the lookup of one member by
+// ID or name that fills the entry panel, the writers of member rows into the
+// member grids, the ID and name suggestion lists, the duplicate test, the
+// clearing of the entry panel, the display age and the wrestler-mode codes.
+//
+// Every query goes through the unit filter (database/measure_queries.h) with the
+// searched text as a bound value; text comparison on member_info ignores case,
+// beyond ASCII too ("Müller" finds "MÜLLER").
+//
+// The grids and list boxes a procedure writes are its arguments. The entry panel
+// of the main window (and its member list, where the lookup makes room for the
+// member) is reached through MemberPanel, which the main window fills in when it
+// loads; an empty entry is passed over.
+#include "platform/flexgrid.h"
+#include "platform/maskedit.h"
+#include "platform/dao.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QRadioButton>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+struct Member_Panel_Controls {
+    QPointer<QLineEdit> txtMemberIndex;                  // pindex of the member shown (hidden)
+    std::array<QPointer<QLineEdit>, 10> txtMemberInfo;   // 0 ID, 1 name, 2 telephone, 3 height, 4 address,
+                                                         // 5 and 6 e-mail name and domain, 7 memo,
+                                                         // 8 pedometer number, 9 weight
+    QPointer<QLineEdit> txtHeightFeet;
+    QPointer<QLineEdit> txtHeightInch;
+    std::array<QPointer<QRadioButton>, 2> optGender;     // 0 Male, 1 Female; their captions go into the grids
+    QPointer<QComboBox> cobMemberInfo;                   // activity level, list position = stored calory
+    QPointer<platform::MaskEdBox> mskBirthDay;
+    QPointer<QComboBox> comTargetPbf;                    // "Off", "3" ... "30"
+    QPointer<QComboBox> comWrestlerMode;                 // "Off", "College", "High School"
+    QPointer<platform::FlexGrid> GridTemporaryMemberData;
+    QPointer<platform::FlexGrid> GridMemberInfo;         // the main window's member list
+};
+extern Member_Panel_Controls MemberPanel;
+
+// Finds the first member whose id_num (option 0) or pname (any other option)
+// equals the text, as given, and loads it into the entry panel, after making
+// room for it in GridMemberInfo (one more row of 375 twips when the grid has no
+// free row). False, with the panel cleared, when no member has it; false also
+// when a step failed (recorded in the error log).
+bool Search_Member_Data_IDNumber_Name(const QString& strSearchText, int16_t intSearchOption);
+
+// The member grid writers. Each writes the member columns (0 index, 1 ID,
+// 2 member number, 3 name, 4 sex caption, 5 display age, 6 citizen number,
+// 7 address, 8 e-mail, 9 birthday, 10 telephone, 11 activity, 12 height,
+// 13 hiragana, 14 Japanese date, 15 and 16 registration date and time, 17 memo,
+// 18 Y/N) as trimmed texts, an empty cell for a Null, except that the sex and
+// age cells are not written when the sex or the birthday is missing. With the
+// model TRELLIMAR 520 they also write some of 20 weight, 21 target body fat,
+// 22 wrestler mode and 23 unit code ("0" when missing).
+// A writer that is called again while one is filling a grid returns at once.
+//
+// One row from the record set's current row; also txtMemberIndex. Columns 21 to
+// 23. The caller has made the row. Raises DbError on a failure.
+void Display_Grid_Member_Info(platform::FlexGrid* grid, int32_t lngRow, const platform::Recordset& rsMember);
+// Every record from the first into rows 1, 2, ..., growing the grid one row of
+// 383 twips at a time; the progress bar shows the row number. Column 20 while
+// tfTL520WeightInputFlag is set, and 23. A failing step is recorded and the next
+// one runs. The grid does not repaint while it fills.
+void MemberInfo_Record_Display_To_Grid(platform::Recordset& rsMember, platform::FlexGrid* grid);
+// As the previous, without the TRELLIMAR 520 columns; raises DbError on a failure.
+void MemberInfo_Record_Display_To_Grid_SQL(platform::Recordset& rsMember, platform::FlexGrid* grid);
+// The record set is left after its last row by the last two.
+
+// Refills the list with the IDs (option 0) or names (option 1) of the members;
+// any other option does nothing.
+void Search_Option_Data_AddItem_To_ListBox_for_Member(uint8_t byteSearchOption, QListWidget* list);
+// Empties the list and fills it with the distinct values of a member_info
+// column ("id_num" or "pname") in ascending order, trimmed, leaving out empty
+// ones. The list stays empty when the query fails.
+void Member_Name_IDNumber_Additem_ListBox_SQL(QListWidget* list, const QString& strColumnName);
+
+// True when more than one member has the text as id_num (option 0) or pname
+// (any other option).
+bool Duplicate_Search_Member_Data_IDNumber_Name(const QString& strSearchText, int16_t intSearchOption);
+
+// Empties the entry panel: every box, columns 0 and 1 of GridTemporaryMemberData;
+// activity on its third entry, target body fat and wrestler mode "Off", the
+// birthday today, Male.
+void Initial_Member_Info_Data();
+
+// List position 0 "Off", 1 "College", 2 "High School" and the stored codes 0, 5, 7.
+int16_t Get_WrestlerMode_Index_To_Code(int16_t intIndex);
+int16_t Get_WrestlerMode_Code_To_Index(int16_t intCode);
+
+// The age the member lists show: with tfAgeApplyOption the calendar-year
+// difference + 1; else for "KOREA" and "ETC COUNTRY" the calendar-year
+// difference; elsewhere the age in completed years.
+int16_t Member_Display_Age(const QDate& birthday, const QDate& today = QDate::currentDate());
