@@ -2,6 +2,9 @@
 
 uint8_t byteLinkTransferState = 0;
 bool tfTL520FeatureFlags[5] = {false, false, true, true, true};
+bool tfTL520WeightInputFlag = false;
+bool tfDeviceAtInitialDisplay = false;
+bool tfDeviceSendReady = false;
 uint8_t byteBloodDataWaitState = 0;
 uint8_t byteLifeCorderLinkState = 0;
 QByteArray strBloodReceiveBuffer;

@@ -6,6 +6,12 @@
 
 extern uint8_t byteLinkTransferState;   // 0 idle, 1 member, 2 logo, 4 decoding, 5 port scan
 extern bool tfTL520FeatureFlags[5];
+// A connected TRELLIMAR 520 reports its upper-body mode: the member's weight is typed in.
+extern bool tfTL520WeightInputFlag;
+// Kept from the analyser's state replies (NUVA family, TRELLIMAR models): it shows
+// its initial display; it is ready to take members.
+extern bool tfDeviceAtInitialDisplay;
+extern bool tfDeviceSendReady;
 extern uint8_t byteBloodDataWaitState;  // 1 while a blood-pressure reading is awaited
 extern uint8_t byteLifeCorderLinkState; // pedometer link; 7 when its database could not be opened
 extern QByteArray strBloodReceiveBuffer;

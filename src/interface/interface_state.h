@@ -1,5 +1,10 @@
 #pragma once
 // State of the exchange with the outside program.
+#include <cstdint>
 
 // Set when a member file asks the program to end.
 extern bool tfInterfaceKillState;
+
+// The USB-memory reading cycle: 1 idle, 4 memory found, 2 automatic or 3 manual
+// save waiting, 5 reading and saving records, 6 done.
+extern int16_t intNUVAUSBState;

@@ -1,0 +1,75 @@
+#pragma once
+// What the main window calls of windows and procedures that are not in the
+// program yet. A stand-in window is a message box that names the window, so that
+// the command is seen to arrive; a pending procedure does nothing (or answers
+// as if there were nothing to do). Each is replaced by the real one later.
+#include <QString>
+
+#include <cstdint>
+
+namespace platform {
+class CommPort;
+class FlexGrid;
+class Recordset;
+}
+
+// A message box naming the window `windowName` ("frmLogoMaker") with its title.
+void Show_Stand_In_Window(const QString& windowName, const QString& windowTitle);
+
+// The stand-in windows the main window opens, modal.
+void Show_frmBackUp();
+void Show_frmRestore();
+void Show_frmLogoMaker();
+void Show_frmLogoTrans();
+void Show_frmPortScan();  // also what the window does when it closes: ports reopened, link idle
+void Show_frmMemberResultPage();
+void Show_frmMeasureResult();
+void Show_frmMemberGraph();
+void Show_frmResultPaperOption();
+void Show_frmSearchMemberMeasureData();
+void Show_frmIDSetting();
+void Show_frmManageLogIn();
+void Show_frmManagerPassword();  // leaves tfManagerPasswordState as it is
+void Show_frmExternalBlood();
+void Show_frmInterfaceManager();
+void Show_frmTorvanelAbout();
+void Show_frmUseExcelObject();
+void Show_frmUnitSelect();
+
+// Set by the hidden-function password window when its password was accepted.
+extern bool tfManagerPasswordState;
+
+namespace pending {
+
+// Member lists and entry panel.
+void All_Grid_Display(platform::FlexGrid* grid);
+void View_All_Member_List();
+void Display_Member_Info_From_Selected_Grid_Index(platform::Recordset& record);
+void Initial_Member_Info_Data();
+void Clear_Measure_Info_Grid(platform::FlexGrid* grid, int kind);
+void txtMemberInfo_LostFocus(int index);
+// The unit filter of the member and measurement queries: the query unchanged.
+QString Apply_ISKGLB_Filter(const QString& query);
+// Whether the member with this ID has a stored measurement: none yet.
+bool Get_MeasureData_Result_Exist_State__For_IDNumber(const QString& memberId);
+
+// The member search.
+void mnuPopupSearchOption_Click(int index);
+void List_Box_Hidden();
+
+// Device link: the TRELLIMAR 520 detail-model query (without an answer it only
+// lays out the goal and weight fields, as after a query that got none) and the
+// member sending.
+void fuCheckTL520Connect(platform::CommPort& port, int32_t waitMilliseconds, bool showError);
+void cmdSendMember_Click();
+
+// Member import and the unit change of TRELLIMAR 520 members.
+void Member_Import_From_File();
+void fuSetUnitChange();
+
+// The handlers of the main window's timers.
+void trmCurrencyTime_Timer();
+void trmLifeCorder_Timer();
+void trmDataCommandRealTime_Timer();
+
+}  // namespace pending
