@@ -378,10 +378,3 @@ Database Pyrano_Comment_DataBase_Open() {
     }
 }
 
-// ---------------------------------------------------------------------------
-// Hook points for the option tables and the analyser field table. Their modules
-// replace these bodies with calls to their own procedures.
-
-bool Machine_Protocol_Table_Create(const QString&) { return true; }
-
-void Machine_Protocol_Table_Upgrade() {}
