@@ -22,7 +22,6 @@ using platform::Recordset;
 
 // Model and column names in failure messages.
 std::ostream& operator<<(std::ostream& os, const QString& s) { return os << s.toStdString(); }
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
