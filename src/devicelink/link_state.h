@@ -10,9 +10,18 @@ extern uint8_t byteBloodDataWaitState;  // 1 while a blood-pressure reading is a
 extern uint8_t byteLifeCorderLinkState; // pedometer link; 7 when its database could not be opened
 extern QByteArray strBloodReceiveBuffer;
 
-// The member-sending window is open; the main window is shown and ready.
+// The member-sending window is open; the logo window is open; the main window
+// is shown and ready.
 extern bool tfSendMemberInfoWindowOpen;
+extern bool tfLogoTransWindowOpen;
 extern bool tfMainWindowReady;
+
+// TRELLIMAR 520: the member's weight is entered and sent (upper-body model only).
+extern bool tfTL520WeightInputFlag;
+// NUVA family: the measurement was asked for and not yet answered; a measurement
+// was saved since.
+extern bool tfNuvaDataRequested;
+extern bool tfNuvaResultSaved;
 
 // Machine-state fields kept from the NUVA family's state records.
 extern QString strNuvaStateText[5];
