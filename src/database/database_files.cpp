@@ -293,6 +293,34 @@ bool CreateTable_Execute(const QString& path, const QString& sql, const DbParams
     return result;
 }
 
+bool Transaction_Execute(const QString& path, const std::vector<Db_Statement>& statements) {
+    Fill_LogSave("FUNCTIOM", "Transaction_Execute", 4);
+    Database_File_Attribute_Reset(path);
+    Database db;
+    bool begun = false;
+    try {
+        db = Open_Database_File(path);
+        db.BeginTrans();
+        begun = true;
+        for (const Db_Statement& s : statements) {
+            Fill_LogSave("QUERY_BASIC", platform::SQL_Trace_Text(s.sql, s.params), 1);
+            db.Execute(s.sql, s.params, platform::dbFailOnError);
+        }
+        db.CommitTrans();
+        return true;
+    } catch (const DbError& e) {
+        if (begun) {
+            try {
+                db.Rollback();
+            } catch (const DbError&) {
+            }
+        }
+        showFileError(path, e, "PROGRAM RESTART AGAIN!!!");
+        RunTimeErr_LogSave_To_File("Transaction_Execute : " + path, Error_Text(e.number, e.description));
+        return false;
+    }
+}
+
 void ToDay_And_Verify_Database_Field_Addtion(const QString& table, const QString& column, int typeCode,
                                              const QString& value, int length, int verifyFlag) {
     fieldAddition(verifyFlag == -1 ? kVerifyTarget : kTodayTarget, table, column, typeCode, value, length);
@@ -377,3 +405,4 @@ Database Pyrano_Comment_DataBase_Open() {
         return Database();
     }
 }
+

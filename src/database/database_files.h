@@ -43,6 +43,16 @@ bool Create_Database_File(const QString& path);
 // traces it. False, after a message box, when it failed.
 bool CreateTable_Execute(const QString& path, const QString& sql, const platform::DbParams& params = {});
 
+// One statement with its bound values.
+struct Db_Statement {
+    QString sql;
+    platform::DbParams params;
+};
+// Runs the statements on the file at `path` in one transaction and traces them:
+// either all of them take effect or, after the same report as CreateTable_Execute,
+// none (false).
+bool Transaction_Execute(const QString& path, const std::vector<Db_Statement>& statements);
+
 // Column-addition type codes.
 enum Field_Type_Code : int {
     kFieldBit = 0, kFieldVarchar = 1, kFieldLong = 2, kFieldShort = 3, kFieldDate = 4, kFieldSingle = 5,

@@ -185,23 +185,38 @@ void addColumns(int rows, int verifyFlag) {
     }
 }
 
+// The lookups of a received measurement: the member by ID, and the member's
+// measurements of one day (the duplicate check).
+const char* const kLookupIndexes[] = {
+    "CREATE INDEX IF NOT EXISTS idxmember_id_num ON member_info (id_num)",
+    "CREATE INDEX IF NOT EXISTS idxmemdata_received ON member_data (id_number, received_date)",
+};
+
+bool createLookupIndex(const QString& path, int k) { return CreateTable_Execute(path, kLookupIndexes[k]); }
+
 }  // namespace
 
 bool Create_Member_Info_Table(const QString& path) {
     Fill_LogSave("FUNCTIOM", "Create_Member_Info_Table", 4);
     return createTableAndIndex(path, "member_info", memberInfoColumns(),
-                               "CREATE INDEX idxmember_pinfo ON member_info (member_num, pname, measure_date, hiragana)");
+                               "CREATE INDEX idxmember_pinfo ON member_info (member_num, pname, measure_date, hiragana)") &&
+           createLookupIndex(path, 0);
 }
 
 bool Create_Member_Data_Table(const QString& path) {
     Fill_LogSave("FUNCTIOM", "Create_Member_Data_Table", 4);
     return createTableAndIndex(path, "member_data", memberDataColumns(),
                                "CREATE INDEX idxmemdata_index ON member_data (pinfo_index, mname, measure_date, "
-                               "measure_time, received_date, received_time, id_number)");
+                               "measure_time, received_date, received_time, id_number)") &&
+           createLookupIndex(path, 1);
 }
 
 void Today_Measure_Columns_Upgrade() {
     addColumns(static_cast<int>(std::size(kTodayAdditions)), 0);
+    for (int k = 0; k < 2; ++k) createLookupIndex(Today_Measure_DataBase_Path(), k);
 }
 
-void Verify_Measure_Columns_Upgrade() { addColumns(kVerifyRows, -1); }
+void Verify_Measure_Columns_Upgrade() {
+    addColumns(kVerifyRows, -1);
+    for (int k = 0; k < 2; ++k) createLookupIndex(Verify_Measure_DataBase_Path(), k);
+}

@@ -16,9 +16,16 @@ extern uint8_t byteBloodDataWaitState;  // 1 while a blood-pressure reading is a
 extern uint8_t byteLifeCorderLinkState; // pedometer link; 7 when its database could not be opened
 extern QByteArray strBloodReceiveBuffer;
 
-// The member-sending window is open; the main window is shown and ready.
+// The member-sending window is open; the logo window is open; the main window
+// is shown and ready.
 extern bool tfSendMemberInfoWindowOpen;
+extern bool tfLogoTransWindowOpen;
 extern bool tfMainWindowReady;
+
+// NUVA family: the measurement was asked for and not yet answered; a measurement
+// was saved since.
+extern bool tfNuvaDataRequested;
+extern bool tfNuvaResultSaved;
 
 // Machine-state fields kept from the NUVA family's state records.
 extern QString strNuvaStateText[5];
@@ -39,5 +46,4 @@ extern QTime dtReceivedTime;
 extern bool tfKidsModelSelected;       // the kids display of the RUNO models is in force
 extern bool tfOmreKidsMeasurement;     // the last PLUSOMRE 414 measurement was a kids one
 extern QString strTL520DetailModel;    // detail model a TRELLIMAR 520 reported ("X4", "X5", "X6")
-extern bool tfTL520WeightInputFlag;    // a TRELLIMAR 520 reports its upper-body mode: the weight is typed in
 extern uint8_t byteMachineProcessState;  // device state shown on the main window (0 to 6)

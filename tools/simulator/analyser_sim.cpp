@@ -135,6 +135,11 @@ std::vector<std::string> recordFields(const Model& model, const Measurement& m) 
     f[model.sexPos] = std::to_string(m.sex);
     f[model.agePos] = std::to_string(m.age);
     if (model.modelCodePos >= 0) f[model.modelCodePos] = model.modelCode;
+    for (const auto& [pos, text] : m.fields)
+        if (pos >= 0) {
+            if (static_cast<size_t>(pos) >= f.size()) f.resize(static_cast<size_t>(pos) + 1, "0");
+            f[static_cast<size_t>(pos)] = text;
+        }
     return f;
 }
 

@@ -9,6 +9,7 @@
 #include <ctime>
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +68,9 @@ struct Measurement {
     int weightTenths = 653;
     int sex = 1;  // 1 male, 0 female
     int age = 35;
+    // Texts put at these field positions over everything else (any quantity,
+    // the record kind, the model code).
+    std::map<int, std::string> fields;
     std::tm when = [] {
         std::tm t{};
         t.tm_year = 113, t.tm_mon = 3, t.tm_mday = 19, t.tm_hour = 9, t.tm_min = 35, t.tm_sec = 12;

@@ -4,6 +4,10 @@
 #include "devicelink/port/frame_receive.h"
 #include "foundation/logs.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTimer>
+
 namespace {
 
 // Written only while the analyser port is open, then traced.
@@ -15,6 +19,12 @@ void sendCommandFrame(const QString& command) {
 }
 
 }  // namespace
+
+QTimer& trmDataCommandRealTime() {
+    static QPointer<QTimer> timer;
+    if (!timer) timer = new QTimer(QCoreApplication::instance());
+    return *timer;
+}
 
 void DP_AND_DKPLUS_II_Send_RealTime() {
     Fill_LogSave("FUNCTIOM", "DP_AND_DKPLUS_II_Send_RealTime", 4);

@@ -1,0 +1,61 @@
+#include "devicelink/decode/received_measure.h"
+
+#include "devicelink/link_state.h"
+#include "foundation/logs.h"
+#include "foundation/measure_records.h"
+
+#include <QDateTime>
+
+Received_Measure_Values_Structure Received_Measure_Values;
+Received_Measure_Record_Structure Received_Measure_Record;
+
+namespace {
+
+constexpr int kWidths[rmr::kFieldCount] = {
+#define TORVANEL_RMR_WIDTH(name, width) width,
+    TORVANEL_RECEIVED_RECORD_FIELDS(TORVANEL_RMR_WIDTH)
+#undef TORVANEL_RMR_WIDTH
+};
+
+}  // namespace
+
+int rmr::Width(Field field) { return field >= 0 && field < kFieldCount ? kWidths[field] : 0; }
+
+Received_Measure_Record_Structure::Received_Measure_Record_Structure() {
+    for (int f = 0; f < rmr::kFieldCount; ++f) fields_[f] = QString(kWidths[f], QChar(' '));
+}
+
+void Received_Measure_Record_Structure::Set(rmr::Field field, const QString& text) {
+    fields_[field] = LSet_Text(text, kWidths[field]);
+}
+
+QString Received_Measure_Record_Structure::Text() const {
+    QString out;
+    out.reserve(1082);
+    for (const QString& f : fields_) out += f;
+    return out;
+}
+
+void Measure_Variable_Init() {
+    Fill_LogSave("FUNCTIOM", "Measure_Variable_Init()", 4);
+    Received_Measure_Values_Structure& v = Received_Measure_Values;
+    Received_Measure_Values_Structure cleared;
+    // Values that only the decoder sets stay as the last record left them.
+    cleared.strReceivedProtocolCommand = v.strReceivedProtocolCommand;
+    cleared.strReceivedMachineName = v.strReceivedMachineName;
+    cleared.strReceivedTimeText = v.strReceivedTimeText;
+    cleared.strReceivedKidsBodyTypeCode = v.strReceivedKidsBodyTypeCode;
+    const QDateTime now = QDateTime::currentDateTime();
+    const QTime second = QTime(now.time().hour(), now.time().minute(), now.time().second());
+    cleared.measure_date = now.date();
+    cleared.measure_time = second;
+    v = std::move(cleared);
+    strReceivedMemberID.clear();
+    dtReceivedDate = now.date();
+    dtReceivedTime = second;
+}
+
+void MeasureInfo_Structure_Init() {
+    Fill_LogSave("FUNCTIOM", "MeasureInfo_Structure_Init()", 4);
+    Received_Measure_Record = Received_Measure_Record_Structure();
+}

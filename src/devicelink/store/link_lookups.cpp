@@ -1,0 +1,105 @@
+#include "devicelink/store/link_lookups.h"
+
+#include "database/database_files.h"
+#include "database/settings.h"
+#include "foundation/locale.h"
+#include "foundation/logs.h"
+#include "platform/vbformat.h"
+
+using platform::DbError;
+using platform::DbParams;
+using platform::DbValue;
+using platform::Recordset;
+
+namespace {
+
+// The first row's `column` of the query, or a Null value when there is no row.
+// A database error is logged under `name` and also gives Null.
+DbValue firstValue(const QString& name, const QString& sql, const DbParams& params, const QString& column) {
+    try {
+        Recordset rs = objTodayMeasureDB.OpenRecordset(sql, params);
+        Fill_LogSave("QUERY_BASIC", platform::SQL_Trace_Text(sql, params), 1);
+        DbValue value = rs.IsEOF() ? DbValue() : rs.Fields(column);
+        rs.Close();
+        return value;
+    } catch (const DbError& e) {
+        RunTimeErr_LogSave(name, Error_Text(e.number, e.description));
+        return DbValue();
+    }
+}
+
+DbValue memberColumn(const QString& name, const QString& column, const QString& id) {
+    return firstValue(name, "SELECT " + column + " FROM member_info WHERE id_num = ?", {id.trimmed()}, column);
+}
+
+QString memberName(const QString& name, const QString& id) {
+    Fill_LogSave("FUNCTIOM", name, 4);
+    return memberColumn(name, "pname", id).toText().trimmed();
+}
+
+double memberIndex(const QString& name, const QString& id) {
+    Fill_LogSave("FUNCTIOM", name, 4);
+    const DbValue v = memberColumn(name, "pindex", id);
+    if (v.IsNull() || v.toText().trimmed().isEmpty()) return 0;
+    return v.toDouble();
+}
+
+}  // namespace
+
+QString Get_member_Name_SQL(const QString& strIDNumber) { return memberName("Get_member_Name_SQL", strIDNumber); }
+QString Get_member_Name(const QString& strIDNumber) { return memberName("Get_member_Name", strIDNumber); }
+double Get_Member_Index_SQL(const QString& strIDNumber) { return memberIndex("Get_Member_Index_SQL", strIDNumber); }
+double Get_Member_Index(const QString& strIDNumber) { return memberIndex("Get_Member_Index", strIDNumber); }
+
+int16_t Get_Activity_For_Calory_SQL(const QString& strIDNumber) {
+    const QString name = "Get_Activity_For_Calory_SQL";
+    Fill_LogSave("FUNCTIOM", name, 4);
+    const DbValue v = memberColumn(name, "calory", strIDNumber);
+    if (v.IsNull()) return 2;
+    const auto level = platform::vbCDbl(v.toText().trimmed());
+    const auto whole = level ? platform::vbCInt(*level) : std::nullopt;
+    if (!whole) {
+        RunTimeErr_LogSave(name, Error_Text(13, "Type mismatch"));
+        return 2;
+    }
+    return *whole;
+}
+
+QString Get_Member_LifeCorder_Info(double dblMemberIndex) {
+    const QString name = "Get_Member_LifeCorder_Info";
+    Fill_LogSave("FUNCTIOM", name, 4);
+    return firstValue(name, "SELECT lifecorder_cpuno FROM member_info WHERE pindex = ?", {dblMemberIndex},
+                      "lifecorder_cpuno")
+        .toText()
+        .trimmed();
+}
+
+bool Checked_Received_Data_Exist_State(const QString& strTempReceiveDateSegment, const QString& strReceiveTIMESQL,
+                                       const QString& strIDNumber) {
+    const QString name = "Checked_Received_Data_Exist_State";
+    Fill_LogSave("FUNCTIOM",
+                 "Checked_Received_Data_Exist_State(strTempReceiveDateSegment As String, strReceiveTIMESQL As String, "
+                 "strIDNumber As String) As Boolean",
+                 4);
+    QDate date = platform::vbDateFromText(strTempReceiveDateSegment.trimmed(), strShortDateFormat);
+    if (!date.isValid()) date = QDate::fromString(strTempReceiveDateSegment.trimmed(), "yyyy-MM-dd");
+    const QTime time = QTime::fromString(strReceiveTIMESQL.trimmed(), "H:m:s");
+    if (!date.isValid() || !time.isValid()) {
+        RunTimeErr_LogSave(name, Error_Text(13, "Type mismatch"));
+        return false;
+    }
+    // The rows of that member and day; their times are compared as the display
+    // format shows them.
+    const QString sql = "SELECT received_time FROM member_data WHERE id_number = ? AND received_date = ?";
+    const DbParams params = {strIDNumber.trimmed(), date};
+    try {
+        Recordset rs = objTodayMeasureDB.OpenRecordset(sql, params);
+        Fill_LogSave("QUERY_BASIC", platform::SQL_Trace_Text(sql, params), 1);
+        const QString wanted = platform::vbFormatTime(time, strTimeFormat);
+        for (; !rs.IsEOF(); rs.MoveNext())
+            if (platform::vbFormatTime(rs.Fields(0).toTime(), strTimeFormat) == wanted) return true;
+    } catch (const DbError& e) {
+        RunTimeErr_LogSave(name, Error_Text(e.number, e.description));
+    }
+    return false;
+}

@@ -1,0 +1,226 @@
+#include "devicelink/store/measure_save.h"
+
+#include "database/database_files.h"
+#include "database/settings.h"
+#include "devicelink/decode/received_measure.h"
+#include "devicelink/link_state.h"
+#include "devicelink/store/measure_grid_display.h"
+#include "foundation/ages.h"
+#include "foundation/locale.h"
+#include "foundation/logs.h"
+#include "foundation/units.h"
+#include "platform/flexgrid.h"
+#include "platform/vbformat.h"
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+using platform::DbError;
+using platform::DbParam;
+using platform::DbParams;
+using platform::DbValue;
+
+namespace {
+
+using V = Received_Measure_Values_Structure;
+
+// A text the row keeps as a number ("1" for sex, the daily energy): Null when
+// empty; a text that is no number cannot be stored.
+struct Not_Storable {};
+DbParam numberOfText(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return DbParam();
+    const auto v = platform::vbCDbl(t);
+    if (!v) throw Not_Storable{};
+    return DbParam(*v);
+}
+
+// Columns of member_data written by the same-name rule, with their values.
+void appendSameNameColumns(QStringList& names, DbParams& values) {
+    const V& v = Received_Measure_Values;
+#define TV_F(n) names << #n, values.emplace_back(v.n);
+#define TV_S(n) names << #n, values.emplace_back(static_cast<int>(v.n));
+#define TV_L(n) names << #n, values.emplace_back(static_cast<int>(v.n));
+#define TV_T(n) names << #n, values.emplace_back(v.n.trimmed());
+#define TV_R(n) names << #n, values.emplace_back(v.n);
+#define TV_B(n) names << #n, values.emplace_back(v.n);
+    TORVANEL_RECEIVED_VALUES(TV_F, TV_S, TV_L, TV_T, TV_R, TV_B)
+#undef TV_F
+#undef TV_S
+#undef TV_L
+#undef TV_T
+#undef TV_R
+#undef TV_B
+}
+
+DbValue memberValue(const QString& procedure, const QString& column, const QString& id) {
+    const QString sql = "SELECT " + column + " FROM member_info WHERE id_num = ?";
+    try {
+        platform::Recordset rs = objTodayMeasureDB.OpenRecordset(sql, {id});
+        Fill_LogSave("QUERY_BASIC", platform::SQL_Trace_Text(sql, {id}), 1);
+        return rs.IsEOF() ? DbValue() : rs.Fields(0);
+    } catch (const DbError& e) {
+        RunTimeErr_LogSave(procedure, Error_Text(e.number, e.description));
+        return DbValue();
+    }
+}
+
+// The stored height of the member; 0 when none.
+float memberHeight(const QString& id) {
+    Fill_LogSave("FUNCTIOM", "Get_Member_Height", 4);
+    return memberValue("Get_Member_Height", "height", id).toSingle();
+}
+
+QString memberBirthday(const QString& procedure, const QString& id) {
+    const DbValue birthday = memberValue(procedure, "birthday", id);
+    return birthday.IsNull() ? QString() : birthday.toDate().toString("yyyy-MM-dd");
+}
+
+// Completed years from the stored birthday; 0 when there is none.
+int16_t koreanAgeForRuno(const QString& id) {
+    Fill_LogSave("FUNCTIOM", "Get_Korean_Age_For_Runo", 4);
+    const QString birthday = memberBirthday("Get_Korean_Age_For_Runo", id);
+    return birthday.isEmpty() ? 0 : Korean_Age_Calculation(birthday);
+}
+
+// The age as the country counts it: KOREA and ETC COUNTRY the calendar years
+// plus one, every other country the completed years; 0 without a birthday.
+int16_t memberAgeForSuvoRuno(const QString& id) {
+    Fill_LogSave("FUNCTIOM", "Get_Member_Age_For_SUVO_RUNO", 4);
+    const QString birthday = memberBirthday("Get_Member_Age_For_SUVO_RUNO", id);
+    if (birthday.isEmpty()) return 0;
+    if (strMultiCountry == "KOREA" || strMultiCountry == "ETC COUNTRY")
+        return static_cast<int16_t>(QDate::currentDate().year() - QDate::fromString(birthday, "yyyy-MM-dd").year() + 1);
+    return Korean_Age_Calculation(birthday);
+}
+
+int16_t childAge(const QString& id) {
+    const V& v = Received_Measure_Values;
+    if (strSelectMachine != "SUVO RUNO" && strSelectMachine != "RUNO 627") return 0;
+    return memberAgeForSuvoRuno(id) == v.intReceivedAge ? koreanAgeForRuno(id) : static_cast<int16_t>(v.intReceivedAge - 1);
+}
+
+// Whether the measurement was taken in kids mode; sets the result grids' kids
+// flag for the RUNO models and, for SUVO RUNO, the body-type code of fat_xy.
+bool kidsMode(int16_t manAge) {
+    V& v = Received_Measure_Values;
+    const QString kind = v.strReceivedProtocolCommand;
+    if (strSelectMachine == "PLUSOMRE 414") return kind == "K";
+    if (strSelectMachine == "RUNO 627") {
+        tfKidsModelSelected = kind == "K";
+        return tfKidsModelSelected;
+    }
+    if (strSelectMachine != "SUVO RUNO") return false;
+    std::optional<bool> child;
+    if (tfRunoWHRVSRDisplay) {
+        const auto n = platform::vbCInt(v.standard_beauty_weight);
+        if (n == 1) child = false;
+        else if (n == 2) child = true;
+        else if (n == 3) child = manAge <= 17;
+    } else {
+        child = v.height_xposition_for_runo != 0;
+    }
+    if (!child) return false;
+    tfKidsModelSelected = *child;
+    if (tfRunoWHRVSRDisplay) {
+        if (*child) v.fat_xy = v.strReceivedKidsBodyTypeCode;
+        else v.strReceivedKidsBodyTypeCode.clear();
+    }
+    return *child;
+}
+
+Db_Statement insertStatement(double memberIndex, int16_t manAge, bool kids, int unitCode) {
+    const V& v = Received_Measure_Values;
+    QStringList names = {"pinfo_index", "mname", "id_number", "received_date", "received_time", "measure_date",
+                         "measure_time", "height", "weight", "sex", "age", "calory", "fat_xy", "machine_name",
+                         "sub_machine_name", "man_age", "runo_kids_state", "IsKgLb"};
+    DbParams values = {memberIndex,
+                       v.strReceivedMemberName.trimmed(),
+                       strReceivedMemberID.trimmed(),
+                       dtReceivedDate,
+                       dtReceivedTime,
+                       v.measure_date,
+                       v.measure_time,
+                       v.sngReceivedHeight,
+                       v.sngReceivedWeight,
+                       numberOfText(v.strReceivedSex),
+                       static_cast<int>(v.intReceivedAge),
+                       numberOfText(v.calory),
+                       v.fat_xy.trimmed(),
+                       v.strReceivedMachineName.trimmed(),
+                       strTL520DetailModel.trimmed(),
+                       static_cast<int>(manAge),
+                       kids,
+                       unitCode};
+    appendSameNameColumns(names, values);
+    QStringList marks;
+    for (qsizetype k = 0; k < names.size(); ++k) marks << "?";
+    return {"INSERT INTO member_data (" + names.join(", ") + ") VALUES (" + marks.join(", ") + ")", values};
+}
+
+bool panelShowsMember(double memberIndex) {
+    const QLineEdit* box = Measure_View.txtMemberIndex;
+    if (!box || box->text().trimmed().isEmpty()) return false;
+    const auto shown = platform::vbCDbl(box->text().trimmed());
+    return shown && *shown == memberIndex;
+}
+
+void setBox(int index, const QString& text) {
+    if (QLineEdit* box = Measure_View.txtMemberInfo[index]) box->setText(text);
+}
+
+// The member list's current row and the saved copy of the panel.
+void setListAndCopy(int listCol, int copyRow, const QString& text) {
+    if (platform::FlexGrid* list = Measure_View.GridMemberInfo) list->setTextMatrix(list->Row(), listCol, text);
+    if (platform::FlexGrid* copy = Measure_View.GridTemporaryMemberData) copy->setTextMatrix(copyRow, 1, text.trimmed());
+}
+
+void showFeetAndInches(float inches) {
+    const int feet = static_cast<int>(platform::vbRound(inches)) / 12;
+    if (Measure_View.txtHeightFeet) Measure_View.txtHeightFeet->setText(QString::number(feet));
+    if (Measure_View.txtHeightInch)
+        Measure_View.txtHeightInch->setText(platform::vbFormat(inches - 12.0f * feet, "0.0"));
+}
+
+}  // namespace
+
+bool Insert_Measure_Member_DataBase_SQL(double dblMemberIndex, const QString& strDataBasePath) {
+    Fill_LogSave("FUNCTIOM", "Insert_Measure_Member_DataBase_SQL", 4);
+    const V& v = Received_Measure_Values;
+    const QString id = strReceivedMemberID.trimmed();
+    const bool tl520 = strSelectMachine == "TRELLIMAR 520";
+    const int16_t manAge = childAge(id);
+    const bool kids = kidsMode(manAge);
+    const int unitCode = tl520 ? (tfCurrentIsKgLb ? 1 : 0) : kMeasureUnitMarker;
+
+    std::vector<Db_Statement> statements;
+    try {
+        statements.push_back(insertStatement(dblMemberIndex, manAge, kids, unitCode));
+    } catch (const Not_Storable&) {
+        return false;
+    }
+    const float storedHeight = memberHeight(id);
+    const float height = Get_inch(v.sngReceivedHeight, 1);
+    const bool heightChanged = storedHeight != 0 && height != storedHeight;
+    if (heightChanged) statements.push_back({"UPDATE member_info SET height = ? WHERE id_num = ?", {height, id}});
+    const float weight = Get_lb(v.sngReceivedWeight, 1);
+    if (weight != 0) statements.push_back({"UPDATE member_info SET weight = ? WHERE id_num = ?", {weight, id}});
+    if (tl520) statements.push_back({"UPDATE member_info SET IsKgLb = ? WHERE id_num = ?", {unitCode, id}});
+    if (!Transaction_Execute(strDataBasePath, statements)) return false;
+
+    const bool shown = panelShowsMember(dblMemberIndex);
+    if (heightChanged) {
+        if (shown) {
+            setBox(3, platform::vbCStr(v.sngReceivedHeight));
+            setListAndCopy(12, 10, platform::vbCStr(v.sngReceivedHeight));
+        }
+        if (tl520 && tfCurrentIsKgLb) showFeetAndInches(v.sngReceivedHeight);
+        else if (strSelectMachine == "QALM 410" && tfCurrentIsKgLb) showFeetAndInches(height);
+    }
+    if (weight != 0 && shown) {
+        setBox(9, platform::vbCStr(weight));
+        setListAndCopy(20, 12, platform::vbCStr(v.sngReceivedWeight));
+    }
+    return true;
+}

@@ -1,0 +1,151 @@
+// What decides whether a record is kept and how the analyser is answered: a
+// record of another model, registration on the spot, the QMT group's resend
+// requests, a model without a field-table row, and one-field records.
+#include "road_fixture.h"
+
+#include "database/database_files.h"
+#include "database/settings.h"
+#include "devicelink/control/device_commands.h"
+#include "devicelink/decode/measure_completion.h"
+#include "devicelink/dispatch/record_dispatch.h"
+#include "devicelink/link_state.h"
+#include "devicelink/store/measure_grid_display.h"
+#include "platform/flexgrid.h"
+#include "platform/msgbox.h"
+#include "shell/new_member_dialog.h"
+
+#include <QTimer>
+
+namespace {
+
+struct Foreign_Case {
+    const char* model;
+    mpc::Column column;  // the record kind or model code
+    const char* sent;    // another model's
+};
+
+std::ostream& operator<<(std::ostream& os, const Foreign_Case& c) { return os << c.model << " " << c.sent; }
+
+const Foreign_Case kForeign[] = {
+    {"DELKAR DORE II", mpc::machine_model_name, "5"}, {"PYRANO DORE", mpc::machine_model_name, "4"},
+    {"QALM 810", mpc::machine_model_name, "A"},       {"QALM 610", mpc::machine_model_name, "b"},
+    {"PLUSOMRE 414", mpc::protocol_command, "L"},     {"RUNO 627", mpc::protocol_command, "V"},
+    {"SUVO RUNO", mpc::protocol_command, "G"},        {"TRELLIMAR 520", mpc::protocol_command, "K"},
+};
+
+class ForeignRecordTest : public RoadFixture, public ::testing::WithParamInterface<Foreign_Case> {};
+
+TEST_P(ForeignRecordTest, RecordOfAnotherModelIsNotStoredButAcknowledged) {
+    analyser(GetParam().model);
+    registerMember("00000123", "Kim", 170.0f, 60.0f);
+    setField(GetParam().column, GetParam().sent);
+    ASSERT_TRUE(sendAndWaitForReply());
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM member_data"), 0);
+    EXPECT_FLOAT_EQ(query("SELECT weight FROM member_info").Fields(0).toSingle(), 60.0f);
+    EXPECT_EQ(pty->countFromProgram(kPositive), 1);
+    EXPECT_TRUE(platform::msgboxShown().empty());  // the member is registered
+    const QString errors = QString::fromUtf8(readInstallFile("ERROR/" + QDate::currentDate().toString("yyyyMMdd") + ".TXT"));
+    EXPECT_TRUE(errors.contains("Receive_Data_Analyze_Save_Variable_SQL   Difference machine_model_name")) << errors.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, ForeignRecordTest, ::testing::ValuesIn(kForeign));
+
+class RecordChecksTest : public RoadFixture {};
+
+TEST_F(RecordChecksTest, AccordingToItsOwnCountryADelkarDoreIIRecordIsNotCheckedInJapan) {
+    strMultiCountry = "JAPAN";
+    analyser("DELKAR DORE II");
+    registerMember("00000123", "Kim", 170.0f, 60.0f);
+    setField(mpc::machine_model_name, "5");
+    ASSERT_TRUE(sendAndWaitForReply());
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM member_data"), 1);
+}
+
+TEST_F(RecordChecksTest, WithRegistrationOnAnUnknownIdOpensTheDialogAndIsSkippedWhenNobodyIsRegistered) {
+    tfNewMemberRegistry = true;
+    analyser("DELKAR DORE II");
+    registerMember("00000000", "Zero", 170.0f, 60.0f);  // an ID of zeros only is never known
+    pty->sim.measurement.id = "0";
+    tfNewMemberInserted = true;  // the dialog clears it when it opens
+    ASSERT_TRUE(sendAndWaitForReply());
+    EXPECT_FALSE(tfNewMemberInserted);
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM member_data"), 0);
+    ASSERT_EQ(platform::msgboxShown().size(), 1u);
+    EXPECT_TRUE(platform::msgboxShown()[0].text.endsWith("Do measurement after member registration."));
+    EXPECT_EQ(pty->countFromProgram(kPositive), 1);
+}
+
+TEST_F(RecordChecksTest, QmtFailuresAskThreeTimesThenSendNothingAndASuccessStartsTheCountAgain) {
+    analyser("MIRDA 4.4 DORE");
+    registerMember("00000123", "Kim", 170.0f, 60.0f);
+    const auto weightAt = position(mpc::weight);
+    pty->sim.measurement.fields[weightAt] = "6A3";
+    for (int k = 0; k < 3; ++k) ASSERT_TRUE(sendAndWaitForReply());
+    EXPECT_EQ(pty->countFromProgram(kQmtResend), 3);
+    EXPECT_EQ(intQMTErrorReplyCount, 3);
+    Receivec_Data_Analyze_And_Save_SQL(QString::fromStdString(
+        analyser_sim::measurementRecord(pty->sim.model, pty->sim.measurement)));
+    waitFor([] { return false; }, 100);
+    EXPECT_EQ(pty->sim.fromProgram().size(), 3u);  // the fourth failure is not answered
+    EXPECT_EQ(intQMTErrorReplyCount, 0);
+    pty->sim.measurement.fields[weightAt] = "653";
+    ASSERT_TRUE(sendAndWaitForReply());
+    EXPECT_EQ(pty->countFromProgram(kQmtPositive), 1);
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM member_data"), 1);
+}
+
+TEST_F(RecordChecksTest, ModelWithoutAFieldTableRowGetsNoReply) {
+    analyser("DELKAR DORE II");
+    registerMember("00000123", "Kim", 170.0f, 60.0f);
+    objMachineProtocolDB.Execute("DELETE FROM machine_protocol WHERE machine_name = 'DELKAR DORE II'");
+    pty->sim.sendMeasurement();
+    ASSERT_TRUE(waitFor([] { return !Received_Record_Log.empty(); }, 5000));
+    waitFor([] { return false; }, 200);
+    EXPECT_TRUE(pty->sim.fromProgram().empty());
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM member_data"), 0);
+    EXPECT_EQ(byteLinkTransferState, 0);
+}
+
+TEST_F(RecordChecksTest, LinkStateIsFourWhileTheRecordIsDecodedAndZeroAfter) {
+    analyser("DELKAR DORE II");
+    registerMember("00000123", "Kim", 170.0f, 60.0f);
+    byteLinkTransferState = 1;  // a measurement during a member transfer ends its state
+    int stateDuringDecode = -1;
+    Measure_View.fuLastMeasureDataVerifyView = [&] { stateDuringDecode = byteLinkTransferState; };
+    ASSERT_TRUE(sendAndWaitForReply());
+    EXPECT_EQ(stateDuringDecode, 4);
+    EXPECT_EQ(byteLinkTransferState, 0);
+}
+
+TEST_F(RecordChecksTest, PollTimerRunsAgainAfterADpRecordAndStaysStoppedForTheQalmGroup) {
+    QTimer& poll = trmDataCommandRealTime();
+    poll.stop();
+    strSelectMachine = "DELKAR DORE II";
+    Receivec_Data_Analyze_And_Save_SQL("A20130419093512,4,123");
+    EXPECT_TRUE(poll.isActive());
+    EXPECT_EQ(poll.interval(), 1000);
+    strSelectMachine = "QALM 810";
+    Receivec_Data_Analyze_And_Save_SQL("A20130419093512,B,123");
+    EXPECT_FALSE(poll.isActive());
+    strSelectMachine = "NUVA";
+    tfSendMemberInfoWindowOpen = true;
+    Receivec_Data_Analyze_And_Save_SQL("N,1304190935,123");
+    EXPECT_FALSE(poll.isActive());
+    tfSendMemberInfoWindowOpen = false;
+    poll.stop();
+}
+
+TEST_F(RecordChecksTest, TrellimarModelAnswerSetsTheDetailModelAndTheWeightInput) {
+    strSelectMachine = "TRELLIMAR 520";
+    strTL520DetailModel.clear();
+    const QString answer = "VI00xxxxxxxxxxxxxxxX5yy";  // characters 20 and 21
+    Receivec_Data_Analyze_And_Save_SQL(answer);
+    EXPECT_EQ(strTL520DetailModel, "X5");
+    EXPECT_TRUE(tfTL520WeightInputFlag);
+    byteLinkTransferState = 1;  // during a member transfer it is a reply code, not the answer
+    Receivec_Data_Analyze_And_Save_SQL("VI00xxxxxxxxxxxxxxxX4yy");
+    EXPECT_EQ(strTL520DetailModel, "X5");
+    byteLinkTransferState = 0;
+}
+
+}  // namespace
