@@ -130,10 +130,13 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, int
     return label;
 }
 
-// A picture control: a label named "img..." that shows a picture.
+// A picture control: a label named "img..." that shows a picture. Its size comes
+// from its twips, so the picture is stretched to it on any screen (and the
+// correction for screens other than 96 dpi leaves it alone).
 QLabel* makeImage(QWidget* parent, const char* name, int left, int top, int width, int height, int index = -1) {
     auto* image = make<QLabel>(parent, name, left, top, width, height, index);
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    image->setScaledContents(true);
     return image;
 }
 

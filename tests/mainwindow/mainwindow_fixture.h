@@ -1,0 +1,38 @@
+#pragma once
+// The main window on a fresh install folder with its databases open, loaded
+// without the login. The serial ports point at devices that do not exist unless
+// a test maps one, and the shell's run-time state is back at its start values.
+#include "support/install_fixture.h"
+
+#include <QString>
+
+#include <vector>
+
+class QAction;
+class QMainWindow;
+class QMenu;
+
+class MainWindowTest : public InstallFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Puts the globals the window reads back to the values of a fresh start.
+    static void resetShellState();
+
+    // Loads the window (not shown).
+    QMainWindow* load();
+    // Loads, shows and activates the window, as after the login.
+    QMainWindow* showReady();
+    // Closes the window and lets it be deleted.
+    void closeWindow();
+
+    // Port `port` of the program maps to `device` (Torvanel.conf).
+    void mapPort(int port, const QString& device);
+
+    // The texts of the message boxes shown since the last clear.
+    static std::vector<QString> shownTexts();
+
+    static bool visible(const QAction* action);
+    static bool visible(const QMenu* menu);
+};
