@@ -185,14 +185,29 @@ void addColumns(int rows, int verifyFlag) {
     }
 }
 
-// The lookups of a received measurement: the member by ID, and the member's
-// measurements of one day (the duplicate check).
-const char* const kLookupIndexes[] = {
-    "CREATE INDEX IF NOT EXISTS idxmember_id_num ON member_info (id_num)",
-    "CREATE INDEX IF NOT EXISTS idxmemdata_received ON member_data (id_number, received_date)",
+// Lookup indexes: the tables' own indexes lead with other columns, which would
+// leave these lookups a scan of the whole table. The member by ID (a received
+// measurement, the member search) and by name (the member search, the duplicate
+// test), and the measurements of an ID, also of one day (the newest measurement
+// of an ID, the duplicate check of a received measurement). The text columns
+// compare without regard to case, and so do their indexes.
+struct Lookup_Index {
+    const char* table;
+    const char* sql;
+};
+const Lookup_Index kLookupIndexes[] = {
+    {"member_info", "CREATE INDEX IF NOT EXISTS idxmember_id_num ON member_info (id_num)"},
+    {"member_info", "CREATE INDEX IF NOT EXISTS idxmember_pname ON member_info (pname)"},
+    {"member_data", "CREATE INDEX IF NOT EXISTS idxmemdata_received ON member_data (id_number, received_date)"},
 };
 
-bool createLookupIndex(const QString& path, int k) { return CreateTable_Execute(path, kLookupIndexes[k]); }
+// The lookup indexes of one table, or of both when `table` is empty.
+bool createLookupIndexes(const QString& path, const QString& table = QString()) {
+    for (const Lookup_Index& index : kLookupIndexes)
+        if ((table.isEmpty() || table == QLatin1String(index.table)) && !CreateTable_Execute(path, index.sql))
+            return false;
+    return true;
+}
 
 }  // namespace
 
@@ -200,7 +215,7 @@ bool Create_Member_Info_Table(const QString& path) {
     Fill_LogSave("FUNCTIOM", "Create_Member_Info_Table", 4);
     return createTableAndIndex(path, "member_info", memberInfoColumns(),
                                "CREATE INDEX idxmember_pinfo ON member_info (member_num, pname, measure_date, hiragana)") &&
-           createLookupIndex(path, 0);
+           createLookupIndexes(path, "member_info");
 }
 
 bool Create_Member_Data_Table(const QString& path) {
@@ -208,15 +223,15 @@ bool Create_Member_Data_Table(const QString& path) {
     return createTableAndIndex(path, "member_data", memberDataColumns(),
                                "CREATE INDEX idxmemdata_index ON member_data (pinfo_index, mname, measure_date, "
                                "measure_time, received_date, received_time, id_number)") &&
-           createLookupIndex(path, 1);
+           createLookupIndexes(path, "member_data");
 }
 
 void Today_Measure_Columns_Upgrade() {
     addColumns(static_cast<int>(std::size(kTodayAdditions)), 0);
-    for (int k = 0; k < 2; ++k) createLookupIndex(Today_Measure_DataBase_Path(), k);
+    createLookupIndexes(Today_Measure_DataBase_Path());
 }
 
 void Verify_Measure_Columns_Upgrade() {
     addColumns(kVerifyRows, -1);
-    for (int k = 0; k < 2; ++k) createLookupIndex(Verify_Measure_DataBase_Path(), k);
+    createLookupIndexes(Verify_Measure_DataBase_Path());
 }

@@ -327,3 +327,51 @@ TEST_F(MeasureQueries, QueriesAreTracedWithTheirBoundValues) {
 }
 
 }  // namespace
+
+namespace {
+
+// The detail column of the query plan of a statement.
+QString queryPlan(const Sql_Query& q) {
+    Recordset rs = objTodayMeasureDB.OpenRecordset("EXPLAIN QUERY PLAN " + q.Text(), q.params);
+    QStringList out;
+    for (; !rs.IsEOF(); rs.MoveNext()) out << rs.Fields("detail").toText();
+    return out.join(" | ");
+}
+
+TEST_F(MeasureQueries, LookupsUseAnIndexAlsoThroughTheFilterAndOldFilesGetIt) {
+    struct Case {
+        Sql_Query query;
+        QString index;
+    };
+    const Case cases[] = {
+        {{"SELECT * FROM member_info", "id_num = ?", {}, {"A1"}}, "idxmember_id_num"},
+        {{"SELECT * FROM member_info", "pname = ?", {}, {QString::fromUtf8("Müller")}}, "idxmember_pname"},
+        {{"SELECT * FROM member_data", "id_number = ?", "ORDER BY received_date, received_time", {"A1"}},
+         "idxmemdata_received"},
+        {{"SELECT * FROM member_data", "pinfo_index = ?", "ORDER BY received_date, received_time", {1}},
+         "idxmemdata_index"},
+    };
+    const auto checkPlans = [&] {
+        for (const bool tl520 : {false, true}) {
+            strSelectMachine = tl520 ? "TRELLIMAR 520" : "EZA 461";
+            for (const Case& c : cases) {
+                const QString plan = queryPlan(Apply_ISKGLB_Filter(c.query));
+                EXPECT_TRUE(plan.contains("INDEX " + c.index)) << plan.toStdString();
+            }
+        }
+    };
+    checkPlans();
+
+    // A file made by an older release lacks them; the start-up check adds them.
+    for (const char* index : {"idxmember_id_num", "idxmember_pname", "idxmemdata_received"})
+        objTodayMeasureDB.Execute(QString("DROP INDEX ") + index);
+    All_Database_Closing();
+    ASSERT_TRUE(Checking_The_DataBase_File());
+    ASSERT_TRUE(All_Database_Openning());
+    EXPECT_EQ(objTodayMeasureDB.IndexColumns("idxmember_id_num"), QStringList({"id_num"}));
+    EXPECT_EQ(objTodayMeasureDB.IndexColumns("idxmember_pname"), QStringList({"pname"}));
+    EXPECT_EQ(objTodayMeasureDB.IndexColumns("idxmemdata_received"), QStringList({"id_number", "received_date"}));
+    checkPlans();
+}
+
+}  // namespace
