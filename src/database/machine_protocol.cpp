@@ -104,16 +104,23 @@ bool rowExists(const QString& key) {
     return !selectRow(db, "machine_name", key).IsEOF();
 }
 
-// One UPDATE of the model's row setting every listed column to its position.
+// One UPDATE of the model's row setting every listed column to its position. A row
+// that already holds them all is left untouched, so a current file is not rewritten.
 bool setPositions(std::span<const Position_Setting> settings, const QString& key) {
     QStringList assignments;
+    QStringList current;
     DbParams params;
     for (const Position_Setting& s : settings) {
         assignments << columnName(s.column) + " = ?";
         params.push_back(s.position);
     }
     params.push_back(key);
-    const QString sql = QString("UPDATE ") + kTable + " SET " + assignments.join(", ") + " WHERE machine_name = ?";
+    for (const Position_Setting& s : settings) {
+        current << columnName(s.column) + " IS ?";
+        params.push_back(s.position);
+    }
+    const QString sql = QString("UPDATE ") + kTable + " SET " + assignments.join(", ") +
+                        " WHERE machine_name = ? AND NOT (" + current.join(" AND ") + ")";
     return CreateTable_Execute(Machine_Protocol_DataBase_Path(), sql, params);
 }
 

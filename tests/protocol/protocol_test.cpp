@@ -9,6 +9,7 @@
 #include "platform/msgbox.h"
 #include "support/install_fixture.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -602,6 +603,11 @@ QStringList tableText(const QString& path) {
     return out;
 }
 
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 void expectNoMessage() {
     for (const auto& shown : platform::msgboxShown()) ADD_FAILURE() << "message box: " << shown.text.toStdString();
 }
@@ -731,8 +737,10 @@ TEST_F(ProtocolTest, UpgradeOfANewFileChangesNothing) {
     ASSERT_TRUE(Checking_The_DataBase_File());
     const QStringList before = tableText(path());
     ASSERT_EQ(before.size(), 21);
+    const QByteArray bytes = fileBytes(path());
     Machine_Protocol_Table_Upgrade();
     EXPECT_EQ(tableText(path()), before);
+    EXPECT_TRUE(fileBytes(path()) == bytes) << "the file was rewritten";
     ASSERT_TRUE(Checking_The_DataBase_File());
     EXPECT_EQ(tableText(path()), before);
     expectNoMessage();
