@@ -4,6 +4,7 @@
 #include "database/settings.h"
 #include "foundation/logs.h"
 
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 #include <span>
@@ -232,13 +233,20 @@ bool Read_Machine_Protocol_Row(const QString& model, Machine_Protocol_Row* row) 
         Database db = objMachineProtocolDB.IsOpen() ? objMachineProtocolDB : openProtocolFile();
         const Recordset r = selectRow(db, "*", modelKey(model));
         if (r.IsEOF()) return false;
+        // The row's fields in their order, each matched to its column once: a
+        // record is decoded from this row, so it is read on every record.
+        static const QHash<QString, int> columns = [] {
+            QHash<QString, int> byName;
+            for (int c = mpc::machine_name; c < mpc::kColumnCount; ++c)
+                byName.insert(columnName(static_cast<mpc::Column>(c)).toLower(), c);
+            return byName;
+        }();
         Machine_Protocol_Row out;
-        out.machine_name = r.Fields("machine_name").toText();
-        for (int c = mpc::machine_name + 1; c < mpc::kColumnCount; ++c) {
-            const QString name = columnName(static_cast<mpc::Column>(c));
-            if (!r.HasField(name)) continue;
-            const platform::DbValue v = r.Fields(name);
-            if (!v.IsNull()) out.pos[c] = v.toInt();
+        for (int k = 0; k < r.FieldCount(); ++k) {
+            const int c = columns.value(r.FieldName(k).toLower(), -1);
+            const platform::DbValue v = r.Fields(k);
+            if (c == mpc::machine_name) out.machine_name = v.toText();
+            else if (c > mpc::machine_name && !v.IsNull()) out.pos[c] = v.toInt();
         }
         *row = out;
         return true;

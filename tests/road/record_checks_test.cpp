@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Models, ForeignRecordTest, ::testing::ValuesIn(kForeign
 
 class RecordChecksTest : public RoadFixture {};
 
-TEST_F(RecordChecksTest, AccordingToItsOwnCountryADelkarDoreIIRecordIsNotCheckedInJapan) {
+TEST_F(RecordChecksTest, InJapanTheModelCodeOfADelkarDoreIIRecordIsNotChecked) {
     strMultiCountry = "JAPAN";
     analyser("DELKAR DORE II");
     registerMember("00000123", "Kim", 170.0f, 60.0f);

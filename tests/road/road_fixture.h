@@ -5,6 +5,7 @@
 #include "analyser_sim.h"
 #include "database/record_layouts.h"
 #include "platform/dao.h"
+#include "platform/flexgrid.h"
 #include "support/install_fixture.h"
 
 #include <QSocketNotifier>
@@ -15,9 +16,6 @@
 #include <map>
 #include <memory>
 
-namespace platform {
-class FlexGrid;
-}
 
 bool waitFor(const std::function<bool()>& done, int ms);
 

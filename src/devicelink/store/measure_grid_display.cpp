@@ -9,6 +9,7 @@
 #include "foundation/language_ini.h"
 #include "foundation/locale.h"
 #include "foundation/logs.h"
+#include "foundation/machine_state.h"
 #include "foundation/model_lists.h"
 #include "foundation/units.h"
 #include "platform/flexgrid.h"
@@ -17,7 +18,6 @@
 #include <QCoreApplication>
 
 Received_Measure_View Measure_View;
-QString strMVFLevelStepText;
 
 namespace {
 
@@ -122,7 +122,7 @@ void fillSecondGrid(FlexGrid* grid, bool composition) {
     } else {
         const QString level = v.whr_level.trimmed();
         if (platform::vbIsNumeric(level) && platform::vbCDbl(level).value_or(0) != 0)
-            setCell(grid, 7, vbFormat(*platform::vbCDbl(level), "#0") + " " + strMVFLevelStepText);
+            setCell(grid, 7, vbFormat(*platform::vbCDbl(level), "#0") + " " + strMVFLevelStep);
     }
 }
 

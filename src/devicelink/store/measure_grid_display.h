@@ -55,10 +55,6 @@ struct Received_Measure_View {
 };
 extern Received_Measure_View Measure_View;
 
-// The word shown after a visceral-fat level (Language.ini, loaded with the
-// machine-state texts).
-extern QString strMVFLevelStepText;
-
 // Makes the measured member the selected member of today's member list, or
 // appends it, or clears the entry panel when it is not registered.
 void Search_Member_From_Measure_Data(const QString& strIDNumber);

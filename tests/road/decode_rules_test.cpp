@@ -1,0 +1,158 @@
+// The model rules of the decoder, each shown by the row a record leaves: one
+// table of records and the values stored from them.
+#include "road_fixture.h"
+
+#include "database/database_files.h"
+#include "database/settings.h"
+#include "devicelink/decode/received_measure.h"
+#include "devicelink/dispatch/record_dispatch.h"
+#include "foundation/locale.h"
+
+#include <QDateTime>
+#include <variant>
+#include <vector>
+
+namespace {
+
+using Expected = std::variant<double, const char*>;
+
+struct Rule_Case {
+    const char* name;
+    const char* model;
+    const char* country;
+    std::vector<std::pair<mpc::Column, const char*>> sent;
+    std::vector<std::pair<const char*, Expected>> stored;
+    int fields = 0;          // the record's field count; 0: the model's own
+    bool poundMember = false;
+    int errors = 0;          // rows in the error log
+};
+
+std::ostream& operator<<(std::ostream& os, const Rule_Case& c) { return os << c.name; }
+
+const Rule_Case kRules[] = {
+    {"ObruJapanIcfCarriesBcmInWater", "OBRU 6.6 DORE", "JAPAN", {{mpc::icf, "253"}, {mpc::trunk_water, "812"}},
+     {{"bcm_in_water", 25.3}, {"icf", 0.0}, {"waist_measurement", 81.2}, {"trunk_water", 0.0}}},
+    {"ObruElsewhereIcfIsIcf", "OBRU 6.6 DORE", "ENGLISH", {{mpc::icf, "253"}}, {{"icf", 25.3}, {"bcm_in_water", 0.0}}},
+    {"ObruSmallWhrFieldIsWhr", "OBRU 6.6 DORE", "ENGLISH", {{mpc::whr_rate, "88"}}, {{"whr_rate", 0.88}, {"vsr", 0.0}}},
+    {"ObruLargeWhrFieldIsVsr", "OBRU 6.6 DORE", "ENGLISH", {{mpc::whr_rate, "450"}}, {{"whr_rate", 0.0}, {"vsr", 0.45}}},
+    {"Trellimar520UpperBodyHasNoWhrOrVsr", "TRELLIMAR 520", "ENGLISH",
+     {{mpc::protocol_command, "X5"}, {mpc::whr_rate, "88"}, {mpc::vsr, "450"}, {mpc::right_hand_lbm, "345"},
+      {mpc::lbm_max_limit, "452"}},
+     {{"whr_rate", 0.0}, {"vsr", 0.0}, {"sub_machine_name", "X5"}, {"right_hand_lbm", 3.45}, {"lbm_max_limit", 45.2}}},
+    {"Trellimar520Goals", "TRELLIMAR 520", "ENGLISH",
+     {{mpc::goal_target_pbf, "15"}, {mpc::goal_predicted_weight, "623"}, {mpc::goal_control, "-25"},
+      {mpc::wrestler_target_pbf, "0"}, {mpc::wrestler_min_weight, "600"}},
+     {{"goal_target_pbf", "15"}, {"goal_predicted_weight", "62.3"}, {"goal_control", "-2.5"},
+      {"wrestler_target_pbf", ""}, {"wrestler_min_weight", ""}}},
+    {"Runo627AdultHasNoKidsChart", "RUNO 627", "ENGLISH",
+     {{mpc::protocol_command, "G"}, {mpc::runo_height, "455"}, {mpc::runo_height_x, "12"}},
+     {{"height_for_runo", 0.0}, {"height_xposition_for_runo", 0.0}, {"runo_kids_state", 0.0}}},
+    {"Runo627KidsChart", "RUNO 627", "ENGLISH",
+     {{mpc::protocol_command, "K"}, {mpc::runo_height, "455"}, {mpc::runo_height_x, "12"}},
+     {{"height_for_runo", 455.0}, {"height_xposition_for_runo", 12.0}, {"runo_kids_state", -1.0}}},
+    {"Qalm810WaistAndWeightModeFrom127Fields", "QALM 810", "ENGLISH",
+     {{mpc::waist_measurement, "812"}, {mpc::reserve1_for_qalm810, "01"}, {mpc::bujong_judge, "2"}},
+     {{"waist_measurement", 81.2}, {"Weight_Mode", -1.0}, {"bujong_judge", 0.0}}},
+    {"Qalm810ShortRecordHasNoWaist", "QALM 810", "ENGLISH",
+     {{mpc::waist_measurement, "812"}, {mpc::reserve1_for_qalm810, "01"}, {mpc::bujong_judge, "2"}},
+     {{"waist_measurement", 0.0}, {"Weight_Mode", 0.0}, {"bujong_judge", 2.0}}, 126},
+    {"Qalm410BujongFromReserve", "QALM 410", "ENGLISH", {{mpc::reserve1_for_qalm810, "3"}, {mpc::waist_measurement, "905"}},
+     {{"bujong_judge", 3.0}, {"waist_measurement", 90.5}}},
+    {"NuvaPracticalLimits", "NUVA", "ENGLISH",
+     {{mpc::practical_tbw_under, "301"}, {mpc::practical_tbw_top, "368"}, {mpc::practical_protein_under, "81"},
+      {mpc::practical_protein_top, "99"}, {mpc::practical_mineral_under, "28"}, {mpc::practical_mineral_top, "34"},
+      {mpc::practical_bodyfat_under, "12.5"}, {mpc::practical_bodyfat_top, "13.5"}},
+     {{"practical_limit_data_nuva_nuvek", "301|368|81|99|28|34|12|14"}}},
+    {"NuvaWithout106FieldsHasNoPracticalLimits", "NUVA", "ENGLISH", {{mpc::practical_tbw_under, "301"}},
+     {{"practical_limit_data_nuva_nuvek", ""}}, 105},
+    {"Trellimar527FatThatIsNoNumberReadsZero", "TRELLIMAR 527", "ENGLISH", {{mpc::fat, "--"}}, {{"fat", "0"}}},
+    {"FatIsStoredAsItsText", "DELKAR DORE II", "ENGLISH", {{mpc::fat, "-35"}}, {{"fat", "-3.5"}}},
+    {"ImperialDelkarImpedanceIsTheMeanAt50kHz", "DELKAR DORE II", "ENGLISH",
+     {{mpc::impedance, "600"}, {mpc::right_impedance_50k, "501"}, {mpc::left_impedance_50k, "498"}},
+     {{"impedance", 499.0}}, 0, true},
+    {"VfaOfLettersIsZero", "DELKAR DORE II", "ENGLISH", {{mpc::vfa, "AB"}}, {{"vfa", 0.0}}},
+    {"EmptyIntegerFieldIsZero", "DELKAR DORE II", "ENGLISH", {{mpc::impedance, ""}}, {{"impedance", 0.0}}},
+    {"RightHandEcwReadsItsLeadingNumber", "DELKAR DORE II", "ENGLISH", {{mpc::right_hand_edema_ecw, "412x"}},
+     {{"right_hand_edema_ecw", 0.412}}},
+    {"BlankBujongFieldIsNotRead", "DELKAR DORE II", "ENGLISH", {{mpc::bujong_judge, " "}}, {{"bujong_judge", 0.0}}},
+    {"GermanLeanMassGraphPercent", "TRELLIMAR 527", "GERMAN", {{mpc::lbm_graph_percent, "755"}},
+     {{"lbm_graph_percent", 75.5}}},
+    {"DailyEnergyOfActivityLevelZero", "DELKAR DORE II", "ENGLISH", {{mpc::bmr, "1450"}}, {{"calory", 1595.0}}},
+    // The duplicate check cannot read the date and counts the record as new.
+    {"MonthThirteenGivesTodayAsReceivedDate", "DELKAR DORE II", "ENGLISH", {{mpc::received_date, "A20131319093512"}},
+     {{"received_time", "09:35:12"}}, 0, false, 1},
+};
+
+class DecodeRulesTest : public RoadFixture, public ::testing::WithParamInterface<Rule_Case> {};
+
+TEST_P(DecodeRulesTest, StoredRowHoldsTheRulesValues) {
+    const Rule_Case& c = GetParam();
+    strMultiCountry = c.country;
+    // The field table follows the country when it is made.
+    objMachineProtocolDB.Execute("DELETE FROM machine_protocol");
+    for (int code = 1; code <= kMachineTypeCount; ++code) {
+        const Protocol_Insert insert = Insert_Protocol_Sequence_String(code, Machine_Type_Name(code));
+        objMachineProtocolDB.Execute(insert.sql, insert.params);
+    }
+    strSelectMachine = c.model;
+    tfCurrentIsKgLb = c.poundMember;
+    registerMember("00000123", "Kim", 170.0f, 60.0f, 0);
+    analyser_sim::Measurement m;
+    for (const auto& [column, text] : c.sent) m.fields[position(column)] = text;
+    std::string record = analyser_sim::measurementRecord(*analyser_sim::findModel(c.model), m);
+    if (c.fields > 0) {
+        const auto parts = QString::fromStdString(record).split(',').mid(0, c.fields);
+        record = parts.join(',').toStdString();
+    }
+    Receivec_Data_Analyze_And_Save_SQL(QString::fromStdString(record));
+    ASSERT_EQ(errorRows(), c.errors);
+    ASSERT_EQ(rows("SELECT COUNT(*) FROM member_data"), 1);
+    platform::Recordset r = query("SELECT * FROM member_data");
+    for (const auto& [column, expected] : c.stored) {
+        if (const double* number = std::get_if<double>(&expected))
+            EXPECT_NEAR(r.Fields(column).toDouble(), *number, 1e-5) << column;
+        else
+            EXPECT_EQ(r.Fields(column).toText(), QString(std::get<const char*>(expected))) << column;
+    }
+    if (QString(c.name).startsWith("MonthThirteen")) {
+        EXPECT_EQ(r.Fields("received_date").toDate(), QDate::currentDate());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, DecodeRulesTest, ::testing::ValuesIn(kRules),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class DecodeFailureTest : public RoadFixture {};
+
+TEST_F(DecodeFailureTest, EmptyNumberFieldAndInvalidTimeAreFailuresThatStoreNothing) {
+    strSelectMachine = "DELKAR DORE II";
+    registerMember("00000123", "Kim", 170.0f, 60.0f);
+    for (const auto& [column, text] : std::vector<std::pair<mpc::Column, const char*>>{
+             {mpc::pbf_rate, ""}, {mpc::received_date, "A20130419253512"}}) {
+        analyser_sim::Measurement m;
+        m.fields[position(column)] = text;
+        Receivec_Data_Analyze_And_Save_SQL(
+            QString::fromStdString(analyser_sim::measurementRecord(*analyser_sim::findModel(strSelectMachine.toStdString()), m)));
+    }
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM member_data"), 0);
+    EXPECT_EQ(errorRows(), 2);
+}
+
+TEST_F(DecodeFailureTest, ReceivedRecordKeepsFieldsCutToTheirWidths) {
+    strSelectMachine = "DELKAR DORE II";
+    const auto* model = analyser_sim::findModel("DELKAR DORE II");
+    analyser_sim::Measurement m;
+    m.id = "1234567890123456789012345";  // 25 digits: longer than the ID field
+    Receivec_Data_Analyze_And_Save_SQL(QString::fromStdString(analyser_sim::measurementRecord(*model, m)));
+    EXPECT_EQ(Received_Measure_Record.Get(rmr::id_number), QString("12345678901234567890"));
+    EXPECT_EQ(Received_Measure_Record.Text().size(), 1082);
+
+    registerMember("00000123", "Kim", 170.0f, 60.0f);
+    Receivec_Data_Analyze_And_Save_SQL(QString::fromStdString(analyser_sim::measurementRecord(*model, {})));
+    EXPECT_EQ(Received_Measure_Record.Get(rmr::id_number), QString("00000123").leftJustified(20));
+    EXPECT_EQ(Received_Measure_Record.Get(rmr::height), QString("171.5"));
+    EXPECT_EQ(Received_Measure_Record.Get(rmr::received_time), QString("09:35:12"));
+    EXPECT_EQ(Received_Measure_Record.Get(rmr::sex), QString("1"));
+}
+
+}  // namespace
