@@ -1,5 +1,7 @@
 #include "shell/frm_torvanel.h"
 
+#include "devicelink/store/measure_grid_display.h"
+
 #include "database/database_files.h"
 #include "database/grid_setup.h"
 #include "database/settings.h"
@@ -95,6 +97,8 @@ void Set_Twips_Height(QWidget* c, int height) {
 }
 
 namespace {
+
+void Connect_Measure_View();
 
 class FrmTorvanelWindow;
 FrmTorvanelWindow* gWindow = nullptr;
@@ -966,6 +970,31 @@ void FrmTorvanelWindow::Form_Load() {
 
     Image_Control_Resize_For_DPI(this);
     Form_Control_Position_Save(this, f.layout);
+    Connect_Measure_View();
+}
+
+// The grids and boxes a received measurement is shown in.
+void Connect_Measure_View() {
+    FrmTorvanel_Controls& f = frmTorvanel;
+    Received_Measure_View& v = Measure_View;
+    v.GridMemberInfo = f.GridMemberInfo;
+    v.GridTemporaryMemberData = f.GridTemporaryMemberData;
+    v.GridMeasureFirstInfo = f.GridMeasureFirstInfo;
+    v.GridMeasureSecondInfo = f.GridMeasureSecondInfo;
+    v.GridMeasureThirdInfo = f.GridMeasureThirdInfo;
+    v.GridMeasureBloodInfo = f.GridMeasureBloodInfo;
+    v.ProgressBar = f.ProgressBar;
+    v.optGender = {f.optGender[0], f.optGender[1]};
+    v.cmdInsertMember = f.cmdInsertMember;
+    v.lblDisplayTodayMemberName = f.lblDisplayTodayMemberName;
+    v.lblDisplayTodayMemberID = f.lblDisplayTodayMemberID;
+    v.lblDisplayTodayMachine = f.lblDisplayTodayMachine;
+    v.txtMemberIndex = f.txtMemberIndex;
+    for (size_t i = 0; i < f.txtMemberInfo.size(); ++i) v.txtMemberInfo[i] = f.txtMemberInfo[i];
+    v.txtHeightFeet = f.txtHeightFeet;
+    v.txtHeightInch = f.txtHeightInch;
+    v.picELKBloodDataReceivedState = f.picELKBloodDataReceivedState;
+    v.lblELKBloodReceivedState = f.lblELKBloodReceivedState;
 }
 
 }  // namespace
