@@ -132,14 +132,17 @@ bool Checking_The_Torvanel_Directory() {
     return true;
 }
 
-namespace {
-// A wildcard pattern ("*", "?") matched without regard to case, as the file system
-// of the original installation did.
-QRegularExpression wildcardRegex(const QString& pattern) {
-    return QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern),
-                              QRegularExpression::CaseInsensitiveOption);
+QStringList Matching_Files(const QString& folder, const QString& pattern, bool filesOnly) {
+    // Wildcards match without regard to case, as the file system of the original installation did.
+    const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(pattern),
+                                QRegularExpression::CaseInsensitiveOption);
+    const QDir::Filters filter = (filesOnly ? QDir::Files : QDir::AllEntries) | QDir::Hidden | QDir::System |
+                                 QDir::NoDotAndDotDot;
+    QStringList out;
+    for (const QString& name : QDir(folder).entryList(filter, QDir::Name))
+        if (re.match(name).hasMatch()) out << name;
+    return out;
 }
-}  // namespace
 
 bool File_Exist_Check(const QString& path) {
     QString p = path;
@@ -148,12 +151,7 @@ bool File_Exist_Check(const QString& path) {
     const QFileInfo info(p);
     const QString name = info.fileName();
     if (!name.contains('*') && !name.contains('?')) return info.exists() || QFileInfo(p + "/.").exists();
-    const QRegularExpression re = wildcardRegex(name);
-    const QDir dir = info.dir();
-    const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& e : entries)
-        if (re.match(e).hasMatch()) return true;
-    return false;
+    return !Matching_Files(info.dir().path(), name, false).isEmpty();
 }
 
 namespace {

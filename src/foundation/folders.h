@@ -26,6 +26,9 @@ QString Install_Folder(const QString& relative);
 
 bool Checking_The_Torvanel_Directory();
 bool File_Exist_Check(const QString& path);
+// Names of the entries of `folder` matching the wildcard `pattern` without regard to
+// case, in name order; `filesOnly` leaves folders out.
+QStringList Matching_Files(const QString& folder, const QString& pattern, bool filesOnly = true);
 QString GetFileName(QWidget* owner, const QString& filter, int mode);
 bool Read_Registry_Value(const QString& root, const QString& key, const QString& valueName,
                          const QString& expected);

@@ -43,10 +43,4 @@ QString joinPath(const QString& folder, const QString& relative) {
     return withSlash(folder) + rel;
 }
 
-bool isInsideFolder(const QString& folder, const QString& path) {
-    const QString base = withSlash(QDir::cleanPath(QDir(folder).absolutePath()));
-    const QString full = QDir::cleanPath(QDir(folder).absoluteFilePath(path));
-    return full.startsWith(base) && full.size() > base.size();
-}
-
 }  // namespace platform

@@ -16,7 +16,5 @@ QString programFolder();
 // Joins a folder that ends in "/" and a relative path written with "\" or "/".
 QString joinPath(const QString& folder, const QString& relative);
 
-// True when `path`, once made absolute and cleaned, lies inside `folder`.
-bool isInsideFolder(const QString& folder, const QString& path);
 
 }  // namespace platform

@@ -19,7 +19,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -36,16 +35,6 @@ bool modelIn(const QString& model, std::initializer_list<const char*> models) {
     for (const char* m : models)
         if (model == m) return true;
     return false;
-}
-
-// Files of `folder` whose names match the wildcard `pattern` without regard to case.
-QStringList matchingFiles(const QString& folder, const QString& pattern) {
-    const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(pattern),
-                                QRegularExpression::CaseInsensitiveOption);
-    QStringList out;
-    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name))
-        if (re.match(name).hasMatch()) out << name;
-    return out;
 }
 
 void copyIfMissing(const QString& source, const QString& target) {
@@ -165,7 +154,7 @@ void Delete_CSV_File_For_LifeCorder() {
     Fill_LogSave("FUNCTIOM", "Delete_CSV_File_For_LifeCorder", 4);
     const QString folder = Install_Folder("VUVI(CSV)");
     const QDate today = QDate::currentDate();
-    for (const QString& name : matchingFiles(folder, "*.CSV")) {
+    for (const QString& name : Matching_Files(folder, "*.CSV")) {
         const QString path = folder + name;
         const QDate modified = QFileInfo(path).lastModified().date();
         if (std::abs(modified.daysTo(today)) > 7 && !QFile::remove(path))
@@ -190,7 +179,7 @@ void Copy_All_JPG_File_For_ResultSecondPage(const QString& strFindFileName,
     QString folder = strTempTorvanelProgramInstallPath;
     if (!folder.endsWith('/')) folder += '/';
     const QString image = Install_Folder("IMAGE");
-    for (const QString& name : matchingFiles(folder, strFindFileName)) {
+    for (const QString& name : Matching_Files(folder, strFindFileName)) {
         if (!QFileInfo::exists(image + name)) JPGDataFile_Copy(image + name, folder + name);
         QCoreApplication::processEvents();
     }
