@@ -4,6 +4,8 @@
 
 #include "database/database_files.h"
 #include "database/grid_setup.h"
+#include "database/measure_queries.h"
+#include "database/member_queries.h"
 #include "database/settings.h"
 #include "devicelink/link_state.h"
 #include "devicelink/port/analyser_port.h"
@@ -28,6 +30,10 @@
 #include "platform/maskedit.h"
 #include "platform/twips.h"
 #include "platform/vbformat.h"
+#include "shell/member_edit.h"
+#include "shell/member_entry.h"
+#include "shell/member_grids.h"
+#include "shell/member_search.h"
 #include "shell/pending_windows.h"
 #include "shell/torvanel_captions.h"
 #include "shell/torvanel_commands.h"
@@ -290,6 +296,7 @@ private:
 
 void connectLinkViews();
 void disconnectLinkViews();
+void Connect_Member_Panel();
 
 FrmTorvanelWindow::FrmTorvanelWindow() {
     gWindow = this;
@@ -302,7 +309,12 @@ FrmTorvanelWindow::FrmTorvanelWindow() {
     makeMenus();
     makeControls();
     qApp->installEventFilter(this);
+    Connect_Member_Panel();
     Connect_Main_Window_Commands();
+    Connect_Member_Entry_Events();
+    Connect_Member_Edit_Events();
+    Connect_Member_Grid_Events();
+    Connect_Member_Search_Events();
     Form_Load();
 }
 
@@ -917,7 +929,7 @@ void FrmTorvanelWindow::Form_Load() {
     Change_Font_Name_Each_Country(this);
     SetLanguage_Torvanel_Form();
 
-    pending::mnuPopupSearchOption_Click(byteSearchMemberOption);
+    mnuPopupSearchOption_Click(byteSearchMemberOption);
 
     Form_Control_Setting();
     All_Grid_Setting();
@@ -926,7 +938,7 @@ void FrmTorvanelWindow::Form_Load() {
                                         strMultiCountry == "KOREA");
     byteMemberListSource = 1;
     intMemberListView = 1;
-    if (!tfCheckMemberInfoFile) pending::All_Grid_Display(f.GridMemberInfo);
+    if (!tfCheckMemberInfoFile) All_Grid_Display();
 
     Serial_Port_Setting();
     Main_Window_State_Bar_Display();
@@ -971,6 +983,24 @@ void FrmTorvanelWindow::Form_Load() {
     Image_Control_Resize_For_DPI(this);
     Form_Control_Position_Save(this, f.layout);
     Connect_Measure_View();
+}
+
+// The entry panel and member list the member queries fill.
+void Connect_Member_Panel() {
+    FrmTorvanel_Controls& f = frmTorvanel;
+    Member_Panel_Controls& p = MemberPanel;
+    p = Member_Panel_Controls{};
+    p.txtMemberIndex = f.txtMemberIndex;
+    for (size_t i = 0; i < f.txtMemberInfo.size(); ++i) p.txtMemberInfo[i] = f.txtMemberInfo[i];
+    p.txtHeightFeet = f.txtHeightFeet;
+    p.txtHeightInch = f.txtHeightInch;
+    p.optGender = {f.optGender[0], f.optGender[1]};
+    p.cobMemberInfo = f.cobMemberInfo;
+    p.mskBirthDay = f.mskBirthDay;
+    p.comTargetPbf = f.comTargetPbf;
+    p.comWrestlerMode = f.comWrestlerMode;
+    p.GridTemporaryMemberData = f.GridTemporaryMemberData;
+    p.GridMemberInfo = f.GridMemberInfo;
 }
 
 // The grids and boxes a received measurement is shown in.
@@ -1313,7 +1343,7 @@ void Apply_Short_Button_Image_ADD(const std::vector<QPixmap>& imageList) {
 
 void Initial_Image_List() {
     if (!tfMainWindowReady || !frmTorvanel.form) return;
-    pending::txtMemberInfo_LostFocus(0);
+    txtMemberInfo_LostFocus(0);
     for (const Picture_Button& b : pictureButtons()) {
         setImage(b.image, b.normal);
         if (b.title) setForeColour(b.title, b.titleNormal);
@@ -1369,7 +1399,7 @@ void According_to_Tab_Selection_Display() {
     f.picTodayMember->setVisible(!viewII);
     f.picMeasureResultI->setVisible(!viewII);
     f.cmdResulPage->setEnabled(!viewII);
-    if (viewII) pending::Clear_Measure_Info_Grid(f.GridVerifyMeasureInfo, 6);
+    if (viewII) Clear_Measure_Info_Grid(f.GridVerifyMeasureInfo, 6);
     f.txtSearchContent->clear();
     // The measurement list takes the place and size of the view now shown.
     frmTorvanel_Form_Resize();
@@ -1389,23 +1419,21 @@ void Current_Member_Name_Gender_Machine_Display_SQL(uint8_t byteSelectGridState,
         platform::Recordset record;
         bool found = false;
         try {
-            const QString query = pending::Apply_ISKGLB_Filter("SELECT * FROM member_info WHERE pindex = ?");
-            const platform::DbParams params{platform::vbVal(f.txtMemberIndex->text())};
-            Fill_LogSave("QUERY_BASIC", platform::SQL_Trace_Text(query, params), 1);
-            record = objTodayMeasureDB.OpenRecordset(query, params);
+            Sql_Query query{"SELECT * FROM member_info", "pindex = ?", {}, {platform::vbVal(f.txtMemberIndex->text())}};
+            record = Open_Filtered_Recordset(query);
             found = !record.IsEOF();
         } catch (const platform::DbError&) {
             // A failing step is passed over.
         }
         if (found) {
-            pending::Display_Member_Info_From_Selected_Grid_Index(record);
+            Display_Member_Info_From_Selected_Grid_Index(record, grid);
             f.cmdInsertMember->setEnabled(false);
             f.cmdUpdateMember->setEnabled(true);
             platform::SetCaption(f.lblDisplayTodayMemberName, cell(3));
             platform::SetCaption(f.lblDisplayTodayMemberID, cell(1));
             platform::SetCaption(f.lblDisplayTodayMachine, strSelectMachine);
         } else {
-            pending::Initial_Member_Info_Data();
+            Initial_Member_Info_Data();
             f.cmdInsertMember->setEnabled(true);
             f.cmdUpdateMember->setEnabled(false);
             for (QLabel* label : {f.lblDisplayTodayMemberName, f.lblDisplayTodayMemberID, f.lblDisplayTodayMachine})

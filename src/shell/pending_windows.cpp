@@ -42,18 +42,6 @@ void Show_frmUnitSelect() { Show_Stand_In_Window("frmUnitSelect", "Unit Setting"
 
 namespace pending {
 
-void All_Grid_Display(platform::FlexGrid*) {}
-void View_All_Member_List() {}
-void Display_Member_Info_From_Selected_Grid_Index(platform::Recordset&) {}
-void Initial_Member_Info_Data() {}
-void Clear_Measure_Info_Grid(platform::FlexGrid*, int) {}
-void txtMemberInfo_LostFocus(int) {}
-QString Apply_ISKGLB_Filter(const QString& query) { return query; }
-bool Get_MeasureData_Result_Exist_State__For_IDNumber(const QString&) { return false; }
-
-void mnuPopupSearchOption_Click(int) {}
-void List_Box_Hidden() {}
-
 void fuCheckTL520Connect(platform::CommPort&, int32_t, bool) {
     fuGoalSet_DesplaySetting();
     fuWeight_DesplaySetting();
@@ -62,7 +50,6 @@ void fuCheckTL520Connect(platform::CommPort&, int32_t, bool) {
 void cmdSendMember_Click() { Show_Stand_In_Window("frmSendMemberInfo", "Send Member"); }
 
 void Member_Import_From_File() { Show_Stand_In_Window("Member import", "Import member information"); }
-void fuSetUnitChange() {}
 
 void trmCurrencyTime_Timer() {}
 void trmLifeCorder_Timer() {}

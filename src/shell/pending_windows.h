@@ -41,31 +41,14 @@ extern bool tfManagerPasswordState;
 
 namespace pending {
 
-// Member lists and entry panel.
-void All_Grid_Display(platform::FlexGrid* grid);
-void View_All_Member_List();
-void Display_Member_Info_From_Selected_Grid_Index(platform::Recordset& record);
-void Initial_Member_Info_Data();
-void Clear_Measure_Info_Grid(platform::FlexGrid* grid, int kind);
-void txtMemberInfo_LostFocus(int index);
-// The unit filter of the member and measurement queries: the query unchanged.
-QString Apply_ISKGLB_Filter(const QString& query);
-// Whether the member with this ID has a stored measurement: none yet.
-bool Get_MeasureData_Result_Exist_State__For_IDNumber(const QString& memberId);
-
-// The member search.
-void mnuPopupSearchOption_Click(int index);
-void List_Box_Hidden();
-
 // Device link: the TRELLIMAR 520 detail-model query (without an answer it only
 // lays out the goal and weight fields, as after a query that got none) and the
 // member sending.
 void fuCheckTL520Connect(platform::CommPort& port, int32_t waitMilliseconds, bool showError);
 void cmdSendMember_Click();
 
-// Member import and the unit change of TRELLIMAR 520 members.
+// Member import.
 void Member_Import_From_File();
-void fuSetUnitChange();
 
 // The handlers of the main window's timers.
 void trmCurrencyTime_Timer();

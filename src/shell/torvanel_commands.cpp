@@ -1,6 +1,7 @@
 #include "shell/torvanel_commands.h"
 
 #include "database/database_files.h"
+#include "database/measure_queries.h"
 #include "database/settings.h"
 #include "devicelink/link_state.h"
 #include "devicelink/port/analyser_port.h"
@@ -15,6 +16,9 @@
 #include "platform/flexgrid.h"
 #include "platform/msgbox.h"
 #include "shell/frm_torvanel.h"
+#include "shell/member_entry.h"
+#include "shell/member_grids.h"
+#include "shell/member_search.h"
 #include "shell/pending_windows.h"
 #include "shell/startup.h"
 
@@ -138,7 +142,7 @@ void Connect_Main_Window_Commands() {
     connectAction(f.mnuPGAbout, mnuPGAbout_Click);
     connectAction(f.mnuImportMemberInformation, mnuImportMemberInformation_Click);
     connectAction(f.mnuUnitSetting, mnuUnitSetting_Click);
-    for (int i : {0, 1}) connectAction(f.mnuPopupSearchOption[i], [i] { pending::mnuPopupSearchOption_Click(i); });
+    for (int16_t i : {0, 1}) connectAction(f.mnuPopupSearchOption[i], [i] { mnuPopupSearchOption_Click(i); });
 
     Set_Control_Click(f.imgSearchBtn, imgSearchBtn_Click);
     Set_Control_Click(f.fraDisplayProgramState, fraDisplayProgramState_Click);
@@ -227,7 +231,7 @@ void cmdResulPage_Click() {
         memberId = f.txtMemberInfo[0]->text();
     memberId = memberId.trimmed();
     if (memberId.isEmpty()) return;
-    if (pending::Get_MeasureData_Result_Exist_State__For_IDNumber(memberId)) {
+    if (Get_MeasureData_Result_Exist_State__For_IDNumber(memberId)) {
         Show_frmMemberResultPage();
         return;
     }
@@ -240,7 +244,7 @@ void cmdReportView_Click() {
     FrmTorvanel_Controls& f = frmTorvanel;
     if (byteMemberListSource == 2) {
         if (f.GridVerifyMemberInfo) f.GridVerifyMemberInfo->setCol(0);
-        pending::Clear_Measure_Info_Grid(f.GridVerifyMeasureInfo, 6);
+        Clear_Measure_Info_Grid(f.GridVerifyMeasureInfo, 6);
         for (QLabel* label : {f.lblDisplayVerifyMemberName, f.lblDisplayVerifyMemberID, f.lblDisplayVerifyMachine})
             platform::SetCaption(label, QString());
     }
@@ -311,7 +315,7 @@ void mnuDAVIManager_Click() {
     form->hide();
     RunAndWait(strAppPath + "TorvanelDAVI.exe");
     form->show();
-    pending::View_All_Member_List();
+    mnuViewAllMemberList_Click();
 }
 
 void mnuPGAbout_Click() {
@@ -328,14 +332,14 @@ void mnuUnitSetting_Click() {
     Fill_LogSave("FUNCTIOM", "mnuUnitSetting_Click", 4);
     frmTorvanel.bUnitChange = false;
     Show_frmUnitSelect();
-    if (frmTorvanel.bUnitChange) pending::fuSetUnitChange();
+    if (frmTorvanel.bUnitChange) fuSetUnitChange();
 }
 
 void PopUpMenu_Setting(int intGridKind) {
     Fill_LogSave("FUNCTIOM", "PopUpMenu_Setting", 4);
     FrmTorvanel_Controls& f = frmTorvanel;
     if (!f.mnuPopMenu) return;
-    pending::List_Box_Hidden();
+    List_Box_Hidden();
     const bool measureList = intGridKind == -1;
     const bool verifyList = !measureList && byteMemberListSource == 2;
     const bool memberList = !measureList && !verifyList;
@@ -360,7 +364,7 @@ void Search_PopUpMenu_Setting() {
     Fill_LogSave("FUNCTIOM", "Search_PopUpMenu_Setting", 4);
     FrmTorvanel_Controls& f = frmTorvanel;
     if (!f.mnuPopMenu) return;
-    pending::List_Box_Hidden();
+    List_Box_Hidden();
     setMenuVisible(f.mnuDelete, false);
     setVisible(f.mnuPopUpVerify, false);
     setVisible(f.mnuPopUpSep3, false);

@@ -1,6 +1,6 @@
 // What the main window's short buttons, menus and hidden accesses start, the
 // view switch, and the order of the closing.
-#include "mainwindow_fixture.h"
+#include "support/mainwindow_fixture.h"
 
 #include "database/database_files.h"
 #include "database/settings.h"

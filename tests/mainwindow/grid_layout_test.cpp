@@ -1,6 +1,6 @@
 // Column layouts of the main window's member lists, measurement list and blood
 // grid by model, country, ID length and unit, and their scaling with the window.
-#include "mainwindow_fixture.h"
+#include "support/mainwindow_fixture.h"
 
 #include "database/settings.h"
 #include "foundation/locale.h"

@@ -1,7 +1,7 @@
 // The main window: menus and pop-up items by country, model and options, the
 // status bar, the captions, the layout pass with its minimum size and the
 // measurement list, the picture-button hover and the swallowed keys.
-#include "mainwindow_fixture.h"
+#include "support/mainwindow_fixture.h"
 
 #include "database/settings.h"
 #include "devicelink/link_state.h"

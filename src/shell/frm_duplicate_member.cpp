@@ -1,0 +1,5 @@
+#include "shell/frm_duplicate_member.h"
+
+bool tfDuplicateMemberWindowOpen = false;
+
+void Show_frmDuplicateMember() {}
