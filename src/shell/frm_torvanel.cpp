@@ -30,6 +30,7 @@
 #include "platform/maskedit.h"
 #include "platform/twips.h"
 #include "platform/vbformat.h"
+#include "shell/member_copy.h"
 #include "shell/member_edit.h"
 #include "shell/member_entry.h"
 #include "shell/member_grids.h"

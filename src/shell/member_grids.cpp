@@ -11,9 +11,6 @@ void mnuClearAllMemberList_Click() {}
 void GridMemberInfo_RowColChange() {}
 void RowColChange_Display_Member_Info(platform::FlexGrid*, int16_t) {}
 int16_t RowCol_Change_Display_Grid_Member_Measure_Info_SQL(platform::FlexGrid*, const QString&) { return 0; }
-void Display_Member_Info_From_Selected_Grid_Index(platform::Recordset&, platform::FlexGrid*) {}
-void DisPlay_TempGrid_Member_Info(platform::FlexGrid*, platform::Recordset&) {}
-void Change_Display_Member_Info_Grid(platform::FlexGrid*, platform::FlexGrid*, int32_t, int16_t, bool) {}
 void All_Clear_Measure_Info_Grid() {}
 void Clear_Measure_Info_Grid(platform::FlexGrid*, uint8_t) {}
 void Selected_Grid_Color_Setup(platform::FlexGrid*) {}

@@ -1,9 +1,7 @@
 #pragma once
 // The main window's member list and measurement grids: filling the member list,
-// what selecting a member does (entry panel, the saved copy in
-// GridTemporaryMemberData, the measurement list), the measurement list's rows
-// by model and for children, the saved copy and list row following a member
-// edit, clearing the result grids, and the events the member lists and the
+// what selecting a member does, the measurement list's rows by model and for
+// children, clearing the result grids, and the events the member lists and the
 // measurement list share (header-click sort, selection colour, keys).
 #include <QString>
 
@@ -37,16 +35,6 @@ void RowColChange_Display_Member_Info(platform::FlexGrid* grid, int16_t intMode)
 // Fills the grid with the measurements of the member index; the row count (also
 // kept in lngMeasureRowCount), 0 when there are none.
 int16_t RowCol_Change_Display_Grid_Member_Measure_Info_SQL(platform::FlexGrid* grid, const QString& strMemberIndex);
-
-// The entry panel and the saved copy from the member the record set stands on.
-void Display_Member_Info_From_Selected_Grid_Index(platform::Recordset& rsMember, platform::FlexGrid* grid);
-// Rows 0 to 11 of the saved copy from the record (always the main window's copy grid).
-void DisPlay_TempGrid_Member_Info(platform::FlexGrid* grid, platform::Recordset& rsMember);
-// Copies every field flagged in Member_Modify_Info_For_Update into the saved copy
-// and the list row; with the import flag the imported fields come from
-// Interface_Member_Info.
-void Change_Display_Member_Info_Grid(platform::FlexGrid* tempGrid, platform::FlexGrid* listGrid, int32_t lngRow,
-                                     int16_t intAge, bool tfFromImport);
 
 // The four result grids cleared and set up again.
 void All_Clear_Measure_Info_Grid();
