@@ -13,7 +13,11 @@ namespace {
 // One filter object per control, a child of the control, holding its handlers.
 class Control_Event_Hook : public QObject {
 public:
-    explicit Control_Event_Hook(QWidget* control) : QObject(control) { control->installEventFilter(this); }
+    explicit Control_Event_Hook(QWidget* control) : QObject(control) {
+        setObjectName(kName);
+        control->installEventFilter(this);
+    }
+    static constexpr const char* kName = "torvanel_control_event_hook";
 
     std::vector<std::function<bool(QKeyEvent&)>> keyPress;
     std::vector<std::function<void()>> gotFocus, lostFocus, leftClick;
@@ -47,7 +51,11 @@ private:
 
 Control_Event_Hook* hookOf(QWidget* control) {
     if (!control) return nullptr;
-    if (auto* hook = control->findChild<Control_Event_Hook*>(QString(), Qt::FindDirectChildrenOnly)) return hook;
+    // The class has no meta-object of its own, so it is found by name (a control
+    // may have other children, a line edit its line control).
+    for (QObject* child : control->children())
+        if (child->objectName() == QLatin1String(Control_Event_Hook::kName))
+            if (auto* hook = dynamic_cast<Control_Event_Hook*>(child)) return hook;
     return new Control_Event_Hook(control);
 }
 

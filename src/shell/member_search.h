@@ -3,8 +3,15 @@
 // its type-ahead list, the search itself in the current view's member list (and
 // in view I in the database), the ID and name suggestion lists of the entry
 // panel, and hiding every suggestion list.
+#include <QString>
+
 #include <array>
 #include <cstdint>
+
+namespace platform {
+class FlexGrid;
+class Recordset;
+}
 
 // -1 for the search option whose pop-up item is checked, 0 for the other.
 extern std::array<int16_t, 2> intSearchOptionChecked;
@@ -26,3 +33,14 @@ void txtSearchContent_SetFocus();
 void txtSearchContent_Search();
 // Hides lstMemberIDNumber, lstMemberName and lstSearchContent.
 void List_Box_Hidden();
+
+// Shared with the duplicate-member dialog:
+// The first row from the header row on whose trimmed ID cell (column 1) equals
+// the trimmed ID, ignoring case, with the main window's progress bar; -1 when none does.
+int Search_Grid_Row_By_ID(platform::FlexGrid* grid, const QString& strID);
+// Brings the row into view and makes it current with column 1 first shown and current.
+void Select_Grid_Row_By_ID(platform::FlexGrid* grid, int row);
+// Writes the member the record set stands on into the first free row of the
+// grid (one more row of 375 twips when it has none), selects that row at column
+// 1 and shows the row above it at the top.
+void Add_Member_To_Grid(platform::FlexGrid* grid, const platform::Recordset& rsMember);

@@ -51,6 +51,9 @@ void cmdSendMember_Click() { Show_Stand_In_Window("frmSendMemberInfo", "Send Mem
 
 void Member_Import_From_File() { Show_Stand_In_Window("Member import", "Import member information"); }
 
+QString frmMeasureResult_Search_Text() { return {}; }
+void frmMeasureResult_Show_Member_Measures(const QString&) {}
+
 void trmCurrencyTime_Timer() {}
 void trmLifeCorder_Timer() {}
 void trmDataCommandRealTime_Timer() {}

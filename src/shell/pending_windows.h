@@ -50,6 +50,12 @@ void cmdSendMember_Click();
 // Member import.
 void Member_Import_From_File();
 
+// The measurement list window, as the duplicate-member dialog works for it while
+// it is open: the text of its search box ("" until the window exists), and its
+// history grid filled with the measurements of a member ID.
+QString frmMeasureResult_Search_Text();
+void frmMeasureResult_Show_Member_Measures(const QString& strMemberID);
+
 // The handlers of the main window's timers.
 void trmCurrencyTime_Timer();
 void trmLifeCorder_Timer();
