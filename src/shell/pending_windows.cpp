@@ -38,7 +38,6 @@ void Show_frmExternalBlood() { Show_Stand_In_Window("frmExternalBlood", "ELK Blo
 void Show_frmInterfaceManager() { Show_Stand_In_Window("frmInterfaceManager", "Interface Manager"); }
 void Show_frmTorvanelAbout() { Show_Stand_In_Window("frmTorvanelAbout", "Program About"); }
 void Show_frmUseExcelObject() { Show_Stand_In_Window("frmUseExcelObject", "Spreadsheet and Log Options"); }
-void Show_frmUnitSelect() { Show_Stand_In_Window("frmUnitSelect", "Unit Setting"); }
 
 namespace pending {
 

@@ -34,7 +34,6 @@ void Show_frmExternalBlood();
 void Show_frmInterfaceManager();
 void Show_frmTorvanelAbout();
 void Show_frmUseExcelObject();
-void Show_frmUnitSelect();
 
 // Set by the hidden-function password window when its password was accepted.
 extern bool tfManagerPasswordState;

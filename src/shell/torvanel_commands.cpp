@@ -16,6 +16,7 @@
 #include "platform/flexgrid.h"
 #include "platform/msgbox.h"
 #include "shell/frm_torvanel.h"
+#include "shell/frm_unit_select.h"
 #include "shell/member_entry.h"
 #include "shell/member_grids.h"
 #include "shell/member_search.h"

@@ -90,7 +90,6 @@ TEST_F(Commands, MenuItemsOpenTheirWindows) {
         {f.mnuSkill[5], "frmSearchMemberMeasureData"}, {f.mnuSystemOption[0], "frmManageLogIn"},
         {f.mnuELKManager[0], "frmExternalBlood"},  {f.mnuInterfaceManager[0], "frmInterfaceManager"},
         {f.mnuPGAbout, "frmTorvanelAbout"},        {f.mnuIDSetting[6], "frmIDSetting"},
-        {f.mnuUnitSetting, "frmUnitSelect"},
     };
     for (const auto& [action, window] : cases) {
         platform::msgboxClearShown();
