@@ -226,8 +226,10 @@ TEST_F(EntryTest, EnterMovesThroughThePanel) {
     EXPECT_EQ(f.txtMemberInfo[5]->selectedText(), "kim");
     EXPECT_EQ(enterIn(f.txtMemberInfo[6]), f.txtMemberInfo[6]);  // the memo box is hidden
 
-    // The chosen entry of the shown ID list is taken into the box.
+    // The chosen entry of the shown ID list is taken into the box (the list is
+    // shown after the box has the focus: arriving in the box hides the lists).
     f.txtMemberInfo[0]->setText("7");
+    f.txtMemberInfo[0]->setFocus();
     f.lstMemberIDNumber->clear();
     f.lstMemberIDNumber->addItems({"00000007", "00000077"});
     f.lstMemberIDNumber->setCurrentRow(1);
