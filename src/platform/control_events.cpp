@@ -47,7 +47,9 @@ private:
 
 Control_Event_Hook* hookOf(QWidget* control) {
     if (!control) return nullptr;
-    if (auto* hook = control->findChild<Control_Event_Hook*>(QString(), Qt::FindDirectChildrenOnly)) return hook;
+    // The hook has no meta-object of its own, so findChild would take any child for it.
+    for (QObject* child : control->children())
+        if (auto* hook = dynamic_cast<Control_Event_Hook*>(child)) return hook;
     return new Control_Event_Hook(control);
 }
 
