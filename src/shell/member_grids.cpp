@@ -84,12 +84,20 @@ void fillMemberList(Sql_Query query) {
     rs.Close();
 }
 
+// Clears every cell, keeping the header line, before the grid's set-up. A set-up
+// that starts the grid over from its header row may drop the rows first: the
+// header text can change the column count, which costs a move of every row.
+void clearForSetUp(FlexGrid* grid, bool setUpResetsRows) {
+    if (setUpResetsRows) grid->setRows(1);
+    Entire_GridCell_Clear(grid, grid->FormatString());
+}
+
 void resetMemberList(bool fill) {
     FlexGrid* grid = frmTorvanel.GridMemberInfo;
     if (!grid) return;
     {
         const Updates_Off off(grid);
-        Entire_GridCell_Clear(grid, grid->FormatString());
+        clearForSetUp(grid, true);
         GridMemberInfo_Setting(grid, 1);
     }
     if (fill) All_GridMemberInfo_Display();
@@ -556,7 +564,7 @@ void Clear_Measure_Info_Grid(FlexGrid* grid, uint8_t byteKind) {
     Fill_LogSave("FUNCTIOM", "Clear_Measure_Info_Grid", 4);
     if (!grid) return;
     const Updates_Off off(grid);
-    Entire_GridCell_Clear(grid, grid->FormatString());
+    clearForSetUp(grid, byteKind == 5 || byteKind == 6);
     switch (byteKind) {
     case 1: GridMeasureFirstInfo_Setting(grid); break;
     case 2: GridMeasureSecondInfo_Setting(grid); break;
