@@ -18,6 +18,8 @@ using platform::Recordset;
 
 Member_Panel_Controls MemberPanel;
 
+#include <QHash>
+
 namespace {
 
 bool isTL520() { return strSelectMachine.trimmed().toUpper() == QLatin1String("TRELLIMAR 520"); }
@@ -89,8 +91,47 @@ constexpr Member_Grid_Writer kDisplayGrid{"Display_Grid_Member_Info", true, fals
 constexpr Member_Grid_Writer kRecordDisplay{"MemberInfo_Record_Display_To_Grid", false, true, true, true};
 constexpr Member_Grid_Writer kRecordDisplaySQL{"MemberInfo_Record_Display_To_Grid_SQL", false, false, false, false};
 
-void writeCell(FlexGrid* grid, int row, const Recordset& rs, const Member_Grid_Cell& cell) {
-    const DbValue v = rs.Fields(cell.field);
+// What a fill of many rows works out once instead of once a row: the field
+// positions by name, and the display age and the date and time texts of each
+// value met (a fill keeps the day and the formats it starts with).
+struct Fill_Memo {
+    const Recordset* rs = nullptr;
+    QHash<const char*, int> fields;
+    QDate today = QDate::currentDate();
+    QHash<QDate, int16_t> ages;
+    QHash<QDate, QString> dates;
+    QHash<QTime, QString> times;
+
+    DbValue field(const char* name) {
+        auto it = fields.constFind(name);
+        if (it == fields.constEnd()) {
+            int index = -1;
+            for (int k = 0; k < rs->FieldCount() && index < 0; ++k)
+                if (rs->FieldName(k).compare(QLatin1String(name), Qt::CaseInsensitive) == 0) index = k;
+            it = fields.insert(name, index);
+        }
+        // A missing field raises what the lookup by name raises.
+        return *it < 0 || rs->IsEOF() ? rs->Fields(QLatin1String(name)) : rs->Fields(*it);
+    }
+    template <class Key, class Value, class Make>
+    static Value remembered(QHash<Key, Value>& memo, const Key& key, Make make) {
+        auto it = memo.constFind(key);
+        if (it == memo.constEnd()) it = memo.insert(key, make());
+        return *it;
+    }
+    int16_t age(const QDate& birthday) {
+        return remembered(ages, birthday, [&] { return Member_Display_Age(birthday, today); });
+    }
+    QString date(const QDate& d) {
+        return remembered(dates, d, [&] { return platform::vbFormatDate(d, strShortDateFormat); });
+    }
+    QString time(const QTime& t) {
+        return remembered(times, t, [&] { return platform::vbFormatTime(t, strTimeFormatFixed); });
+    }
+};
+
+void writeCell(FlexGrid* grid, int row, const Recordset& rs, const Member_Grid_Cell& cell, Fill_Memo* memo) {
+    const DbValue v = memo ? memo->field(cell.field) : rs.Fields(cell.field);
     QString text;
     switch (cell.kind) {
     case Cell::Text: text = valueText(v); break;
@@ -100,17 +141,24 @@ void writeCell(FlexGrid* grid, int row, const Recordset& rs, const Member_Grid_C
         break;
     case Cell::Age:
         if (v.IsNull()) return;
-        text = QString::number(Member_Display_Age(storedDate(v)));
+        text = QString::number(memo ? memo->age(storedDate(v)) : Member_Display_Age(storedDate(v)));
         break;
-    case Cell::Date: text = v.IsNull() ? QString() : platform::vbFormatDate(storedDate(v), strShortDateFormat); break;
-    case Cell::Time: text = v.IsNull() ? QString() : platform::vbFormatTime(v.toTime(), strTimeFormatFixed); break;
+    case Cell::Date:
+        if (v.IsNull()) break;
+        text = memo ? memo->date(storedDate(v)) : platform::vbFormatDate(storedDate(v), strShortDateFormat);
+        break;
+    case Cell::Time:
+        if (v.IsNull()) break;
+        text = memo ? memo->time(v.toTime()) : platform::vbFormatTime(v.toTime(), strTimeFormatFixed);
+        break;
     case Cell::Bool: text = v.IsNull() ? QString() : (v.toBool() ? QStringLiteral("True") : QStringLiteral("False")); break;
     case Cell::UnitCode: text = v.IsNull() ? QStringLiteral("0") : valueText(v); break;
     }
     grid->setTextMatrix(row, cell.col, text);
 }
 
-void writeMemberRow(FlexGrid* grid, int row, const Recordset& rs, const Member_Grid_Writer& writer) {
+void writeMemberRow(FlexGrid* grid, int row, const Recordset& rs, const Member_Grid_Writer& writer,
+                    Fill_Memo* memo = nullptr) {
     std::vector<Member_Grid_Cell> cells(std::begin(kMemberCells), std::end(kMemberCells));
     if (isTL520()) {
         if (writer.weightWhileFlag && tfTL520WeightInputFlag) cells.push_back(kWeightCell);
@@ -118,8 +166,8 @@ void writeMemberRow(FlexGrid* grid, int row, const Recordset& rs, const Member_G
         if (writer.unitCode) cells.push_back(kUnitCell);
     }
     for (const Member_Grid_Cell& cell : cells) {
-        if (writer.recordErrors) Recorded_Step(writer.name, [&] { writeCell(grid, row, rs, cell); });
-        else writeCell(grid, row, rs, cell);
+        if (writer.recordErrors) Recorded_Step(writer.name, [&] { writeCell(grid, row, rs, cell, memo); });
+        else writeCell(grid, row, rs, cell, memo);
     }
 }
 
@@ -141,12 +189,20 @@ void writeAllRows(Recordset& rs, FlexGrid* grid, const Member_Grid_Writer& write
         return true;
     };
     if (!step([&] { rs.MoveFirst(); })) return;
+    Fill_Memo memo;
+    memo.rs = &rs;
+    // Room for every record at once, as one row at a time would leave it.
+    const int rows = grid->Rows();
+    if (rows < rs.RecordCount() + 1) {
+        grid->setRows(rs.RecordCount() + 1);
+        for (int r = rows; r < grid->Rows(); ++r) grid->setRowHeight(r, 383);
+    }
     for (int row = 1; !rs.IsEOF(); ++row) {
         if (grid->Rows() < row + 1) {
             grid->setRows(grid->Rows() + 1);
             grid->setRowHeight(row, 383);
         }
-        writeMemberRow(grid, row, rs, writer);
+        writeMemberRow(grid, row, rs, writer, &memo);
         Global_ProgressBar_Value(row);
         if (!step([&] { rs.MoveNext(); })) return;
     }

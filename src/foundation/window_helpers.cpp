@@ -67,6 +67,55 @@ void removeFilter(QObject* watched, QObject* owner) {
     }
 }
 
+// The type-ahead's keys of one list (each entry trimmed and in upper case),
+// kept until the list's entries change. In a list whose keys ascend, the
+// entries that start with a text follow each other from the first key not
+// below it, so a binary search finds the first; otherwise every key is tried.
+class Type_Ahead_Index : public QObject {
+public:
+    explicit Type_Ahead_Index(QListWidget* list) : QObject(list), m_list(list) {
+        QAbstractItemModel* model = list->model();
+        for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+            connect(model, signal, this, [this] { m_valid = false; });
+        connect(model, &QAbstractItemModel::rowsMoved, this, [this] { m_valid = false; });
+        connect(model, &QAbstractItemModel::modelReset, this, [this] { m_valid = false; });
+        connect(model, &QAbstractItemModel::layoutChanged, this, [this] { m_valid = false; });
+        connect(model, &QAbstractItemModel::dataChanged, this, [this] { m_valid = false; });
+    }
+
+    // The first entry whose key starts with `wanted`, or -1.
+    int firstStartingWith(const QString& wanted) {
+        if (!m_valid) rebuild();
+        if (m_ascending) {
+            const auto at = std::lower_bound(m_keys.cbegin(), m_keys.cend(), wanted);
+            return at != m_keys.cend() && at->startsWith(wanted) ? static_cast<int>(at - m_keys.cbegin()) : -1;
+        }
+        for (int i = 0; i < m_keys.size(); ++i)
+            if (m_keys[i].startsWith(wanted)) return i;
+        return -1;
+    }
+
+private:
+    void rebuild() {
+        m_keys.clear();
+        m_keys.reserve(m_list->count());
+        for (int i = 0; i < m_list->count(); ++i) m_keys.push_back(m_list->item(i)->text().trimmed().toUpper());
+        m_ascending = std::is_sorted(m_keys.cbegin(), m_keys.cend());
+        m_valid = true;
+    }
+
+    QListWidget* m_list;
+    QStringList m_keys;
+    bool m_ascending = false;
+    bool m_valid = false;
+};
+
+Type_Ahead_Index& typeAheadIndexOf(QListWidget* list) {
+    for (QObject* child : list->children())
+        if (auto* index = dynamic_cast<Type_Ahead_Index*>(child)) return *index;
+    return *new Type_Ahead_Index(list);
+}
+
 }  // namespace
 
 void Grid_Wheel_Notch(const clsSubClassData& entry, bool towardUser) {
@@ -280,12 +329,10 @@ void Compare_TextBox_And_ListBox_Text(const QString& searchText, QListWidget* li
     }
     if (list->property("tag").toString() != "NS" || list->count() == 0) return;
     list->show();
-    for (int i = 0; i < list->count(); ++i) {
-        QListWidgetItem* entry = list->item(i);
-        if (entry->text().trimmed().toUpper().left(wanted.size()) == wanted) {
-            list->setCurrentRow(i);
-            return;
-        }
-        entry->setSelected(false);
-    }
+    const int found = typeAheadIndexOf(list).firstStartingWith(wanted);
+    // The entries before the one found (every entry when none is) end up not selected.
+    const int end = found < 0 ? list->count() : found;
+    for (const QModelIndex& index : list->selectionModel()->selectedIndexes())
+        if (index.row() < end) list->item(index.row())->setSelected(false);
+    if (found >= 0) list->setCurrentRow(found);
 }

@@ -119,15 +119,39 @@ bool DbValue::toBool() const {
     return toDouble() != 0.0;
 }
 
+namespace {
+// The number of the `count` digits at `from`, or -1 when one is not a digit.
+int digitsAt(const QString& s, int from, int count) {
+    int n = 0;
+    for (int i = from; i < from + count; ++i) {
+        const char16_t c = s[i].unicode();
+        if (c < u'0' || c > u'9') return -1;
+        n = n * 10 + (c - u'0');
+    }
+    return n;
+}
+}  // namespace
+
 QDate DbValue::toDate() const {
     if (kind != Text) return QDate();
+    // The stored form "yyyy-MM-dd" is read by hand (the member lists read one or
+    // two dates a row); any other text goes through the date parser.
+    if (s.size() >= 10 && s[4] == u'-' && s[7] == u'-') {
+        const int y = digitsAt(s, 0, 4), m = digitsAt(s, 5, 2), d = digitsAt(s, 8, 2);
+        if (y > 0 && m >= 0 && d >= 0) return QDate(y, m, d);
+    }
     return QDate::fromString(s.left(10), "yyyy-MM-dd");
 }
 
 QTime DbValue::toTime() const {
     if (kind != Text) return QTime();
-    const QString t = s.size() > 10 && s[10] == ' ' ? s.mid(11) : s;
-    return QTime::fromString(t.left(8), "HH:mm:ss");
+    const int at = s.size() > 10 && s[10] == u' ' ? 11 : 0;
+    // The stored form "HH:mm:ss" by hand, as the date; anything else through the parser.
+    if (s.size() >= at + 8 && s[at + 2] == u':' && s[at + 5] == u':') {
+        const int h = digitsAt(s, at, 2), m = digitsAt(s, at + 3, 2), sec = digitsAt(s, at + 6, 2);
+        if (h >= 0 && m >= 0 && sec >= 0) return QTime(h, m, sec);
+    }
+    return QTime::fromString(s.mid(at).left(8), "HH:mm:ss");
 }
 
 QDateTime DbValue::toDateTime() const {

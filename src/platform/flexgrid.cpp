@@ -296,6 +296,16 @@ QString FlexGrid::TextMatrix(int row, int col) const {
 }
 
 bool FlexGrid::setTextMatrix(int row, int col, const QString& text) {
+    if (row >= m_fixedRows && validRow(row) && validCol(col) && !item(row - m_fixedRows, col)) {
+        // A new cell gets its text and alignment before it goes into the table,
+        // so the table hears of it once (grid fills write many new cells); an
+        // empty text needs no cell.
+        if (text.isEmpty()) return true;
+        auto* it = new QTableWidgetItem(text);
+        it->setTextAlignment(qtAlignment(col, text));
+        setItem(row - m_fixedRows, col, it);
+        return true;
+    }
     QTableWidgetItem* it = cell(row, col, true);
     if (!it) return false;
     it->setText(text);

@@ -273,3 +273,14 @@ TEST(DaoColumns, JetTypesMapToCheckedColumns) {
 }
 
 }  // namespace
+
+TEST(DbValueText, DatesAndTimesReadAsTheParserReadsThem) {
+    for (const char* text : {"2024-02-29", "2023-02-29", "2024-13-01", "2024-1-05", "0000-01-01", "2024-01-05 07:08:09",
+                             "abcd-ef-gh", "2024-01"}) {
+        EXPECT_EQ(DbValue::fromText(text).toDate(), QDate::fromString(QString(text).left(10), "yyyy-MM-dd")) << text;
+    }
+    for (const char* text : {"07:05:09", "24:00:00", "07:61:00", "7:05:09", "2024-01-05 23:59:59", "07:05"}) {
+        const QString t = QString(text).size() > 10 ? QString(text).mid(11) : QString(text);
+        EXPECT_EQ(DbValue::fromText(text).toTime(), QTime::fromString(t.left(8), "HH:mm:ss")) << text;
+    }
+}

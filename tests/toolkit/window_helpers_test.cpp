@@ -253,6 +253,29 @@ TEST_F(WindowHelpersTest, TypeAheadSelectsTheFirstMatchingEntry) {
     EXPECT_TRUE(list.isHidden());  // only the lists tagged "NS" take part
 }
 
+TEST_F(WindowHelpersTest, TypeAheadFollowsTheListAfterItChanges) {
+    QListWidget list;
+    list.addItems({"Anna", "Bert", "Bertha", "Carl"});  // ascending: the first match is found by halving
+    list.setProperty("tag", "NS");
+    Compare_TextBox_And_ListBox_Text("bert", &list);
+    EXPECT_EQ(list.currentRow(), 1);
+    Compare_TextBox_And_ListBox_Text("Berth", &list);
+    EXPECT_EQ(list.currentRow(), 2);
+
+    list.insertItem(0, "Berta");  // no longer ascending
+    Compare_TextBox_And_ListBox_Text("bert", &list);
+    EXPECT_EQ(list.currentRow(), 0);
+    list.item(0)->setText("Zoe");
+    Compare_TextBox_And_ListBox_Text("zo", &list);
+    EXPECT_EQ(list.currentRow(), 0);
+    list.clear();
+    list.addItems({"Dora", "Emil"});
+    Compare_TextBox_And_ListBox_Text("emil", &list);
+    EXPECT_EQ(list.currentRow(), 1);
+    Compare_TextBox_And_ListBox_Text("anna", &list);
+    EXPECT_TRUE(list.selectedItems().isEmpty());
+}
+
 TEST_F(WindowHelpersTest, FocusHelpers) {
     QWidget window;
     auto* box = new QLineEdit("12345", &window);
