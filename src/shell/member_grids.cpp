@@ -591,4 +591,8 @@ void Sort_Grid_By_Column(FlexGrid* grid, int32_t lngLastRow, int16_t intColumn) 
     grid->setColSel(intColumn);
     grid->setRowSel(lngLastRow);
     grid->Sort([grid](int row1, int row2) { return compareRows(grid, row1, row2); });
+    // Making row 1 current showed the member that was there before the sort; the
+    // panel follows the member now in the current row, so that an update writes
+    // the row it shows.
+    if (grid == frmTorvanel.GridMemberInfo) GridMemberInfo_RowColChange();
 }

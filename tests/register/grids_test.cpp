@@ -275,6 +275,19 @@ TEST_F(Grids, HeaderSortOrders) {
     EXPECT_EQ(column(measures, 0, 3), QStringList({"31.12.2023", "01.01.2024", "01.01.2024"}));
 }
 
+TEST_F(Grids, PanelFollowsTheMemberSortedIntoTheCurrentRow) {
+    load();
+    addMember("A002", "Bert");
+    addMember("A001", "Carl");
+    mnuViewAllMemberList_Click();  // by ID: Carl, Bert
+    FrmTorvanel_Controls& f = frmTorvanel;
+    f.GridMemberInfo->setRow(1);
+    ASSERT_EQ(f.txtMemberInfo[1]->text(), "Carl");
+    Sort_Grid_By_Column(f.GridMemberInfo, f.GridMemberInfo->Rows() - 1, 3);
+    EXPECT_EQ(f.GridMemberInfo->TextMatrix(f.GridMemberInfo->Row(), 3), "Bert");
+    EXPECT_EQ(f.txtMemberInfo[1]->text(), "Bert");
+}
+
 TEST_F(Grids, ViewAllMemberListByName) {
     load();
     addMember("A002", "bert");
