@@ -20,6 +20,8 @@ Member_Panel_Controls MemberPanel;
 
 #include <QHash>
 
+#include <functional>
+
 namespace {
 
 bool isTL520() { return strSelectMachine.trimmed().toUpper() == QLatin1String("TRELLIMAR 520"); }
@@ -157,17 +159,29 @@ void writeCell(FlexGrid* grid, int row, const Recordset& rs, const Member_Grid_C
     grid->setTextMatrix(row, cell.col, text);
 }
 
-void writeMemberRow(FlexGrid* grid, int row, const Recordset& rs, const Member_Grid_Writer& writer,
-                    Fill_Memo* memo = nullptr) {
-    std::vector<Member_Grid_Cell> cells(std::begin(kMemberCells), std::end(kMemberCells));
+// The cells a writer writes on the program's model, and its name for the error log.
+struct Member_Row_Plan {
+    std::vector<Member_Grid_Cell> cells;
+    QString name;
+};
+
+Member_Row_Plan memberRowPlan(const Member_Grid_Writer& writer) {
+    Member_Row_Plan plan{{std::begin(kMemberCells), std::end(kMemberCells)}, QString::fromLatin1(writer.name)};
     if (isTL520()) {
-        if (writer.weightWhileFlag && tfTL520WeightInputFlag) cells.push_back(kWeightCell);
-        if (writer.targetAndWrestler) cells.insert(cells.end(), {kTargetCell, kWrestlerCell});
-        if (writer.unitCode) cells.push_back(kUnitCell);
+        if (writer.weightWhileFlag && tfTL520WeightInputFlag) plan.cells.push_back(kWeightCell);
+        if (writer.targetAndWrestler) plan.cells.insert(plan.cells.end(), {kTargetCell, kWrestlerCell});
+        if (writer.unitCode) plan.cells.push_back(kUnitCell);
     }
-    for (const Member_Grid_Cell& cell : cells) {
-        if (writer.recordErrors) Recorded_Step(writer.name, [&] { writeCell(grid, row, rs, cell, memo); });
-        else writeCell(grid, row, rs, cell, memo);
+    return plan;
+}
+
+void writeMemberRow(FlexGrid* grid, int row, const Recordset& rs, const Member_Grid_Writer& writer,
+                    const Member_Row_Plan& plan, Fill_Memo* memo = nullptr) {
+    for (const Member_Grid_Cell& cell : plan.cells) {
+        const auto write = [&] { writeCell(grid, row, rs, cell, memo); };
+        // Handed over by reference, the step needs no copy on the heap.
+        if (writer.recordErrors) Recorded_Step(plan.name, std::cref(write));
+        else write();
     }
 }
 
@@ -191,6 +205,7 @@ void writeAllRows(Recordset& rs, FlexGrid* grid, const Member_Grid_Writer& write
     if (!step([&] { rs.MoveFirst(); })) return;
     Fill_Memo memo;
     memo.rs = &rs;
+    const Member_Row_Plan plan = memberRowPlan(writer);
     // Room for every record at once, as one row at a time would leave it.
     const int rows = grid->Rows();
     if (rows < rs.RecordCount() + 1) {
@@ -202,7 +217,7 @@ void writeAllRows(Recordset& rs, FlexGrid* grid, const Member_Grid_Writer& write
             grid->setRows(grid->Rows() + 1);
             grid->setRowHeight(row, 383);
         }
-        writeMemberRow(grid, row, rs, writer, &memo);
+        writeMemberRow(grid, row, rs, writer, plan, &memo);
         Global_ProgressBar_Value(row);
         if (!step([&] { rs.MoveNext(); })) return;
     }
@@ -291,7 +306,7 @@ void Display_Grid_Member_Info(FlexGrid* grid, int32_t lngRow, const Recordset& r
     Fill_LogSave("FUNCTIOM", "Display_Grid_Member_Info", 4);
     if (gridFillBusy || !grid) return;
     const Grid_Fill_Guard guard;
-    writeMemberRow(grid, lngRow, rsMember, kDisplayGrid);
+    writeMemberRow(grid, lngRow, rsMember, kDisplayGrid, memberRowPlan(kDisplayGrid));
     setBoxText(MemberPanel.txtMemberIndex, valueText(rsMember.Fields("pindex")));
 }
 

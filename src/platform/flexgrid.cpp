@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QEvent>
+#include <QAbstractTableModel>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLocale>
@@ -76,9 +77,160 @@ QString qtDateTimeFormat(const QString& vb) {
     return out;
 }
 
+// Runtime alignment numbers (see ColAlignment) as Qt's; 9 puts numbers right.
+Qt::Alignment qtAlignment(int alignment, const QString& text) {
+    switch (alignment) {
+    case 0: return Qt::AlignLeft | Qt::AlignTop;
+    case 1: return Qt::AlignLeft | Qt::AlignVCenter;
+    case 2: return Qt::AlignLeft | Qt::AlignBottom;
+    case 3: return Qt::AlignHCenter | Qt::AlignTop;
+    case 4: return Qt::AlignCenter;
+    case 5: return Qt::AlignHCenter | Qt::AlignBottom;
+    case 6: return Qt::AlignRight | Qt::AlignTop;
+    case 7: return Qt::AlignRight | Qt::AlignVCenter;
+    case 8: return Qt::AlignRight | Qt::AlignBottom;
+    default: {
+        bool number = false;
+        const QString t = text.trimmed();
+        if (!t.isEmpty()) t.toDouble(&number);
+        return (number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    }
+    }
+}
+
 }  // namespace
 
-FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
+// The grid's texts: the data rows (every row under the header) in one flat
+// rows x columns list, the header texts apart, and the alignment of each
+// column. A cell's alignment follows from its column and text when shown.
+class FlexGridModel : public QAbstractTableModel {
+public:
+    explicit FlexGridModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : m_rows; }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : m_cols; }
+    Qt::ItemFlags flags(const QModelIndex&) const override { return Qt::ItemIsSelectable | Qt::ItemIsEnabled; }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid()) return {};
+        const QString& t = text(index.row(), index.column());
+        if (role == Qt::DisplayRole || role == Qt::EditRole) return t;
+        if (role == Qt::TextAlignmentRole) return int(qtAlignment(m_align[index.column()], t));
+        return {};
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || section < 0 || section >= m_cols) return {};
+        if (role == Qt::DisplayRole) return m_headers[section];
+        if (role == Qt::TextAlignmentRole && m_headerAlign[section] != 0) return m_headerAlign[section];
+        return {};
+    }
+
+    const QString& text(int row, int col) const { return m_cells[at(row, col)]; }
+
+    void setText(int row, int col, const QString& text) {
+        QString& cell = m_cells[at(row, col)];
+        if (cell == text) return;
+        cell = text;
+        const QModelIndex i = index(row, col);
+        emit dataChanged(i, i);
+    }
+
+    const QString& headerText(int col) const { return m_headers[col]; }
+
+    void setHeaderText(int col, const QString& text) {
+        m_headers[col] = text;
+        emit headerDataChanged(Qt::Horizontal, col, col);
+    }
+
+    void setHeaderAlignment(int col, Qt::Alignment alignment) {
+        m_headerAlign[col] = int(alignment);
+        emit headerDataChanged(Qt::Horizontal, col, col);
+    }
+
+    int alignment(int col) const { return m_align[col]; }
+
+    void setAlignment(int col, int alignment) {
+        m_align[col] = alignment;
+        if (m_rows > 0) emit dataChanged(index(0, col), index(m_rows - 1, col), {Qt::TextAlignmentRole});
+    }
+
+    void setRowCount(int rows) {
+        if (rows > m_rows) beginInsertRows({}, m_rows, rows - 1);
+        else if (rows < m_rows) beginRemoveRows({}, rows, m_rows - 1);
+        else return;
+        const bool growing = rows > m_rows;
+        m_cells.resize(static_cast<size_t>(rows) * m_cols);
+        m_rows = rows;
+        growing ? endInsertRows() : endRemoveRows();
+    }
+
+    void setColumnCount(int cols) {
+        if (cols > m_cols) beginInsertColumns({}, m_cols, cols - 1);
+        else if (cols < m_cols) beginRemoveColumns({}, cols, m_cols - 1);
+        else return;
+        const bool growing = cols > m_cols;
+        std::vector<QString> cells(static_cast<size_t>(m_rows) * cols);
+        for (int r = 0; r < m_rows; ++r)
+            for (int c = 0; c < std::min(cols, m_cols); ++c) cells[static_cast<size_t>(r) * cols + c] = text(r, c);
+        m_cells.swap(cells);
+        m_cols = cols;
+        m_headers.resize(cols);
+        m_headerAlign.resize(cols, 0);
+        m_align.resize(cols, 9);
+        growing ? endInsertColumns() : endRemoveColumns();
+    }
+
+    // The header texts become a new first data row, and back.
+    void headerToFirstRow() {
+        beginInsertRows({}, 0, 0);
+        m_cells.insert(m_cells.begin(), m_headers.begin(), m_headers.end());
+        ++m_rows;
+        std::fill(m_headers.begin(), m_headers.end(), QString());
+        endInsertRows();
+        if (m_cols > 0) emit headerDataChanged(Qt::Horizontal, 0, m_cols - 1);
+    }
+
+    void firstRowToHeader() {
+        beginRemoveRows({}, 0, 0);
+        std::move(m_cells.begin(), m_cells.begin() + m_cols, m_headers.begin());
+        m_cells.erase(m_cells.begin(), m_cells.begin() + m_cols);
+        --m_rows;
+        endRemoveRows();
+        if (m_cols > 0) emit headerDataChanged(Qt::Horizontal, 0, m_cols - 1);
+    }
+
+    void clearTexts() {
+        std::fill(m_cells.begin(), m_cells.end(), QString());
+        std::fill(m_headers.begin(), m_headers.end(), QString());
+        if (m_cols == 0) return;
+        if (m_rows > 0) emit dataChanged(index(0, 0), index(m_rows - 1, m_cols - 1));
+        emit headerDataChanged(Qt::Horizontal, 0, m_cols - 1);
+    }
+
+    // Data rows first, first + 1, ... take the rows order[0], order[1], ...
+    void reorderRows(int first, const std::vector<int>& order) {
+        std::vector<QString> moved;
+        moved.reserve(order.size() * m_cols);
+        for (int source : order)
+            for (int c = 0; c < m_cols; ++c) moved.push_back(std::move(m_cells[at(source, c)]));
+        std::move(moved.begin(), moved.end(), m_cells.begin() + static_cast<std::ptrdiff_t>(at(first, 0)));
+        const int last = first + static_cast<int>(order.size()) - 1;
+        emit dataChanged(index(first, 0), index(last, m_cols - 1));
+    }
+
+private:
+    size_t at(int row, int col) const { return static_cast<size_t>(row) * m_cols + col; }
+
+    int m_rows = 0, m_cols = 0;
+    std::vector<QString> m_cells;
+    std::vector<QString> m_headers;
+    std::vector<int> m_headerAlign;  // a Qt alignment, 0 for the header's own
+    std::vector<int> m_align;        // runtime alignment numbers
+};
+
+FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), m_model(new FlexGridModel(this)) {
+    setModel(m_model);
     setEditTriggers(NoEditTriggers);
     setWordWrap(false);
     setCornerButtonEnabled(false);
@@ -98,9 +250,9 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
     horizontalHeader()->viewport()->setMouseTracking(true);
     viewport()->installEventFilter(this);
     horizontalHeader()->viewport()->installEventFilter(this);
-    connect(this, &QTableWidget::currentCellChanged, this,
-            [this](int row, int col, int, int) { takeUserCurrent(row, col); });
-    connect(this, &QTableWidget::itemSelectionChanged, this, [this] {
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) { takeUserCurrent(current.row(), current.column()); });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (!m_syncing) takeUserSelection();
     });
     setRows(2);
@@ -109,13 +261,13 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
     applyLook();
 }
 
-int FlexGrid::Rows() const { return rowCount() + m_fixedRows; }
+int FlexGrid::Rows() const { return m_model->rowCount() + m_fixedRows; }
 
 bool FlexGrid::setRows(int rows) {
     if (rows < m_fixedRows) return false;
     const int defaultTwips = pixelsToTwips(verticalHeader()->defaultSectionSize());
     const int old = static_cast<int>(m_rowHeights.size());
-    setRowCount(rows - m_fixedRows);
+    m_model->setRowCount(rows - m_fixedRows);
     m_rowHeights.resize(rows, defaultTwips);
     for (int r = std::min(old, rows); r < rows; ++r) applyRowHeight(r);
     const int last = rows - 1;
@@ -124,19 +276,15 @@ bool FlexGrid::setRows(int rows) {
     return true;
 }
 
-int FlexGrid::Cols() const { return columnCount(); }
+int FlexGrid::Cols() const { return m_model->columnCount(); }
 
 bool FlexGrid::setCols(int cols) {
     if (cols < m_fixedCols || cols < 0) return false;
     const int defaultTwips = pixelsToTwips(horizontalHeader()->defaultSectionSize());
-    const int old = columnCount();
-    setColumnCount(cols);
+    const int old = Cols();
+    m_model->setColumnCount(cols);
     m_colWidths.resize(cols, defaultTwips);
-    m_colAlign.resize(cols, 9);
-    for (int c = std::min(old, cols); c < cols; ++c) {
-        if (!horizontalHeaderItem(c)) setHorizontalHeaderItem(c, new QTableWidgetItem(QString()));
-        applyColWidth(c);
-    }
+    for (int c = std::min(old, cols); c < cols; ++c) applyColWidth(c);
     m_col = std::clamp(m_col, 0, std::max(cols - 1, 0));
     m_colSel = std::clamp(m_colSel, 0, std::max(cols - 1, 0));
     return true;
@@ -145,27 +293,13 @@ bool FlexGrid::setCols(int cols) {
 bool FlexGrid::setFixedRows(int fixedRows) {
     if (fixedRows < 0 || fixedRows > 1 || fixedRows > Rows()) return false;
     if (fixedRows == m_fixedRows) return true;
-    const int cols = Cols();
     m_syncing = true;
     if (fixedRows == 0) {
-        // The header row becomes the first data row.
-        insertRow(0);
-        for (int c = 0; c < cols; ++c) {
-            QTableWidgetItem* header = horizontalHeaderItem(c);
-            auto* item = new QTableWidgetItem(header ? header->text() : QString());
-            item->setTextAlignment(qtAlignment(c, item->text()));
-            setItem(0, c, item);
-            if (header) header->setText(QString());
-        }
+        m_model->headerToFirstRow();
         m_fixedRows = 0;
         horizontalHeader()->hide();
     } else {
-        for (int c = 0; c < cols; ++c) {
-            QTableWidgetItem* first = item(0, c);
-            if (!horizontalHeaderItem(c)) setHorizontalHeaderItem(c, new QTableWidgetItem(QString()));
-            horizontalHeaderItem(c)->setText(first ? first->text() : QString());
-        }
-        removeRow(0);
+        m_model->firstRowToHeader();
         m_fixedRows = 1;
         horizontalHeader()->show();
     }
@@ -265,51 +399,15 @@ bool FlexGrid::RowIsVisible(int row) const {
     return y + rowHeight(tableRow) > 0 && y < viewport()->height();
 }
 
-const QTableWidgetItem* FlexGrid::cell(int row, int col) const {
-    if (!validRow(row) || !validCol(col)) return nullptr;
-    if (row < m_fixedRows) return horizontalHeaderItem(col);
-    return item(row - m_fixedRows, col);
-}
-
-QTableWidgetItem* FlexGrid::cell(int row, int col, bool create) {
-    if (!validRow(row) || !validCol(col)) return nullptr;
-    if (row < m_fixedRows) {
-        QTableWidgetItem* header = horizontalHeaderItem(col);
-        if (!header && create) {
-            header = new QTableWidgetItem(QString());
-            setHorizontalHeaderItem(col, header);
-        }
-        return header;
-    }
-    QTableWidgetItem* it = item(row - m_fixedRows, col);
-    if (!it && create) {
-        it = new QTableWidgetItem(QString());
-        it->setTextAlignment(qtAlignment(col, QString()));
-        setItem(row - m_fixedRows, col, it);
-    }
-    return it;
-}
-
 QString FlexGrid::TextMatrix(int row, int col) const {
-    const QTableWidgetItem* it = cell(row, col);
-    return it ? it->text() : QString();
+    if (!validRow(row) || !validCol(col)) return {};
+    return row < m_fixedRows ? m_model->headerText(col) : m_model->text(row - m_fixedRows, col);
 }
 
 bool FlexGrid::setTextMatrix(int row, int col, const QString& text) {
-    if (row >= m_fixedRows && validRow(row) && validCol(col) && !item(row - m_fixedRows, col)) {
-        // A new cell gets its text and alignment before it goes into the table,
-        // so the table hears of it once (grid fills write many new cells); an
-        // empty text needs no cell.
-        if (text.isEmpty()) return true;
-        auto* it = new QTableWidgetItem(text);
-        it->setTextAlignment(qtAlignment(col, text));
-        setItem(row - m_fixedRows, col, it);
-        return true;
-    }
-    QTableWidgetItem* it = cell(row, col, true);
-    if (!it) return false;
-    it->setText(text);
-    if (row >= m_fixedRows) it->setTextAlignment(qtAlignment(col, text));
+    if (!validRow(row) || !validCol(col)) return false;
+    if (row < m_fixedRows) m_model->setHeaderText(col, text);
+    else m_model->setText(row - m_fixedRows, col, text);
     return true;
 }
 
@@ -346,30 +444,10 @@ void FlexGrid::applyRowHeight(int row) {
     }
     const int tableRow = row - m_fixedRows;
     setRowHidden(tableRow, twips == 0);
-    if (twips > 0) QTableWidget::setRowHeight(tableRow, std::max(1, twipsToPixels(twips)));
+    if (twips > 0) QTableView::setRowHeight(tableRow, std::max(1, twipsToPixels(twips)));
 }
 
-Qt::Alignment FlexGrid::qtAlignment(int col, const QString& text) const {
-    switch (m_colAlign[col]) {
-    case 0: return Qt::AlignLeft | Qt::AlignTop;
-    case 1: return Qt::AlignLeft | Qt::AlignVCenter;
-    case 2: return Qt::AlignLeft | Qt::AlignBottom;
-    case 3: return Qt::AlignHCenter | Qt::AlignTop;
-    case 4: return Qt::AlignCenter;
-    case 5: return Qt::AlignHCenter | Qt::AlignBottom;
-    case 6: return Qt::AlignRight | Qt::AlignTop;
-    case 7: return Qt::AlignRight | Qt::AlignVCenter;
-    case 8: return Qt::AlignRight | Qt::AlignBottom;
-    default: {
-        bool number = false;
-        const QString t = text.trimmed();
-        if (!t.isEmpty()) t.toDouble(&number);
-        return (number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-    }
-    }
-}
-
-int FlexGrid::ColAlignment(int col) const { return validCol(col) ? m_colAlign[col] : 0; }
+int FlexGrid::ColAlignment(int col) const { return validCol(col) ? m_model->alignment(col) : 0; }
 
 bool FlexGrid::setColAlignment(int col, int alignment) {
     if (alignment < 0 || alignment > 9) return false;
@@ -378,9 +456,7 @@ bool FlexGrid::setColAlignment(int col, int alignment) {
         return true;
     }
     if (!validCol(col)) return false;
-    m_colAlign[col] = alignment;
-    for (int r = 0; r < rowCount(); ++r)
-        if (QTableWidgetItem* it = item(r, col)) it->setTextAlignment(qtAlignment(col, it->text()));
+    m_model->setAlignment(col, alignment);
     return true;
 }
 
@@ -398,8 +474,7 @@ void FlexGrid::setFormatString(const QString& format) {
             const QHash<QChar, int> alignFor{{'<', 1}, {'^', 4}, {'>', 7}};
             if (!text.isEmpty() && alignFor.contains(text[0])) {
                 setColAlignment(c, alignFor.value(text[0]));
-                if (QTableWidgetItem* header = cell(0, c, true); header && m_fixedRows > 0)
-                    header->setTextAlignment(qtAlignment(c, QString()));
+                if (m_fixedRows > 0) m_model->setHeaderAlignment(c, qtAlignment(ColAlignment(c), QString()));
                 text.remove(0, 1);
             }
             setTextMatrix(0, c, text);
@@ -416,9 +491,7 @@ void FlexGrid::setFormatString(const QString& format) {
 
 void FlexGrid::Clear() {
     m_syncing = true;
-    clearContents();
-    for (int c = 0; c < Cols(); ++c)
-        if (QTableWidgetItem* header = horizontalHeaderItem(c)) header->setText(QString());
+    m_model->clearTexts();
     m_syncing = false;
     showSelection();
 }
@@ -432,18 +505,9 @@ void FlexGrid::Sort(const CompareRows& compare) {
     std::iota(order.begin(), order.end(), first);
     // The callback reads the rows where they stand; they move only afterwards.
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return compare(a, b) < 0; });
-    const int cols = Cols();
-    const int count = static_cast<int>(order.size());
-    std::vector<QTableWidgetItem*> taken(static_cast<size_t>(count) * cols, nullptr);
+    for (int& row : order) row -= m_fixedRows;
     m_syncing = true;
-    for (int i = 0; i < count; ++i)
-        for (int c = 0; c < cols; ++c) taken[static_cast<size_t>(i) * cols + c] = takeItem(first + i - m_fixedRows, c);
-    for (int i = 0; i < count; ++i) {
-        const int source = order[i] - first;
-        for (int c = 0; c < cols; ++c)
-            if (QTableWidgetItem* it = taken[static_cast<size_t>(source) * cols + c])
-                setItem(first + i - m_fixedRows, c, it);
-    }
+    m_model->reorderRows(first - m_fixedRows, order);
     m_syncing = false;
     showSelection();
 }
@@ -476,7 +540,7 @@ void FlexGrid::setFocusRect(int mode) {
 
 void FlexGrid::setSelectionMode(int mode) {
     m_selectionMode = mode;
-    QTableWidget::setSelectionMode(ContiguousSelection);
+    QTableView::setSelectionMode(ContiguousSelection);
     setSelectionBehavior(mode == 1 ? SelectRows : mode == 2 ? SelectColumns : SelectItems);
     showSelection();
 }
@@ -502,26 +566,25 @@ void FlexGrid::applyLook() {
 }
 
 void FlexGrid::showSelection() {
-    QItemSelectionModel* model = selectionModel();
-    if (!model) return;
+    QItemSelectionModel* selection = selectionModel();
+    if (!selection) return;
     m_syncing = true;
     const bool autoScroll = hasAutoScroll();
     setAutoScroll(false);  // setting the current cell does not scroll, as TopRow decides that
     clearSelection();
     if (m_row >= m_fixedRows && validCol(m_col))
-        model->setCurrentIndex(this->model()->index(m_row - m_fixedRows, m_col), QItemSelectionModel::NoUpdate);
+        selection->setCurrentIndex(m_model->index(m_row - m_fixedRows, m_col), QItemSelectionModel::NoUpdate);
     else
-        model->clearCurrentIndex();
+        selection->clearCurrentIndex();
     const int top = std::max(std::min(m_row, m_rowSel), m_fixedRows) - m_fixedRows;
     const int bottom = std::max(m_row, m_rowSel) - m_fixedRows;
     int left = std::min(m_col, m_colSel), right = std::max(m_col, m_colSel);
     if (m_selectionMode == 1) left = 0, right = Cols() - 1;
     if (bottom >= top && bottom >= 0 && right >= left && right >= 0) {
-        if (m_selectionMode == 2) {
-            setRangeSelected(QTableWidgetSelectionRange(0, left, rowCount() - 1, right), true);
-        } else {
-            setRangeSelected(QTableWidgetSelectionRange(top, left, bottom, right), true);
-        }
+        const int firstRow = m_selectionMode == 2 ? 0 : top;
+        const int lastRow = m_selectionMode == 2 ? m_model->rowCount() - 1 : bottom;
+        selection->select(QItemSelection(m_model->index(firstRow, left), m_model->index(lastRow, right)),
+                          QItemSelectionModel::Select);
     }
     setAutoScroll(autoScroll);
     m_syncing = false;
@@ -544,11 +607,11 @@ void FlexGrid::takeUserSelection() {
     m_rowSel = m_row;
     m_colSel = m_col;
     const int current = m_row - m_fixedRows;
-    for (const QTableWidgetSelectionRange& range : selectedRanges()) {
-        if (current < range.topRow() || current > range.bottomRow()) continue;
-        m_rowSel = (current == range.topRow() ? range.bottomRow() : range.topRow()) + m_fixedRows;
-        if (m_col >= range.leftColumn() && m_col <= range.rightColumn())
-            m_colSel = m_col == range.leftColumn() ? range.rightColumn() : range.leftColumn();
+    for (const QItemSelectionRange& range : selectionModel()->selection()) {
+        if (current < range.top() || current > range.bottom()) continue;
+        m_rowSel = (current == range.top() ? range.bottom() : range.top()) + m_fixedRows;
+        if (m_col >= range.left() && m_col <= range.right())
+            m_colSel = m_col == range.left() ? range.right() : range.left();
         break;
     }
 }
@@ -588,7 +651,7 @@ bool FlexGrid::eventFilter(QObject* watched, QEvent* event) {
         default: break;
         }
     }
-    return QTableWidget::eventFilter(watched, event);
+    return QTableView::eventFilter(watched, event);
 }
 
 int compareSortCells(const QString& a, const QString& b, SortKind kind, const QString& dateTimeFormat) {

@@ -15,14 +15,16 @@
 // scroll the grid; TopRow does.
 #include <QColor>
 #include <QString>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <functional>
 #include <vector>
 
 namespace platform {
 
-class FlexGrid : public QTableWidget {
+class FlexGridModel;
+
+class FlexGrid : public QTableView {
     Q_OBJECT
 public:
     explicit FlexGrid(QWidget* parent = nullptr);
@@ -141,9 +143,6 @@ protected:
 private:
     bool validRow(int row) const { return row >= 0 && row < Rows(); }
     bool validCol(int col) const { return col >= 0 && col < Cols(); }
-    QTableWidgetItem* cell(int row, int col, bool create);
-    const QTableWidgetItem* cell(int row, int col) const;
-    Qt::Alignment qtAlignment(int col, const QString& text) const;
     void applyColWidth(int col);
     void applyRowHeight(int row);
     void applyLook();
@@ -158,7 +157,7 @@ private:
     int m_mouseRow = -1, m_mouseCol = -1;
     std::vector<int> m_colWidths;   // twips
     std::vector<int> m_rowHeights;  // twips, indexed by grid row
-    std::vector<int> m_colAlign;
+    FlexGridModel* m_model;         // the texts: data rows, header texts, column alignments
     QString m_formatString;
     QColor m_backColor{255, 255, 255}, m_foreColor{0, 0, 0};
     QColor m_backColorFixed{212, 208, 200}, m_foreColorFixed{0, 0, 0};

@@ -295,7 +295,7 @@ TEST_F(MemberQueries, GridFillIsNotReenteredFromItsOwnEvents) {
     auto grid = memberGrid(2);
     auto other = memberGrid(2);
     int nested = 0;
-    QObject::connect(grid.get(), &QTableWidget::cellChanged, grid.get(), [&](int, int) {
+    QObject::connect(grid->model(), &QAbstractItemModel::dataChanged, grid.get(), [&] {
         ++nested;
         Recordset again = memberById("R1");
         MemberInfo_Record_Display_To_Grid(again, other.get());

@@ -31,6 +31,15 @@ void fill(FlexGrid& grid, const QStringList& keys) {
     }
 }
 
+// The table's own view of a data cell (table rows leave the header row out).
+QString cellText(const FlexGrid& grid, int tableRow, int col) {
+    return grid.model()->index(tableRow, col).data().toString();
+}
+
+int cellAlignment(const FlexGrid& grid, int tableRow, int col) {
+    return grid.model()->index(tableRow, col).data(Qt::TextAlignmentRole).toInt();
+}
+
 void sortColumn(FlexGrid& grid, int col, platform::SortKind kind, const QString& format = {}) {
     grid.setRow(1);
     grid.setCol(col);
@@ -54,19 +63,19 @@ TEST_F(FlexGridTest, HeaderRowCountsInRowsAndFormatStringSetsColumns) {
     grid.setFormatString("Date|Time|ID Number");
     EXPECT_EQ(grid.Cols(), 3);
     EXPECT_EQ(grid.TextMatrix(0, 2), "ID Number");
-    EXPECT_EQ(grid.horizontalHeaderItem(2)->text(), "ID Number");
+    EXPECT_EQ(grid.model()->headerData(2, Qt::Horizontal).toString(), "ID Number");
     EXPECT_EQ(grid.FormatString(), "Date|Time|ID Number");
 
     EXPECT_TRUE(grid.setRows(5));
     EXPECT_EQ(grid.Rows(), 5);
-    EXPECT_EQ(grid.rowCount(), 4);  // four data rows under the header
+    EXPECT_EQ(grid.model()->rowCount(), 4);  // four data rows under the header
     EXPECT_TRUE(grid.setTextMatrix(4, 1, "last"));
     EXPECT_FALSE(grid.setTextMatrix(5, 1, "beyond"));
-    EXPECT_EQ(grid.item(3, 1)->text(), "last");
+    EXPECT_EQ(cellText(grid, 3, 1), "last");
 
     // One row is the header alone; fewer than the fixed rows is refused.
     EXPECT_TRUE(grid.setRows(1));
-    EXPECT_EQ(grid.rowCount(), 0);
+    EXPECT_EQ(grid.model()->rowCount(), 0);
     EXPECT_EQ(grid.TextMatrix(0, 0), "Date");
     EXPECT_FALSE(grid.setRows(0));
     EXPECT_EQ(grid.Rows(), 1);
@@ -143,13 +152,13 @@ TEST_F(FlexGridTest, WithoutFixedRowsRowZeroIsData) {
     grid.setRows(15);
     EXPECT_TRUE(grid.setFixedRows(0));
     EXPECT_EQ(grid.Rows(), 15);
-    EXPECT_EQ(grid.rowCount(), 15);
+    EXPECT_EQ(grid.model()->rowCount(), 15);
     EXPECT_TRUE(grid.horizontalHeader()->isHidden());
     EXPECT_EQ(grid.TextMatrix(0, 0), "Label");  // the former header row keeps its texts
     grid.setTextMatrix(14, 1, "memo");
-    EXPECT_EQ(grid.item(14, 1)->text(), "memo");
+    EXPECT_EQ(cellText(grid, 14, 1), "memo");
     EXPECT_TRUE(grid.setFixedRows(1));
-    EXPECT_EQ(grid.horizontalHeaderItem(1)->text(), "Value");
+    EXPECT_EQ(grid.model()->headerData(1, Qt::Horizontal).toString(), "Value");
     EXPECT_EQ(grid.TextMatrix(14, 1), "memo");
 }
 
@@ -164,19 +173,19 @@ TEST_F(FlexGridTest, RowAndColRaiseRowColChangeAndCollapseTheSelection) {
     EXPECT_EQ(changes, 2);
     grid.setRow(3);
     EXPECT_EQ(changes, 2);  // no change, no event
-    EXPECT_EQ(grid.currentRow(), 2);
-    EXPECT_EQ(grid.currentColumn(), 2);
+    EXPECT_EQ(grid.currentIndex().row(), 2);
+    EXPECT_EQ(grid.currentIndex().column(), 2);
 
     grid.setSelectionMode(1);
     grid.setRow(4);
     grid.setRowSel(2);  // selected from the bottom up
     EXPECT_EQ(grid.Row(), 4);
     EXPECT_EQ(grid.RowSel(), 2);
-    const auto ranges = grid.selectedRanges();
+    const QItemSelection ranges = grid.selectionModel()->selection();
     ASSERT_EQ(ranges.size(), 1);
-    EXPECT_EQ(ranges[0].topRow(), 1);
-    EXPECT_EQ(ranges[0].bottomRow(), 3);
-    EXPECT_EQ(ranges[0].columnCount(), 4);  // whole rows
+    EXPECT_EQ(ranges[0].top(), 1);
+    EXPECT_EQ(ranges[0].bottom(), 3);
+    EXPECT_EQ(ranges[0].width(), 4);  // whole rows
 
     grid.setRow(5);
     EXPECT_EQ(grid.RowSel(), 5);
@@ -356,12 +365,12 @@ TEST_F(FlexGridTest, ColAlignmentAppliesToEveryColumnWithMinusOne) {
     grid.setTextMatrix(1, 0, "text");
     grid.setTextMatrix(1, 1, "12.5");
     // General alignment: text left, numbers right.
-    EXPECT_EQ(grid.item(0, 0)->textAlignment(), int(Qt::AlignLeft | Qt::AlignVCenter));
-    EXPECT_EQ(grid.item(0, 1)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_EQ(cellAlignment(grid, 0, 0), int(Qt::AlignLeft | Qt::AlignVCenter));
+    EXPECT_EQ(cellAlignment(grid, 0, 1), int(Qt::AlignRight | Qt::AlignVCenter));
     EXPECT_TRUE(grid.setColAlignment(-1, 4));
     for (int c = 0; c < 3; ++c) EXPECT_EQ(grid.ColAlignment(c), 4);
-    EXPECT_EQ(grid.item(0, 1)->textAlignment(), int(Qt::AlignCenter));
+    EXPECT_EQ(cellAlignment(grid, 0, 1), int(Qt::AlignCenter));
     grid.setTextMatrix(2, 2, "new");
-    EXPECT_EQ(grid.item(1, 2)->textAlignment(), int(Qt::AlignCenter));
+    EXPECT_EQ(cellAlignment(grid, 1, 2), int(Qt::AlignCenter));
     EXPECT_FALSE(grid.setColAlignment(1, 10));
 }
