@@ -1,9 +1,11 @@
+#include "platform/memory.h"
 #include "shell/startup.h"
 
 #include <QApplication>
 #include <QTimer>
 
 int main(int argc, char** argv) {
+    platform::Keep_Heap_For_Reuse();
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(true);
     if (!Main()) return 0;

@@ -13,6 +13,7 @@
 #include "foundation/window_helpers.h"
 #include "platform/dao.h"
 #include "platform/flexgrid.h"
+#include "platform/memory.h"
 #include "platform/msgbox.h"
 #include "platform/profile.h"
 #include "shell/frm_torvanel.h"
@@ -67,6 +68,7 @@ bool report(const char* what, double median, double target) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::Keep_Heap_For_Reuse();  // as the program does
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     platform::msgboxSetTestMode(true);
@@ -107,7 +109,7 @@ int main(int argc, char** argv) {
         Sql_Query q{"SELECT * FROM member_info", {}, "ORDER BY pname", {}};
         Open_Filtered_Recordset(q);
     });
-    std::printf("    of which the query alone: median %.0f ms (for information)\n", query);
+    std::printf("    every column of every member read by name, alone: median %.0f ms (for information)\n", query);
 
     QListWidget* list = frmTorvanel.lstSearchContent;
     t.restart();

@@ -18,6 +18,7 @@ bool tfWarningMessageOpen = false;
 
 namespace {
 QPointer<QDialog> frmProgressBar;
+QPointer<QProgressBar> progressBar;  // the bar of frmProgressBar, set by each step of a long fill
 }
 
 void Global_ProgressBar_Appear(int32_t maximum) {
@@ -27,6 +28,7 @@ void Global_ProgressBar_Appear(int32_t maximum) {
         frmProgressBar->setWindowTitle("Progress Bar");
         auto* bar = new QProgressBar(frmProgressBar);
         bar->setObjectName("ProgressBar");
+        progressBar = bar;
         auto* layout = new QVBoxLayout(frmProgressBar);
         layout->addWidget(bar);
         frmProgressBar->resize(360, 60);
@@ -43,9 +45,7 @@ void Global_ProgressBar_Value(int32_t value) {
 
 void Global_Progressbar_Disappear() { delete frmProgressBar.data(); }
 
-QProgressBar* Global_ProgressBar_Control() {
-    return frmProgressBar ? frmProgressBar->findChild<QProgressBar*>("ProgressBar") : nullptr;
-}
+QProgressBar* Global_ProgressBar_Control() { return progressBar.data(); }
 
 QString Show_Current_Program_Porcess_State() {
     static const char* const texts[] = {

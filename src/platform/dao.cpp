@@ -46,7 +46,7 @@ DbValue DbValue::fromText(const QString& v) {
 DbValue DbValue::fromBlob(const QByteArray& v) {
     DbValue x;
     x.kind = Blob;
-    x.b = v;
+    x.s = QString::fromLatin1(v);
     return x;
 }
 
@@ -79,7 +79,7 @@ QString DbValue::toText() const {
     case Integer: return QString::number(i);
     case Real: return shortestNumberText(r);
     case Text: return s;
-    case Blob: return QString::fromUtf8(b);
+    case Blob: return QString::fromUtf8(s.toLatin1());
     }
     return QString("");
 }
@@ -162,14 +162,14 @@ QDateTime DbValue::toDateTime() const {
     return QDateTime(d, t.isValid() ? t : QTime(0, 0));
 }
 
-QByteArray DbValue::toBlob() const { return kind == Blob ? b : toText().toUtf8(); }
+QByteArray DbValue::toBlob() const { return kind == Blob ? s.toLatin1() : toText().toUtf8(); }
 
 QVariant DbValue::toVariant() const {
     switch (kind) {
     case Integer: return QVariant(static_cast<qlonglong>(i));
     case Real: return QVariant(r);
     case Text: return QVariant(s);
-    case Blob: return QVariant(b);
+    case Blob: return QVariant(s.toLatin1());
     default: return QVariant();
     }
 }
@@ -549,7 +549,8 @@ std::shared_ptr<Connection> openConnection(const QString& path, const QString& k
     auto c = std::make_shared<Connection>();
     c->path = path;
     c->keyDigest = keyDigest(key);
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_FULLMUTEX;
+    // A connection is used by the user-interface thread only, so SQLite takes no lock per call.
+    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
     int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &c->db, flags, nullptr);
     if (rc != SQLITE_OK) throw mapError(c->db, rc, QString(), path);
     const QByteArray salt = create ? sessionSalt() : fileSalt(path);
@@ -561,6 +562,10 @@ std::shared_ptr<Connection> openConnection(const QString& path, const QString& k
     if (rc != SQLITE_OK) throw mapError(c->db, rc, QString(), path);
     sqlite3_busy_timeout(c->db, 5000);
     execPlain(c->db, "PRAGMA foreign_keys = ON");
+    // Pages are decrypted once and kept: a list read in name order visits the
+    // table's pages out of order, and a small cache decrypts them again and again.
+    execPlain(c->db, "PRAGMA cache_size = -65536");
+    execPlain(c->db, "PRAGMA temp_store = MEMORY");
     sqlite3_create_collation(c->db, "NOCASE", SQLITE_UTF8, nullptr, noCaseCollate);
     sqlite3_create_function(c->db, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, likeFunction, nullptr,
                             nullptr);

@@ -93,11 +93,14 @@ public:
     QVariant toVariant() const;  // Null gives an invalid QVariant
 
 private:
+    // Kept small: a record set holds one value per column and row. A blob's
+    // bytes are kept one byte a character in `s` (Latin-1 maps every byte value).
     Type kind = Null;
-    qint64 i = 0;
-    double r = 0;
+    union {
+        qint64 i = 0;
+        double r;
+    };
     QString s;
-    QByteArray b;
 };
 
 // A value bound to a "?" of a statement. Booleans go in as -1/0, float as a

@@ -63,6 +63,13 @@ private:
 // The member list.
 
 // Fills GridMemberInfo from the query; a failure is shown and recorded, and the fill skipped.
+// The member_info columns the member list shows (a list of every member reads
+// no more than it writes).
+const char* const kMemberListSelect =
+    "SELECT pindex, id_num, member_num, pname, sungbyul, citizen_no, address, email, birthday, tel_num, calory, "
+    "height, hiragana, japen_date, measure_date, measure_time, pmemo, fill_finish_state, weight, IsKgLb "
+    "FROM member_info";
+
 void fillMemberList(Sql_Query query) {
     FlexGrid* grid = frmTorvanel.GridMemberInfo;
     if (!grid) return;
@@ -465,13 +472,12 @@ void Connect_Member_Grid_Events() {
 
 void All_Grid_Display() {
     Fill_LogSave("FUNCTIOM", "All_Grid_Display", 4);
-    fillMemberList({"SELECT * FROM member_info", {}, "ORDER BY pindex LIMIT 50", {}});
+    fillMemberList({kMemberListSelect, {}, "ORDER BY pindex LIMIT 50", {}});
 }
 
 void All_GridMemberInfo_Display() {
     Fill_LogSave("FUNCTIOM", "All_GridMemberInfo_Display", 4);
-    fillMemberList({"SELECT * FROM member_info", {}, byteSearchMemberOption == 1 ? "ORDER BY pname" : "ORDER BY id_num",
-                    {}});
+    fillMemberList({kMemberListSelect, {}, byteSearchMemberOption == 1 ? "ORDER BY pname" : "ORDER BY id_num", {}});
 }
 
 void mnuViewAllMemberList_Click() {

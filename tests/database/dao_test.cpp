@@ -140,6 +140,13 @@ TEST_F(DaoTest, StoredValueForms) {
     EXPECT_EQ(DbValue::fromReal(3.5).toLong(), 4);
     EXPECT_EQ(DbValue::fromText(" 12 ").toLong(), 12);
     EXPECT_EQ(DbValue::fromText("abc").toLong(), 0);
+    // Every byte value of a blob comes back as it was.
+    QByteArray bytes;
+    for (int c = 0; c < 256; ++c) bytes.append(static_cast<char>(c));
+    Recordset blob = db.OpenRecordset("SELECT ? AS b", {bytes});
+    EXPECT_EQ(blob.Fields("b").type(), DbValue::Blob);
+    EXPECT_EQ(blob.Fields("b").toBlob(), bytes);
+    EXPECT_EQ(blob.Fields("b").toVariant().toByteArray(), bytes);
     // Dates in the stored form sort and compare as dates.
     Recordset born = db.OpenRecordset("SELECT pname FROM member_info WHERE birthday BETWEEN ? AND ?",
                                       {QDate(1980, 1, 1), QDate(1980, 12, 31)});
