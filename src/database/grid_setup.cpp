@@ -254,6 +254,12 @@ int32_t Grid_Last_Row_Number(FlexGrid* grid) {
     return grid->Rows();
 }
 
+void Grid_Make_Row_Room(FlexGrid* grid, int row, int heightTwips) {
+    if (!grid || grid->Rows() >= row + 1) return;
+    grid->setRows(row + 1);
+    grid->setRowHeight(row, heightTwips);
+}
+
 void Entire_GridCell_Clear(FlexGrid* grid, const QString& strFormatString) {
     Fill_LogSave("FUNCTIOM", "Entire_GridCell_Clear", 4);
     if (!grid) return;

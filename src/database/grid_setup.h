@@ -37,6 +37,9 @@ void GridAssignRowTop_Setup(platform::FlexGrid* grid, int row);
 // The first row from 1 whose column 0 holds no number other than 0, or Rows
 // when every row holds one.
 int32_t Grid_Last_Row_Number(platform::FlexGrid* grid);
+// Makes row `row` exist: when the grid ends before it, it grows to row + 1 rows
+// and the new row gets `heightTwips`.
+void Grid_Make_Row_Room(platform::FlexGrid* grid, int row, int heightTwips);
 // Clears every cell, the header included, and sets the header text again.
 void Entire_GridCell_Clear(platform::FlexGrid* grid, const QString& strFormatString);
 // Empties the cells of `row` from `firstCol` to the last column; nothing when

@@ -276,9 +276,7 @@ void makeMemberListRoom() {
     const QPointer<FlexGrid> grid = MemberPanel.GridMemberInfo;
     if (!grid) return;
     const int row = Grid_Last_Row_Number(grid);
-    if (!grid || grid->Rows() >= row + 1) return;
-    grid->setRows(row + 1);
-    grid->setRowHeight(row, 375);
+    if (grid) Grid_Make_Row_Room(grid, row, 375);
 }
 
 }  // namespace

@@ -893,6 +893,9 @@ void disconnectLinkViews() {
     Link_View.stateViewAddLine = nullptr;
     Link_View.receiveDataBuffer = nullptr;
     Link_View.machineStateDisplay = nullptr;
+    Measure_View.Search_Member_Data_IDNumber_Name = nullptr;
+    Measure_View.Display_Grid_Member_Info = nullptr;
+    Measure_View.Initial_Member_Info_Data = nullptr;
 }
 
 // The barcode entry's frame: hidden and out of the way while barcode entry is off.
@@ -986,46 +989,56 @@ void FrmTorvanelWindow::Form_Load() {
     Connect_Measure_View();
 }
 
+// The entry panel's boxes and the member lists, as both the member queries and
+// the received-measurement display reach them (the two share these names).
+template <class View>
+void Copy_Entry_Panel(View& v) {
+    const FrmTorvanel_Controls& f = frmTorvanel;
+    v.txtMemberIndex = f.txtMemberIndex;
+    for (size_t i = 0; i < f.txtMemberInfo.size(); ++i) v.txtMemberInfo[i] = f.txtMemberInfo[i];
+    v.txtHeightFeet = f.txtHeightFeet;
+    v.txtHeightInch = f.txtHeightInch;
+    v.optGender = {f.optGender[0], f.optGender[1]};
+    v.GridMemberInfo = f.GridMemberInfo;
+    v.GridTemporaryMemberData = f.GridTemporaryMemberData;
+}
+
 // The entry panel and member list the member queries fill.
 void Connect_Member_Panel() {
-    FrmTorvanel_Controls& f = frmTorvanel;
+    const FrmTorvanel_Controls& f = frmTorvanel;
     Member_Panel_Controls& p = MemberPanel;
     p = Member_Panel_Controls{};
-    p.txtMemberIndex = f.txtMemberIndex;
-    for (size_t i = 0; i < f.txtMemberInfo.size(); ++i) p.txtMemberInfo[i] = f.txtMemberInfo[i];
-    p.txtHeightFeet = f.txtHeightFeet;
-    p.txtHeightInch = f.txtHeightInch;
-    p.optGender = {f.optGender[0], f.optGender[1]};
+    Copy_Entry_Panel(p);
     p.cobMemberInfo = f.cobMemberInfo;
     p.mskBirthDay = f.mskBirthDay;
     p.comTargetPbf = f.comTargetPbf;
     p.comWrestlerMode = f.comWrestlerMode;
-    p.GridTemporaryMemberData = f.GridTemporaryMemberData;
-    p.GridMemberInfo = f.GridMemberInfo;
 }
 
-// The grids and boxes a received measurement is shown in.
+// The grids and boxes a received measurement is shown in, and the member
+// procedures it finds and shows the measured member with.
 void Connect_Measure_View() {
-    FrmTorvanel_Controls& f = frmTorvanel;
+    const FrmTorvanel_Controls& f = frmTorvanel;
     Received_Measure_View& v = Measure_View;
-    v.GridMemberInfo = f.GridMemberInfo;
-    v.GridTemporaryMemberData = f.GridTemporaryMemberData;
+    Copy_Entry_Panel(v);
     v.GridMeasureFirstInfo = f.GridMeasureFirstInfo;
     v.GridMeasureSecondInfo = f.GridMeasureSecondInfo;
     v.GridMeasureThirdInfo = f.GridMeasureThirdInfo;
     v.GridMeasureBloodInfo = f.GridMeasureBloodInfo;
     v.ProgressBar = f.ProgressBar;
-    v.optGender = {f.optGender[0], f.optGender[1]};
     v.cmdInsertMember = f.cmdInsertMember;
     v.lblDisplayTodayMemberName = f.lblDisplayTodayMemberName;
     v.lblDisplayTodayMemberID = f.lblDisplayTodayMemberID;
     v.lblDisplayTodayMachine = f.lblDisplayTodayMachine;
-    v.txtMemberIndex = f.txtMemberIndex;
-    for (size_t i = 0; i < f.txtMemberInfo.size(); ++i) v.txtMemberInfo[i] = f.txtMemberInfo[i];
-    v.txtHeightFeet = f.txtHeightFeet;
-    v.txtHeightInch = f.txtHeightInch;
     v.picELKBloodDataReceivedState = f.picELKBloodDataReceivedState;
     v.lblELKBloodReceivedState = f.lblELKBloodReceivedState;
+    v.Search_Member_Data_IDNumber_Name = [](const QString& id, int option) {
+        return Search_Member_Data_IDNumber_Name(id, static_cast<int16_t>(option));
+    };
+    v.Display_Grid_Member_Info = [](FlexGrid* grid, int32_t row, platform::Recordset& rs) {
+        Display_Grid_Member_Info(grid, row, rs);
+    };
+    v.Initial_Member_Info_Data = Initial_Member_Info_Data;
 }
 
 }  // namespace

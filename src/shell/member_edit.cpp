@@ -158,13 +158,6 @@ int scanRows(FlexGrid* grid, int first, Match match) {
     return found;
 }
 
-// Makes room for row r: one more row of `height` twips when the grid ends before it.
-void makeRoom(FlexGrid* grid, int row, int height) {
-    if (grid->Rows() >= row + 1) return;
-    grid->setRows(row + 1);
-    grid->setRowHeight(row, height);
-}
-
 // ---- the columns the panel writes ---------------------------------------------
 
 using Column_Values = std::vector<std::pair<QString, DbParam>>;
@@ -379,7 +372,7 @@ void showUpdatedMember(double pindex, int16_t age) {
                              verify->TextMatrix(current, 3).trimmed() == copyValue(2);
     if (!showsMember || platform::Caption(f.lblDisplayVerifyMemberName).isEmpty()) return;
     const int free = Grid_Last_Row_Number(verify);
-    makeRoom(verify, free, 375);
+    Grid_Make_Row_Room(verify, free, 375);
     GridSearchRow_Focus(verify, free, 1);
 }
 
@@ -498,7 +491,7 @@ void cmdClear_Click() {
     if (!f.cmdInsertMember->isEnabled()) f.cmdInsertMember->setEnabled(true);
     FlexGrid* grid = f.GridMemberInfo;
     const int row = Grid_Last_Row_Number(grid);
-    makeRoom(grid, row, 383);
+    Grid_Make_Row_Room(grid, row, 383);
     GridSearchRow_Focus(grid, row, 1);
 }
 
@@ -582,7 +575,7 @@ bool Insert_Into_MemberData_SQL(const QString& strDatabasePath) {
         if (!rs.IsEOF()) {
             FlexGrid* grid = f.GridMemberInfo;
             const int row = Grid_Last_Row_Number(grid);
-            makeRoom(grid, row, 383);
+            Grid_Make_Row_Room(grid, row, 383);
             Display_Grid_Member_Info(grid, row, rs);
             DisPlay_TempGrid_Member_Info(f.GridTemporaryMemberData, rs);
             GridSearchRow_Focus(grid, row, 1);

@@ -183,10 +183,7 @@ void Connect_Member_List(int index) {
 void Add_Member_To_Grid(FlexGrid* grid, const platform::Recordset& rsMember) {
     if (!grid) return;
     const int row = Grid_Last_Row_Number(grid);
-    if (row > grid->Rows() - 1) {
-        grid->setRows(grid->Rows() + 1);
-        grid->setRowHeight(row, 375);
-    }
+    Grid_Make_Row_Room(grid, row, 375);
     Display_Grid_Member_Info(grid, row, rsMember);
     GridSearchRow_Focus(grid, row, 1);
     if (row > 1) grid->setTopRow(row - 1);

@@ -10,6 +10,7 @@
 #include "platform/msgbox.h"
 #include "shell/frm_torvanel.h"
 #include "shell/member_grids.h"
+#include "devicelink/store/measure_grid_display.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -286,6 +287,17 @@ TEST_F(Grids, PanelFollowsTheMemberSortedIntoTheCurrentRow) {
     Sort_Grid_By_Column(f.GridMemberInfo, f.GridMemberInfo->Rows() - 1, 3);
     EXPECT_EQ(f.GridMemberInfo->TextMatrix(f.GridMemberInfo->Row(), 3), "Bert");
     EXPECT_EQ(f.txtMemberInfo[1]->text(), "Bert");
+}
+
+TEST_F(Grids, MeasuredMemberNotInTheListIsAddedAndShown) {
+    load();
+    addMember("A007", "Kim");
+    Search_Member_From_Measure_Data("A007");
+    FrmTorvanel_Controls& f = frmTorvanel;
+    EXPECT_EQ(f.GridMemberInfo->TextMatrix(1, 1), "A007");
+    EXPECT_EQ(f.GridMemberInfo->TextMatrix(1, 3), "Kim");
+    EXPECT_EQ(f.txtMemberInfo[1]->text(), "Kim");
+    EXPECT_FALSE(f.cmdInsertMember->isEnabled());
 }
 
 TEST_F(Grids, ViewAllMemberListByName) {

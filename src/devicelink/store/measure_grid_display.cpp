@@ -199,10 +199,7 @@ platform::Recordset memberRow(const QString& id) {
 void appendToMemberList(FlexGrid* list, const QString& id) {
     platform::Recordset rs = memberRow(id);
     const int32_t row = Grid_Last_Row_Number(list);
-    if (row >= list->Rows()) {
-        list->setRows(list->Rows() + 1);
-        list->setRowHeight(row, 375);
-    }
+    Grid_Make_Row_Room(list, row, 375);
     if (Measure_View.Display_Grid_Member_Info) Measure_View.Display_Grid_Member_Info(list, row, rs);
     if (Measure_View.cmdInsertMember) Measure_View.cmdInsertMember->setEnabled(false);
 }
