@@ -12,6 +12,7 @@
 #include "foundation/folders.h"
 #include "foundation/window_helpers.h"
 #include "platform/dao.h"
+#include "../support/bench_members.h"
 #include "platform/flexgrid.h"
 #include "platform/memory.h"
 #include "platform/msgbox.h"
@@ -36,12 +37,7 @@ constexpr int kMembers = 100000;
 void fill() {
     platform::Database db = Open_Database_File(Today_Measure_DataBase_Path());
     db.BeginTrans();
-    db.Execute("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < ?) "
-               "INSERT INTO member_info (pgubun, id_num, pname, sungbyul, age, birthday, email, tel_num, calory, "
-               "height, weight, measure_date, measure_time, IsKgLb) SELECT 1, substr('0000000000' || x, -10), "
-               "'Member ' || x, x % 2, 40, date('1940-01-01', '+' || (x % 25000) || ' days'), 'm' || x || '@example.org', '0123 ' || x, 2, 170.5, 70.25, "
-               "'2024-01-02', '10:11:12', 0 FROM n",
-               {kMembers});
+    Insert_Bench_Members(db, kMembers, "date('1940-01-01', '+' || (x % 25000) || ' days')");
     db.CommitTrans();
 }
 

@@ -14,6 +14,7 @@
 #include "database/settings.h"
 #include "foundation/folders.h"
 #include "platform/dao.h"
+#include "../support/bench_members.h"
 #include "platform/flexgrid.h"
 #include "platform/msgbox.h"
 
@@ -36,12 +37,7 @@ constexpr int kMeasurements = 1000000;
 void fill() {
     platform::Database db = Open_Database_File(Today_Measure_DataBase_Path());
     db.BeginTrans();
-    db.Execute("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < ?) "
-               "INSERT INTO member_info (pgubun, id_num, pname, sungbyul, age, birthday, email, tel_num, calory, "
-               "height, weight, measure_date, measure_time, IsKgLb) SELECT 1, substr('0000000000' || x, -10), "
-               "'Member ' || x, x % 2, 40, '1984-05-06', 'm' || x || '@example.org', '0123 ' || x, 2, 170.5, 70.25, "
-               "'2024-01-02', '10:11:12', 0 FROM n",
-               {kMembers});
+    Insert_Bench_Members(db, kMembers, "'1984-05-06'");
     db.Execute("WITH RECURSIVE n(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM n WHERE x < ? - 1) "
                "INSERT INTO member_data (pinfo_index, machine_name, mname, id_number, received_date, received_time, "
                "measure_date, measure_time, height, weight, pbf_rate, bmi, bmr, impedance, IsKgLb) "
