@@ -48,12 +48,6 @@ protected:
         tfDecimalComma = false;
         showReady();
     }
-    void TearDown() override {
-        MainWindowTest::TearDown();
-        strSelectMachine = "EZA 461";
-        intUsedIDNumberLength = 20;
-        intNUVAUSBState = 1;
-    }
 
     static FrmTorvanel_Controls& f() { return frmTorvanel; }
     static QLineEdit* box(int i) { return f().txtMemberInfo[static_cast<size_t>(i)]; }

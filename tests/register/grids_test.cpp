@@ -22,7 +22,7 @@
 
 namespace {
 
-// Puts back the settings the cases change.
+// Every case runs on EZA 461 in ENGLISH.
 class Grids : public MainWindowTest {
 protected:
     void SetUp() override {
@@ -30,23 +30,6 @@ protected:
         strSelectMachine = "EZA 461";
         strMultiCountry = "ENGLISH";
     }
-    void TearDown() override {
-        MainWindowTest::TearDown();
-        strSelectMachine = saved.model;
-        strMultiCountry = saved.country;
-        strShortDateFormat = saved.shortDate;
-        strTimeFormat = saved.time;
-        tfRunoWHRVSRDisplay = saved.whrVsr;
-        byteSearchMemberOption = saved.searchOption;
-    }
-
-private:
-    struct Saved {
-        QString model = strSelectMachine, country = strMultiCountry, shortDate = strShortDateFormat,
-                time = strTimeFormat;
-        bool whrVsr = tfRunoWHRVSRDisplay;
-        uint8_t searchOption = byteSearchMemberOption;
-    } saved;
 };
 using Columns = std::vector<std::pair<QString, QVariant>>;
 

@@ -5,6 +5,7 @@
 #include "devicelink/link_state.h"
 #include "devicelink/port/analyser_port.h"
 #include "foundation/folders.h"
+#include "interface/interface_state.h"
 #include "foundation/locale.h"
 #include "foundation/logs.h"
 #include "foundation/machine_state.h"
@@ -22,6 +23,9 @@
 #include <QMenu>
 
 void MainWindowTest::SetUp() {
+    saved = {strSelectMachine, strMultiCountry, strDateFormat, strShortDateFormat, strTimeFormat,
+             intUsedIDNumberLength, tfCharIDState, tfAgeApplyOption, tfDecimalComma, tfRunoWHRVSRDisplay,
+             byteSearchMemberOption, intNUVAUSBState};
     InstallFixture::SetUp();
     platform::setScreenDpiOverride(96);
     ASSERT_TRUE(Checking_The_Torvanel_Directory());
@@ -41,6 +45,18 @@ void MainWindowTest::TearDown() {
     resetShellState();
     platform::setScreenDpiOverride(0);
     InstallFixture::TearDown();
+    strSelectMachine = saved.model;
+    strMultiCountry = saved.country;
+    strDateFormat = saved.dateFormat;
+    strShortDateFormat = saved.shortDateFormat;
+    strTimeFormat = saved.timeFormat;
+    intUsedIDNumberLength = saved.idLength;
+    tfCharIDState = saved.charIDs;
+    tfAgeApplyOption = saved.koreanAge;
+    tfDecimalComma = saved.decimalComma;
+    tfRunoWHRVSRDisplay = saved.runoRatio;
+    byteSearchMemberOption = saved.searchOption;
+    intNUVAUSBState = saved.usbState;
 }
 
 void MainWindowTest::resetShellState() {

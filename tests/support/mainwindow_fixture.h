@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 #include <vector>
 
 class QAction;
@@ -35,4 +37,14 @@ protected:
 
     static bool visible(const QAction* action);
     static bool visible(const QMenu* menu);
+
+private:
+    // The settings a test may change, put back when it ends.
+    struct Saved_Settings {
+        QString model, country, dateFormat, shortDateFormat, timeFormat;
+        int idLength = 0;
+        bool charIDs = false, koreanAge = false, decimalComma = false, runoRatio = false;
+        uint8_t searchOption = 0;
+        int16_t usbState = 0;
+    } saved;
 };
