@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+export CC="${CC:-clang-14}" CXX="${CXX:-clang++-14}"
 cmake -S . -B build/app -G Ninja -DCMAKE_BUILD_TYPE=Release -DTORVANEL_TESTS=OFF
 cmake --build build/app -j "$(nproc)"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

@@ -5,6 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 jobs="$(nproc)"
+# clang builds the sanitized program in about a third of the time g++ takes.
+export CC="${CC:-clang-14}" CXX="${CXX:-clang++-14}"
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTORVANEL_SANITIZE=ON
 cmake --build build/test -j "$jobs"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"

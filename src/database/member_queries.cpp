@@ -245,7 +245,7 @@ bool fillEntryPanel(const Recordset& rs) {
         {p.txtMemberInfo[4], "address"}, {p.txtMemberInfo[2], "tel_num"}, {p.txtMemberInfo[3], "height"},
         {p.txtMemberInfo[7], "pmemo"},
     };
-    for (const auto& [box, field] : boxes) step([&] { setBoxText(box, valueText(rs.Fields(field))); });
+    for (const auto& b : boxes) step([&] { setBoxText(b.first, valueText(rs.Fields(b.second))); });
     step([&] {
         const DbValue sex = rs.Fields("sungbyul");
         const int option = sex.IsNull() || isMaleCode(sex) ? 0 : 1;

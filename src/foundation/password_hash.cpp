@@ -3,9 +3,14 @@
 #include <QByteArray>
 #include <QStringList>
 
+// The SHA-256 block functions are marked deprecated in favour of the EVP
+// interface, whose contexts are allocated afresh for each of the many rounds.
+#define OPENSSL_SUPPRESS_DEPRECATED
 #include <openssl/crypto.h>
-#include <openssl/evp.h>
 #include <openssl/rand.h>
+#include <openssl/sha.h>
+
+#include <cstring>
 
 namespace {
 
@@ -14,15 +19,65 @@ constexpr int kSaltBytes = 16;
 constexpr int kHashBytes = 32;
 constexpr const char* kScheme = "pbkdf2-sha256";
 
+// HMAC-SHA256 with the key's inner and outer states computed once.
+struct Hmac_Sha256 {
+    SHA256_CTX inner{}, outer{};
+
+    explicit Hmac_Sha256(const QByteArray& key) {
+        unsigned char block[SHA256_CBLOCK] = {};
+        if (key.size() > SHA256_CBLOCK) SHA256(reinterpret_cast<const unsigned char*>(key.constData()),
+                                               static_cast<size_t>(key.size()), block);
+        else std::memcpy(block, key.constData(), static_cast<size_t>(key.size()));
+        unsigned char pad[SHA256_CBLOCK];
+        for (int i = 0; i < SHA256_CBLOCK; ++i) pad[i] = block[i] ^ 0x36;
+        SHA256_Init(&inner);
+        SHA256_Update(&inner, pad, sizeof pad);
+        for (int i = 0; i < SHA256_CBLOCK; ++i) pad[i] = block[i] ^ 0x5c;
+        SHA256_Init(&outer);
+        SHA256_Update(&outer, pad, sizeof pad);
+        OPENSSL_cleanse(block, sizeof block);
+        OPENSSL_cleanse(pad, sizeof pad);
+    }
+    ~Hmac_Sha256() {
+        OPENSSL_cleanse(&inner, sizeof inner);
+        OPENSSL_cleanse(&outer, sizeof outer);
+    }
+    void mac(const unsigned char* data, size_t size, unsigned char* out) const {
+        SHA256_CTX c = inner;
+        SHA256_Update(&c, data, size);
+        SHA256_Final(out, &c);
+        c = outer;
+        SHA256_Update(&c, out, SHA256_DIGEST_LENGTH);
+        SHA256_Final(out, &c);
+        OPENSSL_cleanse(&c, sizeof c);
+    }
+};
+
+// PBKDF2-HMAC-SHA256 (RFC 8018).
 QByteArray derive(const QString& password, const QByteArray& salt, int iterations, int length) {
     QByteArray utf8 = password.toUtf8();
-    QByteArray out(length, '\0');
-    const int ok = PKCS5_PBKDF2_HMAC(utf8.constData(), static_cast<int>(utf8.size()),
-                                     reinterpret_cast<const unsigned char*>(salt.constData()),
-                                     static_cast<int>(salt.size()), iterations, EVP_sha256(), length,
-                                     reinterpret_cast<unsigned char*>(out.data()));
+    const Hmac_Sha256 hmac(utf8);
     OPENSSL_cleanse(utf8.data(), static_cast<size_t>(utf8.size()));
-    return ok == 1 ? out : QByteArray();
+    QByteArray out;
+    QByteArray first = salt + QByteArray(4, '\0');
+    for (uint32_t block = 1; out.size() < length; ++block) {
+        first[salt.size()] = static_cast<char>(block >> 24);
+        first[salt.size() + 1] = static_cast<char>(block >> 16);
+        first[salt.size() + 2] = static_cast<char>(block >> 8);
+        first[salt.size() + 3] = static_cast<char>(block);
+        unsigned char u[SHA256_DIGEST_LENGTH], t[SHA256_DIGEST_LENGTH];
+        hmac.mac(reinterpret_cast<const unsigned char*>(first.constData()), static_cast<size_t>(first.size()), u);
+        std::memcpy(t, u, sizeof t);
+        for (int i = 1; i < iterations; ++i) {
+            hmac.mac(u, sizeof u, u);
+            for (size_t k = 0; k < sizeof t; ++k) t[k] ^= u[k];
+        }
+        out.append(reinterpret_cast<const char*>(t), sizeof t);
+        OPENSSL_cleanse(u, sizeof u);
+        OPENSSL_cleanse(t, sizeof t);
+    }
+    out.truncate(length);
+    return out;
 }
 
 }  // namespace

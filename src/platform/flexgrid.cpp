@@ -550,7 +550,20 @@ void FlexGrid::Refresh() {
     horizontalHeader()->viewport()->update();
 }
 
+void FlexGrid::showEvent(QShowEvent* event) {
+    if (m_lookPending) applyLook();
+    QTableView::showEvent(event);
+}
+
 void FlexGrid::applyLook() {
+    // A style sheet re-polishes the grid and its headers. Colours do not change
+    // any size, so a hidden grid takes its colours when it is shown; the first
+    // look (with the header padding) is applied at once.
+    if (!styleSheet().isEmpty() && !isVisible()) {
+        m_lookPending = true;
+        return;
+    }
+    m_lookPending = false;
     const QColor selBack = m_highLight == 0 ? m_backColor : m_backColorSel;
     const QColor selFore = m_highLight == 0 ? m_foreColor : m_foreColorSel;
     QString css = QString("QTableView{background-color:%1;color:%2;gridline-color:%3;"
@@ -562,7 +575,8 @@ void FlexGrid::applyLook() {
     if (m_highLight == 2)
         css += QString("QTableView:!focus{selection-background-color:%1;selection-color:%2;}")
                    .arg(cssColor(m_backColor), cssColor(m_foreColor));
-    setStyleSheet(css);
+    // A style sheet re-polishes the grid and its headers: only a real change is applied.
+    if (css != styleSheet()) setStyleSheet(css);
 }
 
 void FlexGrid::showSelection() {

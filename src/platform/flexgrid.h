@@ -139,6 +139,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     bool validRow(int row) const { return row >= 0 && row < Rows(); }
@@ -165,6 +166,7 @@ private:
     QColor m_gridColor{192, 192, 192};
     int m_scrollBars = 3, m_highLight = 1, m_focusRect = 1, m_selectionMode = 0, m_mergeCells = 0;
     bool m_syncing = false;
+    bool m_lookPending = false;  // colours changed while hidden, applied when shown
 };
 
 // The order of two cells for a sort by a column: a cell that is empty after

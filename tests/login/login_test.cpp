@@ -17,8 +17,7 @@ class Login : public InstallFixture {
 protected:
     void SetUp() override {
         InstallFixture::SetUp();
-        ASSERT_TRUE(Checking_The_Torvanel_Directory());
-        ASSERT_TRUE(Checking_The_DataBase_File());
+        ASSERT_NO_FATAL_FAILURE(prepareInstall());
         window = Show_frmStartWindow();
         platform::msgboxClearShown();
     }

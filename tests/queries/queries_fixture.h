@@ -37,8 +37,7 @@ class QueriesTest : public InstallFixture {
 protected:
     void SetUp() override {
         InstallFixture::SetUp();
-        ASSERT_TRUE(Checking_The_Torvanel_Directory());
-        ASSERT_TRUE(Checking_The_DataBase_File());
+        ASSERT_NO_FATAL_FAILURE(prepareInstall());
         ASSERT_TRUE(All_Database_Openning());
         strSelectMachine = "EZA 461";
         strMultiCountry = "ENGLISH";

@@ -50,8 +50,7 @@ int Pty_Analyser::countFromProgram(const analyser_sim::Bytes& bytes) const {
 
 void RoadFixture::SetUp() {
     InstallFixture::SetUp();
-    ASSERT_TRUE(Checking_The_Torvanel_Directory());
-    ASSERT_TRUE(Checking_The_DataBase_File());
+    ASSERT_NO_FATAL_FAILURE(prepareInstall());
     ASSERT_TRUE(All_Database_Openning());
     intUsedIDNumberLength = 8;
     tfNewMemberRegistry = false;

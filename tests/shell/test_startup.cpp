@@ -3,6 +3,7 @@
 #include "foundation/folders.h"
 #include "foundation/logs.h"
 #include "platform/msgbox.h"
+#include "platform/single_instance.h"
 #include "shell/startup.h"
 #include "support/install_fixture.h"
 
@@ -43,6 +44,8 @@ protected:
         QCoreApplication::processEvents();
         All_Database_Closing();
         platform::Database_Release_Idle();
+        // Main() took the single-copy lock; the program tests of this process start copies of their own.
+        platform::releaseSingleInstanceLock();
         InstallFixture::TearDown();
     }
     QStringList traceBodies() const {

@@ -5,8 +5,50 @@
 #include "foundation/logs.h"
 #include "platform/msgbox.h"
 
+#include "database/database_files.h"
+#include "platform/dao.h"
+
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+
+#include <memory>
+
+namespace {
+
+// The database files of a new installation, made on first use in a folder of
+// this process and kept until it ends.
+const QString& preparedInstall() {
+    static std::unique_ptr<QTemporaryDir> dir;
+    static QString root;
+    if (dir) return root;
+    dir = std::make_unique<QTemporaryDir>();
+    root = dir->path() + "/install/";
+    const QString savedRoot = INSTALL_ROOT;
+    const QByteArray savedHome = qgetenv("TORVANEL_HOME");
+    INSTALL_ROOT = root;
+    qputenv("TORVANEL_HOME", root.toUtf8());
+    const bool made = Checking_The_Torvanel_Directory() && Checking_The_DataBase_File();
+    platform::Database_Release_Idle();
+    INSTALL_ROOT = savedRoot;
+    qputenv("TORVANEL_HOME", savedHome);
+    if (!made) ADD_FAILURE() << "the prepared database files could not be made";
+    return root;
+}
+
+// Copies every database file below `from` to the same place below `to`.
+void copyDatabaseFiles(const QString& from, const QString& to) {
+    QDirIterator it(from, {"*.mdb"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = to + source.mid(from.size());
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::remove(target);
+        if (!QFile::copy(source, target)) ADD_FAILURE() << "cannot copy " << source.toStdString();
+    }
+}
+
+}  // namespace
 
 void InstallFixture::SetUp() {
     ASSERT_TRUE(dir.isValid());
@@ -41,6 +83,13 @@ QByteArray InstallFixture::readInstallFile(const QString& relative) const {
     QFile f(root + relative);
     if (!f.open(QIODevice::ReadOnly)) return {};
     return f.readAll();
+}
+
+void InstallFixture::prepareInstall() {
+    const QString& prepared = preparedInstall();
+    ASSERT_TRUE(Checking_The_Torvanel_Directory());
+    copyDatabaseFiles(prepared, root);
+    ASSERT_TRUE(Checking_The_DataBase_File());
 }
 
 void InstallFixture::traceOn(const QString& categories) {

@@ -20,6 +20,11 @@ protected:
     void writeLanguageIni(const QByteArray& bytes);
     // Reads a file below the install folder ("" when missing).
     QByteArray readInstallFile(const QString& relative) const;
+    // The folder tree and the database files of a new installation, checked and
+    // loaded as at start-up. The files are made once per test process and copied
+    // here, so a test pays for a file copy, not for making and keying seven files.
+    // Tests of the making itself call Checking_The_DataBase_File on an empty folder.
+    void prepareInstall();
     // Sets up the trace as start-up leaves it, switched on for `categories` ("1000").
     void traceOn(const QString& categories = "1111");
 

@@ -28,8 +28,7 @@ void MainWindowTest::SetUp() {
              byteSearchMemberOption, intNUVAUSBState};
     InstallFixture::SetUp();
     platform::setScreenDpiOverride(96);
-    ASSERT_TRUE(Checking_The_Torvanel_Directory());
-    ASSERT_TRUE(Checking_The_DataBase_File());
+    ASSERT_NO_FATAL_FAILURE(prepareInstall());
     ASSERT_TRUE(All_Database_Openning());
     mapPort(1, root + "no-such-port-1");
     mapPort(2, root + "no-such-port-2");
