@@ -184,6 +184,7 @@ bool loadTable(platform::Database& db, const Table& t, bool* ok) {
             if (!Create_Backup_DBFile_Option2_Table()) reportError(e, ok);
             return false;
         }
+        reportError(e, ok);
         t.defaults();
         return false;
     }

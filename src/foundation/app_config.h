@@ -5,5 +5,6 @@
 #include <QString>
 
 inline constexpr const char* kDefaultSupportMailAddress = "support@torvanel.example";
+inline constexpr const char* kDefaultSupportWebAddress = "https://www.torvanel.example/";
 
 QString App_Config_Value(const QString& key, const QString& defaultValue);

@@ -138,8 +138,10 @@ void Trace_Window_Load(const QString& windowName) {
     Fill_LogSave("", QString(69, '-'), 1);
 }
 
-void Trace_Window_Unload(const QString& windowName) {
+void Trace_Window_Unload(const QString& windowName) { Trace_Window_Close_Lines(windowName + "_UnLoad "); }
+
+void Trace_Window_Close_Lines(const QString& text) {
     Fill_LogSave("", QString(69, '-'), 1);
-    Fill_LogSave("", windowName + "_UnLoad ", 1);
+    Fill_LogSave("", text, 1);
     Fill_LogSave("", QString(69, '='), 1);
 }

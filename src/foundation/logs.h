@@ -40,3 +40,5 @@ QString Trace_Kind_Prefix(const QString& kind);
 // The three trace lines a window writes when it loads and when it unloads.
 void Trace_Window_Load(const QString& windowName);
 void Trace_Window_Unload(const QString& windowName);
+// The closing lines with a text of the window's own: a line of "-", the text, a line of "=".
+void Trace_Window_Close_Lines(const QString& text);

@@ -3,6 +3,8 @@
 #include "database/database_files.h"
 #include "database/log_user_pedometer_tables.h"
 #include "database/settings.h"
+#include "foundation/app_config.h"
+#include "foundation/fonts.h"
 #include "foundation/language_ini.h"
 #include "foundation/entry_filters.h"
 #include "foundation/logs.h"
@@ -12,6 +14,8 @@
 #include "shell/frm_torvanel.h"
 
 #include <QDate>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +31,7 @@ QString strLoginUserPassword;
 QString strLoginDate;
 QString strLoginTime;
 bool tfManagerOptionChanged = false;
+QString strSupportWebAddress;
 
 namespace {
 
@@ -103,6 +108,13 @@ public:
         picStartMain = new QLabel(this);
         picStartMain->setGeometry(0, 0, width(), px(2535) - px(450));
         picStartMain->setPixmap(startPicture(picStartMain->size()));
+        // A transparent link area at the top right of the picture.
+        lblURLLink = new QLabel(this);
+        lblURLLink->setObjectName("lblURLLink");
+        lblURLLink->setGeometry(width() - px(1800), 0, px(1800), px(450));
+        lblURLLink->setCursor(Qt::PointingHandCursor);
+        lblURLLink->installEventFilter(this);
+        strSupportWebAddress = App_Config_Value("SupportWebAddress", kDefaultSupportWebAddress);
 
         const int row = px(2535) - px(380);
         lblUserID = new QLabel("ID", this);
@@ -131,13 +143,14 @@ public:
         txtUserID->installEventFilter(this);
         txtUserPassword->installEventFilter(this);
 
+        Change_Font_Name_Each_Country(this);
         SetLanguage_Login_Form();
         if (QScreen* screen = QGuiApplication::primaryScreen())
             move(screen->availableGeometry().center() - rect().center());
     }
     ~FrmStartWindow() override {
         gWindow = nullptr;
-        Trace_Window_Unload("frmStartWindow");
+        Trace_Window_Close_Lines("frmStartWindow_Unload");
     }
 
     void focusBox(QLineEdit* box) {
@@ -154,6 +167,7 @@ protected:
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == lblURLLink) return linkEvent(event);
         if (event->type() != QEvent::KeyPress) return false;
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -169,6 +183,17 @@ protected:
     }
 
 private:
+    // The link area: the pointer over it shows the address, a click opens it.
+    bool linkEvent(QEvent* event) {
+        if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)
+            lblURLLink->setToolTip(" " + strSupportWebAddress + QString::fromUtf8(" 사이트로 이동 합니다."));
+        if (event->type() == QEvent::MouseButtonRelease) {
+            QDesktopServices::openUrl(QUrl::fromUserInput(strSupportWebAddress));
+            return true;
+        }
+        return false;
+    }
+
     void SetLanguage_Login_Form() {
         setWindowTitle(GetString_ofINI("INI_LOGINFRM", "strFrmCaption", "VANTU"));
         lblUserID->setText(GetString_ofINI("INI_LOGINFRM", "strfrmLblId", "ID"));
@@ -210,6 +235,7 @@ private:
     }
 
     QLabel* picStartMain = nullptr;
+    QLabel* lblURLLink = nullptr;
     QLabel* lblUserID = nullptr;
     QLabel* lblPassword = nullptr;
     QPushButton* cmdOK = nullptr;

@@ -8,6 +8,9 @@ extern QString strLoginUserID;
 extern QString strLoginUserPassword;  // stays empty: the typed password is not kept
 extern QString strLoginDate;
 extern QString strLoginTime;
+// The support web site the login window's link opens: setting "SupportWebAddress"
+// of Torvanel.conf, read when the window loads.
+extern QString strSupportWebAddress;
 // Set by the settings windows when they changed a setting.
 extern bool tfManagerOptionChanged;
 

@@ -167,3 +167,18 @@ TEST_F(FrameAssemblerTest, DamagedTL520FrameWhileMembersAreSent) {
     Frame_Assemble_Read(toQt(frame("X4,130419")));
     EXPECT_EQ(intFrameRetryCount, 0);
 }
+
+// QALM 410 asks for a damaged measurement again three times in a row; the fourth
+// gives up and writes the frame's trace to the error file.
+TEST_F(FrameAssemblerTest, QALM410GivingUpItsRetriesWritesTheTraceToTheErrorFile) {
+    strSelectMachine = "QALM 410";
+    const Bytes damaged = analyser_sim::damaged(frame("7,130419"));
+    for (int k = 1; k <= 3; ++k) {
+        Frame_Assemble_Read(toQt(damaged));
+        EXPECT_EQ(intFrameRetryCount, k);
+    }
+    EXPECT_EQ(errorFileCount("SERIAL_GET"), 0);
+    Frame_Assemble_Read(toQt(damaged));
+    EXPECT_EQ(intFrameRetryCount, 0);
+    EXPECT_EQ(errorFileCount("SERIAL_GET   " + QString::fromLatin1(toQt(damaged.substr(0, damaged.size() - 1)))), 1);
+}

@@ -7,6 +7,7 @@
 #include "foundation/folders.h"
 #include "foundation/logs.h"
 #include "foundation/password_hash.h"
+#include "platform/msgbox.h"
 #include "support/install_fixture.h"
 
 #include <QFile>
@@ -225,6 +226,68 @@ TEST_F(OptionTables, MissingFileGivesTheDefaultsAndFalse) {
     EXPECT_FALSE(System_Manager_Option_Table_Handling(2, "UPDATE option_for_serial_port SET com1_port = ?", {"3"}));
     EXPECT_EQ(strCom1BaudRate, "38400");
     EXPECT_EQ(strSelectMachine, "EZA 461");
+}
+
+TEST_F(OptionTables, MissingFileResetsTheDateTimeAndExtra2GroupsButNotTheOthers) {
+    start();
+    platform::Database_Forget(Manager_Option_DataBase_Path());
+    QFile::remove(Manager_Option_DataBase_Path());
+    strDateFormat = "dd.mm.yyyy";
+    strTimeFormat = "hh:mm";
+    intUsedIDNumberLength = 8;
+    tfWaistDisplayState = false;
+    byteSearchMemberOption = 2;  // per-window group: kept
+    tfCheckMakeMeasureText = true;  // export group: kept
+    EXPECT_FALSE(System_Manager_Option_Table_Handling(2, "UPDATE option_for_date_time SET date_format = ?", {"x"}));
+    EXPECT_EQ(strDateFormat, "yyyy/mm/dd");
+    EXPECT_EQ(strTimeFormat, "hh:mm:ss");
+    EXPECT_EQ(intUsedIDNumberLength, 20);
+    EXPECT_TRUE(tfWaistDisplayState);
+    EXPECT_EQ(byteSearchMemberOption, 2);
+    EXPECT_TRUE(tfCheckMakeMeasureText);
+    byteSearchMemberOption = 0;
+    tfCheckMakeMeasureText = false;
+}
+
+// A table that cannot be opened while loading: the error is reported like any other
+// error of the settings door (a box only in the three Asian countries, always a
+// runtime_err row), the group takes its defaults and the load answers False.
+TEST_F(OptionTables, TableThatCannotBeOpenedIsReportedAndTakesItsDefaults) {
+    struct Case { const char* country; const char* sentence; };
+    const Case cases[] = {
+        {"KOREA", "시스템 관리자 선택사항을 기본값으로 교체합니다. "},
+        {"JAPAN", "システム管理者選択事項を基本値に入れ替えます。"},
+        {"CHINA", "程序管理员选项变更为默认值。 "},
+        {"ENGLISH", nullptr},
+        {"ETC COUNTRY", nullptr},
+    };
+    start();
+    exec("DROP TABLE option_for_date_time");
+    ASSERT_TRUE(All_Database_Openning());  // the error rows go to the open error log
+    platform::Database errors = Open_Database_File(ErrorLog_DataBase_Path());
+    for (const Case& c : cases) {
+        strMultiCountry = c.country;  // the loader reads the country before its own table sets it
+        strDateFormat = "dd.mm.yyyy";
+        const int rowsBefore = errors.OpenRecordset(
+            "SELECT * FROM runtime_err WHERE err_function = 'System_Manager_Option_Table_Handling'").RecordCount();
+        platform::msgboxClearShown();
+        EXPECT_FALSE(System_Manager_Option_Table_Handling(3, "")) << c.country;
+        EXPECT_EQ(strDateFormat, "yyyy/mm/dd") << c.country;
+        EXPECT_EQ(errors.OpenRecordset(
+                      "SELECT * FROM runtime_err WHERE err_function = 'System_Manager_Option_Table_Handling'")
+                      .RecordCount(),
+                  rowsBefore + 1)
+            << c.country;
+        if (c.sentence) {
+            ASSERT_EQ(platform::msgboxShown().size(), 1u) << c.country;
+            EXPECT_TRUE(platform::msgboxShown()[0].text.endsWith(QString::fromUtf8(c.sentence))) << c.country;
+        } else {
+            EXPECT_TRUE(platform::msgboxShown().empty()) << c.country;
+        }
+    }
+    errors.Close();
+    All_Database_Closing();
+    strMultiCountry = "ENGLISH";
 }
 
 TEST_F(OptionTables, ExitSaversWriteWhatTheNextStartLoads) {

@@ -15,6 +15,7 @@
 #include "foundation/measure_records.h"
 #include "interface/interface_state.h"
 #include "pedometer/lifecorder_lookups.h"
+#include "platform/captions.h"
 #include "platform/dao.h"
 #include "platform/flexgrid.h"
 #include "platform/maskedit.h"
@@ -122,6 +123,14 @@ protected:
         return summary + "\r\nDo you want to save the modification?\r\n\r\n"
                          "If it is canceled, member information is restored to original state.\r\n";
     }
+    // Completed years on today's date, as the register stores the age outside KOREA.
+    static int completedYears(const QDate& birthday) {
+        const QDate today = QDate::currentDate();
+        int years = today.year() - birthday.year();
+        if (today.month() < birthday.month() || (today.month() == birthday.month() && today.day() < birthday.day()))
+            --years;
+        return years;
+    }
     static QStringList errorFunctions() {
         QStringList out;
         for (Recordset rs = objErrorLogDB.OpenRecordset("SELECT err_function FROM runtime_err"); !rs.IsEOF();
@@ -177,7 +186,7 @@ TEST_F(MemberEdit, InsertWritesTheRowAndShowsIt) {
     EXPECT_EQ(rs.Fields("email").toText(), "@");
     EXPECT_EQ(rs.Fields("birthday").toDate(), QDate(1985, 6, 7));
     const int age = rs.Fields("age").toInt();
-    EXPECT_EQ(age, Member_Display_Age(QDate(1985, 6, 7)));
+    EXPECT_EQ(age, completedYears(QDate(1985, 6, 7)));
     EXPECT_GT(age, 0);
     EXPECT_FLOAT_EQ(rs.Fields("height").toSingle(), 170.5f);
     EXPECT_EQ(rs.Fields("tel_num").toText(), "555-1");
@@ -202,6 +211,54 @@ TEST_F(MemberEdit, InsertWritesTheRowAndShowsIt) {
     EXPECT_EQ(shownTexts()[0], "The ID of inputted member is already registered and in use.\r\n\r\n"
                                "Specify another ID number.");
     EXPECT_EQ(count(objTodayMeasureDB, "member_info"), 1);
+}
+
+// The panel still stands for the stored member it shows: an insert is refused even
+// when the typed ID is in use nowhere.
+TEST_F(MemberEdit, InsertIsRefusedWhileAStoredMemberIsShown) {
+    showMember(addMember("00000001", "Ann"));
+    box(0)->setText("00000077");
+    box(1)->setText("Other");
+    ASSERT_FALSE(f().txtMemberIndex->text().isEmpty());
+    cmdInsertMember_Click();
+    ASSERT_EQ(shownTexts().size(), 1u);
+    EXPECT_EQ(shownTexts()[0], "The ID of inputted member is already registered and in use.\r\n\r\n"
+                               "Specify another ID number.");
+    EXPECT_EQ(count(objTodayMeasureDB, "member_info"), 1);
+}
+
+// After an update of the member that the verify view shows, the verify list's
+// selection moves to its first row without a member.
+TEST_F(MemberEdit, UpdateOfTheVerifiedMemberMovesTheVerifySelectionToAnEmptyRow) {
+    const qint64 p = addMember("00000001", "Ann");
+    showMember(p);
+    FlexGrid* verify = f().GridVerifyMemberInfo;
+    const int verifyRow = listMember(verify, p);
+    const int firstEmpty = Grid_Last_Row_Number(verify);
+    verify->setRow(verifyRow);
+    platform::SetCaption(f().lblDisplayVerifyMemberName, "Ann");
+    box(2)->setText("0456");
+    platform::msgboxQueueAnswer(platform::vbYes);
+    cmdUpdateMember_Click();
+    EXPECT_EQ(verify->TextMatrix(verifyRow, 10), "0456");
+    EXPECT_EQ(verify->Row(), firstEmpty);
+    EXPECT_TRUE(verify->TextMatrix(verify->Row(), 1).isEmpty());
+}
+
+TEST_F(MemberEdit, ActivityLineOfTheSummaryHasFourBlanksBeforeTheArrow) {
+    // The activity names come from Language.ini; this install has none.
+    f().cobMemberInfo->clear();
+    f().cobMemberInfo->addItems({"Very low", "Low", "Middle", "High", "Very high"});
+    const qint64 p = addMember("00000001", "Ann");  // activity level 2
+    showMember(p);
+    const QString saved = f().cobMemberInfo->currentText();
+    f().cobMemberInfo->setCurrentIndex(f().cobMemberInfo->currentIndex() == 0 ? 1 : 0);
+    const QString chosen = f().cobMemberInfo->currentText();
+    ASSERT_NE(saved, chosen);
+    platform::msgboxQueueAnswer(platform::vbNo);
+    cmdUpdateMember_Click();
+    ASSERT_EQ(shownTexts().size(), 1u);
+    EXPECT_EQ(shownTexts()[0], question("CALORY    : " + saved + "    =>  " + chosen + "\r\n\r\n"));
 }
 
 TEST_F(MemberEdit, TL520InsertWritesTheUnitColumns) {
@@ -364,9 +421,9 @@ TEST_F(MemberEdit, AChangedBirthdayShowsInTheBirthAndAgeColumns) {
     ASSERT_EQ(shownTexts().size(), 1u);
     EXPECT_EQ(shownTexts()[0], question("BIRTH DAY : 1980/04/05  =>  1990/06/07\r\n\r\n"));
     EXPECT_EQ(memberValue("birthday", p).toDate(), birthday);
-    EXPECT_EQ(memberValue("age", p).toInt(), Member_Display_Age(birthday));
+    EXPECT_EQ(memberValue("age", p).toInt(), completedYears(birthday));
     EXPECT_EQ(f().GridMemberInfo->TextMatrix(row, 9), "06/07/1990");
-    EXPECT_EQ(f().GridMemberInfo->TextMatrix(row, 5), QString::number(Member_Display_Age(birthday)));
+    EXPECT_EQ(f().GridMemberInfo->TextMatrix(row, 5), QString::number(completedYears(birthday)));
     // The copy holds the short-date text now; the same day is no change.
     platform::msgboxClearShown();
     cmdUpdateMember_Click();

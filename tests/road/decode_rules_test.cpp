@@ -7,8 +7,11 @@
 #include "devicelink/decode/received_measure.h"
 #include "devicelink/dispatch/record_dispatch.h"
 #include "foundation/locale.h"
+#include "foundation/folders.h"
+#include "foundation/logs.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <variant>
 #include <vector>
 
@@ -25,6 +28,8 @@ struct Rule_Case {
     int fields = 0;          // the record's field count; 0: the model's own
     bool poundMember = false;
     int errors = 0;          // rows in the error log
+    QVariant activity = 0;   // the member's activity level; Null: none
+    bool runoRatio = false;  // tfRunoWHRVSRDisplay
 };
 
 std::ostream& operator<<(std::ostream& os, const Rule_Case& c) { return os << c.name; }
@@ -78,6 +83,19 @@ const Rule_Case kRules[] = {
     {"GermanLeanMassGraphPercent", "TRELLIMAR 527", "GERMAN", {{mpc::lbm_graph_percent, "755"}},
      {{"lbm_graph_percent", 75.5}}},
     {"DailyEnergyOfActivityLevelZero", "DELKAR DORE II", "ENGLISH", {{mpc::bmr, "1450"}}, {{"calory", 1595.0}}},
+    {"DailyEnergyWithoutAnActivityLevelTakesLevelTwo", "DELKAR DORE II", "ENGLISH", {{mpc::bmr, "1450"}},
+     {{"calory", 2233.0}}, 0, false, 0, QVariant()},
+    {"Qalm610InKoreaKeepsItsBujongJudgement", "QALM 610", "KOREA",
+     {{mpc::reserve1_for_qalm810, "01"}, {mpc::bujong_judge, "2"}}, {{"bujong_judge", 2.0}, {"Weight_Mode", -1.0}}},
+    {"Qalm610ElsewhereClearsTheBujongJudgement", "QALM 610", "ENGLISH",
+     {{mpc::reserve1_for_qalm810, "01"}, {mpc::bujong_judge, "2"}}, {{"bujong_judge", 0.0}}},
+    {"SuvoRunoChildTakesItsBodyTypeCodeFromTheReservedField", "SUVO RUNO", "ENGLISH",
+     {{mpc::protocol_command, "L"}, {mpc::reserved, "53x"}, {mpc::standard_beauty_weight, "2"}},
+     {{"fat_xy", "53"}}, 0, false, 0, 0, true},
+    {"Suvo582InJapanTakesItsWaistFromTheReservedField", "SUVO 582 DORE", "JAPAN", {{mpc::reserved, "905"}},
+     {{"waist_measurement", 90.5}}},
+    {"Suvo582ElsewhereHasNoWaistInTheReservedField", "SUVO 582 DORE", "ENGLISH", {{mpc::reserved, "905"}},
+     {{"waist_measurement", 0.0}}},
     // The duplicate check cannot read the date and counts the record as new.
     {"MonthThirteenGivesTodayAsReceivedDate", "DELKAR DORE II", "ENGLISH", {{mpc::received_date, "A20131319093512"}},
      {{"received_time", "09:35:12"}}, 0, false, 1},
@@ -96,7 +114,8 @@ TEST_P(DecodeRulesTest, StoredRowHoldsTheRulesValues) {
     }
     strSelectMachine = c.model;
     tfCurrentIsKgLb = c.poundMember;
-    registerMember("00000123", "Kim", 170.0f, 60.0f, 0);
+    tfRunoWHRVSRDisplay = c.runoRatio;
+    registerMember("00000123", "Kim", 170.0f, 60.0f, c.activity);
     analyser_sim::Measurement m;
     for (const auto& [column, text] : c.sent) m.fields[position(column)] = text;
     std::string record = analyser_sim::measurementRecord(*analyser_sim::findModel(c.model), m);
@@ -136,6 +155,46 @@ TEST_F(DecodeFailureTest, EmptyNumberFieldAndInvalidTimeAreFailuresThatStoreNoth
     }
     EXPECT_EQ(rows("SELECT COUNT(*) FROM member_data"), 0);
     EXPECT_EQ(errorRows(), 2);
+}
+
+// A first character of the QALM reserve field that is no digit cannot be compared
+// with 0: the record fails, sounds the error and stores nothing.
+TEST_F(DecodeFailureTest, QalmReserveFieldStartingWithANonDigitFailsWithTheErrorSound) {
+    traceOn("0001");
+    strSelectMachine = "QALM 810";
+    registerMember("00000123", "Kim", 170.0f, 60.0f);
+    int failures = 0;
+    for (const char* reserve : {"A1", "-1"}) {
+        analyser_sim::Measurement m;
+        m.fields[position(mpc::reserve1_for_qalm810)] = reserve;
+        m.fields[position(mpc::received_date)] = ++failures == 1 ? "A20130419093512" : "A20130419093513";
+        Receivec_Data_Analyze_And_Save_SQL(
+            QString::fromStdString(analyser_sim::measurementRecord(*analyser_sim::findModel("QALM 810"), m)));
+    }
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM member_data"), 0);
+    EXPECT_EQ(errorRows(), 2);
+    QFile trace(strTraceFile);
+    ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(trace.readAll()).count("Each_Other_Sound_Play"), 2);  // the error sound, once a record
+}
+
+// What the date field and the field table give besides the stored values: the
+// record kind of a DELKAR record, the time text of the duplicate check, and a
+// model whose row has no weight position.
+TEST_F(DecodeFailureTest, RecordKindTimeTextAndAWeightWithoutAPosition) {
+    strSelectMachine = "DELKAR DORE II";
+    registerMember("00000123", "Kim", 170.0f, 60.0f);
+    objMachineProtocolDB.Execute("UPDATE machine_protocol SET weight = NULL WHERE machine_name = 'DELKAR DORE II'");
+    analyser_sim::Measurement m;
+    m.fields[position(mpc::received_date)] = "A20130419090502";
+    m.fields[position(mpc::weight)] = "653";
+    Receivec_Data_Analyze_And_Save_SQL(
+        QString::fromStdString(analyser_sim::measurementRecord(*analyser_sim::findModel("DELKAR DORE II"), m)));
+    EXPECT_EQ(Received_Measure_Values.strReceivedProtocolCommand, "A");
+    EXPECT_EQ(Received_Measure_Values.strReceivedTimeText, "9:5:2");
+    ASSERT_EQ(rows("SELECT COUNT(*) FROM member_data"), 1);
+    EXPECT_EQ(query("SELECT weight FROM member_data").Fields(0).toDouble(), 0.0);
+    EXPECT_EQ(query("SELECT received_time FROM member_data").Fields(0).toText(), "09:05:02");
 }
 
 TEST_F(DecodeFailureTest, ReceivedRecordKeepsFieldsCutToTheirWidths) {

@@ -22,6 +22,7 @@ struct Foreign_Case {
     const char* model;
     mpc::Column column;  // the record kind or model code
     const char* sent;    // another model's
+    const char* country = "ENGLISH";
 };
 
 std::ostream& operator<<(std::ostream& os, const Foreign_Case& c) { return os << c.model << " " << c.sent; }
@@ -31,11 +32,13 @@ const Foreign_Case kForeign[] = {
     {"QALM 810", mpc::machine_model_name, "A"},       {"QALM 610", mpc::machine_model_name, "b"},
     {"PLUSOMRE 414", mpc::protocol_command, "L"},     {"RUNO 627", mpc::protocol_command, "V"},
     {"SUVO RUNO", mpc::protocol_command, "G"},        {"TRELLIMAR 520", mpc::protocol_command, "K"},
+    {"DELKAR DORE", mpc::machine_model_name, "3", "JAPAN"},  // in JAPAN it must carry 4
 };
 
 class ForeignRecordTest : public RoadFixture, public ::testing::WithParamInterface<Foreign_Case> {};
 
 TEST_P(ForeignRecordTest, RecordOfAnotherModelIsNotStoredButAcknowledged) {
+    strMultiCountry = GetParam().country;
     analyser(GetParam().model);
     registerMember("00000123", "Kim", 170.0f, 60.0f);
     setField(GetParam().column, GetParam().sent);
@@ -51,6 +54,26 @@ TEST_P(ForeignRecordTest, RecordOfAnotherModelIsNotStoredButAcknowledged) {
 INSTANTIATE_TEST_SUITE_P(Models, ForeignRecordTest, ::testing::ValuesIn(kForeign));
 
 class RecordChecksTest : public RoadFixture {};
+
+TEST_F(RecordChecksTest, DelkarDoreInJapanWithItsModelCodeIsStored) {
+    strMultiCountry = "JAPAN";
+    analyser("DELKAR DORE");
+    registerMember("00000123", "Kim", 170.0f, 60.0f);
+    setField(mpc::machine_model_name, "4");
+    ASSERT_TRUE(sendAndWaitForReply());
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM member_data"), 1);
+}
+
+// An unknown ID in a record of another model: the record is refused for its model,
+// and the prompt to register the member first is not shown.
+TEST_F(RecordChecksTest, NoRegistrationPromptAfterAModelMismatch) {
+    analyser("DELKAR DORE II");
+    setField(mpc::machine_model_name, "5");
+    ASSERT_TRUE(sendAndWaitForReply());
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM member_data"), 0);
+    EXPECT_TRUE(platform::msgboxShown().empty());
+    EXPECT_EQ(pty->countFromProgram(kPositive), 1);
+}
 
 TEST_F(RecordChecksTest, InJapanTheModelCodeOfADelkarDoreIIRecordIsNotChecked) {
     strMultiCountry = "JAPAN";

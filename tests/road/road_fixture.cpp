@@ -117,7 +117,8 @@ Pty_Analyser& RoadFixture::analyser(const char* model) {
     return *pty;
 }
 
-double RoadFixture::registerMember(const QString& id, const QString& name, float height, float weight, int activity) {
+double RoadFixture::registerMember(const QString& id, const QString& name, float height, float weight,
+                                   const QVariant& activity) {
     objTodayMeasureDB.Execute(
         "INSERT INTO member_info (id_num, pname, sungbyul, height, weight, calory, IsKgLb) VALUES (?, ?, '1', ?, ?, ?, 0)",
         {id, name, height, weight, activity});

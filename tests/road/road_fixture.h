@@ -11,6 +11,7 @@
 #include <QSocketNotifier>
 #include <QString>
 #include <QTimer>
+#include <QVariant>
 
 #include <functional>
 #include <map>
@@ -42,7 +43,8 @@ protected:
     // Selects the model and plays it on the analyser port.
     Pty_Analyser& analyser(const char* model);
     // Registers a member; its pindex.
-    double registerMember(const QString& id, const QString& name, float height, float weight, int activity = 2);
+    double registerMember(const QString& id, const QString& name, float height, float weight,
+                          const QVariant& activity = 2);
     // Sends the analyser's measurement and waits until the program has answered
     // it. The QMT group's record is handed to the dispatcher as its block
     // receiver rebuilds it.
