@@ -29,7 +29,6 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -321,6 +320,9 @@ void FrmVuviDataWindow::Form_Load() {
     w.chkLifeCorderDetailView = make<QCheckBox>(this, "chkLifeCorderDetailView", "Detail", kOutside, 4170, 1200, 360);
     w.tmrLifeCorderImageChange = new QTimer(this);
     w.tmrLifeCorderImageChange->setObjectName("tmrLifeCorderImageChange");
+
+    // Enter belongs to the search box: no button takes it as the default.
+    for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
 
     Change_Font_Name_Each_Country(this);
     SetLanguage_LifeCorder_Record_Data_Form();

@@ -83,6 +83,13 @@ const char* const kVendorPreparing = "Lifecorder 通信準備中";
 const char* const kVendorDumped = "Lifecorder CSV ファイル生成完了";
 const char* const kVendorDumpFailed = "データ受信に失敗しました。";
 
+// Is a pedometer connected? Its handle goes into lngLifeCorderHandle.
+bool probe() {
+    Vuvi_CloseAll();
+    lngLifeCorderHandle = Vuvi_Open();
+    return lngLifeCorderHandle != 0;
+}
+
 QLabel* icon() { return frmTorvanel.imgLifecorderIcon; }
 
 void showIconPicture(int index) {
@@ -250,9 +257,7 @@ void imgLifecorderIcon_DblClick() {
 bool LifeCorder_Connect() {
     Fill_LogSave("FUNCTIOM", "LifeCorder_Connect", 4);
     try {
-        Vuvi_CloseAll();
-        lngLifeCorderHandle = Vuvi_Open();
-        if (lngLifeCorderHandle == 0) {
+        if (!probe()) {
             byteLifeCorderLinkState = 0;
             return false;
         }
@@ -328,23 +333,17 @@ int32_t Read_LifeCorder_Data(int32_t h) {
 
 bool LifeCorder_Connect_State_Check() {
     Fill_LogSave("FUNCTIOM", "LifeCorder_Connect_State_Check", 4);
-    Vuvi_CloseAll();
-    lngLifeCorderHandle = Vuvi_Open();
-    return lngLifeCorderHandle != 0;
+    return probe();
 }
 
 bool Simple_LifeCorder_Connect() {
     Fill_LogSave("FUNCTIOM", "Simple_LifeCorder_Connect", 4);
-    Vuvi_CloseAll();
-    lngLifeCorderHandle = Vuvi_Open();
-    return lngLifeCorderHandle != 0;
+    return probe();
 }
 
 bool LifeCorder_VantuVersion_Connect_Version_Check() {
     Fill_LogSave("FUNCTIOM", "LifeCorder_VantuVersion_Connect_Version_Check", 4);
-    Vuvi_CloseAll();
-    lngLifeCorderHandle = Vuvi_Open();
-    if (lngLifeCorderHandle == 0) return false;
+    if (!probe()) return false;
     LifeCorder_Sleep(500);
     return Read_LifeCorder_Data_Version_Check(lngLifeCorderHandle);
 }

@@ -100,7 +100,7 @@ void logDecodeError(const char* procedure, const Decode_Error& e) {
     RunTimeErr_LogSave(procedure, Error_Text(e.number, e.description));
 }
 
-// Offsets 0 to 42 that the two blocks share (the error-code byte and the time
+// Offsets 0 to 29 that the two blocks share (the error-code byte and the time
 // only in the info block).
 template <class Record>
 void decodeCommon(Block_Decoder& field, Record& r) {
@@ -112,15 +112,16 @@ void decodeCommon(Block_Decoder& field, Record& r) {
     field([&](const QByteArray& b) { r.date = bcdDate(b, 26); });
 }
 
-void decodeBody(Block_Decoder& field, int32_t& gender, int32_t& age, int32_t& height, int32_t& weight,
-                int32_t& targetAee, int32_t& bmr, int32_t& memoryDays) {
-    field([&](const QByteArray& b) { gender = byteAt(b, 32); });
-    field([&](const QByteArray& b) { age = byteAt(b, 33); });
-    field([&](const QByteArray& b) { height = word(b, 34); });
-    field([&](const QByteArray& b) { weight = word(b, 36); });
-    field([&](const QByteArray& b) { targetAee = word(b, 38); });
-    field([&](const QByteArray& b) { bmr = word(b, 40); });
-    field([&](const QByteArray& b) { memoryDays = byteAt(b, 42); });
+// Offsets 32 to 42, the body values the two blocks share.
+template <class Record>
+void decodeBody(Block_Decoder& field, Record& r) {
+    field([&](const QByteArray& b) { r.gender = byteAt(b, 32); });
+    field([&](const QByteArray& b) { r.age = byteAt(b, 33); });
+    field([&](const QByteArray& b) { r.height = word(b, 34); });
+    field([&](const QByteArray& b) { r.weight = word(b, 36); });
+    field([&](const QByteArray& b) { r.target_aee = word(b, 38); });
+    field([&](const QByteArray& b) { r.bmr_vantu = word(b, 40); });
+    field([&](const QByteArray& b) { r.memory_days = byteAt(b, 42); });
 }
 
 // The second-format fields from `at`: the ID (30 digits), the flag, the pound weight.
@@ -220,7 +221,7 @@ int32_t Convert_Flash_Manage_ByteArray(const QByteArray& byteTempLifeCorderData)
     decodeCommon(field, r);
     field([&](const QByteArray& b) { r.error_cord = byteAt(b, 9); });
     field([&](const QByteArray& b) { r.time = bcdTime(b, 30); });
-    decodeBody(field, r.gender, r.age, r.height, r.weight, r.target_aee, r.bmr_vantu, r.memory_days);
+    decodeBody(field, r);
     field([&](const QByteArray& b) { r.page_now = byteAt(b, 43); });
     if (r.version == 1) r.gender = invertedGender(r.gender);
     else decodeSecondFormat(field, r, 44);
@@ -233,7 +234,7 @@ int32_t FlashData_ConvertByteArray2Struct(const QByteArray& arrayByteLifeCorderR
     LifeCorder_Record_Data& r = structLifeCorderRecordData;
     Block_Decoder field("FlashData_ConvertByteArray2Struct", arrayByteLifeCorderRecordData);
     decodeCommon(field, r);
-    decodeBody(field, r.gender, r.age, r.height, r.weight, r.target_aee, r.bmr_vantu, r.memory_days);
+    decodeBody(field, r);
     field([&](const QByteArray& b) { r.weekday = byteAt(b, 43); });
     field([&](const QByteArray& b) { r.dee = word(b, 44); });
     field([&](const QByteArray& b) { r.aee = word(b, 46); });

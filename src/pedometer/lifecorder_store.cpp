@@ -52,7 +52,7 @@ Column_Values infoColumns(const QString& memberID) {
 // Every column of a day row but its counter.
 Column_Values dayColumns(const QString& memberID, double infoIndex, const LifeCorder_Record_Data& d, bool rewrite) {
     Column_Values c = {
-        {"linfo_index", infoIndex},
+        {"linfo_index", static_cast<qint64>(infoIndex)},
         {"lc_data_torvanel_id", memberID.trimmed()},
         {"lc_data_fix_vantu", QString("")},
         {"lc_data_device_cord", d.device_cord.trimmed()},

@@ -289,8 +289,6 @@ QString Vuvi_Call::Text() const {
 // ---------------------------------------------------------------------------
 // The device
 
-Simulated_Vuvi_Device::Simulated_Vuvi_Device() = default;
-
 void Simulated_Vuvi_Device::Plug(const Simulated_Pedometer_Image& image) {
     m_image = image;
     const int count = static_cast<int>(image.days.size());

@@ -96,8 +96,6 @@ struct Vuvi_Call {
 
 class Simulated_Vuvi_Device : public Vuvi_Backend {
 public:
-    Simulated_Vuvi_Device();
-
     void Plug(const Simulated_Pedometer_Image& image);
     void Unplug();
     bool IsPlugged() const { return m_plugged; }

@@ -14,7 +14,9 @@
 #include "platform/msgbox.h"
 #include "shell/frm_torvanel.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -141,7 +143,10 @@ TEST_F(ReadAndSave, AnotherMemberCanBeChosenAfterConfirmation) {
         w.cmdMemberView->click();  // empty search: nothing
         EXPECT_EQ(w.GridLifeCorderMember->TextMatrix(1, 1), "");
         w.txtSearchContent->setText("45");
-        w.cmdMemberView->click();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(w.txtSearchContent, &enter);  // searches, and presses no button
+        EXPECT_TRUE(messages().isEmpty());
+        EXPECT_EQ(w.txtSearchContent->text(), "");
         EXPECT_EQ(w.GridLifeCorderMember->TextMatrix(1, 2), "Bob");
         EXPECT_EQ(w.GridLifeCorderMember->TextMatrix(2, 1), "");
         w.GridLifeCorderMember->setRow(1);
