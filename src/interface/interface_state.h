@@ -8,3 +8,9 @@ extern bool tfInterfaceKillState;
 // The USB-memory reading cycle: 1 idle, 4 memory found, 2 automatic or 3 manual
 // save waiting, 5 reading and saving records, 6 done.
 extern int16_t intNUVAUSBState;
+
+// While set, the sheets draw into the main window's hidden export pictures
+// instead of the result-sheet window (the measurement export run and the
+// pedometer save set and clear them).
+extern bool tfInterfaceExportRunning;
+extern bool tfResultDrawForInterface;

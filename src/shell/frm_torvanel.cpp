@@ -22,6 +22,7 @@
 #include "foundation/model_lists.h"
 #include "foundation/progress.h"
 #include "interface/interface_state.h"
+#include "pedometer/lifecorder_link.h"
 #include "platform/captions.h"
 #include "platform/controls.h"
 #include "platform/dao.h"
@@ -684,8 +685,9 @@ void FrmTorvanelWindow::makeControls() {
     f.picWarringMessage->hide();
 
     // Bottom band: icons, blood comment, port icons.
+    // The pedometer icon has no picture until a pedometer has been handled.
     f.imgLifecorderIcon = makeImage(c, "imgLifecorderIcon", 90, 9870, 615, 540);
-    f.imgLifecorderIcon->setPixmap(Lifecorder_Icon_Picture(f.imgLifecorderIcon->size()));
+    f.imglstLifeCorder = Make_LifeCorder_Image_List(f.imgLifecorderIcon->size());
     f.imgBloodConnectionIcon = makeImage(c, "imgBloodConnectionIcon", 840, 9870, 615, 540);
     f.imgBloodConnectionIcon->setPixmap(Blood_Connection_Icon_Picture(f.imgBloodConnectionIcon->size()));
     f.imgNUVAUsbMode = makeImage(c, "imgNUVAUsbMode", 1755, 9855, 900, 570);
@@ -786,7 +788,7 @@ void FrmTorvanelWindow::makeControls() {
     f.trmDataCommandRealTime = new QTimer(this);
     f.trmDataCommandRealTime->setObjectName("trmDataCommandRealTime");
     connect(f.trmCurrencyTime, &QTimer::timeout, this, [] { pending::trmCurrencyTime_Timer(); });
-    connect(f.trmLifeCorder, &QTimer::timeout, this, [] { pending::trmLifeCorder_Timer(); });
+    connect(f.trmLifeCorder, &QTimer::timeout, this, trmLifeCorder_Timer);
     connect(f.trmDataCommandRealTime, &QTimer::timeout, this, [] { pending::trmDataCommandRealTime_Timer(); });
 
     // Picture buttons and titles follow the mouse.
@@ -956,6 +958,8 @@ void FrmTorvanelWindow::Form_Load() {
     byteMachineProcessState = 0;
     platform::SetCaption(f.lblMachineCurrentState, Show_Current_Machine_Porcess_State());
     byteLifeCorderLinkState = 0;
+    Install_Simulated_Pedometer_From_Setting();
+    Set_Control_DblClick(f.imgLifecorderIcon, imgLifecorderIcon_DblClick);
     intNUVAUSBState = 1;
 
     f.mnuIDSetting[6]->setVisible(strMultiCountry == "KOREA" && modelIs({"DELKAR DORE II"}));

@@ -91,6 +91,8 @@ struct FrmTorvanel_Controls {
     QFrame* shpCom2 = nullptr;
     // imglstShortBtn: pictures 1 to 36 (entry 0 unused).
     std::vector<QPixmap> imglstShortBtn;
+    // imglstLifeCorder: the pedometer pictures 1 to 5 (entry 0 unused).
+    std::vector<QPixmap> imglstLifeCorder;
 
     // The search box.
     QGroupBox* fraSearchMember = nullptr;

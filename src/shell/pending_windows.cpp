@@ -1,5 +1,6 @@
 #include "shell/pending_windows.h"
 
+#include "database/settings.h"
 #include "devicelink/link_state.h"
 #include "devicelink/port/analyser_port.h"
 #include "foundation/logs.h"
@@ -38,6 +39,7 @@ void Show_frmExternalBlood() { Show_Stand_In_Window("frmExternalBlood", "ELK Blo
 void Show_frmInterfaceManager() { Show_Stand_In_Window("frmInterfaceManager", "Interface Manager"); }
 void Show_frmTorvanelAbout() { Show_Stand_In_Window("frmTorvanelAbout", "Program About"); }
 void Show_frmUseExcelObject() { Show_Stand_In_Window("frmUseExcelObject", "Spreadsheet and Log Options"); }
+void Show_frmSelectLifeCorderMember() { Show_Stand_In_Window("frmSelectLifeCorderMember", "Select Member For LifeCorder"); }
 
 namespace pending {
 
@@ -54,7 +56,53 @@ QString frmMeasureResult_Search_Text() { return {}; }
 void frmMeasureResult_Show_Member_Measures(const QString&) {}
 
 void trmCurrencyTime_Timer() {}
-void trmLifeCorder_Timer() {}
 void trmDataCommandRealTime_Timer() {}
+
+void Ask_UpLoad_Last_Measure_Data(const QString& strMemberID) {
+    Fill_LogSave("FUNCTIOM", "Ask_UpLoad_Last_Measure_Data " + strMemberID, 4);
+}
+
+bool CSV_File_Read_And_Save(const QString& strFilePath) {
+    Fill_LogSave("FUNCTIOM", "CSV_File_Read_And_Save " + strFilePath, 4);
+    Show_Stand_In_Window("CSV_File_Read_And_Save", "Lifecorder CSV import");
+    return false;
+}
+
+bool Search_Torvanel_Member_Info_LifeCorder_CpuNo(const QString& strCpuNo) {
+    Fill_LogSave("FUNCTIOM", "Search_Torvanel_Member_Info_LifeCorder_CpuNo " + strCpuNo, 4);
+    return false;
+}
+
+void Form_Control_Setting_For_Interface() { Fill_LogSave("FUNCTIOM", "Form_Control_Setting_For_Interface", 4); }
+
+void Get_Member_LifeCorder_Result_Print(double dblMemberIndex, platform::Recordset&, int16_t intPrintFlag) {
+    Fill_LogSave("FUNCTIOM",
+                 QString("Get_Member_LifeCorder_Result_Print %1 %2 %3")
+                     .arg(dblMemberIndex)
+                     .arg(intPrintFlag)
+                     .arg(tfLifeCorder15Day ? "14" : "30"),
+                 4);
+}
+
+void Combine_Struct_ForInterface_Lifecorder(bool tfCSV) {
+    Fill_LogSave("FUNCTIOM", QString("Combine_Struct_ForInterface_Lifecorder %1").arg(tfCSV ? "CSV" : "TEXT"), 4);
+}
+
+void Save_Measure_Result_TEXT_For_Interface(const QString& strMemberID, const QDate&, const QTime&, bool tfCSV,
+                                            bool tfLifeCorder) {
+    Fill_LogSave("FUNCTIOM",
+                 QString("Save_Measure_Result_TEXT_For_Interface %1 %2 %3")
+                     .arg(strMemberID, tfCSV ? "CSV" : "TEXT", tfLifeCorder ? (tfLifeCorder15Day ? "_14" : "_30") : ""),
+                 4);
+}
+
+void Save_Measure_Result_JPG_For_Interface(const QString& strMemberID, const QDate&, const QTime&, bool tfLifeCorder) {
+    Fill_LogSave("FUNCTIOM",
+                 QString("Save_Measure_Result_JPG_For_Interface %1 %2")
+                     .arg(strMemberID, tfLifeCorder ? (tfLifeCorder15Day ? "_14" : "_30") : ""),
+                 4);
+}
+
+void Close_frmMemberResultPage() { Fill_LogSave("FUNCTIOM", "Close_frmMemberResultPage", 4); }
 
 }  // namespace pending

@@ -3,7 +3,9 @@
 // program yet. A stand-in window is a message box that names the window, so that
 // the command is seen to arrive; a pending procedure does nothing (or answers
 // as if there were nothing to do). Each is replaced by the real one later.
+#include <QDate>
 #include <QString>
+#include <QTime>
 
 #include <cstdint>
 
@@ -34,6 +36,8 @@ void Show_frmExternalBlood();
 void Show_frmInterfaceManager();
 void Show_frmTorvanelAbout();
 void Show_frmUseExcelObject();
+// The pedometer's member search window; leaves no member chosen.
+void Show_frmSelectLifeCorderMember();
 
 // Set by the hidden-function password window when its password was accepted.
 extern bool tfManagerPasswordState;
@@ -57,7 +61,23 @@ void frmMeasureResult_Show_Member_Measures(const QString& strMemberID);
 
 // The handlers of the main window's timers.
 void trmCurrencyTime_Timer();
-void trmLifeCorder_Timer();
 void trmDataCommandRealTime_Timer();
+
+// Pedometer: writing the member's latest measurement into the device (nothing
+// written), reading the vendor's CSV dump (no day read: false) and finding the
+// member of a vendor's pedometer by its CPU number (none: false).
+void Ask_UpLoad_Last_Measure_Data(const QString& strMemberID);
+bool CSV_File_Read_And_Save(const QString& strFilePath);
+bool Search_Torvanel_Member_Info_LifeCorder_CpuNo(const QString& strCpuNo);
+
+// The export of the pedometer sheets: each traces its call only.
+void Form_Control_Setting_For_Interface();
+void Get_Member_LifeCorder_Result_Print(double dblMemberIndex, platform::Recordset& rsMeasure, int16_t intPrintFlag);
+void Combine_Struct_ForInterface_Lifecorder(bool tfCSV);
+void Save_Measure_Result_TEXT_For_Interface(const QString& strMemberID, const QDate& dtDate, const QTime& dtTime,
+                                            bool tfCSV, bool tfLifeCorder);
+void Save_Measure_Result_JPG_For_Interface(const QString& strMemberID, const QDate& dtDate, const QTime& dtTime,
+                                           bool tfLifeCorder);
+void Close_frmMemberResultPage();
 
 }  // namespace pending

@@ -287,6 +287,40 @@ QPixmap Lifecorder_Icon_Picture(const QSize& size) {
     return pixmap;
 }
 
+std::vector<QPixmap> Make_LifeCorder_Image_List(const QSize& size) {
+    std::vector<QPixmap> list(6);
+    const QPixmap icon = Lifecorder_Icon_Picture(size);
+    const double h = size.height();
+    const auto badge = [&](const QColor& colour, const std::function<void(QPainter&)>& glyph) {
+        QPixmap pixmap = icon;
+        QPainter p(&pixmap);
+        prepare(p);
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+        p.drawEllipse(QRectF(size.width() - h * 0.5, h * 0.05, h * 0.45, h * 0.45));
+        p.setPen(glyphPen(Qt::white, 1.8));
+        glyph(p);
+        return pixmap;
+    };
+    const double cx = size.width() - h * 0.275, cy = h * 0.275, r = h * 0.12;
+    list[1] = icon;
+    list[2] = blank(size);  // the blink's dark phase
+    list[3] = badge(kAccentColour, [&](QPainter& p) {  // reading: an arrow down
+        p.drawLine(QPointF(cx, cy - r), QPointF(cx, cy + r));
+        p.drawLine(QPointF(cx - r * 0.8, cy + r * 0.2), QPointF(cx, cy + r));
+        p.drawLine(QPointF(cx + r * 0.8, cy + r * 0.2), QPointF(cx, cy + r));
+    });
+    list[4] = badge(QColor(0x3C, 0xA8, 0x5C), [&](QPainter& p) {  // read: a tick
+        p.drawLine(QPointF(cx - r, cy), QPointF(cx - r * 0.2, cy + r * 0.8));
+        p.drawLine(QPointF(cx - r * 0.2, cy + r * 0.8), QPointF(cx + r, cy - r * 0.7));
+    });
+    list[5] = badge(QColor(0xE0, 0x9A, 0x2C), [&](QPainter& p) {  // done: unplug it
+        p.drawLine(QPointF(cx, cy - r), QPointF(cx, cy + r * 0.3));
+        p.drawPoint(QPointF(cx, cy + r * 0.9));
+    });
+    return list;
+}
+
 QPixmap Blood_Connection_Icon_Picture(const QSize& size) {
     QPixmap pixmap = blank(size);
     QPainter p(&pixmap);

@@ -36,5 +36,9 @@ QPixmap Band_Filler_Picture(const QSize& size, bool bottom);
 
 // Status icons of the bottom band.
 QPixmap Lifecorder_Icon_Picture(const QSize& size);
+// imglstLifeCorder: entries 1 to 5 (entry 0 is empty): 1 and 5 alternate while a
+// handled pedometer stays plugged in; 2, 3 and 4 blink in the read-and-save
+// window (3 while reading, 4 when read).
+std::vector<QPixmap> Make_LifeCorder_Image_List(const QSize& size);
 QPixmap Blood_Connection_Icon_Picture(const QSize& size);
 QPixmap USB_Mode_Icon_Picture(const QSize& size);
