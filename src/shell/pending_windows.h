@@ -27,16 +27,12 @@ void Show_frmMeasureResult();
 void Show_frmMemberGraph();
 void Show_frmResultPaperOption();
 void Show_frmSearchMemberMeasureData();
-void Show_frmIDSetting();
-void Show_frmManageLogIn();
-void Show_frmManagerPassword();  // leaves tfManagerPasswordState as it is
 void Show_frmExternalBlood();
 void Show_frmInterfaceManager();
 void Show_frmTorvanelAbout();
 void Show_frmUseExcelObject();
-
-// Set by the hidden-function password window when its password was accepted.
-extern bool tfManagerPasswordState;
+// The folder picker: leaves the chosen folder in strInterfaceFilePath.
+void Show_frmFolderSelect();
 
 namespace pending {
 

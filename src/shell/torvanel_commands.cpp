@@ -15,6 +15,8 @@
 #include "platform/captions.h"
 #include "platform/flexgrid.h"
 #include "platform/msgbox.h"
+#include "settings/frm_manager_option.h"
+#include "settings/manager_login.h"
 #include "shell/frm_torvanel.h"
 #include "shell/frm_unit_select.h"
 #include "shell/member_entry.h"
