@@ -27,11 +27,9 @@ void Show_frmPortScan() {
 void Show_frmMemberResultPage() { Show_Stand_In_Window("frmMemberResultPage", "Result Page"); }
 void Show_frmMeasureResult() { Show_Stand_In_Window("frmMeasureResult", "Result List"); }
 void Show_frmMemberGraph() { Show_Stand_In_Window("frmMemberGraph", "Graph"); }
-void Show_frmResultPaperOption() { Show_Stand_In_Window("frmResultPaperOption", "Result Paper Setting"); }
 void Show_frmSearchMemberMeasureData() { Show_Stand_In_Window("frmSearchMemberMeasureData", "Export Data"); }
 void Show_frmExternalBlood() { Show_Stand_In_Window("frmExternalBlood", "ELK Blood Manager"); }
 void Show_frmInterfaceManager() { Show_Stand_In_Window("frmInterfaceManager", "Interface Manager"); }
-void Show_frmTorvanelAbout() { Show_Stand_In_Window("frmTorvanelAbout", "Program About"); }
 void Show_frmUseExcelObject() { Show_Stand_In_Window("frmUseExcelObject", "Spreadsheet and Log Options"); }
 void Show_frmFolderSelect() { Show_Stand_In_Window("frmFolderSelect", "SELECT FOLDER"); }
 

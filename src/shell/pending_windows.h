@@ -25,11 +25,9 @@ void Show_frmPortScan();  // also what the window does when it closes: ports reo
 void Show_frmMemberResultPage();
 void Show_frmMeasureResult();
 void Show_frmMemberGraph();
-void Show_frmResultPaperOption();
 void Show_frmSearchMemberMeasureData();
 void Show_frmExternalBlood();
 void Show_frmInterfaceManager();
-void Show_frmTorvanelAbout();
 void Show_frmUseExcelObject();
 // The folder picker: leaves the chosen folder in strInterfaceFilePath.
 void Show_frmFolderSelect();

@@ -16,6 +16,8 @@
 #include "platform/flexgrid.h"
 #include "platform/msgbox.h"
 #include "settings/frm_manager_option.h"
+#include "settings/frm_result_paper_option.h"
+#include "settings/frm_torvanel_about.h"
 #include "settings/manager_login.h"
 #include "shell/frm_torvanel.h"
 #include "shell/frm_unit_select.h"

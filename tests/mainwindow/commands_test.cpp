@@ -88,10 +88,9 @@ TEST_F(Commands, MenuItemsOpenTheirWindows) {
     showReady();
     const FrmTorvanel_Controls& f = frmTorvanel;
     const std::pair<QAction*, const char*> cases[] = {
-        {f.mnuSkill[0], "frmLogoMaker"},           {f.mnuSkill[4], "frmResultPaperOption"},
+        {f.mnuSkill[0], "frmLogoMaker"},
         {f.mnuSkill[5], "frmSearchMemberMeasureData"},
         {f.mnuELKManager[0], "frmExternalBlood"},  {f.mnuInterfaceManager[0], "frmInterfaceManager"},
-        {f.mnuPGAbout, "frmTorvanelAbout"},
     };
     for (const auto& [action, window] : cases) {
         platform::msgboxClearShown();

@@ -3,6 +3,7 @@
 #include "database/database_files.h"
 #include "settings/login.h"
 #include "settings/manager_option.h"
+#include "settings/result_paper_option.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -11,6 +12,8 @@ void SettingsTest::TearDown() {
     Manager_Option = Manager_Option_State{};
     tfManagerOptionWindowOpen = false;
     tfManagerOptionChanged = false;
+    Result_Paper_Option = Result_Paper_Option_State{};
+    tfResultPaperOptionWindowOpen = false;
     MainWindowTest::TearDown();
 }
 
