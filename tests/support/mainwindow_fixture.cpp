@@ -16,7 +16,6 @@
 #include "platform/twips.h"
 #include "settings/manager_login.h"
 #include "shell/frm_torvanel.h"
-#include "shell/pending_windows.h"
 
 #include <QAction>
 #include <QCoreApplication>

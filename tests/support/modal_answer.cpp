@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QPointer>
 #include <QTimer>
 
 bool Wait_Until(const std::function<bool()>& done, int ms) {
@@ -35,8 +36,12 @@ int Answer_Modals(const std::vector<Modal_Answer>& answers, const std::function<
         if (next >= answers.size()) return;
         QWidget* window = shownWindow(answers[next].first);
         if (!window) return;
-        ++next;  // before the answer: it may open the next window
-        answers[next - 1].second(window);
+        // From an event of its own, so the poll goes on while the answer opens a window.
+        const std::function<void(QWidget*)> answer = answers[next++].second;
+        QPointer<QWidget> target = window;
+        QTimer::singleShot(0, window, [answer, target] {
+            if (target) answer(target.data());
+        });
     });
     QTimer guard;
     guard.setSingleShot(true);
