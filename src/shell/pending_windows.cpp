@@ -7,8 +7,6 @@
 #include "platform/msgbox.h"
 #include "shell/frm_torvanel.h"
 
-bool tfManagerPasswordState = false;
-
 void Show_Stand_In_Window(const QString& windowName, const QString& windowTitle) {
     Fill_LogSave("FUNCTIOM", "Show_Stand_In_Window " + windowName, 4);
     platform::MsgBox(windowTitle + " (" + windowName + ")\r\n\r\nThis window is not available in this version.",
@@ -30,16 +28,12 @@ void Show_frmPortScan() {
 void Show_frmMemberResultPage() { Show_Stand_In_Window("frmMemberResultPage", "Result Page"); }
 void Show_frmMeasureResult() { Show_Stand_In_Window("frmMeasureResult", "Result List"); }
 void Show_frmMemberGraph() { Show_Stand_In_Window("frmMemberGraph", "Graph"); }
-void Show_frmResultPaperOption() { Show_Stand_In_Window("frmResultPaperOption", "Result Paper Setting"); }
 void Show_frmSearchMemberMeasureData() { Show_Stand_In_Window("frmSearchMemberMeasureData", "Export Data"); }
-void Show_frmIDSetting() { Show_Stand_In_Window("frmIDSetting", "ID Digit Setting"); }
-void Show_frmManageLogIn() { Show_Stand_In_Window("frmManageLogIn", "A/S System Manager"); }
-void Show_frmManagerPassword() { Show_Stand_In_Window("frmManagerPassword", "Hidden Function Password"); }
 void Show_frmExternalBlood() { Show_Stand_In_Window("frmExternalBlood", "ELK Blood Manager"); }
 void Show_frmInterfaceManager() { Show_Stand_In_Window("frmInterfaceManager", "Interface Manager"); }
-void Show_frmTorvanelAbout() { Show_Stand_In_Window("frmTorvanelAbout", "Program About"); }
 void Show_frmUseExcelObject() { Show_Stand_In_Window("frmUseExcelObject", "Spreadsheet and Log Options"); }
 void Show_frmSelectLifeCorderMember() { Show_Stand_In_Window("frmSelectLifeCorderMember", "Select Member For LifeCorder"); }
+void Show_frmFolderSelect() { Show_Stand_In_Window("frmFolderSelect", "SELECT FOLDER"); }
 
 namespace pending {
 

@@ -27,20 +27,14 @@ void Show_frmPortScan();  // also what the window does when it closes: ports reo
 void Show_frmMemberResultPage();
 void Show_frmMeasureResult();
 void Show_frmMemberGraph();
-void Show_frmResultPaperOption();
 void Show_frmSearchMemberMeasureData();
-void Show_frmIDSetting();
-void Show_frmManageLogIn();
-void Show_frmManagerPassword();  // leaves tfManagerPasswordState as it is
 void Show_frmExternalBlood();
 void Show_frmInterfaceManager();
-void Show_frmTorvanelAbout();
 void Show_frmUseExcelObject();
 // The pedometer's member search window; leaves no member chosen.
 void Show_frmSelectLifeCorderMember();
-
-// Set by the hidden-function password window when its password was accepted.
-extern bool tfManagerPasswordState;
+// The folder picker: leaves the chosen folder in strInterfaceFilePath.
+void Show_frmFolderSelect();
 
 namespace pending {
 

@@ -1,6 +1,7 @@
 // What the main window's short buttons, menus and hidden accesses start, the
 // view switch, and the order of the closing.
 #include "support/mainwindow_fixture.h"
+#include "support/modal_answer.h"
 
 #include "database/database_files.h"
 #include "database/settings.h"
@@ -10,6 +11,7 @@
 #include "foundation/logs.h"
 #include "foundation/machine_state.h"
 #include "platform/msgbox.h"
+#include "settings/manager_login.h"
 #include "shell/frm_torvanel.h"
 #include "shell/pending_windows.h"
 #include "shell/torvanel_commands.h"
@@ -86,10 +88,9 @@ TEST_F(Commands, MenuItemsOpenTheirWindows) {
     showReady();
     const FrmTorvanel_Controls& f = frmTorvanel;
     const std::pair<QAction*, const char*> cases[] = {
-        {f.mnuSkill[0], "frmLogoMaker"},           {f.mnuSkill[4], "frmResultPaperOption"},
-        {f.mnuSkill[5], "frmSearchMemberMeasureData"}, {f.mnuSystemOption[0], "frmManageLogIn"},
+        {f.mnuSkill[0], "frmLogoMaker"},
+        {f.mnuSkill[5], "frmSearchMemberMeasureData"},
         {f.mnuELKManager[0], "frmExternalBlood"},  {f.mnuInterfaceManager[0], "frmInterfaceManager"},
-        {f.mnuPGAbout, "frmTorvanelAbout"},        {f.mnuIDSetting[6], "frmIDSetting"},
     };
     for (const auto& [action, window] : cases) {
         platform::msgboxClearShown();
@@ -176,11 +177,16 @@ TEST_F(Commands, PortScanWhileATransferRunsOnlyShowsTheProgramState) {
 TEST_F(Commands, DoubleClickOnThePortIconTogglesTheAdministratorMenu) {
     showReady();
     const FrmTorvanel_Controls& f = frmTorvanel;
-    imgPortOpenStateOne_DblClick();
-    EXPECT_EQ(lastWindowShown(), "frmManagerPassword");
-    EXPECT_FALSE(visible(f.mnuSystem));  // password not accepted
-    tfManagerPasswordState = true;
-    imgPortOpenStateOne_DblClick();
+    const auto codeBox = [](const char* code) {
+        return Modal_Answer{"frmManagerPassword", [code](QWidget*) {
+                                frmManagerPassword.txtManagerPassWord->setText(code);
+                                frmManagerPassword_Confirm();
+                                if (frmManagerPassword.form) frmManagerPassword.form->reject();
+                            }};
+    };
+    EXPECT_EQ(Answer_Modals({codeBox("0000")}, imgPortOpenStateOne_DblClick), 1);
+    EXPECT_FALSE(visible(f.mnuSystem));  // code refused
+    EXPECT_EQ(Answer_Modals({codeBox("2580")}, imgPortOpenStateOne_DblClick), 1);
     EXPECT_TRUE(visible(f.mnuSystem));
     platform::msgboxClearShown();
     fraCom1_DblClick();

@@ -14,8 +14,8 @@
 #include "platform/msgbox.h"
 #include "platform/profile.h"
 #include "platform/twips.h"
+#include "settings/manager_login.h"
 #include "shell/frm_torvanel.h"
-#include "shell/pending_windows.h"
 
 #include <QAction>
 #include <QCoreApplication>

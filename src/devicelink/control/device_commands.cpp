@@ -40,3 +40,8 @@ void TM520_StartMeasure_Send(int16_t mode) {
     default: break;
     }
 }
+
+void Send_Nuva_And_Nuvek_ROM_initial() {
+    Fill_LogSave("FUNCTIOM", "Send_Nuva_And_Nuvek_ROM_initial", 4);
+    sendCommandFrame("T");
+}

@@ -14,3 +14,5 @@ void DP_AND_DKPLUS_II_Send_RealTime();
 // TRELLIMAR 520: mode 1 "MS00" starts a measurement, 0 "FC00" cancels it,
 // 2 "MR00" asks for the record again.
 void TM520_StartMeasure_Send(int16_t mode);
+// NUVA and NUVEK: STX "T" ETX and its checksum, the factory reset of the analyser.
+void Send_Nuva_And_Nuvek_ROM_initial();
