@@ -139,16 +139,6 @@ const Height_Limits& Height_Limits_Of_Model() {
     return std::end(kHeightLimits)[-1];
 }
 
-}  // namespace
-
-Model_Height_Limit Model_Height_Limits(bool inches) {
-    const Height_Limits& limits = Height_Limits_Of_Model();
-    if (inches) return {limits.inchMinimum, kMaximumInch, limits.inchMinimumText, limits.inchMaximumText};
-    return {static_cast<float>(limits.cmMinimum), kMaximumCm, QString::number(limits.cmMinimum) + " cm", "200 cm"};
-}
-
-namespace {
-
 // ---- focus and selection ---------------------------------------------------
 
 // The whole text selected now, and again once the box has handled the focus

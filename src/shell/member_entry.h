@@ -3,8 +3,6 @@
 // of its fields, the ID padding, the feet-and-inches entry, the telephone
 // search, the unit switch of TRELLIMAR 520 members, and the validation that
 // Insert and Update run before they write.
-#include <QString>
-
 #include <cstdint>
 
 namespace platform {
@@ -23,14 +21,6 @@ void Connect_Member_Entry_Events();
 // shows that rule's message, focuses the field with its text selected and
 // returns false.
 bool Checked_Insert_Update_Possible_State();
-
-// The model's height range for a member: centimetres ("110 cm"), or inches for
-// a member kept in pounds ("3 ft 7.3 in"; minimum 0 where the model sets none).
-struct Model_Height_Limit {
-    float minimum, maximum;
-    QString minimumText, maximumText;
-};
-Model_Height_Limit Model_Height_Limits(bool inches);
 
 // Selects the whole text of the box and focuses it; errors are ignored.
 void SetFocus_MaskEditBox(platform::MaskEdBox* box);

@@ -16,6 +16,7 @@
 #include "foundation/machine_state.h"
 #include "foundation/member_id.h"
 #include "foundation/model_lists.h"
+#include "foundation/units.h"
 #include "foundation/window_helpers.h"
 #include "platform/captions.h"
 #include "platform/control_events.h"
@@ -199,9 +200,11 @@ bool Checked_Insert_Update_Possible_State() {
     if (!height) return refuse(kHeightBlank.text(), box(3));
     // The model's own range (a child on a model that measures from 80 cm is
     // registered), in the unit the analyser's height came in.
-    const Model_Height_Limit range = Model_Height_Limits(tfCurrentIsKgLb);
-    if (*height < range.minimum) return refuse(kHeightShorter.text().replace("%1", range.minimumText), box(3));
-    if (*height > range.maximum) return refuse(kHeightTaller.text().replace("%1", range.maximumText), box(3));
+    float minimum = 0.0f, maximum = tfCurrentIsKgLb ? 78.7f : 200.0f;
+    Get_Machine_Height_Range(minimum, maximum);
+    const QString unit = tfCurrentIsKgLb ? QStringLiteral(" in") : QStringLiteral(" cm");
+    if (*height < minimum) return refuse(kHeightShorter.text().replace("%1", platform::vbCStr(minimum) + unit), box(3));
+    if (*height > maximum) return refuse(kHeightTaller.text().replace("%1", platform::vbCStr(maximum) + unit), box(3));
     return true;
 }
 

@@ -302,7 +302,7 @@ void txtVerifyIDNumber_LostFocus(bool endBox) {
     const QString id = box->text().trimmed();
     if (!id.isEmpty()) box->setText(Get_ID_Format(id, QString(std::max(intUsedIDNumberLength, 0), QLatin1Char('0'))));
     // Only when the focus went elsewhere in the window, not when the window lost it.
-    if (endBox && QApplication::activeWindow() == f.form && f.cmdVerifyData->isVisible()) f.cmdVerifyData->setFocus();
+    if (endBox && QApplication::activeWindow() == f.form && !f.cmdVerifyData->isHidden()) f.cmdVerifyData->setFocus();
 }
 
 void cmdVerifyData_Click() {
@@ -404,7 +404,7 @@ void fuLastMeasureDataVerifyView() {
     const char* const name = "fuLastMeasureDataVerifyView";
     Fill_LogSave("FUNCTIOM", name, 4);
     FrmTorvanel_Controls& f = form();
-    if (!f.form || !f.picVerifyMeasureData || !f.picVerifyMeasureData->isVisible()) return;
+    if (!f.form || !f.picVerifyMeasureData || f.picVerifyMeasureData->isHidden()) return;
     FlexGrid* list = f.GridVerifyMeasureInfo;
     Clear_Measure_Info_Grid(list, 6);
     RowColChange_Display_Member_Info(f.GridMemberInfo, 1);
