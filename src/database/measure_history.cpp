@@ -88,6 +88,9 @@ int16_t Display_Grid_Member_Measure_Info_SQL(FlexGrid* grid, const QString& strS
         return 0;
     }
     const int count = rs.RecordCount();
+    // The grid repaints once the rows are in.
+    const bool updates = grid->updatesEnabled();
+    grid->setUpdatesEnabled(false);
     Grid_Make_Rows_Room(grid, count, 385);
     Measure_Row_Context context = Measure_Row_Context_For(Measure_Grid_Kind::History, kName);
     Event_Pacer pacer;
@@ -104,6 +107,7 @@ int16_t Display_Grid_Member_Measure_Info_SQL(FlexGrid* grid, const QString& strS
         ++written;
         rs.MoveNext();
     }
+    grid->setUpdatesEnabled(updates);
     setLabel(lblDisplayMemberID, id);
     setLabel(lblDisplayMemberName, name);
     rs.Close();

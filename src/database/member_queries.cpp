@@ -352,6 +352,10 @@ void Verify_Display_Grid_Member_Info(FlexGrid* grid, int32_t lngTempDisplayRowCo
         }))
         return;
     if (!progress) Global_ProgressBar_Appear(count);
+    // The grid does not repaint while the rows go in (nor work out where each new
+    // row lies on the screen); it shows them when they are in.
+    const bool updates = grid->updatesEnabled();
+    grid->setUpdatesEnabled(false);
     const int first = std::max(lngTempDisplayRowCount, 1);
     Grid_Make_Rows_Room(grid, first + count - 1, 383);
     Fill_Memo memo;
@@ -374,6 +378,7 @@ void Verify_Display_Grid_Member_Info(FlexGrid* grid, int32_t lngTempDisplayRowCo
         Global_ProgressBar_Value(progress ? progress->done + k : k);
         if (!Recorded_Step(name, [&] { rsMember.MoveNext(); })) break;
     }
+    if (alive) grid->setUpdatesEnabled(updates);
     if (progress) progress->done += count;
     else Global_Progressbar_Disappear();
     tfCurrentIsKgLb = keptUnit;

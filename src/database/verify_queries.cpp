@@ -73,6 +73,9 @@ void Verify_Display_Grid_Member_Info_Search_Date(FlexGrid* grid, int32_t& lngTem
     Verify_Fill_Progress* bar = progress ? progress : &own;
     if (!progress) Global_ProgressBar_Appear(recTempMemberinfo.IsOpen() ? recTempMemberinfo.RecordCount() : 0);
     bool failed = !recTempMemberinfo.IsOpen();
+    // The grid repaints once the rows are in.
+    const bool updates = grid->updatesEnabled();
+    grid->setUpdatesEnabled(false);
     if (!failed) Grid_Make_Rows_Room(grid, lngTempDisplayRowCount + recTempMemberinfo.RecordCount() - 1, 383);
     Event_Pacer pacer;
     for (; recTempMemberinfo.IsOpen() && !recTempMemberinfo.IsEOF() && alive; ++lngTempDisplayRowCount) {
@@ -89,6 +92,7 @@ void Verify_Display_Grid_Member_Info_Search_Date(FlexGrid* grid, int32_t& lngTem
         }
         recTempMemberinfo.MoveNext();
     }
+    if (alive) grid->setUpdatesEnabled(updates);
     if (!progress) Global_Progressbar_Disappear();
 }
 
