@@ -260,6 +260,13 @@ void Grid_Make_Row_Room(FlexGrid* grid, int row, int heightTwips) {
     grid->setRowHeight(row, heightTwips);
 }
 
+void Grid_Make_Rows_Room(FlexGrid* grid, int row, int heightTwips) {
+    if (!grid || grid->Rows() >= row + 1) return;
+    const int rows = grid->Rows();
+    grid->setRows(row + 1);
+    for (int r = rows; r <= row; ++r) grid->setRowHeight(r, heightTwips);
+}
+
 void Entire_GridCell_Clear(FlexGrid* grid, const QString& strFormatString) {
     Fill_LogSave("FUNCTIOM", "Entire_GridCell_Clear", 4);
     if (!grid) return;

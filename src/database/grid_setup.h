@@ -40,6 +40,9 @@ int32_t Grid_Last_Row_Number(platform::FlexGrid* grid);
 // Makes row `row` exist: when the grid ends before it, it grows to row + 1 rows
 // and the new row gets `heightTwips`.
 void Grid_Make_Row_Room(platform::FlexGrid* grid, int row, int heightTwips);
+// The same for rows up to `row` at once, each new row `heightTwips` high (as
+// many calls of the former, one row after the other, would leave the grid).
+void Grid_Make_Rows_Room(platform::FlexGrid* grid, int row, int heightTwips);
 // Clears every cell, the header included, and sets the header text again.
 void Entire_GridCell_Clear(platform::FlexGrid* grid, const QString& strFormatString);
 // Empties the cells of `row` from `firstCol` to the last column; nothing when

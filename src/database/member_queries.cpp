@@ -9,6 +9,8 @@
 #include "foundation/locale.h"
 #include "foundation/logs.h"
 #include "foundation/progress.h"
+#include "foundation/units.h"
+#include "platform/delay.h"
 #include "platform/vbformat.h"
 
 using platform::DbError;
@@ -58,7 +60,7 @@ QString genderCaption(int index) {
 }
 
 // How a member-grid cell is written from its column.
-enum class Cell { Text, Sex, Age, Date, Time, Bool, UnitCode };
+enum class Cell { Text, Sex, Age, Date, Time, Bool, UnitCode, VerifyHeight };
 struct Member_Grid_Cell {
     int col;
     const char* field;
@@ -81,17 +83,19 @@ constexpr Member_Grid_Cell kTargetCell{21, "target_pbf"};
 constexpr Member_Grid_Cell kWrestlerCell{22, "Wrestler_Mode"};
 constexpr Member_Grid_Cell kUnitCell{23, "IsKgLb", Cell::UnitCode};
 
-// What the three writers do differently.
+// What the four writers do differently.
 struct Member_Grid_Writer {
     const char* name;
     bool targetAndWrestler;  // columns 21 and 22 (TRELLIMAR 520)
     bool weightWhileFlag;    // column 20 while the weight is typed in (TRELLIMAR 520)
     bool unitCode;           // column 23 (TRELLIMAR 520)
     bool recordErrors;       // a failing step is recorded and the next one runs
+    bool verifyHeight = false;  // column 12 in the member's unit, "cm" named for TRELLIMAR 520
 };
 constexpr Member_Grid_Writer kDisplayGrid{"Display_Grid_Member_Info", true, false, true, false};
 constexpr Member_Grid_Writer kRecordDisplay{"MemberInfo_Record_Display_To_Grid", false, true, true, true};
 constexpr Member_Grid_Writer kRecordDisplaySQL{"MemberInfo_Record_Display_To_Grid_SQL", false, false, false, false};
+constexpr Member_Grid_Writer kVerifyDisplay{"Verify_Display_Grid_Member_Info", false, true, true, true, true};
 
 // What a fill of many rows works out once instead of once a row: the field
 // positions by name, and the display age and the date and time texts of each
@@ -155,6 +159,11 @@ void writeCell(FlexGrid* grid, int row, const Recordset& rs, const Member_Grid_C
         break;
     case Cell::Bool: text = v.IsNull() ? QString() : (v.toBool() ? QStringLiteral("True") : QStringLiteral("False")); break;
     case Cell::UnitCode: text = v.IsNull() ? QStringLiteral("0") : valueText(v); break;
+    case Cell::VerifyHeight:
+        // Feet and inches for a member in pounds; TRELLIMAR 520 names centimetres.
+        if (!v.IsNull()) text = Get_Inch_To_FeetInch_Text(platform::vbFormat(v.toSingle(), "##0.0"));
+        if (isTL520() && !tfCurrentIsKgLb) text += QStringLiteral(" cm");
+        break;
     }
     grid->setTextMatrix(row, cell.col, text);
 }
@@ -167,6 +176,9 @@ struct Member_Row_Plan {
 
 Member_Row_Plan memberRowPlan(const Member_Grid_Writer& writer) {
     Member_Row_Plan plan{{std::begin(kMemberCells), std::end(kMemberCells)}, QString::fromLatin1(writer.name)};
+    if (writer.verifyHeight)
+        for (Member_Grid_Cell& cell : plan.cells)
+            if (cell.col == 12) cell.kind = Cell::VerifyHeight;
     if (isTL520()) {
         if (writer.weightWhileFlag && tfTL520WeightInputFlag) plan.cells.push_back(kWeightCell);
         if (writer.targetAndWrestler) plan.cells.insert(plan.cells.end(), {kTargetCell, kWrestlerCell});
@@ -323,6 +335,54 @@ void MemberInfo_Record_Display_To_Grid_SQL(Recordset& rsMember, FlexGrid* grid) 
     if (gridFillBusy || !grid) return;
     const Grid_Fill_Guard guard;
     writeAllRows(rsMember, grid, kRecordDisplaySQL);
+}
+
+void Verify_Display_Grid_Member_Info(FlexGrid* grid, int32_t lngTempDisplayRowCount, Recordset& rsMember,
+                                     Verify_Fill_Progress* progress) {
+    const QString name = QString::fromLatin1(kVerifyDisplay.name);
+    Fill_LogSave("FUNCTIOM", name, 4);
+    if (gridFillBusy || !grid) return;
+    const Grid_Fill_Guard guard;
+    const QPointer<FlexGrid> alive = grid;
+    const bool keptUnit = tfCurrentIsKgLb;
+    int count = 0;
+    if (!Recorded_Step(name, [&] {
+            count = rsMember.RecordCount();
+            if (count > 0) rsMember.MoveFirst();
+        }))
+        return;
+    if (!progress) Global_ProgressBar_Appear(count);
+    // The grid does not repaint while the rows go in (nor work out where each new
+    // row lies on the screen); it shows them when they are in.
+    const bool updates = grid->updatesEnabled();
+    grid->setUpdatesEnabled(false);
+    const int first = std::max(lngTempDisplayRowCount, 1);
+    Grid_Make_Rows_Room(grid, first + count - 1, 383);
+    Fill_Memo memo;
+    memo.rs = &rsMember;
+    const Member_Row_Plan plan = memberRowPlan(kVerifyDisplay);
+    const bool ownUnits = isTL520();
+    Event_Pacer pacer;
+    QString index;
+    for (int k = 1, row = first; !rsMember.IsEOF() && alive; ++k, ++row) {
+        pacer.step();
+        if (!alive) break;
+        // With TRELLIMAR 520 the row's height follows the member's own unit.
+        if (ownUnits)
+            Recorded_Step(name, [&] {
+                const DbValue unit = memo.field("IsKgLb");
+                if (!unit.IsNull()) tfCurrentIsKgLb = unit.toDouble() == 1;
+            });
+        writeMemberRow(grid, row, rsMember, kVerifyDisplay, plan, &memo);
+        Recorded_Step(name, [&] { index = valueText(memo.field("pindex")); });
+        Global_ProgressBar_Value(progress ? progress->done + k : k);
+        if (!Recorded_Step(name, [&] { rsMember.MoveNext(); })) break;
+    }
+    if (alive) grid->setUpdatesEnabled(updates);
+    if (progress) progress->done += count;
+    else Global_Progressbar_Disappear();
+    tfCurrentIsKgLb = keptUnit;
+    if (count > 0) setBoxText(MemberPanel.txtMemberIndex, index);
 }
 
 void Search_Option_Data_AddItem_To_ListBox_for_Member(uint8_t byteSearchOption, QListWidget* list) {

@@ -73,6 +73,23 @@ void MemberInfo_Record_Display_To_Grid(platform::Recordset& rsMember, platform::
 void MemberInfo_Record_Display_To_Grid_SQL(platform::Recordset& rsMember, platform::FlexGrid* grid);
 // The record set is left after its last row by the last two.
 
+// The verify member list's writer: the member columns, 12 the height "##0.0" in
+// feet and inches for a member in pounds (with TRELLIMAR 520 " cm" follows the
+// height of a member in kilograms, an empty one too), 20 while
+// tfTL520WeightInputFlag is set, and 23. Every record from the first into rows
+// lngTempDisplayRowCount, lngTempDisplayRowCount + 1, ... (the grid grows by
+// rows of 383 twips); with TRELLIMAR 520 each row follows its member's own unit,
+// tfCurrentIsKgLb being put back afterwards. txtMemberIndex gets the last
+// index. A failing step is recorded and the next one runs; window events are
+// dispatched now and then while it writes. The progress bar shows the rows
+// written: its own bar over the record count, or, for a fill handed over in
+// parts, the caller's bar, counting on from `progress->done`.
+struct Verify_Fill_Progress {
+    int32_t done = 0;
+};
+void Verify_Display_Grid_Member_Info(platform::FlexGrid* grid, int32_t lngTempDisplayRowCount,
+                                     platform::Recordset& rsMember, Verify_Fill_Progress* progress = nullptr);
+
 // Refills the list with the IDs (option 0) or names (option 1) of the members;
 // any other option does nothing.
 void Search_Option_Data_AddItem_To_ListBox_for_Member(uint8_t byteSearchOption, QListWidget* list);

@@ -189,7 +189,8 @@ void addColumns(int rows, int verifyFlag) {
 // leave these lookups a scan of the whole table. The member by ID (a received
 // measurement, the member search) and by name (the member search, the duplicate
 // test), and the measurements of an ID, also of one day (the newest measurement
-// of an ID, the duplicate check of a received measurement). The text columns
+// of an ID, the duplicate check of a received measurement), and the measurements
+// of a stored name over a period (the history grid). The text columns
 // compare without regard to case, and so do their indexes.
 struct Lookup_Index {
     const char* table;
@@ -199,6 +200,7 @@ const Lookup_Index kLookupIndexes[] = {
     {"member_info", "CREATE INDEX IF NOT EXISTS idxmember_id_num ON member_info (id_num)"},
     {"member_info", "CREATE INDEX IF NOT EXISTS idxmember_pname ON member_info (pname)"},
     {"member_data", "CREATE INDEX IF NOT EXISTS idxmemdata_received ON member_data (id_number, received_date)"},
+    {"member_data", "CREATE INDEX IF NOT EXISTS idxmemdata_name ON member_data (mname, received_date)"},
 };
 
 // The lookup indexes of one table, or of both when `table` is empty.

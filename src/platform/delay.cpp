@@ -31,3 +31,14 @@ void Delay(double milliseconds) {
         loop.exec();
     }
 }
+
+Event_Pacer::Event_Pacer(int intervalMs) : intervalMs_(intervalMs) { clock_.start(); }
+
+void Event_Pacer::step() {
+    if (clock_.elapsed() >= intervalMs_) dispatch();
+}
+
+void Event_Pacer::dispatch() {
+    QCoreApplication::processEvents();
+    clock_.restart();
+}

@@ -5,3 +5,21 @@
 // Returns after at least `milliseconds`; 0 or less returns at once without
 // dispatching anything. Runs a nested event loop, so it may be re-entered.
 void Delay(double milliseconds);
+
+#include <QElapsedTimer>
+
+// For a long loop on the window thread: step() dispatches the pending window
+// events when `intervalMs` have passed since the last dispatch (or since the
+// pacer was made), so the window stays responsive without paying for a dispatch
+// on every pass. The loop's own handlers may run meanwhile.
+class Event_Pacer {
+public:
+    explicit Event_Pacer(int intervalMs = 25);
+    void step();
+    // Dispatches now and starts the interval again.
+    void dispatch();
+
+private:
+    QElapsedTimer clock_;
+    int intervalMs_;
+};

@@ -41,6 +41,7 @@
 #include "shell/torvanel_commands.h"
 #include "shell/torvanel_grids.h"
 #include "shell/torvanel_pictures.h"
+#include "shell/verify_view.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -317,6 +318,7 @@ FrmTorvanelWindow::FrmTorvanelWindow() {
     Connect_Member_Edit_Events();
     Connect_Member_Grid_Events();
     Connect_Member_Search_Events();
+    Connect_Verify_View_Events();
     Form_Load();
 }
 
@@ -898,6 +900,7 @@ void disconnectLinkViews() {
     Measure_View.Search_Member_Data_IDNumber_Name = nullptr;
     Measure_View.Display_Grid_Member_Info = nullptr;
     Measure_View.Initial_Member_Info_Data = nullptr;
+    Measure_View.fuLastMeasureDataVerifyView = nullptr;
 }
 
 // The barcode entry's frame: hidden and out of the way while barcode entry is off.
@@ -1043,6 +1046,7 @@ void Connect_Measure_View() {
         Display_Grid_Member_Info(grid, row, rs);
     };
     v.Initial_Member_Info_Data = Initial_Member_Info_Data;
+    v.fuLastMeasureDataVerifyView = fuLastMeasureDataVerifyView;
 }
 
 }  // namespace

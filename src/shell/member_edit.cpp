@@ -588,11 +588,13 @@ bool Insert_Into_MemberData_SQL(const QString& strDatabasePath) {
     }
 }
 
+QString ID_In_Use_Message() { return twoSentences(kIDInUse, kSpecifyAnother); }
+
 void cmdInsertMember_Click() {
     Fill_LogSave("FUNCTIOM", "cmdInsertMember_Click", 4);
     FrmTorvanel_Controls& f = form();
     if (!f.form) return;
-    const QString message = twoSentences(kIDInUse, kSpecifyAnother);
+    const QString message = ID_In_Use_Message();
     if (platform::vbVal(f.txtMemberIndex->text().trimmed()) != 0 || Memeber_IDNumber_Check_Exist(trimmedBox(0))) {
         MsgBox(message, platform::vbExclamation);
         SetFocus_TextBox(f.txtMemberInfo[0]);

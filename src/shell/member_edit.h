@@ -24,6 +24,8 @@ void cmdDeleteMember_Click(); // Member_Info_Delete(2)
 // True when a member with that ID exists (the member list first, ignoring case,
 // then member_info).
 bool Memeber_IDNumber_Check_Exist(const QString& strIDNumber);
+// "The ID of inputted member is already registered and in use." and its advice.
+QString ID_In_Use_Message();
 // The largest id_num (compared as text), trimmed; "" when there is none.
 QString Get_Max_MemberID_For_New_MemberID();
 // Inserts the panel's member into member_info of the file at the path; true on success.

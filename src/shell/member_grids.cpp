@@ -1,16 +1,13 @@
 #include "shell/member_grids.h"
 
 #include "database/grid_setup.h"
+#include "database/measure_grid_rows.h"
 #include "database/measure_queries.h"
 #include "database/member_queries.h"
 #include "database/settings.h"
-#include "foundation/language_ini.h"
 #include "foundation/locale.h"
 #include "foundation/logs.h"
-#include "foundation/machine_state.h"
-#include "foundation/model_lists.h"
 #include "foundation/progress.h"
-#include "foundation/units.h"
 #include "platform/captions.h"
 #include "platform/control_events.h"
 #include "platform/dao.h"
@@ -27,7 +24,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 
 #include <algorithm>
 #include <cmath>
@@ -38,13 +34,10 @@ int32_t lngMeasureRowCount = 0;
 namespace {
 
 using platform::DbError;
-using platform::DbValue;
 using platform::FlexGrid;
 using platform::Recordset;
-using platform::vbFormat;
 
-QString model() { return strSelectMachine.trimmed().toUpper(); }
-bool isTL520() { return model() == QLatin1String("TRELLIMAR 520"); }
+bool isTL520() { return strSelectMachine.trimmed().toUpper() == QLatin1String("TRELLIMAR 520"); }
 
 // The grid does not repaint while a procedure works on it.
 class Updates_Off {
@@ -123,288 +116,6 @@ bool memberUnitsMatch(FlexGrid* grid) {
 
 void GridMemberInfo_DblClick() {
     if (frmTorvanel.GridMemberInfo && memberUnitsMatch(frmTorvanel.GridMemberInfo)) cmdReportView_Click();
-}
-
-// ---------------------------------------------------------------------------
-// The measurement list: one row per stored measurement, written by a table of
-// columns. A rule that does not write a cell leaves it empty (the grid is
-// cleared before every fill).
-
-enum class Rule {
-    Text,       // the trimmed value
-    Date,       // received_date in the short-date format
-    Time,       // received_time in the display time format
-    Sex,        // "1" the male caption, anything else the female caption
-    Height,     // inches for a member in pounds, then feet and inches
-    Pound,      // pounds for a member in pounds, "##0.0"
-    Number,     // "##0.0"
-    Pbf,        // "##0.0"; the P.B.F. judgement on a kids row
-    Bmi,        // "##0.0"; the B.M.I. judgement on a kids row
-    Fatness,    // "+" above 0, "##0.0"; the fatness judgement on a kids row
-    Waist,      // "##0.0" when not 0 and the member is over 17
-    Ratio,      // waist-hip ratio, visceral-size ratio or visceral fat level
-    Edema,      // the edema judgement word
-    NonZero,    // the trimmed value, blank when 0
-    Percentile  // children's height or weight percentile
-};
-
-enum class Rows {
-    All,
-    NotKids,  // blank on a kids row
-    Water,    // not on kids rows, never for SUVO RUNO and RUNO 627
-    Kids,     // kids rows and Omre kids rows only
-    TL520     // TRELLIMAR 520 only
-};
-
-struct Measure_Column {
-    int16_t col;
-    const char* field;
-    Rule rule;
-    bool blankUnder3;  // empty when the row's pbf_rate is below 3
-    Rows rows = Rows::All;
-};
-
-constexpr Measure_Column kMeasureColumns[] = {
-    {0, "received_date", Rule::Date, false},
-    {1, "received_time", Rule::Time, false},
-    {2, "id_number", Rule::Text, false},
-    {3, "sex", Rule::Sex, false},
-    {4, "age", Rule::Text, false},
-    {5, "body_age", Rule::Text, true, Rows::NotKids},
-    {6, "height", Rule::Height, false},
-    {7, "weight", Rule::Pound, false},
-    {8, "pbf_rate", Rule::Pbf, true},
-    {9, "mbf_quantity", Rule::Pound, true},
-    {10, "lbm_quantity", Rule::Pound, true},
-    {11, "tbw_quantity", Rule::Pound, true},
-    {12, "muscle_quantity", Rule::Pound, true},
-    {13, "bmi", Rule::Bmi, false},
-    {14, "fat", Rule::Fatness, true},
-    {15, "std_weight", Rule::Pound, false},
-    {16, "waist_measurement", Rule::Waist, true},
-    {17, "whr_rate", Rule::Ratio, false},
-    {18, "bmr", Rule::Text, true, Rows::NotKids},
-    {19, "calory", Rule::Text, true, Rows::NotKids},
-    {20, "impedance", Rule::Text, false},
-    {21, "bcm_in_water", Rule::Number, false, Rows::Water},
-    {22, "bcm_out_water", Rule::Number, false, Rows::Water},
-    {23, "bujong_judge", Rule::Edema, false, Rows::Water},
-    {24, "sys", Rule::NonZero, false},
-    {25, "mean", Rule::NonZero, false},
-    {26, "dias", Rule::NonZero, false},
-    {27, "pulse", Rule::NonZero, false},
-    {28, "prp", Rule::NonZero, false},
-    {29, "simple_index", Rule::Text, false},
-    {30, "height_for_runo", Rule::Percentile, false, Rows::Kids},
-    {31, "weight_for_runo", Rule::Percentile, false, Rows::Kids},
-    {47, "goal_target_pbf", Rule::NonZero, false, Rows::TL520},
-    {48, "goal_predicted_weight", Rule::NonZero, false, Rows::TL520},
-    {49, "goal_predicted_fat_mass", Rule::NonZero, false, Rows::TL520},
-    {50, "goal_control", Rule::NonZero, false, Rows::TL520},
-    {51, "wrestler_target_pbf", Rule::NonZero, false, Rows::TL520},
-    {52, "wrestler_min_weight", Rule::NonZero, false, Rows::TL520},
-    {53, "wrestler_fat_mass", Rule::NonZero, false, Rows::TL520},
-};
-
-// The judgement words, read from Language.ini once per fill; an absent key
-// gives an empty word.
-struct Judgement_Words {
-    QString pbf[4], bmi[4], fat[4];  // under, standard, low over, over
-    QString edema[3];                // optimal, low, edema
-    QString percentileUnder, percentileOver;
-};
-
-QString runoWord(const char* key) { return GetString_ofINI("INI_RUNO_COMMENT", key, "").remove(QChar(0)).trimmed(); }
-
-Judgement_Words loadJudgementWords() {
-    Judgement_Words w;
-    const char* const kinds[] = {"PBF", "BMI", "FAT"};
-    QString* lists[] = {w.pbf, w.bmi, w.fat};
-    const char* const steps[] = {"Under", "Standard", "LowOver", "Over"};
-    for (int k = 0; k < 3; ++k)
-        for (int s = 0; s < 4; ++s)
-            lists[k][s] = runoWord(QByteArray("str").append(kinds[k]).append(steps[s]).constData());
-    const char* const edema[] = {"strEDEMAOptimal", "strEDEMALow", "strEDEMA"};
-    for (int e = 0; e < 3; ++e) w.edema[e] = GetString_ofINI("INI_EDEMA_JUDGE", edema[e], "");
-    w.percentileUnder = runoWord("strHeigthWeightRunoUnder");
-    w.percentileOver = runoWord("strHeigthWeightRunoOver");
-    return w;
-}
-
-// What decides the cells of one stored measurement.
-struct Measure_Row {
-    const Recordset& rs;
-    const Judgement_Words& words;
-    bool kids = false;      // children's row of SUVO RUNO and RUNO 627
-    bool omreKids = false;  // children's row of PLUSOMRE 414 (only the percentiles differ)
-    bool under3 = false;    // pbf_rate below 3
-};
-
-QString text(const DbValue& v) { return v.IsNull() ? QString() : v.toText().trimmed(); }
-double number(const DbValue& v) {
-    if (v.type() != DbValue::Text) return v.toDouble();
-    return platform::vbVal(v.toText().trimmed());
-}
-
-QString genderCaption(int index) {
-    QRadioButton* option = frmTorvanel.optGender[static_cast<size_t>(index)];
-    return option ? option->text() : QString();
-}
-
-QString pbfJudgement(const Measure_Row& m) {
-    const float rate = m.rs.Fields("pbf_rate").toSingle();
-    const float low = m.rs.Fields("pbf_low_limit").toSingle();
-    const float top = m.rs.Fields("pbf_top_limit").toSingle();
-    const int step = rate < low ? 0 : rate <= top ? 1 : rate < top + 5 ? 2 : 3;
-    return m.words.pbf[step] + "[" + vbFormat(rate, "#0.0") + "%]";
-}
-
-QString bmiJudgement(const Measure_Row& m) {
-    const float bmi = m.rs.Fields("bmi").toSingle();
-    const float low = m.rs.Fields("bmi_low_limit").toSingle();
-    const float top = m.rs.Fields("bmi_top_limit").toSingle();
-    const float max = m.rs.Fields("bmi_max_limit").toSingle();
-    const int step = bmi < low ? 0 : bmi <= top ? 1 : bmi <= max ? 2 : 3;
-    const QString unit = strMultiCountry == "KOREA" ? QString::fromUtf8("kg/m²]") : QStringLiteral("kg/m2]");
-    return m.words.bmi[step] + "[" + vbFormat(bmi, "#0.0") + unit;
-}
-
-QString fatnessJudgement(const Measure_Row& m, double fat) {
-    const int step = fat < -10 ? 0 : fat <= 10 ? 1 : fat < 20 ? 2 : 3;
-    return m.words.fat[step] + "[" + (fat >= 0 ? "+" : "") + vbFormat(fat, "##0.0") + "%]";
-}
-
-// Waist-hip ratio, else visceral-size ratio; empty when neither is there.
-QString ratioText(const Recordset& rs) {
-    const DbValue whr = rs.Fields("whr_rate");
-    if (whr.IsNull()) return QString();
-    if (whr.toDouble() != 0) return vbFormat(whr.toSingle(), "0.00") + " (W.H.R.)";
-    const DbValue vsr = rs.Fields("vsr");
-    if (vsr.IsNull() || vsr.toDouble() == 0) return QString();
-    return vbFormat(vsr.toSingle(), "0.000") + " (V.S.R.)";
-}
-
-QString ratioCell(const Measure_Row& m) {
-    if (m.kids) return tfRunoWHRVSRDisplay ? ratioText(m.rs) : QString();
-    QString cell = ratioText(m.rs);
-    if (!tfCurrentIsKgLb && Is_One_Of(model(), {"EZA 461", "EZA 868", "NUVA", "NUVEK", "TRELLIMAR 527", "BREV 240"})) {
-        const QString level = text(m.rs.Fields("whr_level"));
-        if (level.isEmpty()) return QString();
-        const double v = platform::vbVal(level);
-        if (v != 0) cell = vbFormat(v, "#0") + " " + strMVFLevelStep;
-    }
-    return cell;
-}
-
-QString edemaCell(const Measure_Row& m) {
-    const DbValue judge = m.rs.Fields("bujong_judge");
-    const int code = judge.IsNull() ? 0 : static_cast<int>(judge.toDouble());
-    const QString& word = m.words.edema[code == 2 ? 1 : code == 3 ? 2 : 0];
-    const bool japan = strMultiCountry == "JAPAN";
-    if ((model() == QLatin1String("DELKAR DORE II") && !japan) || (model() == QLatin1String("DELKAR DORE") && japan)) {
-        const DbValue edema = m.rs.Fields("edema");
-        return (edema.IsNull() ? QString() : vbFormat(edema.toSingle(), "#0.000")) + word;
-    }
-    return word;
-}
-
-QString percentileCell(const Measure_Row& m, const DbValue& value) {
-    float v = value.toSingle() / 10;
-    if (v > 0 && v < 1) v = 1;
-    v = Set_Decimal_Point_Cut_Off(v, 0);
-    if (v == 0) return QString();
-    const QString country = strMultiCountry;
-    if (v < 3) {
-        const QString& word = m.words.percentileUnder;
-        return country == "KOREA" || country == "JAPAN" ? "3% " + word : word + " 3%";
-    }
-    if (v >= 97) {
-        const QString& word = m.words.percentileOver;
-        return country == "KOREA" || country == "JAPAN" || country == "CHINA" ? "97% " + word : word + " 97%";
-    }
-    return QString::number(static_cast<int>(v)) + "%";
-}
-
-bool rowsApply(Rows rows, const Measure_Row& m) {
-    switch (rows) {
-    case Rows::All: return true;
-    case Rows::NotKids: return !m.kids;
-    case Rows::Water: return !m.kids && !Is_One_Of(model(), {"SUVO RUNO", "RUNO 627"});
-    case Rows::Kids: return m.kids || m.omreKids;
-    case Rows::TL520: return isTL520();
-    }
-    return false;
-}
-
-// The cell of one column; an empty text for a blank cell.
-QString measureCell(const Measure_Column& c, const Measure_Row& m) {
-    if (!rowsApply(c.rows, m) || (c.blankUnder3 && m.under3)) return QString();
-    const DbValue v = m.rs.Fields(c.field);
-    switch (c.rule) {
-    case Rule::Sex: return genderCaption(text(v) == QLatin1String("1") ? 0 : 1);
-    case Rule::Ratio: return ratioCell(m);
-    case Rule::Edema: return edemaCell(m);
-    case Rule::Bmi:
-        if (m.kids) return bmiJudgement(m);
-        break;
-    case Rule::Fatness:
-        if (m.kids) return fatnessJudgement(m, number(v));
-        break;
-    default: break;
-    }
-    if (v.IsNull()) return QString();
-    switch (c.rule) {
-    case Rule::Text: return text(v);
-    case Rule::Date: return platform::vbFormatDate(v.toDate(), strShortDateFormat);
-    case Rule::Time: return platform::vbFormatTime(v.toTime(), strTimeFormat);
-    case Rule::Height: return Get_Inch_To_FeetInch_Text(vbFormat(Get_inch(v.toSingle(), 1), "##0.0"));
-    case Rule::Pound: return vbFormat(Get_lb(v.toSingle(), 1), "##0.0");
-    case Rule::Number:
-    case Rule::Bmi: return vbFormat(v.toSingle(), "##0.0");
-    case Rule::Pbf: return m.kids ? pbfJudgement(m) : vbFormat(v.toSingle(), "##0.0");
-    case Rule::Fatness: {
-        const double fat = number(v);
-        return (fat > 0 ? "+" : "") + vbFormat(fat, "##0.0");
-    }
-    case Rule::Waist:
-        if (v.toDouble() == 0 || m.rs.Fields("age").toDouble() <= 17) return QString();
-        return vbFormat(v.toSingle(), "##0.0");
-    case Rule::NonZero: return number(v) == 0 ? QString() : text(v);
-    case Rule::Percentile: return percentileCell(m, v);
-    default: return QString();
-    }
-}
-
-bool fieldTrue(const Recordset& rs, const char* field) { return rs.Fields(field).toBool(); }
-
-// Kids and Omre kids rows by model and option.
-void classifyRow(Measure_Row& m) {
-    const QString machine = model();
-    if (machine == QLatin1String("SUVO RUNO"))
-        m.kids = tfRunoWHRVSRDisplay ? fieldTrue(m.rs, "runo_kids_state")
-                                     : m.rs.Fields("height_xposition_for_runo").toDouble() != 0;
-    else if (machine == QLatin1String("RUNO 627"))
-        m.kids = fieldTrue(m.rs, "runo_kids_state");
-    else if (machine == QLatin1String("PLUSOMRE 414") && tfOmreRunoDisplay)
-        m.omreKids = fieldTrue(m.rs, "runo_kids_state");
-}
-
-void writeMeasureRow(FlexGrid* grid, int row, const Recordset& rs, const Judgement_Words& words) {
-    const char* const name = "RowCol_Change_Display_Grid_Member_Measure_Info_SQL";
-    Measure_Row m{rs, words};
-    Recorded_Step(name, [&] {
-        classifyRow(m);
-        m.under3 = rs.Fields("pbf_rate").toSingle() < 3;
-    });
-    for (const Measure_Column& c : kMeasureColumns) {
-        if (c.col >= grid->Cols()) continue;
-        try {
-            const QString cell = measureCell(c, m);
-            if (!cell.isEmpty()) grid->setTextMatrix(row, c.col, cell);
-        } catch (const DbError& e) {
-            RunTimeErr_LogSave(name, Error_Text(e.number, e.description));
-        }
-    }
 }
 
 // ---------------------------------------------------------------------------
@@ -531,7 +242,7 @@ int16_t RowCol_Change_Display_Grid_Member_Measure_Info_SQL(FlexGrid* grid, const
     Recordset rs;
     const bool opened = Recorded_Step(name, [&] {
         const qint64 index = static_cast<qint64>(std::nearbyint(platform::vbVal(strMemberIndex.trimmed())));
-        Sql_Query q{"SELECT * FROM member_data", "pinfo_index = ?",
+        Sql_Query q{Measure_Grid_Select(), "pinfo_index = ?",
                     "ORDER BY pinfo_index, mname, measure_date, measure_time, received_date, received_time, id_number",
                     {index}};
         rs = Open_Filtered_Recordset(q);
@@ -546,9 +257,9 @@ int16_t RowCol_Change_Display_Grid_Member_Measure_Info_SQL(FlexGrid* grid, const
             grid->setRows(count + 1);
             for (int r = rows; r <= count; ++r) grid->setRowHeight(r, 385);
         }
-        const Judgement_Words words = loadJudgementWords();
+        Measure_Row_Context context = Measure_Row_Context_For(Measure_Grid_Kind::Measurement_List, name);
         for (int row = 1; !rs.IsEOF(); ++row) {
-            writeMeasureRow(grid, row, rs, words);
+            Write_Measure_Grid_Row(grid, row, rs, context);
             rs.MoveNext();
         }
     }

@@ -90,11 +90,19 @@ TEST_F(RecordChecksTest, WithRegistrationOnAnUnknownIdOpensTheDialogAndIsSkipped
     registerMember("00000000", "Zero", 170.0f, 60.0f);  // an ID of zeros only is never known
     pty->sim.measurement.id = "0";
     tfNewMemberInserted = true;  // the dialog clears it when it opens
+    bool shown = false;
+    whenNewMemberDialogShows([&] {
+        shown = true;
+        EXPECT_FALSE(tfNewMemberInserted);
+        platform::msgboxQueueAnswer(platform::vbYes);
+        frmNewMemberInfo_cmdSKIPMember_Click();
+    });
     ASSERT_TRUE(sendAndWaitForReply());
+    EXPECT_TRUE(shown);
     EXPECT_FALSE(tfNewMemberInserted);
     EXPECT_EQ(rows("SELECT COUNT(*) FROM member_data"), 0);
-    ASSERT_EQ(platform::msgboxShown().size(), 1u);
-    EXPECT_TRUE(platform::msgboxShown()[0].text.endsWith("Do measurement after member registration."));
+    ASSERT_EQ(platform::msgboxShown().size(), 2u);  // the skip question, then the prompt
+    EXPECT_TRUE(platform::msgboxShown()[1].text.endsWith("Do measurement after member registration."));
     EXPECT_EQ(pty->countFromProgram(kPositive), 1);
 }
 

@@ -15,7 +15,9 @@
 #include "platform/flexgrid.h"
 #include "platform/msgbox.h"
 #include "platform/profile.h"
+#include "shell/new_member_dialog.h"
 
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
 
@@ -29,6 +31,19 @@ bool waitFor(const std::function<bool()>& done, int ms) {
         loop.exec();
     }
     return true;
+}
+
+void whenNewMemberDialogShows(std::function<void()> action) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, action = std::move(action)] {
+        QDialog* dialog = frmNewMemberInfo.form;
+        if (!dialog || !dialog->isVisible() || !tfNewMemberInfoWindowOpen) return;
+        poll->stop();
+        poll->deleteLater();
+        frmNewMemberInfo.tmrDusplayDelayTime->stop();
+        action();
+    });
+    poll->start(5);
 }
 
 Pty_Analyser::Pty_Analyser(const char* model) : sim(*analyser_sim::findModel(model)) {

@@ -20,6 +20,11 @@
 
 bool waitFor(const std::function<bool()>& done, int ms);
 
+// Runs `action` once the new-member dialog is shown (from inside its modal
+// loop); the dialog's display timer is stopped first, so that only the test
+// closes it.
+void whenNewMemberDialogShows(std::function<void()> action);
+
 // An analyser model played on a pseudo-terminal.
 class Pty_Analyser {
 public:

@@ -202,7 +202,8 @@ bool Insert_Measure_Member_DataBase_SQL(double dblMemberIndex, const QString& st
     }
     const float storedHeight = memberHeight(id);
     const float height = Get_inch(v.sngReceivedHeight, 1);
-    const bool heightChanged = storedHeight != 0 && height != storedHeight;
+    // A measurement without a height (0) leaves the stored height alone.
+    const bool heightChanged = storedHeight != 0 && height != 0 && height != storedHeight;
     if (heightChanged) statements.push_back({"UPDATE member_info SET height = ? WHERE id_num = ?", {height, id}});
     const float weight = Get_lb(v.sngReceivedWeight, 1);
     if (weight != 0) statements.push_back({"UPDATE member_info SET weight = ? WHERE id_num = ?", {weight, id}});
