@@ -182,20 +182,20 @@ void Form_Control_Setting() {
 void Connect_Events() {
     FrmVuviData_Controls& w = frmVuviData;
     FlexGrid* grid = w.GridLifeCorderMember;
-    QObject::connect(w.cmdSave, &QPushButton::clicked, w.form, cmdSave_Click);
-    QObject::connect(w.cmdChangeMemberForLifeCorder, &QPushButton::clicked, w.form, cmdChangeMemberForLifeCorder_Click);
-    QObject::connect(w.cmdClose, &QPushButton::clicked, w.form, cmdClose_Click);
+    QObject::connect(w.cmdSave, &QPushButton::clicked, w.form, vuvi_data::cmdSave_Click);
+    QObject::connect(w.cmdChangeMemberForLifeCorder, &QPushButton::clicked, w.form, vuvi_data::cmdChangeMemberForLifeCorder_Click);
+    QObject::connect(w.cmdClose, &QPushButton::clicked, w.form, vuvi_data::cmdClose_Click);
     for (int i = 0; i < 2; ++i)
-        QObject::connect(w.optSearchOption[i], &QRadioButton::clicked, w.form, [i] { optSearchOption_Click(i); });
-    QObject::connect(w.txtSearchContent, &QLineEdit::returnPressed, w.form, cmdMemberView_Click);
-    QObject::connect(w.cmdMemberView, &QPushButton::clicked, w.form, cmdMemberView_Click);
-    QObject::connect(w.cmdHidden, &QPushButton::clicked, w.form, cmdHidden_Click);
-    QObject::connect(w.cmdNewMemberInfoChange, &QPushButton::clicked, w.form, cmdNewMemberInfoChange_Click);
-    QObject::connect(w.cmdCancel, &QPushButton::clicked, w.form, cmdCancel_Click);
+        QObject::connect(w.optSearchOption[i], &QRadioButton::clicked, w.form, [i] { vuvi_data::optSearchOption_Click(i); });
+    QObject::connect(w.txtSearchContent, &QLineEdit::returnPressed, w.form, vuvi_data::cmdMemberView_Click);
+    QObject::connect(w.cmdMemberView, &QPushButton::clicked, w.form, vuvi_data::cmdMemberView_Click);
+    QObject::connect(w.cmdHidden, &QPushButton::clicked, w.form, vuvi_data::cmdHidden_Click);
+    QObject::connect(w.cmdNewMemberInfoChange, &QPushButton::clicked, w.form, vuvi_data::cmdNewMemberInfoChange_Click);
+    QObject::connect(w.cmdCancel, &QPushButton::clicked, w.form, vuvi_data::cmdCancel_Click);
     QObject::connect(grid, &FlexGrid::Click, grid, [grid] { Selected_Grid_Color_Setup(grid); });
     QObject::connect(grid, &FlexGrid::EnterCell, grid, [grid] { Selected_Grid_Color_Setup(grid); });
-    QObject::connect(grid, &FlexGrid::RowColChange, grid, GridLifeCorderMember_RowColChange);
-    QObject::connect(w.tmrLifeCorderImageChange, &QTimer::timeout, w.form, tmrLifeCorderImageChange_Timer);
+    QObject::connect(grid, &FlexGrid::RowColChange, grid, vuvi_data::GridLifeCorderMember_RowColChange);
+    QObject::connect(w.tmrLifeCorderImageChange, &QTimer::timeout, w.form, vuvi_data::tmrLifeCorderImageChange_Timer);
 }
 
 class FrmVuviDataWindow : public QDialog {
@@ -479,6 +479,8 @@ bool LifeCorder_Read() {
     return false;
 }
 
+namespace vuvi_data {
+
 void tmrLifeCorderImageChange_Timer() {
     FrmVuviData_Controls& w = frmVuviData;
     if (!w.form) return;
@@ -610,6 +612,8 @@ void cmdSave_Click() {
         f.txtMemberInfo[8]->setText(structLifeCorderFix.cpu_no.trimmed());
 }
 
+}  // namespace vuvi_data
+
 namespace {
 
 // The 14-day and the 30-day pedometer sheet of the member's latest measurement,
@@ -655,9 +659,13 @@ bool Save_LifeCorder_Info(const QString& strMemberID) {
     return stored;
 }
 
+namespace vuvi_data {
+
 void cmdClose_Click() {
     Fill_LogSave("FUNCTIOM", "cmdClose_Click", 4);
     if (!frmVuviData.form || byteLifeCorderLinkState == 6) return;
     if (!frmVuviData.tfLifeCorderSaved) cmdSave_Click();
     if (frmVuviData.form) static_cast<FrmVuviDataWindow*>(frmVuviData.form)->closeWindow();
 }
+
+}  // namespace vuvi_data

@@ -107,6 +107,8 @@ bool Save_LifeCorder_Info(const QString& strMemberID);
 
 // The window's handlers, callable while it is open.
 void frmVuviData_Form_Activate();
+// In a namespace of their own: other windows have handlers of the same names.
+namespace vuvi_data {
 void tmrLifeCorderImageChange_Timer();
 void cmdChangeMemberForLifeCorder_Click();
 void optSearchOption_Click(int index);
@@ -117,3 +119,4 @@ void cmdNewMemberInfoChange_Click();
 void cmdCancel_Click();
 void cmdSave_Click();
 void cmdClose_Click();
+}  // namespace vuvi_data

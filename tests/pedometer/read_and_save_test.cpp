@@ -75,7 +75,7 @@ TEST_F(ReadAndSave, CloseDoesNothingWhileReadingAndAsksBeforeLeavingUnsaved) {
     bool stillOpen = false;
     device.Set_Call_Observer([&](const platform::Vuvi_Call& c) {
         if (c.Text() != "Vuvi_BRead(0,0,13,744)") return;
-        cmdClose_Click();
+        vuvi_data::cmdClose_Click();
         stillOpen = frmVuviData.form != nullptr && frmVuviData.form->isVisible();
     });
     whileReadAndSaveOpen([] {
@@ -150,7 +150,7 @@ TEST_F(ReadAndSave, AnotherMemberCanBeChosenAfterConfirmation) {
         EXPECT_EQ(w.GridLifeCorderMember->TextMatrix(1, 2), "Bob");
         EXPECT_EQ(w.GridLifeCorderMember->TextMatrix(2, 1), "");
         w.GridLifeCorderMember->setRow(1);
-        GridLifeCorderMember_RowColChange();
+        vuvi_data::GridLifeCorderMember_RowColChange();
         w.cmdHidden->click();
         confirmation = {w.lblBeforeMember[0]->text(), w.lblCurrentMember[0]->text()};
         EXPECT_FALSE(w.picChangeMemberInfo->isHidden());
