@@ -27,7 +27,6 @@ void Show_frmPortScan() {
 }
 
 void Show_frmMemberResultPage() { Show_Stand_In_Window("frmMemberResultPage", "Result Page"); }
-void Show_frmMeasureResult() { Show_Stand_In_Window("frmMeasureResult", "Result List"); }
 void Show_frmMemberGraph() { Show_Stand_In_Window("frmMemberGraph", "Graph"); }
 void Show_frmResultPaperOption() { Show_Stand_In_Window("frmResultPaperOption", "Result Paper Setting"); }
 void Show_frmSearchMemberMeasureData() { Show_Stand_In_Window("frmSearchMemberMeasureData", "Export Data"); }
@@ -37,7 +36,6 @@ void Show_frmManagerPassword() { Show_Stand_In_Window("frmManagerPassword", "Hid
 void Show_frmExternalBlood() { Show_Stand_In_Window("frmExternalBlood", "ELK Blood Manager"); }
 void Show_frmInterfaceManager() { Show_Stand_In_Window("frmInterfaceManager", "Interface Manager"); }
 void Show_frmTorvanelAbout() { Show_Stand_In_Window("frmTorvanelAbout", "Program About"); }
-void Show_frmUseExcelObject() { Show_Stand_In_Window("frmUseExcelObject", "Spreadsheet and Log Options"); }
 
 namespace pending {
 
@@ -50,8 +48,9 @@ void cmdSendMember_Click() { Show_Stand_In_Window("frmSendMemberInfo", "Send Mem
 
 void Member_Import_From_File() { Show_Stand_In_Window("Member import", "Import member information"); }
 
-QString frmMeasureResult_Search_Text() { return {}; }
-void frmMeasureResult_Show_Member_Measures(const QString&) {}
+bool Simple_LifeCorder_Connect() { return false; }
+QString LifeCorder_Member_ID() { return {}; }
+void Lifecorder_Write_Member_Info(const QString&, platform::Recordset&) {}
 
 void trmCurrencyTime_Timer() {}
 void trmLifeCorder_Timer() {}
