@@ -49,6 +49,7 @@
 #include <cmath>
 
 using platform::FlexGrid;
+using namespace measure_result;
 
 FrmMeasureResult_Controls frmMeasureResult;
 int16_t intSearchOption = 0;
@@ -249,7 +250,7 @@ void optSearchOption_Click(int index) {
 }
 
 // Enter (or a double click) in a member list: the search with its entry.
-void List_Choose() { txtSearchContent_Search(); }
+void List_Choose() { measure_result::txtSearchContent_Search(); }
 
 void List_Escape(QListWidget* list) {
     list->hide();
@@ -268,7 +269,7 @@ void Connect_Search_Events() {
     platform::On_Left_Click(w.txtSearchContent, Match_Search_Text);
     platform::On_Key_Press(w.txtSearchContent, [](QKeyEvent& key) {
         if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
-            txtSearchContent_Search();
+            measure_result::txtSearchContent_Search();
             return true;
         }
         if (key.key() == Qt::Key_Up || key.key() == Qt::Key_Down) {
@@ -594,7 +595,7 @@ private:
                     const QSignalBlocker quiet(w.txtSearchContent);
                     w.txtSearchContent->setText(search);
                 }
-                txtSearchContent_Search();
+                measure_result::txtSearchContent_Search();
             }
             if (frmMeasureResult.GridNormalMeasure) frmMeasureResult.GridNormalMeasure->setFocus();
         }
@@ -798,6 +799,8 @@ void frmMeasureResult_Show_Member_Measures(const QString& strMemberID) {
     Display_Grid_Member_Measure_Info_SQL(frmMeasureResult.GridNormalMeasure, strMemberID, true);
 }
 
+namespace measure_result {
+
 void txtSearchContent_Search() {
     Fill_LogSave("FUNCTIOM", "txtSearchContent_KeyPress", 4);
     FrmMeasureResult_Controls& w = frmMeasureResult;
@@ -835,7 +838,7 @@ void cmdSearchData_Click() {
         Show_Input_Search_Message();
         return;
     }
-    txtSearchContent_Search();
+    measure_result::txtSearchContent_Search();
 }
 
 int GridNormalMeasure_Compare(int row1, int row2) {
@@ -880,6 +883,8 @@ void cmdDelete_Click() {
     Measure_Info_Delete(2, frmMeasureResult.GridNormalMeasure);
 }
 
+}  // namespace measure_result
+
 platform::Recordset Get_Select_Measure_Data(double dblMemberIndex, const QString& strDate, const QString& strTime) {
     const QString name = "Get_Select_Measure_Data";
     Fill_LogSave("FUNCTIOM", name, 4);
@@ -896,6 +901,8 @@ platform::Recordset Get_Select_Measure_Data(double dblMemberIndex, const QString
     if (rs.IsOpen() && rs.IsEOF()) rs.Close();
     return rs;
 }
+
+namespace measure_result {
 
 void cmdLifecorderWrite_Click() {
     Fill_LogSave("FUNCTIOM", "cmdLifecorderWrite_Click", 4);
@@ -916,3 +923,5 @@ void cmdLifecorderWrite_Click() {
     }
     rs.Close();
 }
+
+}  // namespace measure_result

@@ -117,7 +117,9 @@ int16_t Display_Grid_Member_Measure_Info_SQL(platform::FlexGrid* grid, const QSt
 QString frmMeasureResult_Search_Text();
 void frmMeasureResult_Show_Member_Measures(const QString& strMemberID);
 
-// The handlers, callable while the window is loaded.
+// The handlers, callable while the window is loaded (window procedures of
+// other windows share their names).
+namespace measure_result {
 void txtSearchContent_Search();  // Enter in the search box
 void cmdSearchData_Click();
 void cmdResultPaper_Click();
@@ -126,6 +128,8 @@ void cmdLifecorderWrite_Click();
 void Sort_Measure_List_By_Column(int16_t intColumn);
 // The order of two rows for a sort by intSortColumn: <0, 0 or >0.
 int GridNormalMeasure_Compare(int row1, int row2);
+
+}  // namespace measure_result
 
 // The measurement of the member index at the date and time texts of the grid
 // (all columns, unit filter), on its first row; closed when none matches.

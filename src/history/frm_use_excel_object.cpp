@@ -18,6 +18,8 @@
 
 FrmUseExcelObject_Controls frmUseExcelObject;
 
+using namespace use_excel_object;
+
 namespace {
 
 template <class T>
@@ -122,6 +124,8 @@ void Show_frmUseExcelObject() {
     delete dialog.data();
 }
 
+namespace use_excel_object {
+
 void fuDownLoadVerCheck() {
     // The workbooks are written by the program itself: no component is missing,
     // so no download button is enabled.
@@ -149,3 +153,5 @@ void btnCancel_Click() {
     Fill_LogSave("FUNCTIOM", "btnCancel_Click", 4);
     if (frmUseExcelObject.form) frmUseExcelObject.form->reject();
 }
+
+}  // namespace use_excel_object

@@ -32,6 +32,8 @@ extern FrmUseExcelObject_Controls frmUseExcelObject;
 void Show_frmUseExcelObject();
 
 // The handlers, callable while the window is open.
+namespace use_excel_object {
 void fuDownLoadVerCheck();
 void btnSave_Click();
 void btnCancel_Click();
+}  // namespace use_excel_object

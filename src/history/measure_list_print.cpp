@@ -39,6 +39,8 @@
 
 using platform::FlexGrid;
 
+namespace measure_result {
+
 std::function<bool(QPrinter&, QWidget*)> Choose_List_Printer = [](QPrinter& printer, QWidget* owner) {
     QPrintDialog dialog(&printer, owner);
     return dialog.exec() == QDialog::Accepted;
@@ -729,3 +731,5 @@ void cmdFileSave_Click() {
     }
     Fill_LogSave("SAVE_FILE", path, 1);
 }
+
+}  // namespace measure_result

@@ -16,6 +16,8 @@ namespace platform {
 class FlexGrid;
 }
 
+namespace measure_result {
+
 // The two panels inside the window, parked out of sight, and their handlers.
 void Build_Print_Panel(QWidget* form);
 void Build_File_Panel(QWidget* form);
@@ -55,3 +57,5 @@ void cmdFileSave_Click();
 extern std::function<bool(QPrinter& printer, QWidget* owner)> Choose_List_Printer;
 // The folder chooser of the file panel: the chosen folder, "" when none.
 extern std::function<QString(const QString& startFolder, QWidget* owner)> Choose_Save_Folder;
+
+}  // namespace measure_result
