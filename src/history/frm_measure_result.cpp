@@ -327,12 +327,14 @@ void Grid_Initial_Setting() {
 // ---------------------------------------------------------------------------
 // Pedometer button.
 
+// The blink phase of the pedometer button (cleared at load).
+bool lifeCorderBlink = false;
+
 void tmrLifeCorderImageChange_Timer() {
-    static bool blink = false;
     FrmMeasureResult_Controls& w = frmMeasureResult;
     if (!w.cmdLifecorderWrite) return;
-    blink = !blink;
-    w.cmdLifecorderWrite->setStyleSheet(blink ? "background-color: #FFFFFF" : "background-color: rgb(139, 162, 255)");
+    lifeCorderBlink = !lifeCorderBlink;
+    w.cmdLifecorderWrite->setStyleSheet(lifeCorderBlink ? "background-color: #FFFFFF" : "background-color: rgb(139, 162, 255)");
     const bool answers = pending::Simple_LifeCorder_Connect();
     if (w.cmdLifecorderWrite->isVisible() != answers) w.cmdLifecorderWrite->setVisible(answers);
 }
@@ -396,8 +398,10 @@ void Build_Controls(QDialog* form) {
     for (QLabel* label : {w.lblSearchItem, w.lblSearchDate, w.lblDisplayMark}) label->setStyleSheet("color: white;");
     for (QRadioButton* option : w.optSearchOption) option->setStyleSheet("color: white;");
 
-    const auto button = [s](const char* name, const char* caption, int left, int top) {
-        auto* b = make<QPushButton>(s, name, caption, left, top, 2535, 495);
+    // The buttons and the member boxes lie on the member frame, over the search band.
+    QWidget* frame = w.fraMemebrInfo;
+    const auto button = [frame](const char* name, const char* caption, int left, int top) {
+        auto* b = make<QPushButton>(frame, name, caption, left, top, 2535, 495);
         b->setStyleSheet("background-color: #C0C0C0;");
         return b;
     };
@@ -408,8 +412,8 @@ void Build_Controls(QDialog* form) {
     w.cmdDelete = button("cmdDelete", "Delete(&D)", 9900, 1830);
     w.cmdExit = button("cmdExit", "EXIT(&X)", 12480, 1830);
 
-    const auto memberBox = [s](const char* picture, const char* label, int left, QFrame*& box) {
-        box = make<QFrame>(s, picture, QString(), left, 660, 3390, 465);
+    const auto memberBox = [frame](const char* picture, const char* label, int left, QFrame*& box) {
+        box = make<QFrame>(frame, picture, QString(), left, 660, 3390, 465);
         box->setStyleSheet(QString("QFrame#%1 { background-color: #3050A0; }").arg(picture));
         auto* l = make<QLabel>(box, label, "", 0, 0, 3390, 465);
         l->setAlignment(Qt::AlignCenter);
@@ -531,6 +535,7 @@ private:
         platform::SetCaption(this, "Measure Result");
         resize(platform::twipsToPixels(kMinWidth), platform::twipsToPixels(kMinHeight));
         m_firstActivated = false;
+        lifeCorderBlink = false;
         Change_Font_Name_Each_Country(this);
         SetLanguage_Measure_Result_Form();
         Form_Control_Setting();
