@@ -4,6 +4,7 @@
 #include "database/measure_queries.h"
 #include "database/member_queries.h"
 #include "database/settings.h"
+#include "history/frm_measure_result.h"
 #include "foundation/fonts.h"
 #include "foundation/language_ini.h"
 #include "foundation/logs.h"
@@ -15,7 +16,6 @@
 #include "shell/frm_torvanel.h"
 #include "shell/member_grids.h"
 #include "shell/member_search.h"
-#include "shell/pending_windows.h"
 
 #include <QDialog>
 #include <QGroupBox>
@@ -110,7 +110,7 @@ Sql_Query Get_MemberSearch(const QString& strSearchText) {
 QString Duplicate_Search_Text() {
     const FrmTorvanel_Controls& f = frmTorvanel;
     if (tfTelSearchMode) return f.txtMemberInfo[2] ? f.txtMemberInfo[2]->text().trimmed() : QString();
-    if (tfMeasureResultWindowOpen) return pending::frmMeasureResult_Search_Text().trimmed();
+    if (tfMeasureResultWindowOpen) return frmMeasureResult_Search_Text().trimmed();
     return f.txtSearchContent ? f.txtSearchContent->text().trimmed() : QString();
 }
 
@@ -259,7 +259,7 @@ void frmDuplicateMember_cmdSelectApply_Click() {
             const platform::Recordset rs = Open_Filtered_Recordset(q);
             if (rs.IsEOF()) return;
             if (forMeasureList) {
-                pending::frmMeasureResult_Show_Member_Measures(id);
+                frmMeasureResult_Show_Member_Measures(id);
                 return;
             }
             Add_Member_To_Grid(grid, rs);

@@ -26,12 +26,10 @@ void Show_frmPortScan() {
 }
 
 void Show_frmMemberResultPage() { Show_Stand_In_Window("frmMemberResultPage", "Result Page"); }
-void Show_frmMeasureResult() { Show_Stand_In_Window("frmMeasureResult", "Result List"); }
 void Show_frmMemberGraph() { Show_Stand_In_Window("frmMemberGraph", "Graph"); }
 void Show_frmSearchMemberMeasureData() { Show_Stand_In_Window("frmSearchMemberMeasureData", "Export Data"); }
 void Show_frmExternalBlood() { Show_Stand_In_Window("frmExternalBlood", "ELK Blood Manager"); }
 void Show_frmInterfaceManager() { Show_Stand_In_Window("frmInterfaceManager", "Interface Manager"); }
-void Show_frmUseExcelObject() { Show_Stand_In_Window("frmUseExcelObject", "Spreadsheet and Log Options"); }
 void Show_frmSelectLifeCorderMember() { Show_Stand_In_Window("frmSelectLifeCorderMember", "Select Member For LifeCorder"); }
 void Show_frmFolderSelect() { Show_Stand_In_Window("frmFolderSelect", "SELECT FOLDER"); }
 
@@ -46,8 +44,9 @@ void cmdSendMember_Click() { Show_Stand_In_Window("frmSendMemberInfo", "Send Mem
 
 void Member_Import_From_File() { Show_Stand_In_Window("Member import", "Import member information"); }
 
-QString frmMeasureResult_Search_Text() { return {}; }
-void frmMeasureResult_Show_Member_Measures(const QString&) {}
+bool Simple_LifeCorder_Connect() { return false; }
+QString LifeCorder_Member_ID() { return {}; }
+void Lifecorder_Write_Member_Info(const QString&, platform::Recordset&) {}
 
 void trmCurrencyTime_Timer() {}
 void trmDataCommandRealTime_Timer() {}

@@ -25,12 +25,10 @@ void Show_frmLogoMaker();
 void Show_frmLogoTrans();
 void Show_frmPortScan();  // also what the window does when it closes: ports reopened, link idle
 void Show_frmMemberResultPage();
-void Show_frmMeasureResult();
 void Show_frmMemberGraph();
 void Show_frmSearchMemberMeasureData();
 void Show_frmExternalBlood();
 void Show_frmInterfaceManager();
-void Show_frmUseExcelObject();
 // The pedometer's member search window; leaves no member chosen.
 void Show_frmSelectLifeCorderMember();
 // The folder picker: leaves the chosen folder in strInterfaceFilePath.
@@ -47,11 +45,12 @@ void cmdSendMember_Click();
 // Member import.
 void Member_Import_From_File();
 
-// The measurement list window, as the duplicate-member dialog works for it while
-// it is open: the text of its search box ("" until the window exists), and its
-// history grid filled with the measurements of a member ID.
-QString frmMeasureResult_Search_Text();
-void frmMeasureResult_Show_Member_Measures(const QString& strMemberID);
+// The pedometer link, as the measurement list window uses it: whether a
+// pedometer answers, the member ID held in the attached pedometer's info record,
+// and the writing of a measurement into it (none of which happens yet).
+bool Simple_LifeCorder_Connect();
+QString LifeCorder_Member_ID();
+void Lifecorder_Write_Member_Info(const QString& strMemberID, platform::Recordset& rsMeasure);
 
 // The handlers of the main window's timers.
 void trmCurrencyTime_Timer();

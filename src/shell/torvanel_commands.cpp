@@ -24,6 +24,8 @@
 #include "shell/member_entry.h"
 #include "shell/member_grids.h"
 #include "shell/member_search.h"
+#include "history/frm_measure_result.h"
+#include "history/frm_use_excel_object.h"
 #include "shell/pending_windows.h"
 #include "shell/startup.h"
 

@@ -73,12 +73,22 @@ TEST_F(Commands, ShortButtonsWaitForTheFirstActivation) {
         const char* window;
     } cases[] = {{1, "frmLogoMaker"}, {4, "frmMeasureResult"}, {5, "frmMemberGraph"}};
     for (const Case& c : cases) {
+        // A window that is built opens modally (and is closed at once); a stand-in shows its notice.
+        const auto shown = [](const Modal_Window_Closer& closer) {
+            return closer.last().isEmpty() ? lastWindowShown() : closer.last();
+        };
         platform::msgboxClearShown();
-        imgShortButton_Click(c.index);
-        EXPECT_EQ(lastWindowShown(), c.window) << c.index;
+        {
+            const Modal_Window_Closer closer;
+            imgShortButton_Click(c.index);
+            EXPECT_EQ(shown(closer), c.window) << c.index;
+        }
         platform::msgboxClearShown();
-        lblShortBtnTitle_Click(c.index);
-        EXPECT_EQ(lastWindowShown(), c.window) << "title " << c.index;
+        {
+            const Modal_Window_Closer closer;
+            lblShortBtnTitle_Click(c.index);
+            EXPECT_EQ(shown(closer), c.window) << "title " << c.index;
+        }
     }
 }
 

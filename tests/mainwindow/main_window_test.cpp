@@ -405,10 +405,10 @@ TEST_F(MainWindow, F5IsSwallowedEverywhere) {
         target->removeEventFilter(&recorder);
     }
     EXPECT_TRUE(shownTexts().empty());
+    const Modal_Window_Closer closer;
     QKeyEvent excel(QEvent::KeyPress, Qt::Key_F9, Qt::AltModifier | Qt::ShiftModifier);
     QApplication::sendEvent(f.txtMemberInfo[1], &excel);
-    ASSERT_EQ(shownTexts().size(), 1u);
-    EXPECT_TRUE(shownTexts()[0].contains("frmUseExcelObject"));
+    EXPECT_EQ(closer.last(), "frmUseExcelObject");
 }
 
 TEST_F(MainWindow, LoadSetsTheControlsByModelAndOptions) {

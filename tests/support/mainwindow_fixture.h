@@ -48,3 +48,28 @@ private:
         int16_t usbState = 0;
     } saved;
 };
+
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+
+// While it lives, every modal window that opens is closed at once (checked
+// every few milliseconds); last() is the object name of the last one closed.
+class Modal_Window_Closer {
+public:
+    Modal_Window_Closer() {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible()) return;
+            m_last = dialog->objectName();
+            dialog->reject();
+        });
+        m_timer.start();
+    }
+    QString last() const { return m_last; }
+
+private:
+    QTimer m_timer;
+    QString m_last;
+};

@@ -1,0 +1,361 @@
+#include "history/excel_file_save.h"
+
+#include "database/settings.h"
+#include "foundation/logs.h"
+#include "foundation/model_lists.h"
+#include "platform/codepage.h"
+#include "platform/flexgrid.h"
+#include "platform/msgbox.h"
+
+#include <QtEndian>
+
+#include <xlsxwriter.h>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// Failure numbers of the record members.
+constexpr int16_t kErrOverflow = 6;
+constexpr int16_t kErrBadFile = 52;
+constexpr int16_t kErrFileAccess = 75;
+
+// Record codes of the format.
+constexpr uint16_t kBOF = 9, kEOF = 10, kInteger = 2, kNumber = 3, kLabel = 4, kColWidth = 36, kFont = 49,
+                   kHeader = 20, kFooter = 21, kPrintGridLines = 43, kProtect = 18;
+// The start record: version 2, worksheet.
+constexpr uint16_t kBiffVersion = 2, kWorksheetType = 0x0010;
+
+void putU16(QByteArray& out, uint16_t v) {
+    char b[2];
+    qToLittleEndian(v, b);
+    out.append(b, 2);
+}
+
+void putDouble(QByteArray& out, double v) {
+    uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    char b[8];
+    qToLittleEndian(bits, b);
+    out.append(b, 8);
+}
+
+QByteArray ansi(const QString& text) { return platform::encodeCodePage(text, platform::codePageForCountry(strMultiCountry)); }
+
+const Country_Texts kCreatedText = {
+    " File is created.", QString::fromUtf8(" Datei ist erstellt."), QString::fromUtf8(" 파일이 생성되었습니다."),
+    QString::fromUtf8(" text文件已生成."), QString::fromUtf8(" Excelファイルが生成されました。"),
+};
+const Country_Texts kCreatedTitle = {
+    "Creating excel file", "Erstellen Sie eine Excel-Datei", QString::fromUtf8("엑셀파일 생성"), "Creating file",
+    QString::fromUtf8("Excelファイル生成"),
+};
+const Country_Texts kSheetTitle = {
+    "Member data", "Kundendaten", QString::fromUtf8("회원 데이터 "), QString::fromUtf8("会员数据"),
+    QString::fromUtf8("会員測定情報 "),
+};
+const Country_Texts kDateCaption = {
+    "Search Date", "Suchdatum", QString::fromUtf8("검색일자"), QString::fromUtf8("检索日期"),
+    QString::fromUtf8("検索日付"),
+};
+
+void Show_Created_Message(const QString& file) {
+    platform::MsgBox(file + Text_For_Country(kCreatedText), platform::vbInformation, Text_For_Country(kCreatedTitle));
+}
+
+// The texts of the visible columns of every grid row (row 0, the titles, first).
+struct Visible_Table {
+    std::vector<int> columns;  // grid columns of width above 0, in grid order
+};
+
+Visible_Table Visible_Columns(platform::FlexGrid* grid) {
+    Visible_Table t;
+    for (int c = 0; c < grid->Cols(); ++c)
+        if (grid->ColWidth(c) > 0) t.columns.push_back(c);
+    return t;
+}
+
+// The grid holds data: more than one row, except two rows whose first data cell is blank.
+bool Grid_Has_Data(platform::FlexGrid* grid) {
+    if (grid->Rows() <= 1) return false;
+    return !(grid->Rows() == 2 && grid->TextMatrix(1, 0).trimmed().isEmpty());
+}
+
+// A workbook that is closed (and so written) when it goes out of scope, unless taken over.
+struct Workbook {
+    lxw_workbook* book = nullptr;
+    explicit Workbook(const QString& path) {
+        lxw_workbook_options options{};
+        options.constant_memory = LXW_TRUE;  // rows go to the file as they are written
+        book = workbook_new_opt(QFile::encodeName(path).constData(), &options);
+    }
+    ~Workbook() {
+        if (book) workbook_close(book);
+    }
+    lxw_error close() {
+        lxw_error e = workbook_close(book);
+        book = nullptr;
+        return e;
+    }
+};
+
+struct Xlsx_Error {
+    int number;
+    QString description;
+};
+
+void check(lxw_error e) {
+    if (e != LXW_NO_ERROR) throw Xlsx_Error{static_cast<int>(e), QString::fromUtf8(lxw_strerror(e))};
+}
+
+void writeCell(lxw_worksheet* sheet, int row, int col, const QString& text, lxw_format* format) {
+    if (text.isEmpty()) return;
+    check(worksheet_write_string(sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(col),
+                                 text.toUtf8().constData(), format));
+}
+
+}  // namespace
+
+QString Call_ExcelNumToAlpha(uint8_t column) {
+    Fill_LogSave("FUNCTIOM", "Call_ExcelNumToAlpha", 4);
+    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    QString letters{QChar(kLetters[column % 26])};
+    if (column >= 26) letters.prepend(QChar(kLetters[column / 26 - 1]));
+    return letters;
+}
+
+QString Excel_Workbook_Path(const QString& strTempFullPath) {
+    return strTempFullPath.endsWith(".xls", Qt::CaseInsensitive) ? strTempFullPath + "x" : strTempFullPath;
+}
+
+clsExcelFileSave::clsExcelFileSave() = default;
+
+clsExcelFileSave::~clsExcelFileSave() {
+    if (m_open) CloseFile();
+}
+
+int16_t clsExcelFileSave::writeRecord(uint16_t opcode, const QByteArray& body) {
+    if (!m_open) return kErrBadFile;
+    QByteArray record;
+    record.reserve(4 + body.size());
+    putU16(record, opcode);
+    putU16(record, static_cast<uint16_t>(body.size()));
+    record.append(body);
+    return m_file.write(record) == record.size() ? 0 : kErrFileAccess;
+}
+
+int16_t clsExcelFileSave::writeTextRecord(uint16_t opcode, const QString& text) {
+    const QByteArray bytes = ansi(text);
+    if (bytes.size() > 255) return kErrOverflow;
+    QByteArray body;
+    body.append(static_cast<char>(bytes.size()));
+    body.append(bytes);
+    return writeRecord(opcode, body);
+}
+
+int16_t clsExcelFileSave::CreateFile(const QString& FileName) {
+    Fill_LogSave("FUNCTIOM", "CreateFile", 4);
+    if (m_open) CloseFile();
+    m_file.setFileName(FileName);
+    // Truncating replaces an existing file.
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return kErrFileAccess;
+    m_open = true;
+    QByteArray body;
+    putU16(body, kBiffVersion);
+    putU16(body, kWorksheetType);
+    return writeRecord(kBOF, body);
+}
+
+int16_t clsExcelFileSave::CloseFile() {
+    Fill_LogSave("FUNCTIOM", "CloseFile", 4);
+    if (!m_open) return kErrBadFile;
+    const int16_t result = writeRecord(kEOF, {});
+    m_file.close();
+    m_open = false;
+    return result != 0 ? result : (m_file.error() == QFileDevice::NoError ? 0 : kErrFileAccess);
+}
+
+int16_t clsExcelFileSave::WriteValue(int32_t ValueType, int32_t CellFontUsed, int32_t Alignment, int32_t HiddenLocked,
+                                     int32_t lrow, int32_t lcol, const QVariant& value) {
+    Fill_LogSave("FUNCTIOM", "WriteValue", 4);
+    if (!m_open) return kErrBadFile;
+    if (ValueType < 0 || ValueType > 2) return 0;
+    if (lrow < 1 || lrow > 65536 || lcol < 1 || lcol > 65536) return kErrOverflow;
+    QByteArray body;
+    putU16(body, static_cast<uint16_t>(lrow - 1));
+    putU16(body, static_cast<uint16_t>(lcol - 1));
+    body.append(static_cast<char>(HiddenLocked));
+    body.append(static_cast<char>(CellFontUsed));
+    body.append(static_cast<char>(Alignment));
+    uint16_t opcode = kLabel;
+    if (ValueType == 0) {
+        bool ok = false;
+        const double v = value.toDouble(&ok);
+        const double rounded = std::nearbyint(v);
+        if (!ok || rounded < -32768 || rounded > 32767) return kErrOverflow;
+        putU16(body, static_cast<uint16_t>(static_cast<int16_t>(rounded)));
+        opcode = kInteger;
+    } else if (ValueType == 1) {
+        putDouble(body, value.toDouble());
+        opcode = kNumber;
+    } else {
+        const QByteArray text = ansi(value.toString());
+        if (text.size() > 255) return kErrOverflow;
+        body.append(static_cast<char>(text.size()));
+        body.append(text);
+    }
+    return writeRecord(opcode, body);
+}
+
+int16_t clsExcelFileSave::SetMargin(int32_t Margin, double MarginValue) {
+    Fill_LogSave("FUNCTIOM", "SetMargin", 4);
+    if (Margin < 0 || Margin > 0xFFFF) return kErrOverflow;
+    QByteArray body;
+    putDouble(body, MarginValue);
+    return writeRecord(static_cast<uint16_t>(Margin), body);
+}
+
+int16_t clsExcelFileSave::SetColumnWidth(uint8_t FirstColumn, uint8_t LastColumn, int16_t WidthValue) {
+    Fill_LogSave("FUNCTIOM", "SetColumnWidth", 4);
+    if (FirstColumn < 1 || LastColumn < 1 || WidthValue < 0 || WidthValue > 127) return kErrOverflow;
+    QByteArray body;
+    body.append(static_cast<char>(FirstColumn - 1));
+    body.append(static_cast<char>(LastColumn - 1));
+    putU16(body, static_cast<uint16_t>(WidthValue * 256));
+    return writeRecord(kColWidth, body);
+}
+
+int16_t clsExcelFileSave::SetFont(const QString& FontName, int16_t FontHeight, int32_t FontFormat) {
+    Fill_LogSave("FUNCTIOM", "SetFont", 4);
+    const QByteArray name = ansi(FontName);
+    if (name.size() > 255 || FontHeight < 0 || FontHeight * 20 > 0xFFFF) return kErrOverflow;
+    QByteArray body;
+    putU16(body, static_cast<uint16_t>(FontHeight * 20));
+    body.append(static_cast<char>(FontFormat));
+    body.append('\0');
+    body.append(static_cast<char>(name.size()));
+    body.append(name);
+    return writeRecord(kFont, body);
+}
+
+int16_t clsExcelFileSave::SetHeader(const QString& HeaderText) {
+    Fill_LogSave("FUNCTIOM", "SetHeader", 4);
+    return writeTextRecord(kHeader, HeaderText);
+}
+
+int16_t clsExcelFileSave::SetFooter(const QString& FooterText) {
+    Fill_LogSave("FUNCTIOM", "SetFooter", 4);
+    return writeTextRecord(kFooter, FooterText);
+}
+
+int16_t clsExcelFileSave::SetFilePassword(const QString&) {
+    Fill_LogSave("FUNCTIOM", "SetFilePassword", 4);
+    return 0;
+}
+
+void clsExcelFileSave::setPrintGridLines(bool newvalue) {
+    Fill_LogSave("FUNCTIOM", "PrintGridLines", 4);
+    QByteArray body;
+    putU16(body, newvalue ? 1 : 0);
+    writeRecord(kPrintGridLines, body);
+}
+
+void clsExcelFileSave::setProtectSpreadsheet(bool newvalue) {
+    Fill_LogSave("FUNCTIOM", "ProtectSpreadsheet", 4);
+    QByteArray body;
+    putU16(body, newvalue ? 1 : 0);
+    writeRecord(kProtect, body);
+}
+
+void clsExcelFileSave::Save_File_Excel_ADO(platform::FlexGrid* ctrlGridControl, const QString& strTempFullPath,
+                                           const QString&) {
+    Fill_LogSave("FUNCTIOM", "Save_File_Excel_ADO", 4);
+    if (!ctrlGridControl) return;
+    platform::FlexGrid* grid = ctrlGridControl;
+    const QString path = Excel_Workbook_Path(strTempFullPath);
+    if (!Grid_Has_Data(grid)) {
+        platform::MsgBox(QString::fromUtf8("해당 자료가 없습니다") + "\r\n\r\n" +
+                             QString::fromUtf8(" 먼저 데이터를 조회하셔야만 합니다."),
+                         platform::vbInformation);
+        return;
+    }
+    try {
+        const Visible_Table t = Visible_Columns(grid);
+        Workbook book(path);
+        if (!book.book) throw Xlsx_Error{LXW_ERROR_CREATING_XLSX_FILE, lxw_strerror(LXW_ERROR_CREATING_XLSX_FILE)};
+        lxw_worksheet* sheet = workbook_add_worksheet(book.book, "Sheet1");
+        // The table's columns, named by the titles of grid row 0.
+        QString insert = "INSERT INTO [Sheet1] VALUES (";
+        for (size_t k = 0; k < t.columns.size(); ++k) {
+            writeCell(sheet, 0, static_cast<int>(k), grid->TextMatrix(0, t.columns[k]), nullptr);
+            insert += k ? ", ?" : "?";
+        }
+        insert += ")";
+        Fill_LogSave("QUERY_BASIC", "CREATE TABLE [Sheet1]", 1);
+        for (int r = 1; r < grid->Rows(); ++r) {
+            for (size_t k = 0; k < t.columns.size(); ++k)
+                writeCell(sheet, r, static_cast<int>(k), grid->TextMatrix(r, t.columns[k]), nullptr);
+            Fill_LogSave("QUERY_BASIC", insert, 1);
+        }
+        check(book.close());
+        Show_Created_Message(path);
+    } catch (const Xlsx_Error& e) {
+        platform::MsgBox("Error Code : " + QString::number(e.number) + "\r\n" + "Error Description : " + e.description);
+    }
+}
+
+void clsExcelFileSave::Save_File_Excel_Object(platform::FlexGrid* ctrlGridControl, const QString& strTempFullPath,
+                                              const QString& strTempStartEndDate, const QString& strTempName) {
+    Fill_LogSave("FUNCTIOM", "Save_File_Excel_Object", 4);
+    if (!ctrlGridControl) return;
+    platform::FlexGrid* grid = ctrlGridControl;
+    const QString path = Excel_Workbook_Path(strTempFullPath);
+    try {
+        const Visible_Table t = Visible_Columns(grid);
+        const QByteArray fontName = strMultiCountry == "ENGLISH" ? "Calibri" : "Arial";
+        Workbook book(path);
+        if (!book.book) throw Xlsx_Error{LXW_ERROR_CREATING_XLSX_FILE, lxw_strerror(LXW_ERROR_CREATING_XLSX_FILE)};
+        lxw_worksheet* sheet = workbook_add_worksheet(book.book, nullptr);
+        // Every cell: text, the country's font, centred vertically.
+        lxw_format* cells = workbook_add_format(book.book);
+        format_set_num_format(cells, "@");
+        format_set_font_name(cells, fontName.constData());
+        format_set_align(cells, LXW_ALIGN_VERTICAL_CENTER);
+        const auto heading = [&](double size, bool titled) {
+            lxw_format* f = workbook_add_format(book.book);
+            format_set_num_format(f, "@");
+            format_set_font_name(f, fontName.constData());
+            format_set_font_size(f, size);
+            if (titled) {
+                format_set_bold(f);
+                format_set_italic(f);
+            }
+            format_set_align(f, LXW_ALIGN_CENTER);
+            format_set_align(f, LXW_ALIGN_VERTICAL_CENTER);
+            return f;
+        };
+        lxw_format* title = heading(20, true);
+        lxw_format* period = heading(11, false);
+        const int columns = static_cast<int>(t.columns.size());
+        // Column widths of the table's columns; the column format holds for the empty cells too.
+        check(worksheet_set_column(sheet, 0, static_cast<lxw_col_t>(std::max(columns, 1) - 1), 19.29, cells));
+        if (columns < 16384) check(worksheet_set_column(sheet, static_cast<lxw_col_t>(columns), 16383, 8.43, cells));
+        // Rows are written in order: E1, F2, then the table from A3.
+        writeCell(sheet, 0, 4, Text_For_Country(kSheetTitle), title);
+        if (!strTempStartEndDate.isEmpty()) {
+            QString text = Text_For_Country(kDateCaption) + " : " + strTempStartEndDate;
+            if (!strTempName.isEmpty()) text += "     " + strTempName;
+            writeCell(sheet, 1, 5, text, period);
+        }
+        for (int r = 0; r < grid->Rows(); ++r)
+            for (int k = 0; k < columns; ++k)
+                writeCell(sheet, r + 2, k, grid->TextMatrix(r, t.columns[static_cast<size_t>(k)]), cells);
+        check(book.close());
+        Show_Created_Message(path);
+    } catch (const Xlsx_Error& e) {
+        platform::MsgBox("Save_File_Excel_Temp Error : " + QString::number(e.number) + "   " + e.description);
+        RunTimeErr_LogSave("Save_File_Excel_Temp", Error_Text(e.number, e.description));
+    }
+}
