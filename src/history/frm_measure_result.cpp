@@ -1,7 +1,7 @@
 #include "history/frm_measure_result.h"
 
 #include "database/grid_setup.h"
-#include "database/measure_delete.h"
+#include "database/verify_queries.h"
 #include "database/measure_history_rows.h"
 #include "database/measure_queries.h"
 #include "database/member_queries.h"
