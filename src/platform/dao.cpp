@@ -8,10 +8,14 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <sqlite3.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <map>
 
 namespace platform {
@@ -454,6 +458,8 @@ DbError mapError(sqlite3* db, int rc, const QString& sql, const QString& path = 
     static const QRegularExpression quotedName(R"(:\s*(\S+)\s*$)");
     const QString name = quotedName.match(msg).captured(1);
     if (primary == SQLITE_NOTADB) return {dbErrNotValidPassword, "Not a valid password."};
+    if (primary == SQLITE_CORRUPT)
+        return {dbErrDatabaseCorrupt, "The database file is damaged: " + msg + "."};
     if (primary == SQLITE_CANTOPEN) return {dbErrFileNotFound, "Could not find file '" + path + "'."};
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return {dbErrLocked, "Couldn't update; currently locked."};
     if (primary == SQLITE_READONLY)
@@ -653,6 +659,18 @@ DbValue columnValue(sqlite3_stmt* st, int col) {
 
 QString quoteIdentifier(const QString& name) { return "\"" + QString(name).replace('"', "\"\"") + "\""; }
 
+// Makes the empty file a new database goes into, private to its owner: the engine
+// keeps the mode of an existing file and gives its journals the same.
+void createPrivateFile(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        if (errno == EEXIST) throw DbError(dbErrDatabaseExists, "Database already exists.");
+        throw DbError(dbErrCannotOpen, "The database engine cannot open the file '" + path + "'. " +
+                                           QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    ::close(fd);
+}
+
 }  // namespace
 
 Database OpenDatabase(const QString& path, const QString& key) {
@@ -680,6 +698,7 @@ Database CreateDatabase(const QString& path, const QString& key) {
     if (QFileInfo::exists(path)) throw DbError(dbErrDatabaseExists, "Database already exists.");
     const QString k = poolKey(path);
     pool().erase(k);
+    createPrivateFile(path);
     std::shared_ptr<Connection> c;
     try {
         c = openConnection(path, key, true);
@@ -822,6 +841,7 @@ void Database::Rollback() {
 void CompactDatabase(const QString& source, const QString& destination, const QString& key) {
     if (QFileInfo::exists(destination)) throw DbError(dbErrDatabaseExists, "Database already exists.");
     Database src = OpenDatabase(source, key);
+    createPrivateFile(destination);
     sqlite3* db = src.connection().db;
     // Rows are copied table by table; the copy is complete only at the end.
     execPlain(db, "PRAGMA foreign_keys = OFF");
