@@ -5,8 +5,12 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include <openssl/evp.h>
+// The SHA-1 block functions are marked deprecated in favour of the EVP
+// interface, which allocates a context afresh for each of the many rounds.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/crypto.h>
 #include <openssl/rand.h>
+#include <openssl/sha.h>
 #include <sqlite3.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -520,17 +524,58 @@ const QByteArray& sessionSalt() {
     return salt;
 }
 
+// PBKDF2-HMAC-SHA1 (RFC 8018) with the key's inner and outer states computed
+// once, so no round allocates.
+QByteArray pbkdf2Sha1(const QByteArray& password, const QByteArray& salt, int iterations, int length) {
+    unsigned char block[SHA_CBLOCK] = {};
+    if (password.size() > SHA_CBLOCK)
+        SHA1(reinterpret_cast<const unsigned char*>(password.constData()), static_cast<size_t>(password.size()), block);
+    else std::memcpy(block, password.constData(), static_cast<size_t>(password.size()));
+    SHA_CTX inner, outer;
+    unsigned char pad[SHA_CBLOCK];
+    for (int i = 0; i < SHA_CBLOCK; ++i) pad[i] = block[i] ^ 0x36;
+    SHA1_Init(&inner);
+    SHA1_Update(&inner, pad, sizeof pad);
+    for (int i = 0; i < SHA_CBLOCK; ++i) pad[i] = block[i] ^ 0x5c;
+    SHA1_Init(&outer);
+    SHA1_Update(&outer, pad, sizeof pad);
+    auto mac = [&](const unsigned char* data, size_t size, unsigned char* out) {
+        SHA_CTX c = inner;
+        SHA1_Update(&c, data, size);
+        SHA1_Final(out, &c);
+        c = outer;
+        SHA1_Update(&c, out, SHA_DIGEST_LENGTH);
+        SHA1_Final(out, &c);
+    };
+    QByteArray out;
+    QByteArray first = salt + QByteArray(4, '\0');
+    for (uint32_t n = 1; out.size() < length; ++n) {
+        for (int k = 0; k < 4; ++k) first[salt.size() + k] = static_cast<char>(n >> (24 - 8 * k));
+        unsigned char u[SHA_DIGEST_LENGTH], t[SHA_DIGEST_LENGTH];
+        mac(reinterpret_cast<const unsigned char*>(first.constData()), static_cast<size_t>(first.size()), u);
+        std::memcpy(t, u, sizeof t);
+        for (int i = 1; i < iterations; ++i) {
+            mac(u, sizeof u, u);
+            for (size_t k = 0; k < sizeof t; ++k) t[k] ^= u[k];
+        }
+        out.append(reinterpret_cast<const char*>(t), sizeof t);
+        OPENSSL_cleanse(u, sizeof u);
+        OPENSSL_cleanse(t, sizeof t);
+    }
+    OPENSSL_cleanse(block, sizeof block);
+    OPENSSL_cleanse(pad, sizeof pad);
+    OPENSSL_cleanse(&inner, sizeof inner);
+    OPENSSL_cleanse(&outer, sizeof outer);
+    out.truncate(length);
+    return out;
+}
+
 QByteArray derivedKey(const QString& password, const QByteArray& salt) {
     static std::map<QByteArray, QByteArray> cache;
     const QByteArray id = keyDigest(password) + salt;
     const auto it = cache.find(id);
     if (it != cache.end()) return it->second;
-    const QByteArray pw = password.toUtf8();
-    QByteArray key(kKeyBytes, '\0');
-    if (PKCS5_PBKDF2_HMAC_SHA1(pw.constData(), static_cast<int>(pw.size()),
-                               reinterpret_cast<const unsigned char*>(salt.constData()), kSaltBytes, kKdfIterations,
-                               kKeyBytes, reinterpret_cast<unsigned char*>(key.data())) != 1)
-        throw DbError(dbErrResourceExceeded, "System resource exceeded.");
+    const QByteArray key = pbkdf2Sha1(password.toUtf8(), salt, kKdfIterations, kKeyBytes);
     cache[id] = key;
     return key;
 }
