@@ -280,7 +280,6 @@ void rollbackQuietly(Database& db) {
 // renamed into place only when every table and row is in, so a start that is
 // stopped at any moment leaves no half-made file under the real name.
 bool buildFile(const QString& path, bool (*make)(const QString&)) {
-    removeUnfinished(path);
     const QString unfinished = Database_File_Unfinished_Path(path);
     if (!Create_Database_File(unfinished)) {
         removeUnfinished(path);
@@ -297,7 +296,7 @@ bool buildFile(const QString& path, bool (*make)(const QString&)) {
         else rollbackQuietly(db);
     } catch (const DbError& e) {
         showFileError(unfinished, e, "PROGRAM RESTART AGAIN!!!");
-        RunTimeErr_LogSave_To_File("CreateTable_Execute : " + unfinished, Error_Text(e.number, e.description));
+        RunTimeErr_LogSave_To_File("Checking_The_DataBase_File : " + unfinished, Error_Text(e.number, e.description));
         complete = false;
     }
     buildingPath.clear();
@@ -337,7 +336,6 @@ bool probeFiles(File_Probe (&probes)[kCheckedFileCount]) {
     for (size_t k = 0; k < kCheckedFileCount; ++k) {
         File_Probe& p = probes[k];
         p.path = kCheckedFiles[k].path();
-        removeUnfinished(p.path);
         const QFileInfo info(p.path);
         if (!info.exists()) continue;
         Database_File_Attribute_Reset(p.path);
@@ -434,6 +432,7 @@ bool checkFiles() {
     for (size_t k = 0; k < kCheckedFileCount; ++k) {
         const Checked_File& f = kCheckedFiles[k];
         const QString& path = probes[k].path;
+        removeUnfinished(path);
         if (probes[k].state == File_State::Missing) {
             if (!buildFile(path, f.make)) return false;
             continue;
@@ -532,7 +531,7 @@ namespace {
 // A read of the schema or of a table failed: reported as a failed statement.
 void reportRead(const QString& path, const QString& sql, const DbError& e) {
     showFileError(path, e, "PROGRAM RESTART AGAIN!!!");
-    RunTimeErr_LogSave_To_File("CreateTable_Execute : " + path, Error_Text(e.number, e.description));
+    RunTimeErr_LogSave_To_File("Checking_The_DataBase_File : " + path, Error_Text(e.number, e.description));
     Fill_LogSave("QUERY_BASIC", sql, 1);
 }
 }  // namespace

@@ -45,7 +45,7 @@ void reportNotStored(const DbError& e) {
     if (intNUVAUSBState == 5) return;
     platform::MsgBox("The measurement of member " + strReceivedMemberID.trimmed() + " (" +
                          dtReceivedDate.toString("yyyy-MM-dd") + " " + dtReceivedTime.toString("HH:mm:ss") +
-                         ") was not stored; the analyser is answered that it failed.\r\n\r\nError Code : " +
+                         ") was not stored; the analyser is told that it failed.\r\n\r\nError Code : " +
                          QString::number(e.number) + "\r\n\r\nError Description :" + e.description,
                      platform::vbCritical);
 }
