@@ -349,7 +349,8 @@ bool probeFiles(File_Probe (&probes)[kCheckedFileCount]) {
         } catch (const DbError& e) {
             if (!isDamage(e.number)) {
                 showCreateFileError(p.path, e);
-                RunTimeErr_LogSave_To_File("Checking_The_DataBase_File : " + p.path, Error_Text(e.number, e.description));
+                RunTimeErr_LogSave_To_File("Checking_The_DataBase_File : " + p.path,
+                                           Error_Text(e.number, e.description));
                 return false;
             }
             p.state = File_State::Damaged;
@@ -540,7 +541,8 @@ bool Database_Schema_Names(const QString& path, QSet<QString>* names) {
     const QString sql = "SELECT lower(name) FROM sqlite_master WHERE type IN ('table', 'index')";
     try {
         Database db = Open_Database_File(path);
-        for (platform::Recordset r = db.OpenRecordset(sql); !r.IsEOF(); r.MoveNext()) names->insert(r.Fields(0).toText());
+        for (platform::Recordset r = db.OpenRecordset(sql); !r.IsEOF(); r.MoveNext())
+            names->insert(r.Fields(0).toText());
         return true;
     } catch (const DbError& e) {
         reportRead(path, sql, e);

@@ -273,7 +273,8 @@ void Machine_Protocol_Rows_Complete() {
         Database db = openProtocolFile();
         const QString sql = QString("SELECT machine_name FROM ") + kTable;
         Fill_LogSave("QUERY_BASIC", sql, 1);
-        for (Recordset r = db.OpenRecordset(sql); !r.IsEOF(); r.MoveNext()) present.insert(modelKey(r.Fields(0).toText()));
+        for (Recordset r = db.OpenRecordset(sql); !r.IsEOF(); r.MoveNext())
+            present.insert(modelKey(r.Fields(0).toText()));
         for (int code = 1; code <= kMachineTypeCount; ++code) {
             const QString key = modelKey(Machine_Type_Name(code));
             if (present.contains(key) || !missingColumn(db, Machine_Protocol_Layout(code, strMultiCountry)).isEmpty())

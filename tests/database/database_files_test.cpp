@@ -396,7 +396,8 @@ TEST_F(DatabaseFilesTest, UpgradeThatCannotWriteIsToldOnce) {
     setrlimit(RLIMIT_FSIZE, &old);
     EXPECT_TRUE(result);  // column additions that fail do not fail the check
     ASSERT_EQ(platform::msgboxShown().size(), 1u);
-    EXPECT_TRUE(platform::msgboxShown()[0].text.startsWith("Error Code : ")) << platform::msgboxShown()[0].text.toStdString();
+    EXPECT_TRUE(platform::msgboxShown()[0].text.startsWith("Error Code : "))
+        << platform::msgboxShown()[0].text.toStdString();
     EXPECT_EQ(Open_Database_File(db("Today_Measure.mdb")).TableColumns("member_data").size(), 223u);
 }
 

@@ -65,13 +65,15 @@ protected:
         p.start(TORVANEL_BINARY, {});
         EXPECT_TRUE(p.waitForStarted(30000));
         int changes = 0;
-        char buffer[16384];
+        alignas(inotify_event) char buffer[16384];
         while (!p.waitForFinished(0) && p.state() != QProcess::NotRunning) {
             pollfd fd{watch, POLLIN, 0};
             if (::poll(&fd, 1, 5) <= 0) continue;
             for (ssize_t n; (n = ::read(watch, buffer, sizeof buffer)) > 0;) {
-                for (ssize_t at = 0; at < n; ++changes)
-                    at += static_cast<ssize_t>(sizeof(inotify_event) + reinterpret_cast<inotify_event*>(buffer + at)->len);
+                for (ssize_t at = 0; at < n; ++changes) {
+                    const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                    at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+                }
             }
             if (changes >= killAt) {
                 ::kill(static_cast<pid_t>(p.processId()), SIGKILL);
