@@ -6,7 +6,10 @@
 // Two cases: the last byte alone after the rest was read (how bytes come at
 // 38400 baud), and the whole frame in one write (two reads of at most 1024).
 // Target: 2 ms at the 95th percentile (the frame itself takes 312 ms on the
-// wire at 38400 baud). Exit status 1 when a case misses it.
+// wire at 38400 baud). Then 10 MB after an STX without an ETX: the frame is
+// dropped, the next frame still arrives, and the memory the program holds is
+// back within 10 MB of before (resident size shown beside it). Exit status 1
+// when a case misses its target.
 #include "analyser_sim.h"
 #include "database/settings.h"
 #include "devicelink/dispatch/record_dispatch.h"
@@ -14,6 +17,7 @@
 #include "devicelink/port/frame_receive.h"
 #include "foundation/folders.h"
 #include "foundation/logs.h"
+#include "platform/memory.h"
 #include "platform/msgbox.h"
 #include "platform/profile.h"
 
@@ -21,9 +25,15 @@
 #include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <malloc.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <vector>
 
 using Clock = std::chrono::steady_clock;
@@ -70,6 +80,50 @@ double msBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
+double heapMb() {
+    const struct mallinfo2 m = mallinfo2();
+    return static_cast<double>(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
+}
+
+double residentMb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+    return 0;
+}
+
+// 10 MB after an STX and no ETX, written by a child process (so that the bytes
+// are not in this process's memory) while the event loop reads.
+bool overlongFrame(analyser_sim::Analyser& sim, const analyser_sim::Bytes& next) {
+    const double heapBefore = heapMb(), residentBefore = residentMb();
+    const auto t0 = Clock::now();
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+        const std::string flood = "\x02" + std::string(10 * 1024 * 1024, '\xFF');
+        for (size_t at = 0; at < flood.size();) {
+            const ssize_t n = ::write(sim.masterFd(), flood.data() + at, std::min<size_t>(flood.size() - at, 65536));
+            if (n > 0) at += static_cast<size_t>(n);
+            else {
+                pollfd p{sim.masterFd(), POLLOUT, 0};
+                ::poll(&p, 1, 50);
+            }
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    const bool flooded = writer > 0 && runUntil([&] { return ::waitpid(writer, &status, WNOHANG) == writer; });
+    sim.write(next);
+    Clock::time_point at;
+    const bool arrived = flooded && waitForRecord(&at);
+    const double heapAfter = heapMb(), residentAfter = residentMb();
+    const bool ok = arrived && heapAfter < heapBefore + 10.0;
+    std::printf("10 MB frame without ETX: dropped, next frame after %.0f ms; held %.1f -> %.1f MB, resident %.1f -> "
+                "%.1f MB  %s\n",
+                msBetween(t0, at), heapBefore, heapAfter, residentBefore, residentAfter,
+                ok ? "within 10 MB" : "MISSED 10 MB");
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -83,6 +137,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    platform::Keep_Heap_For_Reuse();  // as the program does
     QCoreApplication app(argc, argv);
     platform::msgboxSetTestMode(true);
     QTemporaryDir dir;
@@ -150,6 +205,7 @@ int main(int argc, char** argv) {
         std::printf("  %-26s median %.3f  p95 %.3f  max %.3f  %s\n", c.name, s.median, s.p95, s.max,
                     ok ? "within 2 ms" : "MISSED 2 ms");
     }
+    met = overlongFrame(sim, frame) && met;
     All_Close_Comport(true);
     return met ? 0 : 1;
 }

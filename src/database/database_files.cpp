@@ -11,9 +11,13 @@
 #include "shell/startup.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <functional>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using platform::Database;
 using platform::DbError;
@@ -25,14 +29,23 @@ platform::Database objVerifyMeasureDB;
 platform::Database objMachineProtocolDB;
 platform::Database objLifeCorderDB;
 
-QString ErrorLog_DataBase_Path() { return Install_Folder("ERROR") + "Error_Log.mdb"; }
-QString Manager_Option_DataBase_Path() { return Install_Folder("DATABASE") + "Manager_Option.mdb"; }
-QString Today_Measure_DataBase_Path() { return Install_Folder("DATABASE") + "Today_Measure.mdb"; }
-QString Verify_Measure_DataBase_Path() { return Install_Folder("DATABASE") + "Verify_Measure.mdb"; }
-QString LifeCorder_DataBase_Path() { return Install_Folder("DATABASE") + "LifeCorder.mdb"; }
-QString User_Edit_DataBase_Path() { return Install_Folder("DATABASE") + "User_Edit.mdb"; }
-QString Machine_Protocol_DataBase_Path() { return Install_Folder("DATABASE") + "Machine_Protocol.mdb"; }
+namespace {
+// The file being built and its unfinished name: the procedures that fill a new
+// file reach it through its path function.
+QString buildingPath;
+QString buildingUnfinished;
+QString inWork(const QString& path) { return path == buildingPath ? buildingUnfinished : path; }
+}  // namespace
+
+QString ErrorLog_DataBase_Path() { return inWork(Install_Folder("ERROR") + "Error_Log.mdb"); }
+QString Manager_Option_DataBase_Path() { return inWork(Install_Folder("DATABASE") + "Manager_Option.mdb"); }
+QString Today_Measure_DataBase_Path() { return inWork(Install_Folder("DATABASE") + "Today_Measure.mdb"); }
+QString Verify_Measure_DataBase_Path() { return inWork(Install_Folder("DATABASE") + "Verify_Measure.mdb"); }
+QString LifeCorder_DataBase_Path() { return inWork(Install_Folder("DATABASE") + "LifeCorder.mdb"); }
+QString User_Edit_DataBase_Path() { return inWork(Install_Folder("DATABASE") + "User_Edit.mdb"); }
+QString Machine_Protocol_DataBase_Path() { return inWork(Install_Folder("DATABASE") + "Machine_Protocol.mdb"); }
 QString Pyrano_Comment_DataBase_Path() { return Install_Folder("DATABASE") + "PyranoComment.mdb"; }
+QString Database_File_Unfinished_Path(const QString& path) { return path + ".new"; }
 
 QString Database_Password() { return App_Config_Value("DatabasePassword", "kelmiroq"); }
 
@@ -63,8 +76,23 @@ QString restartRequest() {
     return "TORVANEL PROGRAM RESTART AGAIN";
 }
 
+// While the check runs, a cause (a file and an error number) is shown once; the
+// statements that fail after it the same way are only logged.
+bool checkRunning = false;
+bool checkReported = false;
+QSet<QString> causesShown;
+
+bool firstOfItsCause(const QString& path, int number) {
+    if (!checkRunning) return true;
+    const QString cause = path + '|' + QString::number(number);
+    if (causesShown.contains(cause)) return false;
+    causesShown.insert(cause);
+    return true;
+}
+
 // Path, error number and description, then the closing line.
 void showFileError(const QString& path, const DbError& e, const QString& lastLine) {
+    if (!firstOfItsCause(path, e.number)) return;
     platform::MsgBox(path + kCrLf2 + "Error Code : " + QString::number(e.number) + kCrLf2 + "Error Description :" +
                          e.description + kCrLf2 + lastLine,
                      platform::vbCritical);
@@ -120,8 +148,9 @@ platform::DbParam valueOfCode(int typeCode, const QString& value) {
 }
 
 void reportFieldError(const Field_Addition_Target& t, const DbError& e) {
-    platform::MsgBox("Error Code : " + QString::number(e.number) + kCrLf2 + "Error Description :" + e.description,
-                     platform::vbCritical);
+    if (firstOfItsCause(t.path(), e.number))
+        platform::MsgBox("Error Code : " + QString::number(e.number) + kCrLf2 + "Error Description :" + e.description,
+                         platform::vbCritical);
     RunTimeErr_LogSave(t.procedure, Error_Text(e.number, e.description));
 }
 
@@ -169,80 +198,249 @@ void fieldAddition(const Field_Addition_Target& t, const QString& table, const Q
 // ---------------------------------------------------------------------------
 // The check
 
-bool filePresent(const QString& path) { return QFileInfo::exists(path); }
+// One database file of the check, in the order of the check.
+struct Checked_File {
+    QString (*path)();
+    bool (*make)(const QString& path);      // tables and rows of a new file
+    bool (*complete)(const QString& path);  // tables and rows a present file lacks
+    bool (*upgrade)();                      // a present file's upgrade; false: the file failed
+};
 
-// Makes the file and runs its table creators in order; false at the first failure.
-bool makeFile(const QString& path, std::initializer_list<std::function<bool()>> creators) {
-    if (!Create_Database_File(path)) return false;
-    for (const auto& create : creators)
-        if (!create()) return false;
+bool makeMemberFile(const QString& path) { return Create_Member_Info_Table(path) && Create_Member_Data_Table(path); }
+
+bool makeLifeCorderFile(const QString& path) {
+    return Create_LifeCorder_Info_Table(path) && Create_LifeCorder_Record_Data_Table(path);
+}
+
+const Checked_File kCheckedFiles[] = {
+    {ErrorLog_DataBase_Path, [](const QString&) { return Create_RunTime_Error_Table(); },
+     [](const QString&) { return RunTime_Error_Table_Complete(); }, nullptr},
+    // From this file on the settings globals, the country among them, are valid.
+    {Manager_Option_DataBase_Path, [](const QString&) { return Manager_Option_Tables_Create(); },
+     [](const QString&) { return Manager_Option_Tables_Complete(); },
+     [] {
+         if (!Manager_Option_Tables_Upgrade()) return false;
+         Manager_Option_Tables_Load();
+         return true;
+     }},
+    {Today_Measure_DataBase_Path, makeMemberFile, Member_Tables_Complete,
+     [] {
+         Today_Measure_Columns_Upgrade();
+         return true;
+     }},
+    {Verify_Measure_DataBase_Path, makeMemberFile, Member_Tables_Complete,
+     [] {
+         Verify_Measure_Columns_Upgrade();
+         return true;
+     }},
+    {LifeCorder_DataBase_Path, makeLifeCorderFile, LifeCorder_Tables_Complete,
+     [] {
+         LifeCorder_Columns_Upgrade();
+         return true;
+     }},
+    {User_Edit_DataBase_Path, [](const QString&) { return Create_User_Edit_Table(); },
+     [](const QString&) { return User_Edit_Table_Complete(); }, nullptr},
+    // Failures inside the analyser table's upgrade are reported by its steps and
+    // do not fail the check.
+    {Machine_Protocol_DataBase_Path, Machine_Protocol_Table_Create, Machine_Protocol_Table_Complete,
+     [] {
+         Machine_Protocol_Table_Upgrade();
+         Machine_Protocol_Rows_Complete();
+         return true;
+     }},
+};
+constexpr size_t kCheckedFileCount = std::size(kCheckedFiles);
+
+// Makes what is written to the folder of `path` (a new name, a renamed file) durable.
+void syncFolder(const QString& path) {
+    const int fd = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// An unfinished file left by a start that was stopped while making it: never a
+// data file, so it goes, with its journal.
+void removeUnfinished(const QString& path) {
+    const QString unfinished = Database_File_Unfinished_Path(path);
+    platform::Database_Forget(unfinished);
+    for (const QString& f : {unfinished, unfinished + "-journal"})
+        if (QFileInfo::exists(f)) QFile::remove(f);
+}
+
+void rollbackQuietly(Database& db) {
+    try {
+        db.Rollback();
+    } catch (const DbError&) {
+        // The engine may have undone the transaction itself after a failed write.
+    }
+}
+
+// A new file is made under its unfinished name, all of it in one transaction, and
+// renamed into place only when every table and row is in, so a start that is
+// stopped at any moment leaves no half-made file under the real name.
+bool buildFile(const QString& path, bool (*make)(const QString&)) {
+    const QString unfinished = Database_File_Unfinished_Path(path);
+    if (!Create_Database_File(unfinished)) {
+        removeUnfinished(path);
+        return false;
+    }
+    bool complete = false;
+    buildingPath = path;
+    buildingUnfinished = unfinished;
+    try {
+        Database db = Open_Database_File(unfinished);
+        db.BeginTrans();
+        complete = make(unfinished);
+        if (complete) db.CommitTrans();
+        else rollbackQuietly(db);
+    } catch (const DbError& e) {
+        showFileError(unfinished, e, "PROGRAM RESTART AGAIN!!!");
+        RunTimeErr_LogSave_To_File("Checking_The_DataBase_File : " + unfinished, Error_Text(e.number, e.description));
+        complete = false;
+    }
+    buildingPath.clear();
+    buildingUnfinished.clear();
+    platform::Database_Forget(unfinished);
+    if (complete && !QFile::rename(unfinished, path)) {
+        showFileError(path, DbError(platform::dbErrCannotOpen, "The new file could not be renamed into place."),
+                      restartRequest());
+        complete = false;
+    }
+    if (!complete) {
+        removeUnfinished(path);
+        return false;
+    }
+    syncFolder(path);
     return true;
 }
 
-// A file that could not be made or completed is removed, so the next start makes it again.
-bool failedFile(const QString& path) {
-    platform::Database_Forget(path);
-    if (QFileInfo::exists(path)) QFile::remove(path);
-    return false;
+enum class File_State { Missing, Empty, Opens, Damaged };
+
+// What the check finds of a file before it changes anything.
+struct File_Probe {
+    QString path;
+    File_State state = File_State::Missing;
+    int number = 0;
+    QString description;
+};
+
+// The errors of a file that is there but is no database under the password.
+bool isDamage(int number) {
+    return number == platform::dbErrNotValidPassword || number == platform::dbErrDatabaseCorrupt;
+}
+
+// Opens every present file once. False, after a report, when one cannot be
+// opened for another reason (no access, locked): nothing is touched then.
+bool probeFiles(File_Probe (&probes)[kCheckedFileCount]) {
+    for (size_t k = 0; k < kCheckedFileCount; ++k) {
+        File_Probe& p = probes[k];
+        p.path = kCheckedFiles[k].path();
+        const QFileInfo info(p.path);
+        if (!info.exists()) continue;
+        Database_File_Attribute_Reset(p.path);
+        if (info.size() == 0) {
+            p.state = File_State::Empty;
+            continue;
+        }
+        try {
+            Open_Database_File(p.path);
+            p.state = File_State::Opens;
+        } catch (const DbError& e) {
+            if (!isDamage(e.number)) {
+                showCreateFileError(p.path, e);
+                RunTimeErr_LogSave_To_File("Checking_The_DataBase_File : " + p.path,
+                                           Error_Text(e.number, e.description));
+                return false;
+            }
+            p.state = File_State::Damaged;
+            p.number = e.number;
+            p.description = e.description;
+        }
+    }
+    return true;
+}
+
+// Files present, none of them opening with the password: the password is taken
+// to be wrong, and nothing is changed.
+bool noFileOpens(const File_Probe (&probes)[kCheckedFileCount]) {
+    bool damaged = false;
+    for (const File_Probe& p : probes) {
+        if (p.state == File_State::Opens) return false;
+        damaged |= p.state == File_State::Damaged;
+    }
+    return damaged;
+}
+
+void reportNoFileOpens(const File_Probe (&probes)[kCheckedFileCount]) {
+    QString files;
+    for (const File_Probe& p : probes)
+        if (p.state == File_State::Damaged) files += QDir::toNativeSeparators(p.path) + "\r\n";
+    platform::MsgBox("No database file opens with the database password (DatabasePassword of Torvanel.conf):" +
+                         QString(kCrLf2) + files + "\r\nNo file was changed. Correct the password, or put back the "
+                                                   "files that belong to it, and start the program again.",
+                     platform::vbCritical);
+}
+
+// A free name beside the file: "<file>.<yyyyMMdd_hhmmss>.damaged".
+QString asideName(const QString& path) {
+    const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd_hhmmss");
+    QString aside = path + "." + stamp + ".damaged";
+    for (int n = 2; QFileInfo::exists(aside); ++n) aside = path + "." + stamp + "-" + QString::number(n) + ".damaged";
+    return aside;
+}
+
+QString damageReason(int number) {
+    return number == platform::dbErrDatabaseCorrupt ? "it is damaged" : "it is damaged or keyed with another password";
+}
+
+// Renames every damaged file aside, then tells the user in one message which
+// file, why, and where it is; the check then makes each of them anew.
+bool setDamagedFilesAside(File_Probe (&probes)[kCheckedFileCount]) {
+    QStringList told;
+    for (File_Probe& p : probes) {
+        if (p.state != File_State::Damaged) continue;
+        platform::Database_Forget(p.path);
+        const QString aside = asideName(p.path);
+        const QString name = QFileInfo(p.path).fileName();
+        if (!QFile::rename(p.path, aside)) {
+            showCreateFileError(p.path, DbError(p.number, p.description + " It could not be renamed aside."));
+            return false;
+        }
+        syncFolder(aside);
+        RunTimeErr_LogSave_To_File("Checking_The_DataBase_File : " + p.path,
+                                   Error_Text(p.number, p.description) + "   kept as " + aside);
+        told << name + " could not be opened: " + damageReason(p.number) + ".\r\nError Code : " +
+                    QString::number(p.number) + "   Error Description : " + p.description +
+                    "\r\n\r\nIt was kept as\r\n" + QDir::toNativeSeparators(aside) + "\r\nand a new " + name +
+                    " is made in its place. To use the kept file again, close the program and put it back under "
+                    "its old name.";
+        p.state = File_State::Missing;
+    }
+    if (!told.isEmpty()) platform::MsgBox(told.join(kCrLf2), platform::vbExclamation);
+    return true;
 }
 
 bool checkFiles() {
-    // Error log.
-    const QString errorLog = ErrorLog_DataBase_Path();
-    if (filePresent(errorLog)) Database_File_Attribute_Reset(errorLog);
-    else if (!makeFile(errorLog, {Create_RunTime_Error_Table})) return failedFile(errorLog);
-
-    // Option tables; from here on the settings globals are valid.
-    const QString option = Manager_Option_DataBase_Path();
-    if (filePresent(option)) {
-        Database_File_Attribute_Reset(option);
-        if (!Manager_Option_Tables_Upgrade()) return failedFile(option);
-        Manager_Option_Tables_Load();
-    } else if (!makeFile(option, {Manager_Option_Tables_Create})) {
-        return failedFile(option);
+    File_Probe probes[kCheckedFileCount];
+    if (!probeFiles(probes)) return false;
+    if (noFileOpens(probes)) {
+        reportNoFileOpens(probes);
+        checkReported = true;
+        return false;
     }
-
-    // Members and measurements.
-    const QString today = Today_Measure_DataBase_Path();
-    if (filePresent(today)) {
-        Database_File_Attribute_Reset(today);
-        Today_Measure_Columns_Upgrade();
-    } else if (!makeFile(today, {[&] { return Create_Member_Info_Table(today); },
-                                 [&] { return Create_Member_Data_Table(today); }})) {
-        return failedFile(today);
+    if (!setDamagedFilesAside(probes)) return false;
+    for (size_t k = 0; k < kCheckedFileCount; ++k) {
+        const Checked_File& f = kCheckedFiles[k];
+        const QString& path = probes[k].path;
+        removeUnfinished(path);
+        if (probes[k].state == File_State::Missing) {
+            if (!buildFile(path, f.make)) return false;
+            continue;
+        }
+        if (!f.complete(path)) return false;
+        if (f.upgrade && !f.upgrade()) return false;
     }
-    const QString verify = Verify_Measure_DataBase_Path();
-    if (filePresent(verify)) {
-        Database_File_Attribute_Reset(verify);
-        Verify_Measure_Columns_Upgrade();
-    } else if (!makeFile(verify, {[&] { return Create_Member_Info_Table(verify); },
-                                  [&] { return Create_Member_Data_Table(verify); }})) {
-        return failedFile(verify);
-    }
-
-    // Pedometer.
-    const QString lifeCorder = LifeCorder_DataBase_Path();
-    if (filePresent(lifeCorder)) {
-        Database_File_Attribute_Reset(lifeCorder);
-        LifeCorder_Columns_Upgrade();
-    } else if (!makeFile(lifeCorder, {[&] { return Create_LifeCorder_Info_Table(lifeCorder); },
-                                      [&] { return Create_LifeCorder_Record_Data_Table(lifeCorder); }})) {
-        return failedFile(lifeCorder);
-    }
-
-    // Program users.
-    const QString userEdit = User_Edit_DataBase_Path();
-    if (filePresent(userEdit)) Database_File_Attribute_Reset(userEdit);
-    else if (!makeFile(userEdit, {Create_User_Edit_Table})) return failedFile(userEdit);
-
-    // Analyser field table.
-    const QString protocol = Machine_Protocol_DataBase_Path();
-    if (filePresent(protocol)) {
-        Database_File_Attribute_Reset(protocol);
-        Machine_Protocol_Table_Upgrade();
-        return true;
-    }
-    if (!makeFile(protocol, {[&] { return Machine_Protocol_Table_Create(protocol); }})) return failedFile(protocol);
     return true;
 }
 
@@ -256,13 +454,20 @@ void openKept(Database& global, const QString& path) {
 
 bool Checking_The_DataBase_File() {
     Fill_LogSave("FUNCTIOM", "Checking_The_DataBase_File", 4);
+    checkRunning = true;
+    checkReported = false;
+    causesShown.clear();
+    bool ok = false;
     try {
-        return checkFiles();
+        ok = checkFiles();
     } catch (const std::exception& e) {
         RunTimeErr_LogSave("Checking_The_DataBase_File", QString::fromUtf8(e.what()));
-        return false;
     }
+    checkRunning = false;
+    return ok;
 }
+
+bool Database_Check_Reported() { return checkReported; }
 
 bool Create_Database_File(const QString& path) {
     Fill_LogSave("FUNCTIOM", "Create_Database_File", 4);
@@ -293,7 +498,7 @@ bool CreateTable_Execute(const QString& path, const QString& sql, const DbParams
     return result;
 }
 
-bool Transaction_Execute(const QString& path, const std::vector<Db_Statement>& statements) {
+bool Transaction_Execute(const QString& path, const std::vector<Db_Statement>& statements, DbError* failure) {
     Fill_LogSave("FUNCTIOM", "Transaction_Execute", 4);
     Database_File_Attribute_Reset(path);
     Database db;
@@ -309,16 +514,65 @@ bool Transaction_Execute(const QString& path, const std::vector<Db_Statement>& s
         db.CommitTrans();
         return true;
     } catch (const DbError& e) {
-        if (begun) {
-            try {
-                db.Rollback();
-            } catch (const DbError&) {
-            }
-        }
-        showFileError(path, e, "PROGRAM RESTART AGAIN!!!");
-        RunTimeErr_LogSave_To_File("Transaction_Execute : " + path, Error_Text(e.number, e.description));
+        if (begun) rollbackQuietly(db);
+        if (failure) *failure = e;
         return false;
     }
+}
+
+bool Transaction_Execute(const QString& path, const std::vector<Db_Statement>& statements) {
+    DbError e(0, QString());
+    if (Transaction_Execute(path, statements, &e)) return true;
+    showFileError(path, e, "PROGRAM RESTART AGAIN!!!");
+    RunTimeErr_LogSave_To_File("Transaction_Execute : " + path, Error_Text(e.number, e.description));
+    return false;
+}
+
+namespace {
+// A read of the schema or of a table failed: reported as a failed statement.
+void reportRead(const QString& path, const QString& sql, const DbError& e) {
+    showFileError(path, e, "PROGRAM RESTART AGAIN!!!");
+    RunTimeErr_LogSave_To_File("Checking_The_DataBase_File : " + path, Error_Text(e.number, e.description));
+    Fill_LogSave("QUERY_BASIC", sql, 1);
+}
+}  // namespace
+
+bool Database_Schema_Names(const QString& path, QSet<QString>* names) {
+    const QString sql = "SELECT lower(name) FROM sqlite_master WHERE type IN ('table', 'index')";
+    try {
+        Database db = Open_Database_File(path);
+        for (platform::Recordset r = db.OpenRecordset(sql); !r.IsEOF(); r.MoveNext())
+            names->insert(r.Fields(0).toText());
+        return true;
+    } catch (const DbError& e) {
+        reportRead(path, sql, e);
+        return false;
+    }
+}
+
+bool Database_Table_Empty(const QString& path, const QString& table, bool* empty) {
+    const QString sql = "SELECT 1 FROM " + table + " LIMIT 1";
+    try {
+        *empty = Open_Database_File(path).OpenRecordset(sql).IsEOF();
+        return true;
+    } catch (const DbError& e) {
+        reportRead(path, sql, e);
+        return false;
+    }
+}
+
+bool Complete_Database_Tables(const QString& path, const std::vector<Required_Table>& tables) {
+    QSet<QString> names;
+    if (!Database_Schema_Names(path, &names)) return false;
+    for (const Required_Table& t : tables) {
+        if (!names.contains(t.name)) {
+            if (!t.create()) return false;
+            continue;
+        }
+        for (const auto& [index, sql] : t.indexes)
+            if (!names.contains(index) && !CreateTable_Execute(path, sql)) return false;
+    }
+    return true;
 }
 
 void ToDay_And_Verify_Database_Field_Addtion(const QString& table, const QString& column, int typeCode,

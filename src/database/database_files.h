@@ -4,7 +4,9 @@
 // a file by path.
 #include "platform/dao.h"
 
+#include <QSet>
 #include <QString>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -15,7 +17,8 @@ extern platform::Database objVerifyMeasureDB;
 extern platform::Database objMachineProtocolDB;
 extern platform::Database objLifeCorderDB;
 
-// Full paths of the database files.
+// Full paths of the database files. While a new file is built, its path names the
+// unfinished file (Database_File_Unfinished_Path) for the procedures that fill it.
 QString ErrorLog_DataBase_Path();          // ERROR/Error_Log.mdb
 QString Manager_Option_DataBase_Path();    // DATABASE/Manager_Option.mdb
 QString Today_Measure_DataBase_Path();     // DATABASE/Today_Measure.mdb
@@ -34,8 +37,20 @@ platform::Database Open_Database_File(const QString& path);  // OpenDatabase wit
 void Database_File_Attribute_Reset(const QString& path);
 
 // Creates or upgrades every database file and loads the option tables into the
-// settings globals. False when a file could not be made; that file is deleted.
+// settings globals. A new file is built under its unfinished name in one
+// transaction and renamed into place when complete; a present file first gains
+// the tables, indexes and rows it lacks. A present file that does not open with
+// the password (damaged, or keyed with another one) is renamed aside with a time
+// stamp, never deleted, and a new one is made after one message that says which
+// file, why and where it went; when no file opens with the password at all,
+// nothing is touched and one message says so. False when a file could not be
+// opened, made or completed; nothing is deleted but unfinished files.
 bool Checking_The_DataBase_File();
+// True after a failed check that has told the user why (no file opens with the
+// password): start-up then shows no message of its own.
+bool Database_Check_Reported();
+// The name a new database file has until it is complete.
+QString Database_File_Unfinished_Path(const QString& path);
 
 // Makes an empty encrypted database file (the file must not exist).
 bool Create_Database_File(const QString& path);
@@ -52,6 +67,26 @@ struct Db_Statement {
 // either all of them take effect or, after the same report as CreateTable_Execute,
 // none (false).
 bool Transaction_Execute(const QString& path, const std::vector<Db_Statement>& statements);
+// The same without any report: `failure` receives the error for the caller to report.
+bool Transaction_Execute(const QString& path, const std::vector<Db_Statement>& statements,
+                         platform::DbError* failure);
+
+// The names of the tables and indexes in the file at `path`, in lower case.
+// False, after the report of CreateTable_Execute, when they cannot be read.
+bool Database_Schema_Names(const QString& path, QSet<QString>* names);
+// Whether `table` of the file at `path` holds no row; false after a report.
+bool Database_Table_Empty(const QString& path, const QString& table, bool* empty);
+// A table that a database file must hold: the procedure that makes it with its
+// indexes (and rows), and those indexes by their lower-case names with the
+// statements that make them.
+struct Required_Table {
+    const char* name;  // lower case
+    std::function<bool()> create;
+    std::vector<std::pair<QString, QString>> indexes;
+};
+// Makes the tables the file lacks and the indexes its present tables lack, in
+// order; false at the first failure (reported by CreateTable_Execute).
+bool Complete_Database_Tables(const QString& path, const std::vector<Required_Table>& tables);
 
 // Column-addition type codes.
 enum Field_Type_Code : int {
@@ -101,12 +136,18 @@ platform::Database Pyrano_Comment_DataBase_Open();
 // which their own modules fill in.
 // A new Manager_Option.mdb: the option-table creators in order; false stops.
 bool Manager_Option_Tables_Create();
-// An existing Manager_Option.mdb: its column additions; false when the interface
-// table had to be made and could not be.
+// An existing Manager_Option.mdb: the option tables it lacks, with their default
+// rows, and the default row of a table left without one; false stops.
+bool Manager_Option_Tables_Complete();
+// An existing Manager_Option.mdb: its column additions.
 bool Manager_Option_Tables_Upgrade();
 // Loads every option table into the settings globals (existing file only).
 void Manager_Option_Tables_Load();
 // A new Machine_Protocol.mdb: the table with its model rows; false stops.
 bool Machine_Protocol_Table_Create(const QString& path);
+// An existing Machine_Protocol.mdb: the table with its rows when it lacks it.
+bool Machine_Protocol_Table_Complete(const QString& path);
 // An existing Machine_Protocol.mdb: its upgrade steps.
 void Machine_Protocol_Table_Upgrade();
+// After the upgrade: the rows of the models the table still lacks.
+void Machine_Protocol_Rows_Complete();

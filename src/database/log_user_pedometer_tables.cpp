@@ -18,6 +18,20 @@ const Field_Addition_Row kLifeCorderAdditions[] = {
     {"life_corder_record_data", "lc_weight_lb", kFieldLong, "0", 0},
 };
 
+const char* const kUserEditIndex = "CREATE INDEX idxuser_edit ON user_edit (user_id, password)";
+const char* const kLifeCorderInfoIndex =
+    "CREATE INDEX idxlifecorder_linfo ON life_corder_Info (lc_torvanel_id, lc_cpu_no, lc_date, lc_time)";
+const char* const kLifeCorderRecordIndex =
+    "CREATE INDEX idxmlifecorderdata_index ON life_corder_record_data (linfo_index, lc_data_torvanel_id, lc_data_id, "
+    "lc_data_date, lc_data_time, lc_data_dee, lc_data_aee, lc_data_step_count, lc_data_received_date)";
+
+bool insertDefaultUser(const QString& path) {
+    const QString hash = Hash_Password(Default_User_Password());
+    if (hash.isEmpty()) return false;
+    return CreateTable_Execute(path, "INSERT INTO user_edit (user_id, password) VALUES (?, ?)",
+                               {Default_User_ID(), platform::Secret(hash)});
+}
+
 }  // namespace
 
 QString Default_User_ID() { return App_Config_Value("DefaultUserID", "VANTU"); }
@@ -46,11 +60,8 @@ bool Create_User_Edit_Table() {
                                                                          {"VARCHAR(128)", "password"},
                                                                      }))))
         return false;
-    if (!CreateTable_Execute(path, "CREATE INDEX idxuser_edit ON user_edit (user_id, password)")) return false;
-    const QString hash = Hash_Password(Default_User_Password());
-    if (hash.isEmpty()) return false;
-    return CreateTable_Execute(path, "INSERT INTO user_edit (user_id, password) VALUES (?, ?)",
-                               {Default_User_ID(), platform::Secret(hash)});
+    if (!CreateTable_Execute(path, kUserEditIndex)) return false;
+    return insertDefaultUser(path);
 }
 
 bool Create_LifeCorder_Info_Table(const QString& path) {
@@ -68,8 +79,7 @@ bool Create_LifeCorder_Info_Table(const QString& path) {
         {"LONG", "lc_weight_lb"},
     });
     return CreateTable_Execute(path, Jet_Create_Table_SQL("life_corder_Info", columns)) &&
-           CreateTable_Execute(path, "CREATE INDEX idxlifecorder_linfo ON life_corder_Info "
-                                     "(lc_torvanel_id, lc_cpu_no, lc_date, lc_time)");
+           CreateTable_Execute(path, kLifeCorderInfoIndex);
 }
 
 bool Create_LifeCorder_Record_Data_Table(const QString& path) {
@@ -99,9 +109,33 @@ bool Create_LifeCorder_Record_Data_Table(const QString& path) {
         {"DATE", "lc_data_received_date"},
     });
     return CreateTable_Execute(path, Jet_Create_Table_SQL("life_corder_record_data", columns)) &&
-           CreateTable_Execute(path, "CREATE INDEX idxmlifecorderdata_index ON life_corder_record_data "
-                                     "(linfo_index, lc_data_torvanel_id, lc_data_id, lc_data_date, lc_data_time, "
-                                     "lc_data_dee, lc_data_aee, lc_data_step_count, lc_data_received_date)");
+           CreateTable_Execute(path, kLifeCorderRecordIndex);
+}
+
+bool RunTime_Error_Table_Complete() {
+    Fill_LogSave("FUNCTIOM", "RunTime_Error_Table_Complete", 4);
+    return Complete_Database_Tables(ErrorLog_DataBase_Path(), {{"runtime_err", Create_RunTime_Error_Table, {}}});
+}
+
+bool User_Edit_Table_Complete() {
+    Fill_LogSave("FUNCTIOM", "User_Edit_Table_Complete", 4);
+    const QString path = User_Edit_DataBase_Path();
+    if (!Complete_Database_Tables(path, {{"user_edit", Create_User_Edit_Table, {{"idxuser_edit", kUserEditIndex}}}}))
+        return false;
+    bool empty = false;
+    if (!Database_Table_Empty(path, "user_edit", &empty)) return false;
+    return !empty || insertDefaultUser(path);
+}
+
+bool LifeCorder_Tables_Complete(const QString& path) {
+    Fill_LogSave("FUNCTIOM", "LifeCorder_Tables_Complete", 4);
+    return Complete_Database_Tables(
+        path, {
+                  {"life_corder_info", [&] { return Create_LifeCorder_Info_Table(path); },
+                   {{"idxlifecorder_linfo", kLifeCorderInfoIndex}}},
+                  {"life_corder_record_data", [&] { return Create_LifeCorder_Record_Data_Table(path); },
+                   {{"idxmlifecorderdata_index", kLifeCorderRecordIndex}}},
+              });
 }
 
 void LifeCorder_Columns_Upgrade() {

@@ -15,5 +15,12 @@ bool Create_User_Edit_Table();
 bool Create_LifeCorder_Info_Table(const QString& path);
 bool Create_LifeCorder_Record_Data_Table(const QString& path);
 
+// Present files (of 0 bytes too): the tables and indexes they lack, and for
+// User_Edit.mdb the default user when the table holds no user, since nobody
+// could log in then. False at the first failure.
+bool RunTime_Error_Table_Complete();
+bool User_Edit_Table_Complete();
+bool LifeCorder_Tables_Complete(const QString& path);
+
 // The columns that pedometer files of older releases lack.
 void LifeCorder_Columns_Upgrade();

@@ -261,6 +261,32 @@ bool Read_Machine_Protocol_Row(const QString& model, Machine_Protocol_Row* row) 
 
 bool Machine_Protocol_Table_Create(const QString& path) { return Create_Machine_Protocol_Table(path); }
 
+bool Machine_Protocol_Table_Complete(const QString& path) {
+    Fill_LogSave("FUNCTIOM", "Machine_Protocol_Table_Complete", 4);
+    return Complete_Database_Tables(path, {{kTable, [&] { return Create_Machine_Protocol_Table(path); }, {}}});
+}
+
+void Machine_Protocol_Rows_Complete() {
+    Fill_LogSave("FUNCTIOM", "Machine_Protocol_Rows_Complete", 4);
+    QSet<QString> present;
+    try {
+        Database db = openProtocolFile();
+        const QString sql = QString("SELECT machine_name FROM ") + kTable;
+        Fill_LogSave("QUERY_BASIC", sql, 1);
+        for (Recordset r = db.OpenRecordset(sql); !r.IsEOF(); r.MoveNext())
+            present.insert(modelKey(r.Fields(0).toText()));
+        for (int code = 1; code <= kMachineTypeCount; ++code) {
+            const QString key = modelKey(Machine_Type_Name(code));
+            if (present.contains(key) || !missingColumn(db, Machine_Protocol_Layout(code, strMultiCountry)).isEmpty())
+                continue;
+            const Protocol_Insert insert = Insert_Protocol_Sequence_String(code, key);
+            CreateTable_Execute(Machine_Protocol_DataBase_Path(), insert.sql, insert.params);
+        }
+    } catch (const DbError& e) {
+        RunTimeErr_LogSave("Machine_Protocol_Rows_Complete", Error_Text(e.number, e.description));
+    }
+}
+
 void Machine_Protocol_Table_Upgrade() {
     Fill_LogSave("FUNCTIOM", "Machine_Protocol_Table_Upgrade", 4);
     for (mpc::Column c : kUpgradeColumns)

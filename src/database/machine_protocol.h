@@ -4,7 +4,8 @@
 // releases lack, and reading one model's row for the device link.
 //
 // The check of the database files calls Machine_Protocol_Table_Create for a new
-// file and Machine_Protocol_Table_Upgrade for an existing one (database_files.h).
+// file, and Machine_Protocol_Table_Complete, Machine_Protocol_Table_Upgrade and
+// Machine_Protocol_Rows_Complete for an existing one (database_files.h).
 #include "database/record_layouts.h"
 
 #include <QString>

@@ -172,12 +172,6 @@ const Field_Addition_Row kTodayAdditions[] = {
 };
 constexpr int kVerifyRows = 31;
 
-bool createTableAndIndex(const QString& path, const QString& table, const std::vector<platform::Jet_Column>& columns,
-                         const QString& indexSql) {
-    return CreateTable_Execute(path, Jet_Create_Table_SQL(table, columns, kNoCase)) &&
-           CreateTable_Execute(path, indexSql);
-}
-
 void addColumns(int rows, int verifyFlag) {
     for (int k = 0; k < rows; ++k) {
         const Field_Addition_Row& r = kTodayAdditions[k];
@@ -185,29 +179,44 @@ void addColumns(int rows, int verifyFlag) {
     }
 }
 
-// Lookup indexes: the tables' own indexes lead with other columns, which would
-// leave these lookups a scan of the whole table. The member by ID (a received
-// measurement, the member search) and by name (the member search, the duplicate
-// test), and the measurements of an ID, also of one day (the newest measurement
-// of an ID, the duplicate check of a received measurement), and the measurements
-// of a stored name over a period (the history grid). The text columns
-// compare without regard to case, and so do their indexes.
-struct Lookup_Index {
+// The indexes of both tables: each table's own, then lookup indexes, since the
+// tables' own lead with other columns, which would leave these lookups a scan of
+// the whole table. The member by ID (a received measurement, the member search)
+// and by name (the member search, the duplicate test), and the measurements of an
+// ID, also of one day (the newest measurement of an ID, the duplicate check of a
+// received measurement), and the measurements of a stored name over a period (the
+// history grid). The text columns compare without regard to case, and so do their
+// indexes.
+struct Table_Index {
     const char* table;
-    const char* sql;
+    const char* name;
+    const char* columns;
 };
-const Lookup_Index kLookupIndexes[] = {
-    {"member_info", "CREATE INDEX IF NOT EXISTS idxmember_id_num ON member_info (id_num)"},
-    {"member_info", "CREATE INDEX IF NOT EXISTS idxmember_pname ON member_info (pname)"},
-    {"member_data", "CREATE INDEX IF NOT EXISTS idxmemdata_received ON member_data (id_number, received_date)"},
-    {"member_data", "CREATE INDEX IF NOT EXISTS idxmemdata_name ON member_data (mname, received_date)"},
+const Table_Index kIndexes[] = {
+    {"member_info", "idxmember_pinfo", "member_num, pname, measure_date, hiragana"},
+    {"member_info", "idxmember_id_num", "id_num"},
+    {"member_info", "idxmember_pname", "pname"},
+    {"member_data", "idxmemdata_index",
+     "pinfo_index, mname, measure_date, measure_time, received_date, received_time, id_number"},
+    {"member_data", "idxmemdata_received", "id_number, received_date"},
+    {"member_data", "idxmemdata_name", "mname, received_date"},
 };
 
-// The lookup indexes of one table, or of both when `table` is empty.
-bool createLookupIndexes(const QString& path, const QString& table = QString()) {
-    for (const Lookup_Index& index : kLookupIndexes)
-        if ((table.isEmpty() || table == QLatin1String(index.table)) && !CreateTable_Execute(path, index.sql))
-            return false;
+QString indexSql(const Table_Index& index) {
+    return QString("CREATE INDEX %1 ON %2 (%3)").arg(index.name, index.table, index.columns);
+}
+
+std::vector<std::pair<QString, QString>> indexesOf(const char* table) {
+    std::vector<std::pair<QString, QString>> out;
+    for (const Table_Index& index : kIndexes)
+        if (QLatin1String(index.table) == QLatin1String(table)) out.emplace_back(index.name, indexSql(index));
+    return out;
+}
+
+bool createTable(const QString& path, const char* table, const std::vector<platform::Jet_Column>& columns) {
+    if (!CreateTable_Execute(path, Jet_Create_Table_SQL(table, columns, kNoCase))) return false;
+    for (const auto& index : indexesOf(table))
+        if (!CreateTable_Execute(path, index.second)) return false;
     return true;
 }
 
@@ -215,25 +224,24 @@ bool createLookupIndexes(const QString& path, const QString& table = QString()) 
 
 bool Create_Member_Info_Table(const QString& path) {
     Fill_LogSave("FUNCTIOM", "Create_Member_Info_Table", 4);
-    return createTableAndIndex(path, "member_info", memberInfoColumns(),
-                               "CREATE INDEX idxmember_pinfo ON member_info (member_num, pname, measure_date, hiragana)") &&
-           createLookupIndexes(path, "member_info");
+    return createTable(path, "member_info", memberInfoColumns());
 }
 
 bool Create_Member_Data_Table(const QString& path) {
     Fill_LogSave("FUNCTIOM", "Create_Member_Data_Table", 4);
-    return createTableAndIndex(path, "member_data", memberDataColumns(),
-                               "CREATE INDEX idxmemdata_index ON member_data (pinfo_index, mname, measure_date, "
-                               "measure_time, received_date, received_time, id_number)") &&
-           createLookupIndexes(path, "member_data");
+    return createTable(path, "member_data", memberDataColumns());
 }
 
-void Today_Measure_Columns_Upgrade() {
-    addColumns(static_cast<int>(std::size(kTodayAdditions)), 0);
-    createLookupIndexes(Today_Measure_DataBase_Path());
+bool Member_Tables_Complete(const QString& path) {
+    Fill_LogSave("FUNCTIOM", "Member_Tables_Complete", 4);
+    return Complete_Database_Tables(path, {
+                                              {"member_info", [&] { return Create_Member_Info_Table(path); },
+                                               indexesOf("member_info")},
+                                              {"member_data", [&] { return Create_Member_Data_Table(path); },
+                                               indexesOf("member_data")},
+                                          });
 }
 
-void Verify_Measure_Columns_Upgrade() {
-    addColumns(kVerifyRows, -1);
-    createLookupIndexes(Verify_Measure_DataBase_Path());
-}
+void Today_Measure_Columns_Upgrade() { addColumns(static_cast<int>(std::size(kTodayAdditions)), 0); }
+
+void Verify_Measure_Columns_Upgrade() { addColumns(kVerifyRows, -1); }

@@ -4,12 +4,16 @@
 #include <QString>
 
 // Create the table and its indexes on the file at `path`; false at the first failure.
+// Besides the tables' own indexes there are lookup indexes (member ID, member
+// name, measurement ID and day).
 bool Create_Member_Info_Table(const QString& path);
 bool Create_Member_Data_Table(const QString& path);
 
+// A present Today_Measure.mdb or Verify_Measure.mdb (a file of 0 bytes too):
+// the tables and indexes it lacks; false at the first failure.
+bool Member_Tables_Complete(const QString& path);
+
 // The columns that files of older releases lack, added with their values for the
 // existing rows: the full list on Today_Measure.mdb, its first part on Verify_Measure.mdb.
-// Both files also get the lookup indexes (member ID, member name, measurement
-// ID and day) when they lack them.
 void Today_Measure_Columns_Upgrade();
 void Verify_Measure_Columns_Upgrade();

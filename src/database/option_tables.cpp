@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QSet>
 
 namespace option_tables {
 
@@ -352,17 +353,58 @@ bool Check_System_Manager_Interface_Table(const QString& tableName) {
 
 // --- hook points of the database check ---
 
+namespace {
+
+// The option tables in the order a new file gets them, each with the table whose
+// default row it holds (-1: kept empty).
+struct Option_Table_Creator {
+    const char* name;
+    bool (*create)();
+    int rowTable;
+};
+const Option_Table_Creator kCreators[] = {
+    {"option_for_manager_login", Create_Option_for_Manager_Login_Table, kManagerLogin},
+    {"option_for_country_machine", Create_Option_for_Country_Machine_Table, kCountryMachine},
+    {"option_for_date_time", Create_Option_for_Date_Time_Table, kDateTime},
+    {"option_for_serial_port", Create_Option_for_Serial_Port_Table, kSerialPort},
+    {"backup_dbfile_option", Create_Backup_DBFile_Option_Table, -1},
+    {"backup_dbfile_option2", Create_Backup_DBFile_Option2_Table, kBackupOption2},
+    {"option_for_extra2", Create_Option_for_Extra2_Table, kExtra2},
+    {"interface_set", Create_InterFace_Setting_Table, kInterfaceSet},
+    {"option_for_eachform", Create_Option_for_EachForm_Variable, kEachForm},
+};
+
+// The default row of a table that was left without one.
+bool insertDefaultRow(TableId id) {
+    if (id == kBackupOption2) return Backup_DBFile_Basic_Option2_Insert();
+    platform::DbParams params;
+    const QString insert = defaultRowInsert(table(id), &params);
+    return CreateTable_Execute(Manager_Option_DataBase_Path(), insert, params);
+}
+
+}  // namespace
+
 bool Manager_Option_Tables_Create() {
-    using Creator = bool (*)();
-    const Creator creators[] = {
-        Create_Option_for_Manager_Login_Table, Create_Option_for_Country_Machine_Table,
-        Create_Option_for_Date_Time_Table,     Create_Option_for_Serial_Port_Table,
-        Create_Backup_DBFile_Option_Table,     Create_Backup_DBFile_Option2_Table,
-        Create_Option_for_Extra2_Table,        Create_InterFace_Setting_Table,
-        Create_Option_for_EachForm_Variable,
-    };
-    for (Creator create : creators)
-        if (!create()) return false;
+    for (const Option_Table_Creator& c : kCreators)
+        if (!c.create()) return false;
+    return true;
+}
+
+bool Manager_Option_Tables_Complete() {
+    Fill_LogSave("FUNCTIOM", "Manager_Option_Tables_Complete", 4);
+    const QString path = Manager_Option_DataBase_Path();
+    QSet<QString> names;
+    if (!Database_Schema_Names(path, &names)) return false;
+    for (const Option_Table_Creator& c : kCreators) {
+        if (!names.contains(c.name)) {
+            if (!c.create()) return false;
+            continue;
+        }
+        if (c.rowTable < 0) continue;
+        bool empty = false;
+        if (!Database_Table_Empty(path, c.name, &empty)) return false;
+        if (empty && !insertDefaultRow(static_cast<TableId>(c.rowTable))) return false;
+    }
     return true;
 }
 
@@ -419,9 +461,10 @@ void addColumns(const Field_Addition_Row* rows, size_t n) {
 
 }  // namespace
 
+// interface_set, which older files lack, has been made by the completion that
+// runs first (it finds the table whatever the case of its stored name).
 bool Manager_Option_Tables_Upgrade() {
     addColumns(kEachFormAdditions, std::size(kEachFormAdditions));
-    if (!Check_System_Manager_Interface_Table("interface_set") && !Create_InterFace_Setting_Table()) return false;
     addColumns(kLaterAdditions, std::size(kLaterAdditions));
     return true;
 }

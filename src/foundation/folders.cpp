@@ -102,11 +102,12 @@ void reportFolderError(const FolderError& e, const QString& folderInWork) {
                                    "   Error Description : " + e.description);
 }
 
-// Makes one folder; returns false (after reporting) on an error that stops the check.
+// Makes one folder, private to the user; returns false (after reporting) on an
+// error that stops the check.
 bool makeFolder(const QString& path) {
     QString p = path;
     while (p.size() > 1 && p.endsWith('/')) p.chop(1);
-    if (::mkdir(QFile::encodeName(p).constData(), 0755) == 0) return true;
+    if (::mkdir(QFile::encodeName(p).constData(), 0700) == 0) return true;
     const FolderError e = folderErrorFromErrno(errno);
     if (e.number == 75) {
         resetAttributes(p);

@@ -24,9 +24,12 @@ QString Trace_Kind_Prefix(const QString& kind) {
 }
 
 namespace {
+constexpr QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
+
+// A new log file is private to the user: logs hold members' names and data.
 void appendToFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append, kOwnerOnly)) return;
     file.write(bytes);
 }
 }  // namespace
@@ -35,7 +38,7 @@ void Fill_LogSave(const QString& kind, const QString& text, int category) {
     if (!tfStartUpFinished || tfUsedMenuLog != -1) return;
     if (category < 1 || category > 4 || byteUseLogCategory[category - 1] != 1) return;
     if (strTraceFile.isEmpty()) return;
-    if (!QFileInfo(strTraceFolder).isDir()) QDir().mkdir(strTraceFolder);
+    if (!QFileInfo(strTraceFolder).isDir()) QDir().mkdir(strTraceFolder, kOwnerOnly | QFile::ExeOwner);
     QString body = text;
     body.replace("\r\n", " ");
     const QString line = "[" + QTime::currentTime().toString("hh:mm:ss") + "] " + Trace_Kind_Prefix(kind) + body;

@@ -5,13 +5,21 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include <openssl/evp.h>
+// The SHA-1 block functions are marked deprecated in favour of the EVP
+// interface, which allocates a context afresh for each of the many rounds.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/crypto.h>
 #include <openssl/rand.h>
+#include <openssl/sha.h>
 #include <sqlite3.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <map>
 
 namespace platform {
@@ -454,6 +462,8 @@ DbError mapError(sqlite3* db, int rc, const QString& sql, const QString& path = 
     static const QRegularExpression quotedName(R"(:\s*(\S+)\s*$)");
     const QString name = quotedName.match(msg).captured(1);
     if (primary == SQLITE_NOTADB) return {dbErrNotValidPassword, "Not a valid password."};
+    if (primary == SQLITE_CORRUPT)
+        return {dbErrDatabaseCorrupt, "The database file is damaged: " + msg + "."};
     if (primary == SQLITE_CANTOPEN) return {dbErrFileNotFound, "Could not find file '" + path + "'."};
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return {dbErrLocked, "Couldn't update; currently locked."};
     if (primary == SQLITE_READONLY)
@@ -514,17 +524,58 @@ const QByteArray& sessionSalt() {
     return salt;
 }
 
+// PBKDF2-HMAC-SHA1 (RFC 8018) with the key's inner and outer states computed
+// once, so no round allocates.
+QByteArray pbkdf2Sha1(const QByteArray& password, const QByteArray& salt, int iterations, int length) {
+    unsigned char block[SHA_CBLOCK] = {};
+    if (password.size() > SHA_CBLOCK)
+        SHA1(reinterpret_cast<const unsigned char*>(password.constData()), static_cast<size_t>(password.size()), block);
+    else std::memcpy(block, password.constData(), static_cast<size_t>(password.size()));
+    SHA_CTX inner, outer;
+    unsigned char pad[SHA_CBLOCK];
+    for (int i = 0; i < SHA_CBLOCK; ++i) pad[i] = block[i] ^ 0x36;
+    SHA1_Init(&inner);
+    SHA1_Update(&inner, pad, sizeof pad);
+    for (int i = 0; i < SHA_CBLOCK; ++i) pad[i] = block[i] ^ 0x5c;
+    SHA1_Init(&outer);
+    SHA1_Update(&outer, pad, sizeof pad);
+    auto mac = [&](const unsigned char* data, size_t size, unsigned char* out) {
+        SHA_CTX c = inner;
+        SHA1_Update(&c, data, size);
+        SHA1_Final(out, &c);
+        c = outer;
+        SHA1_Update(&c, out, SHA_DIGEST_LENGTH);
+        SHA1_Final(out, &c);
+    };
+    QByteArray out;
+    QByteArray first = salt + QByteArray(4, '\0');
+    for (uint32_t n = 1; out.size() < length; ++n) {
+        for (int k = 0; k < 4; ++k) first[salt.size() + k] = static_cast<char>(n >> (24 - 8 * k));
+        unsigned char u[SHA_DIGEST_LENGTH], t[SHA_DIGEST_LENGTH];
+        mac(reinterpret_cast<const unsigned char*>(first.constData()), static_cast<size_t>(first.size()), u);
+        std::memcpy(t, u, sizeof t);
+        for (int i = 1; i < iterations; ++i) {
+            mac(u, sizeof u, u);
+            for (size_t k = 0; k < sizeof t; ++k) t[k] ^= u[k];
+        }
+        out.append(reinterpret_cast<const char*>(t), sizeof t);
+        OPENSSL_cleanse(u, sizeof u);
+        OPENSSL_cleanse(t, sizeof t);
+    }
+    OPENSSL_cleanse(block, sizeof block);
+    OPENSSL_cleanse(pad, sizeof pad);
+    OPENSSL_cleanse(&inner, sizeof inner);
+    OPENSSL_cleanse(&outer, sizeof outer);
+    out.truncate(length);
+    return out;
+}
+
 QByteArray derivedKey(const QString& password, const QByteArray& salt) {
     static std::map<QByteArray, QByteArray> cache;
     const QByteArray id = keyDigest(password) + salt;
     const auto it = cache.find(id);
     if (it != cache.end()) return it->second;
-    const QByteArray pw = password.toUtf8();
-    QByteArray key(kKeyBytes, '\0');
-    if (PKCS5_PBKDF2_HMAC_SHA1(pw.constData(), static_cast<int>(pw.size()),
-                               reinterpret_cast<const unsigned char*>(salt.constData()), kSaltBytes, kKdfIterations,
-                               kKeyBytes, reinterpret_cast<unsigned char*>(key.data())) != 1)
-        throw DbError(dbErrResourceExceeded, "System resource exceeded.");
+    const QByteArray key = pbkdf2Sha1(password.toUtf8(), salt, kKdfIterations, kKeyBytes);
     cache[id] = key;
     return key;
 }
@@ -653,6 +704,18 @@ DbValue columnValue(sqlite3_stmt* st, int col) {
 
 QString quoteIdentifier(const QString& name) { return "\"" + QString(name).replace('"', "\"\"") + "\""; }
 
+// Makes the empty file a new database goes into, private to its owner: the engine
+// keeps the mode of an existing file and gives its journals the same.
+void createPrivateFile(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        if (errno == EEXIST) throw DbError(dbErrDatabaseExists, "Database already exists.");
+        throw DbError(dbErrCannotOpen, "The database engine cannot open the file '" + path + "'. " +
+                                           QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    ::close(fd);
+}
+
 }  // namespace
 
 Database OpenDatabase(const QString& path, const QString& key) {
@@ -680,6 +743,7 @@ Database CreateDatabase(const QString& path, const QString& key) {
     if (QFileInfo::exists(path)) throw DbError(dbErrDatabaseExists, "Database already exists.");
     const QString k = poolKey(path);
     pool().erase(k);
+    createPrivateFile(path);
     std::shared_ptr<Connection> c;
     try {
         c = openConnection(path, key, true);
@@ -822,6 +886,7 @@ void Database::Rollback() {
 void CompactDatabase(const QString& source, const QString& destination, const QString& key) {
     if (QFileInfo::exists(destination)) throw DbError(dbErrDatabaseExists, "Database already exists.");
     Database src = OpenDatabase(source, key);
+    createPrivateFile(destination);
     sqlite3* db = src.connection().db;
     // Rows are copied table by table; the copy is complete only at the end.
     execPlain(db, "PRAGMA foreign_keys = OFF");

@@ -39,8 +39,9 @@ enum DbErrorNumber : int {
     dbErrNoCurrentRecord = 3021,
     dbErrDuplicateKey = 3022,
     dbErrFileNotFound = 3024,
-    dbErrNotValidPassword = 3031,
+    dbErrNotValidPassword = 3031,      // a wrong password, or a file that is no database
     dbErrResourceExceeded = 3035,
+    dbErrDatabaseCorrupt = 3049,       // a damaged file: truncated or with broken pages
     dbErrCannotOpen = 3051,
     dbErrTooFewParameters = 3061,      // a column name the table does not have
     dbErrNoSuchTable = 3078,
@@ -240,12 +241,13 @@ private:
 };
 
 // Opens an existing file with its password (3024 when missing, 3031 for a wrong
-// password or a file that is no database).
+// password or a file that is no database, 3049 for a damaged one).
 Database OpenDatabase(const QString& path, const QString& key);
-// Makes a new, empty encrypted file (3204 when the file exists).
+// Makes a new, empty encrypted file, readable and writable by its owner only
+// (3204 when the file exists).
 Database CreateDatabase(const QString& path, const QString& key);
 // Writes a compacted copy of `source` to `destination` (which must not exist),
-// encrypted with the same key.
+// encrypted with the same key and private to its owner.
 void CompactDatabase(const QString& source, const QString& destination, const QString& key);
 
 // Closes every pooled connection that no handle holds.

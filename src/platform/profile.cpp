@@ -3,6 +3,7 @@
 #include "platform/codepage.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
 
@@ -162,9 +163,10 @@ QString profileGetString(const QString& path, const QString& section, const QStr
 bool profileWriteString(const QString& path, const QString& section, const QString& key,
                         const QString& value, const QString& codePage) {
     ParsedFile f;
+    const bool existed = QFileInfo::exists(path);
     {
         QFile in(path);
-        if (in.exists()) {
+        if (existed) {
             if (!in.open(QIODevice::ReadOnly)) return false;
             f.bytes = in.readAll();
         }
@@ -212,6 +214,9 @@ bool profileWriteString(const QString& path, const QString& section, const QStri
 
     QSaveFile save(path);
     if (!save.open(QIODevice::WriteOnly)) return false;
+    // A file written anew keeps its mode; a new one (Torvanel.conf holds the
+    // database password) is private to the user.
+    if (!existed) save.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     if (save.write(out) != out.size()) {
         save.cancelWriting();
         return false;

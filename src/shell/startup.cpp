@@ -39,8 +39,8 @@ bool modelIn(const QString& model, std::initializer_list<const char*> models) {
 
 void copyIfMissing(const QString& source, const QString& target) {
     if (QFileInfo::exists(target) || !QFileInfo::exists(source)) return;
-    if (QFile::copy(source, target))
-        QFile::setPermissions(target, QFile::permissions(target) | QFile::ReadOwner | QFile::WriteOwner);
+    // The copy is the user's own: readable and writable by its owner only.
+    if (QFile::copy(source, target)) QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 void loadMachineStateTexts(bool withTL520) {
@@ -103,6 +103,8 @@ bool Main() {
     Sound_File_Copy_To_Each_Directory();
 
     if (!Checking_The_DataBase_File()) {
+        // A check that has told the user why it stops needs no second message.
+        if (Database_Check_Reported()) return false;
         platform::MsgBox(QString("Can't Create DATABASE File !! ") + "\r\n\r\n" + "Retry again! TORVANEL Program  ",
                          platform::vbOKOnly);
         return false;

@@ -368,6 +368,39 @@ TEST_F(DatabaseFilesTest, OlderFilesGainExactlyTheMissingColumnsWithTheirValues)
     EXPECT_EQ(fileDigests(), upgraded);
 }
 
+// A cause is told once: an old file whose columns cannot be added (the disk takes
+// nothing more) gives one message for its four failed additions.
+TEST_F(DatabaseFilesTest, UpgradeThatCannotWriteIsToldOnce) {
+    ASSERT_TRUE(Checking_The_DataBase_File());
+    const QString fresh = dir.path() + "/fresh/";
+    QDir().mkpath(fresh);
+    ASSERT_TRUE(QFile::rename(db("Today_Measure.mdb"), fresh + "Today_Measure.mdb"));
+    Database_Release_Idle();
+    makeOldFile(fresh + "Today_Measure.mdb", db("Today_Measure.mdb"),
+                {{"member_data", {"height_for_runo", "man_age", "IsKgLb"}}, {"member_info", {"weight"}}});
+    {
+        // With its indexes the start has nothing to write to the file but the columns.
+        Database old = OpenDatabase(db("Today_Measure.mdb"), "kelmiroq");
+        Recordset indexes = OpenDatabase(fresh + "Today_Measure.mdb", "kelmiroq")
+                                .OpenRecordset("SELECT sql FROM sqlite_master WHERE type = 'index'");
+        for (; !indexes.IsEOF(); indexes.MoveNext()) old.Execute(indexes.Fields(0).toText());
+    }
+    Database_Release_Idle();
+    struct rlimit old {};
+    getrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 1500;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const bool result = Checking_The_DataBase_File();
+    setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_TRUE(result);  // column additions that fail do not fail the check
+    ASSERT_EQ(platform::msgboxShown().size(), 1u);
+    EXPECT_TRUE(platform::msgboxShown()[0].text.startsWith("Error Code : "))
+        << platform::msgboxShown()[0].text.toStdString();
+    EXPECT_EQ(Open_Database_File(db("Today_Measure.mdb")).TableColumns("member_data").size(), 223u);
+}
+
 TEST_F(DatabaseFilesTest, KeptOpenDatabasesRefuseOrphansAndOverLongValues) {
     ASSERT_TRUE(Checking_The_DataBase_File());
     ASSERT_TRUE(All_Database_Openning());
@@ -442,7 +475,7 @@ TEST_F(DatabaseFilesTest, QuotesAndSemicolonsInNamesAndIdsRoundTrip) {
               1);
 }
 
-TEST_F(DatabaseFilesTest, HalfMadeFileIsRemovedAndLaterFilesAreLeftAlone) {
+TEST_F(DatabaseFilesTest, FileThatCannotBeMadeIsNeverLeftHalfMadeAndLaterFilesAreLeftAlone) {
     ASSERT_TRUE(Checking_The_DataBase_File());
     Database_Release_Idle();
     for (const char* name : {"Today_Measure.mdb", "Verify_Measure.mdb"}) ASSERT_TRUE(QFile::remove(db(name)));
@@ -458,6 +491,7 @@ TEST_F(DatabaseFilesTest, HalfMadeFileIsRemovedAndLaterFilesAreLeftAlone) {
     setrlimit(RLIMIT_FSIZE, &old);
     EXPECT_FALSE(result);
     EXPECT_FALSE(QFile::exists(db("Today_Measure.mdb")));
+    EXPECT_FALSE(QFile::exists(Database_File_Unfinished_Path(db("Today_Measure.mdb"))));
     EXPECT_FALSE(QFile::exists(db("Verify_Measure.mdb")));
     // It failed while its first table was made, after the file itself was created.
     ASSERT_EQ(platform::msgboxShown().size(), 1u);

@@ -60,6 +60,26 @@ TEST_F(FrameAssemblerTest, ReadsBecomeRecords) {
     }
 }
 
+TEST_F(FrameAssemblerTest, FrameTextHasALimitAndTheNextStxStartsAgain) {
+    // A text of the limit itself is a frame.
+    feed({frame(std::string(kFrameTextLimit, 'A'))});
+    ASSERT_EQ(records().size(), 1);
+    EXPECT_EQ(records()[0].size(), kFrameTextLimit);
+
+    // One byte more, in reads of 1,000 bytes: dropped once, with one error entry;
+    // what follows up to the next STX is outside any frame.
+    Received_Record_Log.clear();
+    const Bytes overlong = "\x02" + std::string(kFrameTextLimit + 1, 'B') + std::string(20000, 'C');
+    for (size_t at = 0; at < overlong.size(); at += 1000) feed({overlong.substr(at, 1000)});
+    EXPECT_FALSE(tfFrameStarted);
+    EXPECT_EQ(lngFrameCheckSum, 0);
+    EXPECT_TRUE(records().isEmpty());
+    EXPECT_EQ(errorFileCount("Frame_Too_Long"), 1);
+    feed({std::string(500, 'D') + frame("E,1")});
+    EXPECT_EQ(records(), QStringList{"E,1"});
+    EXPECT_EQ(errorFileCount("Frame_Too_Long"), 1);
+}
+
 TEST_F(FrameAssemblerTest, ResultOfTheLastWalk) {
     const Bytes a = frame("A,1");
     Frame_Assemble_Read(toQt(a.substr(0, 2)));

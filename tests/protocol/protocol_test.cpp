@@ -747,8 +747,9 @@ TEST_F(ProtocolTest, UpgradeOfANewFileChangesNothing) {
 }
 
 // A file of an older release: the columns are added, the missing model rows come
-// in with their current layouts, the rows whose test column is Null get the
-// upgrade positions, and a second start changes nothing.
+// in with their current layouts (the later models by the upgrade, any other a
+// table lacks by the completion after it), the rows whose test column is Null get
+// the upgrade positions, and a second start changes nothing.
 TEST_F(ProtocolTest, UpgradeOfAnOldFile) {
     const Positions base = {{"id_number", 2}, {"height", 3}};
     const QStringList oldModels = {"PLUSOMRE 414", "QALM 810", "QALM 410", "NUVA", "EZA 461", "DELKAR DORE II"};
@@ -767,8 +768,8 @@ TEST_F(ProtocolTest, UpgradeOfAnOldFile) {
         {"EZA 461", merged(base, {kNuvaWaistText, kNuvaPracticalText, kEzaModeText, kEzaLbmText})},
         {"DELKAR DORE II", merged(base, {kDelkarWaistText})},
     };
-    for (const QString m : {"SUVO RUNO", "RUNO 627", "NUVEK", "EZA 868", "TRELLIMAR 520", "TRELLIMAR 527", "BREV 240"})
-        expected[m] = expectedRow(model(m), "ENGLISH");
+    for (const Model_Text& m : kModelTexts)
+        if (!expected.count(m.name)) expected[m.name] = expectedRow(m, "ENGLISH");
     EXPECT_EQ(fileRows(path()), expected);
 
     Database db = Open_Database_File(path());

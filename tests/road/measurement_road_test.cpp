@@ -151,11 +151,15 @@ TEST_P(MeasurementRoadTest, FailureInTheMiddleOfSavingLeavesNoRowAndNoChangedMem
     platform::Recordset member = query("SELECT height, weight FROM member_info WHERE pindex = ?", {memberIndex});
     EXPECT_FLOAT_EQ(member.Fields("height").toSingle(), 170.0f);
     EXPECT_FLOAT_EQ(member.Fields("weight").toSingle(), 60.0f);
-    // The database's report; the grids stay as they were; the record was decoded.
+    // One message with the database's reason and a row in the error log; the
+    // grids stay as they were; the analyser is told the measurement failed.
     ASSERT_EQ(platform::msgboxShown().size(), 1u);
     EXPECT_TRUE(platform::msgboxShown()[0].text.contains("refused"));
+    EXPECT_TRUE(platform::msgboxShown()[0].text.contains("was not stored"));
+    EXPECT_EQ(errorRows(), 1);
     EXPECT_EQ(gridFirst->TextMatrix(1, 2), "");
-    EXPECT_EQ(pty->countFromProgram(positive()), 1);
+    EXPECT_EQ(pty->countFromProgram(negative()), 1);
+    EXPECT_EQ(pty->countFromProgram(positive()), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLayout, MeasurementRoadTest, ::testing::ValuesIn(kLayouts),

@@ -170,6 +170,15 @@ TEST_F(Program, FirstStartCreatesTheTreeAndShowsTheLogin) {
     EXPECT_EQ(p.exitCode(), 0);
     EXPECT_FALSE(p.readAllStandardError().contains("MSGBOX"));
     for (int i = 1; i < 15; ++i) EXPECT_TRUE(QFileInfo(root + kInstallFolders[i]).isDir()) << kInstallFolders[i];
+    // Private to the user: folders 0700, database files 0600.
+    const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+    for (int i = 0; i < 15; ++i)
+        EXPECT_EQ(QFile::permissions(root + kInstallFolders[i]), owner | QFile::ExeOwner | QFile::ExeUser)
+            << kInstallFolders[i];
+    const QStringList files = QDir(root + "DATABASE").entryList({"*.mdb"}, QDir::Files);
+    EXPECT_EQ(files.size(), 6);
+    for (const QString& f : files) EXPECT_EQ(QFile::permissions(root + "DATABASE/" + f), owner) << f.toStdString();
+    EXPECT_EQ(QFile::permissions(root + "ERROR/Error_Log.mdb"), owner);
 }
 
 TEST_F(Program, SecondCopyRefusesAndLeavesTheFirstAlone) {

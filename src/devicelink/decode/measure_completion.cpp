@@ -49,27 +49,33 @@ void armBloodWait() {
     QCoreApplication::processEvents();
 }
 
-void saveAndShow() {
+// Saves, shows and hands on the measurement; false when it was not stored. A
+// measurement that is not stored is not shown, waited on or exported: the
+// analyser is told it failed and sends it again.
+bool saveAndShow() {
     const bool usbCycle = intNUVAUSBState == 5;
     tfKidsModelSelected = false;
     const bool saved = Insert_Measure_Member_DataBase_SQL(dblReceivedMemberIndex, Today_Measure_DataBase_Path());
-    if (saved) {
-        if (!usbCycle) {
-            Grid_Display_Measure_Data();
-            if (Measure_View.fuLastMeasureDataVerifyView) Measure_View.fuLastMeasureDataVerifyView();
-        }
-        tfNuvaDataRequested = false;
-        tfNuvaResultSaved = true;
+    if (!saved) {
+        if (!usbCycle) Each_Other_Sound_Play("ReceivedDataError.wav");
+        return false;
     }
     if (!usbCycle) {
+        Grid_Display_Measure_Data();
+        if (Measure_View.fuLastMeasureDataVerifyView) Measure_View.fuLastMeasureDataVerifyView();
+    }
+    tfNuvaDataRequested = false;
+    tfNuvaResultSaved = true;
+    if (!usbCycle) {
         Each_Other_Sound_Play("ReceiveData.wav");
-        if (saved) armBloodWait();
+        armBloodWait();
     }
     if (strLifeCorderSelect == "VANTU") {
         platform::Recordset measurements;
         Update_Receive_Lifecorder_Data(measurements);
     }
     Make_JPG_TEXT_CSV_Interface(dblReceivedMemberIndex, strReceivedMemberID, dtReceivedDate, dtReceivedTime);
+    return true;
 }
 
 }  // namespace
@@ -100,7 +106,8 @@ void Measure_Reply_To_Analyser(bool failed) {
 }
 
 void Measure_Decode_Completion(Measure_Decode_Marks& marks) {
-    if (!marks.skipped && !marks.failed) saveAndShow();
+    // The positive reply means the row is on disk.
+    if (!marks.skipped && !marks.failed && !saveAndShow()) marks.failed = true;
     if (marks.memberSkipped && !marks.mismatch) Unregistered_Member_Prompt();
     Measure_Reply_To_Analyser(marks.failed);
 }

@@ -2,7 +2,7 @@
 // The end of a received measurement's decoding: save, display, sound, the
 // blood-pressure wait and the after-save steps when it was decoded and is to
 // be kept; the message for an unregistered member; and the reply to the
-// analyser, positive unless the decoding failed.
+// analyser, positive unless the decoding or the save failed.
 #include "devicelink/decode/measure_decoder.h"
 
 #include <cstdint>

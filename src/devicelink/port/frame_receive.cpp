@@ -55,6 +55,20 @@ void showReceiveData(const QString& text) {
     if (Link_View.receiveDataBuffer) Link_View.receiveDataBuffer(text);
 }
 
+static_assert(static_cast<int64_t>(kFrameTextLimit + 2) * 0xFF < INT32_MAX, "the running sum fits its 32 bits");
+
+// A frame that grew past the limit without an ETX: dropped, its memory given
+// back; the bytes up to the next STX are outside any frame.
+void dropOverlongFrame() {
+    const QString message = "Frame_Too_Long : no ETX within " + QString::number(kFrameTextLimit) +
+                            " bytes, the frame is dropped";
+    Fill_LogSave("SERIAL_GET", message, 2);
+    RunTimeErr_LogSave("All_Data_Received_Check", message);
+    tfFrameStarted = false;
+    lngFrameCheckSum = 0;
+    byteFrameBytes = QByteArray();
+}
+
 // Walks the waiting bytes from the front to the end of one frame, its checksum
 // byte included, or to the end of the bytes; removes what it walked. `chars`
 // and `hex` get the frame bytes of this walk for the monitor and the trace.
@@ -82,6 +96,7 @@ uint8_t walkOneFrame(QByteArray& chars, QString& hex) {
             appendHex(hex, b);
             if (b != ETX) {
                 byteFrameBytes += b;
+                if (byteFrameBytes.size() > kFrameTextLimit) dropOverlongFrame();
                 continue;
             }
             byteFrameCheckSum = static_cast<uint8_t>(lngFrameCheckSum & 0xFF);

@@ -17,6 +17,12 @@ inline constexpr char ENQ = 0x05;
 inline constexpr char ACK = 0x06;
 inline constexpr char NAK = 0x15;
 
+// The longest frame text taken: well above the longest record of any model (142
+// fields, some 1,200 bytes). A frame whose text grows past it without an ETX is
+// dropped with a trace line and an error row, and the assembler waits for the
+// next STX; so the frame text, and with it the running sum, stays bounded.
+inline constexpr int kFrameTextLimit = 8192;
+
 // Assembler state, kept from one read to the next so a frame may come in pieces.
 extern bool tfFrameStarted;          // inside a frame, collecting its text
 extern bool tfFrameAwaitCheckSum;    // the ETX ended a read; its checksum byte comes next

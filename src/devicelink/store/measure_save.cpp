@@ -9,7 +9,9 @@
 #include "foundation/locale.h"
 #include "foundation/logs.h"
 #include "foundation/units.h"
+#include "interface/interface_state.h"
 #include "platform/flexgrid.h"
+#include "platform/msgbox.h"
 #include "platform/vbformat.h"
 
 #include <cmath>
@@ -26,14 +28,26 @@ namespace {
 using V = Received_Measure_Values_Structure;
 
 // A text the row keeps as a number ("1" for sex, the daily energy): Null when
-// empty; a text that is no number cannot be stored.
-struct Not_Storable {};
-DbParam numberOfText(const QString& text) {
+// empty; a text that is no number cannot be stored (the runtime's type mismatch).
+DbParam numberOfText(const char* column, const QString& text) {
     const QString t = text.trimmed();
     if (t.isEmpty()) return DbParam();
     const auto v = platform::vbCDbl(t);
-    if (!v) throw Not_Storable{};
+    if (!v) throw DbError(13, QString("Type mismatch: %1 '%2' is no number").arg(column, t));
     return DbParam(*v);
+}
+
+// A measurement that was not stored: a row in the error log and one message
+// (none while measurements are read from USB memory, which shows nothing).
+void reportNotStored(const DbError& e) {
+    const QString procedure = "Insert_Measure_Member_DataBase_SQL";
+    RunTimeErr_LogSave(procedure, Error_Text(e.number, e.description));
+    if (intNUVAUSBState == 5) return;
+    platform::MsgBox("The measurement of member " + strReceivedMemberID.trimmed() + " (" +
+                         dtReceivedDate.toString("yyyy-MM-dd") + " " + dtReceivedTime.toString("HH:mm:ss") +
+                         ") was not stored; the analyser is told that it failed.\r\n\r\nError Code : " +
+                         QString::number(e.number) + "\r\n\r\nError Description :" + e.description,
+                     platform::vbCritical);
 }
 
 // Columns of member_data written by the same-name rule, with their values.
@@ -144,9 +158,9 @@ Db_Statement insertStatement(double memberIndex, int16_t manAge, bool kids, int 
                        v.measure_time,
                        v.sngReceivedHeight,
                        v.sngReceivedWeight,
-                       numberOfText(v.strReceivedSex),
+                       numberOfText("sex", v.strReceivedSex),
                        static_cast<int>(v.intReceivedAge),
-                       numberOfText(v.calory),
+                       numberOfText("calory", v.calory),
                        v.fat_xy.trimmed(),
                        v.strReceivedMachineName.trimmed(),
                        strTL520DetailModel.trimmed(),
@@ -197,7 +211,8 @@ bool Insert_Measure_Member_DataBase_SQL(double dblMemberIndex, const QString& st
     std::vector<Db_Statement> statements;
     try {
         statements.push_back(insertStatement(dblMemberIndex, manAge, kids, unitCode));
-    } catch (const Not_Storable&) {
+    } catch (const DbError& e) {
+        reportNotStored(e);
         return false;
     }
     const float storedHeight = memberHeight(id);
@@ -208,7 +223,11 @@ bool Insert_Measure_Member_DataBase_SQL(double dblMemberIndex, const QString& st
     const float weight = Get_lb(v.sngReceivedWeight, 1);
     if (weight != 0) statements.push_back({"UPDATE member_info SET weight = ? WHERE id_num = ?", {weight, id}});
     if (tl520) statements.push_back({"UPDATE member_info SET IsKgLb = ? WHERE id_num = ?", {unitCode, id}});
-    if (!Transaction_Execute(strDataBasePath, statements)) return false;
+    DbError failure(0, QString());
+    if (!Transaction_Execute(strDataBasePath, statements, &failure)) {
+        reportNotStored(failure);
+        return false;
+    }
 
     const bool shown = panelShowsMember(dblMemberIndex);
     if (heightChanged) {

@@ -6,8 +6,8 @@
 #include <QString>
 
 // True when the row and the member's changes were stored; false when nothing
-// was written (a value that cannot be stored, a statement the database
-// refused: the database's report has been shown).
+// was written (a value that cannot be stored, a text longer than its column, a
+// missing table: the error is in the error log and has been shown once).
 bool Insert_Measure_Member_DataBase_SQL(double dblMemberIndex, const QString& strDataBasePath);
 
 // The row unit code of member_data for every model but TRELLIMAR 520 (which
