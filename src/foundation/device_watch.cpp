@@ -5,6 +5,7 @@
 #include "foundation/logs.h"
 #include "foundation/main_form.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QSerialPort>
@@ -12,13 +13,15 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <sys/stat.h>
+
 #ifdef TORVANEL_HAVE_DBUS
 #include <QDBusConnection>
 #endif
 
 namespace {
 
-const char* const kPortWarning = "Machine Port Connection Error!!\nPort Closed!!";
+const char* const kPortWarning = "Machine Port Connection Error!!\r\nPort Closed!!";
 
 class MainFormWatch : public QObject {
     Q_OBJECT
@@ -82,13 +85,22 @@ QSet<QString> Present_Serial_Devices() {
     QSet<QString> devices;
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) devices.insert(info.systemLocation());
     const QString analyser = Com_Port_Device_Name(intCom1Port);
-    if (!analyser.isEmpty() && QFileInfo::exists(analyser)) devices.insert(QFileInfo(analyser).canonicalFilePath());
+    struct stat st {};
+    if (!analyser.isEmpty() && ::stat(QFile::encodeName(analyser).constData(), &st) == 0) {
+        const QString path = QFileInfo(analyser).canonicalFilePath();
+        devices.insert(path);
+        // The same path made anew (a new pseudo-terminal, an adapter plugged in
+        // again) is another device: its node's change time tells them apart.
+        devices.insert(path + "@" + QString::number(st.st_ctim.tv_sec) + "." + QString::number(st.st_ctim.tv_nsec));
+    }
     return devices;
 }
 
 void Compare_Serial_Device_Lists(const QSet<QString>& before, const QSet<QString>& now) {
-    if (!(now - before).isEmpty()) Main_Form_Message_Event(Main_Form_Event::PortArrived);
+    // A device that went away and one that came within the same look: the
+    // removal first, so a device back at the analyser's path reopens the port.
     if (!(before - now).isEmpty()) Main_Form_Message_Event(Main_Form_Event::PortRemoved);
+    if (!(now - before).isEmpty()) Main_Form_Message_Event(Main_Form_Event::PortArrived);
 }
 
 #include "device_watch.moc"

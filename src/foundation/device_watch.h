@@ -15,7 +15,7 @@ enum class Main_Form_Event { PortArrived, PortRemoved, Resumed, Suspending };
 
 // The reaction to one event, through the main window's `fuIsWarringMessage`:
 // a port that arrived hides the warning and reopens the analyser port; a port
-// removed and a wake-up show "Machine Port Connection Error!!" + line break +
+// removed and a wake-up show "Machine Port Connection Error!!" + CR LF +
 // "Port Closed!!" and close it; going to sleep hides the warning and reopens it.
 void Main_Form_Message_Event(Main_Form_Event event);
 
@@ -27,7 +27,8 @@ void Main_Form_Message_UnHook();
 void Main_Form_Watch_Serial_Port(QSerialPort* port);
 
 // The serial devices present now: those the system lists and the analyser
-// port's mapped device when it exists.
+// port's mapped device when it exists (its path, and its path with the node's
+// change time, so a device made anew at that path counts as removed and arrived).
 QSet<QString> Present_Serial_Devices();
-// Compares two port lists: arrivals first, then removals.
+// Compares two port lists: removals first, then arrivals.
 void Compare_Serial_Device_Lists(const QSet<QString>& before, const QSet<QString>& now);

@@ -4,7 +4,6 @@
 #include "devicelink/port/analyser_port.h"
 #include "foundation/logs.h"
 #include "platform/msgbox.h"
-#include "shell/frm_torvanel.h"
 
 bool tfManagerPasswordState = false;
 
@@ -41,11 +40,6 @@ void Show_frmUseExcelObject() { Show_Stand_In_Window("frmUseExcelObject", "Sprea
 
 namespace pending {
 
-void fuCheckTL520Connect(platform::CommPort&, int32_t, bool) {
-    fuGoalSet_DesplaySetting();
-    fuWeight_DesplaySetting();
-}
-
 void cmdSendMember_Click() { Show_Stand_In_Window("frmSendMemberInfo", "Send Member"); }
 
 void Member_Import_From_File() { Show_Stand_In_Window("Member import", "Import member information"); }
@@ -55,6 +49,5 @@ void frmMeasureResult_Show_Member_Measures(const QString&) {}
 
 void trmCurrencyTime_Timer() {}
 void trmLifeCorder_Timer() {}
-void trmDataCommandRealTime_Timer() {}
 
 }  // namespace pending

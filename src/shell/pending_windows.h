@@ -8,7 +8,6 @@
 #include <cstdint>
 
 namespace platform {
-class CommPort;
 class FlexGrid;
 class Recordset;
 }
@@ -40,10 +39,7 @@ extern bool tfManagerPasswordState;
 
 namespace pending {
 
-// Device link: the TRELLIMAR 520 detail-model query (without an answer it only
-// lays out the goal and weight fields, as after a query that got none) and the
-// member sending.
-void fuCheckTL520Connect(platform::CommPort& port, int32_t waitMilliseconds, bool showError);
+// Device link: the member sending.
 void cmdSendMember_Click();
 
 // Member import.
@@ -58,6 +54,5 @@ void frmMeasureResult_Show_Member_Measures(const QString& strMemberID);
 // The handlers of the main window's timers.
 void trmCurrencyTime_Timer();
 void trmLifeCorder_Timer();
-void trmDataCommandRealTime_Timer();
 
 }  // namespace pending

@@ -43,9 +43,7 @@ protected:
     Pty_Analyser& analyser(const char* model);
     // Registers a member; its pindex.
     double registerMember(const QString& id, const QString& name, float height, float weight, int activity = 2);
-    // Sends the analyser's measurement and waits until the program has answered
-    // it. The QMT group's record is handed to the dispatcher as its block
-    // receiver rebuilds it.
+    // Sends the analyser's measurement and waits until the program has answered it.
     bool sendAndWaitForReply();
 
     // The position of a column in the selected model's record (-1 when not sent).
