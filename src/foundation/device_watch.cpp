@@ -9,10 +9,10 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QSerialPort>
-#include <QSerialPortInfo>
 #include <QTimer>
 #include <QWidget>
 
+#include <dirent.h>
 #include <sys/stat.h>
 
 #ifdef TORVANEL_HAVE_DBUS
@@ -22,6 +22,11 @@
 namespace {
 
 const char* const kPortWarning = "Machine Port Connection Error!!\r\nPort Closed!!";
+
+// Names of the serial devices in /dev: on-board and PCI ports, USB adapters and
+// modems, the ports of embedded boards, Bluetooth serial links.
+const char* const kSerialDevicePrefixes[] = {"ttyS", "ttyUSB", "ttyACM", "ttyAMA", "ttyO", "ttymxc", "ttyHS",
+                                             "ttySAC", "ttyTHS", "ttyXRUSB", "rfcomm"};
 
 class MainFormWatch : public QObject {
     Q_OBJECT
@@ -83,7 +88,20 @@ void Main_Form_Watch_Serial_Port(QSerialPort* port) {
 
 QSet<QString> Present_Serial_Devices() {
     QSet<QString> devices;
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) devices.insert(info.systemLocation());
+    // The serial device nodes by their names: one read of /dev a look. (The
+    // system's port enumeration opens every terminal's records and would cost
+    // more than all the rest of the idle program.)
+    if (DIR* dev = ::opendir("/dev")) {
+        while (const dirent* entry = ::readdir(dev)) {
+            const QLatin1String name(entry->d_name);
+            for (const char* prefix : kSerialDevicePrefixes)
+                if (name.startsWith(QLatin1String(prefix))) {
+                    devices.insert("/dev/" + name);
+                    break;
+                }
+        }
+        ::closedir(dev);
+    }
     const QString analyser = Com_Port_Device_Name(intCom1Port);
     struct stat st {};
     if (!analyser.isEmpty() && ::stat(QFile::encodeName(analyser).constData(), &st) == 0) {
