@@ -416,6 +416,7 @@ void makeReceiveMonitor(QWidget* c) {
     f.chkReceiveDataStop = make<QCheckBox>(f.fraStateView, "chkReceiveDataStop", 3300, 3120, 1200, 360);
     f.chkReceiveDataStop->setText("STOP");
     f.cmdViewClear = makeButton(f.fraStateView, "cmdViewClear", "Clear", 6375, 3090, 1500, 390);
+    f.fraStateView->setAutoFillBackground(true);
     f.fraStateView->hide();
 
     f.fraDataView = makeFrame(c, "fraDataView", "DATA VIEW", 270, 5250, 14715, 1860);
@@ -424,10 +425,11 @@ void makeReceiveMonitor(QWidget* c) {
     f.txtSerialReceiveDataBuffer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     makeLabel(f.fraDataView, "lblBloodData", "BLOOD DATA", 120, 1260, 1320, 360);
     f.txtSerialReceiveBloodDataBuffer =
-        make<QPlainTextEdit>(f.fraDataView, "txtSerialReceiveBloodDataBuffer", 1500, 1230, 9000, 450);
-    f.cmdReceivedClear = makeButton(f.fraDataView, "cmdReceivedClear", "DATA CLEAR", 10620, 1230, 1800, 450);
+        make<QPlainTextEdit>(f.fraDataView, "txtSerialReceiveBloodDataBuffer", 1500, 1230, 7500, 450);
+    f.cmdReceivedClear = makeButton(f.fraDataView, "cmdReceivedClear", "DATA CLEAR", 9120, 1230, 1800, 450);
     f.cmdMakeReceivedDataFile =
-        makeButton(f.fraDataView, "cmdMakeReceivedDataFile", "MAKE FILE RECEIVED DATA", 12540, 1230, 2055, 450);
+        makeButton(f.fraDataView, "cmdMakeReceivedDataFile", "MAKE FILE RECEIVED DATA", 11040, 1230, 3555, 450);
+    f.fraDataView->setAutoFillBackground(true);
     f.fraDataView->hide();
 }
 

@@ -49,27 +49,27 @@ public:
         setObjectName("frmNuvaAndNuvekMachineState");
         setWindowTitle("Nuva & Nuvek Machine State");
         setAttribute(Qt::WA_DeleteOnClose);
-        setFixedSize(px(8400), px(3480));
+        setFixedSize(px(10200), px(3480));
         FrmNuvaAndNuvekMachineState_Controls& w = frmNuvaAndNuvekMachineState;
         w = FrmNuvaAndNuvekMachineState_Controls{};
         w.form = this;
         heading(this, "Machine Work Step :", 240, 180, 2400, 10);
-        w.txtNuvaNuvekState[0] = stateBox(this, "txtNuvaNuvekState", 0, 2700, 180, 5400);
+        w.txtNuvaNuvekState[0] = stateBox(this, "txtNuvaNuvekState", 0, 2700, 180, 7200);
         auto* frame = new QGroupBox(this);
-        frame->setGeometry(px(240), px(720), px(7860), px(2040));
-        heading(frame, "Machine State :", 120, 120, 1800, 11)->setAlignment(Qt::AlignCenter);
-        heading(frame, "Analysis Machine State :", 2100, 120, 5600, 10);
+        frame->setGeometry(px(240), px(720), px(9660), px(2040));
+        heading(frame, "Machine State :", 120, 120, 2100, 11)->setAlignment(Qt::AlignCenter);
+        heading(frame, "Analysis Machine State :", 2400, 120, 7100, 10);
         QLineEdit** analysis[3] = {&w.txtAnalysisFirst, &w.txtAnalysisSecond, &w.txtAnalysisThird};
         const char* analysisNames[3] = {"txtAnalysisFirst", "txtAnalysisSecond", "txtAnalysisThird"};
         for (int i = 0; i < 3; ++i) {
             const int top = 540 + i * 480;
-            w.txtNuvaNuvekState[static_cast<size_t>(i + 1)] = stateBox(frame, "txtNuvaNuvekState", i + 1, 120, top, 1800);
+            w.txtNuvaNuvekState[static_cast<size_t>(i + 1)] = stateBox(frame, "txtNuvaNuvekState", i + 1, 120, top, 2100);
             w.txtNuvaNuvekState[static_cast<size_t>(i + 1)]->setAlignment(Qt::AlignCenter);
-            *analysis[i] = stateBox(frame, analysisNames[i], -1, 2100, top, 5640);
+            *analysis[i] = stateBox(frame, analysisNames[i], -1, 2400, top, 7140);
         }
         w.cmdExit = new QPushButton("EXIT", this);
         w.cmdExit->setObjectName("cmdExit");
-        w.cmdExit->setGeometry(px(6600), px(2880), px(1500), px(450));
+        w.cmdExit->setGeometry(px(8400), px(2880), px(1500), px(450));
         connect(w.cmdExit, &QPushButton::clicked, this, &QDialog::close);
         Trace_Window_Load("NuvaAndNuvekMachineState");
         Change_Font_Name_Each_Country(this);
