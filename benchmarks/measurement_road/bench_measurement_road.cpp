@@ -158,7 +158,8 @@ int main(int argc, char** argv) {
         if (!std::strcmp(argv[i], "--model") && i + 1 < argc) modelName = argv[++i];
         else if (!std::strcmp(argv[i], "--iterations") && i + 1 < argc) iterations = std::max(1, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--members") && i + 1 < argc) members = std::max(50000, std::atoi(argv[++i]));
-        else if (!std::strcmp(argv[i], "--measurements") && i + 1 < argc) measurements = std::max(1, std::atoi(argv[++i]));
+        else if (!std::strcmp(argv[i], "--measurements") && i + 1 < argc)
+            measurements = std::max(1, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--keep") && i + 1 < argc) keep = argv[++i];
         else {
             std::fprintf(stderr, "usage: bench_measurement_road [--model NAME] [--iterations N] [--members N] "
@@ -256,8 +257,9 @@ int main(int argc, char** argv) {
             return 1;
         }
         if (i >= 3) {
-            ms.push_back(std::chrono::duration<double, std::milli>(reply.at - t0).count());
-            toDispatcher.push_back(std::chrono::duration<double, std::milli>(Received_Record_Log.back().at - t0).count());
+            using Ms = std::chrono::duration<double, std::milli>;
+            ms.push_back(Ms(reply.at - t0).count());
+            toDispatcher.push_back(Ms(Received_Record_Log.back().at - t0).count());
         }
     }
     const int storedAfter = objTodayMeasureDB.OpenRecordset("SELECT COUNT(*) FROM member_data").Fields(0).toInt();

@@ -421,7 +421,8 @@ void makeReceiveMonitor(QWidget* c) {
 
     f.fraDataView = makeFrame(c, "fraDataView", "DATA VIEW", 270, 5250, 14715, 1860);
     makeLabel(f.fraDataView, "lblNormalData", "Normal DATA", 120, 300, 1320, 360);
-    f.txtSerialReceiveDataBuffer = make<QPlainTextEdit>(f.fraDataView, "txtSerialReceiveDataBuffer", 1500, 270, 13095, 900);
+    f.txtSerialReceiveDataBuffer =
+        make<QPlainTextEdit>(f.fraDataView, "txtSerialReceiveDataBuffer", 1500, 270, 13095, 900);
     f.txtSerialReceiveDataBuffer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     makeLabel(f.fraDataView, "lblBloodData", "BLOOD DATA", 120, 1260, 1320, 360);
     f.txtSerialReceiveBloodDataBuffer =
@@ -904,7 +905,7 @@ void connectLinkViews() {
         }
     };
     Link_View.receiveBloodDataBuffer = [](const QString& text) {
-        if (frmTorvanel.txtSerialReceiveBloodDataBuffer) frmTorvanel.txtSerialReceiveBloodDataBuffer->setPlainText(text);
+        if (QPlainTextEdit* box = frmTorvanel.txtSerialReceiveBloodDataBuffer) box->setPlainText(text);
     };
     Receive_Monitor_View = {f.fraStateView, f.lstStateView, {f.optViewASCHEX[0], f.optViewASCHEX[1]},
                             f.chkReceiveDataStop, f.fraDataView, f.txtSerialReceiveDataBuffer,

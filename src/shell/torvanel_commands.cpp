@@ -439,9 +439,12 @@ void cmdConnectErrorClose_Click() {
 
 void Connect_Link_Monitor_Commands() {
     FrmTorvanel_Controls& f = frmTorvanel;
-    for (int i : {0, 1})
-        if (f.optViewASCHEX[i]) QObject::connect(f.optViewASCHEX[i], &QRadioButton::clicked, [i] { optViewASCHEX_Click(i); });
-    if (f.chkReceiveDataStop) QObject::connect(f.chkReceiveDataStop, &QCheckBox::clicked, [] { chkReceiveDataStop_Click(); });
+    for (int i : {0, 1}) {
+        QRadioButton* option = f.optViewASCHEX[i];
+        if (option) QObject::connect(option, &QRadioButton::clicked, option, [i] { optViewASCHEX_Click(i); });
+    }
+    if (QCheckBox* stop = f.chkReceiveDataStop)
+        QObject::connect(stop, &QCheckBox::clicked, stop, [] { chkReceiveDataStop_Click(); });
     connectButton(f.cmdViewClear, cmdViewClear_Click);
     connectButton(f.cmdReceivedClear, cmdReceivedClear_Click);
     connectButton(f.cmdConnectErrorClose, cmdConnectErrorClose_Click);

@@ -108,7 +108,8 @@ TEST_F(MainWindowLinkTest, Trellimar520ModelQuestionAtLoadAndItsStateReports) {
               (std::vector<bool>{true, false, true, true, true}));
     EXPECT_FALSE(f.comTargetPbf->isHidden());  // feature 1: target body fat
     EXPECT_TRUE(f.comWrestlerMode->isHidden());
-    EXPECT_TRUE(f.stsBarPanel[1]->text().contains("MACHINE : TRELLIMAR 520  X4")) << f.stsBarPanel[1]->text().toStdString();
+    const QString status = f.stsBarPanel[1]->text();
+    EXPECT_TRUE(status.contains("MACHINE : TRELLIMAR 520  X4")) << status.toStdString();
 
     a.sim.write(analyser_sim::frame("SI0707000"));
     QLabel* line = f.lblOmre414DoreMachineStateDisplay;
@@ -127,7 +128,8 @@ TEST_F(MainWindowLinkTest, VanishedAnalyserIsWarnedOnceAndOpenedAgainWhenItComes
     plug("DELKAR DORE II");
     mapPort(1, link);
     objTodayMeasureDB.Execute(
-        "INSERT INTO member_info (id_num, pname, sungbyul, height, weight, calory, IsKgLb) VALUES (?, ?, '1', ?, ?, ?, 0)",
+        "INSERT INTO member_info (id_num, pname, sungbyul, height, weight, calory, IsKgLb) "
+        "VALUES (?, ?, '1', ?, ?, ?, 0)",
         {"00000123", "Kim", 170.0f, 60.0f, 2});
     showReady();
     const FrmTorvanel_Controls& f = frmTorvanel;

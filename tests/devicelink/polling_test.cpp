@@ -115,7 +115,9 @@ protected:
         tfTL520WeightInputFlag = false;
         LinkFixture::TearDown();
     }
-    std::vector<bool> flags() const { return std::vector<bool>(std::begin(tfTL520FeatureFlags), std::end(tfTL520FeatureFlags)); }
+    std::vector<bool> flags() const {
+        return std::vector<bool>(std::begin(tfTL520FeatureFlags), std::end(tfTL520FeatureFlags));
+    }
     int layouts = 0;
 };
 

@@ -42,6 +42,7 @@ TEST_F(NuvaPollTest, FinishedResultIsRequestedStoredAndAcknowledgedOnce) {
     registerMember("00000123", "Kim", 170.0f, 60.0f);
     pty->sim.nuvaState = "6100";  // ready for a member, a result waiting
     Real_Time_Poll_Start();
+    trmDataCommandRealTime_Timer();  // the first tick now
     ASSERT_TRUE(waitFor([&] { return storedRows() == 1 && pty->countFromProgram(kPositive) == 1; }, 5000));
     EXPECT_EQ(pty->countFromProgram(kRequestM), 1);
     EXPECT_TRUE(tfDeviceSendReady);
@@ -57,8 +58,12 @@ TEST_F(NuvaPollTest, FinishedResultIsRequestedStoredAndAcknowledgedOnce) {
     EXPECT_EQ(pty->countFromProgram(kPositive), 1);
     EXPECT_EQ(storedRows(), 1);
 
-    // About once a second.
-    const auto at = sentAt(kPollA);
+    // About once a second (the poll pauses while a measurement is saved).
+    const auto acknowledged = sentAt(kPositive).front();
+    std::vector<analyser_sim::Clock::time_point> at;
+    for (const auto& t : sentAt(kPollA))
+        if (t > acknowledged) at.push_back(t);
+    ASSERT_GE(at.size(), 2u);
     for (size_t i = 1; i < at.size(); ++i) {
         const auto gap = std::chrono::duration_cast<std::chrono::milliseconds>(at[i] - at[i - 1]).count();
         EXPECT_GE(gap, 900) << i;
@@ -68,14 +73,16 @@ TEST_F(NuvaPollTest, FinishedResultIsRequestedStoredAndAcknowledgedOnce) {
 
 TEST_F(NuvaPollTest, UnansweredRequestIsRepeatedWithTheSameReportUntilTheAnalyserSaysNone) {
     analyser("EZA 461");
-    registerMember("00000123", "Kim", 170.0f, 60.0f);
     pty->sim.nuvaState = "6100";
     pty->sim.nuvaResult = false;  // "ME": no result to send
-    Real_Time_Poll_Start();
-    ASSERT_TRUE(waitFor([&] { return pty->countFromProgram(kRequestM) == 1; }, 3000));
-    ASSERT_TRUE(waitFor([&] { return !tfNuvaDataRequested; }, 3000));
-    const int polls = pty->countFromProgram(kPollA);
-    ASSERT_TRUE(waitFor([&] { return pty->countFromProgram(kPollA) > polls; }, 3000));
+    const auto pollAndWait = [&] {
+        const int polls = pty->countFromProgram(kPollA);
+        trmDataCommandRealTime_Timer();
+        return waitFor([&] { return pty->countFromProgram(kPollA) > polls; }, 3000);
+    };
+    ASSERT_TRUE(pollAndWait());
+    ASSERT_TRUE(waitFor([&] { return pty->countFromProgram(kRequestM) == 1 && !tfNuvaDataRequested; }, 3000));
+    ASSERT_TRUE(pollAndWait());
     waitFor([] { return false; }, 100);
     EXPECT_EQ(pty->countFromProgram(kRequestM), 1);  // "ME" ended the request
     EXPECT_EQ(storedRows(), 0);
@@ -83,6 +90,7 @@ TEST_F(NuvaPollTest, UnansweredRequestIsRepeatedWithTheSameReportUntilTheAnalyse
     // A request still open is sent again with each repeated report.
     tfNuvaDataRequested = true;
     tfNuvaResultSaved = false;
+    ASSERT_TRUE(pollAndWait());
     ASSERT_TRUE(waitFor([&] { return pty->countFromProgram(kRequestM) == 2; }, 3000));
 }
 

@@ -64,7 +64,11 @@ TEST_P(QmtBlocksTest, FourthFailureInARowIsNotAnsweredAndTheCountStartsAgain) {
     EXPECT_EQ(storedRows(), 1);
 }
 
+// Named by the model's first word.
 INSTANTIATE_TEST_SUITE_P(Models, QmtBlocksTest, ::testing::Values("OBRU 6.6 DORE", "MIRDA 4.4 DORE", "TENBRIA 2.5 DORE"),
-                         [](const auto& info) { return std::string(info.param).substr(0, std::string(info.param).find(' ')); });
+                         [](const auto& info) {
+                             const std::string model = info.param;
+                             return model.substr(0, model.find(' '));
+                         });
 
 }  // namespace

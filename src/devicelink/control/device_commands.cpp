@@ -104,7 +104,8 @@ void fuCheckTL520Connect(platform::CommPort& port, int32_t waitMilliseconds, boo
         if (answered || std::round(clock.elapsed() / 1000.0) > limitSeconds) break;
     }
     if (answered) fuGetTL520ModelValue(strTL520DetailModel, showErrors);
-    else if (showErrors) platform::MsgBox("Not Found Machine", platform::vbCritical | platform::vbDefaultButton2, "Connect Error");
+    else if (showErrors)
+        platform::MsgBox("Not Found Machine", platform::vbCritical | platform::vbDefaultButton2, "Connect Error");
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
     if (TL520_Model_Layout) TL520_Model_Layout();
 }

@@ -63,8 +63,9 @@ public:
         const char* analysisNames[3] = {"txtAnalysisFirst", "txtAnalysisSecond", "txtAnalysisThird"};
         for (int i = 0; i < 3; ++i) {
             const int top = 540 + i * 480;
-            w.txtNuvaNuvekState[static_cast<size_t>(i + 1)] = stateBox(frame, "txtNuvaNuvekState", i + 1, 120, top, 2100);
-            w.txtNuvaNuvekState[static_cast<size_t>(i + 1)]->setAlignment(Qt::AlignCenter);
+            QLineEdit*& state = w.txtNuvaNuvekState[static_cast<size_t>(i + 1)];
+            state = stateBox(frame, "txtNuvaNuvekState", i + 1, 120, top, 2100);
+            state->setAlignment(Qt::AlignCenter);
             *analysis[i] = stateBox(frame, analysisNames[i], -1, 2400, top, 7140);
         }
         w.cmdExit = new QPushButton("EXIT", this);

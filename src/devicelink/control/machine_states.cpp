@@ -53,7 +53,7 @@ void showStateText(const QString& text) {
     if (QLabel* label = stateLabel()) platform::SetCaption(label, statePrefix() + text.trimmed());
     if (tfMachineStateWindowOpen && frmNuvaAndNuvekMachineState.txtNuvaNuvekState[0])
         frmNuvaAndNuvekMachineState.txtNuvaNuvekState[0]->setText(text);
-    if (Machine_State_View.lblNuvaAndNuvekMachineStateDisplay) Machine_State_View.lblNuvaAndNuvekMachineStateDisplay(text);
+    if (const auto& administrator = Machine_State_View.lblNuvaAndNuvekMachineStateDisplay) administrator(text);
 }
 
 // Work step of a NUVA-group "A" answer.
@@ -65,7 +65,8 @@ State_Effect nuvaWorkStep(QChar step) {
     if (step >= '1' && step <= '7') {
         // The EZA-type models name their member input step apart; the stored
         // model setting is compared exactly.
-        const bool ezaType = step == '2' && Is_One_Of(strSelectMachine, {"EZA 461", "EZA 868", "BREV 240", "TRELLIMAR 527"});
+        const bool ezaType =
+            step == '2' && Is_One_Of(strSelectMachine, {"EZA 461", "EZA 868", "BREV 240", "TRELLIMAR 527"});
         return {entry(ezaType ? 11 : step.digitValue()), false, false, false};
     }
     if (step == '8' || step == '9') return {QString(), false, false, false};

@@ -85,7 +85,7 @@ void Port_Warning_Message(bool show, const QString& text) {
     }
     tfDeviceAtInitialDisplay = !show;
     if (show) {
-        if (QLabel* state = Machine_State_View.lblOmre414DoreMachineStateDisplay) platform::SetCaption(state, QString());
+        if (QLabel* line = Machine_State_View.lblOmre414DoreMachineStateDisplay) platform::SetCaption(line, QString());
         if (tfCom1PortOpen) Analyser_Port_Close();
     } else {
         // These two models repeat their state field: the next one is to be analysed again.
