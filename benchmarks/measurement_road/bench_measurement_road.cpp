@@ -42,6 +42,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -125,15 +126,15 @@ bool isTextColumn(mpc::Column column) {
 
 // The measurement of the measured member: every number with leading zeros
 // (about 1,200 bytes for DELKAR DORE II, 1,000 for the QMT group), every text a
-// short one, a new time for iteration k (to the minute for the QMT group).
+// short one, a new time for iteration k (a new day for the QMT group).
 analyser_sim::Measurement measurementOf(const analyser_sim::Model& model, int k) {
     static const Machine_Protocol_Row layout = Machine_Protocol_Layout(Machine_Type_Code(model.name), "ENGLISH");
     analyser_sim::Measurement m;
     m.id = "50000";
     if (model.blocks) {
-        m.when.tm_mday = 1 + (k / 1440) % 28;
-        m.when.tm_hour = (k / 60) % 24;
-        m.when.tm_min = k % 60;
+        // Its times go to the minute: one measurement a day, as a member has them.
+        m.when.tm_mday += k;
+        timegm(&m.when);
     } else {
         m.when.tm_hour = 8 + k / 3600;
         m.when.tm_min = (k / 60) % 60;
