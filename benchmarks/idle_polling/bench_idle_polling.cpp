@@ -3,12 +3,14 @@
 // Processor time of the idle program while it polls its analyser: the main
 // window shown (offscreen) with its timers and device watch, the analyser port
 // open on a NUVA analyser played by torvanel-analyser-sim in a process of its
-// own, which answers every poll "A" with the same state report. This process's
-// user and system time over the run, against the wall time.
+// own, which answers every poll "A" with the same state report (--model picks
+// another analyser). This process's user and system time over the run, against
+// the wall time.
 // Target: under 1 % of one core. Exit status 1 when it is missed or the
 // analyser was not polled about once a second.
 #include "database/database_files.h"
 #include "database/settings.h"
+#include "devicelink/decode/link_models.h"
 #include "devicelink/dispatch/record_dispatch.h"
 #include "devicelink/port/analyser_port.h"
 #include "foundation/folders.h"
@@ -106,7 +108,10 @@ int main(int argc, char** argv) {
     const size_t reports = Received_Record_Log.size() - recordsBefore;
 
     const double percent = 100.0 * cpu / elapsed;
-    const bool polled = reports + 2 >= static_cast<size_t>(seconds) && reports <= static_cast<size_t>(seconds) + 2;
+    // The NUVA group answers every poll with its state; the other models' polls go unanswered when idle.
+    const bool answers = Link_Model_Group_Of(model) == Link_Model_Group::NUVA;
+    const auto expected = static_cast<size_t>(seconds);
+    const bool polled = !answers || (reports + 2 >= expected && reports <= expected + 2);
     const bool met = percent < kTargetPercent && polled;
     std::printf("%s polled for %.1f s: %zu state reports, %.3f s of processor time\n", model, elapsed, reports, cpu);
     std::printf("  idle polling: %.2f %% of one core  %s\n", percent, met ? "under 1 %" : "MISSED");
