@@ -1,4 +1,4 @@
-// bench_measurement_road [--iterations N] [--members N] [--measurements N] [--keep DIR]
+// bench_measurement_road [--model NAME] [--iterations N] [--members N] [--measurements N] [--keep DIR]
 //
 // Time from the last byte of a 1,200-byte DELKAR DORE II measurement frame on
 // the wire to the program's acknowledgement read back by the analyser, with the
@@ -9,6 +9,9 @@
 // Target: 15 ms at the 95th percentile (5 % of the frame's 312 ms on the wire
 // at 38400 baud). Exit status 1 when it is missed or a measurement is lost.
 //
+// --model "OBRU 6.6 DORE" (or MIRDA 4.4 DORE, TENBRIA 2.5 DORE) times the QMT
+// group's record of about 1,000 bytes in two blocks, from its EOT to the reply.
+//
 // --keep DIR makes the install folder there and reuses it on the next run, so
 // the databases are filled once.
 #include "analyser_sim.h"
@@ -17,9 +20,11 @@
 #include "database/record_layouts.h"
 #include "database/settings.h"
 #include "devicelink/decode/received_measure.h"
+#include "devicelink/dispatch/record_dispatch.h"
 #include "devicelink/link_state.h"
 #include "devicelink/port/analyser_port.h"
 #include "devicelink/port/frame_receive.h"
+#include "devicelink/port/qmt_block_receive.h"
 #include "devicelink/store/measure_grid_display.h"
 #include "foundation/folders.h"
 #include "platform/flexgrid.h"
@@ -37,6 +42,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -46,6 +52,7 @@ namespace {
 
 constexpr double kTargetMs = 15.0;
 const analyser_sim::Bytes kPositive = std::string("\x02" "D\x06\x03\x4F", 5);
+const analyser_sim::Bytes kQmtPositive = std::string("\x02\x06\x03\x0B", 4);
 
 bool runUntil(const std::function<bool()>& done, int ms = 10000) {
     const auto end = Clock::now() + std::chrono::milliseconds(ms);
@@ -117,21 +124,29 @@ bool isTextColumn(mpc::Column column) {
     return column == mpc::fat_xy || texts.contains(Machine_Protocol_Column_Name(column));
 }
 
-// The 1,200-byte record of the measured member: every number eight digits with
-// leading zeros, every text a short one, a new minute and second for iteration k.
-std::string recordText(const analyser_sim::Model& model, int k) {
+// The measurement of the measured member: every number with leading zeros
+// (about 1,200 bytes for DELKAR DORE II, 1,000 for the QMT group), every text a
+// short one, a new time for iteration k (a new day for the QMT group).
+analyser_sim::Measurement measurementOf(const analyser_sim::Model& model, int k) {
     static const Machine_Protocol_Row layout = Machine_Protocol_Layout(Machine_Type_Code(model.name), "ENGLISH");
     analyser_sim::Measurement m;
     m.id = "50000";
-    m.when.tm_hour = 8 + k / 3600;
-    m.when.tm_min = (k / 60) % 60;
-    m.when.tm_sec = k % 60;
+    if (model.blocks) {
+        // Its times go to the minute: one measurement a day, as a member has them.
+        m.when.tm_mday += k;
+        timegm(&m.when);
+    } else {
+        m.when.tm_hour = 8 + k / 3600;
+        m.when.tm_min = (k / 60) % 60;
+        m.when.tm_sec = k % 60;
+    }
+    const std::string zeros = model.blocks ? "000000000" : "0000";
     for (int c = mpc::pbf_rate; c < mpc::kColumnCount; ++c) {
         const int p = layout[static_cast<mpc::Column>(c)];
         if (p > 6 && p < model.fields)
-            m.fields[p] = isTextColumn(static_cast<mpc::Column>(c)) ? "3" : "0000" + std::to_string(10100 + p);
+            m.fields[p] = isTextColumn(static_cast<mpc::Column>(c)) ? "3" : zeros + std::to_string(10100 + p);
     }
-    return analyser_sim::measurementRecord(model, m);
+    return m;
 }
 
 }  // namespace
@@ -139,16 +154,24 @@ std::string recordText(const analyser_sim::Model& model, int k) {
 int main(int argc, char** argv) {
     int iterations = 100, members = 100000, measurements = 1000000;
     QString keep;
+    const char* modelName = "DELKAR DORE II";
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--iterations") && i + 1 < argc) iterations = std::max(1, std::atoi(argv[++i]));
+        if (!std::strcmp(argv[i], "--model") && i + 1 < argc) modelName = argv[++i];
+        else if (!std::strcmp(argv[i], "--iterations") && i + 1 < argc) iterations = std::max(1, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--members") && i + 1 < argc) members = std::max(50000, std::atoi(argv[++i]));
-        else if (!std::strcmp(argv[i], "--measurements") && i + 1 < argc) measurements = std::max(1, std::atoi(argv[++i]));
+        else if (!std::strcmp(argv[i], "--measurements") && i + 1 < argc)
+            measurements = std::max(1, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--keep") && i + 1 < argc) keep = argv[++i];
         else {
-            std::fprintf(stderr, "usage: bench_measurement_road [--iterations N] [--members N] [--measurements N] "
-                                 "[--keep DIR]\n");
+            std::fprintf(stderr, "usage: bench_measurement_road [--model NAME] [--iterations N] [--members N] "
+                                 "[--measurements N] [--keep DIR]\n");
             return 2;
         }
+    }
+    const analyser_sim::Model* model = analyser_sim::findModel(modelName);
+    if (!model) {
+        std::fprintf(stderr, "unknown model \"%s\"\n", modelName);
+        return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir temporary;
@@ -165,7 +188,7 @@ int main(int argc, char** argv) {
     strMultiCountry = "ENGLISH";
     if (!Checking_The_Torvanel_Directory() || !Checking_The_DataBase_File() || !All_Database_Openning()) return 1;
     intUsedIDNumberLength = 8;
-    strSelectMachine = "DELKAR DORE II";
+    strSelectMachine = model->name;
     if (fresh) {
         QElapsedTimer fill;
         fill.start();
@@ -191,7 +214,8 @@ int main(int argc, char** argv) {
     Measure_View.GridMeasureBloodInfo = &blood;
     Measure_View.GridMemberInfo = &list;
 
-    analyser_sim::Analyser sim(*analyser_sim::findModel("DELKAR DORE II"));
+    analyser_sim::Analyser sim(*model);
+    const analyser_sim::Bytes& positive = model->blocks ? kQmtPositive : kPositive;
     std::string error;
     if (!sim.open(&error)) {
         std::fprintf(stderr, "pseudo-terminal: %s\n", error.c_str());
@@ -209,14 +233,19 @@ int main(int argc, char** argv) {
 
     // Each run of a kept folder starts its measurement times after the last run's.
     const int offset = (storedBefore - measurements) + 1;
-    std::vector<double> ms;
+    std::vector<double> ms, toDispatcher;
     size_t frameBytes = 0;
+    // Everything but the last byte has been read: the checksum byte of a frame,
+    // the EOT of the QMT group's blocks (its last block's end is in part 2).
+    const auto lastByteAwaited = [model] {
+        return model->blocks ? strQMTPartTwo.endsWith(' ') : tfFrameAwaitCheckSum;
+    };
     for (int i = 0; i < iterations + 3; ++i) {
-        const analyser_sim::Bytes frame = analyser_sim::frame(recordText(sim.model, offset + i));
+        const analyser_sim::Bytes frame = analyser_sim::measurementBytes(*model, measurementOf(*model, offset + i));
         frameBytes = frame.size();
         const int repliesBefore = sim.fromProgram().empty() ? 0 : static_cast<int>(sim.fromProgram().size());
         sim.write(std::string_view(frame).substr(0, frame.size() - 1));
-        if (!runUntil([] { return tfFrameAwaitCheckSum; })) return 1;
+        if (!runUntil(lastByteAwaited)) return 1;
         const auto t0 = Clock::now();
         sim.write(std::string_view(frame).substr(frame.size() - 1));
         if (!runUntil([&] { return static_cast<int>(sim.fromProgram().size()) > repliesBefore; })) {
@@ -224,11 +253,15 @@ int main(int argc, char** argv) {
             return 1;
         }
         const auto& reply = sim.log.back();
-        if (reply.bytes != kPositive) {
+        if (reply.bytes != positive) {
             std::fprintf(stderr, "measurement %d answered %s\n", i, analyser_sim::hexText(reply.bytes).c_str());
             return 1;
         }
-        if (i >= 3) ms.push_back(std::chrono::duration<double, std::milli>(reply.at - t0).count());
+        if (i >= 3) {
+            using Ms = std::chrono::duration<double, std::milli>;
+            ms.push_back(Ms(reply.at - t0).count());
+            toDispatcher.push_back(Ms(Received_Record_Log.back().at - t0).count());
+        }
     }
     const int storedAfter = objTodayMeasureDB.OpenRecordset("SELECT COUNT(*) FROM member_data").Fields(0).toInt();
     if (storedAfter != storedBefore + iterations + 3) {
@@ -238,9 +271,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     const Stats s = statsOf(ms);
+    const Stats d = statsOf(toDispatcher);
     const bool met = s.p95 <= kTargetMs;
-    std::printf("DELKAR DORE II frame of %zu bytes, %d members, %d measurements stored, %d iterations\n", frameBytes,
-                members, storedBefore, iterations);
+    std::printf("%s %s of %zu bytes, %d members, %d measurements stored, %d iterations\n", model->name,
+                model->blocks ? "blocks" : "frame", frameBytes, members, storedBefore, iterations);
+    std::printf("  last byte to dispatcher: median %.2f  p95 %.2f ms\n", d.median, d.p95);
     std::printf("  last byte to reply: median %.2f  p95 %.2f  max %.2f ms  %s\n", s.median, s.p95, s.max,
                 met ? "within 15 ms" : "MISSED 15 ms");
     All_Close_Comport(true);

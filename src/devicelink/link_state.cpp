@@ -13,14 +13,17 @@ bool tfLogoTransWindowOpen = false;
 bool tfNuvaDataRequested = false;
 bool tfNuvaResultSaved = false;
 bool tfMainWindowReady = false;
-QString strNuvaStateText[5];
-bool tfNuvaStateFlag[3] = {false, false, false};
+QString strNuvaLastStateText;
+QString strNuvaStatusBits[9];
 
 void Link_State_Initialize() {
     byteBloodDataWaitState = 0;
     strBloodReceiveBuffer.clear();
-    for (QString& t : strNuvaStateText) t.clear();
-    for (bool& f : tfNuvaStateFlag) f = false;
+    strNuvaLastStateText.clear();
+    for (QString& bit : strNuvaStatusBits) bit.clear();
+    tfNuvaDataRequested = false;
+    tfNuvaResultSaved = false;
+    tfDeviceAtInitialDisplay = false;
 }
 
 double dblReceivedMemberIndex = 0;

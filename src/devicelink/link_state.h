@@ -27,9 +27,12 @@ extern bool tfMainWindowReady;
 extern bool tfNuvaDataRequested;
 extern bool tfNuvaResultSaved;
 
-// Machine-state fields kept from the NUVA family's state records.
-extern QString strNuvaStateText[5];
-extern bool tfNuvaStateFlag[3];
+// The last NUVA-family state field analysed (trimmed), and the nine status bits
+// ("0" or "1") last reported: weight detect, weight connection, height
+// connection, result exists, BCA connection, height measure complete, weight
+// measure complete, height detect, measure error.
+extern QString strNuvaLastStateText;
+extern QString strNuvaStatusBits[9];
 
 // Resets the link globals to their start values.
 void Link_State_Initialize();

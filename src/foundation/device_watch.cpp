@@ -5,12 +5,15 @@
 #include "foundation/logs.h"
 #include "foundation/main_form.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QSerialPort>
-#include <QSerialPortInfo>
 #include <QTimer>
 #include <QWidget>
+
+#include <dirent.h>
+#include <sys/stat.h>
 
 #ifdef TORVANEL_HAVE_DBUS
 #include <QDBusConnection>
@@ -18,7 +21,12 @@
 
 namespace {
 
-const char* const kPortWarning = "Machine Port Connection Error!!\nPort Closed!!";
+const char* const kPortWarning = "Machine Port Connection Error!!\r\nPort Closed!!";
+
+// Names of the serial devices in /dev: on-board and PCI ports, USB adapters and
+// modems, the ports of embedded boards, Bluetooth serial links.
+const char* const kSerialDevicePrefixes[] = {"ttyS", "ttyUSB", "ttyACM", "ttyAMA", "ttyO", "ttymxc", "ttyHS",
+                                             "ttySAC", "ttyTHS", "ttyXRUSB", "rfcomm"};
 
 class MainFormWatch : public QObject {
     Q_OBJECT
@@ -80,15 +88,37 @@ void Main_Form_Watch_Serial_Port(QSerialPort* port) {
 
 QSet<QString> Present_Serial_Devices() {
     QSet<QString> devices;
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) devices.insert(info.systemLocation());
+    // The serial device nodes by their names: one read of /dev a look. (The
+    // system's port enumeration opens every terminal's records and would cost
+    // more than all the rest of the idle program.)
+    if (DIR* dev = ::opendir("/dev")) {
+        while (const dirent* entry = ::readdir(dev)) {
+            const QLatin1String name(entry->d_name);
+            for (const char* prefix : kSerialDevicePrefixes)
+                if (name.startsWith(QLatin1String(prefix))) {
+                    devices.insert("/dev/" + name);
+                    break;
+                }
+        }
+        ::closedir(dev);
+    }
     const QString analyser = Com_Port_Device_Name(intCom1Port);
-    if (!analyser.isEmpty() && QFileInfo::exists(analyser)) devices.insert(QFileInfo(analyser).canonicalFilePath());
+    struct stat st {};
+    if (!analyser.isEmpty() && ::stat(QFile::encodeName(analyser).constData(), &st) == 0) {
+        const QString path = QFileInfo(analyser).canonicalFilePath();
+        devices.insert(path);
+        // The same path made anew (a new pseudo-terminal, an adapter plugged in
+        // again) is another device: its node's change time tells them apart.
+        devices.insert(path + "@" + QString::number(st.st_ctim.tv_sec) + "." + QString::number(st.st_ctim.tv_nsec));
+    }
     return devices;
 }
 
 void Compare_Serial_Device_Lists(const QSet<QString>& before, const QSet<QString>& now) {
-    if (!(now - before).isEmpty()) Main_Form_Message_Event(Main_Form_Event::PortArrived);
+    // A device that went away and one that came within the same look: the
+    // removal first, so a device back at the analyser's path reopens the port.
     if (!(before - now).isEmpty()) Main_Form_Message_Event(Main_Form_Event::PortRemoved);
+    if (!(now - before).isEmpty()) Main_Form_Message_Event(Main_Form_Event::PortArrived);
 }
 
 #include "device_watch.moc"

@@ -7,9 +7,12 @@
 #include "database/measure_queries.h"
 #include "database/member_queries.h"
 #include "database/settings.h"
+#include "devicelink/control/device_commands.h"
+#include "devicelink/control/machine_states.h"
 #include "devicelink/link_state.h"
 #include "devicelink/port/analyser_port.h"
 #include "devicelink/port/frame_receive.h"
+#include "devicelink/port/receive_monitor.h"
 #include "foundation/dates.h"
 #include "foundation/device_watch.h"
 #include "foundation/folders.h"
@@ -61,6 +64,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -400,6 +404,39 @@ void FrmTorvanelWindow::makeMenus() {
     f.mnuClearAllMemberList = makeAction(f.mnuPopMenu, "mnuClearAllMemberList", "Clear All Member List");
 }
 
+// The hidden serial monitor: the traffic list with its switches, and the DATA
+// VIEW boxes of the record being received.
+void makeReceiveMonitor(QWidget* c) {
+    FrmTorvanel_Controls& f = frmTorvanel;
+    f.fraStateView = makeFrame(c, "fraStateView", "STATE VIEW", 270, 1800, 7995, 3615);
+    f.lstStateView = make<QListWidget>(f.fraStateView, "lstStateView", 120, 300, 7755, 2700);
+    f.lstStateView->setStyleSheet("QListWidget { color: #00FF00; background: black; }");
+    f.optViewASCHEX[0] = make<QRadioButton>(f.fraStateView, "optViewASCHEX", 120, 3120, 1500, 360, 0);
+    f.optViewASCHEX[0]->setText("ASC VIEW");
+    f.optViewASCHEX[1] = make<QRadioButton>(f.fraStateView, "optViewASCHEX", 1680, 3120, 1500, 360, 1);
+    f.optViewASCHEX[1]->setText("HEX VIEW");
+    f.optViewASCHEX[0]->setChecked(true);
+    f.chkReceiveDataStop = make<QCheckBox>(f.fraStateView, "chkReceiveDataStop", 3300, 3120, 1200, 360);
+    f.chkReceiveDataStop->setText("STOP");
+    f.cmdViewClear = makeButton(f.fraStateView, "cmdViewClear", "Clear", 6375, 3090, 1500, 390);
+    f.fraStateView->setAutoFillBackground(true);
+    f.fraStateView->hide();
+
+    f.fraDataView = makeFrame(c, "fraDataView", "DATA VIEW", 270, 5250, 14715, 1860);
+    makeLabel(f.fraDataView, "lblNormalData", "Normal DATA", 120, 300, 1320, 360);
+    f.txtSerialReceiveDataBuffer =
+        make<QPlainTextEdit>(f.fraDataView, "txtSerialReceiveDataBuffer", 1500, 270, 13095, 900);
+    f.txtSerialReceiveDataBuffer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    makeLabel(f.fraDataView, "lblBloodData", "BLOOD DATA", 120, 1260, 1320, 360);
+    f.txtSerialReceiveBloodDataBuffer =
+        make<QPlainTextEdit>(f.fraDataView, "txtSerialReceiveBloodDataBuffer", 1500, 1230, 7500, 450);
+    f.cmdReceivedClear = makeButton(f.fraDataView, "cmdReceivedClear", "DATA CLEAR", 9120, 1230, 1800, 450);
+    f.cmdMakeReceivedDataFile =
+        makeButton(f.fraDataView, "cmdMakeReceivedDataFile", "MAKE FILE RECEIVED DATA", 11040, 1230, 3555, 450);
+    f.fraDataView->setAutoFillBackground(true);
+    f.fraDataView->hide();
+}
+
 void FrmTorvanelWindow::makeControls() {
     FrmTorvanel_Controls& f = frmTorvanel;
     auto* central = new Form_Background(this);
@@ -589,7 +626,7 @@ void FrmTorvanelWindow::makeControls() {
     f.ProgressBar->setTextVisible(false);
     f.lblOmre414DoreMachineStateDisplay = makeLabel(c, "lblOmre414DoreMachineStateDisplay", "", 285, 5550, 6000, 390);
     setBoldFont(f.lblOmre414DoreMachineStateDisplay, 10);
-    setForeColour(f.lblOmre414DoreMachineStateDisplay, QColor(0xC0, 0x39, 0x2B));
+    setForeColour(f.lblOmre414DoreMachineStateDisplay, QColor(Qt::blue));
     f.imgSearchVerify = makeImage(c, "imgSearchVerify", 13275, 5475, 1710, 420);
     f.lblSearchVerify = makeLabel(c, "lblSearchVerify", "Verify Show", 13650, 5535, 1260, 300);
     f.lblSearchVerify->setAlignment(Qt::AlignCenter);
@@ -679,12 +716,6 @@ void FrmTorvanelWindow::makeControls() {
     f.lblDisplayProgramState->setAlignment(Qt::AlignCenter);
     f.fraDisplayProgramState->setAutoFillBackground(true);
     f.fraDisplayProgramState->hide();
-    f.picWarringMessage = makePanel(c, "picWarringMessage", 3960, 4200, 7215, 1365, QColor(0xC0, 0x1E, 0x1E));
-    f.lblWarringMessage = makeLabel(f.picWarringMessage, "lblWarringMessage", "", 120, 120, 6975, 1125);
-    f.lblWarringMessage->setAlignment(Qt::AlignCenter);
-    setBoldFont(f.lblWarringMessage, 12);
-    setForeColour(f.lblWarringMessage, Qt::white);
-    f.picWarringMessage->hide();
 
     // Bottom band: icons, blood comment, port icons.
     // The pedometer icon has no picture until a pedometer has been handled.
@@ -721,19 +752,7 @@ void FrmTorvanelWindow::makeControls() {
         left += 1800;
     }
     f.fraPanel->hide();
-    f.fraStateView = makeFrame(c, "fraStateView", "STATE VIEW", 270, 1800, 7995, 3615);
-    f.lstStateView = make<QListWidget>(f.fraStateView, "lstStateView", 120, 300, 7755, 2700);
-    f.chkReceiveDataStop = make<QCheckBox>(f.fraStateView, "chkReceiveDataStop", 120, 3120, 2400, 360);
-    f.chkReceiveDataStop->setText("Receive View Stop");
-    f.optViewASCHEX[0] = make<QRadioButton>(f.fraStateView, "optViewASCHEX", 2700, 3120, 1500, 360, 0);
-    f.optViewASCHEX[0]->setText("ASC VIEW");
-    f.optViewASCHEX[1] = make<QRadioButton>(f.fraStateView, "optViewASCHEX", 4320, 3120, 1500, 360, 1);
-    f.optViewASCHEX[1]->setText("HEX VIEW");
-    f.optViewASCHEX[0]->setChecked(true);
-    f.fraStateView->hide();
-    f.fraDataView = makeFrame(c, "fraDataView", "DATA VIEW", 270, 5250, 14715, 900);
-    f.txtSerialReceiveDataBuffer = makeTextBox(f.fraDataView, "txtSerialReceiveDataBuffer", 120, 300, 14475, 450);
-    f.fraDataView->hide();
+    makeReceiveMonitor(c);
     f.fraCommandTest = makeFrame(c, "fraCommandTest", "", 180, 1500, 3600, 600);
     f.picSendMemberName = make<QLabel>(f.fraCommandTest, "picSendMemberName", 0, 0, 3360, 360);
     f.fraCommandTest->hide();
@@ -764,7 +783,7 @@ void FrmTorvanelWindow::makeControls() {
         list->raise();
     }
     for (QWidget* top : std::initializer_list<QWidget*>{f.picVuviLifeCorderState, f.picELKBloodDataReceivedState,
-                                                       f.fraDisplayProgramState, f.picWarringMessage,
+                                                       f.fraDisplayProgramState,
                                                        f.picVerifyPanel})
         top->raise();
 
@@ -787,11 +806,9 @@ void FrmTorvanelWindow::makeControls() {
     f.trmCurrencyTime->setObjectName("trmCurrencyTime");
     f.trmLifeCorder = new QTimer(this);
     f.trmLifeCorder->setObjectName("trmLifeCorder");
-    f.trmDataCommandRealTime = new QTimer(this);
-    f.trmDataCommandRealTime->setObjectName("trmDataCommandRealTime");
+    f.trmDataCommandRealTime = &trmDataCommandRealTime();  // the device link's poll, for the whole run
     connect(f.trmCurrencyTime, &QTimer::timeout, this, [] { pending::trmCurrencyTime_Timer(); });
     connect(f.trmLifeCorder, &QTimer::timeout, this, trmLifeCorder_Timer);
-    connect(f.trmDataCommandRealTime, &QTimer::timeout, this, [] { pending::trmDataCommandRealTime_Timer(); });
 
     // Picture buttons and titles follow the mouse.
     for (QLabel* hover : std::initializer_list<QLabel*>{
@@ -883,10 +900,24 @@ void connectLinkViews() {
         }
     };
     Link_View.receiveDataBuffer = [](const QString& text) {
-        if (frmTorvanel.txtSerialReceiveDataBuffer) frmTorvanel.txtSerialReceiveDataBuffer->setText(text);
+        if (frmTorvanel.txtSerialReceiveDataBuffer) frmTorvanel.txtSerialReceiveDataBuffer->setPlainText(text);
     };
     Link_View.machineStateDisplay = [](const QString& text) {
-        if (QLabel* label = frmTorvanel.lblOmre414DoreMachineStateDisplay) platform::SetCaption(label, text);
+        if (QLabel* label = frmTorvanel.lblOmre414DoreMachineStateDisplay) {
+            label->setVisible(true);
+            platform::SetCaption(label, text);
+        }
+    };
+    Link_View.receiveBloodDataBuffer = [](const QString& text) {
+        if (QPlainTextEdit* box = frmTorvanel.txtSerialReceiveBloodDataBuffer) box->setPlainText(text);
+    };
+    Receive_Monitor_View = {f.fraStateView, f.lstStateView, {f.optViewASCHEX[0], f.optViewASCHEX[1]},
+                            f.chkReceiveDataStop, f.fraDataView, f.txtSerialReceiveDataBuffer,
+                            f.txtSerialReceiveBloodDataBuffer, f.picVuviLifeCorderState, f.lblVuviLifeCorderState};
+    Machine_State_View.lblOmre414DoreMachineStateDisplay = f.lblOmre414DoreMachineStateDisplay;
+    TL520_Model_Layout = [] {
+        fuGoalSet_DesplaySetting();
+        fuWeight_DesplaySetting();
     };
 }
 
@@ -897,6 +928,10 @@ void disconnectLinkViews() {
     Link_View.stateViewAddLine = nullptr;
     Link_View.receiveDataBuffer = nullptr;
     Link_View.machineStateDisplay = nullptr;
+    Link_View.receiveBloodDataBuffer = nullptr;
+    Receive_Monitor_View = {};
+    Machine_State_View.lblOmre414DoreMachineStateDisplay = nullptr;
+    TL520_Model_Layout = nullptr;
     Measure_View.Search_Member_Data_IDNumber_Name = nullptr;
     Measure_View.Display_Grid_Member_Info = nullptr;
     Measure_View.Initial_Member_Info_Data = nullptr;
@@ -971,7 +1006,7 @@ void FrmTorvanelWindow::Form_Load() {
 
     if (modelIs({"TRELLIMAR 520"})) {
         f.mnuUnitSetting->setVisible(true);
-        pending::fuCheckTL520Connect(Com1(), 6000, false);
+        fuCheckTL520Connect(Com1(), 6000, false);
         Main_Window_State_Bar_Display();
     } else {
         fuGoalSet_DesplaySetting();
@@ -1605,16 +1640,5 @@ void Main_Window_State_Bar_Display() {
 }
 
 void fuIsWarringMessage(bool show, const QString& text) {
-    Fill_LogSave("FUNCTIOM", "fuIsWarringMessage", 4);
-    FrmTorvanel_Controls& f = frmTorvanel;
-    if (!f.form) return;
-    if (show) {
-        platform::SetCaption(f.lblWarringMessage, text.trimmed());
-        f.picWarringMessage->show();
-        f.picWarringMessage->raise();
-        All_Close_Comport(false);
-    } else {
-        f.picWarringMessage->hide();
-        Serial_Port_Setting();
-    }
+    if (frmTorvanel.form) Port_Warning_Message(show, text);
 }

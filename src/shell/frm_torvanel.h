@@ -29,6 +29,7 @@ class QLineEdit;
 class QListWidget;
 class QMainWindow;
 class QMenu;
+class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
@@ -211,8 +212,6 @@ struct FrmTorvanel_Controls {
     QPushButton* cmdConnectErrorClose = nullptr;
     QLabel* lblELKBloodReceivedState = nullptr;
     QPushButton* cmdNUVAUSBCancel = nullptr;
-    QFrame* picWarringMessage = nullptr;  // the red warning box of a lost port
-    QLabel* lblWarringMessage = nullptr;
 
     // The short-button panel (never shown) with the command buttons the short buttons run.
     QGroupBox* fraPanel = nullptr;
@@ -229,9 +228,13 @@ struct FrmTorvanel_Controls {
     QGroupBox* fraStateView = nullptr;
     QListWidget* lstStateView = nullptr;
     QGroupBox* fraDataView = nullptr;
-    QLineEdit* txtSerialReceiveDataBuffer = nullptr;
-    QCheckBox* chkReceiveDataStop = nullptr;
+    QPlainTextEdit* txtSerialReceiveDataBuffer = nullptr;       // "Normal DATA"
+    QPlainTextEdit* txtSerialReceiveBloodDataBuffer = nullptr;  // "BLOOD DATA"
+    QPushButton* cmdReceivedClear = nullptr;                    // "DATA CLEAR"
+    QPushButton* cmdMakeReceivedDataFile = nullptr;             // "MAKE FILE RECEIVED DATA", no action
+    QCheckBox* chkReceiveDataStop = nullptr;                    // "STOP"
     std::array<QRadioButton*, 2> optViewASCHEX{};
+    QPushButton* cmdViewClear = nullptr;                        // "Clear"
     QGroupBox* fraCommandTest = nullptr;
     QLabel* picSendMemberName = nullptr;
     QGroupBox* fraBarcode = nullptr;

@@ -5,7 +5,6 @@
 #include "devicelink/port/analyser_port.h"
 #include "foundation/logs.h"
 #include "platform/msgbox.h"
-#include "shell/frm_torvanel.h"
 
 void Show_Stand_In_Window(const QString& windowName, const QString& windowTitle) {
     Fill_LogSave("FUNCTIOM", "Show_Stand_In_Window " + windowName, 4);
@@ -35,11 +34,6 @@ void Show_frmFolderSelect() { Show_Stand_In_Window("frmFolderSelect", "SELECT FO
 
 namespace pending {
 
-void fuCheckTL520Connect(platform::CommPort&, int32_t, bool) {
-    fuGoalSet_DesplaySetting();
-    fuWeight_DesplaySetting();
-}
-
 void cmdSendMember_Click() { Show_Stand_In_Window("frmSendMemberInfo", "Send Member"); }
 
 void Member_Import_From_File() { Show_Stand_In_Window("Member import", "Import member information"); }
@@ -49,7 +43,6 @@ QString LifeCorder_Member_ID() { return {}; }
 void Lifecorder_Write_Member_Info(const QString&, platform::Recordset&) {}
 
 void trmCurrencyTime_Timer() {}
-void trmDataCommandRealTime_Timer() {}
 
 void Ask_UpLoad_Last_Measure_Data(const QString& strMemberID) {
     Fill_LogSave("FUNCTIOM", "Ask_UpLoad_Last_Measure_Data " + strMemberID, 4);

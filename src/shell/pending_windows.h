@@ -10,7 +10,6 @@
 #include <cstdint>
 
 namespace platform {
-class CommPort;
 class FlexGrid;
 class Recordset;
 }
@@ -36,10 +35,7 @@ void Show_frmFolderSelect();
 
 namespace pending {
 
-// Device link: the TRELLIMAR 520 detail-model query (without an answer it only
-// lays out the goal and weight fields, as after a query that got none) and the
-// member sending.
-void fuCheckTL520Connect(platform::CommPort& port, int32_t waitMilliseconds, bool showError);
+// Device link: the member sending.
 void cmdSendMember_Click();
 
 // Member import.
@@ -54,7 +50,6 @@ void Lifecorder_Write_Member_Info(const QString& strMemberID, platform::Recordse
 
 // The handlers of the main window's timers.
 void trmCurrencyTime_Timer();
-void trmDataCommandRealTime_Timer();
 
 // Pedometer: writing the member's latest measurement into the device (nothing
 // written), reading the vendor's CSV dump (no day read: false) and finding the

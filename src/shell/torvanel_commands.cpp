@@ -3,8 +3,11 @@
 #include "database/database_files.h"
 #include "database/measure_queries.h"
 #include "database/settings.h"
+#include "devicelink/control/device_commands.h"
+#include "devicelink/control/frm_machine_state.h"
 #include "devicelink/link_state.h"
 #include "devicelink/port/analyser_port.h"
+#include "devicelink/port/receive_monitor.h"
 #include "foundation/device_watch.h"
 #include "foundation/folders.h"
 #include "foundation/logs.h"
@@ -30,6 +33,7 @@
 #include "shell/startup.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCursor>
 #include <QGroupBox>
 #include <QLabel>
@@ -37,6 +41,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 
 using platform::FlexGrid;
 
@@ -156,6 +161,7 @@ void Connect_Main_Window_Commands() {
     Set_Control_Click(f.lblDisplayProgramState, fraDisplayProgramState_Click);
     Set_Control_DblClick(f.imgPortOpenStateOne, imgPortOpenStateOne_DblClick);
     Set_Control_DblClick(f.fraCom1, fraCom1_DblClick);
+    Connect_Link_Monitor_Commands();
     // The member-list buttons choose the view as a click on the tab strip does.
     for (QLabel* control : {f.imgShortView, f.lblMemberListI})
         Set_Control_Click(control, [] {
@@ -411,6 +417,47 @@ void fraCom1_DblClick() {
     imgPortOpenStateOne_DblClick();
 }
 
+void imgPortOpenStateTwo_DblClick() {
+    Fill_LogSave("FUNCTIOM", "imgPortOpenStateTwo_DblClick", 4);
+    if (Receive_Monitor_Shown()) {
+        Receive_Monitor_Hide();
+        return;
+    }
+    Show_frmManagerPassword();
+    if (tfManagerPasswordState && !Receive_Monitor_Shown()) Receive_Monitor_Show();
+}
+
+void lblOmre414DoreMachineStateDisplay_DblClick() {
+    Fill_LogSave("FUNCTIOM", "lblOmre414DoreMachineStateDisplay_DblClick", 4);
+    if (!Machine_State_Window_Model()) return;
+    if (tfMachineStateWindowOpen) {
+        Close_frmNuvaAndNuvekMachineState();
+        return;
+    }
+    Show_frmManagerPassword();
+    if (tfManagerPasswordState) Show_frmNuvaAndNuvekMachineState();
+}
+
+void cmdConnectErrorClose_Click() {
+    Fill_LogSave("FUNCTIOM", "cmdConnectErrorClose_Click", 4);
+    fuIsWarringMessage(false, QString());
+}
+
+void Connect_Link_Monitor_Commands() {
+    FrmTorvanel_Controls& f = frmTorvanel;
+    for (int i : {0, 1}) {
+        QRadioButton* option = f.optViewASCHEX[i];
+        if (option) QObject::connect(option, &QRadioButton::clicked, option, [i] { optViewASCHEX_Click(i); });
+    }
+    if (QCheckBox* stop = f.chkReceiveDataStop)
+        QObject::connect(stop, &QCheckBox::clicked, stop, [] { chkReceiveDataStop_Click(); });
+    connectButton(f.cmdViewClear, cmdViewClear_Click);
+    connectButton(f.cmdReceivedClear, cmdReceivedClear_Click);
+    connectButton(f.cmdConnectErrorClose, cmdConnectErrorClose_Click);
+    Set_Control_DblClick(f.imgPortOpenStateTwo, imgPortOpenStateTwo_DblClick);
+    Set_Control_DblClick(f.lblOmre414DoreMachineStateDisplay, lblOmre414DoreMachineStateDisplay_DblClick);
+}
+
 bool Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift) {
     if (keyCode == Qt::Key_F5) return true;
     const Qt::KeyboardModifiers altShift = Qt::AltModifier | Qt::ShiftModifier;
@@ -430,7 +477,10 @@ void Form_Unload() {
             Grid_Wheel_Scroll_UnHook(grid);
         Main_Form_Message_UnHook();
     });
-    unloadStep("ports", [] { All_Close_Comport(true); });
+    unloadStep("ports", [] {
+        Real_Time_Poll_Stop();
+        All_Close_Comport(true);
+    });
     unloadStep("terminate", [] { Torvanel_Software_Terminate(); });
     tfMainWindowReady = false;
     Fill_LogSave("", QString(69, '='), 1);

@@ -45,6 +45,12 @@ void fraDisplayProgramState_Click();
 // The hidden access to the administrator menu.
 void imgPortOpenStateOne_DblClick();
 void fraCom1_DblClick();
+// The serial monitor (after the hidden-function password), the machine-state
+// window, the Close button of the port warning, and their connections.
+void imgPortOpenStateTwo_DblClick();
+void lblOmre414DoreMachineStateDisplay_DblClick();
+void cmdConnectErrorClose_Click();
+void Connect_Link_Monitor_Commands();
 
 // A key pressed anywhere in the window, before its controls see it; true when
 // it is swallowed (F5 always; Alt+Shift+F9 after opening its window).

@@ -1,10 +1,14 @@
 #include "link_fixture.h"
 
 #include "database/settings.h"
+#include "devicelink/control/device_commands.h"
+#include "devicelink/control/machine_states.h"
 #include "devicelink/dispatch/record_dispatch.h"
 #include "devicelink/link_state.h"
 #include "devicelink/port/analyser_port.h"
 #include "devicelink/port/frame_receive.h"
+#include "devicelink/port/qmt_block_receive.h"
+#include "devicelink/port/receive_monitor.h"
 #include "foundation/folders.h"
 #include "platform/profile.h"
 
@@ -67,7 +71,11 @@ void LinkFixture::SetUp() {
     tfSendMemberInfoWindowOpen = false;
     tfMainWindowReady = false;
     tfReceiveViewStop = false;
+    tfReceiveViewHex = false;
     Frame_Receive_Initialize();
+    QMT_Block_Receive_Initialize();
+    Real_Time_Poll_Stop();
+    Machine_State_View = {};
     Received_Record_Log.clear();
     Received_Record_Hook = nullptr;
     Port_Lamps = {};
@@ -78,8 +86,12 @@ void LinkFixture::SetUp() {
 }
 
 void LinkFixture::TearDown() {
+    Real_Time_Poll_Stop();
     All_Close_Comport(true);
     Frame_Receive_Initialize();
+    QMT_Block_Receive_Initialize();
+    tfReceiveViewHex = false;
+    Machine_State_View = {};
     Link_View = {};
     Received_Record_Hook = nullptr;
     Port_Lamps_Changed = nullptr;

@@ -117,3 +117,23 @@ TEST_F(AnalyserSimulatorTest, CommandLineProgramPlaysAModel) {
     EXPECT_TRUE(sim.waitForFinished(5000));
     EXPECT_EQ(sim.exitCode(), 0);
 }
+
+TEST(AnalyserSimulator, DamagedQmtBlocksGarbleTheWeightAndAReplugIsANewDevice) {
+    const auto& obru = *analyser_sim::findModel("OBRU 6.6 DORE");
+    analyser_sim::Measurement m;
+    const Bytes whole = analyser_sim::measurementBytes(obru, m);
+    const Bytes damaged = analyser_sim::damagedMeasurementBytes(obru, m);
+    ASSERT_EQ(whole.size(), damaged.size());
+    const size_t at = whole.find(",653,");
+    ASSERT_NE(at, Bytes::npos);
+    EXPECT_EQ(damaged.substr(at, 5), ",6u3,");
+    EXPECT_EQ(damaged.substr(0, at), whole.substr(0, at));
+
+    analyser_sim::Analyser a(obru);
+    ASSERT_TRUE(a.open());
+    a.write("x");
+    ASSERT_TRUE(a.replug());
+    EXPECT_GE(a.masterFd(), 0);
+    EXPECT_FALSE(a.slavePath().empty());
+    EXPECT_EQ(a.log.size(), 1u);  // the log goes on
+}

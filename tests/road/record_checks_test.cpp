@@ -1,12 +1,11 @@
 // What decides whether a record is kept and how the analyser is answered: a
-// record of another model, registration on the spot, the QMT group's resend
-// requests, a model without a field-table row, and one-field records.
+// record of another model, registration on the spot, a model without a
+// field-table row, and one-field records.
 #include "road_fixture.h"
 
 #include "database/database_files.h"
 #include "database/settings.h"
 #include "devicelink/control/device_commands.h"
-#include "devicelink/decode/measure_completion.h"
 #include "devicelink/dispatch/record_dispatch.h"
 #include "devicelink/link_state.h"
 #include "devicelink/store/measure_grid_display.h"
@@ -104,25 +103,6 @@ TEST_F(RecordChecksTest, WithRegistrationOnAnUnknownIdOpensTheDialogAndIsSkipped
     ASSERT_EQ(platform::msgboxShown().size(), 2u);  // the skip question, then the prompt
     EXPECT_TRUE(platform::msgboxShown()[1].text.endsWith("Do measurement after member registration."));
     EXPECT_EQ(pty->countFromProgram(kPositive), 1);
-}
-
-TEST_F(RecordChecksTest, QmtFailuresAskThreeTimesThenSendNothingAndASuccessStartsTheCountAgain) {
-    analyser("MIRDA 4.4 DORE");
-    registerMember("00000123", "Kim", 170.0f, 60.0f);
-    const auto weightAt = position(mpc::weight);
-    pty->sim.measurement.fields[weightAt] = "6A3";
-    for (int k = 0; k < 3; ++k) ASSERT_TRUE(sendAndWaitForReply());
-    EXPECT_EQ(pty->countFromProgram(kQmtResend), 3);
-    EXPECT_EQ(intQMTErrorReplyCount, 3);
-    Receivec_Data_Analyze_And_Save_SQL(QString::fromStdString(
-        analyser_sim::measurementRecord(pty->sim.model, pty->sim.measurement)));
-    waitFor([] { return false; }, 100);
-    EXPECT_EQ(pty->sim.fromProgram().size(), 3u);  // the fourth failure is not answered
-    EXPECT_EQ(intQMTErrorReplyCount, 0);
-    pty->sim.measurement.fields[weightAt] = "653";
-    ASSERT_TRUE(sendAndWaitForReply());
-    EXPECT_EQ(pty->countFromProgram(kQmtPositive), 1);
-    EXPECT_EQ(rows("SELECT COUNT(*) FROM member_data"), 1);
 }
 
 TEST_F(RecordChecksTest, ModelWithoutAFieldTableRowGetsNoReply) {

@@ -3,11 +3,13 @@
 #include "database/database_files.h"
 #include "database/grid_setup.h"
 #include "database/settings.h"
+#include "devicelink/control/device_commands.h"
 #include "devicelink/decode/measure_completion.h"
 #include "devicelink/dispatch/record_dispatch.h"
 #include "devicelink/link_state.h"
 #include "devicelink/port/analyser_port.h"
 #include "devicelink/port/frame_receive.h"
+#include "devicelink/port/qmt_block_receive.h"
 #include "devicelink/store/measure_grid_display.h"
 #include "foundation/folders.h"
 #include "foundation/locale.h"
@@ -88,6 +90,8 @@ void RoadFixture::SetUp() {
     byteLinkTransferState = 0;
     tfSendMemberInfoWindowOpen = tfLogoTransWindowOpen = false;
     Frame_Receive_Initialize();
+    QMT_Block_Receive_Initialize();
+    Real_Time_Poll_Stop();
     Received_Record_Log.clear();
 
     gridFirst = std::make_unique<platform::FlexGrid>();
@@ -111,8 +115,10 @@ void RoadFixture::SetUp() {
 }
 
 void RoadFixture::TearDown() {
+    Real_Time_Poll_Stop();
     All_Close_Comport(true);
     Frame_Receive_Initialize();
+    QMT_Block_Receive_Initialize();
     Measure_View = {};
     gridFirst.reset(), gridSecond.reset(), gridThird.reset(), gridBlood.reset(), gridMembers.reset();
     pty.reset();
@@ -142,14 +148,7 @@ double RoadFixture::registerMember(const QString& id, const QString& name, float
 
 bool RoadFixture::sendAndWaitForReply() {
     const size_t before = pty->repliesSeen();
-    if (pty->sim.model.blocks) {
-        // The QMT group's blocks come to the dispatcher as the block receiver
-        // joins them: the fields and the blank of the last block's end.
-        Receivec_Data_Analyze_And_Save_SQL(
-            QString::fromStdString(analyser_sim::measurementRecord(pty->sim.model, pty->sim.measurement) + " "));
-    } else {
-        pty->sim.sendMeasurement();
-    }
+    pty->sim.sendMeasurement();
     return waitFor([&] { return pty->repliesSeen() > before && byteLinkTransferState == 0; }, 8000);
 }
 

@@ -93,7 +93,7 @@ TEST_F(SoundsBuildWatchTest, BuildIdentificationText) {
 TEST_F(SoundsBuildWatchTest, WatchEventsShowOrHideThePortWarning) {
     std::vector<std::pair<bool, QString>> calls;
     MainForm.fuIsWarringMessage = [&](bool show, const QString& text) { calls.emplace_back(show, text); };
-    const QString warning = "Machine Port Connection Error!!\nPort Closed!!";
+    const QString warning = "Machine Port Connection Error!!\r\nPort Closed!!";
     Main_Form_Message_Event(Main_Form_Event::PortRemoved);
     Main_Form_Message_Event(Main_Form_Event::PortArrived);
     Main_Form_Message_Event(Main_Form_Event::Resumed);
@@ -109,6 +109,12 @@ TEST_F(SoundsBuildWatchTest, WatchEventsShowOrHideThePortWarning) {
     EXPECT_TRUE(calls.empty());
     Compare_Serial_Device_Lists({"/dev/ttyUSB0"}, {});
     Compare_Serial_Device_Lists({}, {"/dev/ttyUSB0"});
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_TRUE(calls[0].first);
+    EXPECT_FALSE(calls[1].first);
+    // A device made anew within one look: the removal first, then the arrival.
+    calls.clear();
+    Compare_Serial_Device_Lists({"/dev/pts/5", "/dev/pts/5@100.1"}, {"/dev/pts/5", "/dev/pts/5@200.2"});
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_TRUE(calls[0].first);
     EXPECT_FALSE(calls[1].first);

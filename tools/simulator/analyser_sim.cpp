@@ -166,6 +166,15 @@ Bytes measurementBytes(const Model& model, const Measurement& m) {
     return b;
 }
 
+Bytes damagedMeasurementBytes(const Model& model, const Measurement& m) {
+    if (!model.blocks) return damaged(measurementBytes(model, m));
+    Measurement garbled = m;
+    std::string weight = std::to_string(m.weightTenths);
+    weight[1] = 'u';  // a digit whose bits were flipped on the line
+    garbled.fields[model.weightPos] = weight;
+    return measurementBytes(model, garbled);
+}
+
 Analyser::Analyser(const Model& m) : model(m) {}
 
 Analyser::~Analyser() {
@@ -201,6 +210,13 @@ void Analyser::hangUp() {
     if (slave_ >= 0) ::close(slave_);
     master_ = slave_ = -1;
     queue_.clear();
+    inbox_.clear();
+    rawExpected_ = 0;
+}
+
+bool Analyser::replug(std::string* error) {
+    hangUp();
+    return open(error);
 }
 
 void Analyser::record(bool program, Bytes bytes) {
@@ -252,7 +268,16 @@ void Analyser::sendMeasurementLateChecksum(int gapMs) {
 
 void Analyser::sendDamagedMeasurement(int times) {
     damagedLeft_ = times - 1;
-    write(damaged(measurementBytes(model, measurement)));
+    write(damagedMeasurementBytes(model, measurement));
+}
+
+void Analyser::resendMeasurement() {
+    if (damagedLeft_ > 0) {
+        --damagedLeft_;
+        write(damagedMeasurementBytes(model, measurement));
+    } else {
+        sendMeasurement();
+    }
 }
 
 void Analyser::sendTwoMeasurementsInOneWrite() {
@@ -342,16 +367,12 @@ void Analyser::answer(const Bytes& text) {
     } else if (text == "A" && model.nuvaPoll) {
         reply("A" + nuvaState);
     } else if (text == "M" && model.nuvaPoll) {
-        sendMeasurement();
-    } else if (text == "VI00") {
+        if (nuvaResult) sendMeasurement();
+        else reply("ME");
+    } else if (text == "VI00" && std::string_view(model.name) == "TRELLIMAR 520") {
         reply("VI" + Bytes(17, '0') + tl520Detail);
-    } else if (text == "MR00") {
-        if (damagedLeft_ > 0) {
-            --damagedLeft_;
-            write(damaged(measurementBytes(model, measurement)));
-        } else {
-            sendMeasurement();
-        }
+    } else if (text == "MR00" || (text == Bytes(1, ENQ) && model.blocks)) {
+        resendMeasurement();
     } else if (text == "K" || text == "I") {
         reply(text + ACK);
     } else if (text[0] == 'I' && digitsAfter(1)) {  // logo of the DP models

@@ -83,6 +83,10 @@ struct Measurement {
 std::string measurementRecord(const Model& model, const Measurement& m);
 // The bytes of one measurement as the model sends it (a frame, or QMT blocks).
 Bytes measurementBytes(const Model& model, const Measurement& m);
+// The same measurement damaged on the way: a frame with a wrong checksum, or QMT
+// blocks with a garbled digit in the weight field (the program's receiver makes
+// it a blank, so the record cannot be decoded).
+Bytes damagedMeasurementBytes(const Model& model, const Measurement& m);
 
 class Analyser {
 public:
@@ -103,6 +107,9 @@ public:
     int masterFd() const { return master_; }
     // The far end goes away: the program's port sees a hang-up.
     void hangUp();
+    // Hangs up and comes back as a new device on a new pseudo-terminal (as an
+    // adapter unplugged and plugged in again); the log is kept.
+    bool replug(std::string* error = nullptr);
 
     // Writes the bytes at once.
     void write(std::string_view bytes);
@@ -114,7 +121,8 @@ public:
     void sendMeasurement();
     void sendMeasurementSplit(int pieces, int gapMs);
     void sendMeasurementLateChecksum(int gapMs);
-    // A damaged record now, and again for the next times - 1 resend requests.
+    // A damaged record now, and again for the next times - 1 resend requests
+    // ("MR00", or the QMT group's STX ENQ ETX); the whole record after that.
     void sendDamagedMeasurement(int times);
     void sendTwoMeasurementsInOneWrite();
 
@@ -124,6 +132,7 @@ public:
     const Model& model;
     Measurement measurement;
     std::string nuvaState = "0000";     // work step and status of the "A" answer
+    bool nuvaResult = true;             // "M" is answered with the measurement, else with "ME"
     std::string tl520Detail = "X4";     // answer to the model query
     int pollAnswers = 0;                // polls still to be answered with a measurement
     std::vector<Event> log;
@@ -134,6 +143,7 @@ public:
 
 private:
     void record(bool fromProgram, Bytes bytes);
+    void resendMeasurement();
     void parseInbox();
     void answer(const Bytes& text);
     void expectRaw(size_t count, std::function<void()> then);

@@ -27,14 +27,20 @@ const char* const kUsage =
     "  measure                 a measurement record in one write\n"
     "  split N [GAP_MS]        the record in N pieces, GAP_MS apart (default 50)\n"
     "  late-checksum [GAP_MS]  the checksum byte in a write of its own (default 50)\n"
-    "  damaged [TIMES]         a damaged record, and again for the next TIMES-1 resend requests\n"
+    "  damaged [TIMES]         a damaged record (QMT group: a garbled block), and again for the\n"
+    "                          next TIMES-1 resend requests\n"
     "  two                     two records in one write\n"
     "  poll-answer N           answer the next N polls with a record\n"
-    "  frame TEXT              a frame of TEXT (\\xNN for a byte), e.g. A6100 or SI0000\n"
+    "  frame TEXT              a frame of TEXT (\\xNN for a byte): a state report such as\n"
+    "                          A6100 (NUVA family), SI0707000 (TRELLIMAR 520), M1 (PLUSOMRE 414)\n"
     "  raw HEX...              bytes as they are, e.g. raw 02 41 03 46\n"
-    "  id ID | height TENTHS | weight TENTHS | sex 1|0 | age YEARS | state NUVASTATE\n"
+    "  id ID | height TENTHS | weight TENTHS | sex 1|0 | age YEARS\n"
+    "  state NUVASTATE         the answer to the \"A\" poll, e.g. 6100 (ready, result waiting)\n"
+    "  result 1|0              the NUVA family's result request is answered with the record / ME\n"
+    "  detail X4|X5|X6         the TRELLIMAR 520 answer to the model query\n"
     "  wait MS                 the next command MS later\n"
     "  hangup                  close the terminal (the program sees a hang-up)\n"
+    "  replug                  hang up and come back on a new terminal (linked again with --link)\n"
     "  quit\n";
 
 std::string unescape(const std::string& text) {
@@ -52,6 +58,7 @@ std::string unescape(const std::string& text) {
 
 struct Cli {
     Analyser& sim;
+    std::string link;
     Clock::time_point start = Clock::now();
     Clock::time_point resumeAt = Clock::now();
     bool quit = false;
@@ -86,11 +93,31 @@ struct Cli {
         else if (cmd == "sex" && in >> n) sim.measurement.sex = n;
         else if (cmd == "age" && in >> n) sim.measurement.age = n;
         else if (cmd == "state" && in >> arg) sim.nuvaState = arg;
+        else if (cmd == "result" && in >> n) sim.nuvaResult = n != 0;
+        else if (cmd == "detail" && in >> arg) sim.tl520Detail = arg;
         else if (cmd == "wait" && in >> n) resumeAt = Clock::now() + std::chrono::milliseconds(n);
         else if (cmd == "hangup") sim.hangUp();
+        else if (cmd == "replug") replug();
         else if (cmd == "quit") quit = true;
         else return false;
         return true;
+    }
+
+    void replug() {
+        std::string error;
+        if (!sim.replug(&error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return;
+        }
+        linkSlave();
+        std::printf("SLAVE %s\n", sim.slavePath().c_str());
+        std::fflush(stdout);
+    }
+
+    void linkSlave() const {
+        if (link.empty()) return;
+        ::unlink(link.c_str());
+        if (::symlink(sim.slavePath().c_str(), link.c_str()) != 0) std::perror("symlink");
     }
 };
 
@@ -123,14 +150,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    if (!link.empty()) {
-        ::unlink(link.c_str());
-        if (::symlink(sim.slavePath().c_str(), link.c_str()) != 0) std::perror("symlink");
-    }
+    Cli cli{sim, link};
+    cli.linkSlave();
     std::signal(SIGINT, [](int) { stopRequested = 1; });
     std::signal(SIGTERM, [](int) { stopRequested = 1; });
 
-    Cli cli{sim};
     if (!quiet) sim.onEvent = [&cli](const Analyser::Event& e) { cli.print(e); };
     std::printf("SLAVE %s\nMODEL %s %d baud\n", sim.slavePath().c_str(), model->name, model->baud);
     std::fflush(stdout);

@@ -12,7 +12,6 @@
 #include "foundation/progress.h"
 
 #include <QStringList>
-#include <QTimer>
 
 std::vector<Received_Record_Entry> Received_Record_Log;
 std::function<void(const QString&)> Received_Record_Hook;
@@ -20,7 +19,6 @@ std::function<void(const QString&)> Received_Record_Hook;
 namespace {
 
 using G = Link_Model_Group;
-constexpr int kPollIntervalMs = 1000;
 
 void logRecord(const QString& text) {
     if (Received_Record_Log.size() >= kRecordLogSize) Received_Record_Log.erase(Received_Record_Log.begin());
@@ -64,8 +62,7 @@ void oneFieldRecord(G group, const QString& field) {
 }
 
 void measurementRecord(const QStringList& fields) {
-    QTimer& poll = trmDataCommandRealTime();
-    if (poll.isActive()) poll.stop();
+    Real_Time_Poll_Stop();
     Machine_Protocol_Row row;
     if (!Read_Machine_Protocol_Row(strSelectMachine.trimmed().toUpper(), &row)) return;
     byteLinkTransferState = 4;
@@ -74,15 +71,11 @@ void measurementRecord(const QStringList& fields) {
 }
 
 void setPollTimer(G group) {
-    QTimer& poll = trmDataCommandRealTime();
     if (tfLogoTransWindowOpen || tfSendMemberInfoWindowOpen) {
-        if (group == G::PLUSOMRE_414) {
-            if (byteLinkTransferState == 0 && !poll.isActive()) poll.start(kPollIntervalMs);
-        } else if (poll.isActive()) {
-            poll.stop();
-        }
-    } else if ((group == G::DP || group == G::PLUSOMRE_414 || group == G::NUVA) && !poll.isActive()) {
-        poll.start(kPollIntervalMs);
+        if (group != G::PLUSOMRE_414) Real_Time_Poll_Stop();
+        else if (byteLinkTransferState == 0) Real_Time_Poll_Start();
+    } else if (group == G::DP || group == G::PLUSOMRE_414 || group == G::NUVA) {
+        Real_Time_Poll_Start();
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Where the record dispatcher hands a one-field record: the reply codes of a
 // running member or logo transfer, and the machine-state reports of the models
-// that send them. The transfer and machine-state modules fill these in.
+// that send them (the machine states in control/machine_states).
 #include "devicelink/decode/link_models.h"
 
 #include <QString>

@@ -126,3 +126,18 @@ void Close_External_BloodPort() {
     Port_Lamps.shpCom2Red = true;
     lampsChanged();
 }
+
+void Analyser_Port_Close() {
+    Fill_LogSave("FUNCTIOM", "Analyser_Port_Close", 4);
+    if (Com1().portOpen()) Com1().setPortOpen(false);
+    tfCom1PortOpen = false;
+    Port_Lamps.imgPortOpenStateOne = kPortClosedImage;
+    lampsChanged();
+}
+
+void Analyser_Port_Open() {
+    Fill_LogSave("FUNCTIOM", "Analyser_Port_Open", 4);
+    tfCom1PortOpen = openPort(Com1(), intCom1Port, Com1_Settings_Text());
+    Port_Lamps.imgPortOpenStateOne = tfCom1PortOpen ? kPortOpenImage : kPortClosedImage;
+    lampsChanged();
+}

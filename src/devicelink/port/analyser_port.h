@@ -43,6 +43,11 @@ void All_Close_Comport(bool tfTempAllChange);
 // Closes the blood-monitor port when it is open and paints its lamp red.
 void Close_External_BloodPort();
 
+// The analyser port alone, as the lost-port warning closes and reopens it: the
+// open flag and the icon follow the port (the blood-monitor port is left alone).
+void Analyser_Port_Close();
+void Analyser_Port_Open();
+
 // "baud,parity,data bits,stop bits" of the analyser and the blood-monitor port.
 QString Com1_Settings_Text();
 QString Com2_Settings_Text();

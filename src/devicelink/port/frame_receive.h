@@ -38,6 +38,7 @@ extern bool tfReceiveViewStop;
 struct Analyser_Link_View {
     std::function<void(const QString&)> stateViewAddLine;       // lstStateView: add and select
     std::function<void(const QString&)> receiveDataBuffer;      // txtSerialReceiveDataBuffer text
+    std::function<void(const QString&)> receiveBloodDataBuffer; // txtSerialReceiveBloodDataBuffer text
     std::function<void(const QString&)> machineStateDisplay;    // lblOmre414DoreMachineStateDisplay
     std::function<void(const QString&)> sendMemberStateLabel;   // member-sending window's state label
     std::function<void()> sendMemberWindowClose;                // closes the member-sending window

@@ -1,0 +1,124 @@
+// bench_idle_polling [--seconds N] [--model NAME]
+//
+// Processor time of the idle program while it polls its analyser: the main
+// window shown (offscreen) with its timers and device watch, the analyser port
+// open on a NUVA analyser played by torvanel-analyser-sim in a process of its
+// own, which answers every poll "A" with the same state report (--model picks
+// another analyser). This process's user and system time over the run, against
+// the wall time.
+// Target: under 1 % of one core. Exit status 1 when it is missed or the
+// analyser was not polled about once a second.
+#include "database/database_files.h"
+#include "database/settings.h"
+#include "devicelink/decode/link_models.h"
+#include "devicelink/dispatch/record_dispatch.h"
+#include "devicelink/port/analyser_port.h"
+#include "foundation/folders.h"
+#include "platform/msgbox.h"
+#include "platform/profile.h"
+#include "shell/frm_torvanel.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMainWindow>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstring>
+#include <sys/resource.h>
+
+namespace {
+
+constexpr double kTargetPercent = 1.0;
+
+double processSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+void runFor(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int seconds = 30;
+    const char* model = "NUVA";
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--seconds") && i + 1 < argc) seconds = std::max(5, std::atoi(argv[++i]));
+        else if (!std::strcmp(argv[i], "--model") && i + 1 < argc) model = argv[++i];
+        else {
+            std::fprintf(stderr, "usage: bench_idle_polling [--seconds N] [--model NAME]\n");
+            return 2;
+        }
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir temporary;
+    QDir(temporary.path()).mkpath("runtime");
+    QFile::setPermissions(temporary.path() + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", (temporary.path() + "/runtime").toUtf8());
+    QApplication app(argc, argv);
+    platform::msgboxSetTestMode(true);
+    const QString root = temporary.path() + "/install/";
+    INSTALL_ROOT = root;
+    if (!Checking_The_Torvanel_Directory() || !Checking_The_DataBase_File() || !All_Database_Openning()) return 1;
+    strMultiCountry = "ENGLISH";
+    strSelectMachine = model;
+
+    QProcess sim;
+    sim.start(TORVANEL_ANALYSER_SIM, {"--model", model, "--quiet"});
+    QString output;
+    QElapsedTimer wait;
+    wait.start();
+    while (!output.contains("MODEL") && wait.elapsed() < 5000) {
+        sim.waitForReadyRead(100);
+        output += QString::fromUtf8(sim.readAllStandardOutput());
+    }
+    const QString slave = output.section("SLAVE ", 1).section('\n', 0, 0).trimmed();
+    if (slave.isEmpty()) {
+        std::fprintf(stderr, "the simulator did not start\n");
+        return 1;
+    }
+    platform::profileWriteString(root + "Torvanel.conf", "Torvanel", "Com1Device", slave, "CP1252");
+
+    Show_frmTorvanel();
+    frmTorvanel_Form_Activate();
+    if (!tfCom1PortOpen) {
+        std::fprintf(stderr, "analyser port not open\n");
+        return 1;
+    }
+    runFor(3000);  // settled: the first state report analysed, the window drawn
+
+    const size_t recordsBefore = Received_Record_Log.size();
+    const double cpuBefore = processSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    runFor(seconds * 1000);
+    const double cpu = processSeconds() - cpuBefore;
+    const double elapsed = wall.elapsed() / 1000.0;
+    const size_t reports = Received_Record_Log.size() - recordsBefore;
+
+    const double percent = 100.0 * cpu / elapsed;
+    // The NUVA group answers every poll with its state; the other models' polls go unanswered when idle.
+    const bool answers = Link_Model_Group_Of(model) == Link_Model_Group::NUVA;
+    const auto expected = static_cast<size_t>(seconds);
+    const bool polled = !answers || (reports + 2 >= expected && reports <= expected + 2);
+    const bool met = percent < kTargetPercent && polled;
+    std::printf("%s polled for %.1f s: %zu state reports, %.3f s of processor time\n", model, elapsed, reports, cpu);
+    std::printf("  idle polling: %.2f %% of one core  %s\n", percent, met ? "under 1 %" : "MISSED");
+
+    if (frmTorvanel.form) frmTorvanel.form->close();
+    sim.write("quit\n");
+    sim.waitForFinished(3000);
+    All_Database_Closing();
+    return met ? 0 : 1;
+}

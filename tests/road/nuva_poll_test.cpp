@@ -1,0 +1,97 @@
+// The NUVA family's measurements over a pseudo-terminal: polled once a second
+// with "A", the state report of a finished result answered with the request
+// "M", the measurement stored and acknowledged, and the same report again
+// asking for nothing more.
+#include "road_fixture.h"
+
+#include "devicelink/control/device_commands.h"
+#include "devicelink/link_state.h"
+
+#include <QTimer>
+
+namespace {
+
+const analyser_sim::Bytes kPollA = "\x02\x41\x03\x46";
+const analyser_sim::Bytes kRequestM = "\x02\x4D\x03\x52";
+
+class NuvaPollTest : public RoadFixture {
+protected:
+    void SetUp() override {
+        RoadFixture::SetUp();
+        if (HasFatalFailure()) return;
+        Link_State_Initialize();
+        tfDeviceSendReady = false;
+    }
+    void TearDown() override {
+        Link_State_Initialize();
+        tfDeviceSendReady = false;
+        RoadFixture::TearDown();
+    }
+    int storedRows() const { return rows("SELECT COUNT(*) FROM member_data"); }
+    // The moments the program sent `bytes`.
+    std::vector<analyser_sim::Clock::time_point> sentAt(const analyser_sim::Bytes& bytes) const {
+        std::vector<analyser_sim::Clock::time_point> at;
+        for (const auto& e : pty->sim.log)
+            if (e.fromProgram && e.bytes == bytes) at.push_back(e.at);
+        return at;
+    }
+};
+
+TEST_F(NuvaPollTest, FinishedResultIsRequestedStoredAndAcknowledgedOnce) {
+    analyser("NUVA");
+    registerMember("00000123", "Kim", 170.0f, 60.0f);
+    pty->sim.nuvaState = "6100";  // ready for a member, a result waiting
+    Real_Time_Poll_Start();
+    trmDataCommandRealTime_Timer();  // the first tick now
+    ASSERT_TRUE(waitFor([&] { return storedRows() == 1 && pty->countFromProgram(kPositive) == 1; }, 5000));
+    EXPECT_EQ(pty->countFromProgram(kRequestM), 1);
+    EXPECT_TRUE(tfDeviceSendReady);
+    EXPECT_TRUE(tfNuvaResultSaved);
+    EXPECT_FALSE(tfNuvaDataRequested);
+    EXPECT_TRUE(trmDataCommandRealTime().isActive());  // polling goes on after the record
+
+    // The analyser keeps reporting the same state: nothing more is asked for.
+    const size_t polls = sentAt(kPollA).size();
+    ASSERT_TRUE(waitFor([&] { return sentAt(kPollA).size() >= polls + 2; }, 4000));
+    waitFor([] { return false; }, 100);
+    EXPECT_EQ(pty->countFromProgram(kRequestM), 1);
+    EXPECT_EQ(pty->countFromProgram(kPositive), 1);
+    EXPECT_EQ(storedRows(), 1);
+
+    // About once a second (the poll pauses while a measurement is saved).
+    const auto acknowledged = sentAt(kPositive).front();
+    std::vector<analyser_sim::Clock::time_point> at;
+    for (const auto& t : sentAt(kPollA))
+        if (t > acknowledged) at.push_back(t);
+    ASSERT_GE(at.size(), 2u);
+    for (size_t i = 1; i < at.size(); ++i) {
+        const auto gap = std::chrono::duration_cast<std::chrono::milliseconds>(at[i] - at[i - 1]).count();
+        EXPECT_GE(gap, 900) << i;
+        EXPECT_LE(gap, 1600) << i;
+    }
+}
+
+TEST_F(NuvaPollTest, UnansweredRequestIsRepeatedWithTheSameReportUntilTheAnalyserSaysNone) {
+    analyser("EZA 461");
+    pty->sim.nuvaState = "6100";
+    pty->sim.nuvaResult = false;  // "ME": no result to send
+    const auto pollAndWait = [&] {
+        const int polls = pty->countFromProgram(kPollA);
+        trmDataCommandRealTime_Timer();
+        return waitFor([&] { return pty->countFromProgram(kPollA) > polls; }, 3000);
+    };
+    ASSERT_TRUE(pollAndWait());
+    ASSERT_TRUE(waitFor([&] { return pty->countFromProgram(kRequestM) == 1 && !tfNuvaDataRequested; }, 3000));
+    ASSERT_TRUE(pollAndWait());
+    waitFor([] { return false; }, 100);
+    EXPECT_EQ(pty->countFromProgram(kRequestM), 1);  // "ME" ended the request
+    EXPECT_EQ(storedRows(), 0);
+
+    // A request still open is sent again with each repeated report.
+    tfNuvaDataRequested = true;
+    tfNuvaResultSaved = false;
+    ASSERT_TRUE(pollAndWait());
+    ASSERT_TRUE(waitFor([&] { return pty->countFromProgram(kRequestM) == 2; }, 3000));
+}
+
+}  // namespace
