@@ -39,7 +39,6 @@ void Show_frmExternalBlood() { Show_Stand_In_Window("frmExternalBlood", "ELK Blo
 void Show_frmInterfaceManager() { Show_Stand_In_Window("frmInterfaceManager", "Interface Manager"); }
 void Show_frmTorvanelAbout() { Show_Stand_In_Window("frmTorvanelAbout", "Program About"); }
 void Show_frmUseExcelObject() { Show_Stand_In_Window("frmUseExcelObject", "Spreadsheet and Log Options"); }
-void Show_frmSelectLifeCorderMember() { Show_Stand_In_Window("frmSelectLifeCorderMember", "Select Member For LifeCorder"); }
 
 namespace pending {
 
@@ -57,21 +56,6 @@ void frmMeasureResult_Show_Member_Measures(const QString&) {}
 
 void trmCurrencyTime_Timer() {}
 void trmDataCommandRealTime_Timer() {}
-
-void Ask_UpLoad_Last_Measure_Data(const QString& strMemberID) {
-    Fill_LogSave("FUNCTIOM", "Ask_UpLoad_Last_Measure_Data " + strMemberID, 4);
-}
-
-bool CSV_File_Read_And_Save(const QString& strFilePath) {
-    Fill_LogSave("FUNCTIOM", "CSV_File_Read_And_Save " + strFilePath, 4);
-    Show_Stand_In_Window("CSV_File_Read_And_Save", "Lifecorder CSV import");
-    return false;
-}
-
-bool Search_Torvanel_Member_Info_LifeCorder_CpuNo(const QString& strCpuNo) {
-    Fill_LogSave("FUNCTIOM", "Search_Torvanel_Member_Info_LifeCorder_CpuNo " + strCpuNo, 4);
-    return false;
-}
 
 void Form_Control_Setting_For_Interface() { Fill_LogSave("FUNCTIOM", "Form_Control_Setting_For_Interface", 4); }
 

@@ -36,8 +36,6 @@ void Show_frmExternalBlood();
 void Show_frmInterfaceManager();
 void Show_frmTorvanelAbout();
 void Show_frmUseExcelObject();
-// The pedometer's member search window; leaves no member chosen.
-void Show_frmSelectLifeCorderMember();
 
 // Set by the hidden-function password window when its password was accepted.
 extern bool tfManagerPasswordState;
@@ -62,13 +60,6 @@ void frmMeasureResult_Show_Member_Measures(const QString& strMemberID);
 // The handlers of the main window's timers.
 void trmCurrencyTime_Timer();
 void trmDataCommandRealTime_Timer();
-
-// Pedometer: writing the member's latest measurement into the device (nothing
-// written), reading the vendor's CSV dump (no day read: false) and finding the
-// member of a vendor's pedometer by its CPU number (none: false).
-void Ask_UpLoad_Last_Measure_Data(const QString& strMemberID);
-bool CSV_File_Read_And_Save(const QString& strFilePath);
-bool Search_Torvanel_Member_Info_LifeCorder_CpuNo(const QString& strCpuNo);
 
 // The export of the pedometer sheets: each traces its call only.
 void Form_Control_Setting_For_Interface();
