@@ -12,6 +12,7 @@ PACKAGES=(
   libxlsxwriter-dev libfreexl-dev libzip-dev
   fonts-noto-cjk fonts-dejavu-core fonts-liberation2 fontconfig
   xvfb xauth
+  libreoffice-calc-nogui
 )
 
 SUDO=""
