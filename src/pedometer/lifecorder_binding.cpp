@@ -9,14 +9,14 @@
 #include "foundation/measure_records.h"
 #include "foundation/member_id.h"
 #include "foundation/model_lists.h"
-#include "pedometer/lifecorder_link.h"
-#include "pedometer/lifecorder_records.h"
 #include "pedometer/frm_select_lifecorder_member.h"
 #include "pedometer/frm_used_member_lifecorder_cpuno.h"
+#include "pedometer/lifecorder_link.h"
+#include "pedometer/lifecorder_records.h"
 #include "pedometer/lifecorder_upload.h"
+#include "platform/flexgrid.h"
 #include "platform/msgbox.h"
 #include "shell/frm_torvanel.h"
-#include "platform/flexgrid.h"
 
 #include <QLineEdit>
 
