@@ -6,6 +6,9 @@
 #include "database/measure_queries.h"
 #include "database/member_queries.h"
 #include "database/settings.h"
+#include "pedometer/lifecorder_link.h"
+#include "pedometer/lifecorder_records.h"
+#include "pedometer/lifecorder_upload.h"
 #include "devicelink/link_state.h"
 #include "devicelink/store/link_lookups.h"
 #include "foundation/dates.h"
@@ -335,7 +338,7 @@ void tmrLifeCorderImageChange_Timer() {
     if (!w.cmdLifecorderWrite) return;
     lifeCorderBlink = !lifeCorderBlink;
     w.cmdLifecorderWrite->setStyleSheet(lifeCorderBlink ? "background-color: #FFFFFF" : "background-color: rgb(139, 162, 255)");
-    const bool answers = pending::Simple_LifeCorder_Connect();
+    const bool answers = Simple_LifeCorder_Connect();
     if (w.cmdLifecorderWrite->isVisible() != answers) w.cmdLifecorderWrite->setVisible(answers);
 }
 
@@ -606,7 +609,7 @@ private:
         }
         if (!frmMeasureResult.form) return;
         if (strLifeCorderSelect == "VANTU") {
-            const QString deviceId = Get_ID_Format(pending::LifeCorder_Member_ID().trimmed(), idPattern());
+            const QString deviceId = Get_ID_Format(structLifeCorderFix.id.trimmed(), idPattern());
             if (deviceId == w.lblDisplayMemberID->text().trimmed()) {
                 if (!w.tmrLifeCorderImageChange->isActive()) w.tmrLifeCorderImageChange->start(500);
             } else if (w.cmdLifecorderWrite->isVisible()) {
@@ -923,7 +926,7 @@ void cmdLifecorderWrite_Click() {
     QString title;
     const QString question = Upload_Question(date, id, field("height"), field("weight"), field("bmr"), title);
     if (platform::MsgBox(question, platform::vbYesNo | platform::vbInformation, title) == platform::vbYes) {
-        pending::Lifecorder_Write_Member_Info(id, rs);
+        Lifecorder_Write_Member_Info(id, rs);
         platform::MsgBox(Text_For_Country(kUploaded), platform::vbOKOnly, " ");
     }
     rs.Close();

@@ -15,6 +15,7 @@
 #include "pedometer/lifecorder_member_search.h"
 #include "pedometer/lifecorder_records.h"
 #include "pedometer/lifecorder_store.h"
+#include "pedometer/lifecorder_window_kit.h"
 #include "platform/captions.h"
 #include "platform/flexgrid.h"
 #include "platform/msgbox.h"
@@ -99,30 +100,6 @@ QString chosenText(const Country_Texts& texts) {
 }
 
 bool makerKind() { return strLifeCorderSelect == "VANTU"; }
-
-template <class T>
-T* make(QWidget* parent, const char* name, const QString& caption, int left, int top, int width, int height,
-        int index = -1) {
-    auto* control = new T(parent);
-    control->setObjectName(name);
-    if (index >= 0) control->setProperty("index", index);
-    if (!caption.isNull()) platform::SetCaption(control, caption);
-    Set_Twips_Geometry(control, left, top, width, height);
-    return control;
-}
-
-void setPointSize(QWidget* control, int size, bool bold = false) {
-    QFont font = control->font();
-    font.setPointSize(size);
-    font.setBold(bold);
-    control->setFont(font);
-}
-
-// The sex words are the captions of the main window's gender options.
-QString genderCaption(int option, const char* fallback) {
-    const QRadioButton* gender = frmTorvanel.optGender[static_cast<size_t>(option)];
-    return gender ? platform::Caption(gender) : QString(fallback);
-}
 
 QString pickedID() { return frmVuviData.lblChangeMemberID->text().trimmed(); }
 QString pickedName() { return frmVuviData.lblChangeMemberName->text().trimmed(); }
@@ -247,7 +224,7 @@ void FrmVuviDataWindow::Form_Load() {
     platform::SetCaption(this, "LifeCorder Data");
     setFixedSize(platform::twipsToPixels(10110), platform::twipsToPixels(4860));
 
-    w.fraLifeCorderInfo = make<QGroupBox>(this, "fraLifeCorderInfo", "Current Display LifeCorder Info ", 120, 60, 5760, 3960);
+    w.fraLifeCorderInfo = Make_LifeCorder_Control<QGroupBox>(this, "fraLifeCorderInfo", "Current Display LifeCorder Info ", 120, 60, 5760, 3960);
     const char* const captions[10] = {"Life Corder Version :", "CPU No:", "Life Corder ID :", "Date / Time :",
                                       "Gender :", "Age :", "Height :", "Weight :", "Record Period(Day):",
                                       "Data Recording Page:"};
@@ -255,69 +232,69 @@ void FrmVuviDataWindow::Form_Load() {
         const bool shown = i >= 1 && i <= 7;
         const int left = shown ? 150 : kOutside;
         const int top = shown ? 330 + (i - 1) * 420 : 330;
-        w.lblDisplayLifeCorder[i] = make<QLabel>(w.fraLifeCorderInfo, "lblDisplayLifeCorder", captions[i], left, top,
+        w.lblDisplayLifeCorder[i] = Make_LifeCorder_Control<QLabel>(w.fraLifeCorderInfo, "lblDisplayLifeCorder", captions[i], left, top,
                                                  2250, 360, i);
-        w.lblLifeCorderInfo[i] = make<QLabel>(w.fraLifeCorderInfo, "lblLifeCorderInfo", "", left + 2310, top, 3150, 360, i);
-        setPointSize(w.lblLifeCorderInfo[i], 11, true);
+        w.lblLifeCorderInfo[i] = Make_LifeCorder_Control<QLabel>(w.fraLifeCorderInfo, "lblLifeCorderInfo", "", left + 2310, top, 3150, 360, i);
+        Set_LifeCorder_Point_Size(w.lblLifeCorderInfo[i], 11, true);
     }
-    w.lblDispalyBMRVantu = make<QLabel>(w.fraLifeCorderInfo, "lblDispalyBMRVantu", "BMR :", 150, 3270, 2250, 360);
-    w.lblBMRVantu = make<QLabel>(w.fraLifeCorderInfo, "lblBMRVantu", "", 2460, 3270, 3150, 360);
-    setPointSize(w.lblBMRVantu, 11, true);
+    w.lblDispalyBMRVantu = Make_LifeCorder_Control<QLabel>(w.fraLifeCorderInfo, "lblDispalyBMRVantu", "BMR :", 150, 3270, 2250, 360);
+    w.lblBMRVantu = Make_LifeCorder_Control<QLabel>(w.fraLifeCorderInfo, "lblBMRVantu", "", 2460, 3270, 3150, 360);
+    Set_LifeCorder_Point_Size(w.lblBMRVantu, 11, true);
     w.lblDispalyBMRVantu->hide();
     w.lblBMRVantu->hide();
 
-    w.fraLifeCorderTorvanelInfoDisplay = make<QGroupBox>(this, "fraLifeCorderTorvanelInfoDisplay", "", 6000, 60, 3990, 1740);
+    w.fraLifeCorderTorvanelInfoDisplay = Make_LifeCorder_Control<QGroupBox>(this, "fraLifeCorderTorvanelInfoDisplay", "", 6000, 60, 3990, 1740);
     QWidget* m = w.fraLifeCorderTorvanelInfoDisplay;
-    w.lblTorvanelID = make<QLabel>(m, "lblTorvanelID", "TORVANEL ID NUMBER", 150, 240, 3690, 300);
-    w.lblDisplayMemberID = make<QLabel>(m, "lblDisplayMemberID", "", 150, 540, 3690, 390);
-    w.lblTorvanelName = make<QLabel>(m, "lblTorvanelName", "TORVANEL NAME", 150, 990, 3690, 300);
-    w.lblDisplayMemberName = make<QLabel>(m, "lblDisplayMemberName", "", 150, 1290, 3690, 390);
-    setPointSize(w.lblDisplayMemberID, 11, true);
-    setPointSize(w.lblDisplayMemberName, 11, true);
+    w.lblTorvanelID = Make_LifeCorder_Control<QLabel>(m, "lblTorvanelID", "TORVANEL ID NUMBER", 150, 240, 3690, 300);
+    w.lblDisplayMemberID = Make_LifeCorder_Control<QLabel>(m, "lblDisplayMemberID", "", 150, 540, 3690, 390);
+    w.lblTorvanelName = Make_LifeCorder_Control<QLabel>(m, "lblTorvanelName", "TORVANEL NAME", 150, 990, 3690, 300);
+    w.lblDisplayMemberName = Make_LifeCorder_Control<QLabel>(m, "lblDisplayMemberName", "", 150, 1290, 3690, 390);
+    Set_LifeCorder_Point_Size(w.lblDisplayMemberID, 11, true);
+    Set_LifeCorder_Point_Size(w.lblDisplayMemberName, 11, true);
 
-    w.picLifeCorderReadState = make<QFrame>(this, "picLifeCorderReadState", QString(), 6000, 1920, 3990, 2100);
+    w.picLifeCorderReadState = Make_LifeCorder_Control<QFrame>(this, "picLifeCorderReadState", QString(), 6000, 1920, 3990, 2100);
     w.picLifeCorderReadState->setFrameShape(QFrame::Box);
     QWidget* p = w.picLifeCorderReadState;
-    w.lblDisplayLifeCorderTotalCount = make<QLabel>(p, "lblDisplayLifeCorderTotalCount", "Total LifeCorder Data :", 150, 180, 2550, 360);
-    w.lblTotalReadLifeCorderCount = make<QLabel>(p, "lblTotalReadLifeCorderCount", "", 2760, 180, 1050, 360);
-    w.lblDisplayLifeCorderCurrentCount = make<QLabel>(p, "lblDisplayLifeCorderCurrentCount", "Current Read Data      :", 150, 600, 2550, 360);
-    w.lblCurrentReadLifeCorderCount = make<QLabel>(p, "lblCurrentReadLifeCorderCount", "", 2760, 600, 1050, 360);
-    for (QLabel* count : {w.lblTotalReadLifeCorderCount, w.lblCurrentReadLifeCorderCount}) setPointSize(count, 12, true);
-    w.lblLifeCorderComplete = make<QLabel>(p, "lblLifeCorderComplete", "Data Read Complete", 150, 1080, 2850, 420);
-    setPointSize(w.lblLifeCorderComplete, 12, true);
-    w.imgLifecorderIcon = make<QLabel>(p, "imgLifecorderIcon", QString(), 3210, 1440, 615, 540);
+    w.lblDisplayLifeCorderTotalCount = Make_LifeCorder_Control<QLabel>(p, "lblDisplayLifeCorderTotalCount", "Total LifeCorder Data :", 150, 180, 2550, 360);
+    w.lblTotalReadLifeCorderCount = Make_LifeCorder_Control<QLabel>(p, "lblTotalReadLifeCorderCount", "", 2760, 180, 1050, 360);
+    w.lblDisplayLifeCorderCurrentCount = Make_LifeCorder_Control<QLabel>(p, "lblDisplayLifeCorderCurrentCount", "Current Read Data      :", 150, 600, 2550, 360);
+    w.lblCurrentReadLifeCorderCount = Make_LifeCorder_Control<QLabel>(p, "lblCurrentReadLifeCorderCount", "", 2760, 600, 1050, 360);
+    for (QLabel* count : {w.lblTotalReadLifeCorderCount, w.lblCurrentReadLifeCorderCount}) Set_LifeCorder_Point_Size(count, 12, true);
+    w.lblLifeCorderComplete = Make_LifeCorder_Control<QLabel>(p, "lblLifeCorderComplete", "Data Read Complete", 150, 1080, 2850, 420);
+    Set_LifeCorder_Point_Size(w.lblLifeCorderComplete, 12, true);
+    w.imgLifecorderIcon = Make_LifeCorder_Control<QLabel>(p, "imgLifecorderIcon", QString(), 3210, 1440, 615, 540);
     w.imgLifecorderIcon->setScaledContents(true);
 
-    w.cmdChangeMemberForLifeCorder = make<QPushButton>(this, "cmdChangeMemberForLifeCorder", "Member(&M)", 4290, 4170, 1770, 540);
-    w.cmdSave = make<QPushButton>(this, "cmdSave", "Data Save(&S)", 6180, 4170, 1770, 540);
-    w.cmdClose = make<QPushButton>(this, "cmdClose", "Close(&C)", 8130, 4170, 1860, 540);
+    w.cmdChangeMemberForLifeCorder = Make_LifeCorder_Control<QPushButton>(this, "cmdChangeMemberForLifeCorder", "Member(&M)", 4290, 4170, 1770, 540);
+    w.cmdSave = Make_LifeCorder_Control<QPushButton>(this, "cmdSave", "Data Save(&S)", 6180, 4170, 1770, 540);
+    w.cmdClose = Make_LifeCorder_Control<QPushButton>(this, "cmdClose", "Close(&C)", 8130, 4170, 1860, 540);
 
     w.fraSelectMemberForLifeCorder =
-        make<QGroupBox>(this, "fraSelectMemberForLifeCorder", "Search Member For LifeCorder", 120, 60, 9870, 3960);
+        Make_LifeCorder_Control<QGroupBox>(this, "fraSelectMemberForLifeCorder", "Search Member For LifeCorder", 120, 60, 9870, 3960);
     QWidget* s = w.fraSelectMemberForLifeCorder;
     w.fraSelectMemberForLifeCorder->setAutoFillBackground(true);
-    w.optSearchOption[0] = make<QRadioButton>(s, "optSearchOption", "ID Number", 150, 300, 1500, 360, 0);
-    w.optSearchOption[1] = make<QRadioButton>(s, "optSearchOption", "Member Name", 1710, 300, 1800, 360, 1);
-    w.txtSearchContent = make<QLineEdit>(s, "txtSearchContent", QString(), 3600, 270, 2790, 420);
-    w.cmdMemberView = make<QPushButton>(s, "cmdMemberView", "Search (&S)", 6480, 255, 1560, 450);
-    w.cmdHidden = make<QPushButton>(s, "cmdHidden", "Select(&H)", 8130, 255, 1560, 450);
-    w.GridLifeCorderMember = make<FlexGrid>(s, "GridLifeCorderMember", QString(), 150, 780, 9570, 2410);
-    w.lblCurrentMemberInfo = make<QLabel>(s, "lblCurrentMemberInfo", "Select Member :", 150, 3300, 1800, 360);
-    w.lblChangeMemberID = make<QLabel>(s, "lblChangeMemberID", "", 1980, 3300, 2700, 360);
-    w.lblChangeMemberName = make<QLabel>(s, "lblChangeMemberName", "", 4710, 3300, 4500, 360);
-    w.picChangeMemberInfo = make<QFrame>(s, "picChangeMemberInfo", QString(), 1935, 900, 6000, 2280);
+    w.optSearchOption[0] = Make_LifeCorder_Control<QRadioButton>(s, "optSearchOption", "ID Number", 150, 300, 1500, 360, 0);
+    w.optSearchOption[1] = Make_LifeCorder_Control<QRadioButton>(s, "optSearchOption", "Member Name", 1710, 300, 1800, 360, 1);
+    w.txtSearchContent = Make_LifeCorder_Control<QLineEdit>(s, "txtSearchContent", QString(), 3600, 270, 2790, 420);
+    w.cmdMemberView = Make_LifeCorder_Control<QPushButton>(s, "cmdMemberView", "Search (&S)", 6480, 255, 1560, 450);
+    w.cmdHidden = Make_LifeCorder_Control<QPushButton>(s, "cmdHidden", "Select(&H)", 8130, 255, 1560, 450);
+    w.GridLifeCorderMember = Make_LifeCorder_Control<FlexGrid>(s, "GridLifeCorderMember", QString(), 150, 780, 9570, 2410);
+    w.lblCurrentMemberInfo = Make_LifeCorder_Control<QLabel>(s, "lblCurrentMemberInfo", "Select Member :", 150, 3300, 1800, 360);
+    w.lblChangeMemberID = Make_LifeCorder_Control<QLabel>(s, "lblChangeMemberID", "", 1980, 3300, 2700, 360);
+    w.lblChangeMemberName = Make_LifeCorder_Control<QLabel>(s, "lblChangeMemberName", "", 4710, 3300, 4500, 360);
+    w.picChangeMemberInfo = Make_LifeCorder_Control<QFrame>(s, "picChangeMemberInfo", QString(), 1935, 900, 6000, 2280);
     w.picChangeMemberInfo->setFrameShape(QFrame::Box);
     w.picChangeMemberInfo->setAutoFillBackground(true);
     QWidget* c = w.picChangeMemberInfo;
-    w.lblBeforeSelectMember = make<QLabel>(c, "lblBeforeSelectMember", "Before Member", 150, 120, 5700, 330);
-    w.lblBeforeMember[0] = make<QLabel>(c, "lblBeforeMember", "", 300, 480, 2400, 330, 0);
-    w.lblBeforeMember[1] = make<QLabel>(c, "lblBeforeMember", "", 2760, 480, 3000, 330, 1);
-    w.lblCurrentSelectMember = make<QLabel>(c, "lblCurrentSelectMember", "Current Member", 150, 960, 5700, 330);
-    w.lblCurrentMember[0] = make<QLabel>(c, "lblCurrentMember", "", 300, 1320, 2400, 330, 0);
-    w.lblCurrentMember[1] = make<QLabel>(c, "lblCurrentMember", "", 2760, 1320, 3000, 330, 1);
-    w.cmdNewMemberInfoChange = make<QPushButton>(c, "cmdNewMemberInfoChange", "Change Info", 1140, 1740, 1740, 420);
-    w.cmdCancel = make<QPushButton>(c, "cmdCancel", "Cancel", 3120, 1740, 1740, 420);
-    w.chkLifeCorderDetailView = make<QCheckBox>(this, "chkLifeCorderDetailView", "Detail", kOutside, 4170, 1200, 360);
+    w.lblBeforeSelectMember = Make_LifeCorder_Control<QLabel>(c, "lblBeforeSelectMember", "Before Member", 150, 120, 5700, 330);
+    w.lblBeforeMember[0] = Make_LifeCorder_Control<QLabel>(c, "lblBeforeMember", "", 300, 480, 2400, 330, 0);
+    w.lblBeforeMember[1] = Make_LifeCorder_Control<QLabel>(c, "lblBeforeMember", "", 2760, 480, 3000, 330, 1);
+    w.lblCurrentSelectMember = Make_LifeCorder_Control<QLabel>(c, "lblCurrentSelectMember", "Current Member", 150, 960, 5700, 330);
+    w.lblCurrentMember[0] = Make_LifeCorder_Control<QLabel>(c, "lblCurrentMember", "", 300, 1320, 2400, 330, 0);
+    w.lblCurrentMember[1] = Make_LifeCorder_Control<QLabel>(c, "lblCurrentMember", "", 2760, 1320, 3000, 330, 1);
+    w.cmdNewMemberInfoChange = Make_LifeCorder_Control<QPushButton>(c, "cmdNewMemberInfoChange", "Change Info", 1140, 1740, 1740, 420);
+    w.cmdCancel = Make_LifeCorder_Control<QPushButton>(c, "cmdCancel", "Cancel", 3120, 1740, 1740, 420);
+    w.chkLifeCorderDetailView = Make_LifeCorder_Control<QCheckBox>(this, "chkLifeCorderDetailView", "Detail", kOutside, 4170, 1200, 360);
     w.tmrLifeCorderImageChange = new QTimer(this);
     w.tmrLifeCorderImageChange->setObjectName("tmrLifeCorderImageChange");
 
@@ -394,17 +371,17 @@ void Display_Life_Corder_Info() {
     v[2]->setText(f.id);
     if (makerKind()) {
         Set_Twips_Top(v[3], Twips_Top(w.lblDisplayLifeCorder[3]) + 40);
-        setPointSize(v[3], 11, true);
+        Set_LifeCorder_Point_Size(v[3], 11, true);
         w.lblDispalyBMRVantu->show();
         w.lblBMRVantu->show();
         w.lblBMRVantu->setText(QString::number(f.bmr_vantu).trimmed() + "kcal");
     } else {
-        setPointSize(v[3], 14, true);
+        Set_LifeCorder_Point_Size(v[3], 14, true);
         w.lblDispalyBMRVantu->hide();
         w.lblBMRVantu->hide();
     }
     v[3]->setText(platform::vbFormatDate(f.date, strShortDateFormat) + "/" + platform::vbFormatTime(f.time, "hh:mm:ss"));
-    v[4]->setText(f.gender == 0 ? genderCaption(1, "Female") : genderCaption(0, "Male"));
+    v[4]->setText(f.gender == 0 ? LifeCorder_Gender_Caption(1, "Female") : LifeCorder_Gender_Caption(0, "Male"));
     v[5]->setText(QString::number(f.age) + " " + GetString_ofINI("INI_TORVANEL_MARK", "strAgeDisplayMark", ""));
     // The maker's pedometer keeps tenths.
     const auto bodyValue = [](int32_t value) {
@@ -531,7 +508,7 @@ void cmdMemberView_Click() {
     w.lblDisplayMemberName->clear();
     Grid_For_LifeCorder_Initial_Setting(w.GridLifeCorderMember);
     const int found = Search_LifeCorder_Member_Into_Grid(w.GridLifeCorderMember, text, w.intSearchOption,
-                                                         genderCaption(0, "Male"), genderCaption(1, "Female"));
+                                                         LifeCorder_Gender_Caption(0, "Male"), LifeCorder_Gender_Caption(1, "Female"));
     if (found > 0) w.txtSearchContent->clear();
 }
 

@@ -9,7 +9,9 @@
 #include "foundation/measure_records.h"
 #include "foundation/model_lists.h"
 #include "pedometer/frm_vuvi_data.h"
+#include "pedometer/frm_select_lifecorder_member.h"
 #include "pedometer/lifecorder_binding.h"
+#include "pedometer/lifecorder_csv.h"
 #include "pedometer/lifecorder_records.h"
 #include "platform/captions.h"
 #include "platform/delay.h"
@@ -18,7 +20,6 @@
 #include "platform/vuvi_simulator.h"
 #include "platform/vuvi_usb.h"
 #include "shell/frm_torvanel.h"
-#include "shell/pending_windows.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -174,13 +175,13 @@ void vendorTick() {
         Hide_LifeCorder_State_Box();
         platform::MsgBox(QString::fromUtf8(kVendorDumpFailed));
     } else {
-        const bool read = pending::CSV_File_Read_And_Save(path);
+        const bool read = CSV_File_Read_And_Save(path);
         Hide_LifeCorder_State_Box();
         if (!read) {
             platform::MsgBox(QString::fromUtf8(" ファイルを　チェックして　ください。\r\n\r\n フォルダー = ") + path);
         } else {
             Torvanel_Member_Info_For_LifeCorder_Init();
-            const bool identified = pending::Search_Torvanel_Member_Info_LifeCorder_CpuNo(structLifeCorderFix.cpu_no);
+            const bool identified = Search_Torvanel_Member_Info_LifeCorder_CpuNo(structLifeCorderFix.cpu_no);
             if (!identified && byteLifeCorderLinkState != 9) {
                 Show_frmSelectLifeCorderMember();
                 const LifeCorder_Torvanel_Member_Info& chosen = Torvanel_Member_Info_For_LifeCorder;

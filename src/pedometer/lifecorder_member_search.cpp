@@ -9,7 +9,6 @@
 namespace {
 
 constexpr const char* kHeader = "INDEX|ID_NUM|NAME|SEX|CPU_NO|MEMBER_INDEX";
-constexpr int kColumnWidths[] = {0, 3150, 3150, 1200, 1725, 0};
 constexpr int kRowHeight = 383;
 constexpr int kAddedRowHeight = 385;
 
@@ -27,11 +26,11 @@ QString containsPattern(const QString& text) {
 
 }  // namespace
 
-void Grid_Control_Setting_For_LifeCorder_Member(platform::FlexGrid* grid) {
+void Grid_Control_Setting_For_LifeCorder_Member(platform::FlexGrid* grid, const LifeCorder_Member_Grid_Layout& layout) {
     Fill_LogSave("FUNCTIOM", "Grid_Control_Setting_For_LifeCorder_Member", 4);
     if (!grid) return;
     grid->setFormatString(header());
-    grid->setRows(7);
+    grid->setRows(layout.rows);
     grid->setCols(6);
     grid->setFixedRows(1);
     grid->setFixedCols(0);
@@ -39,20 +38,20 @@ void Grid_Control_Setting_For_LifeCorder_Member(platform::FlexGrid* grid) {
     for (int r = 0; r < grid->Rows(); ++r) grid->setRowHeight(r, kRowHeight);
     int width = 0;
     for (int c = 0; c < 6; ++c) {
-        grid->setColWidth(c, kColumnWidths[c]);
-        width += kColumnWidths[c];
+        grid->setColWidth(c, layout.widths[c]);
+        width += layout.widths[c];
     }
     grid->setScrollBars(2);
     grid->setSelectionMode(1);
-    grid->setHeight(2410);
+    grid->setHeight(layout.height);
     grid->setWidth(width + 345);
     grid->setBackColorSel(QColor(22, 141, 250));
 }
 
-void Grid_For_LifeCorder_Initial_Setting(platform::FlexGrid* grid) {
+void Grid_For_LifeCorder_Initial_Setting(platform::FlexGrid* grid, const LifeCorder_Member_Grid_Layout& layout) {
     Fill_LogSave("FUNCTIOM", "Grid_For_LifeCorder_Initial_Setting", 4);
     Entire_GridCell_Clear(grid, header());
-    Grid_Control_Setting_For_LifeCorder_Member(grid);
+    Grid_Control_Setting_For_LifeCorder_Member(grid, layout);
 }
 
 int Search_LifeCorder_Member_Into_Grid(platform::FlexGrid* grid, const QString& searchText, int option,

@@ -26,6 +26,7 @@
 #include "foundation/progress.h"
 #include "interface/interface_state.h"
 #include "pedometer/lifecorder_link.h"
+#include "pedometer/lifecorder_member_panel.h"
 #include "platform/captions.h"
 #include "platform/controls.h"
 #include "platform/dao.h"
@@ -323,6 +324,7 @@ FrmTorvanelWindow::FrmTorvanelWindow() {
     Connect_Member_Grid_Events();
     Connect_Member_Search_Events();
     Connect_Verify_View_Events();
+    Connect_LifeCorder_Member_Panel_Events();
     Form_Load();
 }
 
@@ -775,6 +777,9 @@ void FrmTorvanelWindow::makeControls() {
     for (QLabel* canvas : {f.picMemberResultForInterface, f.picLifecorderForInterface, f.picTorvanelLogoForInterface,
                            f.picRunoLineForInterfacePicture, f.picRunoLineForInterfacePictureResult})
         canvas->hide();
+    f.GridApproximationForLifeCorder = make<FlexGrid>(c, "GridApproximationForLifeCorder", 0, 0, 3000, 3000);
+    f.GridApproximationForLifeCorder->setFixedRows(0);
+    f.GridApproximationForLifeCorder->hide();
 
     // Search and member-panel drop-down lists, over everything else.
     f.lstSearchContent = make<QListWidget>(c, "lstSearchContent", 4710, 1635, 2445, 1500);

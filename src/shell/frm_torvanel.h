@@ -244,6 +244,8 @@ struct FrmTorvanel_Controls {
     QLabel* picTorvanelLogoForInterface = nullptr;
     QLabel* picRunoLineForInterfacePicture = nullptr;
     QLabel* picRunoLineForInterfacePictureResult = nullptr;
+    // Hidden work table of the pedometer's typical day while a sheet is drawn for the export.
+    platform::FlexGrid* GridApproximationForLifeCorder = nullptr;
 
     // Status bar `stsBar`: panel 1 version, 2 settings, 3 date.
     QStatusBar* stsBar = nullptr;

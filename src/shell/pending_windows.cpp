@@ -29,7 +29,6 @@ void Show_frmMemberGraph() { Show_Stand_In_Window("frmMemberGraph", "Graph"); }
 void Show_frmSearchMemberMeasureData() { Show_Stand_In_Window("frmSearchMemberMeasureData", "Export Data"); }
 void Show_frmExternalBlood() { Show_Stand_In_Window("frmExternalBlood", "ELK Blood Manager"); }
 void Show_frmInterfaceManager() { Show_Stand_In_Window("frmInterfaceManager", "Interface Manager"); }
-void Show_frmSelectLifeCorderMember() { Show_Stand_In_Window("frmSelectLifeCorderMember", "Select Member For LifeCorder"); }
 void Show_frmFolderSelect() { Show_Stand_In_Window("frmFolderSelect", "SELECT FOLDER"); }
 
 namespace pending {
@@ -38,26 +37,8 @@ void cmdSendMember_Click() { Show_Stand_In_Window("frmSendMemberInfo", "Send Mem
 
 void Member_Import_From_File() { Show_Stand_In_Window("Member import", "Import member information"); }
 
-bool Simple_LifeCorder_Connect() { return false; }
-QString LifeCorder_Member_ID() { return {}; }
-void Lifecorder_Write_Member_Info(const QString&, platform::Recordset&) {}
 
 void trmCurrencyTime_Timer() {}
-
-void Ask_UpLoad_Last_Measure_Data(const QString& strMemberID) {
-    Fill_LogSave("FUNCTIOM", "Ask_UpLoad_Last_Measure_Data " + strMemberID, 4);
-}
-
-bool CSV_File_Read_And_Save(const QString& strFilePath) {
-    Fill_LogSave("FUNCTIOM", "CSV_File_Read_And_Save " + strFilePath, 4);
-    Show_Stand_In_Window("CSV_File_Read_And_Save", "Lifecorder CSV import");
-    return false;
-}
-
-bool Search_Torvanel_Member_Info_LifeCorder_CpuNo(const QString& strCpuNo) {
-    Fill_LogSave("FUNCTIOM", "Search_Torvanel_Member_Info_LifeCorder_CpuNo " + strCpuNo, 4);
-    return false;
-}
 
 void Form_Control_Setting_For_Interface() { Fill_LogSave("FUNCTIOM", "Form_Control_Setting_For_Interface", 4); }
 

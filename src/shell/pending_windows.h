@@ -28,8 +28,6 @@ void Show_frmMemberGraph();
 void Show_frmSearchMemberMeasureData();
 void Show_frmExternalBlood();
 void Show_frmInterfaceManager();
-// The pedometer's member search window; leaves no member chosen.
-void Show_frmSelectLifeCorderMember();
 // The folder picker: leaves the chosen folder in strInterfaceFilePath.
 void Show_frmFolderSelect();
 
@@ -41,22 +39,9 @@ void cmdSendMember_Click();
 // Member import.
 void Member_Import_From_File();
 
-// The pedometer link, as the measurement list window uses it: whether a
-// pedometer answers, the member ID held in the attached pedometer's info record,
-// and the writing of a measurement into it (none of which happens yet).
-bool Simple_LifeCorder_Connect();
-QString LifeCorder_Member_ID();
-void Lifecorder_Write_Member_Info(const QString& strMemberID, platform::Recordset& rsMeasure);
 
 // The handlers of the main window's timers.
 void trmCurrencyTime_Timer();
-
-// Pedometer: writing the member's latest measurement into the device (nothing
-// written), reading the vendor's CSV dump (no day read: false) and finding the
-// member of a vendor's pedometer by its CPU number (none: false).
-void Ask_UpLoad_Last_Measure_Data(const QString& strMemberID);
-bool CSV_File_Read_And_Save(const QString& strFilePath);
-bool Search_Torvanel_Member_Info_LifeCorder_CpuNo(const QString& strCpuNo);
 
 // The export of the pedometer sheets: each traces its call only.
 void Form_Control_Setting_For_Interface();

@@ -46,15 +46,16 @@ TEST_F(Link, MakerPedometerWalksToNineAndStartsOverWhenUnpluggedAndPluggedAgain)
     whileReadAndSaveOpen([] {});
     trmLifeCorder_Timer();
     EXPECT_TRUE(m_windowRan);
-    EXPECT_EQ(states, (std::vector<int>{0, 1, 2, 3, 6}));
+    EXPECT_EQ(states, (std::vector<int>{0, 1, 2, 3, 5, 6}));
     EXPECT_EQ(byteLifeCorderLinkState, 9);
     EXPECT_EQ(intLifeCorderRetryCount, 0);
     EXPECT_EQ(Torvanel_Member_Info_For_LifeCorder.id_number, "000123");  // ten digits looked up as six
     EXPECT_EQ(Torvanel_Member_Info_For_LifeCorder.name, "Ann");
-    // The info read, then the day reads without Start.
+    // The info read, the member's upload, then the day reads without Start.
     EXPECT_EQ(callOrder(), (QStringList{"Vuvi_CloseAll()", "Vuvi_Open()", "Vuvi_Start()", "Vuvi_BRead(0,-1,0,248)",
                                         "Vuvi_GetStatus", "Vuvi_Finish()", "Vuvi_CloseAll()", "Vuvi_Open()",
-                                        "Vuvi_BRead(0,0,10,744)", "Vuvi_BRead(0,0,13,744)", "Vuvi_BRead(0,0,16,744)",
+                                        "Vuvi_Start()", "Vuvi_BWrite(0,-1,4,248)", "Vuvi_GetStatus", "Vuvi_Finish()",
+                                        "Vuvi_CloseAll()", "Vuvi_Open()", "Vuvi_BRead(0,0,10,744)", "Vuvi_BRead(0,0,13,744)", "Vuvi_BRead(0,0,16,744)",
                                         "Vuvi_Finish()"}));
     EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
 
@@ -168,6 +169,8 @@ TEST_F(Link, IdentificationStopsTheReadWhereTheMemberCannotBeUsed) {
         image.info.height = c.height;
         device.Plug(image);
         if (c.answer) platform::msgboxQueueAnswer(c.answer);
+        // Yes opens the member search, left through its close box with nobody chosen.
+        if (c.answer == platform::vbYes) whileDialogOpen("frmSelectLifeCorderMember", [](QDialog*) {});
         byteLifeCorderLinkState = 0;  // as after an unplug
         intLifeCorderRetryCount = 0;
         trmLifeCorder_Timer();
@@ -195,11 +198,14 @@ TEST_F(Link, VendorCodesAreCheckedBeforeTheDump) {
     platform::Simulated_Pedometer_Image image = makerImage("", 2);
     image.info.mark = "me014";
     device.Plug(image);
+    // No member holds the CPU number: the member search, closed with nobody chosen.
+    QStringList calls;
+    whileDialogOpen("frmSelectLifeCorderMember", [&](QDialog*) { calls = callOrder(); });
     trmLifeCorder_Timer();
+    EXPECT_EQ(m_dialogsSeen, 1);
     EXPECT_EQ(byteLifeCorderLinkState, 9);
-    EXPECT_EQ(callOrder(), (QStringList{"Vuvi_CloseAll()", "Vuvi_Open()", "Vuvi_CloseAll()", "Vuvi_Open()",
-                                        "Vuvi_Start()", "Vuvi_BRead(0,0,0,248)", "Vuvi_Finish()", "Vuvi_CloseAll()",
-                                        "Vuvi_SaveCSV(1)"}));
+    EXPECT_EQ(calls, (QStringList{"Vuvi_CloseAll()", "Vuvi_Open()", "Vuvi_CloseAll()", "Vuvi_Open()", "Vuvi_Start()",
+                                  "Vuvi_BRead(0,0,0,248)", "Vuvi_Finish()", "Vuvi_CloseAll()", "Vuvi_SaveCSV(1)"}));
     const QStringList dumps = QDir(Install_Folder("VUVI(CSV)")).entryList({"*LifeCorder.csv"});
     ASSERT_EQ(dumps.size(), 1);
     EXPECT_EQ(dumps.front().size(), QString("130419095800LifeCorder.csv").size());

@@ -12,7 +12,9 @@
 #include "shell/frm_torvanel.h"
 
 #include <QDeadlineTimer>
+#include <QApplication>
 #include <QDialog>
+#include <QPointer>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -20,6 +22,7 @@
 
 namespace {
 std::unique_ptr<QTimer> gWatch;
+std::vector<std::unique_ptr<QTimer>> gDialogWatches;
 }
 
 void PedometerTest::SetUp() {
@@ -43,6 +46,7 @@ void PedometerTest::SetUp() {
 
 void PedometerTest::TearDown() {
     gWatch.reset();
+    gDialogWatches.clear();
     platform::Vuvi_Set_Backend(nullptr);
     dblLifeCorderWaitScale = 1;
     byteLifeCorderLinkState = 0;
@@ -111,6 +115,27 @@ void PedometerTest::whileReadAndSaveOpen(std::function<void()> steps) {
         if (frmVuviData.form && frmVuviData.form->isVisible()) frmVuviData.form->done(QDialog::Accepted);
     });
     gWatch->start();
+}
+
+void PedometerTest::whileDialogOpen(const QString& objectName, std::function<void(QDialog*)> steps) {
+    auto watch = std::make_unique<QTimer>();
+    QTimer* timer = watch.get();
+    timer->setInterval(5);
+    auto deadline = std::make_shared<QDeadlineTimer>(20000);
+    QObject::connect(timer, &QTimer::timeout, [this, timer, objectName, steps, deadline] {
+        QDialog* found = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == objectName && w->isVisible()) found = qobject_cast<QDialog*>(w);
+        if (!found && !deadline->hasExpired()) return;
+        timer->stop();
+        if (!found) return;
+        ++m_dialogsSeen;
+        const QPointer<QDialog> dialog = found;
+        steps(found);
+        if (dialog && dialog->isVisible()) dialog->close();
+    });
+    timer->start();
+    gDialogWatches.push_back(std::move(watch));
 }
 
 QStringList PedometerTest::callOrder() const {

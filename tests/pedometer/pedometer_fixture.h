@@ -7,6 +7,7 @@
 #include "platform/dao.h"
 #include "platform/vuvi_simulator.h"
 
+#include <QDialog>
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +33,13 @@ protected:
     // over (checked every few milliseconds, up to a deadline); the window is
     // closed afterwards when the steps left it open.
     void whileReadAndSaveOpen(std::function<void()> steps);
+    // Runs `steps` once a window of that object name is shown (the first one
+    // that appears after this call, up to a deadline); the window is closed
+    // afterwards through its close box when the steps left it open. Several
+    // windows may be awaited at once, each by its name.
+    void whileDialogOpen(const QString& objectName, std::function<void(QDialog*)> steps);
+    // How many windows awaited by whileDialogOpen were found.
+    int m_dialogsSeen = 0;
 
     // The routine names the device saw since the last Clear_Calls, runs of
     // the same status poll made one ("Vuvi_GetStatus" once).

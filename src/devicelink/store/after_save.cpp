@@ -2,12 +2,9 @@
 
 #include "foundation/logs.h"
 
-// The pedometer offer and the export come with their own modules; until then
-// these steps only trace their call.
-
-void Update_Receive_Lifecorder_Data(platform::Recordset&) {
-    Fill_LogSave("FUNCTIOM", "Update_Receive_Lifecorder_Data", 4);
-}
+// The export comes with its own module; until then this step only traces its
+// call. The pedometer offer, Update_Receive_Lifecorder_Data, is the pedometer's
+// (pedometer/lifecorder_upload.cpp).
 
 void Make_JPG_TEXT_CSV_Interface(double, const QString&, const QDate&, const QTime&) {
     Fill_LogSave("FUNCTIOM", "Make_JPG_TEXT_CSV_Interface", 4);
