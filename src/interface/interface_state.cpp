@@ -2,3 +2,5 @@
 
 bool tfInterfaceKillState = false;
 int16_t intNUVAUSBState = 1;
+bool tfInterfaceExportRunning = false;
+bool tfResultDrawForInterface = false;

@@ -26,7 +26,6 @@ void Show_frmPortScan() {
     byteLinkTransferState = 0;
 }
 
-void Show_frmMemberResultPage() { Show_Stand_In_Window("frmMemberResultPage", "Result Page"); }
 void Show_frmMeasureResult() { Show_Stand_In_Window("frmMeasureResult", "Result List"); }
 void Show_frmMemberGraph() { Show_Stand_In_Window("frmMemberGraph", "Graph"); }
 void Show_frmResultPaperOption() { Show_Stand_In_Window("frmResultPaperOption", "Result Paper Setting"); }

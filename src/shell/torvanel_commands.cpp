@@ -15,6 +15,7 @@
 #include "platform/captions.h"
 #include "platform/flexgrid.h"
 #include "platform/msgbox.h"
+#include "sheets/engine/frm_member_result_page.h"
 #include "shell/frm_torvanel.h"
 #include "shell/frm_unit_select.h"
 #include "shell/member_entry.h"
