@@ -1,0 +1,36 @@
+#pragma once
+// A fresh installation with its databases open, a member with stored
+// measurements, and the sheet globals put back after each test.
+#include "support/install_fixture.h"
+
+#include "platform/dao.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <map>
+
+class SheetFixture : public InstallFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A member; its pindex.
+    qint64 addMember(const QString& id, const QString& sex = "1");
+    // A measurement of the member at that moment with the columns given
+    // (column -> value, an invalid QVariant for Null).
+    void addMeasure(qint64 member, const QString& id, const QString& date, const QString& time,
+                    const std::map<QString, QVariant>& columns = {});
+    // The member's measurements as the sheet window reads them, on the last row.
+    platform::Recordset measures(qint64 member) const;
+    // A logo file in the IMAGE folder.
+    void addLogo();
+    // Writes a small picture of that name into the IMAGE folder.
+    void addImage(const QString& name);
+
+    // Settings and flags the sheet tests change.
+    struct Saved {
+        QString model, country, dateFormat;
+        bool kgLb = false, exportJpg = false, lifeCorder15 = false;
+    } saved;
+};
