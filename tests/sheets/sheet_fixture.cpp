@@ -37,7 +37,7 @@ void SheetFixture::TearDown() {
     tfLifeCorder15Day = saved.lifeCorder15;
 }
 
-qint64 SheetFixture::addMember(const QString& id, const QString& sex) {
+qint64 sheet_rows::addMember(const QString& id, const QString& sex) {
     objTodayMeasureDB.Execute(
         "INSERT INTO member_info (id_num, pname, sungbyul, birthday, calory, height, IsKgLb, measure_date, "
         "measure_time, fill_finish_state) VALUES (?, 'Member', ?, '1980-04-05', 1, 172.5, 0, '2024-01-02', "
@@ -46,7 +46,7 @@ qint64 SheetFixture::addMember(const QString& id, const QString& sex) {
     return objTodayMeasureDB.LastAutoNumber();
 }
 
-void SheetFixture::addMeasure(qint64 member, const QString& id, const QString& date, const QString& time,
+void sheet_rows::addMeasure(qint64 member, const QString& id, const QString& date, const QString& time,
                               const std::map<QString, QVariant>& columns) {
     QString names = "pinfo_index, id_number, mname, received_date, received_time, measure_date, measure_time";
     QString marks = "?, ?, 'Member', ?, ?, ?, ?";
@@ -59,13 +59,11 @@ void SheetFixture::addMeasure(qint64 member, const QString& id, const QString& d
     objTodayMeasureDB.Execute("INSERT INTO member_data (" + names + ") VALUES (" + marks + ")", params);
 }
 
-platform::Recordset SheetFixture::measures(qint64 member) const {
+platform::Recordset sheet_rows::measures(qint64 member) {
     return GetMember_Record_Set(static_cast<int32_t>(member), QString(), QString(), 0);
 }
 
-void SheetFixture::addLogo() { addImage("Torvanel Logo.BMP"); }
-
-void SheetFixture::addImage(const QString& name) {
+void sheet_rows::addImage(const QString& name) {
     QImage image(40, 20, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
     ASSERT_TRUE(image.save(Install_Folder("IMAGE") + name, name.endsWith(".BMP") ? "BMP" : "JPG"));

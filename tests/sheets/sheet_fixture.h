@@ -10,23 +10,32 @@
 
 #include <map>
 
+// Rows and files of a test installation whose databases are open.
+namespace sheet_rows {
+// A member; its pindex.
+qint64 addMember(const QString& id, const QString& sex = "1");
+// A measurement of the member at that moment with the columns given (column ->
+// value, an invalid QVariant for Null).
+void addMeasure(qint64 member, const QString& id, const QString& date, const QString& time,
+                const std::map<QString, QVariant>& columns = {});
+// The member's measurements as the sheet window reads them, on the last row.
+platform::Recordset measures(qint64 member);
+// A small picture of that name in the IMAGE folder ("Torvanel Logo.BMP" is the logo).
+void addImage(const QString& name);
+}  // namespace sheet_rows
+
 class SheetFixture : public InstallFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // A member; its pindex.
-    qint64 addMember(const QString& id, const QString& sex = "1");
-    // A measurement of the member at that moment with the columns given
-    // (column -> value, an invalid QVariant for Null).
-    void addMeasure(qint64 member, const QString& id, const QString& date, const QString& time,
-                    const std::map<QString, QVariant>& columns = {});
-    // The member's measurements as the sheet window reads them, on the last row.
-    platform::Recordset measures(qint64 member) const;
-    // A logo file in the IMAGE folder.
-    void addLogo();
-    // Writes a small picture of that name into the IMAGE folder.
-    void addImage(const QString& name);
+    static qint64 addMember(const QString& id, const QString& sex = "1") { return sheet_rows::addMember(id, sex); }
+    static void addMeasure(qint64 member, const QString& id, const QString& date, const QString& time,
+                           const std::map<QString, QVariant>& columns = {}) {
+        sheet_rows::addMeasure(member, id, date, time, columns);
+    }
+    static platform::Recordset measures(qint64 member) { return sheet_rows::measures(member); }
+    static void addLogo() { sheet_rows::addImage("Torvanel Logo.BMP"); }
 
     // Settings and flags the sheet tests change.
     struct Saved {
