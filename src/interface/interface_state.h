@@ -9,9 +9,8 @@ extern bool tfInterfaceKillState;
 // save waiting, 5 reading and saving records, 6 done.
 extern int16_t intNUVAUSBState;
 
-// True while an export run draws and writes the files of one measurement; a
-// load of the sheet window meanwhile copies it into tfResultDrawForInterface.
+// While set, the sheets draw into the main window's hidden export pictures
+// instead of the result-sheet window (the measurement export run and the
+// pedometer save set and clear them).
 extern bool tfInterfaceExportRunning;
-// True while page 1 of a sheet is drawn for an export run: the screen sections
-// then draw on the export picture instead of the sheet window's page.
 extern bool tfResultDrawForInterface;

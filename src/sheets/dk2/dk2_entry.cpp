@@ -122,7 +122,8 @@ void drawPage1(Page_Run& page, platform::Canvas& target, bool logoPresent) {
     run.step([&] { target.SetFontName(DK2_Page_Font_Name(strMultiCountry)); });
     // The small white box over the background: in JAPAN only, on paper as on
     // the screen, so no other country loses that part of its background.
-    if (strMultiCountry == QLatin1String("JAPAN")) run.step([&] { target.LineFilledBox(110, 216, 122, 218, platform::vbWhite); });
+    if (strMultiCountry == QLatin1String("JAPAN"))
+        run.step([&] { target.LineFilledBox(110, 216, 122, 218, platform::vbWhite); });
     page.header(false, logoPresent);
     page.progress(20);
     page.section(bodyComposition());
@@ -193,7 +194,8 @@ void Get_Member_Result_Print(int32_t, platform::Recordset& rsMemberMeasure, int1
     if (!kit::Has_Row(rsMemberMeasure)) return;
     run.step([&] { rsMemberMeasure.MoveLast(); });
     run.step([&] {
-        tfAdultMemberState = !kit::Field_Is_Null(rsMemberMeasure, "age") && kit::Field_Whole(rsMemberMeasure, "age") >= 18;
+        tfAdultMemberState =
+            !kit::Field_Is_Null(rsMemberMeasure, "age") && kit::Field_Whole(rsMemberMeasure, "age") >= 18;
     });
     Page_Run page{run, rsMemberMeasure, printer};
     drawPage1(page, target, logoPresent);

@@ -48,6 +48,12 @@
 #include <cmath>
 #include <functional>
 
+// The windows of the paper settings and of the hidden-function password, and the
+// password window's answer (their own modules declare them too).
+void Show_frmResultPaperOption();
+void Show_frmManagerPassword();
+extern bool tfManagerPasswordState;
+
 FrmMemberResultPage_Controls frmMemberResultPage;
 
 using namespace FrmMemberResultPage;

@@ -7,6 +7,8 @@ void Get_Member_Result_Print_OBRU(int32_t lngMemberIndex, platform::Recordset& r
 // Page 1 of MIRDA 4.4 DORE.
 void Get_Member_Result_Print_MIRDA(int32_t lngMemberIndex, platform::Recordset& rsMemberMeasure, int16_t intPrintFlag);
 // The KOREA page 2 of OBRU 6.6 DORE.
-void Get_Member_Result_Print_Second_OBRU(int32_t lngMemberIndex, platform::Recordset& rsMemberMeasure, int16_t intPrintFlag);
+void Get_Member_Result_Print_Second_OBRU(int32_t lngMemberIndex, platform::Recordset& rsMemberMeasure,
+                                         int16_t intPrintFlag);
 // The KOREA page 2 of MIRDA 4.4 DORE.
-void Get_Member_Result_Print_Second_MIRDA(int32_t lngMemberIndex, platform::Recordset& rsMemberMeasure, int16_t intPrintFlag);
+void Get_Member_Result_Print_Second_MIRDA(int32_t lngMemberIndex, platform::Recordset& rsMemberMeasure,
+                                          int16_t intPrintFlag);

@@ -3,4 +3,5 @@
 #include "sheets/engine/sheet_entry.h"
 
 // The sheet of SUVO 582 DORE, also of PLUSOMRE 414 outside KOREA and of SUVO RUNO adults.
-void Get_Member_Result_Print_SUVO582(int32_t lngMemberIndex, platform::Recordset& rsMemberMeasure, int16_t intPrintFlag);
+void Get_Member_Result_Print_SUVO582(int32_t lngMemberIndex, platform::Recordset& rsMemberMeasure,
+                                     int16_t intPrintFlag);

@@ -3,4 +3,5 @@
 #include "sheets/engine/sheet_entry.h"
 
 // The adult sheet of RUNO 627.
-void Get_Member_Result_Print_VESTRA730(int32_t lngMemberIndex, platform::Recordset& rsMemberMeasure, int16_t intPrintFlag);
+void Get_Member_Result_Print_VESTRA730(int32_t lngMemberIndex, platform::Recordset& rsMemberMeasure,
+                                       int16_t intPrintFlag);
