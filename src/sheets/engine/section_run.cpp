@@ -27,9 +27,4 @@ void SectionRun::logCurrentError(const QString& name) {
     }
 }
 
-double divide(double numerator, double denominator) {
-    if (denominator == 0) throw SheetError(11, "Division by zero");
-    return numerator / denominator;
-}
-
 }  // namespace kit

@@ -1,6 +1,5 @@
 #pragma once
-// The frame every sheet procedure runs in: its trace line, its error scope and
-// the reading of the measurement row.
+// The frame every sheet procedure runs in: its trace line and its error scope.
 //
 //     kit::SectionRun run("Picture_Print_Measure_Graph", target);
 //     run.step([&] { ... });   // a run-time error is logged under the name and
@@ -54,8 +53,5 @@ public:
 private:
     QString name_;
 };
-
-// Divides, raising error 11 where the runtime would ("Division by zero").
-double divide(double numerator, double denominator);
 
 }  // namespace kit
