@@ -646,17 +646,3 @@ void LifeCorder_DataBase_Close() {
     if (!objLifeCorderDB.IsOpen()) return;
     objLifeCorderDB.Close();
 }
-
-Database Pyrano_Comment_DataBase_Open() {
-    Fill_LogSave("FUNCTIOM", "Pyrano_Comment_DataBase_Open", 4);
-    const QString path = Pyrano_Comment_DataBase_Path();
-    try {
-        Database_File_Attribute_Reset(path);
-        return Open_Database_File(path);
-    } catch (const DbError& e) {
-        showFileError(path, e, restartRequest());
-        RunTimeErr_LogSave("Pyrano_Comment_DataBase_Open", Error_Text(e.number, e.description));
-        return Database();
-    }
-}
-

@@ -129,8 +129,6 @@ void All_Database_Closing();
 // The pedometer database alone; a failure sets byteLifeCorderLinkState to 7.
 bool LifeCorder_DataBase_Open();
 void LifeCorder_DataBase_Close();
-// The comment database of the result sheets; an empty handle after a reported failure.
-platform::Database Pyrano_Comment_DataBase_Open();
 
 // Hook points of the check for the option tables and the analyser field table,
 // which their own modules fill in.

@@ -23,7 +23,6 @@ void Show_frmRestore();
 void Show_frmLogoMaker();
 void Show_frmLogoTrans();
 void Show_frmPortScan();  // also what the window does when it closes: ports reopened, link idle
-void Show_frmMemberResultPage();
 void Show_frmMemberGraph();
 void Show_frmSearchMemberMeasureData();
 void Show_frmExternalBlood();

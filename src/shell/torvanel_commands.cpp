@@ -22,6 +22,7 @@
 #include "settings/frm_result_paper_option.h"
 #include "settings/frm_torvanel_about.h"
 #include "settings/manager_login.h"
+#include "sheets/engine/frm_member_result_page.h"
 #include "shell/frm_torvanel.h"
 #include "shell/frm_unit_select.h"
 #include "shell/member_entry.h"

@@ -533,12 +533,4 @@ TEST_F(DatabaseFilesTest, OpeningFailuresOfTheKeptDatabases) {
     EXPECT_TRUE(platform::msgboxShown()[0].text.endsWith("TORVANEL PROGRAM RESTART AGAIN"));
 }
 
-TEST_F(DatabaseFilesTest, CommentDatabaseOpensWithThePassword) {
-    EXPECT_FALSE(Pyrano_Comment_DataBase_Open().IsOpen());
-    ASSERT_EQ(platform::msgboxShown().size(), 1u);
-    ASSERT_TRUE(Create_Database_File(db("PyranoComment.mdb")));
-    EXPECT_TRUE(Pyrano_Comment_DataBase_Open().IsOpen());
-    EXPECT_FALSE(Create_Database_File(db("PyranoComment.mdb")));
-}
-
 }  // namespace

@@ -3,6 +3,7 @@
 // double click, the deletion of chosen measurements and the refresh after a
 // saved measurement.
 #include "support/mainwindow_fixture.h"
+#include "support/modal_answer.h"
 
 #include "database/database_files.h"
 #include "database/member_queries.h"
@@ -231,10 +232,10 @@ TEST_F(Verify, SelectingAMemberShowsItsMeasurementsAndADoubleClickTheirSheet) {
     EXPECT_EQ(measures().TextMatrix(2, 1), "11:00:00");
 
     measures().setRow(2);
-    GridVerifyMeasureInfo_DblClick();
+    const int answered = Answer_Modals({{"frmMemberResultPage", [](QWidget* w) { w->close(); }}},
+                                       [] { GridVerifyMeasureInfo_DblClick(); });
+    EXPECT_EQ(answered, 1);
     EXPECT_EQ(byteResultPageCallSource, 2);
-    ASSERT_EQ(platform::msgboxShown().size(), 1u);
-    EXPECT_TRUE(platform::msgboxShown()[0].text.contains("frmMemberResultPage"));
     platform::msgboxClearShown();
     measures().setRow(5);  // an empty row opens nothing
     GridVerifyMeasureInfo_DblClick();

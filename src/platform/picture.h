@@ -1,0 +1,41 @@
+#pragma once
+// A picture as the windows and sheets load it by file name: a raster image
+// (JPEG, BMP, PNG) or a vector drawing (SVG, where the original kept Windows
+// metafiles). Copies share the loaded data.
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+
+class QPainter;
+class QSvgRenderer;
+
+namespace platform {
+
+class Picture {
+public:
+    Picture() = default;
+    // LoadPicture: the file's picture, or a null picture when the file is missing
+    // or is no picture. An ".SVG" file (any letter case) is read as a vector drawing.
+    static Picture Load(const QString& path);
+    // A picture of an image held in memory; `name` names it in recordings.
+    static Picture FromImage(const QImage& image, const QString& name = QString());
+
+    bool IsNull() const { return !data_; }
+    bool IsVector() const;
+    // The file it was loaded from (or the name given).
+    QString Name() const;
+    // The size in pixels at 96 dpi: an image's own pixels, an SVG's default size.
+    QSize PixelSize() const;
+    // The raster image (a null image for a vector drawing).
+    const QImage& Image() const;
+    // Draws the picture into the rectangle (device coordinates of the painter).
+    void Draw(QPainter& painter, const QRectF& target) const;
+
+private:
+    struct Data;
+    std::shared_ptr<const Data> data_;
+};
+
+}  // namespace platform

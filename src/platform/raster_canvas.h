@@ -1,0 +1,50 @@
+#pragma once
+// The canvas of a page picture, an export picture or a generated picture: the
+// drawing is kept in an image (the persistent bitmap of a picture box with
+// AutoRedraw), over the picture set as its background, and can be saved as a
+// JPEG file or shown by a PictureBox.
+#include "platform/canvas.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <functional>
+#include <memory>
+
+namespace platform {
+
+// The size of an A4 page picture at 96 dots per inch.
+inline constexpr int kA4PixelWidth = 794;
+inline constexpr int kA4PixelHeight = 1123;
+
+class RasterCanvas : public Canvas {
+public:
+    // A white picture of `width` x `height` pixels at `dpi`.
+    explicit RasterCanvas(int width = kA4PixelWidth, int height = kA4PixelHeight, double dpi = 96);
+    ~RasterCanvas() override;
+
+    // The picture as drawn so far (background included).
+    const QImage& Image();
+    // Every change of the picture calls this (a PictureBox repaints).
+    void SetChangedCallback(std::function<void()> changed) { changed_ = std::move(changed); }
+    // A new white picture of that size; the drawing and the background go.
+    void Reset(int width, int height);
+
+protected:
+    void render(const CanvasOp& op) override;
+    QSizeF measure(const QString& text, const CanvasFont& font) const override;
+
+private:
+    QPainter& painter();
+    void flush();
+    void changed() {
+        if (changed_) changed_();
+    }
+
+    QImage image_;
+    QImage background_;  // the picture under the drawing, for Cls
+    std::unique_ptr<QPainter> painter_;
+    std::function<void()> changed_;
+};
+
+}  // namespace platform

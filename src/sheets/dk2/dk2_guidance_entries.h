@@ -1,0 +1,11 @@
+#pragma once
+// Entries of the DELKAR DORE II guidance page (page 2) and third page; they draw
+// nothing yet. Both read the limit records that page 1 filled.
+#include "sheets/engine/sheet_entry.h"
+
+// The food and exercise guidance page of DELKAR DORE II (and DELKAR DORE outside JAPAN).
+void Get_Member_Result_Print_Second_DELKARII(int32_t lngMemberIndex, platform::Recordset& rsMemberMeasure,
+                                             int16_t intPrintFlag);
+// Page 3 of DELKAR DORE II: segmental fat, body balance, abdominal fat.
+void Get_Member_Result_Print_Third_DELKARII(int32_t lngMemberIndex, platform::Recordset& rsMemberMeasure,
+                                            int16_t intPrintFlag);

@@ -1,0 +1,303 @@
+#include "sheets/engine/result_page_tables.h"
+
+#include "sheets/brev240/brev240_entries.h"
+#include "sheets/delkar_nuva/delkar_nuva_entries.h"
+#include "sheets/dk2/dk2_entry.h"
+#include "sheets/dk2/dk2_guidance_entries.h"
+#include "sheets/eza/eza_entries.h"
+#include "sheets/imperial/imperial_entries.h"
+#include "sheets/kids/kids_entries.h"
+#include "sheets/obru_mirda/obru_mirda_entries.h"
+#include "sheets/omre414/omre414_entries.h"
+#include "sheets/pyrano/pyrano_entries.h"
+#include "sheets/qalm610_410/qalm610_410_entries.h"
+#include "sheets/qalm810/qalm810_entries.h"
+#include "sheets/suvo582/suvo582_entries.h"
+#include "sheets/vestra730/vestra730_entries.h"
+
+#include <initializer_list>
+
+namespace {
+
+// Countries as a set.
+enum Country : unsigned {
+    KOREA = 1, JAPAN = 2, CHINA = 4, GERMAN = 8, ENGLISH = 16, ETC = 32,
+    ANY = 0,  // every country, also a value outside the six
+};
+
+unsigned countryBit(const QString& country) {
+    static const std::pair<const char*, unsigned> names[] = {{"KOREA", KOREA},     {"JAPAN", JAPAN},
+                                                             {"CHINA", CHINA},     {"GERMAN", GERMAN},
+                                                             {"ENGLISH", ENGLISH}, {"ETC COUNTRY", ETC}};
+    for (const auto& [name, bit] : names)
+        if (country == QLatin1String(name)) return bit;
+    return 0;
+}
+
+bool inCountries(unsigned set, unsigned bit) { return set == ANY || (set & bit) != 0; }
+
+QString modelKey(const QString& model) { return model.trimmed().toUpper(); }
+
+bool modelIn(const QString& key, std::initializer_list<const char*> models) {
+    for (const char* m : models)
+        if (key == QLatin1String(m)) return true;
+    return false;
+}
+
+// ---- table A ---------------------------------------------------------------------
+
+struct Page1_Row {
+    const char* model;
+    unsigned countries;  // the row holds in these countries (first match wins)
+    Result_Page1_Setup setup;
+};
+
+constexpr Result_Page1_Setup kDayFrameOnly{.known = true, .dayFrameReplacesOptions = true};
+
+constexpr Result_Page1_Setup withBackground(Result_Page1_Setup s, const char* background) {
+    s.background = background;
+    return s;
+}
+
+const Page1_Row kPage1Rows[] = {
+    {"DELKAR DORE", ANY,
+     {.known = true, .background = "DELKAR MAIN.JPG", .secondPage = true, .controlTargetLeft = 1920,
+      .frameWidth = 4335, .dayFrameLeft = 4470}},
+    {"PYRANO DORE", KOREA,
+     {.known = true, .background = "PYRANO MAIN.JPG", .secondPage = true, .controlTargetLeft = 3180,
+      .practicalWidth = 2500, .frameWidth = 3000}},
+    {"PYRANO DORE", ENGLISH,
+     {.known = true, .background = "PYRANO MAIN.JPG", .controlTargetLeft = 3180, .frameWidth = 3135}},
+    {"PYRANO DORE", ANY, {.known = true, .background = "PYRANO MAIN.JPG", .controlTargetLeft = 3180}},
+    {"OBRU 6.6 DORE", KOREA,
+     {.known = true, .background = "OBRU MAIN.JPG", .secondPage = true, .controlTargetLeft = 3180}},
+    {"OBRU 6.6 DORE", ANY, {.known = true, .background = "OBRU MAIN.JPG", .controlTargetLeft = 3180}},
+    {"MIRDA 4.4 DORE", KOREA,
+     {.known = true, .background = "MIRDA MAIN.JPG", .secondPage = true, .controlTargetLeft = 3180}},
+    {"MIRDA 4.4 DORE", ANY, {.known = true, .background = "MIRDA MAIN.JPG", .controlTargetLeft = 3180}},
+    {"DELKAR DORE II", ANY,
+     {.known = true, .background = "DELKAR II MAIN.JPG", .secondPage = true, .controlTargetLeft = 1920,
+      .frameWidth = 4335, .dayFrameLeft = 4470}},
+    {"QALM 810", GERMAN,
+     {.known = true, .background = "QALM 810 MAIN DE2.JPG", .secondPage = true, .controlTargetLeft = 1920,
+      .controlTargetWidth = 2300, .frameWidth = 4335, .dayFrameLeft = 4470}},
+    {"QALM 810", JAPAN | ENGLISH,
+     {.known = true, .background = "QALM 810 MAIN.JPG", .controlTargetLeft = 1920, .frameWidth = 4335,
+      .dayFrameLeft = 4470}},
+    {"QALM 810", ANY,
+     {.known = true, .background = "QALM 810 MAIN.JPG", .secondPage = true, .controlTargetLeft = 1920,
+      .frameWidth = 4335, .dayFrameLeft = 4470}},
+    {"QALM 610", JAPAN | ENGLISH,
+     {.known = true, .background = "QALM 610 MAIN.JPG", .controlTargetLeft = 3180, .frameWidth = 3135,
+      .dayFrameLeft = 3235}},
+    {"QALM 610", ANY,
+     {.known = true, .background = "QALM 610 MAIN.JPG", .secondPage = true, .controlTargetLeft = 3180,
+      .frameWidth = 3135, .dayFrameLeft = 3235}},
+    {"QALM 410", ANY, withBackground(kDayFrameOnly, "QALM 410 MAIN.JPG")},
+    {"SUVO 582 DORE", ANY, withBackground(kDayFrameOnly, "SUVO582DORE.JPG")},
+    {"PLUSOMRE 414", ANY,
+     {.known = true, .background = "OMRE414DORE.JPG", .dayFrameReplacesOptions = true, .runoLineWidth = 10260,
+      .runoLineHeight = 5280}},
+    {"SUVO RUNO", ANY,
+     {.known = true, .background = "SUVORUNO.JPG", .dayFrameReplacesOptions = true, .runoLineWidth = 16800,
+      .runoLineHeight = 5280}},
+    {"RUNO 627", ANY,
+     {.known = true, .background = "RUNO627.JPG", .dayFrameReplacesOptions = true, .runoLineWidth = 16800,
+      .runoLineHeight = 5280}},
+    {"NUVA", ANY, withBackground(kDayFrameOnly, "NUVA.JPG")},
+    {"NUVEK", ANY, withBackground(kDayFrameOnly, "NUVEK.JPG")},
+    {"EZA 461", ANY, withBackground(kDayFrameOnly, "EZA461.JPG")},
+    {"EZA 868", ANY, withBackground(kDayFrameOnly, "EZA868.JPG")},
+    {"TRELLIMAR 520", ANY, withBackground(kDayFrameOnly, "TRELLIMAR 520.JPG")},
+    {"TRELLIMAR 527", GERMAN, withBackground(kDayFrameOnly, "TRELLIMAR 527 DE2.JPG")},
+    {"TRELLIMAR 527", ANY, withBackground(kDayFrameOnly, "TRELLIMAR 527.JPG")},
+    {"BREV 240", ANY, withBackground(kDayFrameOnly, "BREV 240.JPG")},
+};
+
+// ---- table B ---------------------------------------------------------------------
+
+struct Later_Row {
+    const char* model;
+    unsigned secondCountries;
+    const char* second;
+    unsigned thirdCountries;
+    const char* third;
+};
+
+constexpr unsigned NONE = ~0u;  // no country
+
+const Later_Row kLaterRows[] = {
+    {"DELKAR DORE", KOREA | JAPAN, "DELKAR SECOND.JPG", KOREA | ENGLISH, "DELKAR THIRD.JPG"},
+    {"DELKAR DORE II", KOREA, "DELKAR II SECOND.JPG", ANY, "DELKAR II THIRD.JPG"},
+    {"QALM 810", KOREA, "QALM 810 SECOND.JPG", NONE, ""},
+    {"QALM 610", KOREA, "QALM 610 SECOND.JPG", NONE, ""},
+    {"PYRANO DORE", KOREA, "PYRANO SECOND.JPG", NONE, ""},
+    {"OBRU 6.6 DORE", KOREA, "OBRU SECOND.JPG", NONE, ""},
+    {"MIRDA 4.4 DORE", KOREA, "MIRDA SECOND.JPG", NONE, ""},
+};
+
+bool inSet(unsigned set, unsigned bit) { return set != NONE && inCountries(set, bit); }
+
+// ---- table C ---------------------------------------------------------------------
+
+enum class Hide { Second, Third, Both, SecondByUnits, SecondCaptionMoves };
+
+struct Hidden_Row {
+    unsigned countries;
+    std::initializer_list<const char*> models;  // empty: every model
+    Hide hide;
+};
+
+const Hidden_Row kHiddenRows[] = {
+    {JAPAN,
+     {"QALM 810", "QALM 610", "QALM 410", "NUVA", "NUVEK", "EZA 461", "EZA 868", "TRELLIMAR 520", "TRELLIMAR 527",
+      "BREV 240"},
+     Hide::Both},
+    {JAPAN, {}, Hide::Third},
+    {ENGLISH | GERMAN, {"DELKAR DORE II", "DELKAR DORE"}, Hide::SecondByUnits},
+    {ENGLISH | GERMAN,
+     {"PYRANO DORE", "QALM 810", "QALM 610", "QALM 410", "NUVA", "NUVEK", "EZA 461", "EZA 868", "TRELLIMAR 520",
+      "TRELLIMAR 527", "BREV 240", "SUVO RUNO", "RUNO 627", "PLUSOMRE 414", "SUVO 582 DORE"},
+     Hide::Both},
+    {CHINA, {"DELKAR DORE II"}, Hide::SecondCaptionMoves},
+    {CHINA, {"EZA 461", "EZA 868", "TRELLIMAR 520", "TRELLIMAR 527", "BREV 240", "SUVO RUNO", "RUNO 627", "SUVO 582 DORE"},
+     Hide::Both},
+    {KOREA | ETC, {"QALM 810", "QALM 610", "PYRANO DORE", "OBRU 6.6 DORE", "MIRDA 4.4 DORE"}, Hide::Third},
+    {KOREA | ETC,
+     {"QALM 410", "PLUSOMRE 414", "SUVO 582 DORE", "SUVO RUNO", "RUNO 627", "NUVA", "NUVEK", "EZA 461", "EZA 868",
+      "TRELLIMAR 520", "TRELLIMAR 527", "BREV 240"},
+     Hide::Both},
+};
+
+// ---- table D ---------------------------------------------------------------------
+
+enum class Units { Any, Kg, Lb };
+enum class Kids { Any, Yes, No };
+
+#define ENTRY(fn) Sheet_Entry{#fn, fn}
+
+struct Dispatch_Row {
+    std::initializer_list<const char*> models;
+    unsigned countries;
+    Units units;
+    Kids kids;
+    std::optional<ExportRecordId> record;
+    std::initializer_list<Sheet_Entry> entries;
+};
+
+const Sheet_Entry kInch = ENTRY(Get_Member_Result_Print_inch);
+constexpr auto DK2 = ExportRecordId::DELKARPLUSII;
+
+const Dispatch_Row kDispatchRows[] = {
+    {{"DELKAR DORE II"}, KOREA, Units::Any, Kids::Any, DK2,
+     {ENTRY(Get_Member_Result_Print), ENTRY(Get_Member_Result_Print_Second_DELKARII),
+      ENTRY(Get_Member_Result_Print_Third_DELKARII)}},
+    {{"DELKAR DORE II"}, CHINA, Units::Any, Kids::Any, DK2,
+     {ENTRY(Get_Member_Result_Print), ENTRY(Get_Member_Result_Print_Third_DELKARII)}},
+    {{"DELKAR DORE II"}, ANY, Units::Lb, Kids::Any, DK2, {kInch}},
+    {{"DELKAR DORE II"}, ANY, Units::Kg, Kids::Any, DK2,
+     {ENTRY(Get_Member_Result_Print), ENTRY(Get_Member_Result_Print_Third_DELKARII)}},
+    {{"QALM 810"}, KOREA, Units::Any, Kids::Any, {},
+     {ENTRY(Get_Member_Result_Print_QALM810), ENTRY(Get_Member_Result_Print_Second_QALM810)}},
+    {{"QALM 810"}, JAPAN, Units::Any, Kids::Any, {}, {ENTRY(Get_Member_Result_Print_QALM810)}},
+    {{"QALM 810"}, ANY, Units::Lb, Kids::Any, {}, {kInch}},
+    {{"QALM 810"}, ANY, Units::Kg, Kids::Any, {}, {ENTRY(Get_Member_Result_Print_QALM810)}},
+    {{"QALM 610"}, KOREA, Units::Any, Kids::Any, {},
+     {ENTRY(Get_Member_Result_Print_QALM610_KOR), ENTRY(Get_Member_Result_Print_Second_QALM610)}},
+    {{"QALM 610"}, JAPAN | ENGLISH, Units::Any, Kids::Any, {}, {ENTRY(Get_Member_Result_Print_QALM610)}},
+    {{"QALM 610"}, ANY, Units::Any, Kids::Any, {}, {}},
+    {{"QALM 410"}, ANY, Units::Lb, Kids::Any, ExportRecordId::SUVO, {kInch}},
+    {{"QALM 410"}, ANY, Units::Kg, Kids::Any, ExportRecordId::SUVO, {ENTRY(Get_Member_Result_Print_QALM410)}},
+    {{"TRELLIMAR 520"}, ANY, Units::Any, Kids::Any, ExportRecordId::TL520, {kInch}},
+    {{"DELKAR DORE"}, JAPAN, Units::Any, Kids::Any, {},
+     {ENTRY(Get_Member_Result_Print), ENTRY(Get_Member_Result_Print_Second)}},
+    {{"DELKAR DORE"}, ENGLISH, Units::Any, Kids::Any, {},
+     {ENTRY(Get_Member_Result_Print_DELKAR), ENTRY(Get_Member_Result_Print_Third_DELKAR)}},
+    {{"DELKAR DORE"}, ANY, Units::Any, Kids::Any, {},
+     {ENTRY(Get_Member_Result_Print_DELKAR), ENTRY(Get_Member_Result_Print_Second_DELKARII),
+      ENTRY(Get_Member_Result_Print_Third_DELKAR)}},
+    {{"PYRANO DORE"}, KOREA, Units::Any, Kids::Any, {},
+     {ENTRY(Get_Member_Result_Print_Pyrano_KOR), ENTRY(Get_Member_Result_Print_Second_PYRANO_KOR)}},
+    {{"PYRANO DORE"}, ENGLISH, Units::Any, Kids::Any, {}, {ENTRY(Get_Member_Result_Print_Pyrano_ENG)}},
+    {{"PYRANO DORE"}, ANY, Units::Any, Kids::Any, {}, {ENTRY(Get_Member_Result_Print_Pyrano)}},
+    {{"OBRU 6.6 DORE"}, KOREA, Units::Any, Kids::Any, {},
+     {ENTRY(Get_Member_Result_Print_OBRU), ENTRY(Get_Member_Result_Print_Second_OBRU)}},
+    {{"OBRU 6.6 DORE"}, ANY, Units::Any, Kids::Any, {}, {ENTRY(Get_Member_Result_Print_OBRU)}},
+    {{"MIRDA 4.4 DORE"}, KOREA, Units::Any, Kids::Any, {},
+     {ENTRY(Get_Member_Result_Print_MIRDA), ENTRY(Get_Member_Result_Print_Second_MIRDA)}},
+    {{"MIRDA 4.4 DORE"}, ANY, Units::Any, Kids::Any, {}, {ENTRY(Get_Member_Result_Print_MIRDA)}},
+    {{"SUVO 582 DORE"}, ANY, Units::Lb, Kids::Any, {}, {kInch}},
+    {{"SUVO 582 DORE"}, ANY, Units::Kg, Kids::Any, {}, {ENTRY(Get_Member_Result_Print_SUVO582)}},
+    {{"PLUSOMRE 414"}, KOREA, Units::Any, Kids::Any, {}, {ENTRY(Get_Member_Result_Print_OMRE414)}},
+    {{"PLUSOMRE 414"}, ANY, Units::Any, Kids::Any, {}, {ENTRY(Get_Member_Result_Print_SUVO582)}},
+    {{"SUVO RUNO"}, ANY, Units::Any, Kids::Yes, ExportRecordId::RUNO, {ENTRY(Get_Member_Result_Print_Runo_Series)}},
+    {{"SUVO RUNO"}, ANY, Units::Any, Kids::No, ExportRecordId::SUVO, {ENTRY(Get_Member_Result_Print_SUVO582)}},
+    {{"RUNO 627"}, ANY, Units::Any, Kids::Yes, ExportRecordId::RUNO, {ENTRY(Get_Member_Result_Print_Runo_Series)}},
+    {{"RUNO 627"}, ANY, Units::Any, Kids::No, ExportRecordId::VESTRA730, {ENTRY(Get_Member_Result_Print_VESTRA730)}},
+    {{"NUVA", "NUVEK"}, ANY, Units::Any, Kids::Any, {}, {ENTRY(Get_Member_Result_Print_NUVA)}},
+    {{"EZA 461", "TRELLIMAR 527"}, ANY, Units::Lb, Kids::Any, {}, {kInch}},
+    {{"EZA 461", "TRELLIMAR 527"}, JAPAN, Units::Kg, Kids::Any, {}, {ENTRY(Get_Member_Result_Print_EZA461_JPN)}},
+    {{"EZA 461", "TRELLIMAR 527"}, ANY, Units::Kg, Kids::Any, {}, {ENTRY(Get_Member_Result_Print_EZA)}},
+    {{"BREV 240"}, ANY, Units::Lb, Kids::Any, {}, {kInch}},
+    {{"BREV 240"}, ANY, Units::Kg, Kids::Any, {}, {ENTRY(Get_Member_Result_Print_Brev240)}},
+    {{"EZA 868"}, ANY, Units::Lb, Kids::Any, {}, {kInch}},
+    {{"EZA 868"}, ANY, Units::Kg, Kids::Any, {}, {ENTRY(Get_Member_Result_Print_EZA)}},
+};
+
+#undef ENTRY
+
+bool matches(Units units, bool lb) { return units == Units::Any || (units == Units::Lb) == lb; }
+bool matches(Kids kids, bool isKids) { return kids == Kids::Any || (kids == Kids::Yes) == isKids; }
+
+}  // namespace
+
+Result_Page1_Setup Result_Page1_Setup_For(const QString& model, const QString& country) {
+    const QString key = modelKey(model);
+    const unsigned bit = countryBit(country);
+    for (const Page1_Row& row : kPage1Rows)
+        if (key == QLatin1String(row.model) && inCountries(row.countries, bit)) return row.setup;
+    return {};
+}
+
+Result_Later_Backgrounds Result_Later_Backgrounds_For(const QString& model, const QString& country) {
+    const QString key = modelKey(model);
+    const unsigned bit = countryBit(country);
+    for (const Later_Row& row : kLaterRows) {
+        if (key != QLatin1String(row.model)) continue;
+        return {inSet(row.secondCountries, bit) ? row.second : "", inSet(row.thirdCountries, bit) ? row.third : ""};
+    }
+    return {};
+}
+
+Result_Hidden_Tabs Result_Hidden_Tabs_For(const QString& model, const QString& country, bool lb) {
+    const QString key = modelKey(model);
+    const unsigned bit = countryBit(country);
+    if (!bit) return {};
+    for (const Hidden_Row& row : kHiddenRows) {
+        if (!inCountries(row.countries, bit)) continue;
+        if (row.models.size() && !modelIn(key, row.models)) continue;
+        switch (row.hide) {
+        case Hide::Second: return {true, false, false};
+        case Hide::Third: return {false, true, false};
+        case Hide::Both: return {true, true, false};
+        case Hide::SecondByUnits: return {true, lb, false};
+        case Hide::SecondCaptionMoves: return {true, false, true};
+        }
+    }
+    return {};
+}
+
+Result_Dispatch Result_Page_Dispatch(const QString& model, const QString& country, bool lb, bool kids) {
+    const QString key = modelKey(model);
+    const unsigned bit = countryBit(country);
+    for (const Dispatch_Row& row : kDispatchRows) {
+        if (!modelIn(key, row.models) || !inCountries(row.countries, bit) || !matches(row.units, lb) ||
+            !matches(row.kids, kids))
+            continue;
+        Result_Dispatch d;
+        d.record = row.record;
+        for (const Sheet_Entry& e : row.entries) d.entries[d.count++] = e;
+        return d;
+    }
+    return {};
+}

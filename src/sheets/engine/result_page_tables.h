@@ -1,0 +1,55 @@
+#pragma once
+// The choices of the sheet window, as tables: by model, country, the member's
+// units and the children's flag, the page backgrounds (tables A and B), the tabs
+// hidden (table C) and the sheet entries drawn, with the export record blanked
+// first (table D). The model is compared trimmed and upper-cased.
+#include "foundation/export_records.h"
+#include "sheets/engine/sheet_entry.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+// Table A: page 1 of a model.
+struct Result_Page1_Setup {
+    bool known = false;          // the model is in the table (any other gets no background and no sheet)
+    const char* background = ""; // file name under IMAGE, "" none
+    bool secondPage = false;     // the second tab is shown at the start
+    // The option frame (frmControlDisplayOption) and the day frame
+    // (fraLifeCorderSetting), in twips; -1 leaves the value of the window's set-up.
+    int controlTargetLeft = -1;   // optSelectControlDisplayOption(1).Left
+    int controlTargetWidth = -1;  // optSelectControlDisplayOption(1).Width
+    int practicalWidth = -1;      // optSelectControlDisplayOption(2).Width
+    int frameWidth = -1;          // frmControlDisplayOption.Width
+    int dayFrameLeft = -1;        // fraLifeCorderSetting.Left
+    // The day frame takes the place of the option frame, which is hidden (the
+    // panel switch serves none of these models).
+    bool dayFrameReplacesOptions = false;
+    // The growth-line pictures of the children's sheets, in twips (0: none).
+    int runoLineWidth = 0, runoLineHeight = 0;
+};
+Result_Page1_Setup Result_Page1_Setup_For(const QString& model, const QString& country);
+
+// Table B: the backgrounds of pages 2 and 3 ("" none).
+struct Result_Later_Backgrounds {
+    const char* second = "";
+    const char* third = "";
+};
+Result_Later_Backgrounds Result_Later_Backgrounds_For(const QString& model, const QString& country);
+
+// Table C: the tabs hidden (tab 1 is page 2, tab 2 page 3).
+struct Result_Hidden_Tabs {
+    bool second = false;
+    bool third = false;
+    bool thirdTakesSecondCaption = false;  // tab 2 shows the caption of tab 1
+};
+Result_Hidden_Tabs Result_Hidden_Tabs_For(const QString& model, const QString& country, bool lb);
+
+// Table D: what the first activation draws.
+struct Result_Dispatch {
+    std::optional<ExportRecordId> record;  // blanked before the entries run
+    std::array<Sheet_Entry, 3> entries{};
+    int count = 0;
+};
+Result_Dispatch Result_Page_Dispatch(const QString& model, const QString& country, bool lb, bool kids);

@@ -1,0 +1,26 @@
+#pragma once
+// The logo in the top right corner of the sheets and the member header line of
+// the DELKAR DORE II, DELKAR DORE and QALM 810 sheets: the screen procedures draw
+// on the page pictures (the export picture during an export run), their printer
+// twins on the printer. They draw nothing yet.
+#include <QString>
+
+#include <cstdint>
+
+namespace platform {
+class Recordset;
+}
+
+namespace ModResultPrintDK2 {
+// The logo file painted at the model's place of the page the flags name
+// (pedometer page, second page, third page, else page 1).
+void Picture_Print_Logo(const QString& strLogoPath, bool tfSecondPage, bool tfLifeCorderPage, bool tfThirdPage);
+// Name and ID, date and time, height, weight, age and sex of the measurement row;
+// fills the first seven export fields.
+void Picture_Print_Member_Info(platform::Recordset& rs, bool tfSecondPage, bool tfThirdPage);
+}  // namespace ModResultPrintDK2
+
+namespace ModResultPrintDK2Real {
+void REAL_Picture_Print_Logo(const QString& strLogoPath, bool tfSecondPage, bool tfLifeCorderPage, bool tfThirdPage);
+void REAL_Picture_Print_Member_Info(platform::Recordset& rs, bool tfSecondPage);
+}  // namespace ModResultPrintDK2Real

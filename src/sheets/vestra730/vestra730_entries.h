@@ -1,0 +1,7 @@
+#pragma once
+// Entries of the VESTRA 730 sheet; they draw nothing yet.
+#include "sheets/engine/sheet_entry.h"
+
+// The adult sheet of RUNO 627.
+void Get_Member_Result_Print_VESTRA730(int32_t lngMemberIndex, platform::Recordset& rsMemberMeasure,
+                                       int16_t intPrintFlag);

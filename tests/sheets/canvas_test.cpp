@@ -1,0 +1,227 @@
+// The drawing surface: the state it keeps between calls, its scale, and the
+// raster, printer and recording back ends.
+#include "platform/canvas.h"
+#include "platform/picture.h"
+#include "platform/printer_canvas.h"
+#include "platform/raster_canvas.h"
+#include "platform/recording_canvas.h"
+
+#include <QFile>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+void a4Millimetres(Canvas& c) {
+    c.SetScaleMode(vbMillimeters);
+    c.SetScaleWidth(210);
+    c.SetScaleHeight(297);
+}
+
+// The rows of the image's column x that are not white.
+int darkPixelsInColumn(const QImage& image, int x, int fromY, int toY) {
+    int dark = 0;
+    for (int y = fromY; y < toY; ++y)
+        if (qGray(image.pixel(x, y)) < 128) ++dark;
+    return dark;
+}
+
+// The first and last rows with a dark pixel between columns x0 and x1 (-1 when none).
+std::pair<int, int> darkRows(const QImage& image, int x0, int x1) {
+    int first = -1, last = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = x0; x < x1; ++x)
+            if (qGray(image.pixel(x, y)) < 128) {
+                if (first < 0) first = y;
+                last = y;
+                break;
+            }
+    return {first, last};
+}
+
+}  // namespace
+
+TEST(Canvas, ScaleModesMeasureTheDevice) {
+    RecordingCanvas c(794, 1123, 96);
+    EXPECT_EQ(c.ScaleWidth(), 794);  // a fresh picture counts pixels
+    c.SetScaleMode(vbMillimeters);
+    EXPECT_NEAR(c.ScaleWidth(), 794 / 96.0 * 25.4, 1e-9);
+    c.SetScaleMode(vbTwips);
+    EXPECT_NEAR(c.ScaleWidth(), 794 * 15.0, 1e-9);
+    a4Millimetres(c);
+    EXPECT_EQ(c.ScaleMode(), vbUser);
+    EXPECT_EQ(c.ToDevice(210, 297), QPointF(794, 1123));
+    c.Scale(1, 1, 205, 291.6);  // a pre-printed paper's frame: (x1, y1) is the top-left corner
+    EXPECT_EQ(c.ToDevice(1, 1), QPointF(0, 0));
+    EXPECT_NEAR(c.ToDevice(205, 291.6).x(), 794, 1e-9);
+}
+
+TEST(Canvas, PrintPlacesTextByItsTopLeftCornerAndMovesTheCurrentPoint) {
+    RecordingCanvas c;
+    a4Millimetres(c);
+    c.SetFontSize(9);
+    c.SetCurrentX(40);
+    c.SetCurrentY(60);
+    c.Print("07.5");
+    const CanvasOp& op = c.Ops().back();
+    EXPECT_EQ(op.x1, 40);
+    EXPECT_EQ(op.y1, 60);
+    // 9 points at 96 dpi are 12 pixels; a line is 1.2 of them, a character half.
+    const double line = 14.4 * 297 / 1123;
+    EXPECT_NEAR(c.TextHeight("07.5"), line, 1e-9);
+    EXPECT_NEAR(c.TextWidth("07.5"), 4 * 6 * 210 / 794.0, 1e-9);
+    EXPECT_EQ(c.CurrentX(), 0);  // back to the scale's left edge, one line down
+    EXPECT_NEAR(c.CurrentY(), 60 + line, 1e-9);
+    c.SetCurrentX(10);
+    c.PrintInline("ab");
+    EXPECT_NEAR(c.CurrentX(), 10 + c.TextWidth("ab"), 1e-9);
+    EXPECT_NEAR(c.CurrentY(), 60 + line, 1e-9);
+    c.Print(QString::fromUtf8("가나"));  // wide characters take their whole size
+    EXPECT_NEAR(c.Ops().back().x2 - c.Ops().back().x1, 2 * 12 * 210 / 794.0, 1e-9);
+}
+
+TEST(Canvas, StateIsKeptBetweenCallsAndDefaultsFollowTheRuntime) {
+    RecordingCanvas c;
+    a4Millimetres(c);
+    EXPECT_EQ(c.FillStyle(), vbFSTransparent);
+    c.SetForeColor(vbRGB(0, 0, 255));
+    c.SetFontName(QString::fromUtf8("굴림"));
+    c.SetFontBold(true);
+    c.Line(10, 20, 30, 40);             // no colour: the fore colour
+    c.LineFilledBox(1, 2, 3, 4, vbRed);  // the colour given, not the fill colour
+    c.Print("x");
+    const auto ops = c.Ops();
+    ASSERT_EQ(ops.size(), 3u);
+    EXPECT_EQ(ops[0].color, vbRGB(0, 0, 255));
+    EXPECT_EQ(ops[1].color, vbRed);
+    EXPECT_EQ(ops[2].font.name, QString::fromUtf8("굴림"));
+    EXPECT_TRUE(ops[2].font.bold);
+    EXPECT_EQ(c.Dump().split('\n')[1], "FB (1,2)-(3,4) fg=0000FF");
+    c.Line(5, 6, 7, 8);
+    EXPECT_EQ(c.CurrentX(), 7);  // a line leaves the current point at its end
+    EXPECT_EQ(c.CurrentY(), 8);
+}
+
+TEST(RasterCanvas, ThinBoxesAndHairlinesStillCoverAPixel) {
+    RasterCanvas c;
+    a4Millimetres(c);
+    c.LineFilledBox(100, 100, 100.15, 150);  // a 0.15 mm tick: under one pixel wide
+    c.LineFilledBox(120, 100, 120, 150);     // a box of no width
+    const QImage& image = c.Image();
+    const int y0 = qRound(100 * 1123 / 297.0) + 1, y1 = qRound(150 * 1123 / 297.0) - 1;
+    for (double xmm : {100.0, 120.0}) {
+        const int x = static_cast<int>(xmm * 794 / 210);
+        const int dark = darkPixelsInColumn(image, x, y0, y1) + darkPixelsInColumn(image, x + 1, y0, y1);
+        EXPECT_EQ(dark, y1 - y0) << xmm;  // one pixel column, its whole height
+    }
+}
+
+TEST(RasterCanvas, TextHangsFromItsPointAndPointsArePhysical) {
+    RasterCanvas screen;
+    a4Millimetres(screen);
+    screen.SetFontSize(12);
+    screen.SetCurrentX(20);
+    screen.SetCurrentY(50);
+    screen.Print("HHHH");
+    const int top = qRound(50 * 1123 / 297.0);
+    const auto [first, last] = darkRows(screen.Image(), qRound(20 * 794 / 210.0), qRound(40 * 794 / 210.0));
+    ASSERT_GE(first, top);  // nothing above the point
+    EXPECT_LT(last, top + qRound(screen.TextHeight() * 1123 / 297));
+    // The same points on a 300 dpi device measure the same millimetres.
+    RasterCanvas fine(992, 1404, 300);  // a quarter of A4 at 300 dpi
+    fine.SetScaleMode(vbMillimeters);
+    fine.SetFontSize(12);
+    screen.SetScaleMode(vbMillimeters);
+    EXPECT_NEAR(fine.TextHeight(), screen.TextHeight(), screen.TextHeight() * 0.1);
+}
+
+TEST(RasterCanvas, TakesItsBackgroundsSizeAndClsGoesBackToIt) {
+    QImage back(400, 300, QImage::Format_RGB32);
+    back.fill(QColor(232, 236, 235));
+    RasterCanvas c;
+    a4Millimetres(c);
+    c.SetPicture(Picture::FromImage(back, "back"));
+    EXPECT_EQ(c.DeviceWidth(), 400);
+    EXPECT_EQ(c.ScaleWidth(), 210);  // the user scale stays
+    c.LineFilledBox(0, 0, 210, 297, vbBlack);
+    EXPECT_EQ(c.Image().pixel(10, 10), QColor(Qt::black).rgb());
+    c.Cls();
+    EXPECT_EQ(c.Image().pixel(10, 10), QColor(232, 236, 235).rgb());
+    EXPECT_EQ(c.CurrentX(), 0);
+}
+
+TEST(RasterCanvas, PaintsSvgPicturesAndCircles) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("box.svg");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>"
+            "<rect x='0' y='0' width='100' height='100' fill='#0000ff'/></svg>");
+    f.close();
+    const Picture svg = Picture::Load(path);
+    ASSERT_FALSE(svg.IsNull());
+    EXPECT_TRUE(svg.IsVector());
+    EXPECT_TRUE(Picture::Load(dir.filePath("missing.jpg")).IsNull());
+    RasterCanvas c;
+    a4Millimetres(c);
+    c.PaintPicture(svg, 10, 10, 20, 20);
+    EXPECT_EQ(c.Image().pixel(qRound(20 * 794 / 210.0), qRound(20 * 1123 / 297.0)), QColor(0, 0, 255).rgb());
+    c.SetFillStyle(vbFSSolid);
+    c.SetFillColor(vbRed);
+    c.Circle(100, 100, 10);
+    EXPECT_EQ(c.Image().pixel(qRound(100 * 794 / 210.0), qRound(100 * 1123 / 297.0)), QColor(255, 0, 0).rgb());
+}
+
+TEST(PrinterCanvas, AJobBeginsWithTheFirstDrawingAndEndsWithEndDoc) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("sheet.pdf");
+    {
+        QPdfWriter pdf(path);
+        pdf.setResolution(600);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        PrinterCanvas printer(&pdf);
+        printer.EndDoc();  // nothing drawn: no job
+        EXPECT_EQ(printer.JobsEnded(), 0);
+        EXPECT_FALSE(QFile::exists(path));
+        a4Millimetres(printer);
+        EXPECT_NEAR(printer.ToDevice(210, 297).x(), pdf.width(), 1e-6);
+        printer.SetFontSize(9);
+        EXPECT_NEAR(printer.TextHeight(), 4.0, 1.0);  // 9 points are about 4 mm on any device
+        printer.SetCurrentX(20);
+        printer.SetCurrentY(30);
+        printer.Print("Weight");
+        printer.LineFilledBox(20, 40, 80, 42);
+        EXPECT_TRUE(printer.JobActive());
+        printer.EndDoc();
+        EXPECT_EQ(printer.JobsEnded(), 1);
+        EXPECT_FALSE(printer.JobActive());
+    }
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(out.read(5).startsWith("%PDF"));
+}
+
+TEST(PrinterCanvas, JoinedJobsShareOneDocument) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pages.pdf");
+    {
+        QPdfWriter pdf(path);
+        PrinterCanvas printer(&pdf);
+        printer.SetJoinJobs(true);
+        a4Millimetres(printer);
+        for (int page = 0; page < 3; ++page) {
+            printer.LineFilledBox(10, 10, 20, 20);
+            printer.EndDoc();
+        }
+        printer.Finish();
+        EXPECT_EQ(printer.JobsEnded(), 3);
+    }
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    const QByteArray data = out.readAll();
+    EXPECT_EQ(data.count("/Type /Page") - data.count("/Type /Pages"), 3);
+}

@@ -1,0 +1,147 @@
+// The pictures of the installation: the files the build ships (a JPEG of an A4
+// page at 96 dpi and the SVG print backgrounds with their black-and-white
+// variants, under the names the sheets load), the tint of the DELKAR DORE II
+// panel field, and the layout reader.
+#include "picture_layout.h"
+
+#include "foundation/language_ini.h"
+#include "platform/raster_canvas.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kShipped = QStringLiteral(TORVANEL_BUILD_DATAFILE "/");
+const QString kLayouts = QStringLiteral(TORVANEL_SOURCE_DATA_DIR "/../tools/picgen/layouts/");
+
+QString plain(const QString&, const QString&, const QString& text) { return text; }
+
+QImage render(const QString& svg) {
+    QSvgRenderer renderer(svg);
+    QImage image(794, 1123, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    renderer.render(&p);
+    return image;
+}
+
+// The colour of the page at a point in millimetres.
+QRgb at(const QImage& page, double x, double y) {
+    return page.pixel(static_cast<int>(x * page.width() / 210), static_cast<int>(y * page.height() / 297));
+}
+
+bool near(QRgb a, QRgb b, int tolerance) {
+    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+           std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+}  // namespace
+
+TEST(Pictures, TheBuildShipsEveryPictureWithItsPrintBackgrounds) {
+    const char* names[] = {"DELKAR II MAIN", "DELKAR II MAN MAIN", "DELKAR II WOMAN MAIN", "DELKAR II SECOND",
+                           "DELKAR II THIRD", "DELKAR SECOND", "LIFECORDER"};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        const QImage screen(kShipped + name + ".JPG");
+        ASSERT_EQ(screen.size(), QSize(794, 1123));
+        for (const QString& svg : {kShipped + name + ".SVG", kShipped + name + " BLACK.SVG"}) {
+            QSvgRenderer renderer(svg);
+            ASSERT_TRUE(renderer.isValid()) << svg.toStdString();
+            EXPECT_NEAR(renderer.viewBoxF().height() / renderer.viewBoxF().width(), 297.0 / 210, 0.01);
+        }
+        // The print background draws what the screen one shows (the title band), and
+        // the black-and-white one only greys.
+        const QImage colour = render(kShipped + name + ".SVG");
+        const QImage black = render(kShipped + name + " BLACK.SVG");
+        EXPECT_TRUE(near(at(colour, 100, 10), at(screen, 100, 10), 12));
+        for (int y = 0; y < black.height(); y += 7)
+            for (int x = 0; x < black.width(); x += 7) {
+                const QRgb c = black.pixel(x, y);
+                ASSERT_TRUE(std::abs(qRed(c) - qGreen(c)) <= 2 && std::abs(qGreen(c) - qBlue(c)) <= 2) << x << "," << y;
+            }
+    }
+}
+
+TEST(Pictures, ThePanelFieldHasTheColourThePanelSwitchPaints) {
+    // The switch repaints (137, 236)-(202, 269) in RGB 232, 236, 235, in ENGLISH
+    // (137, 236)-(202, 268.5) in RGB 219, 226, 228.
+    for (const char* country : {"KOREA", "ENGLISH", "CHINA"}) {
+        SCOPED_TRACE(country);
+        picgen::Picture_Layout layout;
+        QString error;
+        ASSERT_TRUE(picgen::Read_Layout(kLayouts + "dk2_main.layout", country, layout, error)) << error.toStdString();
+        platform::RasterCanvas page;
+        page.SetScaleMode(platform::vbMillimeters);
+        page.SetScaleWidth(210);
+        page.SetScaleHeight(297);
+        picgen::Draw_Layout(layout, page, country, false, plain);
+        const QRgb tint = QString(country) == "ENGLISH" ? qRgb(219, 226, 228) : qRgb(232, 236, 235);
+        for (const auto& [x, y] : {std::pair{137.5, 236.5}, {170.0, 250.0}, {201.5, 268.2}})
+            EXPECT_EQ(at(page.Image(), x, y), tint) << x << "," << y;
+        EXPECT_EQ(at(page.Image(), 170, 232), qRgb(255, 255, 255));  // the panel's title strip stays white
+    }
+    // The shipped JPEG of the edition carries the same field (up to the JPEG's rounding).
+    const QImage shipped(kShipped + "DELKAR II MAIN.JPG");
+    const QRgb tint = QString(TORVANEL_EDITION_COUNTRY) == "ENGLISH" ? qRgb(219, 226, 228) : qRgb(232, 236, 235);
+    EXPECT_TRUE(near(at(shipped, 170, 250), tint, 2));
+}
+
+TEST(Pictures, LayoutsAreReadWithTheirCountryAndTheirErrorsNamed) {
+    QTemporaryDir dir;
+    const auto write = [&](const QString& name, const QByteArray& text) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    };
+    write("part.inc", "fill 0 0 10 10 1 2 3\n");
+    write("good.layout",
+          "picture \"TEST PAGE DE2\"   # a remark\n"
+          "include part.inc\n"
+          "if country ETC_COUNTRY KOREA\n  font 9 bold\nelse\n  font 7\nend\n"
+          "text 10 20 center INI_X/strY \"A caption\"\n");
+    picgen::Picture_Layout layout;
+    QString error;
+    ASSERT_TRUE(picgen::Read_Layout(dir.filePath("good.layout"), "ETC COUNTRY", layout, error)) << error.toStdString();
+    EXPECT_EQ(layout.name, "TEST PAGE DE2");
+    ASSERT_EQ(layout.steps.size(), 3u);
+    EXPECT_EQ(layout.steps[0].kind, picgen::Layout_Step::Fill);
+    EXPECT_TRUE(layout.steps[1].bold);
+    EXPECT_EQ(layout.steps[2].text, "A caption");
+    ASSERT_TRUE(picgen::Read_Layout(dir.filePath("good.layout"), "JAPAN", layout, error));
+    EXPECT_FALSE(layout.steps[1].bold);
+    EXPECT_EQ(picgen::Black_Svg_Name(layout.name), "TEST PAGE BLACK DE2.SVG");
+    EXPECT_EQ(picgen::Black_Svg_Name("DELKAR II MAIN"), "DELKAR II MAIN BLACK.SVG");
+
+    const std::pair<QByteArray, const char*> bad[] = {
+        {"picture \"X\"\nframe 1 2 3\n", "bad.layout:2: frame wants 4 numbers"},
+        {"picture \"X\"\nwobble 1\n", "bad.layout:2: unknown directive wobble"},
+        {"picture \"X\"\ntext 1 2 middle - \"a\"\n", "bad.layout:2: alignment is left, center or right"},
+        {"picture \"X\"\nif country KOREA\n", "an if has no end"},
+        {"fill 0 0 1 1 0 0 0\n", "no picture name"},
+    };
+    for (const auto& [text, message] : bad) {
+        write("bad.layout", text);
+        EXPECT_FALSE(picgen::Read_Layout(dir.filePath("bad.layout"), "KOREA", layout, error));
+        EXPECT_TRUE(error.contains(message)) << error.toStdString();
+    }
+}
+
+TEST(Pictures, CaptionsComeFromTheLanguageFile) {
+    picgen::Picture_Layout layout;
+    QString error;
+    ASSERT_TRUE(picgen::Read_Layout(kLayouts + "dk2_main.layout", "ENGLISH", layout, error));
+    QStringList asked;
+    platform::RasterCanvas page;
+    page.SetScaleMode(platform::vbMillimeters);
+    picgen::Draw_Layout(layout, page, "ENGLISH", false, [&](const QString& s, const QString& k, const QString& t) {
+        asked << s + "/" + k;
+        return t;
+    });
+    EXPECT_TRUE(asked.contains("INI_SHEET_BACKGROUND/strBodyComposition"));
+    EXPECT_TRUE(asked.contains("INI_QALM810_BODY_TYPE_COMMENT/strObeseIII"));  // the names the sheet stores
+}

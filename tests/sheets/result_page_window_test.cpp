@@ -1,0 +1,207 @@
+// The sheet window on a real main window: which measurement it shows, the
+// backgrounds, tabs and scroll bars it sets up, the entries its first activation
+// runs (seen in the trace), and its opening from RESULT PAGE.
+#include "sheet_fixture.h"
+#include "support/mainwindow_fixture.h"
+
+#include "database/settings.h"
+#include "foundation/folders.h"
+#include "foundation/locale.h"
+#include "foundation/logs.h"
+#include "foundation/export_records.h"
+#include "platform/flexgrid.h"
+#include "platform/picture_box.h"
+#include "sheets/engine/comment_db.h"
+#include "sheets/engine/frm_member_result_page.h"
+#include "sheets/engine/sheet_state.h"
+#include "shell/frm_torvanel.h"
+#include "shell/torvanel_commands.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+class ResultPageWindow : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        strSelectMachine = "DELKAR DORE II";
+        strMultiCountry = "ENGLISH";
+        tfCurrentIsKgLb = false;
+        // The shipped files, as start-up copies them.
+        for (const char* name : {"DELKAR II MAIN.JPG", "DELKAR II MAN MAIN.JPG", "DELKAR II THIRD.JPG", "LIFECORDER.JPG"})
+            ASSERT_TRUE(QFile::copy(QString(TORVANEL_BUILD_DATAFILE "/") + name, Install_Folder("IMAGE") + name));
+        ASSERT_TRUE(QFile::copy(TORVANEL_BUILD_DATAFILE "/PyranoComment.mdb", Install_Folder("DATABASE") + "PyranoComment.mdb"));
+        load();
+        member = sheet_rows::addMember("000123");
+        sheet_rows::addMeasure(member, "000123", "2024-03-04", "09:00:00", {{"sex", 1}, {"age", 40}});
+        sheet_rows::addMeasure(member, "000123", "2024-03-05", "14:07:09",
+                               {{"sex", 1}, {"age", 40}, {"child_print", -1}});
+        chooseMember(member, "000123");
+        traceOn("0001");
+    }
+    void TearDown() override {
+        window.reset();
+        tfKidsResultPageState = tfDK2ChildPrintState = tfDK2ManPageState = false;
+        byteResultPageCallSource = 0;
+        MainWindowTest::TearDown();
+    }
+
+    static void chooseMember(qint64 pindex, const QString& id) {
+        platform::FlexGrid* grid = frmTorvanel.GridMemberInfo;
+        grid->setRows(2);
+        grid->setTextMatrix(1, 0, QString::number(pindex));
+        grid->setTextMatrix(1, 1, id);
+        grid->setRow(1);
+    }
+
+    // Loads and shows the window, as its first activation sees it.
+    void open() {
+        window.reset(Load_frmMemberResultPage());
+        window->show();
+        QCoreApplication::processEvents();
+    }
+
+    static int traced(const QString& procedure) {
+        QFile f(strTraceFile);
+        if (!f.open(QIODevice::ReadOnly)) return 0;
+        int n = 0;
+        for (const QByteArray& line : f.readAll().split('\n'))
+            if (line.trimmed().endsWith(": " + procedure.toUtf8())) ++n;
+        return n;
+    }
+
+    static bool tabShown(int tab) { return frmMemberResultPage.sstabMemberResultPage->isTabVisible(tab); }
+
+    std::unique_ptr<QDialog> window;
+    qint64 member = 0;
+};
+
+}  // namespace
+
+TEST_F(ResultPageWindow, OpensOnTheNewestMeasurementWithPageOneOnItsBackground) {
+    DELKARPLUSII_Measure_Data_For_Interface.setNumber(1, "stale");
+    open();
+    FrmMemberResultPage_Controls& f = frmMemberResultPage;
+    EXPECT_TRUE(tfResultPageReady);
+    EXPECT_TRUE(tfMemberResultPageWindowOpen);
+    EXPECT_EQ(f.lngMemberIndex, member);
+    ASSERT_TRUE(f.rsMemberMeasure.IsOpen());
+    EXPECT_EQ(f.rsMemberMeasure.RecordCount(), 2);
+    EXPECT_TRUE(f.picMemberResult->Canvas().GetPicture().Name().endsWith("IMAGE/DELKAR II MAIN.JPG"));
+    EXPECT_EQ(f.picMemberResult->size(), QSize(794, 1123));
+    EXPECT_EQ(f.picMemberResult->Canvas().ScaleWidth(), 210);
+    EXPECT_EQ(f.vscResultPage->maximum(), 16845 - 9405);  // the page's height less the box's, in twips
+    EXPECT_TRUE(f.picMemberResultThird->Canvas().GetPicture().Name().endsWith("DELKAR II THIRD.JPG"));
+    // ENGLISH, kg: no page 2; no pedometer days: no pedometer tab or day frame.
+    EXPECT_TRUE(tabShown(0));
+    EXPECT_FALSE(tabShown(1));
+    EXPECT_TRUE(tabShown(2));
+    EXPECT_FALSE(tabShown(3));
+    EXPECT_FALSE(f.fraLifeCorderSetting->isVisible());
+    // The DK2 record is blanked before the entries draw page 1 and page 3.
+    EXPECT_EQ(DELKARPLUSII_Measure_Data_For_Interface.number(1), QString(10, ' '));
+    EXPECT_EQ(traced("Get_Member_Result_Print"), 1);
+    EXPECT_EQ(traced("Get_Member_Result_Print_Third_DELKARII"), 1);
+    EXPECT_TRUE(f.strJPGFileName.endsWith("_000123"));
+    EXPECT_TRUE(dbPyranoComment.IsOpen());
+    // A second activation draws nothing again.
+    FrmMemberResultPage::Form_Activate();
+    EXPECT_EQ(traced("Get_Member_Result_Print"), 1);
+
+    window.reset();
+    EXPECT_FALSE(tfResultPageReady);
+    EXPECT_FALSE(tfMemberResultPageWindowOpen);
+    EXPECT_EQ(Sheet_Targets.picMemberResult, nullptr);
+    EXPECT_FALSE(dbPyranoComment.IsOpen());
+}
+
+TEST_F(ResultPageWindow, FromTheMeasurementListTheChosenMeasurementAndTheOnesBefore) {
+    platform::FlexGrid* grid = frmTorvanel.GridVerifyMeasureInfo;
+    grid->setRows(3);
+    grid->setTextMatrix(2, 0, "2024/03/04");
+    grid->setTextMatrix(2, 1, "09:00:00");
+    grid->setTextMatrix(2, 2, "000123");
+    grid->setRow(2);
+    byteResultPageCallSource = 2;
+    open();
+    ASSERT_TRUE(frmMemberResultPage.rsMemberMeasure.IsOpen());
+    EXPECT_EQ(frmMemberResultPage.rsMemberMeasure.RecordCount(), 1);
+    EXPECT_EQ(frmMemberResultPage.strMeasureMemberID, "000123");
+}
+
+TEST_F(ResultPageWindow, CountryAndUnitsChooseTabsBackgroundsAndSheets) {
+    struct Case {
+        const char* country;
+        bool lb;
+        const char* background;
+        bool secondTab, thirdTab, options;
+        const char* entry;
+    } cases[] = {
+        // KOREA with child print: the boy's chart and the three DK2 pages.
+        {"KOREA", false, "DELKAR II MAN MAIN.JPG", true, true, true, "Get_Member_Result_Print_Second_DELKARII"},
+        {"CHINA", false, "DELKAR II MAIN.JPG", false, true, true, "Get_Member_Result_Print_Third_DELKARII"},
+        {"GERMAN", true, "DELKAR II MAIN.JPG", false, false, false, "Get_Member_Result_Print_inch"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.country);
+        strMultiCountry = c.country;
+        tfCurrentIsKgLb = c.lb;
+        open();
+        const FrmMemberResultPage_Controls& f = frmMemberResultPage;
+        EXPECT_TRUE(f.picMemberResult->Canvas().GetPicture().Name().endsWith(c.background));
+        EXPECT_EQ(tabShown(1), c.secondTab);
+        EXPECT_EQ(tabShown(2), c.thirdTab);
+        EXPECT_EQ(f.frmControlDisplayOption->isVisible(), c.options);
+        EXPECT_EQ(traced(c.entry), 1);
+        EXPECT_EQ(tfDK2ChildPrintState, QString(c.country) == "KOREA");
+        if (QString(c.country) == "CHINA")
+            EXPECT_EQ(f.sstabMemberResultPage->tabText(2), f.sstabMemberResultPage->tabText(1));
+        window.reset();
+        QFile::remove(strTraceFile);
+    }
+}
+
+TEST_F(ResultPageWindow, WithoutAMemberTheWindowOpensWithItsBackgroundsOnly) {
+    chooseMember(0, "");
+    open();
+    EXPECT_FALSE(frmMemberResultPage.rsMemberMeasure.IsOpen());
+    EXPECT_EQ(traced("Get_Member_Result_Print"), 0);
+    EXPECT_TRUE(frmMemberResultPage.picMemberResult->Canvas().GetPicture().Name().endsWith("DELKAR II MAIN.JPG"));
+    EXPECT_TRUE(tfResultPageReady);
+}
+
+TEST_F(ResultPageWindow, ResultPageCommandOpensTheWindow) {
+    frmTorvanel.txtMemberInfo[0]->setText("000123");
+    // The window is modal: a timer closes it once it has drawn its pages.
+    bool shown = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (!frmMemberResultPage.form || !frmMemberResultPage.form->isVisible() || !tfResultPageReady) return;
+        shown = frmMemberResultPage.tfResultPageDrawn;
+        FrmMemberResultPage::cmdClose_Click();
+    });
+    closer.start(10);
+    cmdResulPage_Click();
+    closer.stop();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(frmMemberResultPage.form, nullptr);  // unloaded when it closed
+}
+
+TEST_F(ResultPageWindow, ScrollingMovesThePage) {
+    open();
+    FrmMemberResultPage_Controls& f = frmMemberResultPage;
+    f.vscResultPage->setValue(750);
+    EXPECT_EQ(f.picMemberResult->y(), -50);  // 750 twips are 50 pixels
+    f.vscResultPage->setValue(f.vscResultPage->maximum());
+    EXPECT_EQ(f.picMemberResult->y() + f.picMemberResult->height(), f.picBackGround->height());
+}

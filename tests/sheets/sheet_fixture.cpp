@@ -1,0 +1,70 @@
+#include "sheet_fixture.h"
+
+#include "database/database_files.h"
+#include "database/measure_queries.h"
+#include "database/settings.h"
+#include "foundation/folders.h"
+#include "foundation/locale.h"
+#include "foundation/measure_records.h"
+#include "interface/interface_state.h"
+#include "sheets/engine/sheet_state.h"
+
+#include <QImage>
+
+void SheetFixture::SetUp() {
+    saved = {strSelectMachine, strMultiCountry, strDateFormat, tfCurrentIsKgLb, tfCheckMakeMeasureJPG,
+             tfLifeCorder15Day};
+    InstallFixture::SetUp();
+    ASSERT_NO_FATAL_FAILURE(prepareInstall());
+    ASSERT_TRUE(All_Database_Openning());
+    strSelectMachine = "DELKAR DORE II";
+    strDateFormat = "yyyy/mm/dd";
+}
+
+void SheetFixture::TearDown() {
+    Sheet_Targets = Sheet_Target_Set{};
+    tfResultDrawForInterface = tfInterfaceExportRunning = false;
+    tfKidsResultPageState = tfOmreKidsPageState = tfDK2ChildPrintState = tfDK2ManPageState = false;
+    tfLifeCorderDataExistState = false;
+    All_Database_Closing();
+    platform::Database_Release_Idle();
+    InstallFixture::TearDown();
+    strSelectMachine = saved.model;
+    strMultiCountry = saved.country;
+    strDateFormat = saved.dateFormat;
+    tfCurrentIsKgLb = saved.kgLb;
+    tfCheckMakeMeasureJPG = saved.exportJpg;
+    tfLifeCorder15Day = saved.lifeCorder15;
+}
+
+qint64 sheet_rows::addMember(const QString& id, const QString& sex) {
+    objTodayMeasureDB.Execute(
+        "INSERT INTO member_info (id_num, pname, sungbyul, birthday, calory, height, IsKgLb, measure_date, "
+        "measure_time, fill_finish_state) VALUES (?, 'Member', ?, '1980-04-05', 1, 172.5, 0, '2024-01-02', "
+        "'10:11:12', -1)",
+        {id, sex});
+    return objTodayMeasureDB.LastAutoNumber();
+}
+
+void sheet_rows::addMeasure(qint64 member, const QString& id, const QString& date, const QString& time,
+                              const std::map<QString, QVariant>& columns) {
+    QString names = "pinfo_index, id_number, mname, received_date, received_time, measure_date, measure_time";
+    QString marks = "?, ?, 'Member', ?, ?, ?, ?";
+    platform::DbParams params{member, id, date, time, date, time};
+    for (const auto& [column, value] : columns) {
+        names += ", " + column;
+        marks += ", ?";
+        params.push_back(value.isValid() ? platform::DbParam(value) : platform::DbParam());
+    }
+    objTodayMeasureDB.Execute("INSERT INTO member_data (" + names + ") VALUES (" + marks + ")", params);
+}
+
+platform::Recordset sheet_rows::measures(qint64 member) {
+    return GetMember_Record_Set(static_cast<int32_t>(member), QString(), QString(), 0);
+}
+
+void sheet_rows::addImage(const QString& name) {
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    ASSERT_TRUE(image.save(Install_Folder("IMAGE") + name, name.endsWith(".BMP") ? "BMP" : "JPG"));
+}

@@ -1,0 +1,45 @@
+#pragma once
+// A fresh installation with its databases open, a member with stored
+// measurements, and the sheet globals put back after each test.
+#include "support/install_fixture.h"
+
+#include "platform/dao.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <map>
+
+// Rows and files of a test installation whose databases are open.
+namespace sheet_rows {
+// A member; its pindex.
+qint64 addMember(const QString& id, const QString& sex = "1");
+// A measurement of the member at that moment with the columns given (column ->
+// value, an invalid QVariant for Null).
+void addMeasure(qint64 member, const QString& id, const QString& date, const QString& time,
+                const std::map<QString, QVariant>& columns = {});
+// The member's measurements as the sheet window reads them, on the last row.
+platform::Recordset measures(qint64 member);
+// A small picture of that name in the IMAGE folder ("Torvanel Logo.BMP" is the logo).
+void addImage(const QString& name);
+}  // namespace sheet_rows
+
+class SheetFixture : public InstallFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    static qint64 addMember(const QString& id, const QString& sex = "1") { return sheet_rows::addMember(id, sex); }
+    static void addMeasure(qint64 member, const QString& id, const QString& date, const QString& time,
+                           const std::map<QString, QVariant>& columns = {}) {
+        sheet_rows::addMeasure(member, id, date, time, columns);
+    }
+    static platform::Recordset measures(qint64 member) { return sheet_rows::measures(member); }
+    static void addLogo() { sheet_rows::addImage("Torvanel Logo.BMP"); }
+
+    // Settings and flags the sheet tests change.
+    struct Saved {
+        QString model, country, dateFormat;
+        bool kgLb = false, exportJpg = false, lifeCorder15 = false;
+    } saved;
+};

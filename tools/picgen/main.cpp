@@ -1,0 +1,70 @@
+// torvanel-picgen: draws the pictures of the installation from their layout
+// descriptions into the program's DATAFILE folder (see picture_layout.h).
+//
+//   torvanel-picgen --layouts DIR --language-ini FILE --country ENGLISH --out DIR
+//
+// Every "*.layout" file of the folder is one picture; "*.inc" files are only
+// included by them.
+#include "picture_layout.h"
+
+#include "foundation/folders.h"
+#include "database/settings.h"
+#include "foundation/language_ini.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <cstdio>
+#include <future>
+#include <mutex>
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Draws the pictures of the installation from their layouts.");
+    parser.addHelpOption();
+    parser.addOption({"layouts", "Folder of the layout files.", "dir"});
+    parser.addOption({"language-ini", "Language.ini whose texts the captions take.", "file"});
+    parser.addOption({"country", "Country of the edition.", "country", "ENGLISH"});
+    parser.addOption({"out", "Folder the pictures are written to.", "dir"});
+    parser.process(app);
+    if (!parser.isSet("layouts") || !parser.isSet("out")) parser.showHelp(2);
+
+    if (parser.isSet("language-ini")) strAppPath = QFileInfo(parser.value("language-ini")).absolutePath() + "/";
+    const QString country = parser.value("country");
+    const QString out = parser.value("out");
+    QDir().mkpath(out);
+    strMultiCountry = country;  // the code page of a Language.ini that is not UTF-8
+    std::mutex iniLock;         // the file reader keeps a cache of its own
+    const auto caption = [&iniLock](const QString& section, const QString& key, const QString& text) {
+        const std::lock_guard<std::mutex> hold(iniLock);
+        return GetString_ofINI(section, key, text);
+    };
+
+    const QFileInfoList files = QDir(parser.value("layouts")).entryInfoList({"*.layout"}, QDir::Files, QDir::Name);
+    std::vector<picgen::Picture_Layout> layouts(files.size());
+    for (int i = 0; i < files.size(); ++i) {
+        QString error;
+        if (!picgen::Read_Layout(files[i].filePath(), country, layouts[i], error)) {
+            std::fprintf(stderr, "torvanel-picgen: %s\n", qPrintable(error));
+            return 1;
+        }
+    }
+    // The pictures are independent of each other: drawn side by side.
+    std::vector<std::future<QString>> drawing;
+    for (const picgen::Picture_Layout& layout : layouts)
+        drawing.push_back(std::async(std::launch::async, [&, layout] {
+            QString error;
+            picgen::Write_Picture_Files(layout, out, country, caption, error);
+            return error;
+        }));
+    bool ok = true;
+    for (std::future<QString>& d : drawing)
+        if (const QString error = d.get(); !error.isEmpty()) {
+            std::fprintf(stderr, "torvanel-picgen: %s\n", qPrintable(error));
+            ok = false;
+        }
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,188 @@
+// torvanel-screenshot: walks a new user's way to a result sheet in the real
+// program and saves a picture of the screen. Meant for a display such as Xvfb:
+//
+//   xvfb-run -a -s "-screen 0 1280x1024x24" torvanel-screenshot --out sheet.png \
+//       [--model "DELKAR DORE II"] [--country ENGLISH] [--tab 0]
+//
+// A fresh installation is made in a temporary folder with the model and country
+// chosen; the program starts as usual (login with the default user), the member
+// 123 is registered, the analyser simulator sends a measurement over a
+// pseudo-terminal, the member is chosen and RESULT PAGE pressed; the screen is
+// saved once the sheet window has drawn its pages.
+#include "analyser_sim.h"
+
+#include "database/database_files.h"
+#include "database/log_user_pedometer_tables.h"
+#include "database/settings.h"
+#include "foundation/folders.h"
+#include "foundation/member_id.h"
+#include "platform/dao.h"
+#include "platform/flexgrid.h"
+#include "platform/paths.h"
+#include "sheets/engine/frm_member_result_page.h"
+#include "sheets/engine/sheet_state.h"
+#include "shell/frm_torvanel.h"
+#include "shell/member_grids.h"
+#include "shell/startup.h"
+#include "shell/torvanel_commands.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QScreen>
+#include <QSocketNotifier>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+// Runs `step` every 20 ms until it says it is done; gives up after 30 s.
+void waitThen(const char* what, const std::function<bool()>& step) {
+    auto* timer = new QTimer;
+    auto* started = new QElapsedTimer;
+    started->start();
+    QObject::connect(timer, &QTimer::timeout, [timer, started, step, what] {
+        if (started->hasExpired(30000)) {
+            std::fprintf(stderr, "torvanel-screenshot: gave up waiting for %s\n", what);
+            QCoreApplication::exit(1);
+            timer->stop();
+            return;
+        }
+        if (step()) {
+            timer->stop();
+            timer->deleteLater();
+            delete started;
+        }
+    });
+    timer->start(20);
+}
+
+QWidget* topLevel(const char* name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible()) return w;
+    return nullptr;
+}
+
+// The member's ID as the installation writes it (padded to its ID length).
+QString memberId() { return Get_ID_Format("123", QString(std::max(intUsedIDNumberLength, 0), '0')); }
+
+bool measurementSaved() {
+    if (!objTodayMeasureDB.IsOpen()) return false;
+    return objTodayMeasureDB.OpenRecordset("SELECT COUNT(*) FROM member_data").Fields(0).toInt() > 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Saves a screen picture of a result sheet reached as a new user would.");
+    parser.addHelpOption();
+    parser.addOption({"out", "The PNG file to write.", "file"});
+    parser.addOption({"model", "Analyser model.", "model", "DELKAR DORE II"});
+    parser.addOption({"country", "Country setting.", "country", "ENGLISH"});
+    parser.addOption({"tab", "Tab of the sheet window to show.", "n", "0"});
+    parser.addOption({"program-dir", "Program folder (Language.ini, DATAFILE).", "dir", TORVANEL_PROGRAM_FILES});
+    parser.process(app);
+    if (!parser.isSet("out")) parser.showHelp(2);
+    const QString out = parser.value("out");
+    const QString model = parser.value("model");
+
+    QTemporaryDir home;
+    qputenv("TORVANEL_HOME", (home.path() + "/install").toUtf8());
+    qputenv("TORVANEL_PROGRAM_DIR", parser.value("program-dir").toUtf8());
+    const analyser_sim::Model* simModel = analyser_sim::findModel(model.toStdString());
+    if (!simModel) {
+        std::fprintf(stderr, "torvanel-screenshot: the simulator has no model %s\n", qPrintable(model));
+        return 2;
+    }
+    analyser_sim::Analyser analyser(*simModel);
+    std::string error;
+    if (!analyser.open(&error)) {
+        std::fprintf(stderr, "torvanel-screenshot: %s\n", error.c_str());
+        return 2;
+    }
+    QSocketNotifier notifier(analyser.masterFd(), QSocketNotifier::Read);
+    QObject::connect(&notifier, &QSocketNotifier::activated, [&] { analyser.pump(); });
+    QTimer pump;
+    QObject::connect(&pump, &QTimer::timeout, [&] { analyser.pump(); });
+    pump.start(5);
+
+    // The installation as an administrator left it: the analyser on a port, the
+    // model and country chosen.
+    INSTALL_ROOT = platform::installRoot();
+    strAppPath = platform::programFolder();
+    if (!Checking_The_Torvanel_Directory() || !Checking_The_DataBase_File()) return 3;
+    QFile conf(INSTALL_ROOT + "Torvanel.conf");
+    if (!conf.open(QIODevice::WriteOnly)) return 3;
+    conf.write(QString("[Torvanel]\nCom1Device=%1\n").arg(QString::fromStdString(analyser.slavePath())).toUtf8());
+    conf.close();
+    System_Manager_Option_Table_Handling(2,
+                                         "UPDATE option_for_country_machine SET multi_country = ?, select_machine = ?",
+                                         {parser.value("country"), model});
+    platform::Database_Release_Idle();
+
+    if (!Main()) return 4;
+
+    waitThen("the login window", [] {  // the default user
+        QWidget* login = topLevel("frmStartWindow");
+        if (!login) return false;
+        login->findChild<QLineEdit*>("txtUserPassword")->setText(Default_User_Password());
+        login->findChild<QPushButton*>("cmdOK")->click();
+        return true;
+    });
+    waitThen("the main window", [&] {  // the member, then the analyser's measurement
+        if (!frmTorvanel.form || !frmTorvanel.form->isVisible() || !objTodayMeasureDB.IsOpen()) return false;
+        objTodayMeasureDB.Execute(
+            "INSERT INTO member_info (id_num, pname, sungbyul, birthday, calory, height, IsKgLb, fill_finish_state) "
+            "VALUES (?, 'Dana Example', '0', '1984-05-06', 2, 168.5, 0, -1)",
+            {memberId()});
+        mnuViewAllMemberList_Click();
+        analyser.measurement.id = "123";
+        analyser.measurement.sex = 0;
+        analyser.measurement.age = 40;
+        analyser.measurement.heightTenths = 1685;
+        analyser.measurement.weightTenths = 612;
+        analyser.sendMeasurement();
+        return true;
+    });
+    const int tab = parser.value("tab").toInt();
+    waitThen("the measurement", [&] {  // stored: choose the member, press RESULT PAGE
+        if (!measurementSaved()) return false;
+        QTimer::singleShot(0, [] {
+            mnuViewAllMemberList_Click();
+            platform::FlexGrid* grid = frmTorvanel.GridMemberInfo;
+            for (int row = 1; row < grid->Rows(); ++row)
+                if (grid->TextMatrix(row, 1).trimmed() == memberId()) grid->setRow(row);
+            frmTorvanel.txtMemberInfo[0]->setText(memberId());
+            imgShortButton_Click(3);  // modal until the picture is taken
+            QCoreApplication::exit(0);
+        });
+        waitThen("the sheet window", [&, tab] {
+            if (!tfResultPageReady || !frmMemberResultPage.form) return false;
+            frmMemberResultPage.sstabMemberResultPage->setCurrentIndex(tab);
+            QTimer::singleShot(300, [&] {
+                const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+                if (!screen.save(out)) std::fprintf(stderr, "torvanel-screenshot: cannot write %s\n", qPrintable(out));
+                FrmMemberResultPage::cmdClose_Click();
+            });
+            return true;
+        });
+        return true;
+    });
+    analyser.onEvent = [](const analyser_sim::Analyser::Event& e) {
+        if (qEnvironmentVariableIsSet("TORVANEL_SCREENSHOT_DEBUG"))
+            std::fprintf(stderr, "%s %s\n", e.fromProgram ? "<-" : "->", analyser_sim::printable(e.bytes).c_str());
+    };
+    const int rc = app.exec();
+    Torvanel_Software_Terminate();
+    return rc;
+}
