@@ -137,8 +137,15 @@ public:
         for (Row_Hint& h : m_hints)
             if (h.col == col) h.from = std::min(h.from, row);
         cell = text;
+        if (m_held > 0) return;
         const QModelIndex i = index(row, col);
         emit dataChanged(i, i);
+    }
+
+    void holdWrites() { ++m_held; }
+    void releaseWrites() {
+        if (--m_held > 0 || m_rows == 0 || m_cols == 0) return;
+        emit dataChanged(index(0, 0), index(m_rows - 1, m_cols - 1), {Qt::DisplayRole, Qt::TextAlignmentRole});
     }
 
     // ---- lookups over the data rows ----
@@ -225,8 +232,10 @@ public:
         for (int r = 0; r < m_rows; ++r)
             for (int c = 0; c < std::min(cols, m_cols); ++c) cells[static_cast<size_t>(r) * cols + c] = text(r, c);
         m_cells.swap(cells);
-        forgetLookups();
         m_cols = cols;
+        std::erase_if(m_indexes, [cols](const Column_Index& x) { return x.col >= cols; });
+        std::erase_if(m_hints, [cols](const Row_Hint& h) { return h.col >= cols; });
+        rebuildLookups();
         m_headers.resize(cols);
         m_headerAlign.resize(cols, 0);
         m_align.resize(cols, 9);
@@ -237,8 +246,8 @@ public:
     void headerToFirstRow() {
         beginInsertRows({}, 0, 0);
         m_cells.insert(m_cells.begin(), m_headers.begin(), m_headers.end());
-        forgetLookups();
         ++m_rows;
+        rebuildLookups();
         std::fill(m_headers.begin(), m_headers.end(), QString());
         endInsertRows();
         if (m_cols > 0) emit headerDataChanged(Qt::Horizontal, 0, m_cols - 1);
@@ -248,15 +257,15 @@ public:
         beginRemoveRows({}, 0, 0);
         std::move(m_cells.begin(), m_cells.begin() + m_cols, m_headers.begin());
         m_cells.erase(m_cells.begin(), m_cells.begin() + m_cols);
-        forgetLookups();
         --m_rows;
+        rebuildLookups();
         endRemoveRows();
         if (m_cols > 0) emit headerDataChanged(Qt::Horizontal, 0, m_cols - 1);
     }
 
     void clearTexts() {
         std::fill(m_cells.begin(), m_cells.end(), QString());
-        forgetLookups();
+        rebuildLookups();
         std::fill(m_headers.begin(), m_headers.end(), QString());
         if (m_cols == 0) return;
         if (m_rows > 0) emit dataChanged(index(0, 0), index(m_rows - 1, m_cols - 1));
@@ -270,7 +279,7 @@ public:
         for (int source : order)
             for (int c = 0; c < m_cols; ++c) moved.push_back(std::move(m_cells[at(source, c)]));
         std::move(moved.begin(), moved.end(), m_cells.begin() + static_cast<std::ptrdiff_t>(at(first, 0)));
-        forgetLookups();
+        rebuildLookups();
         const int last = first + static_cast<int>(order.size()) - 1;
         emit dataChanged(index(first, 0), index(last, m_cols - 1));
     }
@@ -312,10 +321,14 @@ private:
         FlexGrid::Row_Test test;
         int from;
     };
-    // Rows moved or every text changed: the lookups start afresh.
-    void forgetLookups() {
-        m_indexes.clear();
-        m_hints.clear();
+    // Rows moved or every text changed: the indexes are made again (a column once
+    // looked up stays indexed, so a refill keeps it in step as it goes).
+    void rebuildLookups() {
+        for (Column_Index& x : m_indexes) {
+            x.rows.clear();
+            for (int r = 0; r < m_rows; ++r) x.add(r, text(r, x.col));
+        }
+        for (Row_Hint& h : m_hints) h.from = 0;
     }
 
     int m_rows = 0, m_cols = 0;
@@ -325,6 +338,7 @@ private:
     std::vector<int> m_align;        // runtime alignment numbers
     std::vector<Column_Index> m_indexes;
     std::vector<Row_Hint> m_hints;
+    int m_held = 0;  // Held_Writes alive
 };
 
 FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), m_model(new FlexGridModel(this)) {
@@ -535,6 +549,14 @@ int FlexGrid::FirstRowWhere(int col, Row_Test test, int firstRow) const {
         firstRow = m_fixedRows;
     }
     return m_model->firstRowWhere(col, test, firstRow - m_fixedRows) + m_fixedRows;
+}
+
+FlexGrid::Held_Writes::Held_Writes(FlexGrid* grid) : m_grid(grid) {
+    if (m_grid) m_grid->m_model->holdWrites();
+}
+
+FlexGrid::Held_Writes::~Held_Writes() {
+    if (m_grid) m_grid->m_model->releaseWrites();
 }
 
 int FlexGrid::ColWidth(int col) const { return validCol(col) ? m_colWidths[col] : 0; }

@@ -58,6 +58,18 @@ public:
 
     QString TextMatrix(int row, int col) const;
     bool setTextMatrix(int row, int col, const QString& text);
+    // While a Held_Writes lives, written cells are not shown one by one: the
+    // view is told once, when the last one ends (a fill of many rows).
+    class Held_Writes {
+    public:
+        explicit Held_Writes(FlexGrid* grid);
+        ~Held_Writes();
+        Held_Writes(const Held_Writes&) = delete;
+        Held_Writes& operator=(const Held_Writes&) = delete;
+
+    private:
+        FlexGrid* m_grid;
+    };
 
     // Widths and heights in twips.
     int ColWidth(int col) const;

@@ -420,7 +420,7 @@ TEST_F(GridSetupTest, IndexedLookupsFindWhatAWalkFinds) {
     };
     for (int step = 0; step < 600; ++step) {
         const int rows = grid.Rows();
-        switch (next(10)) {
+        switch (next(12)) {
         case 0: grid.setRows(rows + 1 + next(5)); break;  // room at the end
         case 1:                                            // a row less
             if (rows > 2) grid.setRows(rows - 1);
@@ -434,6 +434,12 @@ TEST_F(GridSetupTest, IndexedLookupsFindWhatAWalkFinds) {
                 grid.setRowSel(rows - 1);
                 grid.Sort([&](int a, int b) { return grid.TextMatrix(a, 1).compare(grid.TextMatrix(b, 1)); });
             }
+            break;
+        case 4:  // the header row becomes a data row and back
+            if (step % 7 == 0) grid.setFixedRows(grid.FixedRows() == 1 ? 0 : 1);
+            break;
+        case 5:  // a column more, then one less
+            grid.setCols(grid.Cols() == 4 ? 5 : 4);
             break;
         default:  // a member written into a row
             if (rows > 1) {
