@@ -1,11 +1,14 @@
-// bench_measurement_road [--model NAME] [--iterations N] [--members N] [--measurements N] [--keep DIR]
+// bench_measurement_road [--model NAME] [--iterations N] [--members N] [--measurements N] [--listed N] [--keep DIR]
 //
 // Time from the last byte of a 1,200-byte DELKAR DORE II measurement frame on
 // the wire to the program's acknowledgement read back by the analyser, with the
 // analyser played on a pseudo-terminal and the whole road in this process:
 // frame, dispatcher, field-table row, decoder, member lookup, duplicate check,
 // saving the row and the member in one transaction, result grids, reply. The
-// measurement database holds 100,000 members and 1,000,000 measurements.
+// measurement database holds 100,000 members and 1,000,000 measurements; the
+// main window is loaded and shown (offscreen) with its own procedures, and its
+// member list shows the first --listed members by ID (all of them with
+// --listed 0; default 200).
 // Target: 15 ms at the 95th percentile (5 % of the frame's 312 ms on the wire
 // at 38400 baud). Exit status 1 when it is missed or a measurement is lost.
 //
@@ -17,8 +20,11 @@
 #include "analyser_sim.h"
 #include "database/database_files.h"
 #include "database/grid_setup.h"
+#include "database/measure_queries.h"
+#include "database/member_queries.h"
 #include "database/record_layouts.h"
 #include "database/settings.h"
+#include "devicelink/control/device_commands.h"
 #include "devicelink/decode/received_measure.h"
 #include "devicelink/dispatch/record_dispatch.h"
 #include "devicelink/link_state.h"
@@ -30,8 +36,11 @@
 #include "platform/flexgrid.h"
 #include "platform/msgbox.h"
 #include "platform/profile.h"
+#include "shell/frm_torvanel.h"
+#include "shell/member_grids.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -52,6 +61,7 @@ namespace {
 
 constexpr double kTargetMs = 15.0;
 const analyser_sim::Bytes kPositive = std::string("\x02" "D\x06\x03\x4F", 5);
+const std::string kPollStart("\x02M\x05", 3);
 const analyser_sim::Bytes kQmtPositive = std::string("\x02\x06\x03\x0B", 4);
 
 bool runUntil(const std::function<bool()>& done, int ms = 10000) {
@@ -152,7 +162,7 @@ analyser_sim::Measurement measurementOf(const analyser_sim::Model& model, int k)
 }  // namespace
 
 int main(int argc, char** argv) {
-    int iterations = 100, members = 100000, measurements = 1000000;
+    int iterations = 100, members = 100000, measurements = 1000000, listed = 200;
     QString keep;
     const char* modelName = "DELKAR DORE II";
     for (int i = 1; i < argc; ++i) {
@@ -161,10 +171,11 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--members") && i + 1 < argc) members = std::max(50000, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--measurements") && i + 1 < argc)
             measurements = std::max(1, std::atoi(argv[++i]));
+        else if (!std::strcmp(argv[i], "--listed") && i + 1 < argc) listed = std::max(0, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--keep") && i + 1 < argc) keep = argv[++i];
         else {
             std::fprintf(stderr, "usage: bench_measurement_road [--model NAME] [--iterations N] [--members N] "
-                                 "[--measurements N] [--keep DIR]\n");
+                                 "[--measurements N] [--listed N] [--keep DIR]\n");
             return 2;
         }
     }
@@ -199,21 +210,6 @@ int main(int argc, char** argv) {
     }
     const int storedBefore = objTodayMeasureDB.OpenRecordset("SELECT COUNT(*) FROM member_data").Fields(0).toInt();
 
-    // The main window's result grids and a member list of the day.
-    platform::FlexGrid first, second, third, blood, list;
-    GridMeasureFirstInfo_Setting(&first);
-    GridMeasureSecondInfo_Setting(&second);
-    GridMeasureThirdInfo_Setting(&third);
-    blood.setCols(5);
-    list.setCols(21);
-    list.setRows(201);
-    for (int r = 1; r <= 200; ++r) list.setTextMatrix(r, 1, QString("%1").arg(r * 7, 8, 10, QChar('0')));
-    Measure_View.GridMeasureFirstInfo = &first;
-    Measure_View.GridMeasureSecondInfo = &second;
-    Measure_View.GridMeasureThirdInfo = &third;
-    Measure_View.GridMeasureBloodInfo = &blood;
-    Measure_View.GridMemberInfo = &list;
-
     analyser_sim::Analyser sim(*model);
     const analyser_sim::Bytes& positive = model->blocks ? kQmtPositive : kPositive;
     std::string error;
@@ -225,11 +221,31 @@ int main(int argc, char** argv) {
     QObject::connect(&notifier, &QSocketNotifier::activated, [&] { sim.pump(); });
     platform::profileWriteString(root + "Torvanel.conf", "Torvanel", "Com1Device",
                                  QString::fromStdString(sim.slavePath()), "CP1252");
-    Serial_Port_Setting();
+
+    // The main window as after the login, its member list showing `listed` members.
+    QMainWindow* window = Load_frmTorvanel();
+    window->show();
+    QCoreApplication::processEvents();
+    frmTorvanel_Form_Activate();
+    QElapsedTimer listing;
+    listing.start();
+    if (listed == 0) {
+        mnuViewAllMemberList_Click();
+    } else {
+        Sql_Query q{"SELECT * FROM member_info", {}, "ORDER BY id_num LIMIT " + QString::number(listed), {}};
+        platform::Recordset rs = Open_Filtered_Recordset(q);
+        MemberInfo_Record_Display_To_Grid(rs, frmTorvanel.GridMemberInfo);
+    }
+    QCoreApplication::processEvents();
+    std::printf("member list: %d rows in %.0f ms\n", frmTorvanel.GridMemberInfo->Rows() - 1,
+                static_cast<double>(listing.elapsed()));
+    if (!tfCom1PortOpen) Serial_Port_Setting();
     if (!tfCom1PortOpen) {
         std::fprintf(stderr, "analyser port not open\n");
         return 1;
     }
+    // The road is measured alone: the real-time poll has a benchmark of its own.
+    trmDataCommandRealTime().stop();
 
     // Each run of a kept folder starts its measurement times after the last run's.
     const int offset = (storedBefore - measurements) + 1;
@@ -243,16 +259,23 @@ int main(int argc, char** argv) {
     for (int i = 0; i < iterations + 3; ++i) {
         const analyser_sim::Bytes frame = analyser_sim::measurementBytes(*model, measurementOf(*model, offset + i));
         frameBytes = frame.size();
-        const int repliesBefore = sim.fromProgram().empty() ? 0 : static_cast<int>(sim.fromProgram().size());
         sim.write(std::string_view(frame).substr(0, frame.size() - 1));
         if (!runUntil(lastByteAwaited)) return 1;
+        // The reply is the program's first frame after the last byte that is
+        // not a real-time poll (the window polls while the analyser is idle).
+        const size_t logBefore = sim.log.size();
+        const auto replyAfter = [&]() -> const analyser_sim::Analyser::Event* {
+            for (size_t k = logBefore; k < sim.log.size(); ++k)
+                if (sim.log[k].fromProgram && sim.log[k].bytes.rfind(kPollStart, 0) != 0) return &sim.log[k];
+            return nullptr;
+        };
         const auto t0 = Clock::now();
         sim.write(std::string_view(frame).substr(frame.size() - 1));
-        if (!runUntil([&] { return static_cast<int>(sim.fromProgram().size()) > repliesBefore; })) {
+        if (!runUntil([&] { return replyAfter() != nullptr; })) {
             std::fprintf(stderr, "no reply to measurement %d\n", i);
             return 1;
         }
-        const auto& reply = sim.log.back();
+        const auto& reply = *replyAfter();
         if (reply.bytes != positive) {
             std::fprintf(stderr, "measurement %d answered %s\n", i, analyser_sim::hexText(reply.bytes).c_str());
             return 1;
@@ -273,13 +296,15 @@ int main(int argc, char** argv) {
     const Stats s = statsOf(ms);
     const Stats d = statsOf(toDispatcher);
     const bool met = s.p95 <= kTargetMs;
-    std::printf("%s %s of %zu bytes, %d members, %d measurements stored, %d iterations\n", model->name,
-                model->blocks ? "blocks" : "frame", frameBytes, members, storedBefore, iterations);
+    std::printf("%s %s of %zu bytes, %d members (%d listed), %d measurements stored, %d iterations\n", model->name,
+                model->blocks ? "blocks" : "frame", frameBytes, members, frmTorvanel.GridMemberInfo->Rows() - 1,
+                storedBefore, iterations);
     std::printf("  last byte to dispatcher: median %.2f  p95 %.2f ms\n", d.median, d.p95);
     std::printf("  last byte to reply: median %.2f  p95 %.2f  max %.2f ms  %s\n", s.median, s.p95, s.max,
                 met ? "within 15 ms" : "MISSED 15 ms");
+    window->close();
+    QCoreApplication::processEvents();
     All_Close_Comport(true);
-    Measure_View = {};
     All_Database_Closing();
     return met ? 0 : 1;
 }

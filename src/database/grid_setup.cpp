@@ -244,14 +244,37 @@ void GridAssignRowTop_Setup(FlexGrid* grid, int row) {
     grid->setRow(row);
 }
 
+namespace {
+
+bool holdsNoIndex(const QString& text) { return std::nearbyint(leadingNumber(text)) == 0; }
+QString foldedKey(const QString& text) { return text.trimmed().toCaseFolded(); }
+// A cell's number as its key; 0 (an empty cell among them) is left out of the index.
+QString numberKey(const QString& text) {
+    const double v = leadingNumber(text);
+    return v == 0 ? QString() : QString::number(v, 'g', 17);
+}
+
+}  // namespace
+
 int32_t Grid_Last_Row_Number(FlexGrid* grid) {
     Fill_LogSave("FUNCTIOM", "Grid_Last_Row_Number", 4);
     if (!grid) return 0;
-    for (int row = 1; row < grid->Rows(); ++row) {
-        QCoreApplication::processEvents();
-        if (std::nearbyint(leadingNumber(grid->TextMatrix(row, 0))) == 0) return row;
-    }
-    return grid->Rows();
+    return grid->FirstRowWhere(0, holdsNoIndex, 1);
+}
+
+int32_t Grid_Find_Row(FlexGrid* grid, int col, const QString& text, Qt::CaseSensitivity cs, int firstRow) {
+    if (!grid) return -1;
+    return grid->FindRowWithKey(col, foldedKey, foldedKey(text), firstRow, [&](int row) {
+        return grid->TextMatrix(row, col).trimmed().compare(text, cs) == 0;
+    });
+}
+
+int32_t Grid_Find_Row_By_Number(FlexGrid* grid, int col, double value, int firstRow) {
+    if (!grid) return -1;
+    const QString key = value == 0 ? QString() : QString::number(value, 'g', 17);
+    return grid->FindRowWithKey(col, numberKey, key, firstRow, [&](int row) {
+        return leadingNumber(grid->TextMatrix(row, col)) == value;
+    });
 }
 
 void Grid_Make_Row_Room(FlexGrid* grid, int row, int heightTwips) {

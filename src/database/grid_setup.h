@@ -37,6 +37,14 @@ void GridAssignRowTop_Setup(platform::FlexGrid* grid, int row);
 // The first row from 1 whose column 0 holds no number other than 0, or Rows
 // when every row holds one.
 int32_t Grid_Last_Row_Number(platform::FlexGrid* grid);
+// The first row from `firstRow` whose trimmed cell of `col` equals `text`
+// (trimmed by the caller) under `cs`; -1 when none does. The grid keeps an
+// index of the column, so no row is walked.
+int32_t Grid_Find_Row(platform::FlexGrid* grid, int col, const QString& text, Qt::CaseSensitivity cs,
+                      int firstRow = 1);
+// The first row from `firstRow` whose cell of `col` reads as the number `value`
+// (a leading number, as the runtime's Val); -1 when none does.
+int32_t Grid_Find_Row_By_Number(platform::FlexGrid* grid, int col, double value, int firstRow = 1);
 // Makes row `row` exist: when the grid ends before it, it grows to row + 1 rows
 // and the new row gets `heightTwips`.
 void Grid_Make_Row_Room(platform::FlexGrid* grid, int row, int heightTwips);

@@ -183,6 +183,19 @@ Recordset Open_Filtered_Recordset(Sql_Query& query) {
     return objTodayMeasureDB.OpenRecordset(sql, query.params);
 }
 
+Recordset Open_Filtered_Forward_Recordset(Sql_Query& query) {
+    query = Apply_ISKGLB_Filter(query);
+    const QString sql = query.Text();
+    Fill_LogSave("QUERY_BASIC", platform::SQL_Trace_Text(sql, query.params), 1);
+    return objTodayMeasureDB.OpenForwardRecordset(sql, query.params);
+}
+
+int Filtered_Row_Count(Sql_Query query) {
+    query = Apply_ISKGLB_Filter(query);
+    const QString sql = "SELECT COUNT(*) FROM (" + query.Text() + ")";
+    return objTodayMeasureDB.OpenRecordset(sql, query.params).Fields(0).toInt();
+}
+
 bool Recorded_Step(const QString& procedure, const std::function<void()>& step) {
     try {
         step();

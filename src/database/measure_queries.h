@@ -45,6 +45,10 @@ Sql_Query Apply_ISKGLB_Filter(const Sql_Query& query);
 // one), traces it and opens it on objTodayMeasureDB, standing on its first row.
 // Raises DbError when it fails.
 platform::Recordset Open_Filtered_Recordset(Sql_Query& query);
+// The same as a forward-only record set that reads its rows as it moves on (for
+// long lists), and the number of rows the query gives.
+platform::Recordset Open_Filtered_Forward_Recordset(Sql_Query& query);
+int Filtered_Row_Count(Sql_Query query);
 
 // Runs one step of `procedure`: a run-time error (DbError) is recorded under the
 // procedure's name and false returned, so that the caller goes on with its next step.

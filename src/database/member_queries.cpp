@@ -206,8 +206,15 @@ struct Grid_Fill_Guard {
     Grid_Fill_Guard& operator=(const Grid_Fill_Guard&) = delete;
 };
 
-// Every record from the first into rows 1, 2, ..., one more row of 383 twips
-// when the grid is full.
+// Rows from `from` to the grid's end get the member lists' height of 383 twips.
+void rowHeights(FlexGrid* grid, int from) {
+    for (int r = from; r < grid->Rows(); ++r) grid->setRowHeight(r, 383);
+}
+
+// Every record from the first into rows 1, 2, ..., the grid growing with rows of
+// 383 twips where it is too short; it ends with one row for each record when it
+// had fewer. A forward-only record set gives its rows as it goes: the grid then
+// grows in steps and is cut back to the rows written.
 void writeAllRows(Recordset& rs, FlexGrid* grid, const Member_Grid_Writer& writer) {
     const auto step = [&](const std::function<void()>& f) {
         if (writer.recordErrors) return Recorded_Step(writer.name, f);
@@ -218,21 +225,24 @@ void writeAllRows(Recordset& rs, FlexGrid* grid, const Member_Grid_Writer& write
     Fill_Memo memo;
     memo.rs = &rs;
     const Member_Row_Plan plan = memberRowPlan(writer);
-    // Room for every record at once, as one row at a time would leave it.
-    const int rows = grid->Rows();
-    if (rows < rs.RecordCount() + 1) {
+    const platform::FlexGrid::Held_Writes held(grid);
+    const int rowsBefore = grid->Rows();
+    if (!rs.IsForwardOnly() && rowsBefore < rs.RecordCount() + 1) {
         grid->setRows(rs.RecordCount() + 1);
-        for (int r = rows; r < grid->Rows(); ++r) grid->setRowHeight(r, 383);
+        rowHeights(grid, rowsBefore);
     }
-    for (int row = 1; !rs.IsEOF(); ++row) {
+    int row = 1;
+    for (; !rs.IsEOF(); ++row) {
         if (grid->Rows() < row + 1) {
-            grid->setRows(grid->Rows() + 1);
-            grid->setRowHeight(row, 383);
+            const int from = grid->Rows();
+            grid->setRows(std::max(row + 1, from + std::max(from, 64)));
+            rowHeights(grid, from);
         }
         writeMemberRow(grid, row, rs, writer, plan, &memo);
         Global_ProgressBar_Value(row);
-        if (!step([&] { rs.MoveNext(); })) return;
+        if (!step([&] { rs.MoveNext(); })) break;
     }
+    if (rs.IsForwardOnly() && grid->Rows() > std::max(rowsBefore, row)) grid->setRows(std::max(rowsBefore, row));
 }
 
 void setBoxText(QLineEdit* box, const QString& text) {

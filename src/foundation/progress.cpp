@@ -6,6 +6,7 @@
 #include "foundation/main_form.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -40,7 +41,14 @@ void Global_ProgressBar_Appear(int32_t maximum) {
 }
 
 void Global_ProgressBar_Value(int32_t value) {
-    if (QProgressBar* bar = Global_ProgressBar_Control()) bar->setValue(value);
+    QProgressBar* bar = Global_ProgressBar_Control();
+    if (!bar) return;
+    // The bar repaints at once when it moves: a few times a second is enough to
+    // show a long fill, and each row would cost more than the row itself.
+    static QElapsedTimer shown;
+    if (value < bar->maximum() && shown.isValid() && shown.elapsed() < 100) return;
+    shown.start();
+    bar->setValue(value);
 }
 
 void Global_Progressbar_Disappear() { delete frmProgressBar.data(); }

@@ -825,6 +825,37 @@ Recordset Database::OpenRecordset(const QString& sql, const DbParams& params) {
     return r;
 }
 
+// The open statement of a forward-only record set, with its connection kept.
+struct Record_Cursor {
+    std::shared_ptr<Lease> lease;
+    Statement statement;
+    QString sql;
+    bool atRow = false;
+
+    void step() {
+        const int rc = sqlite3_step(statement.st);
+        atRow = rc == SQLITE_ROW;
+        if (!atRow && rc != SQLITE_DONE) throw mapError(lease->connection->db, rc, sql);
+    }
+};
+
+Recordset Database::OpenForwardRecordset(const QString& sql, const DbParams& params) {
+    Connection& c = connection();
+    auto cursor = std::make_shared<Record_Cursor>();
+    cursor->lease = conn;
+    cursor->sql = sql;
+    prepare(c.db, sql, cursor->statement);
+    bindAll(c.db, cursor->statement.st, params, sql);
+    Recordset r;
+    const int n = sqlite3_column_count(cursor->statement.st);
+    for (int k = 0; k < n; ++k) r.names << QString::fromUtf8(sqlite3_column_name(cursor->statement.st, k));
+    cursor->step();
+    r.cursor = std::move(cursor);
+    r.open = true;
+    r.pos = 0;
+    return r;
+}
+
 void Database::Check_Statement(const QString& sql) {
     Statement s;
     prepare(connection().db, sql, s);
@@ -913,6 +944,7 @@ void CompactDatabase(const QString& source, const QString& destination, const QS
 
 void Recordset::Close() {
     open = false;
+    cursor.reset();
     rows.clear();
     names.clear();
     pos = 0;
@@ -924,41 +956,55 @@ void Recordset::requireOpen() const {
 
 bool Recordset::IsBOF() const {
     requireOpen();
+    if (cursor) return pos == 0 && !cursor->atRow;
     return rows.empty() || pos < 0;
 }
 
 bool Recordset::IsEOF() const {
     requireOpen();
+    if (cursor) return !cursor->atRow;
     return rows.empty() || pos >= static_cast<int>(rows.size());
 }
 
 int Recordset::RecordCount() const {
     requireOpen();
+    if (cursor) return pos + (cursor->atRow ? 1 : 0);
     return static_cast<int>(rows.size());
 }
 
 namespace {
 [[noreturn]] void noCurrentRecord() { throw DbError(dbErrNoCurrentRecord, "No current record."); }
+[[noreturn]] void forwardOnly() {
+    throw DbError(dbErrOperationNotSupported, "Operation is not supported for this type of object.");
+}
 }  // namespace
 
 void Recordset::MoveFirst() {
     requireOpen();
+    if (cursor) {
+        if (!cursor->atRow && pos == 0) noCurrentRecord();
+        if (pos != 0) forwardOnly();
+        return;
+    }
     if (rows.empty()) noCurrentRecord();
     pos = 0;
 }
 
 void Recordset::MoveLast() {
     requireOpen();
+    if (cursor) forwardOnly();
     if (rows.empty()) noCurrentRecord();
     pos = static_cast<int>(rows.size()) - 1;
 }
 
 void Recordset::MoveNext() {
     if (IsEOF()) noCurrentRecord();
+    if (cursor) cursor->step();
     ++pos;
 }
 
 void Recordset::MovePrevious() {
+    if (cursor) forwardOnly();
     if (IsBOF()) noCurrentRecord();
     --pos;
 }
@@ -980,6 +1026,7 @@ DbValue Recordset::Fields(int index) const {
     requireOpen();
     if (index < 0 || index >= FieldCount()) throw DbError(dbErrItemNotFound, "Item not found in this collection.");
     if (IsBOF() || IsEOF()) noCurrentRecord();
+    if (cursor) return columnValue(cursor->statement.st, index);
     return rows[static_cast<size_t>(pos)][static_cast<size_t>(index)];
 }
 

@@ -53,6 +53,7 @@ enum DbErrorNumber : int {
     dbErrDatabaseExists = 3204,
     dbErrInvalidFieldType = 3259,
     dbErrLocked = 3260,
+    dbErrOperationNotSupported = 3251, // a move a forward-only record set cannot make
     dbErrItemNotFound = 3265,          // no such field, table or index in the collection
     dbErrIndexExists = 3375,
     dbErrObjectInvalid = 3420,         // the database or record set is closed
@@ -144,11 +145,19 @@ struct Connection;
 struct Lease;
 
 // The rows of a query, read when it is opened; moving never touches the file.
+struct Record_Cursor;
+
+// The rows of a query. A record set from OpenRecordset holds every row; one from
+// OpenForwardRecordset reads its rows as it moves on (MoveNext only; MoveFirst
+// only on its first row), so a long list costs no copy of the whole result; its
+// RecordCount is the number of rows reached so far. Copies of a forward-only
+// record set share its position.
 class Recordset {
 public:
     Recordset() = default;
 
     bool IsOpen() const { return open; }
+    bool IsForwardOnly() const { return cursor != nullptr; }
     void Close();
 
     // BOF and EOF (EOF is a C macro, hence the names). Both true when there is no
@@ -181,6 +190,7 @@ private:
     int pos = 0;
     QStringList names;
     std::vector<std::vector<DbValue>> rows;
+    std::shared_ptr<Record_Cursor> cursor;  // forward-only
 };
 
 struct DbColumnInfo {
@@ -212,6 +222,7 @@ public:
     // The AUTOINCREMENT value of the last row inserted on this connection.
     qint64 LastAutoNumber() const;
     Recordset OpenRecordset(const QString& sql, const DbParams& params = {});
+    Recordset OpenForwardRecordset(const QString& sql, const DbParams& params = {});
     // Compiles a statement without running it: the errors OpenRecordset would raise
     // for its text (3061 for a missing column, 3078 for a missing table), at a cost
     // that does not depend on the rows.

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QAbstractTableModel>
 #include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QLocale>
 #include <QMouseEvent>
@@ -131,9 +132,53 @@ public:
     void setText(int row, int col, const QString& text) {
         QString& cell = m_cells[at(row, col)];
         if (cell == text) return;
+        for (Column_Index& x : m_indexes)
+            if (x.col == col) x.move(row, cell, text);
+        for (Row_Hint& h : m_hints)
+            if (h.col == col) h.from = std::min(h.from, row);
         cell = text;
+        if (m_held > 0) return;
         const QModelIndex i = index(row, col);
         emit dataChanged(i, i);
+    }
+
+    void holdWrites() { ++m_held; }
+    void releaseWrites() {
+        if (--m_held > 0 || m_rows == 0 || m_cols == 0) return;
+        emit dataChanged(index(0, 0), index(m_rows - 1, m_cols - 1), {Qt::DisplayRole, Qt::TextAlignmentRole});
+    }
+
+    // ---- lookups over the data rows ----
+
+    const std::vector<int>& rowsWithKey(int col, FlexGrid::Row_Key keyOf, const QString& key) {
+        Column_Index* x = nullptr;
+        for (Column_Index& i : m_indexes)
+            if (i.col == col && i.keyOf == keyOf) x = &i;
+        if (!x) {
+            m_indexes.push_back({col, keyOf, {}});
+            x = &m_indexes.back();
+            for (int r = 0; r < m_rows; ++r) x->add(r, text(r, col));
+        }
+        static const std::vector<int> none;
+        const auto it = x->rows.constFind(key);
+        return it == x->rows.constEnd() ? none : it.value();
+    }
+
+    int firstRowWhere(int col, FlexGrid::Row_Test test, int firstRow) {
+        Row_Hint* h = nullptr;
+        for (Row_Hint& i : m_hints)
+            if (i.col == col && i.test == test) h = &i;
+        if (!h) {
+            m_hints.push_back({col, test, 0});
+            h = &m_hints.back();
+        }
+        // No row before h->from has passed the test since it was last asked.
+        int row = std::max(firstRow, 0);
+        const bool fromHint = row <= h->from;
+        if (fromHint) row = h->from;
+        while (row < m_rows && !test(text(row, col))) ++row;
+        if (fromHint) h->from = row;
+        return row;
     }
 
     const QString& headerText(int col) const { return m_headers[col]; }
@@ -161,6 +206,19 @@ public:
         else return;
         const bool growing = rows > m_rows;
         m_cells.resize(static_cast<size_t>(rows) * m_cols);
+        if (growing) {
+            for (Column_Index& x : m_indexes)
+                if (!x.keyOf(QString()).isEmpty())
+                    for (int r = m_rows; r < rows; ++r) x.add(r, QString());
+        } else {
+            for (Column_Index& x : m_indexes)
+                for (auto it = x.rows.begin(); it != x.rows.end();) {
+                    std::vector<int>& v = it.value();
+                    v.erase(std::lower_bound(v.begin(), v.end(), rows), v.end());
+                    it = v.empty() ? x.rows.erase(it) : std::next(it);
+                }
+            for (Row_Hint& h : m_hints) h.from = std::min(h.from, rows);
+        }
         m_rows = rows;
         growing ? endInsertRows() : endRemoveRows();
     }
@@ -175,6 +233,9 @@ public:
             for (int c = 0; c < std::min(cols, m_cols); ++c) cells[static_cast<size_t>(r) * cols + c] = text(r, c);
         m_cells.swap(cells);
         m_cols = cols;
+        std::erase_if(m_indexes, [cols](const Column_Index& x) { return x.col >= cols; });
+        std::erase_if(m_hints, [cols](const Row_Hint& h) { return h.col >= cols; });
+        rebuildLookups();
         m_headers.resize(cols);
         m_headerAlign.resize(cols, 0);
         m_align.resize(cols, 9);
@@ -186,6 +247,7 @@ public:
         beginInsertRows({}, 0, 0);
         m_cells.insert(m_cells.begin(), m_headers.begin(), m_headers.end());
         ++m_rows;
+        rebuildLookups();
         std::fill(m_headers.begin(), m_headers.end(), QString());
         endInsertRows();
         if (m_cols > 0) emit headerDataChanged(Qt::Horizontal, 0, m_cols - 1);
@@ -196,12 +258,14 @@ public:
         std::move(m_cells.begin(), m_cells.begin() + m_cols, m_headers.begin());
         m_cells.erase(m_cells.begin(), m_cells.begin() + m_cols);
         --m_rows;
+        rebuildLookups();
         endRemoveRows();
         if (m_cols > 0) emit headerDataChanged(Qt::Horizontal, 0, m_cols - 1);
     }
 
     void clearTexts() {
         std::fill(m_cells.begin(), m_cells.end(), QString());
+        rebuildLookups();
         std::fill(m_headers.begin(), m_headers.end(), QString());
         if (m_cols == 0) return;
         if (m_rows > 0) emit dataChanged(index(0, 0), index(m_rows - 1, m_cols - 1));
@@ -215,6 +279,7 @@ public:
         for (int source : order)
             for (int c = 0; c < m_cols; ++c) moved.push_back(std::move(m_cells[at(source, c)]));
         std::move(moved.begin(), moved.end(), m_cells.begin() + static_cast<std::ptrdiff_t>(at(first, 0)));
+        rebuildLookups();
         const int last = first + static_cast<int>(order.size()) - 1;
         emit dataChanged(index(first, 0), index(last, m_cols - 1));
     }
@@ -222,11 +287,58 @@ public:
 private:
     size_t at(int row, int col) const { return static_cast<size_t>(row) * m_cols + col; }
 
+    // The rows of one column by the key of their text, each list ascending.
+    struct Column_Index {
+        int col;
+        FlexGrid::Row_Key keyOf;
+        QHash<QString, std::vector<int>> rows;
+
+        // Cells whose key is empty (blank rows, mostly) are not indexed.
+        void add(int row, const QString& text) {
+            const QString key = keyOf(text);
+            if (key.isEmpty()) return;
+            std::vector<int>& v = rows[key];
+            v.insert(std::lower_bound(v.begin(), v.end(), row), row);
+        }
+        void remove(int row, const QString& text) {
+            const QString key = keyOf(text);
+            if (key.isEmpty()) return;
+            const auto it = rows.find(key);
+            if (it == rows.end()) return;
+            std::vector<int>& v = it.value();
+            const auto at = std::lower_bound(v.begin(), v.end(), row);
+            if (at != v.end() && *at == row) v.erase(at);
+            if (v.empty()) rows.erase(it);
+        }
+        void move(int row, const QString& from, const QString& to) {
+            remove(row, from);
+            add(row, to);
+        }
+    };
+    // Where the search for the first row passing a test starts.
+    struct Row_Hint {
+        int col;
+        FlexGrid::Row_Test test;
+        int from;
+    };
+    // Rows moved or every text changed: the indexes are made again (a column once
+    // looked up stays indexed, so a refill keeps it in step as it goes).
+    void rebuildLookups() {
+        for (Column_Index& x : m_indexes) {
+            x.rows.clear();
+            for (int r = 0; r < m_rows; ++r) x.add(r, text(r, x.col));
+        }
+        for (Row_Hint& h : m_hints) h.from = 0;
+    }
+
     int m_rows = 0, m_cols = 0;
     std::vector<QString> m_cells;
     std::vector<QString> m_headers;
     std::vector<int> m_headerAlign;  // a Qt alignment, 0 for the header's own
     std::vector<int> m_align;        // runtime alignment numbers
+    std::vector<Column_Index> m_indexes;
+    std::vector<Row_Hint> m_hints;
+    int m_held = 0;  // Held_Writes alive
 };
 
 FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), m_model(new FlexGridModel(this)) {
@@ -409,6 +521,42 @@ bool FlexGrid::setTextMatrix(int row, int col, const QString& text) {
     if (row < m_fixedRows) m_model->setHeaderText(col, text);
     else m_model->setText(row - m_fixedRows, col, text);
     return true;
+}
+
+int FlexGrid::FindRowWithKey(int col, Row_Key keyOf, const QString& key, int firstRow,
+                             const std::function<bool(int row)>& accept) const {
+    if (!validCol(col) || !keyOf) return -1;
+    if (key.isEmpty()) {  // not indexed: looked for row by row
+        for (int row = std::max(firstRow, 0); row < Rows(); ++row)
+            if (keyOf(TextMatrix(row, col)).isEmpty() && (!accept || accept(row))) return row;
+        return -1;
+    }
+    // The header row is not indexed: it is looked at here.
+    if (firstRow < m_fixedRows && keyOf(m_model->headerText(col)) == key && (!accept || accept(0))) return 0;
+    const std::vector<int>& rows = m_model->rowsWithKey(col, keyOf, key);
+    const int firstData = std::max(firstRow, m_fixedRows) - m_fixedRows;
+    for (auto it = std::lower_bound(rows.begin(), rows.end(), firstData); it != rows.end(); ++it) {
+        const int row = *it + m_fixedRows;
+        if (!accept || accept(row)) return row;
+    }
+    return -1;
+}
+
+int FlexGrid::FirstRowWhere(int col, Row_Test test, int firstRow) const {
+    if (!validCol(col) || !test) return Rows();
+    if (firstRow < m_fixedRows) {
+        if (m_fixedRows > 0 && test(m_model->headerText(col))) return 0;
+        firstRow = m_fixedRows;
+    }
+    return m_model->firstRowWhere(col, test, firstRow - m_fixedRows) + m_fixedRows;
+}
+
+FlexGrid::Held_Writes::Held_Writes(FlexGrid* grid) : m_grid(grid) {
+    if (m_grid) m_grid->m_model->holdWrites();
+}
+
+FlexGrid::Held_Writes::~Held_Writes() {
+    if (m_grid) m_grid->m_model->releaseWrites();
 }
 
 int FlexGrid::ColWidth(int col) const { return validCol(col) ? m_colWidths[col] : 0; }

@@ -58,6 +58,18 @@ public:
 
     QString TextMatrix(int row, int col) const;
     bool setTextMatrix(int row, int col, const QString& text);
+    // While a Held_Writes lives, written cells are not shown one by one: the
+    // view is told once, when the last one ends (a fill of many rows).
+    class Held_Writes {
+    public:
+        explicit Held_Writes(FlexGrid* grid);
+        ~Held_Writes();
+        Held_Writes(const Held_Writes&) = delete;
+        Held_Writes& operator=(const Held_Writes&) = delete;
+
+    private:
+        FlexGrid* m_grid;
+    };
 
     // Widths and heights in twips.
     int ColWidth(int col) const;
@@ -86,6 +98,21 @@ public:
     // must be a strict ordering (equal rows compare 0). Equal rows keep their order.
     using CompareRows = std::function<int(int row1, int row2)>;
     void Sort(const CompareRows& compare);
+
+    // Lookups that do not walk the rows. A key function turns a cell's text into
+    // its key (for example the trimmed text without letter case); the first
+    // lookup of a column with a key function builds an index of the column's rows
+    // by key, which every later change of the grid keeps in step.
+    using Row_Key = QString (*)(const QString& text);
+    // The first row from `firstRow` whose cell of `col` has `key` and that
+    // `accept` (when given) takes; -1 when there is none.
+    int FindRowWithKey(int col, Row_Key keyOf, const QString& key, int firstRow = 0,
+                       const std::function<bool(int row)>& accept = {}) const;
+    // The first row from `firstRow` whose cell of `col` passes `test`, or Rows()
+    // when none does. The grid remembers where the last answer stood and looks on
+    // from there, so `test` must be the same function for a column every time.
+    using Row_Test = bool (*)(const QString& text);
+    int FirstRowWhere(int col, Row_Test test, int firstRow = 0) const;
 
     // Row and column under the mouse (-1 outside the cells).
     int MouseRow() const { return m_mouseRow; }

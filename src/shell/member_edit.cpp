@@ -1,4 +1,5 @@
 #include "shell/member_edit.h"
+#include "shell/member_search.h"
 
 #include "database/database_files.h"
 #include "database/grid_setup.h"
@@ -130,32 +131,6 @@ const Country_Texts kNotRestored = {"The corresponding information is not restor
 
 QString twoSentences(const Country_Texts& first, const Country_Texts& second) {
     return Text_For_Country(first) + kTwoLines + Text_For_Country(second);
-}
-
-// ---- scans of a member list --------------------------------------------------
-
-// Scans rows `first` to the last of the grid, the window's progress bar showing
-// the row, window events dispatched before each row; the first row for which
-// `match` holds, or -1.
-template <class Match>
-int scanRows(FlexGrid* grid, int first, Match match) {
-    QProgressBar* bar = form().ProgressBar;
-    const int last = grid->Rows() - 1;
-    if (bar) {
-        bar->setRange(0, std::max(last, 0));
-        bar->show();
-    }
-    int found = -1;
-    for (int row = first; row <= last && row < grid->Rows(); ++row) {
-        QCoreApplication::processEvents();
-        if (bar) bar->setValue(row);
-        if (match(row)) {
-            found = row;
-            break;
-        }
-    }
-    if (bar) bar->hide();
-    return found;
 }
 
 // ---- the columns the panel writes ---------------------------------------------
@@ -524,11 +499,9 @@ bool Memeber_IDNumber_Check_Exist(const QString& strIDNumber) {
     const QString id = strIDNumber.trimmed();
     if (id.isEmpty()) return false;
     if (f.form && intNUVAUSBState != 5) {
-        FlexGrid* grid = f.GridMemberInfo;
-        const int row = scanRows(grid, 1, [&](int r) {
-            return grid->TextMatrix(r, 1).trimmed().compare(id, Qt::CaseInsensitive) == 0;
-        });
-        if (row >= 0) return true;
+        const bool listed = Grid_Find_Row(f.GridMemberInfo, 1, id, Qt::CaseInsensitive) >= 0;
+        Hide_Scan_Progress();
+        if (listed) return true;
     }
     bool exists = false;
     try {
@@ -634,7 +607,8 @@ void cmdDeleteMember_Click() { Member_Info_Delete(2); }
 bool Compare_Update_Member_info_And_Verify_Member_Info(FlexGrid* grid, double dblMemberIndex, int32_t& lngRow) {
     Fill_LogSave("FUNCTIOM", "Compare_Update_Member_info_And_Verify_Member_Info", 4);
     if (!grid) return false;
-    const int row = scanRows(grid, 0, [&](int r) { return platform::vbVal(grid->TextMatrix(r, 0).trimmed()) == dblMemberIndex; });
+    const int row = Grid_Find_Row_By_Number(grid, 0, dblMemberIndex, 0);
+    Hide_Scan_Progress();
     if (row < 0) return false;
     lngRow = row;
     return true;

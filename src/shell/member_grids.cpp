@@ -68,9 +68,10 @@ void fillMemberList(Sql_Query query) {
     if (!grid) return;
     Recordset rs;
     try {
-        rs = Open_Filtered_Recordset(query);
+        // The rows are read as they are written into the grid, not held twice.
+        const int count = Filtered_Row_Count(query);
+        rs = Open_Filtered_Forward_Recordset(query);
         if (!rs.IsEOF()) {
-            const int count = rs.RecordCount();
             Global_ProgressBar_Appear(count + 1);
             MemberInfo_Record_Display_To_Grid(rs, grid);
             Global_ProgressBar_Value(count + 1);

@@ -61,40 +61,6 @@ QString ID_Format_Text(const QString& text) {
     return Get_ID_Format(text.trimmed(), QString(std::max(intUsedIDNumberLength, 0), '0'));
 }
 
-// The main window's progress bar over a scan; hidden again in every case.
-struct Scan_Progress {
-    QPointer<QProgressBar> bar = frmTorvanel.ProgressBar;
-    explicit Scan_Progress(int maximum) {
-        if (!bar) return;
-        bar->setRange(0, std::max(maximum, 0));
-        bar->setValue(0);
-        bar->show();
-    }
-    void value(int v) {
-        if (bar) bar->setValue(v);
-    }
-    ~Scan_Progress() {
-        if (bar) bar->hide();
-    }
-    Scan_Progress(const Scan_Progress&) = delete;
-    Scan_Progress& operator=(const Scan_Progress&) = delete;
-};
-
-// The first row from `firstRow` whose trimmed cell of `col` equals the text;
-// -1 when none does (or the grid went away while events ran).
-int Scan_Grid_Column(FlexGrid* target, int firstRow, int col, const QString& text, Qt::CaseSensitivity cs) {
-    const QPointer<FlexGrid> grid = target;
-    if (!grid) return -1;
-    Scan_Progress progress(grid->Rows() - 1);
-    for (int row = firstRow; grid && row < grid->Rows(); ++row) {
-        QCoreApplication::processEvents();
-        if (!grid) break;
-        if (grid->TextMatrix(row, col).trimmed().compare(text, cs) == 0) return row;
-        progress.value(row);
-    }
-    return -1;
-}
-
 // Brings the row into view and makes it current with `col` as first shown and current column.
 void Select_Found_Row(FlexGrid* grid, int row, int col, bool focus) {
     GridAssignRowTop_Setup(grid, row);
@@ -279,8 +245,8 @@ void txtSearchContent_Search() {
     const QPointer<FlexGrid> grid = viewII ? f.GridVerifyMemberInfo : f.GridMemberInfo;
     if (!grid) return;
     // View II compares exactly; view I ignores case as the database does.
-    const int row = Scan_Grid_Column(grid, 1, col, text, viewII ? Qt::CaseSensitive : Qt::CaseInsensitive);
-    if (!grid) return;
+    const int row = Grid_Find_Row(grid, col, text, viewII ? Qt::CaseSensitive : Qt::CaseInsensitive);
+    Hide_Scan_Progress();
     if (row >= 0) {
         Select_Found_Row(grid, row, col, true);
         if (!viewII) Enable_Insert(false);
@@ -289,8 +255,14 @@ void txtSearchContent_Search() {
     }
 }
 
+void Hide_Scan_Progress() {
+    if (frmTorvanel.ProgressBar) frmTorvanel.ProgressBar->hide();
+}
+
 int Search_Grid_Row_By_ID(FlexGrid* grid, const QString& strID) {
-    return Scan_Grid_Column(grid, 0, 1, strID.trimmed(), Qt::CaseInsensitive);
+    const int row = Grid_Find_Row(grid, 1, strID.trimmed(), Qt::CaseInsensitive, 0);
+    Hide_Scan_Progress();
+    return row;
 }
 
 void Select_Grid_Row_By_ID(FlexGrid* grid, int row) {

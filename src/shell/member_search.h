@@ -38,6 +38,9 @@ void List_Box_Hidden();
 // The first row from the header row on whose trimmed ID cell (column 1) equals
 // the trimmed ID, ignoring case, with the main window's progress bar; -1 when none does.
 int Search_Grid_Row_By_ID(platform::FlexGrid* grid, const QString& strID);
+// The member lists are looked up through their index, not walked: the main
+// window's progress bar ends hidden, as it did after a walk of the list.
+void Hide_Scan_Progress();
 // Brings the row into view and makes it current with column 1 first shown and current.
 void Select_Grid_Row_By_ID(platform::FlexGrid* grid, int row);
 // Writes the member the record set stands on into the first free row of the

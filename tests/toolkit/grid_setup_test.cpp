@@ -389,3 +389,73 @@ TEST_F(GridSetupTest, SearchRowFocus) {
     EXPECT_EQ(grid->TopRow(), 2);
     EXPECT_EQ(grid->Row(), 2);
 }
+
+// The lookups of a member list go through the grid's index; after every kind of
+// change the row they give is the row a walk of the list finds.
+TEST_F(GridSetupTest, IndexedLookupsFindWhatAWalkFinds) {
+    FlexGrid grid;
+    grid.setCols(4);
+    grid.setRows(1);
+    const auto walk = [&](int col, const QString& text, Qt::CaseSensitivity cs, int first) {
+        for (int r = first; r < grid.Rows(); ++r)
+            if (grid.TextMatrix(r, col).trimmed().compare(text, cs) == 0) return r;
+        return -1;
+    };
+    const auto walkNumber = [&](double value) {
+        for (int r = 0; r < grid.Rows(); ++r)
+            if (grid.TextMatrix(r, 0).trimmed().toDouble() == value) return r;
+        return -1;
+    };
+    const auto walkFree = [&] {
+        for (int r = 1; r < grid.Rows(); ++r)
+            if (grid.TextMatrix(r, 0).trimmed().toDouble() == 0) return r;
+        return grid.Rows();
+    };
+    const QStringList ids = {"00000001", "00000002", "0000000a", "0000000A", " 00000003 ", ""};
+    const QStringList names = {"Kim", "kim", "Lee", "Straße", "STRASSE", ""};
+    uint32_t seed = 7;
+    const auto next = [&](qsizetype n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 8) % static_cast<uint32_t>(n));
+    };
+    for (int step = 0; step < 600; ++step) {
+        const int rows = grid.Rows();
+        switch (next(12)) {
+        case 0: grid.setRows(rows + 1 + next(5)); break;  // room at the end
+        case 1:                                            // a row less
+            if (rows > 2) grid.setRows(rows - 1);
+            break;
+        case 2:  // every text
+            if (step % 50 == 0) grid.Clear();
+            break;
+        case 3:  // a sort
+            if (rows > 2) {
+                grid.setRow(1);
+                grid.setRowSel(rows - 1);
+                grid.Sort([&](int a, int b) { return grid.TextMatrix(a, 1).compare(grid.TextMatrix(b, 1)); });
+            }
+            break;
+        case 4:  // the header row becomes a data row and back
+            if (step % 7 == 0) grid.setFixedRows(grid.FixedRows() == 1 ? 0 : 1);
+            break;
+        case 5:  // a column more, then one less
+            grid.setCols(grid.Cols() == 4 ? 5 : 4);
+            break;
+        default:  // a member written into a row
+            if (rows > 1) {
+                const int r = 1 + next(rows - 1);
+                grid.setTextMatrix(r, 0, next(4) == 0 ? QString() : QString::number(next(9)));
+                grid.setTextMatrix(r, 1, ids[next(ids.size())]);
+                grid.setTextMatrix(r, 3, names[next(names.size())]);
+            }
+        }
+        for (const QString& id : {QString("00000001"), QString("0000000a"), QString("00000003")}) {
+            ASSERT_EQ(Grid_Find_Row(&grid, 1, id, Qt::CaseInsensitive), walk(1, id, Qt::CaseInsensitive, 1)) << step;
+            ASSERT_EQ(Grid_Find_Row(&grid, 1, id, Qt::CaseSensitive, 0), walk(1, id, Qt::CaseSensitive, 0)) << step;
+        }
+        for (const QString& name : {QString("KIM"), QString("Straße")})
+            ASSERT_EQ(Grid_Find_Row(&grid, 3, name, Qt::CaseInsensitive), walk(3, name, Qt::CaseInsensitive, 1)) << step;
+        ASSERT_EQ(Grid_Find_Row_By_Number(&grid, 0, 4, 0), walkNumber(4)) << step;
+        ASSERT_EQ(Grid_Last_Row_Number(&grid), walkFree()) << step;
+    }
+}

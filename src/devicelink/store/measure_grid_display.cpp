@@ -211,21 +211,9 @@ void Search_Member_From_Measure_Data(const QString& strIDNumber) {
     FlexGrid* list = Measure_View.GridMemberInfo;
     const QString id = strIDNumber.trimmed();
     try {
-        QProgressBar* bar = Measure_View.ProgressBar;
-        int found = -1;
-        if (list) {
-            if (bar) {
-                bar->setRange(0, std::max(0, list->Rows() - 1));
-                bar->setValue(0);
-                bar->show();
-            }
-            for (int i = 1; i < list->Rows() && found < 0; ++i) {
-                QCoreApplication::processEvents();
-                if (list->TextMatrix(i, 1).trimmed().compare(id, Qt::CaseInsensitive) == 0) found = i;
-                else if (bar) bar->setValue(i);
-            }
-            if (bar) bar->hide();
-        }
+        const int found = list ? Grid_Find_Row(list, 1, id, Qt::CaseInsensitive) : -1;
+        // The lookup is instant; the bar ends hidden, as after a scan of the list.
+        if (Measure_View.ProgressBar) Measure_View.ProgressBar->hide();
         if (found > 0) {
             GridAssignRowTop_Setup(list, found);
             list->setLeftCol(1);
