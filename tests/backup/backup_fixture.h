@@ -3,17 +3,13 @@
 // files open, the backup folder of this test, and the backup settings put back
 // when a test ends.
 #include "support/install_fixture.h"
+#include "support/modal_window.h"
 
-#include <QDeadlineTimer>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 
-#include <functional>
 #include <map>
 #include <vector>
-
-class QWidget;
 
 class BackupFixture : public InstallFixture {
 protected:
@@ -37,20 +33,4 @@ private:
     struct Saved {
         QString folder, type, selection, autoDate, shortDate, interfacePath;
     } saved;
-};
-
-// Runs `steps` once the modal window named `name` is up (checked every few
-// milliseconds, up to a deadline), then closes it if the steps left it open,
-// so a failing test cannot hang in the modal loop.
-class While_Window_Open {
-public:
-    While_Window_Open(const char* name, std::function<void(QWidget*)> steps);
-    bool ran() const { return ran_; }
-
-private:
-    QString name_;
-    std::function<void(QWidget*)> steps_;
-    QTimer timer_;
-    QDeadlineTimer deadline_{20000};
-    bool ran_ = false;
 };
