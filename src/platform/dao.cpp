@@ -430,7 +430,7 @@ int layerShmLock(sqlite3_file* f, int offset, int n, int flags) {
 void layerShmBarrier(sqlite3_file* f) { realFile(f)->pMethods->xShmBarrier(realFile(f)); }
 int layerShmUnmap(sqlite3_file* f, int deleteFlag) { return realFile(f)->pMethods->xShmUnmap(realFile(f), deleteFlag); }
 int layerFetch(sqlite3_file* f, sqlite3_int64 offset, int amount, void** p) {
-    // Pages are read and written through the layer only, so writes cannot bypass it.
+    // No page is handed out as mapped memory: the engine reads every page with xRead.
     *p = nullptr;
     return SQLITE_OK;
 }
