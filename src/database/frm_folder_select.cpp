@@ -27,6 +27,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStorageInfo>
+#include <QTimer>
 #include <QTreeView>
 
 FrmFolderSelect_Controls frmFolderSelect;
@@ -70,9 +71,10 @@ void showFolder(const QString& folder) {
     model->setRootPath(root);
     d.dirDBFileAndDatFileDirectory->setRootIndex(model->index(root));
     const QModelIndex index = model->index(QDir::cleanPath(folder));
+    for (QModelIndex parent = index; parent.isValid(); parent = parent.parent())
+        d.dirDBFileAndDatFileDirectory->expand(parent);
     d.dirDBFileAndDatFileDirectory->setCurrentIndex(index);
-    d.dirDBFileAndDatFileDirectory->scrollTo(index);
-    d.dirDBFileAndDatFileDirectory->expand(index);
+    d.dirDBFileAndDatFileDirectory->scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
 
 void refuse(const char* key, const char* text) {
@@ -150,6 +152,14 @@ void Form_Load(QDialog* form) {
                              if (!folder.isEmpty()) volumeFolders()[volumeRoot(folder)] = folder;
                          }
                      });
+    // The tree fills in the background: the current folder is brought into view as its parents arrive.
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, form, [] {
+        QTreeView* list = frmFolderSelect.dirDBFileAndDatFileDirectory;
+        if (!list) return;
+        QTimer::singleShot(0, list, [list] {
+            if (list->currentIndex().isValid()) list->scrollTo(list->currentIndex(), QAbstractItemView::PositionAtCenter);
+        });
+    });
     QObject::connect(d.cmdApply, &QPushButton::clicked, form, frmFolderSelect_cmdApply_Click);
     QObject::connect(d.cmdExit, &QPushButton::clicked, form, frmFolderSelect_cmdExit_Click);
 }
