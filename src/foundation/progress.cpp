@@ -4,6 +4,7 @@
 #include "foundation/fonts.h"
 #include "foundation/logs.h"
 #include "foundation/main_form.h"
+#include "foundation/window_captions.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
@@ -107,6 +108,7 @@ public:
 
         Trace_Window_Load("WarningMessage");
         Change_Font_Name_Each_Country(this);
+        SetLanguage_Warning_Message_Form(this);
         text->setPlainText(warningText.trimmed());
 
         connect(m_timer, &QTimer::timeout, this, [label] {

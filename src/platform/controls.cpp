@@ -1,5 +1,7 @@
 #include "platform/controls.h"
 
+#include "platform/twips.h"
+
 #include <QVariant>
 #include <QWidget>
 
@@ -34,6 +36,12 @@ QString controlKey(const QWidget* control) {
     if (!control) return QString();
     const int index = controlIndex(control);
     return index >= 0 ? control->objectName() + QString::number(index) : control->objectName();
+}
+
+void placeControl(QWidget* control, const char* name, int left, int top, int width, int height, int index) {
+    control->setObjectName(name);
+    if (index >= 0) control->setProperty("index", index);
+    control->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
 }
 
 void setFontCharset(QWidget* widget, int charset) {

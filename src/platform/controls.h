@@ -19,6 +19,10 @@ int controlIndex(const QWidget* control);
 // The object name followed by the index for members of a control array.
 QString controlKey(const QWidget* control);
 
+// Names a control (with its index when it belongs to a control array) and
+// places it, the position and size given in twips.
+void placeControl(QWidget* control, const char* name, int left, int top, int width, int height, int index = -1);
+
 // A font's character set number, kept with the widget (it has no meaning for
 // the font machinery here; 0 when none was set).
 void setFontCharset(QWidget* widget, int charset);

@@ -16,8 +16,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
+#include <future>
+#include <cstdio>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -328,6 +332,227 @@ QString SQL_Trace_Text(const QString& sql, const DbParams& params) {
 }
 
 // ---------------------------------------------------------------------------
+// Copies of open files
+//
+// Every database file is opened through a thin file layer over the system's
+// default one. While a file is being copied by BackupDatabase, each write the
+// engine makes to it is also written into the part of the copy already taken,
+// and a shortened file shortens the copy, so the copy ends as the file itself.
+
+namespace {
+
+constexpr qint64 kCopyPageBytes = 1024;
+constexpr qint64 kCopyWriteBehind = 32 << 20;
+
+struct Active_Copy {
+    dev_t device = 0;
+    ino_t inode = 0;
+    int fd = -1;
+    qint64 copied = 0;  // bytes of the file already in the copy
+    bool failed = false;
+};
+
+std::vector<Active_Copy*>& activeCopies() {
+    static std::vector<Active_Copy*> copies;
+    return copies;
+}
+
+bool writeAll(int fd, const char* data, qint64 size, qint64 offset) {
+    while (size > 0) {
+        const ssize_t n = ::pwrite(fd, data, static_cast<size_t>(size), offset);
+        if (n <= 0) return false;
+        data += n, size -= n, offset += n;
+    }
+    return true;
+}
+
+// A file of the layer: the system's own file follows it in memory.
+struct Layer_File {
+    sqlite3_file base;
+    sqlite3_file* real;
+    bool mainDb;
+    dev_t device;
+    ino_t inode;
+};
+
+sqlite3_vfs* systemVfs() {
+    static sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    return vfs;
+}
+
+sqlite3_file* realFile(sqlite3_file* f) { return reinterpret_cast<Layer_File*>(f)->real; }
+
+void forEachCopyOf(const Layer_File* f, const std::function<void(Active_Copy&)>& fn) {
+    if (!f->mainDb) return;
+    for (Active_Copy* c : activeCopies())
+        if (c->device == f->device && c->inode == f->inode) fn(*c);
+}
+
+int layerWrite(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
+    sqlite3_file* real = realFile(file);
+    const int rc = real->pMethods->xWrite(real, data, amount, offset);
+    if (rc == SQLITE_OK)
+        forEachCopyOf(reinterpret_cast<Layer_File*>(file), [&](Active_Copy& c) {
+            const qint64 n = std::min<qint64>(amount, c.copied - offset);
+            if (n > 0 && !writeAll(c.fd, static_cast<const char*>(data), n, offset)) c.failed = true;
+        });
+    return rc;
+}
+
+int layerTruncate(sqlite3_file* file, sqlite3_int64 size) {
+    sqlite3_file* real = realFile(file);
+    const int rc = real->pMethods->xTruncate(real, size);
+    if (rc == SQLITE_OK)
+        forEachCopyOf(reinterpret_cast<Layer_File*>(file), [&](Active_Copy& c) {
+            if (c.copied <= size) return;
+            c.copied = size;
+            if (::ftruncate(c.fd, size) != 0) c.failed = true;
+        });
+    return rc;
+}
+
+int layerClose(sqlite3_file* f) { return realFile(f)->pMethods->xClose(realFile(f)); }
+int layerRead(sqlite3_file* f, void* p, int n, sqlite3_int64 o) { return realFile(f)->pMethods->xRead(realFile(f), p, n, o); }
+int layerSync(sqlite3_file* f, int flags) { return realFile(f)->pMethods->xSync(realFile(f), flags); }
+int layerFileSize(sqlite3_file* f, sqlite3_int64* size) { return realFile(f)->pMethods->xFileSize(realFile(f), size); }
+int layerLock(sqlite3_file* f, int lock) { return realFile(f)->pMethods->xLock(realFile(f), lock); }
+int layerUnlock(sqlite3_file* f, int lock) { return realFile(f)->pMethods->xUnlock(realFile(f), lock); }
+int layerCheckReservedLock(sqlite3_file* f, int* out) {
+    return realFile(f)->pMethods->xCheckReservedLock(realFile(f), out);
+}
+int layerFileControl(sqlite3_file* f, int op, void* arg) {
+    return realFile(f)->pMethods->xFileControl(realFile(f), op, arg);
+}
+int layerSectorSize(sqlite3_file* f) { return realFile(f)->pMethods->xSectorSize(realFile(f)); }
+int layerDeviceCharacteristics(sqlite3_file* f) {
+    return realFile(f)->pMethods->xDeviceCharacteristics(realFile(f));
+}
+int layerShmMap(sqlite3_file* f, int page, int size, int extend, void volatile** p) {
+    return realFile(f)->pMethods->xShmMap(realFile(f), page, size, extend, p);
+}
+int layerShmLock(sqlite3_file* f, int offset, int n, int flags) {
+    return realFile(f)->pMethods->xShmLock(realFile(f), offset, n, flags);
+}
+void layerShmBarrier(sqlite3_file* f) { realFile(f)->pMethods->xShmBarrier(realFile(f)); }
+int layerShmUnmap(sqlite3_file* f, int deleteFlag) { return realFile(f)->pMethods->xShmUnmap(realFile(f), deleteFlag); }
+int layerFetch(sqlite3_file* f, sqlite3_int64 offset, int amount, void** p) {
+    // No page is handed out as mapped memory: the engine reads every page with xRead.
+    *p = nullptr;
+    return SQLITE_OK;
+}
+int layerUnfetch(sqlite3_file*, sqlite3_int64, void*) { return SQLITE_OK; }
+
+const sqlite3_io_methods kLayerMethods = {
+    3,          layerClose,   layerRead,       layerWrite,   layerTruncate,    layerSync,
+    layerFileSize, layerLock, layerUnlock,     layerCheckReservedLock, layerFileControl, layerSectorSize,
+    layerDeviceCharacteristics, layerShmMap, layerShmLock, layerShmBarrier, layerShmUnmap, layerFetch, layerUnfetch,
+};
+
+int layerOpen(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+    auto* f = reinterpret_cast<Layer_File*>(file);
+    f->real = reinterpret_cast<sqlite3_file*>(f + 1);
+    f->mainDb = (flags & SQLITE_OPEN_MAIN_DB) != 0;
+    f->device = 0;
+    f->inode = 0;
+    const int rc = systemVfs()->xOpen(systemVfs(), name, f->real, flags, outFlags);
+    // The system's file is closed through the layer even when its open failed.
+    file->pMethods = f->real->pMethods ? &kLayerMethods : nullptr;
+    struct stat st {};
+    if (rc == SQLITE_OK && f->mainDb && name && ::stat(name, &st) == 0) {
+        f->device = st.st_dev;
+        f->inode = st.st_ino;
+    }
+    return rc;
+}
+
+// The layer's name, registered on first use.
+const char* layerVfsName() {
+    static sqlite3_vfs layer = [] {
+        sqlite3_vfs v = *systemVfs();
+        v.pNext = nullptr;
+        v.zName = "torvanel";
+        v.szOsFile = static_cast<int>(sizeof(Layer_File)) + systemVfs()->szOsFile;
+        v.xOpen = layerOpen;
+        return v;
+    }();
+    static const bool registered = sqlite3_vfs_register(&layer, 0) == SQLITE_OK;
+    return registered ? layer.zName : nullptr;
+}
+
+// One copy under way: the source read by its own descriptor, the copy written
+// under its temporary name and removed unless it was finished.
+class Copy_In_Progress : public Active_Copy {
+public:
+    Copy_In_Progress(const QString& source, const QString& partial) : partial_(partial) {
+        in_ = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+        if (in_ < 0) throw DbError(dbErrFileNotFound, "Could not find file '" + source + "'.");
+        fd = ::open(QFile::encodeName(partial).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        struct stat st {};
+        if (fd < 0 || ::fstat(in_, &st) != 0) {
+            cleanUp();
+            throw DbError(dbErrCannotOpen, "The database engine cannot open the file '" + partial + "'.");
+        }
+        device = st.st_dev;
+        inode = st.st_ino;
+        activeCopies().push_back(this);
+    }
+    ~Copy_In_Progress() {
+        cleanUp();
+        if (!finished_) QFile::remove(partial_);
+    }
+
+    qint64 sourceSize() const {
+        struct stat st {};
+        return ::fstat(in_, &st) == 0 ? st.st_size : 0;
+    }
+    void copyChunk(std::vector<char>& buffer, qint64 size) {
+        const ssize_t n = ::pread(in_, buffer.data(), static_cast<size_t>(size), copied);
+        if (n <= 0 || !writeAll(fd, buffer.data(), n, copied)) fail();
+        // The copy goes to the disk as it is written, some chunks behind, so it
+        // never keeps the disk long from the program's own commits.
+        ::sync_file_range(fd, copied, n, SYNC_FILE_RANGE_WRITE);
+        if (copied >= kCopyWriteBehind)
+            ::sync_file_range(fd, copied - kCopyWriteBehind, n,
+                              SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+        copied += n;
+    }
+    // The copy as it stands is the copy: it leaves the file's writes, goes to the
+    // disk (on a thread of its own, with `waiting` run meanwhile) and gets its name.
+    void finish(const QString& destination, const std::function<void()>& waiting) {
+        if (::ftruncate(fd, sourceSize()) != 0 || failed) fail();
+        leaveWrites();
+        std::future<int> flushed = std::async(std::launch::async, [f = fd] { return ::fdatasync(f); });
+        while (waiting && flushed.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready) waiting();
+        if (flushed.get() != 0) fail();
+        cleanUp();
+        if (std::rename(QFile::encodeName(partial_).constData(), QFile::encodeName(destination).constData()) != 0)
+            fail();
+        finished_ = true;
+    }
+
+private:
+    [[noreturn]] void fail() const {
+        throw DbError(dbErrResourceExceeded, "The copy '" + partial_ + "' could not be written.");
+    }
+    void leaveWrites() {
+        auto& copies = activeCopies();
+        copies.erase(std::remove(copies.begin(), copies.end(), this), copies.end());
+    }
+    void cleanUp() {
+        leaveWrites();
+        if (in_ >= 0) ::close(in_);
+        if (fd >= 0) ::close(fd);
+        in_ = fd = -1;
+    }
+
+    QString partial_;
+    int in_ = -1;
+    bool finished_ = false;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
 // Connections and their pool
 
 struct Connection {
@@ -602,7 +827,7 @@ std::shared_ptr<Connection> openConnection(const QString& path, const QString& k
     c->keyDigest = keyDigest(key);
     // A connection is used by the user-interface thread only, so SQLite takes no lock per call.
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
-    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &c->db, flags, nullptr);
+    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &c->db, flags, layerVfsName());
     if (rc != SQLITE_OK) throw mapError(c->db, rc, QString(), path);
     const QByteArray salt = create ? sessionSalt() : fileSalt(path);
     const QByteArray k = salt.isEmpty() ? key.toUtf8() : rawKey(key, salt, create);
@@ -937,6 +1162,34 @@ void CompactDatabase(const QString& source, const QString& destination, const QS
         QFile::remove(destination);
         throw;
     }
+}
+
+void BackupDatabase(const QString& source, const QString& destination, const QString& key,
+                    const std::function<bool(qint64, qint64)>& betweenSteps, qint64 bytesPerStep) {
+    if (QFileInfo::exists(destination)) throw DbError(dbErrDatabaseExists, "Database already exists.");
+    // Opening checks that the file is a database with this key, and gives the
+    // connection whose open transactions the copy waits out.
+    Database src = OpenDatabase(source, key);
+    sqlite3* db = src.connection().db;
+    const QString partial = destination + ".part";
+    QFile::remove(partial);
+    Copy_In_Progress copy(source, partial);
+    const qint64 step = std::max<qint64>(kCopyPageBytes, bytesPerStep / kCopyPageBytes * kCopyPageBytes);
+    std::vector<char> buffer(static_cast<size_t>(step));
+    for (;;) {
+        const qint64 size = copy.sourceSize();
+        if (copy.copied < size) {
+            copy.copyChunk(buffer, std::min(step, size - copy.copied));
+            if (!betweenSteps) continue;
+        } else if (sqlite3_get_autocommit(db)) {
+            break;  // all copied, and what the file holds is committed
+        } else if (!betweenSteps) {
+            throw DbError(dbErrLocked, "Couldn't update; currently locked.");
+        }
+        if (betweenSteps && !betweenSteps(copy.copied, size)) throw DbError(dbErrReserved, "The copy was cancelled.");
+    }
+    copy.finish(destination, betweenSteps ? std::function<void()>([&] { betweenSteps(copy.copied, copy.copied); })
+                                          : std::function<void()>());
 }
 
 // ---------------------------------------------------------------------------

@@ -27,6 +27,7 @@
 #include <QVariant>
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -244,6 +245,8 @@ private:
     friend Database OpenDatabase(const QString&, const QString&);
     friend Database CreateDatabase(const QString&, const QString&);
     friend void CompactDatabase(const QString&, const QString&, const QString&);
+    friend void BackupDatabase(const QString&, const QString&, const QString&,
+                               const std::function<bool(qint64, qint64)>&, qint64);
     Connection& connection() const;
 
     std::shared_ptr<Lease> conn;
@@ -260,6 +263,18 @@ Database CreateDatabase(const QString& path, const QString& key);
 // Writes a compacted copy of `source` to `destination` (which must not exist),
 // encrypted with the same key and private to its owner.
 void CompactDatabase(const QString& source, const QString& destination, const QString& key);
+// Writes a copy of `source` to `destination` (which must not exist), byte for
+// byte, so it opens with the same key. The file stays in use meanwhile: the copy
+// is taken in steps of `bytesPerStep`, with `betweenSteps(bytesCopied, fileBytes)`
+// run between them (the caller lets window events run there; false abandons the
+// copy, 3000), and every change this program writes to the file meanwhile is
+// carried into the part already copied. The copy ends when all of it is copied
+// while no transaction is open on the file's connection: it is the file as
+// committed at that moment. It gets its name only when complete; nothing is
+// left behind when it fails. Without `betweenSteps` it is taken in one go.
+void BackupDatabase(const QString& source, const QString& destination, const QString& key,
+                    const std::function<bool(qint64 bytesCopied, qint64 fileBytes)>& betweenSteps = {},
+                    qint64 bytesPerStep = 1 << 20);
 
 // Closes every pooled connection that no handle holds.
 void Database_Release_Idle();

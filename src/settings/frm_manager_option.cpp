@@ -1,5 +1,6 @@
 #include "settings/frm_manager_option.h"
 
+#include "database/frm_folder_select.h"
 #include "database/settings.h"
 #include "foundation/fonts.h"
 #include "foundation/logs.h"

@@ -10,6 +10,7 @@
 #include "foundation/logs.h"
 #include "foundation/model_lists.h"
 #include "foundation/password_hash.h"
+#include "foundation/window_captions.h"
 #include "platform/msgbox.h"
 #include "shell/frm_torvanel.h"
 
@@ -118,12 +119,14 @@ public:
 
         const int row = px(2535) - px(380);
         lblUserID = new QLabel("ID", this);
+        lblUserID->setObjectName("lblUserID");
         lblUserID->setGeometry(px(200), row, px(400), px(300));
         txtUserID = new QLineEdit(this);
         txtUserID->setObjectName("txtUserID");
         txtUserID->setGeometry(px(650), row, px(1900), px(300));
         txtUserID->setText(Default_User_ID());
         lblPassword = new QLabel("PassWord", this);
+        lblPassword->setObjectName("lblPassword");
         lblPassword->setGeometry(px(2700), row, px(1000), px(300));
         txtUserPassword = new QLineEdit(this);
         txtUserPassword->setObjectName("txtUserPassword");
@@ -194,13 +197,7 @@ private:
         return false;
     }
 
-    void SetLanguage_Login_Form() {
-        setWindowTitle(GetString_ofINI("INI_LOGINFRM", "strFrmCaption", "VANTU"));
-        lblUserID->setText(GetString_ofINI("INI_LOGINFRM", "strfrmLblId", "ID"));
-        lblPassword->setText(GetString_ofINI("INI_LOGINFRM", "strfrmLblPw", "PassWord"));
-        cmdOK->setText(GetString_ofINI("INI_LOGINFRM", "strfrmCmdOk", "LogIn(&L)"));
-        cmdExit->setText(GetString_ofINI("INI_LOGINFRM", "strfrmCmdExit", "Exit(&E)"));
-    }
+    void SetLanguage_Login_Form() { ::SetLanguage_Login_Form(this); }
 
     // Quotes are refused in the boxes, as in every entry box of the program.
     static void refuseQuotes(QLineEdit& box) {

@@ -9,6 +9,7 @@
 #include "foundation/language_ini.h"
 #include "foundation/logs.h"
 #include "foundation/model_lists.h"
+#include "foundation/window_captions.h"
 #include "platform/captions.h"
 #include "platform/flexgrid.h"
 #include "platform/msgbox.h"
@@ -35,7 +36,6 @@ FrmDuplicateMember_Controls frmDuplicateMember;
 
 namespace {
 
-constexpr const char* kSection = "INI_DUPLICATEMEMBER";
 constexpr const char* kMemberHeader =
     "INDEX|ID_NUM|MEMBER_NO|NAME|SEX|AGE|CITIZEN_NO|ADDRESS|E-MAIL ADD|BIRTH|TELEPHONE|CALORY COMMENT|HEIGHT|"
     "HIRAGANA|JAPEN DATE|REGISTRATION DATE|REGISTRATION TIME|MEMO|Y/N|LIFE CORDER CPU No.";
@@ -187,7 +187,7 @@ private:
         d.cmdClose = make<QPushButton>(this, "cmdClose", "CLOSE(&X)", 9810, 3030, 2100, 450);
 
         Change_Font_Name_Each_Country(this);
-        SetLanguage_DuplicateMember_Form();
+        SetLanguage_DuplicateMember_Form(this);
         Duplicate_Grid_Setting(d.GridMemberInfo);
         if (strMultiCountry == "GERMAN") Set_Twips_Left(d.lblSearchMemberCount, Twips_Left(d.lblSearchMemberCount) + 700);
         Display_Duplicate_Grid_Member_Info(Duplicate_Search_Text());
@@ -196,22 +196,6 @@ private:
 };
 
 }  // namespace
-
-void SetLanguage_DuplicateMember_Form() {
-    Fill_LogSave("FUNCTIOM", "SetLanguage_DuplicateMember_Form()", 4);
-    const FrmDuplicateMember_Controls& d = frmDuplicateMember;
-    const std::pair<QObject*, const char*> captions[] = {
-        {d.form, "strFrmCaption"},
-        {d.lblAGE, "strDuplicateMemberNAME"},
-        {d.lblID, "strDuplicateMemberID"},
-        {d.lblSearchMemberDisplay, "strDuplicateMemberTitle"},
-        {d.fraDuplicateMember, "strDuplicateMemberFrame"},
-        {d.cmdClose, "strDuplicateMemberClose"},
-        {d.cmdSelectApply, "strDuplicateMemberApply"},
-    };
-    for (const auto& [element, key] : captions)
-        if (element) platform::SetCaption(element, GetString_ofINI(kSection, key, platform::Caption(element)));
-}
 
 void Show_frmDuplicateMember() {
     if (frmDuplicateMember.form) return;

@@ -35,9 +35,6 @@ extern FrmDuplicateMember_Controls frmDuplicateMember;
 // has unloaded. Nothing while it is already open.
 void Show_frmDuplicateMember();
 
-// The dialog's texts from Language.ini [INI_DUPLICATEMEMBER].
-void SetLanguage_DuplicateMember_Form();
-
 // The handlers of the dialog, callable while it is open.
 void frmDuplicateMember_GridMemberInfo_RowColChange();
 void frmDuplicateMember_cmdSelectApply_Click();

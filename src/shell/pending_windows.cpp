@@ -12,8 +12,6 @@ void Show_Stand_In_Window(const QString& windowName, const QString& windowTitle)
                      platform::vbInformation);
 }
 
-void Show_frmBackUp() { Show_Stand_In_Window("frmBackUp", "DataBase Backup"); }
-void Show_frmRestore() { Show_Stand_In_Window("frmRestore", "DataBase Restore"); }
 void Show_frmLogoMaker() { Show_Stand_In_Window("frmLogoMaker", "Logo Maker"); }
 void Show_frmLogoTrans() { Show_Stand_In_Window("frmLogoTrans", "Logo Transfer"); }
 
@@ -28,7 +26,6 @@ void Show_frmMemberGraph() { Show_Stand_In_Window("frmMemberGraph", "Graph"); }
 void Show_frmSearchMemberMeasureData() { Show_Stand_In_Window("frmSearchMemberMeasureData", "Export Data"); }
 void Show_frmExternalBlood() { Show_Stand_In_Window("frmExternalBlood", "ELK Blood Manager"); }
 void Show_frmInterfaceManager() { Show_Stand_In_Window("frmInterfaceManager", "Interface Manager"); }
-void Show_frmFolderSelect() { Show_Stand_In_Window("frmFolderSelect", "SELECT FOLDER"); }
 
 namespace pending {
 

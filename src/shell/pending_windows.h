@@ -18,8 +18,6 @@ class Recordset;
 void Show_Stand_In_Window(const QString& windowName, const QString& windowTitle);
 
 // The stand-in windows the main window opens, modal.
-void Show_frmBackUp();
-void Show_frmRestore();
 void Show_frmLogoMaker();
 void Show_frmLogoTrans();
 void Show_frmPortScan();  // also what the window does when it closes: ports reopened, link idle
@@ -28,7 +26,6 @@ void Show_frmSearchMemberMeasureData();
 void Show_frmExternalBlood();
 void Show_frmInterfaceManager();
 // The folder picker: leaves the chosen folder in strInterfaceFilePath.
-void Show_frmFolderSelect();
 
 namespace pending {
 

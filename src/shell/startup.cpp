@@ -127,8 +127,11 @@ bool Main() {
 
 void Torvanel_Software_Terminate() {
     Fill_LogSave("FUNCTIOM", "Torvanel_Software_Terminate", 4);
-    Update_SystemManager_Option_For_EachForm_Variable();
-    Update_InterFace_Setting();
+    // After a restore the option file is the restored one: this run's settings stay out of it.
+    if (!tfDatabaseRestored) {
+        Update_SystemManager_Option_For_EachForm_Variable();
+        Update_InterFace_Setting();
+    }
     All_Database_Closing();
 }
 

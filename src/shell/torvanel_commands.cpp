@@ -1,6 +1,8 @@
 #include "shell/torvanel_commands.h"
 
 #include "database/database_files.h"
+#include "database/frm_backup.h"
+#include "database/frm_restore.h"
 #include "database/measure_queries.h"
 #include "database/settings.h"
 #include "devicelink/control/device_commands.h"
@@ -277,13 +279,18 @@ void cmdProgramExit_Click() {
 
 void mnuDB_Click(int index) {
     Fill_LogSave("FUNCTIOM", "mnuDB_Click", 4);
+    // A backup copies the files while they stay open, so measurements are still
+    // stored meanwhile; a restore replaces them, so they are closed around it.
+    if (index == 0) {
+        Show_frmBackUp();
+        return;
+    }
     tfMainWindowReady = false;
     All_Database_Closing();
     if (index == 3) {
         closeMainWindow();
         return;
     }
-    if (index == 0) Show_frmBackUp();
     if (index == 1) Show_frmRestore();
     tfMainWindowReady = true;
     All_Database_Openning();

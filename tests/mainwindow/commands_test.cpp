@@ -17,6 +17,7 @@
 #include "shell/torvanel_commands.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGroupBox>
@@ -26,6 +27,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QTabBar>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -204,26 +206,31 @@ TEST_F(Commands, DoubleClickOnThePortIconTogglesTheAdministratorMenu) {
     EXPECT_TRUE(platform::msgboxShown().empty());  // hiding asks nothing
 }
 
-TEST_F(Commands, DatabaseCommandsCloseAndReopenTheDatabases) {
+TEST_F(Commands, BackupKeepsTheDatabasesOpenRestoreClosesAndReopensThem) {
     tfUsedMenuDB = 1;
-    traceOn("0001");
     showReady();
     const FrmTorvanel_Controls& f = frmTorvanel;
+    // Modal windows of the menu, closed as soon as they are up; what the menu left open meanwhile.
+    const auto whileOpen = [](const char* name, bool* databaseOpen) {
+        auto* timer = new QTimer;
+        QObject::connect(timer, &QTimer::timeout, [=] {
+            QWidget* window = QApplication::activeModalWidget();
+            if (!window || window->objectName() != name) return;
+            *databaseOpen = objTodayMeasureDB.IsOpen();
+            window->close();
+            timer->deleteLater();
+        });
+        timer->start(5);
+    };
+    bool openDuringBackup = false, openDuringRestore = true;
+    whileOpen("frmBackUp", &openDuringBackup);
     f.mnuDB[0]->trigger();
-    EXPECT_EQ(lastWindowShown(), "frmBackUp");
+    whileOpen("frmRestore", &openDuringRestore);
     f.mnuDB[1]->trigger();
-    EXPECT_EQ(lastWindowShown(), "frmRestore");
+    EXPECT_TRUE(openDuringBackup);
+    EXPECT_FALSE(openDuringRestore);
     EXPECT_TRUE(objTodayMeasureDB.IsOpen());
     EXPECT_TRUE(tfMainWindowReady);
-    QFile trace(strTraceFile);
-    ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(trace.readAll());
-    const qsizetype closing = text.indexOf("All_Database_Closing");
-    const qsizetype window = text.indexOf("Show_Stand_In_Window frmBackUp");
-    const qsizetype opening = text.indexOf("All_Database_Openning", window);
-    EXPECT_GE(closing, 0);
-    EXPECT_LT(closing, window);
-    EXPECT_LT(window, opening);
 
     f.mnuDB[3]->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

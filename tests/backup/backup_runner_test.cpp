@@ -1,0 +1,131 @@
+// The backup runner, its run folders and copies, the scheduled backup and the
+// folder survey of the picker.
+#include "backup_fixture.h"
+
+#include "database/backup.h"
+#include "database/database_files.h"
+#include "database/settings.h"
+#include "foundation/folders.h"
+#include "foundation/locale.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace {
+
+using Runner = BackupFixture;
+
+TEST_F(Runner, SelectedFilesGoIntoANewDatedFolderAndEveryCopyIsSound) {
+    addMember("00000001", "Ann");
+    addMember("00000002", "Bob");
+    ASSERT_TRUE(cmdDbBackup_Click({1, 0, 1, 0, 1, 0, 0}));
+    const QStringList runs = runFolders();
+    ASSERT_EQ(runs.size(), 1);
+    const QString run = runs[0];
+    EXPECT_TRUE(QRegularExpression(R"(^\d{8}_\d{6}$)").match(run).hasMatch()) << run.toStdString();
+    EXPECT_EQ(run.left(8), QDate::currentDate().toString("yyyyMMdd"));
+    EXPECT_EQ(QDir(backupFolder() + run).entryList(QDir::Files, QDir::Name),
+              QStringList({"LifeCorder.mdb", "Manager_Option.mdb", "Today_Measure.mdb"}));
+    for (const QString& name : {"LifeCorder.mdb", "Manager_Option.mdb", "Today_Measure.mdb"})
+        EXPECT_EQ(integrityOf(backupFolder() + run + "/" + name), "ok") << name.toStdString();
+    EXPECT_EQ(memberIds(backupFolder() + run + "/Today_Measure.mdb"), QStringList({"00000001", "00000002"}));
+
+    // A second run in the same second gets a folder of its own; greyed entries (2) are skipped.
+    ASSERT_TRUE(cmdDbBackup_Click({1, 2, 0, 0, 0, 0, 0}));
+    ASSERT_TRUE(cmdDbBackup_Click({1, 0, 0, 0, 0, 0, 0}));
+    const QStringList all = runFolders();
+    ASSERT_EQ(all.size(), 3);
+    for (const QString& r : all) EXPECT_TRUE(QFileInfo::exists(backupFolder() + r + "/Today_Measure.mdb"));
+    EXPECT_FALSE(QFileInfo::exists(backupFolder() + all[1] + "/Verify_Measure.mdb"));
+    // A folder typed without its final separator, or with "\", is the same folder.
+    strDBBackupFolder = QString(backupFolder()).chopped(1).replace('/', '\\').replace(0, 1, "/");
+    ASSERT_TRUE(cmdDbBackup_Click({1, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(runFolders().size(), 4);
+}
+
+TEST_F(Runner, AMissingSelectedFileStopsTheRunAndKeepsTheCopiesBefore) {
+    // PyranoComment.mdb (position 7) is not installed.
+    EXPECT_FALSE(cmdDbBackup_Click({1, 1, 0, 0, 0, 0, 1}));
+    ASSERT_EQ(runFolders().size(), 1);
+    EXPECT_EQ(QDir(backupFolder() + runFolders()[0]).entryList(QDir::Files, QDir::Name),
+              QStringList({"Today_Measure.mdb", "Verify_Measure.mdb"}));
+    EXPECT_TRUE(readInstallFile("ERROR/" + QDate::currentDate().toString("yyyyMMdd") + ".TXT").contains("fuDatabaseBackup"));
+    // A selection that is not seven entries long copies nothing.
+    EXPECT_FALSE(cmdDbBackup_Click({1, 1, 1}));
+    EXPECT_FALSE(cmdDbBackup_Click(Backup_Selection_From_Text("11111111")));
+    EXPECT_EQ(runFolders().size(), 1);
+    // Nothing selected: nothing to do, and that is no failure.
+    EXPECT_TRUE(cmdDbBackup_Click(Backup_Selection_From_Text("0000000")));
+    EXPECT_EQ(runFolders().size(), 1);
+}
+
+// The scheduled backup: due by type and days since the last one, the same under
+// every short-date format, and not again on the same day.
+struct Schedule_Case {
+    const char* type;
+    int daysAgo;  // -1: the default "1899-01-01"
+    bool due;
+};
+
+TEST_F(Runner, ScheduledBackupRunsWhenDueUnderEveryShortDateFormatAndOnceADay) {
+    const Schedule_Case cases[] = {
+        {"0", -1, false}, {"1", -1, true}, {"1", 0, false}, {"1", 1, true},  {"2", 6, false},
+        {"2", 7, true},   {"3", 29, false}, {"3", 30, true}, {"4", 400, false}, {"x", 400, false},
+    };
+    for (const char* shortDate : {"mm/dd/yyyy", "dd.mm.yyyy", "yyyy-mm-dd"}) {
+        strShortDateFormat = shortDate;
+        for (const Schedule_Case& c : cases) {
+            SCOPED_TRACE(std::string(shortDate) + " type " + c.type + " days " + std::to_string(c.daysAgo));
+            QDir(backupFolder()).removeRecursively();
+            const QDate last = c.daysAgo < 0 ? QDate(1899, 1, 1) : QDate::currentDate().addDays(-c.daysAgo);
+            ASSERT_TRUE(System_Manager_Option_Table_Handling(
+                2, "UPDATE backup_dbfile_option2 SET DBBackupAutoDate = ?, DBBackupType = ?, DBBackupSelectFile = ?",
+                {last, QString(c.type), "1000100"}));
+            ASSERT_TRUE(System_Manager_Option_Table_Handling(3));
+            strDBBackupFolder = backupFolder();
+            fuDatabaseAutoBackup();
+            ASSERT_EQ(runFolders().size(), c.due ? 1 : 0);
+            if (!c.due) continue;
+            EXPECT_EQ(QDir(backupFolder() + runFolders()[0]).entryList(QDir::Files, QDir::Name),
+                      QStringList({"Manager_Option.mdb", "Today_Measure.mdb"}));
+            // The date is stored, the global stays as loaded; the next start the same day backs up nothing.
+            EXPECT_EQ(strDBBackupAutoDate, last.toString(Qt::ISODate));
+            ASSERT_TRUE(System_Manager_Option_Table_Handling(3));
+            EXPECT_EQ(strDBBackupAutoDate, QDate::currentDate().toString(Qt::ISODate));
+            strDBBackupFolder = backupFolder();
+            fuDatabaseAutoBackup();
+            EXPECT_EQ(runFolders().size(), 1);
+        }
+    }
+}
+
+TEST_F(Runner, AFailedScheduledBackupKeepsItsDateSoItIsTriedAgain) {
+    ASSERT_TRUE(System_Manager_Option_Table_Handling(
+        2, "UPDATE backup_dbfile_option2 SET DBBackupAutoDate = '2001-01-01', DBBackupType = 1, DBBackupSelectFile = '1000001'"));
+    ASSERT_TRUE(System_Manager_Option_Table_Handling(3));
+    strDBBackupFolder = backupFolder();
+    fuDatabaseAutoBackup();  // PyranoComment.mdb is missing
+    ASSERT_TRUE(System_Manager_Option_Table_Handling(3));
+    EXPECT_EQ(strDBBackupAutoDate, "2001-01-01");
+    EXPECT_TRUE(readInstallFile("ERROR/" + QDate::currentDate().toString("yyyyMMdd") + ".TXT").contains("fuDatabaseAutoBackup"));
+}
+
+TEST_F(Runner, FolderSurveyListsTheDatabaseFilesInRestoreOrder) {
+    const QString folder = root + "SURVEY/";
+    QDir().mkpath(folder);
+    EXPECT_EQ(fuSearchMdbFile(folder), "Select the folder where the file does not have.");
+    for (const char* name : {"LifeCorder.mdb", "Today_Measure.mdb", "Manager_Option.mdb", "other.mdb"}) {
+        QFile f(folder + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString expected = "Manager_Option.mdb\r\nToday_Measure.mdb\r\nLifeCorder.mdb\r\n\r\n3 Files";
+    EXPECT_EQ(fuSearchMdbFile(folder), expected);
+    EXPECT_EQ(fuSearchMdbFile(folder.chopped(1)), expected);
+    writeLanguageIni("[INI_FOLDER_SELECT]\r\nstrMsgComplate1=Dateien\r\nstrMsgComplate0=Keine\r\n");
+    EXPECT_TRUE(fuSearchMdbFile(folder).endsWith("3 Dateien"));
+    EXPECT_EQ(fuSearchMdbFile(root), "Keine");
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+// The copy of a database file that stays in use: what is written to the file
+// while the copy is taken ends up in the copy, and the copy is a sound file that
+// opens with the same key.
+#include "platform/dao.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace platform;
+
+namespace {
+
+class DaoCopyTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        path = dir.filePath("live.mdb");
+        copy = dir.filePath("copy.mdb");
+        db = CreateDatabase(path, "secret");
+        db.Execute("CREATE TABLE t (k INTEGER PRIMARY KEY, v TEXT)");
+        db.Execute("CREATE INDEX tv ON t (v)");
+        db.BeginTrans();
+        db.Execute("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 3000) "
+                   "INSERT INTO t (k, v) SELECT k, substr(hex(randomblob(150)), 1, 300) FROM n");
+        db.CommitTrans();
+    }
+    void TearDown() override {
+        db.Close();
+        Database_Release_Idle();
+    }
+
+    // The rows of the copy, checked for soundness first.
+    int copiedRows() {
+        Database c = OpenDatabase(copy, "secret");
+        EXPECT_EQ(c.OpenRecordset("PRAGMA integrity_check").Fields(0).toText(), "ok");
+        const int n = c.OpenRecordset("SELECT COUNT(*) FROM t").Fields(0).toInt();
+        c.Close();
+        Database_Forget(copy);
+        return n;
+    }
+
+    QTemporaryDir dir;
+    QString path, copy;
+    Database db;
+};
+
+TEST_F(DaoCopyTest, ChangesMadeWhileCopyingEndUpInTheCopy) {
+    // Between the steps the program goes on: rows are removed near the start of
+    // the file (pages already copied), changed, and added as the file grows.
+    int step = 0;
+    BackupDatabase(path, copy, "secret", [&](qint64 copied, qint64 total) {
+        EXPECT_LE(copied, total);
+        if (copied == total) return true;
+        ++step;
+        if (step == 2) db.Execute("DELETE FROM t WHERE k <= 100");
+        if (step == 4) db.Execute("UPDATE t SET v = 'changed' WHERE k = 2000");
+        if (step % 5 == 0) db.Execute("INSERT INTO t (v) VALUES (?)", {QString(2000, 'z')});
+        return true;
+    }, 64 * 1024);
+    EXPECT_GT(step, 10);
+    const int live = db.OpenRecordset("SELECT COUNT(*) FROM t").Fields(0).toInt();
+    EXPECT_EQ(copiedRows(), live);
+    Database c = OpenDatabase(copy, "secret");
+    EXPECT_EQ(c.OpenRecordset("SELECT v FROM t WHERE k = 2000").Fields(0).toText(), "changed");
+    EXPECT_EQ(c.OpenRecordset("SELECT COUNT(*) FROM t WHERE k <= 100").Fields(0).toInt(), 0);
+    EXPECT_FALSE(QFile::exists(copy + ".part"));
+}
+
+TEST_F(DaoCopyTest, ATransactionOpenWhenAllIsCopiedIsWaitedOut) {
+    // Committed after all was copied: in the copy, so the copy waited for it.
+    int calls = 0;
+    BackupDatabase(path, copy, "secret", [&](qint64 copied, qint64 total) {
+        if (copied < total) return true;
+        if (++calls == 1) {
+            db.BeginTrans();
+            db.Execute("INSERT INTO t (v) VALUES ('committed late')");
+        } else if (calls == 3) {
+            db.CommitTrans();
+        }
+        return true;
+    });
+    EXPECT_EQ(copiedRows(), 3001);
+
+    // Rolled back after all was copied: no trace of it in the copy.
+    const QString second = dir.filePath("second.mdb");
+    calls = 0;
+    BackupDatabase(path, second, "secret", [&](qint64 copied, qint64 total) {
+        if (copied < total) return true;
+        if (++calls == 1) {
+            db.BeginTrans();
+            db.Execute("DELETE FROM t");
+            db.Execute("INSERT INTO t (v) VALUES ('rolled back')");
+        } else if (calls == 3) {
+            db.Rollback();
+        }
+        return true;
+    });
+    copy = second;
+    EXPECT_EQ(copiedRows(), 3001);
+}
+
+TEST_F(DaoCopyTest, AFailedOrAbandonedCopyLeavesNothing) {
+    EXPECT_THROW(BackupDatabase(path, copy, "secret", [](qint64, qint64) { return false; }), DbError);
+    EXPECT_FALSE(QFile::exists(copy));
+    EXPECT_FALSE(QFile::exists(copy + ".part"));
+    BackupDatabase(path, copy, "secret");
+    EXPECT_EQ(copiedRows(), 3000);
+    try {
+        BackupDatabase(path, copy, "secret");
+        ADD_FAILURE() << "a second copy over the first";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.number, dbErrDatabaseExists);
+    }
+}
+
+}  // namespace
