@@ -2,7 +2,7 @@
 
 #include "database/grid_setup.h"
 #include "database/verify_queries.h"
-#include "database/measure_history_rows.h"
+#include "database/measure_grid_rows.h"
 #include "database/measure_queries.h"
 #include "database/member_queries.h"
 #include "database/settings.h"
@@ -771,7 +771,7 @@ int16_t Display_Grid_Member_Measure_Info_SQL(FlexGrid* grid, const QString& strS
         return 0;
     }
     const int count = rs.RecordCount();
-    const Measure_History_Words words = Load_Measure_History_Words();
+    Measure_Row_Context context = Measure_Row_Context_For(Measure_Grid_Kind::History, name);
     const bool updates = grid->updatesEnabled();
     grid->setUpdatesEnabled(false);
     // Room for every row at once, 385 twips each.
@@ -784,7 +784,7 @@ int16_t Display_Grid_Member_Measure_Info_SQL(FlexGrid* grid, const QString& strS
     for (int row = 1; !rs.IsEOF() && frmMeasureResult.form; ++row) {
         // The window stays responsive while a long history is listed.
         if (row % 32 == 0) QCoreApplication::processEvents();
-        Write_Measure_History_Row(grid, row, rs, words, name);
+        Write_Measure_Grid_Row(grid, row, rs, context);
         Recorded_Step(name, [&] {
             id = rs.Fields("id_number").IsNull() ? QString() : rs.Fields("id_number").toText().trimmed();
             memberName = rs.Fields("mname").IsNull() ? QString() : rs.Fields("mname").toText().trimmed();
