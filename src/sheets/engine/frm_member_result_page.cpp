@@ -923,13 +923,19 @@ void lblCommandPageSetting_Click() {
 
 // ---- printing ------------------------------------------------------------------------------
 
-void lblPrint_Click() { Result_Print_Start(frmMemberResultPage.lngMemberIndex, frmMemberResultPage.rsMemberMeasure,
-                                           frmMemberResultPage.form); }
+void lblPrint_Click() {
+    FrmMemberResultPage_Controls& f = frmMemberResultPage;
+    Result_Print_Start(f.lngMemberIndex, f.rsMemberMeasure, f.form);
+}
 void imgResultPrint_Click() { lblPrint_Click(); }
 
 void cmdPrint_Click() {
     FrmMemberResultPage_Controls& f = frmMemberResultPage;
-    Result_Print_Pages(f.lngMemberIndex, f.rsMemberMeasure);
+    try {
+        Result_Print_Pages(f.lngMemberIndex, f.rsMemberMeasure);
+    } catch (...) {
+        // A run-time error ends the print without a message, as the starters do.
+    }
 }
 
 // ---- the page saved as a JPEG file ---------------------------------------------------------
@@ -954,9 +960,10 @@ void cmdSaveImage_Click() {
         w->setEnabled(false);
     // Slides open in steps of 10 twips, the window's events going on between them.
     double height = platform::pixelsToTwips(panel->height());
-    while (frmMemberResultPage.picResultImageFileSave == panel && height < 2965) {
+    while (height < 2965) {
         QApplication::processEvents();
         QApplication::processEvents();
+        if (frmMemberResultPage.picResultImageFileSave != panel) return;  // the window closed meanwhile
         height += 10;
         panel->resize(panel->width(), px(height));
     }
