@@ -310,7 +310,10 @@ TEST_F(ResultPrint, PdfFileHoldsEachChosenPageOverItsVectorBackground) {
     EXPECT_EQ(Sheet_Targets.Printer, &printer);  // the test's printer is back
     ASSERT_TRUE(QFile::exists(pdf));
     EXPECT_TRUE(run("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+2\\n")));
-    // No picture stands in for the backgrounds: they are vectors.
+    // The backgrounds' captions are text of the pages; no picture stands in for a background.
+    EXPECT_TRUE(run("pdftotext", {"-f", "1", "-l", "1", pdf, "-"}).contains("Body Composition Analysis"));
+    EXPECT_FALSE(run("pdftotext", {"-f", "2", "-l", "2", pdf, "-"}).contains("Body Composition Analysis"));
+    if (qEnvironmentVariableIsSet("TORVANEL_KEEP_PDF")) QFile::copy(pdf, qEnvironmentVariable("TORVANEL_KEEP_PDF"));
     const QStringList images = run("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts);
     EXPECT_EQ(images.size(), 2) << images.join('\n').toStdString();  // the two header lines only
     // Rendered, each page carries its own background's frames and headings.
