@@ -1,16 +1,86 @@
 #include "platform/picture.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
+
+#include <vector>
 
 namespace platform {
+
+namespace {
+
+// A text of a vector drawing, drawn by the painter itself: Qt SVG turns texts
+// into outlines, which on paper and in PDF files are large, slow to write and
+// no longer text.
+struct Svg_Text {
+    QString text;
+    double x = 0, y = 0;  // the baseline's start, in the drawing's units
+    QString family;
+    double size = 12;
+    int weight = 400;
+    bool italic = false;
+    QColor colour = Qt::black;
+    QTransform transform;
+};
+
+QTransform svgTransform(const QString& value) {
+    static const QRegularExpression matrix(
+        R"(matrix\(\s*([-\d.eE]+)[\s,]+([-\d.eE]+)[\s,]+([-\d.eE]+)[\s,]+([-\d.eE]+)[\s,]+([-\d.eE]+)[\s,]+([-\d.eE]+)\s*\))");
+    const QRegularExpressionMatch m = matrix.match(value);
+    if (!m.hasMatch()) return {};
+    return QTransform(m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                      m.captured(4).toDouble(), m.captured(5).toDouble(), m.captured(6).toDouble());
+}
+
+// The plain texts of a drawing with the attributes they inherit from their
+// groups; false when the drawing has a text this reading does not cover (then
+// Qt SVG draws every text).
+bool readSvgTexts(const QByteArray& bytes, std::vector<Svg_Text>& texts) {
+    QXmlStreamReader xml(bytes);
+    std::vector<Svg_Text> inherited{Svg_Text{}};
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("g")) {
+            if (inherited.size() > 1) inherited.pop_back();
+            continue;
+        }
+        if (token != QXmlStreamReader::StartElement) continue;
+        const bool group = xml.name() == QLatin1String("g"), text = xml.name() == QLatin1String("text");
+        if (!group && !text) continue;
+        Svg_Text t = inherited.back();
+        const QXmlStreamAttributes a = xml.attributes();
+        if (a.hasAttribute("font-family")) t.family = a.value("font-family").toString();
+        if (a.hasAttribute("font-size")) t.size = a.value("font-size").toDouble();
+        if (a.hasAttribute("font-weight")) t.weight = a.value("font-weight").toInt();
+        if (a.hasAttribute("font-style")) t.italic = a.value("font-style") == QLatin1String("italic");
+        if (a.hasAttribute("fill") && a.value("fill") != QLatin1String("none")) t.colour = QColor(a.value("fill").toString());
+        if (a.hasAttribute("transform")) t.transform = svgTransform(a.value("transform").toString()) * t.transform;
+        if (group) {
+            inherited.push_back(t);
+            continue;
+        }
+        if (a.hasAttribute("text-anchor") || a.hasAttribute("dx") || t.size <= 0) return false;
+        t.x = a.value("x").toDouble();
+        t.y = a.value("y").toDouble();
+        t.text = xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
+        if (xml.hasError()) return false;
+        texts.push_back(t);
+    }
+    return !xml.hasError();
+}
+
+}  // namespace
 
 struct Picture::Data {
     QString name;
     QImage image;
     std::unique_ptr<QSvgRenderer> svg;
+    std::vector<Svg_Text> texts;
 };
 
 Picture Picture::Load(const QString& path) {
@@ -18,7 +88,16 @@ Picture Picture::Load(const QString& path) {
     auto data = std::make_shared<Data>();
     data->name = path;
     if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-        data->svg = std::make_unique<QSvgRenderer>(path);
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        QByteArray bytes = file.readAll();
+        if (readSvgTexts(bytes, data->texts)) {
+            static const QRegularExpression textElement(R"(<text\b[^>]*>[\s\S]*?</text>)");
+            bytes = QString::fromUtf8(bytes).remove(textElement).toUtf8();
+        } else {
+            data->texts.clear();
+        }
+        data->svg = std::make_unique<QSvgRenderer>(bytes);
         if (!data->svg->isValid()) return {};
     } else {
         QImageReader reader(path);
@@ -59,6 +138,30 @@ void Picture::Draw(QPainter& painter, const QRectF& target) const {
     if (!data_) return;
     if (data_->svg) {
         data_->svg->render(&painter, target);
+        if (data_->texts.empty()) return;
+        const QRectF box = data_->svg->viewBoxF();
+        if (box.width() <= 0 || box.height() <= 0) return;
+        painter.save();
+        QTransform toTarget;
+        toTarget.translate(target.x(), target.y());
+        toTarget.scale(target.width() / box.width(), target.height() / box.height());
+        toTarget.translate(-box.x(), -box.y());
+        painter.setTransform(toTarget, true);
+        const QTransform drawing = painter.transform();
+        // Fonts of a fixed pixel size, scaled to the text's size.
+        constexpr double kFontPixels = 100;
+        for (const Svg_Text& t : data_->texts) {
+            QFont font(t.family);
+            font.setPixelSize(static_cast<int>(kFontPixels));
+            font.setWeight(static_cast<QFont::Weight>(t.weight));
+            font.setItalic(t.italic);
+            painter.setTransform(t.transform * drawing);
+            painter.scale(t.size / kFontPixels, t.size / kFontPixels);
+            painter.setFont(font);
+            painter.setPen(t.colour);
+            painter.drawText(QPointF(t.x, t.y) * (kFontPixels / t.size), t.text);
+        }
+        painter.restore();
         return;
     }
     painter.save();

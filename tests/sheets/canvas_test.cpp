@@ -225,3 +225,34 @@ TEST(PrinterCanvas, JoinedJobsShareOneDocument) {
     const QByteArray data = out.readAll();
     EXPECT_EQ(data.count("/Type /Page") - data.count("/Type /Pages"), 3);
 }
+
+// Texts of a drawing are drawn as text, at their place in the groups' transforms
+// and colours; a text with parts the reading does not cover is drawn by Qt SVG.
+TEST(RasterCanvas, SvgTextsAtTheirPlace) {
+    QTemporaryDir dir;
+    const auto drawn = [&dir](const QByteArray& body) {
+        QFile f(dir.filePath("t.svg"));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("<svg xmlns='http://www.w3.org/2000/svg' width='400' height='200' viewBox='0 0 200 100'>" + body +
+                "</svg>");
+        f.close();
+        RasterCanvas c(400, 200);
+        c.PaintPicture(Picture::Load(dir.filePath("t.svg")), 0, 0, 400, 200);
+        return c.Image();
+    };
+    const auto reddish = [](const QImage& image, int x0, int x1) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = x0; x < x1; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                n += c.red() > 150 && c.green() < 120 && c.blue() < 120;
+            }
+        return n;
+    };
+    const QImage plain = drawn("<g fill='#ff0000' font-family='arial' font-size='20' transform='matrix(1,0,0,1,100,0)'>"
+                               "<text x='5' y='50'>MMMM</text></g>");
+    EXPECT_GT(reddish(plain, 210, 400), 200);  // right of the group's shift, in the drawing's scale
+    EXPECT_EQ(reddish(plain, 0, 200), 0);
+    const QImage parts = drawn("<text x='5' y='50' fill='#ff0000' font-size='20'>MM<tspan>MM</tspan></text>");
+    EXPECT_GT(reddish(parts, 0, 200), 200);
+}

@@ -10,7 +10,9 @@
 #include "foundation/logs.h"
 #include "foundation/export_records.h"
 #include "platform/flexgrid.h"
+#include "platform/msgbox.h"
 #include "platform/picture_box.h"
+#include "platform/twips.h"
 #include "sheets/engine/comment_db.h"
 #include "sheets/engine/frm_member_result_page.h"
 #include "sheets/engine/sheet_state.h"
@@ -19,6 +21,11 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
+#include <QImageReader>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -204,4 +211,59 @@ TEST_F(ResultPageWindow, ScrollingMovesThePage) {
     EXPECT_EQ(f.picMemberResult->y(), -50);  // 750 twips are 50 pixels
     f.vscResultPage->setValue(f.vscResultPage->maximum());
     EXPECT_EQ(f.picMemberResult->y() + f.picMemberResult->height(), f.picBackGround->height());
+}
+
+TEST_F(ResultPageWindow, SavePanelWritesThePageOfTheCurrentTabAsJpeg) {
+    open();
+    FrmMemberResultPage_Controls& f = frmMemberResultPage;
+    QTemporaryDir folder;
+    const QString keptFolder = strInterfaceFilePath;
+    strInterfaceFilePath = folder.path() + "/";
+    platform::msgboxClearShown();
+
+    FrmMemberResultPage::lblSaveJpgFile_Click();
+    EXPECT_TRUE(f.picResultImageFileSave->isVisible());
+    EXPECT_GE(platform::pixelsToTwips(f.picResultImageFileSave->height()), 2965 - 15);
+    EXPECT_FALSE(f.sstabMemberResultPage->isEnabled());
+    EXPECT_FALSE(f.frmPreviewOption->isEnabled());
+    EXPECT_TRUE(QRegularExpression("^000123_\\d{8}_\\d{6}$").match(f.txtJPGFileName->text()).hasMatch())
+        << f.txtJPGFileName->text().toStdString();
+    EXPECT_EQ(f.lblSaveJPGFilePath->text(), strInterfaceFilePath);
+
+    // Saved twice under the proposed name: one file, the confirmation each time.
+    const QString path = strInterfaceFilePath + f.txtJPGFileName->text() + ".JPG";
+    FrmMemberResultPage::cmdJPGFileSave_Click();
+    FrmMemberResultPage::cmdJPGFileSave_Click();
+    EXPECT_EQ(QImageReader(path).size(), QSize(794, 1123));
+    ASSERT_EQ(platform::msgboxShown().size(), 2u);
+    EXPECT_EQ(platform::msgboxShown()[0].text, "Result image saving path : " + path + "\n\nThe image is normally saved.");
+
+    // The third page's tab saves the third page; a typed extension gets ".JPG" after it.
+    f.sstabMemberResultPage->setCurrentIndex(2);
+    f.txtJPGFileName->setText("third.jpg");
+    FrmMemberResultPage::cmdJPGFileSave_Click();
+    const QImage saved(strInterfaceFilePath + "third.jpg.JPG");
+    const auto distance = [&saved](const QImage& page) {
+        qint64 d = 0;
+        for (int y = 0; y < saved.height(); y += 8)
+            for (int x = 0; x < saved.width(); x += 8) d += std::abs(qGray(saved.pixel(x, y)) - qGray(page.pixel(x, y)));
+        return d;
+    };
+    EXPECT_LT(distance(f.picMemberResultThird->Canvas().Image()), distance(f.picMemberResult->Canvas().Image()));
+
+    // A name that leaves the folder, or a folder that is gone, writes nothing and says nothing.
+    platform::msgboxClearShown();
+    f.txtJPGFileName->setText("../outside");
+    FrmMemberResultPage::cmdJPGFileSave_Click();
+    f.txtJPGFileName->setText("page");
+    f.lblSaveJPGFilePath->setText(folder.path() + "/gone/");
+    FrmMemberResultPage::cmdJPGFileSave_Click();
+    EXPECT_TRUE(platform::msgboxShown().empty());
+    EXPECT_FALSE(QFile::exists(folder.path() + "/../outside.JPG"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2);
+
+    FrmMemberResultPage::cmdJPGFileHidden_Click();
+    EXPECT_FALSE(f.picResultImageFileSave->isVisible());
+    EXPECT_TRUE(f.sstabMemberResultPage->isEnabled());
+    strInterfaceFilePath = keptFolder;
 }

@@ -2,7 +2,7 @@
 // program and saves a picture of the screen. Meant for a display such as Xvfb:
 //
 //   xvfb-run -a -s "-screen 0 1280x1024x24" torvanel-screenshot --out sheet.png \
-//       [--model "DELKAR DORE II"] [--country ENGLISH] [--tab 0]
+//       [--model "DELKAR DORE II"] [--country ENGLISH] [--tab 0] [--save-panel]
 //
 // A fresh installation is made in a temporary folder with the model and country
 // chosen; the program starts as usual (login with the default user), the member
@@ -90,6 +90,7 @@ int main(int argc, char** argv) {
     parser.addOption({"model", "Analyser model.", "model", "DELKAR DORE II"});
     parser.addOption({"country", "Country setting.", "country", "ENGLISH"});
     parser.addOption({"tab", "Tab of the sheet window to show.", "n", "0"});
+    parser.addOption({"save-panel", "Open the sheet window's JPEG save panel before the picture is taken."});
     parser.addOption({"program-dir", "Program folder (Language.ini, DATAFILE).", "dir", TORVANEL_PROGRAM_FILES});
     parser.process(app);
     if (!parser.isSet("out")) parser.showHelp(2);
@@ -155,6 +156,7 @@ int main(int argc, char** argv) {
         return true;
     });
     const int tab = parser.value("tab").toInt();
+    const bool savePanel = parser.isSet("save-panel");
     waitThen("the measurement", [&] {  // stored: choose the member, press RESULT PAGE
         if (!measurementSaved()) return false;
         QTimer::singleShot(0, [] {
@@ -166,9 +168,10 @@ int main(int argc, char** argv) {
             imgShortButton_Click(3);  // modal until the picture is taken
             QCoreApplication::exit(0);
         });
-        waitThen("the sheet window", [&, tab] {
+        waitThen("the sheet window", [&, tab, savePanel] {
             if (!tfResultPageReady || !frmMemberResultPage.form) return false;
             frmMemberResultPage.sstabMemberResultPage->setCurrentIndex(tab);
+            if (savePanel) FrmMemberResultPage::lblSaveJpgFile_Click();
             QTimer::singleShot(300, [&] {
                 const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
                 if (!screen.save(out)) std::fprintf(stderr, "torvanel-screenshot: cannot write %s\n", qPrintable(out));

@@ -1,5 +1,6 @@
 #include "sheets/engine/frm_member_result_page.h"
 
+#include "database/frm_folder_select.h"
 #include "database/measure_queries.h"
 #include "history/frm_measure_result.h"
 #include "pedometer/lifecorder_averages.h"
@@ -17,12 +18,15 @@
 #include "interface/interface_state.h"
 #include "platform/captions.h"
 #include "platform/flexgrid.h"
+#include "platform/msgbox.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"
 #include "platform/vbformat.h"
 #include "sheets/engine/comment_db.h"
+#include "sheets/engine/jpeg_save.h"
 #include "sheets/engine/panel_switch.h"
 #include "sheets/engine/result_page_tables.h"
+#include "sheets/engine/result_real_print.h"
 #include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_row.h"
 #include "sheets/engine/sheet_state.h"
@@ -31,6 +35,7 @@
 #include "shell/member_search.h"
 #include "shell/pending_windows.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QGroupBox>
@@ -389,11 +394,15 @@ void FrmMemberResultPageDialog::connectHandlers() {
         hooks_->onMove(title, highlight);
     }
     for (QLabel* exit : {f.imgResultExit, f.lblExit}) hooks_->onClick(exit, cmdClose_Click);
-    // Printing and saving a page as a picture are not in this version yet.
-    for (QLabel* print : {f.imgResultPrint, f.lblPrint})
-        hooks_->onClick(print, [] { Show_Stand_In_Window("cmdPrint_Click", "Result Print"); });
-    for (QLabel* save : {f.imgResultSaveImage, f.lblSaveJpgFile})
-        hooks_->onClick(save, [] { Show_Stand_In_Window("cmdSaveImage_Click", "Result Page To JPG File Save"); });
+    hooks_->onClick(f.lblPrint, lblPrint_Click);
+    hooks_->onClick(f.imgResultPrint, imgResultPrint_Click);
+    hooks_->onClick(f.lblSaveJpgFile, lblSaveJpgFile_Click);
+    hooks_->onClick(f.imgResultSaveImage, imgResultSaveImage_Click);
+    connect(f.cmdPrint, &QPushButton::clicked, this, [] { cmdPrint_Click(); });
+    connect(f.cmdSaveImage, &QPushButton::clicked, this, [] { cmdSaveImage_Click(); });
+    connect(f.cmdSaveJPGFilePath, &QPushButton::clicked, this, [] { cmdSaveJPGFilePath_Click(); });
+    connect(f.cmdJPGFileSave, &QPushButton::clicked, this, [] { cmdJPGFileSave_Click(); });
+    connect(f.cmdJPGFileHidden, &QPushButton::clicked, this, [] { cmdJPGFileHidden_Click(); });
     hooks_->onClick(f.lblCheckAvgDataGraph, lblCheckAvgDataGraph_Click);
     hooks_->onClick(f.lblCommandPageSetting, lblCommandPageSetting_Click);
 }
@@ -912,7 +921,114 @@ void lblCommandPageSetting_Click() {
     Show_frmResultPaperOption();
 }
 
+// ---- printing ------------------------------------------------------------------------------
+
+void lblPrint_Click() {
+    FrmMemberResultPage_Controls& f = frmMemberResultPage;
+    Result_Print_Start(f.lngMemberIndex, f.rsMemberMeasure, f.form);
+}
+void imgResultPrint_Click() { lblPrint_Click(); }
+
+void cmdPrint_Click() {
+    FrmMemberResultPage_Controls& f = frmMemberResultPage;
+    try {
+        Result_Print_Pages(f.lngMemberIndex, f.rsMemberMeasure);
+    } catch (...) {
+        // A run-time error ends the print without a message, as the starters do.
+    }
+}
+
+// ---- the page saved as a JPEG file ---------------------------------------------------------
+
+void lblSaveJpgFile_Click() { cmdSaveImage_Click(); }
+void imgResultSaveImage_Click() { cmdSaveImage_Click(); }
+
+void cmdSaveImage_Click() {
+    Fill_LogSave("FUNCTIOM", "cmdSaveImage_Click", 4);
+    FrmMemberResultPage_Controls& f = frmMemberResultPage;
+    QLabel* panel = f.picResultImageFileSave;
+    if (!panel) return;
+    if (panel->isHidden()) {
+        panel->show();
+        panel->raise();
+    }
+    const QDateTime now = QDateTime::currentDateTime();
+    f.strJPGFileName = f.strMeasureMemberID.trimmed() + "_" + now.toString("yyyyMMdd") + "_" + now.toString("HHmmss");
+    f.txtJPGFileName->setText(f.strJPGFileName);
+    f.lblSaveJPGFilePath->setText(strInterfaceFilePath);
+    for (QWidget* w : std::initializer_list<QWidget*>{f.frmPreviewOption, f.fraPage[0], f.sstabMemberResultPage})
+        w->setEnabled(false);
+    // Slides open in steps of 10 twips, the window's events going on between them.
+    double height = platform::pixelsToTwips(panel->height());
+    while (height < 2965) {
+        QApplication::processEvents();
+        QApplication::processEvents();
+        if (frmMemberResultPage.picResultImageFileSave != panel) return;  // the window closed meanwhile
+        height += 10;
+        panel->resize(panel->width(), px(height));
+    }
+}
+
+void cmdJPGFileHidden_Click() {
+    Fill_LogSave("FUNCTIOM", "cmdJPGFileHidden_Click", 4);
+    FrmMemberResultPage_Controls& f = frmMemberResultPage;
+    QLabel* panel = f.picResultImageFileSave;
+    if (!panel) return;
+    double height = platform::pixelsToTwips(panel->height());
+    while (height > 15) {
+        height = std::max(15.0, height - 50);
+        panel->resize(panel->width(), px(height));
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{f.frmPreviewOption, f.fraPage[0], f.sstabMemberResultPage})
+        w->setEnabled(true);
+    panel->hide();
+}
+
+void cmdSaveJPGFilePath_Click() {
+    Fill_LogSave("FUNCTIOM", "cmdSaveJPGFilePath_Click", 4);
+    QString folder = Choose_JPG_Folder(strInterfaceFilePath, frmMemberResultPage.form);
+    if (folder.isEmpty() || !frmMemberResultPage.form) return;
+    if (!folder.endsWith('/')) folder += '/';
+    strInterfaceFilePath = folder;
+    frmMemberResultPage.lblSaveJPGFilePath->setText(folder);
+}
+
+void cmdJPGFileSave_Click() {
+    Fill_LogSave("FUNCTIOM", "cmdJPGFileSave_Click", 4);
+    FrmMemberResultPage_Controls& f = frmMemberResultPage;
+    if (!f.form) return;
+    const std::array<PictureBox*, 4> pages = pagePictures();
+    const int tab = f.sstabMemberResultPage->currentIndex();
+    if (tab >= 0 && tab < 4) f.imgJPGConvertPicture = pages[tab]->Canvas().Image();
+    const QString name = f.txtJPGFileName->text();
+    const QString path = f.lblSaveJPGFilePath->text().trimmed() + name + ".JPG";
+    // The typed name stays one file name inside the chosen folder.
+    const bool saved = !name.contains('/') && Save_Image_As_JPG(f.imgJPGConvertPicture, path, 90);
+    Fill_LogSave("SAVE_JPG", path, 1);
+    if (!saved) return;
+    const auto texts = [] () -> std::pair<QString, QString> {
+        const QString& c = strMultiCountry;
+        if (c == QLatin1String("KOREA"))
+            return {QString::fromUtf8("결과 이미지 저장 경로 : "), QString::fromUtf8("정상적으로 이미지가 저장되었습니다.")};
+        if (c == QLatin1String("JAPAN"))
+            return {QString::fromUtf8("結果イメージ保存経路 : "), QString::fromUtf8("イメージが正常に保存されました。")};
+        if (c == QLatin1String("CHINA"))
+            return {QString::fromUtf8("检测结果图片保存路径: "), QString::fromUtf8("已经保存图片文件。")};
+        if (c == QLatin1String("GERMAN"))
+            return {"Pfad zur Speicherung des Ergebnisblattes : ", "Das Bild wurde normal gespeichert."};
+        return {"Result image saving path : ", "The image is normally saved."};
+    }();
+    platform::MsgBox(texts.first + path + "\n\n" + texts.second, platform::vbOKOnly);
+}
+
 }  // namespace FrmMemberResultPage
+
+// The program's folder picker, which starts at and answers in strInterfaceFilePath.
+std::function<QString(const QString&, QWidget*)> Choose_JPG_Folder = [](const QString& start, QWidget*) {
+    strInterfaceFilePath = start;
+    Show_frmFolderSelect();
+    return strInterfaceFilePath;
+};
 
 int16_t Selected_Control_Display_Option() {
     for (int16_t i = 0; i < 3; ++i) {

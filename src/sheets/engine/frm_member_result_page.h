@@ -9,11 +9,13 @@
 // work on the drawn pages.
 #include "platform/dao.h"
 
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class QDialog;
@@ -100,6 +102,7 @@ struct FrmMemberResultPage_Controls {
     QPushButton* cmdJPGFileSave = nullptr;
     QPushButton* cmdJPGFileHidden = nullptr;
     QLabel* imgJPGConvertBox = nullptr;
+    QImage imgJPGConvertPicture;  // the picture imgJPGConvertBox takes before conversion
 
     // Form variables.
     int32_t lngMemberIndex = 0;
@@ -138,7 +141,23 @@ void optPrintPageCount_Click(int16_t Index);
 void lblCheckAvgDataGraph_Click();
 void lblCommandPageSetting_Click();
 void cmdClose_Click();
+// Printing: the two starters (printer dialog, then the print) and the handler.
+void lblPrint_Click();
+void imgResultPrint_Click();
+void cmdPrint_Click();
+// The JPEG save panel: open it with a proposed name, choose its folder, save
+// the page of the current tab, close it.
+void lblSaveJpgFile_Click();
+void imgResultSaveImage_Click();
+void cmdSaveImage_Click();
+void cmdSaveJPGFilePath_Click();
+void cmdJPGFileSave_Click();
+void cmdJPGFileHidden_Click();
 }  // namespace FrmMemberResultPage
+
+// The folder chooser of the save panel (start folder, owner): the folder picker; "" when
+// cancelled. Tests put a function here.
+extern std::function<QString(const QString& start, QWidget* owner)> Choose_JPG_Folder;
 
 // The panel chosen with the window's option buttons (0 Study, 1 Control Target,
 // 2 Practical), -1 when none is chosen or the window is not loaded.

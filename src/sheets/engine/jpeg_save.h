@@ -1,0 +1,44 @@
+#pragma once
+// The JPEG writer of the sheets: a page picture as a 24-bit bitmap
+// (clsJPGLibrary, one object per save) and SaveJPG, which writes it as a JPEG
+// file. Writing over an existing file keeps that file's access and modification
+// times and its mode. Save_Image_As_JPG is the plain form for any picture (the
+// sheet window's save panel and the export run both end there).
+#include <QImage>
+#include <QString>
+
+#include <cstdint>
+
+class clsJPGLibrary {
+public:
+    // Frees any bitmap held and makes a white one of that size; false (and
+    // empty) when the size is not positive or the memory cannot be had.
+    bool Create(int32_t width, int32_t height);
+    // A bitmap of the picture's size holding a copy of it; false leaves the object empty.
+    bool CreateFromPicture(const QImage& picture);
+    // Copies the source's area from (left, top) into the bitmap at (0, 0); a
+    // negative width or height means the bitmap's own.
+    void LoadPictureBlt(const QImage& source, int32_t left, int32_t top, int32_t width = -1, int32_t height = -1);
+    // Width x 3 rounded up to a multiple of 4.
+    int32_t BytesPerScanLine() const;
+    int32_t Width() const { return width_; }
+    int32_t Height() const { return height_; }
+    const uchar* DIBSectionBitsPtr() const { return bits_.isNull() ? nullptr : bits_.constBits(); }
+    // Frees the bitmap; width and height stay.
+    void ClearUp() { bits_ = QImage(); }
+    const QImage& Bitmap() const { return bits_; }
+
+private:
+    QImage bits_;
+    int32_t width_ = 0;
+    int32_t height_ = 0;
+};
+
+// Writes the object's bitmap as a JPEG file at `quality` (0 to 100); false,
+// without a message, when there is no bitmap or the file cannot be written (a
+// missing folder). The file is written beside the target and renamed over it,
+// so a failed write leaves an existing file as it was.
+bool SaveJPG(const clsJPGLibrary& jpg, const QString& path, int quality);
+
+// The same for any picture (a page picture, the export picture).
+bool Save_Image_As_JPG(const QImage& image, const QString& path, int quality = 90);
