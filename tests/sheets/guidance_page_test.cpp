@@ -243,7 +243,7 @@ TEST_F(Guidance, ScreenPageDrawsTheHeaderAndTheFiveSections) {
         EXPECT_TRUE(op->font.bold);
         EXPECT_EQ(op->font.size, 9);
     }
-    // The nutrition advice of case 2, a line a piece.
+    // The nutrition advice of case 2, one line for each text between "|".
     EXPECT_EQ(column(page2, 13), (QStringList{"Less fat @73.7", "More protein @77.2", "Fewer sweets @80.7"}));
     // The menu of 1780 kcal in its box.
     const std::vector<CanvasOp> images = page2.OpsOf(CanvasOp::Image);
@@ -353,7 +353,8 @@ TEST_F(Guidance, PrinterTwinsWithTheProgressAndTheCountryFace) {
     sheet_rows::addImage("n1800.JPG");
     tfResultPaperNormal = false;  // pre-printed paper takes the "n" menus
     MeasureInfo_SLM.standard = 28;
-    for (const char* country : {"KOREA", "JAPAN"}) {
+    // Pre-printed paper carries the page in every country, ENGLISH too.
+    for (const char* country : {"KOREA", "JAPAN", "ENGLISH"}) {
         SCOPED_TRACE(country);
         strMultiCountry = country;
         printer.Clear();

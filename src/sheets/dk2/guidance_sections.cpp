@@ -146,9 +146,9 @@ void foodNutritionGuide(const Guidance_Target& t, int16_t bodyCase) {
     QString advice;
     run.step([&] { advice = GetString_ofINI("NUTRITION_GUIDE", kNutritionKeys[bodyCase - 1], ""); });
     if (advice.isEmpty()) return;
-    const QStringList pieces = advice.split('|');
-    for (int i = 0; i < pieces.size(); ++i)
-        run.step([&] { printAt(c, kNutritionX, kNutritionY + kLineStep * i, pieces[i]); });
+    const QStringList lines = advice.split('|');
+    for (int i = 0; i < lines.size(); ++i)
+        run.step([&] { printAt(c, kNutritionX, kNutritionY + kLineStep * i, lines[i]); });
 }
 
 void foodMenuGuide(const Guidance_Target& t, platform::Recordset& rs, int16_t bodyCase) {

@@ -14,8 +14,8 @@ namespace ModResultPrintDK2 {
 // The goal of the body case, by how many kg, the exercise energy and the daily
 // calorie target, on the line y 56.1 (the calorie figure not in JAPAN).
 void Picture_Print_Food_Standard_Target(platform::Recordset& rs, int16_t intBodyCase);
-// The nutrition advice of the body case, Language.ini [NUTRITION_GUIDE], one line
-// per "|" piece from (13, 73.7).
+// The nutrition advice of the body case, Language.ini [NUTRITION_GUIDE], its lines
+// separated by "|", from (13, 73.7) 3.5 mm apart.
 void Picture_Print_Food_Nutrition_Guide(int16_t intBodyCase);
 // The food-menu picture of the daily calorie target at (30, 95), 168.2 x 139.5 mm.
 void Picture_Print_Food_Menu_Guide(platform::Recordset& rs, int16_t intBodyCase);
