@@ -130,7 +130,8 @@ TEST_F(Guidance, Qalm810BodyCaseAgainstTheFatTopLimit) {
     MeasureInfo_BODYFAT.top_limit = 18;
     MeasureInfo_SLM.standard = 28;
     for (const Case& c : cases) {
-        platform::Recordset rs = measure({{"mbf_quantity", c.fat}, {"mbf_standard", 14}, {"muscle_quantity", c.muscle}});
+        platform::Recordset rs =
+            measure({{"mbf_quantity", c.fat}, {"mbf_standard", 14}, {"muscle_quantity", c.muscle}});
         EXPECT_EQ(Get_Calculation_Food_Menu_810(rs), c.bodyCase) << c.fat << " " << c.muscle;
         EXPECT_EQ(strFoodMenuFatDifference, platform::vbFormat(static_cast<float>(c.fat) - 14.f, "#0.0"));
     }
@@ -361,7 +362,8 @@ TEST_F(Guidance, PrinterTwinsWithTheProgressAndTheCountryFace) {
         platform::Recordset rs = measure(kCase2Row);
         Get_Member_Result_Print_Second_DELKARII(0, rs, -1);
         EXPECT_EQ(printer.Notes(),
-                  (QStringList{"Get_Member_Result_Print_Second_DELKARII", "progress 20", "REAL_Picture_Print_Member_Info",
+                  (QStringList{"Get_Member_Result_Print_Second_DELKARII", "progress 20",
+                               "REAL_Picture_Print_Member_Info",
                                "progress 30", "REAL_Picture_Print_Food_Standard_Target", "progress 50",
                                "REAL_Picture_Print_Food_Nutrition_Guide", "progress 70",
                                "REAL_Picture_Print_Food_Menu_Guide", "progress 80",

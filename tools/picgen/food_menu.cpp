@@ -54,7 +54,8 @@ const Meal_Row kMeals[] = {
        {"strSeasonedLaver", "Seasoned laver", 0.10, 450}}},
      {60, 110, 170}},
     {"strSnack", "Snack", 0.10,
-     {{{"strApple", "Apple", 0.50, 52}, {"strAlmonds", "Almonds", 0.25, 580}, {"strLowFatMilk", "Low-fat milk", 0.25, 45}},
+     {{{"strApple", "Apple", 0.50, 52}, {"strAlmonds", "Almonds", 0.25, 580},
+       {"strLowFatMilk", "Low-fat milk", 0.25, 45}},
       {{"strPlainYoghurt", "Plain yoghurt", 0.50, 60}, {"strCherryTomatoes", "Cherry tomatoes", 0.20, 18},
        {"strWalnuts", "Walnuts", 0.30, 650}}},
      {150, 90, 160}},
@@ -155,7 +156,8 @@ bool Write_Food_Menu_Picture(int band, bool plainPaper, const QString& folder, c
     // Pre-printed paper has colours of its own: its menus are in greys.
     Draw_Layout(Food_Menu_Layout(band), canvas, country, !plainPaper, caption);
     const QString path = QDir(folder).filePath(Food_Menu_File_Name(band, plainPaper));
-    if (!canvas.Image().save(path + ".part", "JPG", 90) || !(QFile::remove(path), QFile::rename(path + ".part", path))) {
+    const bool written = canvas.Image().save(path + ".part", "JPG", 90);
+    if (!written || !(QFile::remove(path), QFile::rename(path + ".part", path))) {
         error = "cannot write " + path;
         return false;
     }

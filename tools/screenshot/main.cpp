@@ -161,9 +161,10 @@ int main(int argc, char** argv) {
         const Machine_Protocol_Row layout = Machine_Protocol_Layout(Machine_Type_Code(model), parser.value("country"));
         for (const QString& value : parser.values("value")) {
             const QString column = value.section('=', 0, 0), text = value.section('=', 1);
-            for (int c = 0; c < mpc::kColumnCount; ++c)
-                if (column == QLatin1String(Machine_Protocol_Column_Name(static_cast<mpc::Column>(c))) && layout.pos[c] >= 0)
-                    analyser.measurement.fields[layout.pos[c]] = text.toStdString();
+            for (int c = 0; c < mpc::kColumnCount; ++c) {
+                const bool named = column == QLatin1String(Machine_Protocol_Column_Name(static_cast<mpc::Column>(c)));
+                if (named && layout.pos[c] >= 0) analyser.measurement.fields[layout.pos[c]] = text.toStdString();
+            }
         }
         analyser.sendMeasurement();
         return true;

@@ -39,7 +39,8 @@ constexpr Guidance_Step kGuidanceSteps[] = {
 
 void Get_Member_Result_Print_Second_DELKARII(int32_t, platform::Recordset& rsMemberMeasure, int16_t intPrintFlag) {
     const bool printer = intPrintFlag == -1;
-    kit::SectionRun run("Get_Member_Result_Print_Second_DELKARII", &Sheet_Entry_Target(Sheet_Page::Second, intPrintFlag));
+    kit::SectionRun run("Get_Member_Result_Print_Second_DELKARII",
+                        &Sheet_Entry_Target(Sheet_Page::Second, intPrintFlag));
     const QString logo = Sheet_Logo_File_Path();
     bool logoPresent = false;
     run.step([&] { logoPresent = File_Exist_Check(logo); });
