@@ -35,8 +35,7 @@ const QByteArray kLanguageIni =
     "strAerobic=Aerobic\nstrUpDownStairs=Stairs\nstrRopeskipping=Rope\nstrDumbbellExercise=Dumbbell\n"
     "strClimbing=Climbing\nstrAerobicsTraining=AEROBIC LIST\nstrStrengthTraining=STRENGTH LIST\n"
     "[NUTRITION_GUIDE]\n"
-    "strNutritionGuideSecond=Less fat|More protein|Fewer sweets\n"
-    "strNutritionGuideFirst=One line only\n";
+    "strNutritionGuideSecond=Less fat|More protein|Fewer sweets\n";
 
 class Guidance : public SheetFixture {
 protected:
