@@ -1,7 +1,8 @@
 // The pictures of the installation: the files the build ships (a JPEG of an A4
 // page at 96 dpi and the SVG print backgrounds with their black-and-white
 // variants, under the names the sheets load), the tint of the DELKAR DORE II
-// panel field, and the layout reader.
+// panel field, the layout reader, and the food-menu pictures of the guidance page.
+#include "food_menu.h"
 #include "picture_layout.h"
 
 #include "foundation/language_ini.h"
@@ -144,4 +145,35 @@ TEST(Pictures, CaptionsComeFromTheLanguageFile) {
     });
     EXPECT_TRUE(asked.contains("INI_SHEET_BACKGROUND/strBodyComposition"));
     EXPECT_TRUE(asked.contains("INI_QALM810_BODY_TYPE_COMMENT/strObeseIII"));  // the names the sheet stores
+}
+
+TEST(Pictures, FoodMenuOfEveryBandAddsUpToItsEnergy) {
+    for (int band = picgen::kFoodMenuFirstBand; band <= picgen::kFoodMenuLastBand; band += picgen::kFoodMenuBandStep) {
+        SCOPED_TRACE(band);
+        int day = 0;
+        for (const picgen::Food_Menu_Meal& meal : picgen::Food_Menu_Of_Band(band)) {
+            int dishes = 0;
+            for (const picgen::Food_Menu_Dish& d : meal.dishes) {
+                dishes += d.kcal;
+                EXPECT_GT(d.grams, 0) << d.name.toStdString();
+            }
+            EXPECT_NEAR(dishes, meal.kcal, 3) << meal.name.toStdString();  // each dish rounded on its own
+            day += meal.kcal;
+        }
+        EXPECT_NEAR(day, band, 2);
+        // The page paints them into 168.2 x 139.5 mm: drawn at that shape.
+        for (bool plainPaper : {true, false}) {
+            const QImage menu(kShipped + picgen::Food_Menu_File_Name(band, plainPaper));
+            ASSERT_FALSE(menu.isNull()) << plainPaper;
+            EXPECT_NEAR(double(menu.width()) / menu.height(), 168.2 / 139.5, 0.005);
+        }
+    }
+    // Neighbouring bands show different menus; pre-printed paper gets greys only.
+    EXPECT_NE(picgen::Food_Menu_Of_Band(1800)[1].dishes[0].key, picgen::Food_Menu_Of_Band(1900)[1].dishes[0].key);
+    const QImage grey(kShipped + "n2000.JPG");
+    for (int y = 0; y < grey.height(); y += 9)
+        for (int x = 0; x < grey.width(); x += 9) {
+            const QRgb c = grey.pixel(x, y);
+            ASSERT_TRUE(std::abs(qRed(c) - qGreen(c)) <= 3 && std::abs(qGreen(c) - qBlue(c)) <= 3) << x << "," << y;
+        }
 }

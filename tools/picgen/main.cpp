@@ -4,7 +4,8 @@
 //   torvanel-picgen --layouts DIR --language-ini FILE --country ENGLISH --out DIR
 //
 // Every "*.layout" file of the folder is one picture; "*.inc" files are only
-// included by them.
+// included by them. The food-menu pictures are made from their tables (food_menu.h).
+#include "food_menu.h"
 #include "picture_layout.h"
 
 #include "foundation/folders.h"
@@ -58,6 +59,13 @@ int main(int argc, char** argv) {
         drawing.push_back(std::async(std::launch::async, [&, layout] {
             QString error;
             picgen::Write_Picture_Files(layout, out, country, caption, error);
+            return error;
+        }));
+    // The food-menu pictures of the guidance page, for plain and pre-printed paper.
+    for (int band = picgen::kFoodMenuFirstBand; band <= picgen::kFoodMenuLastBand; band += picgen::kFoodMenuBandStep)
+        drawing.push_back(std::async(std::launch::async, [&, band] {
+            QString error;
+            for (bool plain : {true, false}) picgen::Write_Food_Menu_Picture(band, plain, out, country, caption, error);
             return error;
         }));
     bool ok = true;

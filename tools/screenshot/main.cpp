@@ -3,6 +3,7 @@
 //
 //   xvfb-run -a -s "-screen 0 1280x1024x24" torvanel-screenshot --out sheet.png \
 //       [--model "DELKAR DORE II"] [--country ENGLISH] [--tab 0] [--save-panel]
+//       [--value mbf_quantity=200 ...] [--scroll 50]
 //
 // A fresh installation is made in a temporary folder with the model and country
 // chosen; the program starts as usual (login with the default user), the member
@@ -13,6 +14,7 @@
 
 #include "database/database_files.h"
 #include "database/log_user_pedometer_tables.h"
+#include "database/record_layouts.h"
 #include "database/settings.h"
 #include "foundation/folders.h"
 #include "foundation/member_id.h"
@@ -34,11 +36,13 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSocketNotifier>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <array>
 #include <cstdio>
 #include <functional>
 
@@ -91,6 +95,9 @@ int main(int argc, char** argv) {
     parser.addOption({"country", "Country setting.", "country", "ENGLISH"});
     parser.addOption({"tab", "Tab of the sheet window to show.", "n", "0"});
     parser.addOption({"save-panel", "Open the sheet window's JPEG save panel before the picture is taken."});
+    parser.addOption({"value", "A field of the measurement record as the analyser sends it, by its column name "
+                               "(repeatable; fields not given are 0).", "column=text"});
+    parser.addOption({"scroll", "How far down the page is scrolled, in percent.", "percent", "0"});
     parser.addOption({"program-dir", "Program folder (Language.ini, DATAFILE).", "dir", TORVANEL_PROGRAM_FILES});
     parser.process(app);
     if (!parser.isSet("out")) parser.showHelp(2);
@@ -152,11 +159,20 @@ int main(int argc, char** argv) {
         analyser.measurement.age = 40;
         analyser.measurement.heightTenths = 1685;
         analyser.measurement.weightTenths = 612;
+        const Machine_Protocol_Row layout = Machine_Protocol_Layout(Machine_Type_Code(model), parser.value("country"));
+        for (const QString& value : parser.values("value")) {
+            const QString column = value.section('=', 0, 0), text = value.section('=', 1);
+            for (int c = 0; c < mpc::kColumnCount; ++c) {
+                const bool named = column == QLatin1String(Machine_Protocol_Column_Name(static_cast<mpc::Column>(c)));
+                if (named && layout.pos[c] >= 0) analyser.measurement.fields[layout.pos[c]] = text.toStdString();
+            }
+        }
         analyser.sendMeasurement();
         return true;
     });
     const int tab = parser.value("tab").toInt();
     const bool savePanel = parser.isSet("save-panel");
+    const int scroll = parser.value("scroll").toInt();
     waitThen("the measurement", [&] {  // stored: choose the member, press RESULT PAGE
         if (!measurementSaved()) return false;
         QTimer::singleShot(0, [] {
@@ -168,9 +184,13 @@ int main(int argc, char** argv) {
             imgShortButton_Click(3);  // modal until the picture is taken
             QCoreApplication::exit(0);
         });
-        waitThen("the sheet window", [&, tab, savePanel] {
-            if (!tfResultPageReady || !frmMemberResultPage.form) return false;
-            frmMemberResultPage.sstabMemberResultPage->setCurrentIndex(tab);
+        waitThen("the sheet window", [&, tab, savePanel, scroll] {
+            FrmMemberResultPage_Controls& f = frmMemberResultPage;
+            if (!tfResultPageReady || !f.form) return false;
+            f.sstabMemberResultPage->setCurrentIndex(tab);
+            const std::array<QScrollBar*, 4> bars{f.vscResultPage, f.vscResultSecond, f.vscResultThird,
+                                                 f.vscResultLifeCorder};
+            if (tab >= 0 && tab < 4) bars[tab]->setValue(bars[tab]->maximum() * scroll / 100);
             if (savePanel) FrmMemberResultPage::lblSaveJpgFile_Click();
             QTimer::singleShot(300, [&] {
                 const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);

@@ -1,9 +1,12 @@
 #pragma once
-// Entries of the DELKAR DORE II guidance page (page 2) and third page; they draw
-// nothing yet. Both read the limit records that page 1 filled.
+// Entries of the DELKAR DORE II guidance page (page 2) and third page (not drawn
+// yet). Both read the limit records that page 1 of the same measurement filled.
 #include "sheets/engine/sheet_entry.h"
 
-// The food and exercise guidance page of DELKAR DORE II (and DELKAR DORE outside JAPAN).
+// The food and exercise guidance page of DELKAR DORE II (and DELKAR DORE outside
+// JAPAN): logo, member header, then, when the row has a body case, the food
+// target, nutrition advice, food menu, exercise plan and substitute exercises.
+// Nothing at all without a row; on paper the progress bar after each step.
 void Get_Member_Result_Print_Second_DELKARII(int32_t lngMemberIndex, platform::Recordset& rsMemberMeasure,
                                              int16_t intPrintFlag);
 // Page 3 of DELKAR DORE II: segmental fat, body balance, abdominal fat.
