@@ -13,6 +13,7 @@
 
 #include "database/database_files.h"
 #include "database/log_user_pedometer_tables.h"
+#include "database/record_layouts.h"
 #include "database/settings.h"
 #include "foundation/folders.h"
 #include "foundation/member_id.h"
@@ -73,6 +74,26 @@ QWidget* topLevel(const char* name) {
 
 // The member's ID as the installation writes it (padded to its ID length).
 QString memberId() { return Get_ID_Format("123", QString(std::max(intUsedIDNumberLength, 0), '0')); }
+
+// A body composition for the sheet to show, in the analyser's tenths, at the
+// model's field positions (a model without a field skips it).
+void putDemoComposition(analyser_sim::Measurement& m, const QString& model, const QString& country) {
+    const struct {
+        mpc::Column column;
+        const char* tenths;
+    } values[] = {
+        {mpc::std_weight, "600"},      {mpc::lbm_quantity, "465"},    {mpc::muscle_quantity, "438"},
+        {mpc::tbw_quantity, "340"},    {mpc::protein_quantity, "92"}, {mpc::mineral_quantity, "33"},
+        {mpc::bone_slim, "27"},        {mpc::mbf_quantity, "147"},    {mpc::pbf_rate, "240"},
+        {mpc::mbf_min_limit, "40"},    {mpc::mbf_low_limit, "90"},    {mpc::mbf_standard, "138"},
+        {mpc::mbf_top_limit, "168"},   {mpc::mbf_max_limit, "300"},   {mpc::bcm_in_water, "211"},
+        {mpc::icw_low, "195"},         {mpc::icw_top, "238"},         {mpc::bcm_out_water, "129"},
+        {mpc::ecw_low, "119"},         {mpc::ecw_top, "146"},         {mpc::beauty_weight, "580"},
+    };
+    const Machine_Protocol_Row row = Machine_Protocol_Layout(Machine_Type_Code(model), country);
+    for (const auto& v : values)
+        if (row[v.column] >= 0) m.fields[row[v.column]] = v.tenths;
+}
 
 bool measurementSaved() {
     if (!objTodayMeasureDB.IsOpen()) return false;
@@ -151,6 +172,7 @@ int main(int argc, char** argv) {
         analyser.measurement.age = 40;
         analyser.measurement.heightTenths = 1685;
         analyser.measurement.weightTenths = 612;
+        putDemoComposition(analyser.measurement, model, parser.value("country"));
         analyser.sendMeasurement();
         return true;
     });
