@@ -7,6 +7,7 @@
 
 #include "database/settings.h"
 #include "foundation/export_records.h"
+#include "foundation/locale.h"
 #include "foundation/measure_records.h"
 #include "interface/interface_state.h"
 #include "platform/recording_canvas.h"
@@ -346,6 +347,24 @@ TEST_F(Dk2BodyComposition, SmallValuesKeepTheirMasks) {
     const CanvasOp* word = page1.FindText("/Optimal");
     ASSERT_NE(word, nullptr);
     EXPECT_NEAR(word->x1, 23, 0.001);
+}
+
+TEST_F(Dk2BodyComposition, DecimalCommaLocale) {
+    strMultiCountry = "ENGLISH";
+    const bool savedComma = tfDecimalComma;
+    tfDecimalComma = true;
+    draw(ModResultPrintDK2::Picture_Print_Measure_Body_Composition_ENG);
+    tfDecimalComma = savedComma;
+    const CanvasOp* weight = page1.FindText("72,3");
+    ASSERT_NE(weight, nullptr);
+    EXPECT_NEAR(weight->x1, 10.2, 0.001);
+    const QStringList texts = page1.Texts();
+    EXPECT_TRUE(texts.contains("[63,0~77,0]"));
+    EXPECT_TRUE(texts.contains("[51,9~55,3]"));
+    EXPECT_EQ(texts.count("/Optimal"), 5);  // the comma text is read back as its number
+    EXPECT_FLOAT_EQ(MeasureInfo_SLM.low_limit, 51.9f);
+    EXPECT_FLOAT_EQ(MeasureInfo_BONESLIM.low_limit, 13.5f);
+    EXPECT_EQ(DELKARPLUSII_Measure_Data_For_Interface.get(F::weight), LSet_Text("72,3", 10));
 }
 
 TEST_F(Dk2BodyComposition, JapanBeautyWeightZeroDrawsNothing) {

@@ -27,10 +27,15 @@ float& levelOf(Record& r, int level) {
     }
 }
 
-// The column's value as its text in a one-decimal mask and read back; 0 for Null.
+// The stored number in a number mask, with the locale's decimal symbol.
+QString formatted(const platform::Recordset& rs, const char* column, const char* mask) {
+    return platform::vbFormat(static_cast<float>(Field_Val(rs, column)), mask);
+}
+
+// The column's value in a one-decimal mask and read back; 0 for Null.
 float oneDecimal(const platform::Recordset& rs, const char* column) {
     if (Field_Is_Null(rs, column)) return 0;
-    return static_cast<float>(platform::vbCDbl(platform::vbFormat(Field_Text(rs, column), "#0.0")).value_or(0));
+    return static_cast<float>(platform::vbCDbl(formatted(rs, column, "#0.0")).value_or(0));
 }
 
 // What every computed limit of the block is taken from.
@@ -135,7 +140,7 @@ void drawRow(Block& block, const Limit_Inputs& in, const Body_Row& row) {
     block.run.step([&] {
         isNull = Field_Is_Null(rs, row.column);
         stored = Field_Text(rs, row.column);
-        text = isNull ? QString() : row.mask ? platform::vbFormat(stored, row.mask) : stored;
+        text = isNull ? QString() : row.mask ? formatted(rs, row.column, row.mask) : stored;
     });
     float low = 0, top = 0;
     block.run.step([&] {
@@ -212,7 +217,7 @@ void Draw_Body_Composition(SectionRun& run, platform::Canvas& target, const plat
     if (spec.beautyWeight)
         run.step([&] {
             const bool isNull = Field_Is_Null(rs, "beauty_weight");
-            const QString text = isNull ? QString() : platform::vbFormat(Field_Text(rs, "beauty_weight"), "#00.0");
+            const QString text = isNull ? QString() : formatted(rs, "beauty_weight", "#00.0");
             if (!isNull && Field_Val(rs, "beauty_weight") != 0) {
                 block.print(spec.beautyCaption,
                             Trim_Blanks(GetString_ofINI("INI_JPN_RESULT_PAGE", "strBeautyWeight", "Beauty Weight")), 8);

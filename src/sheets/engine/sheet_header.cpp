@@ -182,6 +182,11 @@ QString genderCaption(int option, const char* fallback) {
     return gender ? platform::Caption(gender) : QString(fallback);
 }
 
+// A stored number in "##0.0", with the locale's decimal symbol.
+QString oneDecimal(const platform::Recordset& rs, const char* column) {
+    return platform::vbFormat(static_cast<float>(kit::Field_Val(rs, column)), "##0.0");
+}
+
 void printAt(platform::Canvas& target, double x, double y, const QString& text) {
     target.SetCurrentX(x);
     target.SetCurrentY(y);
@@ -235,12 +240,12 @@ void drawMemberInfo(kit::SectionRun& run, platform::Canvas& target, const platfo
     });
     run.step([&] {
         const QString height = kit::Field_Text(rs, "height");
-        printAt(target, 48 + off.o, 38.3 + off.m, height.isEmpty() ? QString() : platform::vbFormat(height, "##0.0"));
+        printAt(target, 48 + off.o, 38.3 + off.m, height.isEmpty() ? QString() : oneDecimal(rs, "height"));
         if (!kit::Field_Is_Null(rs, "height")) store(kHeight, height);
     });
     run.step([&] {
         const QString weight = kit::Field_Text(rs, "weight");
-        printAt(target, 70 + off.o, 38.3 + off.m, weight.isEmpty() ? QString() : platform::vbFormat(weight, "##0.0"));
+        printAt(target, 70 + off.o, 38.3 + off.m, weight.isEmpty() ? QString() : oneDecimal(rs, "weight"));
     });
     run.step([&] {
         const QString age = kit::Field_Text(rs, "age");
