@@ -31,6 +31,8 @@
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
@@ -95,6 +97,18 @@ void putDemoComposition(analyser_sim::Measurement& m, const QString& model, cons
         if (row[v.column] >= 0) m.fields[row[v.column]] = v.tenths;
 }
 
+// A logo such as the logo editor saves, for the sheet's logo place.
+void saveDemoLogo(const QString& path) {
+    QImage logo(264, 68, QImage::Format_RGB888);
+    logo.fill(QColor(0x1f, 0x3a, 0x5f));
+    QPainter p(&logo);
+    p.setPen(Qt::white);
+    p.setFont(QFont("DejaVu Sans", 22, QFont::Bold));
+    p.drawText(logo.rect(), Qt::AlignCenter, "Example Clinic");
+    p.end();
+    logo.save(path, "BMP");
+}
+
 bool measurementSaved() {
     if (!objTodayMeasureDB.IsOpen()) return false;
     return objTodayMeasureDB.OpenRecordset("SELECT COUNT(*) FROM member_data").Fields(0).toInt() > 0;
@@ -142,6 +156,7 @@ int main(int argc, char** argv) {
     INSTALL_ROOT = platform::installRoot();
     strAppPath = platform::programFolder();
     if (!Checking_The_Torvanel_Directory() || !Checking_The_DataBase_File()) return 3;
+    saveDemoLogo(Install_Folder("IMAGE") + "Torvanel Logo.BMP");
     QFile conf(INSTALL_ROOT + "Torvanel.conf");
     if (!conf.open(QIODevice::WriteOnly)) return 3;
     conf.write(QString("[Torvanel]\nCom1Device=%1\n").arg(QString::fromStdString(analyser.slavePath())).toUtf8());
