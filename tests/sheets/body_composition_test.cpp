@@ -1,8 +1,8 @@
 // The DELKAR DORE II body-composition block in its three layouts on the screen
 // and on the printer: what it prints where and in which size, the limit records
 // it fills for the later sections, and the export fields it writes. The places
-// below are copied from the layout tables of the sheet's description, with the
-// country offsets added here.
+// below are written out by hand, independently of the program's tables, with
+// the country offsets added here.
 #include "sheet_fixture.h"
 
 #include "database/settings.h"

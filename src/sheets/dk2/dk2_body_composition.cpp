@@ -217,7 +217,7 @@ constexpr Rows kRowsC = withPlaces(kRows, kLayoutC, Row_Judge::BalanceWord, "#0.
 constexpr Row_Patch kPrinterC[] = {{Ecw, Row_Patch::Word, {45.5f, 99}}};
 constexpr Rows kRowsCPrinter = kit::Patched(kRowsC, std::span<const Row_Patch>(kPrinterC));
 
-kit::Body_Composition_Spec spec(const Rows& rows, const Layout& layout, bool beauty) {
+kit::Body_Composition_Block block(const Rows& rows, const Layout& layout, bool beauty) {
     return {.rows = rows,
             .standardWeight = layout.standardWeight,
             .standardField = f(F::std_weight),
@@ -237,11 +237,11 @@ Offset offsetK(bool printer) {
     return printer ? Offset{0, -0.5f} : Offset{0, 0};
 }
 
-void draw(const char* name, platform::Canvas& target, platform::Recordset& rs, const kit::Body_Composition_Spec& s,
+void draw(const char* name, platform::Canvas& target, platform::Recordset& rs, const kit::Body_Composition_Block& table,
           Offset offset, FixedFieldRecord* record) {
     kit::SectionRun run(name, &target);
     if (!rs.IsOpen()) return;
-    kit::Draw_Body_Composition(run, target, rs, s, offset.dx, offset.dy, record);
+    kit::Draw_Body_Composition(run, target, rs, table, offset.dx, offset.dy, record);
 }
 
 FixedFieldRecord* exportRecord() { return &DELKARPLUSII_Measure_Data_For_Interface; }
@@ -252,16 +252,16 @@ namespace ModResultPrintDK2 {
 
 void Picture_Print_Measure_Body_Composition(platform::Recordset& rs) {
     draw("Picture_Print_Measure_Body_Composition", Sheet_Page1_Target(), rs,
-         spec(kRowsK, kLayoutK, isCountry("JAPAN")), offsetK(false), exportRecord());
+         block(kRowsK, kLayoutK, isCountry("JAPAN")), offsetK(false), exportRecord());
 }
 
 void Picture_Print_Measure_Body_Composition_CHN(platform::Recordset& rs) {
-    draw("Picture_Print_Measure_Body_Composition_CHN", Sheet_Page1_Target(), rs, spec(kRowsC, kLayoutC, false),
+    draw("Picture_Print_Measure_Body_Composition_CHN", Sheet_Page1_Target(), rs, block(kRowsC, kLayoutC, false),
          {0, 0}, exportRecord());
 }
 
 void Picture_Print_Measure_Body_Composition_ENG(platform::Recordset& rs) {
-    draw("Picture_Print_Measure_Body_Composition_ENG", Sheet_Page1_Target(), rs, spec(kRowsE, kLayoutE, false),
+    draw("Picture_Print_Measure_Body_Composition_ENG", Sheet_Page1_Target(), rs, block(kRowsE, kLayoutE, false),
          offsetE(), exportRecord());
 }
 
@@ -272,16 +272,16 @@ namespace ModResultPrintDK2Real {
 void REAL_Picture_Print_Measure_Body_Composition(platform::Recordset& rs) {
     const bool japan = isCountry("JAPAN");
     draw("REAL_Picture_Print_Measure_Body_Composition", Sheet_Printer(), rs,
-         spec(japan ? kRowsKPrinterJapan : kRowsKPrinterKorea, kLayoutK, japan), offsetK(true), nullptr);
+         block(japan ? kRowsKPrinterJapan : kRowsKPrinterKorea, kLayoutK, japan), offsetK(true), nullptr);
 }
 
 void REAL_Picture_Print_Measure_Body_Composition_CHN(platform::Recordset& rs) {
-    draw("REAL_Picture_Print_Measure_Body_Composition_CHN", Sheet_Printer(), rs, spec(kRowsCPrinter, kLayoutC, false),
+    draw("REAL_Picture_Print_Measure_Body_Composition_CHN", Sheet_Printer(), rs, block(kRowsCPrinter, kLayoutC, false),
          {0, 0}, exportRecord());
 }
 
 void REAL_Picture_Print_Measure_Body_Composition_ENG(platform::Recordset& rs) {
-    draw("REAL_Picture_Print_Measure_Body_Composition_ENG", Sheet_Printer(), rs, spec(kRowsEPrinter, kLayoutE, false),
+    draw("REAL_Picture_Print_Measure_Body_Composition_ENG", Sheet_Printer(), rs, block(kRowsEPrinter, kLayoutE, false),
          offsetE(), exportRecord());
 }
 

@@ -104,7 +104,7 @@ void fillLimit(const Limit_Inputs& in, const Limit_Op& op) {
 }
 
 // Draws and stores what a block prints, with its offsets and export record.
-struct Block {
+struct Drawing {
     SectionRun& run;
     platform::Canvas& target;
     float dx, dy;
@@ -131,7 +131,7 @@ QString rowWord(const Body_Row& row, float low, float top, float value) {
     return QString();
 }
 
-void drawRow(Block& block, const Limit_Inputs& in, const Body_Row& row) {
+void drawRow(Drawing& block, const Limit_Inputs& in, const Body_Row& row) {
     for (const Limit_Op& op : row.limits) block.run.step([&] { fillLimit(in, op); });
     if (!row.column) return;
     const platform::Recordset& rs = in.rs;
@@ -197,8 +197,8 @@ float& Limit_Field(Limit_Record record, int level) {
 }
 
 void Draw_Body_Composition(SectionRun& run, platform::Canvas& target, const platform::Recordset& rs,
-                           const Body_Composition_Spec& spec, float dx, float dy, FixedFieldRecord* record) {
-    Block block{run, target, dx, dy, record};
+                           const Body_Composition_Block& table, float dx, float dy, FixedFieldRecord* record) {
+    Drawing block{run, target, dx, dy, record};
     Limit_Inputs in{rs, QString(), 0};
     run.step([&] { in.sex = Field_Text(rs, "sex"); });
     run.step([&] { in.age = static_cast<int16_t>(Field_Whole(rs, "age")); });
@@ -207,25 +207,25 @@ void Draw_Body_Composition(SectionRun& run, platform::Canvas& target, const plat
         target.SetFontSize(9);
         target.SetFontBold(false);
     });
-    if (spec.rows.empty()) return;
-    drawRow(block, in, spec.rows.front());
+    if (table.rows.empty()) return;
+    drawRow(block, in, table.rows.front());
     run.step([&] {
         const QString standard = platform::vbFormat(MeasureInfo_Weight.standard, "#00.0");
-        block.print(spec.standardWeight, standard, 9);
-        block.store(spec.standardField, standard);
+        block.print(table.standardWeight, standard, 9);
+        block.store(table.standardField, standard);
     });
-    if (spec.beautyWeight)
+    if (table.beautyWeight)
         run.step([&] {
             const bool isNull = Field_Is_Null(rs, "beauty_weight");
             const QString text = isNull ? QString() : formatted(rs, "beauty_weight", "#00.0");
             if (!isNull && Field_Val(rs, "beauty_weight") != 0) {
-                block.print(spec.beautyCaption,
+                block.print(table.beautyCaption,
                             Trim_Blanks(GetString_ofINI("INI_JPN_RESULT_PAGE", "strBeautyWeight", "Beauty Weight")), 8);
-                block.print(spec.beautyValue, text, 9);
+                block.print(table.beautyValue, text, 9);
             }
-            block.store(spec.beautyField, text);
+            block.store(table.beautyField, text);
         });
-    for (const Body_Row& row : spec.rows.subspan(1)) drawRow(block, in, row);
+    for (const Body_Row& row : table.rows.subspan(1)) drawRow(block, in, row);
 }
 
 }  // namespace kit

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 
 namespace platform {
@@ -89,7 +90,7 @@ struct Body_Row {
 
 // The whole block. The first row is the weight; the standard weight (and, where
 // the table has it, the beauty weight) follow it before the other rows.
-struct Body_Composition_Spec {
+struct Body_Composition_Block {
     std::span<const Body_Row> rows;
     Place standardWeight;
     int standardField = -1;
@@ -98,10 +99,10 @@ struct Body_Composition_Spec {
     int beautyField = -1;
 };
 
-// The block of `spec` on `target`, shifted by dx (every x) and dy (every y that
+// The block of `table` on `target`, shifted by dx (every x) and dy (every y that
 // is not fixed); export fields go into `record` unless it is null.
 void Draw_Body_Composition(SectionRun& run, platform::Canvas& target, const platform::Recordset& rs,
-                           const Body_Composition_Spec& spec, float dx, float dy, FixedFieldRecord* record);
+                           const Body_Composition_Block& table, float dx, float dy, FixedFieldRecord* record);
 
 // A printer table from its screen table: places and masks replaced row by row.
 struct Row_Patch {
