@@ -12,6 +12,8 @@
 #include "interface/interface_state.h"
 #include "platform/recording_canvas.h"
 #include "sheets/dk2/dk2_sections.h"
+#include "sheets/engine/body_composition.h"
+#include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_state.h"
 
 #include <QVariant>
@@ -309,6 +311,31 @@ TEST_F(Dk2BodyComposition, FillsTheLimitRecordsTheLaterSectionsRead) {
         EXPECT_FLOAT_EQ(MeasureInfo_SLM_PART_Foot.max_limit, 11.87f);
     }
     strApplyBMI = savedBmi;
+}
+
+TEST_F(Dk2BodyComposition, SegmentBarEndsAreCutNotRounded) {
+    // A row without a column only fills its records.
+    static constexpr kit::Limit_Op ends[] = {
+        {.kind = kit::Limit_Op::SegmentEnds, .record = kit::Limit_Record::Arm, .a = 10.5f, .b = 8.2f},
+        {.kind = kit::Limit_Op::SegmentEnds, .record = kit::Limit_Record::Foot, .a = 10.5f, .b = 5.6f},
+    };
+    static constexpr kit::Body_Row rows[] = {{.limits = ends}};
+    for (MeasureInfo_Part_Structure* part : {&MeasureInfo_SLM_PART_Arm, &MeasureInfo_SLM_PART_Foot}) {
+        part->low_limit = 2.5f;
+        part->standard = 3.0f;
+        part->top_limit = 3.5f;
+    }
+    addMeasure(member, "000123", "2024-06-01", "09:30:00", kMeasurement);
+    platform::Recordset rs = measures(member);
+    kit::SectionRun run("test");
+    kit::Draw_Body_Composition(run, page1, rs, {.rows = rows}, 0, 0, nullptr);
+    EXPECT_FLOAT_EQ(MeasureInfo_SLM_PART_Arm.min_limit, -2.75f);
+    EXPECT_FLOAT_EQ(MeasureInfo_SLM_PART_Arm.max_limit, 7.6f);
+    EXPECT_FLOAT_EQ(MeasureInfo_SLM_PART_Foot.min_limit, -2.75f);
+    EXPECT_FLOAT_EQ(MeasureInfo_SLM_PART_Foot.max_limit, 6.3f);
+    EXPECT_TRUE(page1.OpsOf(CanvasOp::Text).empty());
+    MeasureInfo_SLM_PART_Arm_Structure_Init();
+    MeasureInfo_SLM_PART_Foot_Structure_Init();
 }
 
 TEST_F(Dk2BodyComposition, NullValuesPrintTheirRangeOnly) {

@@ -209,11 +209,12 @@ void Draw_Body_Composition(SectionRun& run, platform::Canvas& target, const plat
     });
     if (table.rows.empty()) return;
     drawRow(block, in, table.rows.front());
-    run.step([&] {
-        const QString standard = platform::vbFormat(MeasureInfo_Weight.standard, "#00.0");
-        block.print(table.standardWeight, standard, 9);
-        block.store(table.standardField, standard);
-    });
+    if (table.standardWeight)
+        run.step([&] {
+            const QString standard = platform::vbFormat(MeasureInfo_Weight.standard, "#00.0");
+            block.print(*table.standardWeight, standard, 9);
+            block.store(table.standardField, standard);
+        });
     if (table.beautyWeight)
         run.step([&] {
             const bool isNull = Field_Is_Null(rs, "beauty_weight");

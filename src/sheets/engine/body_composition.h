@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <span>
 
 namespace platform {
@@ -88,11 +89,11 @@ struct Body_Row {
     std::span<const Limit_Op> limits;  // filled before the row is read
 };
 
-// The whole block. The first row is the weight; the standard weight (and, where
-// the table has it, the beauty weight) follow it before the other rows.
+// The whole block. The first row is the weight; the standard weight and the
+// beauty weight, where the table has them, follow it before the other rows.
 struct Body_Composition_Block {
     std::span<const Body_Row> rows;
-    Place standardWeight;
+    std::optional<Place> standardWeight;
     int standardField = -1;
     bool beautyWeight = false;
     Place beautyCaption, beautyValue;
