@@ -315,6 +315,17 @@ TEST_F(MemberInfo, ScreenFillsTheFirstSevenExportFields) {
     EXPECT_EQ(field(DELKARPLUSII_Measure_Data_For_Interface, 1), "");
 }
 
+TEST_F(MemberInfo, ExportRunDrawsOnTheExportPictureWhateverThePage) {
+    strMultiCountry = "ENGLISH";
+    tfResultDrawForInterface = true;
+    platform::Recordset rs = measurement();
+    ModResultPrintDK2::Picture_Print_Member_Info(rs, true, true);
+    EXPECT_NE(exportPage.FindText("Member  /  000123"), nullptr);
+    EXPECT_TRUE(page2.Ops().empty());
+    EXPECT_TRUE(page3.Ops().empty());
+    EXPECT_EQ(field(DELKARPLUSII_Measure_Data_For_Interface, 3), "000123");
+}
+
 TEST_F(MemberInfo, NamesBreaksAndNullColumns) {
     strMultiCountry = "ENGLISH";
     platform::Recordset rs = measurement();
