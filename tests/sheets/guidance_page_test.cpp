@@ -245,8 +245,9 @@ TEST_F(Guidance, ScreenPageDrawsTheHeaderAndTheFiveSections) {
     }
     // The nutrition advice of case 2, one line for each text between "|".
     EXPECT_EQ(column(page2, 13), (QStringList{"Less fat @73.7", "More protein @77.2", "Fewer sweets @80.7"}));
-    // The menu of 1780 kcal in its box.
-    const std::vector<CanvasOp> images = page2.OpsOf(CanvasOp::Image);
+    // The menu of 1780 kcal in its box (the other picture of the page is the logo).
+    std::vector<CanvasOp> images = page2.OpsOf(CanvasOp::Image);
+    std::erase_if(images, [](const CanvasOp& op) { return op.text.endsWith("Logo.BMP"); });
     ASSERT_EQ(images.size(), 1u);
     EXPECT_TRUE(images[0].text.endsWith("/IMAGE/a1800.JPG")) << images[0].text.toStdString();
     EXPECT_DOUBLE_EQ(images[0].x1, 30);

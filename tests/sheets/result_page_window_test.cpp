@@ -115,8 +115,9 @@ TEST_F(ResultPageWindow, OpensOnTheNewestMeasurementWithPageOneOnItsBackground) 
     EXPECT_TRUE(tabShown(2));
     EXPECT_FALSE(tabShown(3));
     EXPECT_FALSE(f.fraLifeCorderSetting->isVisible());
-    // The DK2 record is blanked before the entries draw page 1 and page 3.
-    EXPECT_EQ(DELKARPLUSII_Measure_Data_For_Interface.number(1), QString(10, ' '));
+    // The DK2 record is blanked before the entries draw page 1 and page 3; the
+    // header then writes the newest measurement's date.
+    EXPECT_EQ(DELKARPLUSII_Measure_Data_For_Interface.number(1), LSet_Text("2024/03/05", 10));
     EXPECT_EQ(traced("Get_Member_Result_Print"), 1);
     EXPECT_EQ(traced("Get_Member_Result_Print_Third_DELKARII"), 1);
     EXPECT_TRUE(f.strJPGFileName.endsWith("_000123"));

@@ -10,6 +10,7 @@
 #include "sheets/engine/sheet_state.h"
 
 #include <QImage>
+#include <QStringList>
 
 void SheetFixture::SetUp() {
     saved = {strSelectMachine, strMultiCountry, strDateFormat, tfCurrentIsKgLb, tfCheckMakeMeasureJPG,
@@ -48,15 +49,20 @@ qint64 sheet_rows::addMember(const QString& id, const QString& sex) {
 
 void sheet_rows::addMeasure(qint64 member, const QString& id, const QString& date, const QString& time,
                               const std::map<QString, QVariant>& columns) {
-    QString names = "pinfo_index, id_number, mname, received_date, received_time, measure_date, measure_time";
-    QString marks = "?, ?, 'Member', ?, ?, ?, ?";
-    platform::DbParams params{member, id, date, time, date, time};
-    for (const auto& [column, value] : columns) {
-        names += ", " + column;
-        marks += ", ?";
+    // The columns given replace these defaults.
+    std::map<QString, QVariant> row{{"pinfo_index", member}, {"id_number", id},      {"mname", "Member"},
+                                    {"received_date", date}, {"received_time", time}, {"measure_date", date},
+                                    {"measure_time", time}};
+    for (const auto& [column, value] : columns) row[column] = value;
+    QStringList names, marks;
+    platform::DbParams params;
+    for (const auto& [column, value] : row) {
+        names << column;
+        marks << "?";
         params.push_back(value.isValid() ? platform::DbParam(value) : platform::DbParam());
     }
-    objTodayMeasureDB.Execute("INSERT INTO member_data (" + names + ") VALUES (" + marks + ")", params);
+    objTodayMeasureDB.Execute("INSERT INTO member_data (" + names.join(", ") + ") VALUES (" + marks.join(", ") + ")",
+                              params);
 }
 
 platform::Recordset sheet_rows::measures(qint64 member) {

@@ -15,7 +15,8 @@ namespace sheet_rows {
 // A member; its pindex.
 qint64 addMember(const QString& id, const QString& sex = "1");
 // A measurement of the member at that moment with the columns given (column ->
-// value, an invalid QVariant for Null).
+// value, an invalid QVariant for Null); a column given replaces the default ID,
+// name ("Member"), date or time.
 void addMeasure(qint64 member, const QString& id, const QString& date, const QString& time,
                 const std::map<QString, QVariant>& columns = {});
 // The member's measurements as the sheet window reads them, on the last row.

@@ -32,6 +32,8 @@
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
@@ -77,6 +79,38 @@ QWidget* topLevel(const char* name) {
 
 // The member's ID as the installation writes it (padded to its ID length).
 QString memberId() { return Get_ID_Format("123", QString(std::max(intUsedIDNumberLength, 0), '0')); }
+
+// A body composition for the sheet to show, in the analyser's tenths, at the
+// model's field positions (a model without a field skips it).
+void putDemoComposition(analyser_sim::Measurement& m, const QString& model, const QString& country) {
+    const struct {
+        mpc::Column column;
+        const char* tenths;
+    } values[] = {
+        {mpc::std_weight, "600"},      {mpc::lbm_quantity, "465"},    {mpc::muscle_quantity, "438"},
+        {mpc::tbw_quantity, "340"},    {mpc::protein_quantity, "92"}, {mpc::mineral_quantity, "33"},
+        {mpc::bone_slim, "27"},        {mpc::mbf_quantity, "147"},    {mpc::pbf_rate, "240"},
+        {mpc::mbf_min_limit, "40"},    {mpc::mbf_low_limit, "90"},    {mpc::mbf_standard, "138"},
+        {mpc::mbf_top_limit, "168"},   {mpc::mbf_max_limit, "300"},   {mpc::bcm_in_water, "211"},
+        {mpc::icw_low, "195"},         {mpc::icw_top, "238"},         {mpc::bcm_out_water, "129"},
+        {mpc::ecw_low, "119"},         {mpc::ecw_top, "146"},         {mpc::beauty_weight, "580"},
+    };
+    const Machine_Protocol_Row row = Machine_Protocol_Layout(Machine_Type_Code(model), country);
+    for (const auto& v : values)
+        if (row[v.column] >= 0) m.fields[row[v.column]] = v.tenths;
+}
+
+// A logo such as the logo editor saves, for the sheet's logo place.
+void saveDemoLogo(const QString& path) {
+    QImage logo(264, 68, QImage::Format_RGB888);
+    logo.fill(QColor(0x1f, 0x3a, 0x5f));
+    QPainter p(&logo);
+    p.setPen(Qt::white);
+    p.setFont(QFont("DejaVu Sans", 22, QFont::Bold));
+    p.drawText(logo.rect(), Qt::AlignCenter, "Example Clinic");
+    p.end();
+    logo.save(path, "BMP");
+}
 
 bool measurementSaved() {
     if (!objTodayMeasureDB.IsOpen()) return false;
@@ -129,6 +163,7 @@ int main(int argc, char** argv) {
     INSTALL_ROOT = platform::installRoot();
     strAppPath = platform::programFolder();
     if (!Checking_The_Torvanel_Directory() || !Checking_The_DataBase_File()) return 3;
+    saveDemoLogo(Install_Folder("IMAGE") + "Torvanel Logo.BMP");
     QFile conf(INSTALL_ROOT + "Torvanel.conf");
     if (!conf.open(QIODevice::WriteOnly)) return 3;
     conf.write(QString("[Torvanel]\nCom1Device=%1\n").arg(QString::fromStdString(analyser.slavePath())).toUtf8());
@@ -159,6 +194,7 @@ int main(int argc, char** argv) {
         analyser.measurement.age = 40;
         analyser.measurement.heightTenths = 1685;
         analyser.measurement.weightTenths = 612;
+        putDemoComposition(analyser.measurement, model, parser.value("country"));
         const Machine_Protocol_Row layout = Machine_Protocol_Layout(Machine_Type_Code(model), parser.value("country"));
         for (const QString& value : parser.values("value")) {
             const QString column = value.section('=', 0, 0), text = value.section('=', 1);

@@ -11,9 +11,6 @@
 
 namespace ModResultPrintDK2 {
 
-PENDING_SECTION(Picture_Print_Measure_Body_Composition, Sheet_Page1_Target())
-PENDING_SECTION(Picture_Print_Measure_Body_Composition_CHN, Sheet_Page1_Target())
-PENDING_SECTION(Picture_Print_Measure_Body_Composition_ENG, Sheet_Page1_Target())
 PENDING_SECTION(Picture_Print_Measure_Body_Type_For_Child, Sheet_Page1_Target())
 PENDING_SECTION(Picture_Print_Measure_Body_Type_Judge_Table, Sheet_Page1_Target())
 PENDING_SECTION(Picture_Print_Measure_Graph, Sheet_Page1_Target())
@@ -35,9 +32,6 @@ PENDING_SECTION(Picture_Print_Measure_Body_Abdominal_fat, Sheet_Page_Canvas(Shee
 
 namespace ModResultPrintDK2Real {
 
-PENDING_SECTION(REAL_Picture_Print_Measure_Body_Composition, Sheet_Printer())
-PENDING_SECTION(REAL_Picture_Print_Measure_Body_Composition_CHN, Sheet_Printer())
-PENDING_SECTION(REAL_Picture_Print_Measure_Body_Composition_ENG, Sheet_Printer())
 PENDING_SECTION(REAL_Picture_Print_Measure_Body_Type_For_Child, Sheet_Printer())
 PENDING_SECTION(REAL_Picture_Print_Measure_Body_Type_Judge_Table, Sheet_Printer())
 PENDING_SECTION(REAL_Picture_Print_Measure_Graph, Sheet_Printer())

@@ -2,7 +2,8 @@
 // The logo in the top right corner of the sheets and the member header line of
 // the DELKAR DORE II, DELKAR DORE and QALM 810 sheets: the screen procedures draw
 // on the page pictures (the export picture during an export run), their printer
-// twins on the printer. They draw nothing yet.
+// twins on the printer. The places of the logo by model and page, and the
+// offsets of the header line by model and country, are tables in sheet_header.cpp.
 #include <QString>
 
 #include <cstdint>

@@ -1,0 +1,232 @@
+#include "sheets/engine/body_composition.h"
+
+#include "database/settings.h"
+#include "foundation/language_ini.h"
+#include "foundation/measure_records.h"
+#include "foundation/units.h"
+#include "platform/canvas.h"
+#include "platform/dao.h"
+#include "platform/vbformat.h"
+#include "sheets/engine/judgements.h"
+#include "sheets/engine/normal_limits.h"
+#include "sheets/engine/section_run.h"
+#include "sheets/engine/sheet_row.h"
+
+namespace kit {
+
+namespace {
+
+template <class Record>
+float& levelOf(Record& r, int level) {
+    switch (level) {
+    case 0: return r.min_limit;
+    case 1: return r.low_limit;
+    case 2: return r.standard;
+    case 3: return r.top_limit;
+    default: return r.max_limit;
+    }
+}
+
+// The stored number in a number mask, with the locale's decimal symbol.
+QString formatted(const platform::Recordset& rs, const char* column, const char* mask) {
+    return platform::vbFormat(static_cast<float>(Field_Val(rs, column)), mask);
+}
+
+// The column's value in a one-decimal mask and read back; 0 for Null.
+float oneDecimal(const platform::Recordset& rs, const char* column) {
+    if (Field_Is_Null(rs, column)) return 0;
+    return static_cast<float>(platform::vbCDbl(formatted(rs, column, "#0.0")).value_or(0));
+}
+
+// What every computed limit of the block is taken from.
+struct Limit_Inputs {
+    const platform::Recordset& rs;
+    QString sex;
+    int16_t age = 0;
+};
+
+float baseOf(const Limit_Inputs& in, Limit_Base base) {
+    switch (base) {
+    case Limit_Base::Standard: return MeasureInfo_Weight.standard;
+    case Limit_Base::Muscle: return oneDecimal(in.rs, "muscle_quantity");
+    case Limit_Base::Weight: return oneDecimal(in.rs, "weight");
+    }
+    return 0;
+}
+
+MeasureInfo_Part_Structure& partRecord(Limit_Record record) {
+    if (record == Limit_Record::Arm) return MeasureInfo_SLM_PART_Arm;
+    if (record == Limit_Record::Foot) return MeasureInfo_SLM_PART_Foot;
+    return MeasureInfo_SLM_PART_Trunk;
+}
+
+void fillLimit(const Limit_Inputs& in, const Limit_Op& op) {
+    switch (op.kind) {
+    case Limit_Op::Computed: {
+        const float base = baseOf(in, op.base);
+        for (int level = 0; level <= 4; ++level)
+            if (op.levels & 1u << level)
+                Limit_Field(op.record, level) =
+                    Get_Measure_Data_Limit_Value(in.sex, in.age, base, static_cast<int16_t>(level), op.item, 0);
+        break;
+    }
+    case Limit_Op::FromColumns: {
+        static constexpr const char* kSuffix[5] = {"_min_limit", "_low_limit", "_standard", "_top_limit", "_max_limit"};
+        for (int level = 0; level <= 4; ++level)
+            Limit_Field(op.record, level) =
+                oneDecimal(in.rs, (QByteArray(op.item) + kSuffix[level]).constData());
+        break;
+    }
+    case Limit_Op::MuscleEnds: {
+        float& min = Limit_Field(op.record, 0);
+        float& max = Limit_Field(op.record, 4);
+        const float low = Limit_Field(op.record, 1), standard = Limit_Field(op.record, 2),
+                    top = Limit_Field(op.record, 3);
+        min = Get_MIN_MAX_Muscle_And_Cell(op.item, 0, low, standard);
+        max = Get_MIN_MAX_Muscle_And_Cell(op.item, 4, top, standard);
+        break;
+    }
+    case Limit_Op::SegmentEnds: {
+        MeasureInfo_Part_Structure& p = partRecord(op.record);
+        p.min_limit = Set_Decimal_Point_Cut_Off(p.low_limit - (p.standard - p.low_limit) * op.a, 2);
+        p.max_limit = Set_Decimal_Point_Cut_Off(p.top_limit + (p.top_limit - p.standard) * op.b, 2);
+        break;
+    }
+    case Limit_Op::SegmentWeight:
+        partRecord(op.record).weight_standard =
+            Get_Measure_Data_Limit_Value(in.sex, in.age, baseOf(in, Limit_Base::Weight), 2, op.item, 0);
+        break;
+    case Limit_Op::BmiTable:
+        for (int level = 0; level <= 4; ++level)
+            Limit_Field(op.record, level) = Get_BMI_Limit_Value(strApplyBMI, in.age, static_cast<int16_t>(level));
+        break;
+    }
+}
+
+// Draws and stores what a block prints, with its offsets and export record.
+struct Drawing {
+    SectionRun& run;
+    platform::Canvas& target;
+    float dx, dy;
+    FixedFieldRecord* record;
+
+    void print(const Place& at, const QString& text, double size) {
+        if (text.isEmpty()) return;
+        target.SetFontSize(size);
+        target.SetCurrentX(at.x + dx);
+        target.SetCurrentY(at.yFixed ? at.y : at.y + dy);
+        target.Print(text);
+    }
+    void store(int field, const QString& text) {
+        if (record && field >= 0) record->setAt(field, text);
+    }
+};
+
+QString rowWord(const Body_Row& row, float low, float top, float value) {
+    switch (row.judge) {
+    case Row_Judge::LimitWord: return Get_Compare_Measure_Data_Set_Limit_Judge(low, top, value);
+    case Row_Judge::BalanceWord: return Get_Compare_Measure_Data_Set_Balan_Limit_Judge(low, top, value);
+    case Row_Judge::FixedBalance: return value < low || value > top ? "/Unbalan." : "/Balan.";
+    }
+    return QString();
+}
+
+void drawRow(Drawing& block, const Limit_Inputs& in, const Body_Row& row) {
+    for (const Limit_Op& op : row.limits) block.run.step([&] { fillLimit(in, op); });
+    if (!row.column) return;
+    const platform::Recordset& rs = in.rs;
+    bool isNull = true;
+    QString stored, text;
+    block.run.step([&] {
+        isNull = Field_Is_Null(rs, row.column);
+        stored = Field_Text(rs, row.column);
+        text = isNull ? QString() : row.mask ? formatted(rs, row.column, row.mask) : stored;
+    });
+    float low = 0, top = 0;
+    block.run.step([&] {
+        if (row.lowColumn) {
+            low = static_cast<float>(Field_Val(rs, row.lowColumn));
+            top = static_cast<float>(Field_Val(rs, row.topColumn));
+        } else {
+            low = Limit_Field(row.record, 1);
+            top = Limit_Field(row.record, 3);
+        }
+    });
+    QString word;
+    block.run.step([&] {
+        if (isNull) return;
+        const float value = row.judgeStored ? static_cast<float>(Field_Val(rs, row.column))
+                                            : static_cast<float>(platform::vbCDbl(text).value_or(0));
+        word = rowWord(row, low, top, value);
+    });
+    const QString lowText = platform::vbFormat(low, row.rangeMask);
+    const QString topText = platform::vbFormat(top, row.rangeMask);
+    block.run.step([&] {
+        block.print(row.value, text, 9);
+        block.print(row.range, "[" + lowText + "~" + topText + "]", 9);
+        block.print(row.word, word, 8);
+    });
+    block.run.step([&] {
+        block.store(row.valueField, isNull ? QString() : row.exportStored ? stored : text);
+        block.store(row.lowField, lowText);
+        block.store(row.topField, topText);
+    });
+}
+
+}  // namespace
+
+float& Limit_Field(Limit_Record record, int level) {
+    switch (record) {
+    case Limit_Record::Weight: return levelOf(MeasureInfo_Weight, level);
+    case Limit_Record::LBM: return levelOf(MeasureInfo_LBM, level);
+    case Limit_Record::SLM: return levelOf(MeasureInfo_SLM, level);
+    case Limit_Record::TBW: return levelOf(MeasureInfo_TBW, level);
+    case Limit_Record::PROTEIN: return levelOf(MeasureInfo_PROTEIN, level);
+    case Limit_Record::BONESLIM: return levelOf(MeasureInfo_BONESLIM, level);
+    case Limit_Record::MINERAL: return levelOf(MeasureInfo_MINERAL, level);
+    case Limit_Record::BODYFAT: return levelOf(MeasureInfo_BODYFAT, level);
+    case Limit_Record::BCM: return levelOf(MeasureInfo_BCM, level);
+    case Limit_Record::BMI: return levelOf(MeasureInfo_BMI, level);
+    case Limit_Record::PBFRATE: return levelOf(MeasureInfo_PBFRATE, level);
+    case Limit_Record::MBF: return levelOf(MeasureInfo_MBF, level);
+    case Limit_Record::Arm: return levelOf(MeasureInfo_SLM_PART_Arm, level);
+    case Limit_Record::Foot: return levelOf(MeasureInfo_SLM_PART_Foot, level);
+    case Limit_Record::Trunk: return levelOf(MeasureInfo_SLM_PART_Trunk, level);
+    }
+    return MeasureInfo_Weight.standard;
+}
+
+void Draw_Body_Composition(SectionRun& run, platform::Canvas& target, const platform::Recordset& rs,
+                           const Body_Composition_Block& table, float dx, float dy, FixedFieldRecord* record) {
+    Drawing block{run, target, dx, dy, record};
+    Limit_Inputs in{rs, QString(), 0};
+    run.step([&] { in.sex = Field_Text(rs, "sex"); });
+    run.step([&] { in.age = static_cast<int16_t>(Field_Whole(rs, "age")); });
+    run.step([&] { MeasureInfo_Weight.standard = oneDecimal(rs, "std_weight"); });
+    run.step([&] {
+        target.SetFontSize(9);
+        target.SetFontBold(false);
+    });
+    if (table.rows.empty()) return;
+    drawRow(block, in, table.rows.front());
+    if (table.standardWeight)
+        run.step([&] {
+            const QString standard = platform::vbFormat(MeasureInfo_Weight.standard, "#00.0");
+            block.print(*table.standardWeight, standard, 9);
+            block.store(table.standardField, standard);
+        });
+    if (table.beautyWeight)
+        run.step([&] {
+            const bool isNull = Field_Is_Null(rs, "beauty_weight");
+            const QString text = isNull ? QString() : formatted(rs, "beauty_weight", "#00.0");
+            if (!isNull && Field_Val(rs, "beauty_weight") != 0) {
+                block.print(table.beautyCaption,
+                            Trim_Blanks(GetString_ofINI("INI_JPN_RESULT_PAGE", "strBeautyWeight", "Beauty Weight")), 8);
+                block.print(table.beautyValue, text, 9);
+            }
+            block.store(table.beautyField, text);
+        });
+    for (const Body_Row& row : table.rows.subspan(1)) drawRow(block, in, row);
+}
+
+}  // namespace kit
