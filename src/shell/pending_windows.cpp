@@ -32,8 +32,6 @@ void Show_frmFolderSelect() { Show_Stand_In_Window("frmFolderSelect", "SELECT FO
 
 namespace pending {
 
-void cmdSendMember_Click() { Show_Stand_In_Window("frmSendMemberInfo", "Send Member"); }
-
 void Member_Import_From_File() { Show_Stand_In_Window("Member import", "Import member information"); }
 
 

@@ -32,9 +32,6 @@ void Show_frmFolderSelect();
 
 namespace pending {
 
-// Device link: the member sending.
-void cmdSendMember_Click();
-
 // Member import.
 void Member_Import_From_File();
 
