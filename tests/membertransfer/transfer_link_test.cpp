@@ -13,6 +13,7 @@
 #include "shell/frm_torvanel.h"
 #include "platform/codepage.h"
 #include "platform/dao.h"
+#include "platform/flexgrid.h"
 #include "platform/msgbox.h"
 
 #include <QDialog>
@@ -168,4 +169,70 @@ TEST_F(TransferTest, DelkarDoreIIInJapanSendsTheNamePictureAfterTheAcceptance) {
     EXPECT_TRUE(samples.texts.contains(QString::fromUtf8("会員情報お名前イメージ送信")));
     EXPECT_EQ(samples.texts.back(), QString::fromUtf8("メンバー情報送信 => 完了"));
     EXPECT_TRUE(platform::msgboxShown().empty());
+}
+
+TEST_F(TransferTest, Trellimar520AcceptedDuringTheFirstWaitIsSentOnceAndClosesAtTick15) {
+    PtyAnalyser& a = start("TRELLIMAR 520");
+    addMember("000123", "KIM", kBorn, 171.5);
+    State_Line_Samples samples;
+    QElapsedTimer clock;
+    clock.start();
+    cmdSendMember_Click();
+    EXPECT_EQ(a.countStartingWith("\x02" "FI"), 1);
+    EXPECT_GE(clock.elapsed(), 15 * intSendMemberTimerMs);
+    EXPECT_TRUE(platform::msgboxShown().empty());
+    EXPECT_EQ(byteLinkTransferState, 0);
+    // The acceptance came during the load, before the window was open; the
+    // activation's text stands.
+    EXPECT_EQ(samples.texts.back(), "Member Info Trans ==> Machine");
+}
+
+TEST_F(TransferTest, ModelWithoutATransferKeepsTheWindowUntilTheUserClosesIt) {
+    PtyAnalyser& a = start("VESTRA 730 DORE");
+    addMember("000123", "KIM", kBorn, 171.5);
+    tfCheckMemberInfoFile = true;  // the interface link: modeless, the caller goes on
+    cmdSendMember_Click();
+    tfCheckMemberInfoFile = false;
+    ASSERT_NE(frmSendMemberInfo.form, nullptr);
+    EXPECT_EQ(byteLinkTransferState, 1);
+    ASSERT_TRUE(waitFor([] { return frmSendMemberInfo.intTickCount > 20; }, 3000));
+    EXPECT_TRUE(frmSendMemberInfo.form->isVisible());
+    EXPECT_TRUE(frmSendMemberInfo.lblDisplaySendMemberID->text().isEmpty());
+    EXPECT_TRUE(a.fromProgram().empty());
+    frmSendMemberInfo.form->close();
+    EXPECT_EQ(byteLinkTransferState, 0);
+    EXPECT_FALSE(tfSendMemberInfoWindowOpen);
+}
+
+TEST_F(TransferTest, SendCommandRefusesMembersItCannotSend) {
+    PtyAnalyser& a = start("DELKAR DORE II");
+    addMember("000123", "KIM", kBorn, 171.5);
+    platform::FlexGrid* grid = frmTorvanel.GridVerifyMemberInfo;
+    struct Case {
+        const char* country;
+        const char* age;
+        QString message;  // "" for none
+    } cases[] = {
+        {"ENGLISH", "0", ""},
+        {"ENGLISH", "", ""},
+        {"ENGLISH", "90", "Current BCA Model  ==> DELKAR DORE II\r\n\r\nAge For Trans Member ==> 7 ~ 89\r\n\r\n"
+                          "Current Member Age  ==> 90"},
+        {"KOREA", "30", QString::fromUtf8("  전송할 아이디 자릿수 -> 6")},  // KOREA wants 20-digit IDs here
+    };
+    intUsedIDNumberLength = 20;
+    for (const Case& c : cases) {
+        strMultiCountry = c.country;
+        grid->setTextMatrix(1, 5, c.age);
+        platform::msgboxClearShown();
+        cmdSendMember_Click();
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(platform::msgboxShown().empty()) << c.age;
+        } else {
+            ASSERT_EQ(platform::msgboxShown().size(), 1u) << c.age;
+            EXPECT_TRUE(platform::msgboxShown()[0].text.contains(c.message)) << platform::msgboxShown()[0].text.toStdString();
+        }
+        EXPECT_EQ(byteLinkTransferState, 0);
+        EXPECT_EQ(frmSendMemberInfo.form, nullptr);
+    }
+    EXPECT_TRUE(a.fromProgram().empty());
 }

@@ -169,7 +169,7 @@ private:
             DP_AND_DKPLUSII_MemberSend(m.grid, m.row);
             QCoreApplication::processEvents();
             Delay(500);
-            if (!self) return false;  // closed meanwhile (a damaged reply)
+            if (!self || frmSendMemberInfo.form != self) return false;  // closed meanwhile (a damaged reply)
         }
         if (tfMemberTransComplete) return true;
         platform::MsgBox("Send Member Failed!", platform::vbCritical);

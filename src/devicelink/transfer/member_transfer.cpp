@@ -1,5 +1,6 @@
 #include "devicelink/transfer/member_transfer.h"
 
+#include "database/measure_queries.h"
 #include "database/settings.h"
 #include "devicelink/control/device_commands.h"
 #include "devicelink/link_state.h"
@@ -11,24 +12,24 @@
 #include "devicelink/transfer/frm_send_member_info.h"
 #include "devicelink/transfer/member_record.h"
 #include "devicelink/transfer/name_image.h"
-#include "database/measure_queries.h"
 #include "foundation/ages.h"
+#include "foundation/language_ini.h"
 #include "foundation/logs.h"
 #include "foundation/model_lists.h"
 #include "foundation/sounds.h"
 #include "platform/codepage.h"
+#include "platform/delay.h"
 #include "platform/flexgrid.h"
 #include "platform/msgbox.h"
 #include "shell/frm_torvanel.h"
 #include "shell/member_grids.h"
 #include "shell/startup.h"
 
-#include <QCoreApplication>
 #include <QFile>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QThread>
 
 bool tfMemberTransComplete = false;
@@ -343,10 +344,17 @@ bool settleBloodWait() {
         return true;
     }
     // The waiting measurement is exported now, without its blood values.
-    hideWaitMarks();
+    FrmTorvanel_Controls& f = frmTorvanel;
+    if (f.lblELKBloodReceivedState)
+        f.lblELKBloodReceivedState->setText(
+            GetString_ofINI("INI_INTERFACE_MANAGER_INFO", "strInterfaceFileCreate", "Make Interface File"));
+    if (f.picELKBloodDataReceivedState) f.picELKBloodDataReceivedState->show();
     const Blood_Export_Pending_Record pending = Blood_Export_Pending;
+    hideWaitMarks();  // the export is not deferred again
     Make_JPG_TEXT_CSV_Interface(pending.memberIndex, pending.memberId, pending.measureDate, pending.measureTime);
     Blood_Export_Pending = {};
+    Delay(2000);
+    if (frmTorvanel.picELKBloodDataReceivedState) frmTorvanel.picELKBloodDataReceivedState->hide();
     return true;
 }
 
@@ -404,7 +412,7 @@ void cmdSendMember_Click() {
                              QString::fromUtf8("  전송할 아이디 자릿수 -> ") + QString::number(m.id.trimmed().size()) +
                              "\r\n" + QString::fromUtf8("  설정된 아이디 자릿수 -> ") +
                              QString::number(intUsedIDNumberLength),
-                         platform::vbCritical, QCoreApplication::applicationName());
+                         platform::vbCritical);
         byteLinkTransferState = 0;
         if (pollWasRunning) Real_Time_Poll_Start();
         return;
