@@ -11,7 +11,9 @@
 #include "devicelink/transfer/frm_send_member_info.h"
 #include "devicelink/transfer/member_transfer.h"
 #include "shell/frm_torvanel.h"
+#include "database/member_queries.h"
 #include "platform/codepage.h"
+#include "shell/member_copy.h"
 #include "platform/dao.h"
 #include "platform/flexgrid.h"
 #include "platform/msgbox.h"
@@ -235,4 +237,32 @@ TEST_F(TransferTest, SendCommandRefusesMembersItCannotSend) {
         EXPECT_EQ(frmSendMemberInfo.form, nullptr);
     }
     EXPECT_TRUE(a.fromProgram().empty());
+}
+
+TEST_F(TransferTest, MemberOfTheEntryPanelIsSentOnlyWhileItsChangesAreSaved) {
+    PtyAnalyser& a = start("DELKAR DORE II");
+    byteMemberListSource = 1;
+    objTodayMeasureDB.Execute(
+        "INSERT INTO member_info (id_num, pname, sungbyul, birthday, height, weight, calory, IsKgLb) "
+        "VALUES ('000123', 'KIM', '1', ?, 171.5, 60, 2, 0)",
+        {kBorn});
+    platform::Recordset rs = objTodayMeasureDB.OpenRecordset("SELECT * FROM member_info WHERE id_num = '000123'");
+    platform::FlexGrid* list = frmTorvanel.GridMemberInfo;
+    list->setRows(2);
+    Display_Grid_Member_Info(list, 1, rs);
+    list->setRow(1);
+    Display_Member_Info_From_Selected_Grid_Index(rs, frmTorvanel.GridTemporaryMemberData);
+    ASSERT_EQ(frmTorvanel.txtMemberInfo[0]->text(), "000123");
+
+    cmdSendMember_Click();
+    EXPECT_EQ(a.countStartingWith(frame("B000123" "1" "1990" "1715" "03" "KIM")), 1);
+    EXPECT_TRUE(platform::msgboxShown().empty());
+
+    frmTorvanel.txtMemberInfo[1]->setText("KIM JR");  // typed, not saved
+    a.sim.log.clear();
+    cmdSendMember_Click();
+    ASSERT_EQ(platform::msgboxShown().size(), 1u);
+    EXPECT_EQ(platform::msgboxShown()[0].text, "Member information is modified. Transmit it after saving.");
+    EXPECT_TRUE(a.fromProgram().empty());
+    EXPECT_EQ(byteLinkTransferState, 0);
 }
