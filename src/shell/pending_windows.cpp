@@ -29,8 +29,6 @@ void Show_frmInterfaceManager() { Show_Stand_In_Window("frmInterfaceManager", "I
 
 namespace pending {
 
-void cmdSendMember_Click() { Show_Stand_In_Window("frmSendMemberInfo", "Send Member"); }
-
 void Member_Import_From_File() { Show_Stand_In_Window("Member import", "Import member information"); }
 
 

@@ -29,9 +29,6 @@ void Show_frmInterfaceManager();
 
 namespace pending {
 
-// Device link: the member sending.
-void cmdSendMember_Click();
-
 // Member import.
 void Member_Import_From_File();
 

@@ -10,6 +10,7 @@
 #include "devicelink/link_state.h"
 #include "devicelink/port/analyser_port.h"
 #include "devicelink/port/receive_monitor.h"
+#include "devicelink/transfer/member_transfer.h"
 #include "foundation/device_watch.h"
 #include "foundation/folders.h"
 #include "foundation/logs.h"
@@ -107,7 +108,7 @@ bool sendNeedsDeviceState() {
 
 void sendInfo() {
     if (!sendNeedsDeviceState() || tfDeviceAtInitialDisplay || tfDeviceSendReady) {
-        pending::cmdSendMember_Click();
+        cmdSendMember_Click();
         return;
     }
     const QString text = strSendMemberImpossible.trimmed().isEmpty()
@@ -144,7 +145,7 @@ void Connect_Main_Window_Commands() {
     connectButton(f.cmdResulPage, cmdResulPage_Click);
     connectButton(f.cmdReportView, cmdReportView_Click);
     connectButton(f.cmdMeasureGraph, cmdMeasureGraph_Click);
-    connectButton(f.cmdSendMember, pending::cmdSendMember_Click);
+    connectButton(f.cmdSendMember, cmdSendMember_Click);
     connectButton(f.cmdProgramExit, cmdProgramExit_Click);
 
     for (int i : {0, 1, 3}) connectAction(f.mnuDB[i], [i] { mnuDB_Click(i); });

@@ -10,6 +10,7 @@
 #include "foundation/folders.h"
 #include "foundation/logs.h"
 #include "foundation/machine_state.h"
+#include "platform/flexgrid.h"
 #include "platform/msgbox.h"
 #include "settings/manager_login.h"
 #include "shell/frm_torvanel.h"
@@ -155,19 +156,29 @@ TEST_F(Commands, LogoTransferAsksToMakeAMissingLogo) {
 TEST_F(Commands, SendInfoWaitsForTheAnalysersInitialDisplay) {
     strSelectMachine = "EZA 461";
     showReady();
-    imgShortButton_Click(6);
-    EXPECT_EQ(lastWindowShown(), "Member transmission is possible at the initial display of main body.");
+    // A member of age 30 chosen in the verify list: the send command opens the
+    // member-sending window, which the closer shuts.
+    byteMemberListSource = 2;
+    frmTorvanel.GridVerifyMemberInfo->setRows(2);
+    frmTorvanel.GridVerifyMemberInfo->setTextMatrix(1, 1, "1");
+    frmTorvanel.GridVerifyMemberInfo->setTextMatrix(1, 5, "30");
+    frmTorvanel.GridVerifyMemberInfo->setRow(1);
+    auto sendInfo = [] {
+        platform::msgboxClearShown();
+        const Modal_Window_Closer closer;
+        imgShortButton_Click(6);
+        return closer.last().isEmpty() ? lastWindowShown() : closer.last();
+    };
+    EXPECT_EQ(sendInfo(), "Member transmission is possible at the initial display of main body.");
     EXPECT_EQ(platform::msgboxShown().back().style, platform::vbCritical);
     strSendMemberImpossible = "Not at this display.";
-    imgShortButton_Click(6);
-    EXPECT_EQ(lastWindowShown(), "Not at this display.");
+    EXPECT_EQ(sendInfo(), "Not at this display.");
     tfDeviceSendReady = true;
-    imgShortButton_Click(6);
-    EXPECT_EQ(lastWindowShown(), "frmSendMemberInfo");
+    EXPECT_EQ(sendInfo(), "frmSendMemberInfo");
     tfDeviceSendReady = false;
     strSelectMachine = "QALM 810";  // a model that always takes members
-    imgShortButton_Click(6);
-    EXPECT_EQ(lastWindowShown(), "frmSendMemberInfo");
+    EXPECT_EQ(sendInfo(), "frmSendMemberInfo");
+    byteMemberListSource = 1;
 }
 
 TEST_F(Commands, PortScanWhileATransferRunsOnlyShowsTheProgramState) {

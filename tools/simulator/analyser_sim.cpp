@@ -328,6 +328,14 @@ void Analyser::parseInbox() {
             if (then) then();
             continue;
         }
+        if (memberFrameBytes > 0 && inbox_.size() >= 2 && inbox_[0] == STX && (inbox_[1] == 'B' || inbox_[1] == 'b')) {
+            if (inbox_.size() < memberFrameBytes) return;
+            const Bytes whole = inbox_.substr(0, memberFrameBytes);
+            inbox_.erase(0, memberFrameBytes);
+            record(true, whole);
+            answer(whole.substr(1, memberFrameBytes - 3));
+            continue;
+        }
         if (inbox_[0] != STX) {
             const size_t stx = inbox_.find(STX);
             const size_t stray = stx == Bytes::npos ? inbox_.size() : stx;
@@ -393,7 +401,12 @@ void Analyser::answer(const Bytes& text) {
     } else if (text.rfind("FI", 0) == 0) {
         reply("FI00");
     } else if ((text[0] == 'B' || text[0] == 'b') && text.size() > 1) {
-        reply(Bytes("B") + ACK);
+        if (memberRefusals > 0) {
+            --memberRefusals;
+            reply(Bytes("B") + NAK);
+        } else if (!memberSilent) {
+            reply(Bytes("B") + ACK);
+        }
     } else if ((text[0] == 'E' || text[0] == 'O') && text.size() > 1 && text[1] != ACK) {
         reply(Bytes(1, text[0]) + ACK);
     }

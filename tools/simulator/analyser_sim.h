@@ -135,6 +135,12 @@ public:
     bool nuvaResult = true;             // "M" is answered with the measurement, else with "ME"
     std::string tl520Detail = "X4";     // answer to the model query
     int pollAnswers = 0;                // polls still to be answered with a measurement
+    // Member records: the next ones refused ("B"+NAK); the rest not answered at all;
+    // a record with the name raster (which may hold ETX bytes) is taken whole at
+    // this many bytes when set.
+    int memberRefusals = 0;
+    bool memberSilent = false;
+    size_t memberFrameBytes = 0;
     std::vector<Event> log;
     std::function<void(const Event&)> onEvent;
 

@@ -38,6 +38,8 @@ const char* const kUsage =
     "  state NUVASTATE         the answer to the \"A\" poll, e.g. 6100 (ready, result waiting)\n"
     "  result 1|0              the NUVA family's result request is answered with the record / ME\n"
     "  detail X4|X5|X6         the TRELLIMAR 520 answer to the model query\n"
+    "  refuse-member N         refuse the next N member records (\"B\"+NAK)\n"
+    "  silent-member 1|0       leave member records unanswered\n"
     "  wait MS                 the next command MS later\n"
     "  hangup                  close the terminal (the program sees a hang-up)\n"
     "  replug                  hang up and come back on a new terminal (linked again with --link)\n"
@@ -95,6 +97,8 @@ struct Cli {
         else if (cmd == "state" && in >> arg) sim.nuvaState = arg;
         else if (cmd == "result" && in >> n) sim.nuvaResult = n != 0;
         else if (cmd == "detail" && in >> arg) sim.tl520Detail = arg;
+        else if (cmd == "refuse-member" && in >> n) sim.memberRefusals = n;
+        else if (cmd == "silent-member" && in >> n) sim.memberSilent = n != 0;
         else if (cmd == "wait" && in >> n) resumeAt = Clock::now() + std::chrono::milliseconds(n);
         else if (cmd == "hangup") sim.hangUp();
         else if (cmd == "replug") replug();

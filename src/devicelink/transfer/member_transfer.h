@@ -1,0 +1,40 @@
+#pragma once
+// Sending a member to the analyser: the send command of the main window, the
+// four senders of the model families, and the analyser's replies while the
+// member transfer runs (link state 1).
+#include "devicelink/decode/link_models.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace platform {
+class FlexGrid;
+}
+
+// The analyser accepted the whole transfer; the member has an earlier
+// measurement to follow the record; that measurement has gone out.
+extern bool tfMemberTransComplete;
+extern bool tfBeforeMeasureDataExist;
+extern bool tfBeforeMeasureDataSent;
+
+// The member chosen in the main window's current list (verify list or entry panel).
+struct Transfer_Member {
+    QString id, name, index, age;
+    platform::FlexGrid* grid = nullptr;  // the list the record is built from
+    int32_t row = 0;
+};
+Transfer_Member Chosen_Transfer_Member();
+
+// The send command (SEND MEMBER, the short button and the interface exchange).
+void cmdSendMember_Click();
+
+// The senders, each given a list grid and its current row.
+void DP_AND_DKPLUSII_MemberSend(platform::FlexGrid* grid, int32_t row);
+void OBRU_MIRDA_TENBRIA_Member_Trans(platform::FlexGrid* grid, int32_t row);
+void ls_memberInformationSend(platform::FlexGrid* grid, int32_t row);
+void QALM_SERIES_Member_Trans(platform::FlexGrid* grid, int32_t row);
+
+// The reply codes of the member transfer (link state 1) of the model's group.
+void Member_Transfer_Reply_Code_Rules(Link_Model_Group group, const QString& field);
+
