@@ -12,6 +12,12 @@
 // --model "OBRU 6.6 DORE" (or MIRDA 4.4 DORE, TENBRIA 2.5 DORE) times the QMT
 // group's record of about 1,000 bytes in two blocks, from its EOT to the reply.
 //
+// --export switches the export on (text, CSV and picture files) and times,
+// besides the reply, the road from the last byte to the three export files
+// complete in the write folder. Target: 312 ms, the frame's own time on the
+// wire. The 500 ms wait the program keeps between the save and the export run
+// (window events go on meanwhile) is set to 0 here and not counted.
+//
 // --keep DIR makes the install folder there and reuses it on the next run, so
 // the databases are filled once.
 #include "analyser_sim.h"
@@ -27,6 +33,7 @@
 #include "devicelink/port/qmt_block_receive.h"
 #include "devicelink/store/measure_grid_display.h"
 #include "foundation/folders.h"
+#include "interface/export_run.h"
 #include "platform/flexgrid.h"
 #include "platform/msgbox.h"
 #include "platform/profile.h"
@@ -51,6 +58,7 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 constexpr double kTargetMs = 15.0;
+constexpr double kExportTargetMs = 312.0;
 const analyser_sim::Bytes kPositive = std::string("\x02" "D\x06\x03\x4F", 5);
 const analyser_sim::Bytes kQmtPositive = std::string("\x02\x06\x03\x0B", 4);
 
@@ -154,6 +162,7 @@ analyser_sim::Measurement measurementOf(const analyser_sim::Model& model, int k)
 int main(int argc, char** argv) {
     int iterations = 100, members = 100000, measurements = 1000000;
     QString keep;
+    bool exportFiles = false;
     const char* modelName = "DELKAR DORE II";
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--model") && i + 1 < argc) modelName = argv[++i];
@@ -162,9 +171,10 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--measurements") && i + 1 < argc)
             measurements = std::max(1, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--keep") && i + 1 < argc) keep = argv[++i];
+        else if (!std::strcmp(argv[i], "--export")) exportFiles = true;
         else {
             std::fprintf(stderr, "usage: bench_measurement_road [--model NAME] [--iterations N] [--members N] "
-                                 "[--measurements N] [--keep DIR]\n");
+                                 "[--measurements N] [--keep DIR] [--export]\n");
             return 2;
         }
     }
@@ -189,6 +199,16 @@ int main(int argc, char** argv) {
     if (!Checking_The_Torvanel_Directory() || !Checking_The_DataBase_File() || !All_Database_Openning()) return 1;
     intUsedIDNumberLength = 8;
     strSelectMachine = model->name;
+    const QString writeFolder = Install_Folder("INTERFACE/INTERFACE WRITE");
+    if (exportFiles) {
+        tfCheckMakeMeasureText = tfCheckMakeMeasureCSV = tfCheckMakeMeasureJPG = true;
+        tfMakeTextFileNameDefault = true;
+        strInterfaceWriteFilePath = writeFolder;
+        intInterfaceExportWaitMs = 0;
+        QDir(writeFolder).removeRecursively();
+        QDir().mkpath(writeFolder);
+    }
+    const auto exportedFiles = [&] { return static_cast<int>(QDir(writeFolder).entryList(QDir::Files).size()); };
     if (fresh) {
         QElapsedTimer fill;
         fill.start();
@@ -233,7 +253,7 @@ int main(int argc, char** argv) {
 
     // Each run of a kept folder starts its measurement times after the last run's.
     const int offset = (storedBefore - measurements) + 1;
-    std::vector<double> ms, toDispatcher;
+    std::vector<double> ms, toDispatcher, toFiles;
     size_t frameBytes = 0;
     // Everything but the last byte has been read: the checksum byte of a frame,
     // the EOT of the QMT group's blocks (its last block's end is in part 2).
@@ -257,10 +277,16 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "measurement %d answered %s\n", i, analyser_sim::hexText(reply.bytes).c_str());
             return 1;
         }
+        using Ms = std::chrono::duration<double, std::milli>;
+        if (exportFiles &&
+            !runUntil([&] { return exportedFiles() == 3 * (i + 1) && !Interface_Export_Busy(); })) {
+            std::fprintf(stderr, "no export files of measurement %d\n", i);
+            return 1;
+        }
         if (i >= 3) {
-            using Ms = std::chrono::duration<double, std::milli>;
             ms.push_back(Ms(reply.at - t0).count());
             toDispatcher.push_back(Ms(Received_Record_Log.back().at - t0).count());
+            if (exportFiles) toFiles.push_back(Ms(Clock::now() - t0).count());
         }
     }
     const int storedAfter = objTodayMeasureDB.OpenRecordset("SELECT COUNT(*) FROM member_data").Fields(0).toInt();
@@ -272,12 +298,19 @@ int main(int argc, char** argv) {
     }
     const Stats s = statsOf(ms);
     const Stats d = statsOf(toDispatcher);
-    const bool met = s.p95 <= kTargetMs;
+    bool met = s.p95 <= kTargetMs;
     std::printf("%s %s of %zu bytes, %d members, %d measurements stored, %d iterations\n", model->name,
                 model->blocks ? "blocks" : "frame", frameBytes, members, storedBefore, iterations);
     std::printf("  last byte to dispatcher: median %.2f  p95 %.2f ms\n", d.median, d.p95);
     std::printf("  last byte to reply: median %.2f  p95 %.2f  max %.2f ms  %s\n", s.median, s.p95, s.max,
                 met ? "within 15 ms" : "MISSED 15 ms");
+    if (exportFiles) {
+        const Stats f = statsOf(toFiles);
+        const bool exportMet = f.p95 <= kExportTargetMs;
+        std::printf("  last byte to the three export files: median %.2f  p95 %.2f  max %.2f ms  %s\n", f.median,
+                    f.p95, f.max, exportMet ? "within 312 ms" : "MISSED 312 ms");
+        met = met && exportMet;
+    }
     All_Close_Comport(true);
     Measure_View = {};
     All_Database_Closing();
