@@ -149,7 +149,9 @@ QString Interface_Default_Base_Name(const QString& strMemberID, const QDate& dtD
 QString Interface_File_Base_Name(const QString& strMemberID, const QDate& dtDate, const QTime& dtTime) {
     const QString asked = askedName();
     if (!asked.isEmpty()) {
-        if (plainFileName(asked)) return Interface_Write_Folder() + asked;
+        // A name from the outside program's file keeps only its last component.
+        const QString component = QString(asked).replace('\\', '/').section('/', -1);
+        if (plainFileName(component)) return Interface_Write_Folder() + component;
     } else if (!tfMakeTextFileNameDefault) {
         const QString composed = Make_TEXT_File_Name_For_Interface(strMemberID, Get_member_Name(strMemberID));
         if (plainFileName(composed)) return Interface_Write_Folder() + composed;

@@ -38,8 +38,9 @@ QString Make_TEXT_File_Name_For_Interface(const QString& strMemberID, const QStr
 // The base name of a measurement's files, folder included: the name the outside
 // program asked for (cleaned of CR LF and trimmed, stored back), else the
 // default name "YYYYMMDD_HHMMSS_<ID>" when tfMakeTextFileNameDefault is on, else
-// the composed name (the default when that is empty). An asked or composed name
-// that is no plain file name (a folder part, "..") gives the default name.
+// the composed name (the default when that is empty). Of an asked name only its
+// last path component counts; an asked or composed name that is no plain file
+// name ("..", a folder part in a composed name) gives the default name.
 QString Interface_File_Base_Name(const QString& strMemberID, const QDate& dtDate, const QTime& dtTime);
 // The default base name, folder included.
 QString Interface_Default_Base_Name(const QString& strMemberID, const QDate& dtDate, const QTime& dtTime);

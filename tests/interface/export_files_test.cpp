@@ -27,6 +27,7 @@ QString today() { return QDate::currentDate().toString("yyyyMMdd"); }
 
 TEST_F(ExportFilesTest, BaseNamesOfTheNameSettings) {
     addMember("98765", "Lee", "");
+    addMember("5555", "../Lee", "");
     struct Case {
         bool useDefault;
         std::array<int, 5> parts;
@@ -46,10 +47,12 @@ TEST_F(ExportFilesTest, BaseNamesOfTheNameSettings) {
         {false, {4, 0, 0, 0, 5}, {2, 0, 0, 0}, 5, "", "Lee_X1"},
         {true, {1, 2, 3, 0, 0}, {2, 2, 0, 0}, 6, "RESULT01\r\n", "RESULT01"},
         {false, {3, 0, 0, 0, 0}, {0, 0, 0, 0}, 5, "  R 2 ", "R 2"},
-        // Names that would leave the write folder give the default name.
-        {true, {1, 2, 3, 0, 0}, {2, 2, 0, 0}, 6, "../x", def},
-        {true, {1, 2, 3, 0, 0}, {2, 2, 0, 0}, 6, "a/b", def},
+        // Names cannot leave the write folder: an asked name keeps its last
+        // component, a composed one with a folder part gives the default name.
+        {true, {1, 2, 3, 0, 0}, {2, 2, 0, 0}, 6, "../x", "x"},
+        {true, {1, 2, 3, 0, 0}, {2, 2, 0, 0}, 6, "a\\..\\b", "b"},
         {true, {1, 2, 3, 0, 0}, {2, 2, 0, 0}, 6, "..", def},
+        {true, {1, 2, 3, 0, 0}, {2, 2, 0, 0}, 6, "/tmp/", def},
     };
     strUserDefineChar = "X1";
     for (const Case& c : cases) {
@@ -63,6 +66,14 @@ TEST_F(ExportFilesTest, BaseNamesOfTheNameSettings) {
         Interface_Member_Info.result_file_name = c.asked;
         EXPECT_EQ(Interface_File_Base_Name("98765", kDate, kTime), writeFolder() + c.expected) << c.expected.toStdString();
     }
+    // A member name "../Lee" in a composed name gives the default name; an ID
+    // with a folder separator stays inside the write folder.
+    Interface_Member_Info.result_file_name.clear();
+    tfMakeTextFileNameDefault = false;
+    intTextFileNameFirstIndex = 3, intTextFileNameSecondIndex = 4, intTextFileNameThirdIndex = 0;
+    intTextFileNameFirstSep = 0;
+    EXPECT_EQ(Interface_File_Base_Name("5555", kDate, kTime), writeFolder() + "20240305_140709_5555");
+    EXPECT_EQ(Interface_Default_Base_Name("../7", kDate, kTime), writeFolder() + "20240305_140709_.._7");
 }
 
 TEST_F(ExportFilesTest, LineFilesAppendAndAskedNamesAreNeverWrittenTwice) {
