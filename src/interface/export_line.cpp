@@ -48,6 +48,7 @@ void prepareRecord(const Export_Line_Table& table, FixedFieldRecord& record, QCh
 Export_Line_Table commonTable(ExportRecordId record) {
     Export_Line_Table t{"Combine_Struct_ForInterface", record, nullptr};
     t.removeNul = true;
+    t.birthdayIdField = Export_Record(record).indexOf(u"id_number") + 1;  // 0 when the record has no ID
     return t;
 }
 

@@ -164,4 +164,12 @@ TEST_F(ExportLineTest, ModelsWithoutALineAndTheCommonRules) {
     EXPECT_EQ(values[2], "000123");
     EXPECT_EQ(values[135], "81.5");  // the waist after field 136
     EXPECT_EQ(values[136], "1");
+    // In JAPAN the birthday of the member whose ID the record holds (OBRU 6.6 DORE keeps it in field 4).
+    addMember("000123", "Kim", "1980-05-30");
+    OBRU66_Measure_Data_For_Interface_INIT();
+    OBRU66_Measure_Data_For_Interface.setNumber(4, "000123");
+    const QStringList obru = lineOf("OBRU 6.6 DORE", "JAPAN").split(',');
+    ASSERT_EQ(obru.size(), 126);
+    EXPECT_EQ(obru[3], "000123");
+    EXPECT_EQ(obru.back(), "1980-05-30");
 }
