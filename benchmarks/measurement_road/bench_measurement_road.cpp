@@ -16,7 +16,9 @@
 // besides the reply, the road from the last byte to the three export files
 // complete in the write folder. Target: 312 ms, the frame's own time on the
 // wire. The 500 ms wait the program keeps between the save and the export run
-// (window events go on meanwhile) is set to 0 here and not counted.
+// (window events go on meanwhile) is set to 0 here and not counted. The
+// backgrounds come from the program folder (TORVANEL_PROGRAM_DIR, e.g. a test
+// build's share/torvanel).
 //
 // --keep DIR makes the install folder there and reuses it on the next run, so
 // the databases are filled once.
@@ -36,7 +38,9 @@
 #include "interface/export_run.h"
 #include "platform/flexgrid.h"
 #include "platform/msgbox.h"
+#include "platform/paths.h"
 #include "platform/profile.h"
+#include "shell/startup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -207,6 +211,9 @@ int main(int argc, char** argv) {
         intInterfaceExportWaitMs = 0;
         QDir(writeFolder).removeRecursively();
         QDir().mkpath(writeFolder);
+        // The shipped backgrounds and comment database, as start-up copies them.
+        strAppPath = platform::programFolder();
+        Sound_File_Copy_To_Each_Directory();
     }
     const auto exportedFiles = [&] { return static_cast<int>(QDir(writeFolder).entryList(QDir::Files).size()); };
     if (fresh) {

@@ -170,7 +170,7 @@ bool kidsMeasurement(const platform::Recordset& rs, const QString& model) {
     return !kit::Field_Is_Null(rs, "height_xposition_for_runo") && kit::Field_Val(rs, "height_xposition_for_runo") != 0;
 }
 
-// Step 7.2: the pedometer average the sheets show in place of the measured calorie.
+// The pedometer average the sheets show in place of the measured calorie.
 void pedometerAverage(const platform::Recordset& rs, double memberIndex, const QString& id) {
     if (!tfLifeCorderDataExistState) {
         lngLifeCorderAverageCalory = 0;
@@ -186,7 +186,7 @@ void pedometerAverage(const platform::Recordset& rs, double memberIndex, const Q
     lngLifeCorderAverageCalory = Get_DATA_DEE_LifeCorder_Average_Graph(id, cpu, sheetDate, tfLifeCorder15Day, first, last);
 }
 
-// Steps 7.3 and 7.4: the backgrounds chosen by the row.
+// The backgrounds chosen by the row: the DELKAR DORE II child print, children or adults.
 void rowBackground(const platform::Recordset& rs, const QString& model, bool kids) {
     platform::Canvas& page = page1Canvas();
     if (model == QLatin1String("DELKAR DORE II")) {
@@ -202,11 +202,10 @@ void rowBackground(const platform::Recordset& rs, const QString& model, bool kid
         tfKidsResultPageState = kids;
         if (kids) loadPicture(page, runo627 ? "RUNO627.JPG" : "SUVORUNO.JPG");
         else loadPicture(page, runo627 ? "RUNO627 ADULT.JPG" : "SUVO.JPG");
-        // The growth chart goes to the children's line picture of the sheet itself.
     }
 }
 
-// Steps 8 and 9: one pass of the line into its files.
+// One pass of the line (text or CSV) into its files.
 void linePass(const std::optional<Export_Line_Choice>& line, int16_t csv, const QString& id, const QDate& date,
               const QTime& time) {
     step([] { Make_TEXT_CSV_Measure_Data_For_Interface_INIT(); });
