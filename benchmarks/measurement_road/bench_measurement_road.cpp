@@ -16,7 +16,8 @@
 // besides the reply, the road from the last byte to the three export files
 // complete in the write folder. Target: 312 ms, the frame's own time on the
 // wire. The 500 ms wait the program keeps between the save and the export run
-// (window events go on meanwhile) is set to 0 here and not counted. The
+// (a timer; the window events and the reply go on meanwhile) is taken off the
+// time measured. The
 // backgrounds come from the program folder (TORVANEL_PROGRAM_DIR, e.g. a test
 // build's share/torvanel).
 //
@@ -55,6 +56,7 @@
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <vector>
 
 using Clock = std::chrono::steady_clock;
@@ -208,7 +210,6 @@ int main(int argc, char** argv) {
         tfCheckMakeMeasureText = tfCheckMakeMeasureCSV = tfCheckMakeMeasureJPG = true;
         tfMakeTextFileNameDefault = true;
         strInterfaceWriteFilePath = writeFolder;
-        intInterfaceExportWaitMs = 0;
         QDir(writeFolder).removeRecursively();
         QDir().mkpath(writeFolder);
         // The shipped backgrounds and comment database, as start-up copies them.
@@ -270,16 +271,21 @@ int main(int argc, char** argv) {
     for (int i = 0; i < iterations + 3; ++i) {
         const analyser_sim::Bytes frame = analyser_sim::measurementBytes(*model, measurementOf(*model, offset + i));
         frameBytes = frame.size();
-        const int repliesBefore = sim.fromProgram().empty() ? 0 : static_cast<int>(sim.fromProgram().size());
         sim.write(std::string_view(frame).substr(0, frame.size() - 1));
         if (!runUntil(lastByteAwaited)) return 1;
         const auto t0 = Clock::now();
+        // The reply: the program's first message after the last byte (polls may follow).
+        const auto replyOf = [&, from = sim.log.size()]() -> std::optional<analyser_sim::Analyser::Event> {
+            for (size_t k = from; k < sim.log.size(); ++k)
+                if (sim.log[k].fromProgram) return sim.log[k];
+            return std::nullopt;
+        };
         sim.write(std::string_view(frame).substr(frame.size() - 1));
-        if (!runUntil([&] { return static_cast<int>(sim.fromProgram().size()) > repliesBefore; })) {
+        if (!runUntil([&] { return replyOf().has_value(); })) {
             std::fprintf(stderr, "no reply to measurement %d\n", i);
             return 1;
         }
-        const auto& reply = sim.log.back();
+        const analyser_sim::Analyser::Event reply = *replyOf();
         if (reply.bytes != positive) {
             std::fprintf(stderr, "measurement %d answered %s\n", i, analyser_sim::hexText(reply.bytes).c_str());
             return 1;
@@ -293,7 +299,7 @@ int main(int argc, char** argv) {
         if (i >= 3) {
             ms.push_back(Ms(reply.at - t0).count());
             toDispatcher.push_back(Ms(Received_Record_Log.back().at - t0).count());
-            if (exportFiles) toFiles.push_back(Ms(Clock::now() - t0).count());
+            if (exportFiles) toFiles.push_back(Ms(Clock::now() - t0).count() - intInterfaceExportWaitMs);
         }
     }
     const int storedAfter = objTodayMeasureDB.OpenRecordset("SELECT COUNT(*) FROM member_data").Fields(0).toInt();

@@ -4,6 +4,8 @@
 
 #include "database/database_files.h"
 #include "database/settings.h"
+#include "devicelink/link_state.h"
+#include "devicelink/store/after_save.h"
 #include "foundation/export_records.h"
 #include "foundation/folders.h"
 #include "foundation/measure_records.h"
@@ -14,6 +16,8 @@
 #include "platform/raster_canvas.h"
 #include "platform/recording_canvas.h"
 #include "sheets/engine/sheet_state.h"
+#include "shell/startup.h"
+#include "support/modal_answer.h"
 
 #include <QImage>
 
@@ -168,4 +172,22 @@ TEST_F(ExportRunTest, ARunAskedForDuringARunFollowsIt) {
     // Each run wrote its own line once.
     EXPECT_EQ(readWritten(kBase + ".TXT").count("\r\n"), 1);
     EXPECT_EQ(readWritten("20240305_140800_000123.TXT").count("\r\n"), 1);
+}
+
+TEST_F(ExportRunTest, AfterTheSaveTheRunWaitsOrLeavesItToTheBloodReading) {
+    intInterfaceExportWaitMs = 20;
+    // A blood-pressure reading is awaited: the measurement becomes the pending export.
+    byteBloodDataWaitState = 1;
+    Blood_Export_Pending = {};
+    Make_JPG_TEXT_CSV_Interface(memberIndex, "000123", kDate, kTime);
+    EXPECT_TRUE(writtenFiles().isEmpty());  // not before the wait
+    ASSERT_TRUE(Wait_Until([] { return !Blood_Export_Pending.memberId.isEmpty(); }, 5000));
+    EXPECT_EQ(Blood_Export_Pending.memberIndex, memberIndex);
+    EXPECT_EQ(Blood_Export_Pending.measureTime, kTime);
+    EXPECT_TRUE(writtenFiles().isEmpty());
+    // None awaited: the files follow the wait.
+    byteBloodDataWaitState = 0;
+    Make_JPG_TEXT_CSV_Interface(memberIndex, "000123", kDate, kTime);
+    ASSERT_TRUE(Wait_Until([&] { return writtenFiles().size() == 3 && !Interface_Export_Busy(); }, 5000));
+    Blood_Export_Pending = {};
 }
