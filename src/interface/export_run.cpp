@@ -19,6 +19,7 @@
 #include "sheets/delkar_nuva/delkar_nuva_entries.h"
 #include "sheets/dk2/dk2_entry.h"
 #include "sheets/engine/comment_db.h"
+#include "sheets/engine/frm_member_result_page.h"
 #include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_row.h"
 #include "sheets/engine/sheet_state.h"
@@ -219,6 +220,38 @@ void linePass(const std::optional<Export_Line_Choice>& line, int16_t csv, const 
     if (tfMakeWholeOneFile) step([&] { Make_Whole_One_File(withoutNul, date, time, csv); });
 }
 
+// The pedometer sets of a measurement (KOREA, SUVO 582 DORE, a member with
+// pedometer days): the 14-day and then the 30-day pedometer page, each with its
+// line as fixed blocks ("_14", "_30") and its picture; never into the daily file.
+void pedometerPasses(const QString& id, const QDate& date, const QTime& time) {
+    step([] { Form_Control_Setting_For_Interface(); });
+    tfInterfaceExportRunning = tfResultDrawForInterface = true;
+    const bool fifteenDays = tfLifeCorder15Day;
+    platform::Recordset rs;
+    step([&] { rs = Get_Measure_Last_Data(id.trimmed()); });
+    // Its own line table comes with the pedometer lines; until then the common rules over the whole record.
+    const Export_Line_Choice line{nullptr, ExportTextRecord{ExportRecordId::Lifecorder,
+                                                            Export_Record_All_Fields(ExportRecordId::Lifecorder)}};
+    for (const bool fourteen : {true, false}) {
+        if (!fourteen) step([] { Form_Control_Setting_For_Interface(); });
+        tfLifeCorder15Day = fourteen;
+        if (kit::Has_Row(rs))
+            step([&] {
+                Get_Member_LifeCorder_Result_Print(static_cast<int32_t>(kit::Field_Val(rs, "pinfo_index")), rs, 0);
+            });
+        for (const int16_t csv : {int16_t(0), int16_t(-1)}) {
+            if (!(csv == 0 ? tfCheckMakeMeasureText : tfCheckMakeMeasureCSV)) continue;
+            step([] { Make_TEXT_CSV_Measure_Data_For_Interface_INIT(); });
+            step([&] { Export_Line_Run(line, csv); });
+            step([&] { Save_Measure_Result_TEXT_For_Interface(id, date, time, csv, -1); });
+        }
+        if (tfCheckMakeMeasureJPG) step([&] { Save_Measure_Result_JPG_For_Interface(id, date, time, -1); });
+        Close_Form(frmMemberResultPage.form);
+    }
+    tfInterfaceExportRunning = tfResultDrawForInterface = false;
+    tfLifeCorder15Day = fifteenDays;
+}
+
 void reportFailures(const QString& id, const QDate& date, const QTime& time) {
     if (Interface_Export_Failures.isEmpty()) return;
     platform::MsgBox("The export files of the measurement of member " + id.trimmed() + " (" +
@@ -297,6 +330,8 @@ void Make_Measure_Result_JPG_For_Interface(double dblMemberIndex, const QString&
     if (tfCheckMakeMeasureText) linePass(line, 0, strMemberID, dtDate, dtTime);
     if (tfCheckMakeMeasureCSV) linePass(line, -1, strMemberID, dtDate, dtTime);
     if (tfCheckMakeMeasureJPG) step([&] { Save_Measure_Result_JPG_For_Interface(strMemberID, dtDate, dtTime, 0); });
+    if (tfLifeCorderDataExistState && strMultiCountry == QLatin1String("KOREA") && model == QLatin1String("SUVO 582 DORE"))
+        pedometerPasses(strMemberID, dtDate, dtTime);
     // An asked name serves this one run.
     if (!Interface_Member_Info.result_file_name.trimmed().isEmpty()) Interface_Member_Info_Init();
     reportFailures(strMemberID, dtDate, dtTime);

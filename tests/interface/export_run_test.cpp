@@ -11,6 +11,7 @@
 #include "foundation/measure_records.h"
 #include "interface/export_files.h"
 #include "interface/export_run.h"
+#include "interface/interface_state.h"
 #include "platform/dao.h"
 #include "platform/msgbox.h"
 #include "platform/raster_canvas.h"
@@ -190,4 +191,28 @@ TEST_F(ExportRunTest, AfterTheSaveTheRunWaitsOrLeavesItToTheBloodReading) {
     Make_JPG_TEXT_CSV_Interface(memberIndex, "000123", kDate, kTime);
     ASSERT_TRUE(Wait_Until([&] { return writtenFiles().size() == 3 && !Interface_Export_Busy(); }, 5000));
     Blood_Export_Pending = {};
+}
+
+TEST_F(ExportRunTest, KoreanSuvoMemberWithPedometerDaysGetsBothPedometerSets) {
+    strMultiCountry = "KOREA";
+    strSelectMachine = "SUVO 582 DORE";
+    tfMakeWholeOneFile = true;
+    tfLifeCorder15Day = false;
+    objTodayMeasureDB.Execute("UPDATE member_info SET lifecorder_cpuno = 'CPU1' WHERE pindex = ?", {memberIndex});
+    objLifeCorderDB.Execute(
+        "INSERT INTO life_corder_record_data (lc_data_torvanel_id, lc_data_cpu_no, lc_data_date) VALUES ('000123', 'CPU1', ?)",
+        {kDate});
+    run();
+    QStringList expected;
+    for (const QString& mark : {QString(), QString("_14"), QString("_30")})
+        expected << kBase + mark + ".CSV" << kBase + mark + ".JPG" << kBase + mark + ".TXT";
+    expected << "ALL MEASURE DATA -20240305.CSV" << "ALL MEASURE DATA -20240305.TXT";
+    expected.sort();
+    EXPECT_EQ(writtenFiles(), expected);
+    for (const QString& name : {kBase + "_14.TXT", kBase + "_30.CSV"}) EXPECT_EQ(readWritten(name).size(), 5000);
+    // The daily file has the measurement's lines only.
+    EXPECT_EQ(readWritten("ALL MEASURE DATA -20240305.CSV").count("\r\n"), 1);
+    EXPECT_FALSE(tfLifeCorder15Day);
+    EXPECT_FALSE(tfResultDrawForInterface);
+    EXPECT_FALSE(tfInterfaceExportRunning);
 }

@@ -29,7 +29,7 @@ void InterfaceFixture::SetUp() {
     keep(intTextFileNameFourthSep), keep(intIDFormat), keep(strUserDefineChar), keep(strInterfaceWriteFilePath);
     keep(tfCheckMakeMeasureText), keep(tfCheckMakeMeasureCSV), keep(tfCheckMakeMeasureJPG);
     keep(tfMakeWholeOneFile), keep(tfWaistDisplayState), keep(tfCurrentIsKgLb), keep(intInterfaceExportWaitMs);
-    keep(tfResultDrawForInterface), keep(strDateFormat), keep(strTimeFormat), keep(tfLifeCorder15Day);
+    keep(tfResultDrawForInterface), keep(strDateFormat), keep(strTimeFormat), keep(tfLifeCorder15Day), keep(tfInterfaceExportRunning);
     strMultiCountry = "ENGLISH";
     strSelectMachine = "EZA 461";
     intResultTextFileSep = 0;
