@@ -9,16 +9,6 @@
 
 namespace {
 
-QList<int> numbersOf(const char* ranges) {
-    QList<int> numbers;
-    if (!ranges) return numbers;
-    for (const QString& part : QString::fromLatin1(ranges).split(',', Qt::SkipEmptyParts)) {
-        const QStringList ends = part.split('-');
-        for (int n = ends.front().toInt(); n <= ends.back().toInt(); ++n) numbers << n;
-    }
-    return numbers;
-}
-
 QString modelOf(const QString& model) { return model.trimmed().toUpper(); }
 
 // A field as the table joins it.
@@ -37,7 +27,7 @@ void appendFields(QString& line, const FixedFieldRecord& record, const QList<int
 void prepareRecord(const Export_Line_Table& table, FixedFieldRecord& record, QChar sep) {
     if (table.waistField && !tfWaistDisplayState) record.setNumber(table.waistField, QString());
     if (sep != QLatin1Char(',')) return;
-    for (int n : numbersOf(table.commaProtect)) {
+    for (int n : Export_Field_Ranges(table.commaProtect)) {
         const QString text = record.number(n);
         if (text.contains(',')) record.setNumber(n, QString(text).replace(',', '|'));
     }
@@ -64,11 +54,11 @@ QString joinOrder(const Export_Line_Table& table, const QList<int>& order, int16
         line += fieldText(record, order[i], table.removeNul);
     }
     if (table.trailingSeparator) line += sep;
-    if (table.tailFields) appendFields(line, record, numbersOf(table.tailFields(context)), sep, table.removeNul);
+    if (table.tailFields) appendFields(line, record, Export_Field_Ranges(table.tailFields(context)), sep, table.removeNul);
     if (table.birthdayIdField && context.country == QLatin1String("JAPAN")) {
         // A birthday that cannot be found leaves its place empty; the line still goes out whole.
         line += sep + Get_Birthday(record.number(table.birthdayIdField).remove(QChar(0)).trimmed()).value_or(QString());
-        appendFields(line, record, numbersOf(table.japanFieldsAfterBirthday), sep, table.removeNul);
+        appendFields(line, record, Export_Field_Ranges(table.japanFieldsAfterBirthday), sep, table.removeNul);
     }
     if (!table.keepSpaces) line.remove(QLatin1Char(' '));
     if (table.underscoreToNul) line.replace(QLatin1Char('_'), QChar(0));
@@ -102,7 +92,7 @@ std::optional<QString> Get_Birthday(const QString& strMemberID) {
 }
 
 QString Export_Line_Join(const Export_Line_Table& table, int16_t intCSVFlag, const Export_Line_Context& context) {
-    return joinOrder(table, numbersOf(table.order), intCSVFlag, context);
+    return joinOrder(table, Export_Field_Ranges(table.order), intCSVFlag, context);
 }
 
 void Export_Line_Store(const Export_Line_Table& table, int16_t intCSVFlag) {

@@ -42,7 +42,8 @@ struct Export_Line_Table {
     // field (0: no birthday tail), then these fields (ranges, or nullptr).
     int birthdayIdField = 3;
     const char* japanFieldsAfterBirthday = nullptr;
-    // Fields appended after the main sequence outside "JAPAN" (ranges, or nullptr).
+    // Fields appended after the main sequence (and before the birthday), by model
+    // and country (ranges, or nullptr).
     const char* (*tailFields)(const Export_Line_Context&) = nullptr;
 };
 
