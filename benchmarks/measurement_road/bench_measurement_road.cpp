@@ -15,6 +15,15 @@
 // --model "OBRU 6.6 DORE" (or MIRDA 4.4 DORE, TENBRIA 2.5 DORE) times the QMT
 // group's record of about 1,000 bytes in two blocks, from its EOT to the reply.
 //
+// --export switches the export on (text, CSV and picture files) and times,
+// besides the reply, the road from the last byte to the three export files
+// complete in the write folder. Target: 312 ms, the frame's own time on the
+// wire. The 500 ms wait the program keeps between the save and the export run
+// (a timer; the window events and the reply go on meanwhile) is taken off the
+// time measured. The
+// backgrounds come from the program folder (TORVANEL_PROGRAM_DIR, e.g. a test
+// build's share/torvanel).
+//
 // --keep DIR makes the install folder there and reuses it on the next run, so
 // the databases are filled once.
 #include "analyser_sim.h"
@@ -33,11 +42,14 @@
 #include "devicelink/port/qmt_block_receive.h"
 #include "devicelink/store/measure_grid_display.h"
 #include "foundation/folders.h"
+#include "interface/export_run.h"
 #include "platform/flexgrid.h"
 #include "platform/msgbox.h"
+#include "platform/paths.h"
 #include "platform/profile.h"
 #include "shell/frm_torvanel.h"
 #include "shell/member_grids.h"
+#include "shell/startup.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -53,6 +65,7 @@
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <vector>
 
 using Clock = std::chrono::steady_clock;
@@ -60,6 +73,7 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 constexpr double kTargetMs = 15.0;
+constexpr double kExportTargetMs = 312.0;
 const analyser_sim::Bytes kPositive = std::string("\x02" "D\x06\x03\x4F", 5);
 const std::string kPollStart("\x02M\x05", 3);
 const analyser_sim::Bytes kQmtPositive = std::string("\x02\x06\x03\x0B", 4);
@@ -164,6 +178,7 @@ analyser_sim::Measurement measurementOf(const analyser_sim::Model& model, int k)
 int main(int argc, char** argv) {
     int iterations = 100, members = 100000, measurements = 1000000, listed = 200;
     QString keep;
+    bool exportFiles = false;
     const char* modelName = "DELKAR DORE II";
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--model") && i + 1 < argc) modelName = argv[++i];
@@ -173,9 +188,10 @@ int main(int argc, char** argv) {
             measurements = std::max(1, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--listed") && i + 1 < argc) listed = std::max(0, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--keep") && i + 1 < argc) keep = argv[++i];
+        else if (!std::strcmp(argv[i], "--export")) exportFiles = true;
         else {
             std::fprintf(stderr, "usage: bench_measurement_road [--model NAME] [--iterations N] [--members N] "
-                                 "[--measurements N] [--listed N] [--keep DIR]\n");
+                                 "[--measurements N] [--listed N] [--keep DIR] [--export]\n");
             return 2;
         }
     }
@@ -200,6 +216,18 @@ int main(int argc, char** argv) {
     if (!Checking_The_Torvanel_Directory() || !Checking_The_DataBase_File() || !All_Database_Openning()) return 1;
     intUsedIDNumberLength = 8;
     strSelectMachine = model->name;
+    const QString writeFolder = Install_Folder("INTERFACE/INTERFACE WRITE");
+    if (exportFiles) {
+        tfCheckMakeMeasureText = tfCheckMakeMeasureCSV = tfCheckMakeMeasureJPG = true;
+        tfMakeTextFileNameDefault = true;
+        strInterfaceWriteFilePath = writeFolder;
+        QDir(writeFolder).removeRecursively();
+        QDir().mkpath(writeFolder);
+        // The shipped backgrounds and comment database, as start-up copies them.
+        strAppPath = platform::programFolder();
+        Sound_File_Copy_To_Each_Directory();
+    }
+    const auto exportedFiles = [&] { return static_cast<int>(QDir(writeFolder).entryList(QDir::Files).size()); };
     if (fresh) {
         QElapsedTimer fill;
         fill.start();
@@ -249,7 +277,7 @@ int main(int argc, char** argv) {
 
     // Each run of a kept folder starts its measurement times after the last run's.
     const int offset = (storedBefore - measurements) + 1;
-    std::vector<double> ms, toDispatcher;
+    std::vector<double> ms, toDispatcher, toFiles;
     size_t frameBytes = 0;
     // Everything but the last byte has been read: the checksum byte of a frame,
     // the EOT of the QMT group's blocks (its last block's end is in part 2).
@@ -280,10 +308,16 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "measurement %d answered %s\n", i, analyser_sim::hexText(reply.bytes).c_str());
             return 1;
         }
+        using Ms = std::chrono::duration<double, std::milli>;
+        if (exportFiles &&
+            !runUntil([&] { return exportedFiles() == 3 * (i + 1) && !Interface_Export_Busy(); })) {
+            std::fprintf(stderr, "no export files of measurement %d\n", i);
+            return 1;
+        }
         if (i >= 3) {
-            using Ms = std::chrono::duration<double, std::milli>;
             ms.push_back(Ms(reply.at - t0).count());
             toDispatcher.push_back(Ms(Received_Record_Log.back().at - t0).count());
+            if (exportFiles) toFiles.push_back(Ms(Clock::now() - t0).count() - intInterfaceExportWaitMs);
         }
     }
     const int storedAfter = objTodayMeasureDB.OpenRecordset("SELECT COUNT(*) FROM member_data").Fields(0).toInt();
@@ -295,13 +329,20 @@ int main(int argc, char** argv) {
     }
     const Stats s = statsOf(ms);
     const Stats d = statsOf(toDispatcher);
-    const bool met = s.p95 <= kTargetMs;
+    bool met = s.p95 <= kTargetMs;
     std::printf("%s %s of %zu bytes, %d members (%d listed), %d measurements stored, %d iterations\n", model->name,
                 model->blocks ? "blocks" : "frame", frameBytes, members, frmTorvanel.GridMemberInfo->Rows() - 1,
                 storedBefore, iterations);
     std::printf("  last byte to dispatcher: median %.2f  p95 %.2f ms\n", d.median, d.p95);
     std::printf("  last byte to reply: median %.2f  p95 %.2f  max %.2f ms  %s\n", s.median, s.p95, s.max,
                 met ? "within 15 ms" : "MISSED 15 ms");
+    if (exportFiles) {
+        const Stats f = statsOf(toFiles);
+        const bool exportMet = f.p95 <= kExportTargetMs;
+        std::printf("  last byte to the three export files: median %.2f  p95 %.2f  max %.2f ms  %s\n", f.median,
+                    f.p95, f.max, exportMet ? "within 312 ms" : "MISSED 312 ms");
+        met = met && exportMet;
+    }
     window->close();
     QCoreApplication::processEvents();
     All_Close_Comport(true);

@@ -165,17 +165,6 @@ const OrderRule kOrderRules[] = {
     {R::NUVA, {"NUVEK"}, Country::Any, Kind::Any, "1-42,44-54,65-84"},
 };
 
-QList<int> expandRanges(const char* ranges) {
-    QList<int> numbers;
-    for (const QString& part : QString::fromLatin1(ranges).split(',')) {
-        const QStringList ends = part.split('-');
-        const int first = ends.front().toInt();
-        const int last = ends.back().toInt();
-        for (int n = first; n <= last; ++n) numbers << n;
-    }
-    return numbers;
-}
-
 bool ruleMatches(const OrderRule& rule, const QString& model, const QString& country, bool kids) {
     if (rule.country == Country::Japan && country != QLatin1String("JAPAN")) return false;
     if (rule.country == Country::Korea && country != QLatin1String("KOREA")) return false;
@@ -188,6 +177,16 @@ bool ruleMatches(const OrderRule& rule, const QString& model, const QString& cou
 
 }  // namespace
 
+QList<int> Export_Field_Ranges(const char* ranges) {
+    QList<int> numbers;
+    if (!ranges) return numbers;
+    for (const QString& part : QString::fromLatin1(ranges).split(',', Qt::SkipEmptyParts)) {
+        const QStringList ends = part.split('-');
+        for (int n = ends.front().toInt(); n <= ends.back().toInt(); ++n) numbers << n;
+    }
+    return numbers;
+}
+
 QList<int> Export_Record_All_Fields(ExportRecordId id) {
     QList<int> numbers;
     for (int n = 1; n <= Export_Record(id).fieldCount(); ++n) numbers << n;
@@ -198,7 +197,7 @@ std::optional<ExportTextRecord> Export_Text_Record_Of(const QString& model, cons
                                                       bool kidsMeasurement) {
     for (const OrderRule& rule : kOrderRules) {
         if (!ruleMatches(rule, model, country, kidsMeasurement)) continue;
-        return ExportTextRecord{rule.record, rule.order ? expandRanges(rule.order) : Export_Record_All_Fields(rule.record)};
+        return ExportTextRecord{rule.record, rule.order ? Export_Field_Ranges(rule.order) : Export_Record_All_Fields(rule.record)};
     }
     return std::nullopt;
 }

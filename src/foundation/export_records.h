@@ -539,6 +539,8 @@ struct ExportTextRecord {
 };
 std::optional<ExportTextRecord> Export_Text_Record_Of(const QString& model, const QString& country,
                                                       bool kidsMeasurement);
+// Field numbers written as ranges ("1-43,45,47-87"); none for nullptr.
+QList<int> Export_Field_Ranges(const char* ranges);
 // 1 to the record's field count: the order of a record joined whole (the pedometer sheet's).
 QList<int> Export_Record_All_Fields(ExportRecordId id);
 

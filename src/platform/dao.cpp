@@ -77,6 +77,18 @@ QString shortestNumberText(double v) {
     return QString::fromLatin1(buf, static_cast<qsizetype>(res.ptr - buf));
 }
 
+// A single-precision value as the double nearest its shortest decimal text
+// (65.3f gives 65.3, not 65.30000305...), so every reader of the file sees the
+// value that was measured.
+double singleAsDecimal(float f) {
+    if (!std::isfinite(f)) return static_cast<double>(f);
+    char buf[32];
+    const auto res = std::to_chars(buf, buf + sizeof buf, f);
+    double d = 0;
+    std::from_chars(buf, res.ptr, d);
+    return d;
+}
+
 double textToDouble(const QString& s) {
     bool ok = false;
     const double v = s.trimmed().toDouble(&ok);
@@ -891,7 +903,7 @@ void bindAll(sqlite3* db, sqlite3_stmt* st, const DbParams& params, const QStrin
             case QMetaType::Short:
             case QMetaType::LongLong:
             case QMetaType::ULongLong: rc = sqlite3_bind_int64(st, idx, v.toLongLong()); break;
-            case QMetaType::Float: rc = sqlite3_bind_double(st, idx, static_cast<double>(v.toFloat())); break;
+            case QMetaType::Float: rc = sqlite3_bind_double(st, idx, singleAsDecimal(v.toFloat())); break;
             case QMetaType::Double: rc = sqlite3_bind_double(st, idx, v.toDouble()); break;
             case QMetaType::QByteArray: {
                 const QByteArray b = v.toByteArray();

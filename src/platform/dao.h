@@ -106,8 +106,9 @@ private:
     QString s;
 };
 
-// A value bound to a "?" of a statement. Booleans go in as -1/0, float as a
-// single-precision value, QDate/QTime/QDateTime in the stored text forms, a
+// A value bound to a "?" of a statement. Booleans go in as -1/0, float as the
+// double nearest its shortest decimal text (65.3f is stored as 65.3),
+// QDate/QTime/QDateTime in the stored text forms, a
 // default-constructed DbParam or nullptr as Null. A secret value shows as "***"
 // in SQL_Trace_Text.
 struct DbParam {

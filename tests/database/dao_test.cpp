@@ -127,7 +127,7 @@ TEST_F(DaoTest, StoredValueForms) {
     EXPECT_EQ(rs.Fields("flag").toLong(), -1);
     EXPECT_TRUE(rs.Fields("flag").toBool());
     EXPECT_EQ(rs.Fields("t").toText(), "integer");
-    EXPECT_EQ(rs.Fields("height").toDouble(), static_cast<double>(170.3f));
+    EXPECT_EQ(rs.Fields("height").toDouble(), 170.3);
     EXPECT_EQ(rs.Fields("height").toText(), "170.3");
     EXPECT_EQ(rs.Fields("birthday").toText(), "1980-02-29");
     EXPECT_EQ(rs.Fields("birthday").toDate(), QDate(1980, 2, 29));
@@ -151,6 +151,22 @@ TEST_F(DaoTest, StoredValueForms) {
     Recordset born = db.OpenRecordset("SELECT pname FROM member_info WHERE birthday BETWEEN ? AND ?",
                                       {QDate(1980, 1, 1), QDate(1980, 12, 31)});
     EXPECT_EQ(born.RecordCount(), 1);
+}
+
+// A single-precision value goes in as the double of its shortest decimal text,
+// so another reader of the file sees 65.3 where 65.3 was measured, and reads
+// back as the same single.
+TEST_F(DaoTest, SinglesAreStoredAsTheirDecimalValue) {
+    const std::pair<float, double> cases[] = {
+        {65.3f, 65.3}, {0.1f, 0.1}, {171.5f, 171.5}, {12.34f, 12.34}, {-0.038f, -0.038}, {1450.0f, 1450.0},
+        {16777217.0f, 16777216.0}, {3.4028235e38f, 3.4028235e38},
+    };
+    for (const auto& [single, decimal] : cases) {
+        Recordset rs = db.OpenRecordset("SELECT ? AS v, ? = ? AS same", {single, single, decimal});
+        EXPECT_EQ(rs.Fields("v").toDouble(), decimal) << single;
+        EXPECT_EQ(rs.Fields("v").toSingle(), single) << single;
+        EXPECT_EQ(rs.Fields("same").toLong(), 1) << single;
+    }
 }
 
 TEST_F(DaoTest, TextComparesWithoutCaseBeyondAscii) {

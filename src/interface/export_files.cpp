@@ -1,0 +1,223 @@
+#include "interface/export_files.h"
+
+#include "database/settings.h"
+#include "devicelink/store/link_lookups.h"
+#include "foundation/export_records.h"
+#include "foundation/logs.h"
+#include "foundation/measure_records.h"
+#include "platform/codepage.h"
+#include "platform/raster_canvas.h"
+#include "sheets/engine/sheet_state.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QFile>
+#include <QImageWriter>
+#include <QSaveFile>
+
+QStringList Interface_Export_Failures;
+
+namespace {
+
+const QByteArray kCrLf = "\r\n";
+
+// Spaces off both ends, as the writers trim a line (NUL and other characters stay).
+QString trimSpaces(const QString& text) {
+    qsizetype first = 0, last = text.size();
+    while (first < last && text.at(first) == QLatin1Char(' ')) ++first;
+    while (last > first && text.at(last - 1) == QLatin1Char(' ')) --last;
+    return text.mid(first, last - first);
+}
+
+QByteArray encoded(const QString& text) {
+    return platform::encodeCodePage(text, platform::codePageForCountry(strMultiCountry));
+}
+
+void failed(const QString& procedure, const QString& path, const QString& reason) {
+    RunTimeErr_LogSave(procedure, path + ": " + reason);
+    Interface_Export_Failures << path + ": " + reason;
+}
+
+// The whole file under a temporary name in its folder, renamed over `path`
+// when complete.
+bool writeWhole(const QString& path, const QByteArray& bytes, QString* error) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+// The file's content (empty when it does not exist); false when it exists and cannot be read.
+bool readExisting(const QString& path, QByteArray* bytes, QString* error) {
+    QFile file(path);
+    if (!file.exists()) return true;
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    *bytes = file.readAll();
+    return true;
+}
+
+void append(const QString& procedure, const QString& path, const QByteArray& bytes) {
+    QByteArray content;
+    QString error;
+    if (!readExisting(path, &content, &error) || !writeWhole(path, content + bytes, &error))
+        failed(procedure, path, error);
+}
+
+// The asked name, cleaned of its CR LF pairs and trimmed, and stored back.
+QString askedName() {
+    QString& asked = Interface_Member_Info.result_file_name;
+    asked = asked.remove(QStringLiteral("\r\n")).trimmed();
+    return asked;
+}
+
+// A name that stays a plain file name inside the write folder.
+bool plainFileName(const QString& name) {
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return false;
+    return !name.contains('/') && !name.contains('\\') && !name.contains(QChar(0));
+}
+
+QString extension(int16_t csv) { return csv == -1 ? QStringLiteral(".CSV") : QStringLiteral(".TXT"); }
+
+QString periodMark(int16_t pedometer) {
+    if (pedometer != -1) return {};
+    return tfLifeCorder15Day ? QStringLiteral("_14") : QStringLiteral("_30");
+}
+
+QString separatorOf(int code) {
+    if (code == 1) return QStringLiteral("-");
+    if (code == 2) return QStringLiteral("_");
+    return {};
+}
+
+QString fittedId(const QString& id) {
+    if (intIDFormat <= 0) return {};
+    if (id.size() >= intIDFormat) return id.right(intIDFormat);
+    return QString(intIDFormat - id.size(), QLatin1Char('0')) + id;
+}
+
+}  // namespace
+
+QString Interface_Write_Folder() {
+    QString folder = strInterfaceWriteFilePath.trimmed();
+    if (!folder.isEmpty() && !folder.endsWith('/')) folder += '/';
+    return folder;
+}
+
+QString Make_TEXT_File_Name_For_Interface(const QString& strMemberID, const QString& strMemberName) {
+    Fill_LogSave("FUNCTIOM", "Make_TEXT_File_Name_For_Interface", 4);
+    const QDateTime now = QDateTime::currentDateTime();
+    const int parts[] = {intTextFileNameFirstIndex, intTextFileNameSecondIndex, intTextFileNameThirdIndex,
+                         intTextFileNameFourthIndex, intTextFileNameFifthIndex};
+    const int seps[] = {intTextFileNameFirstSep, intTextFileNameSecondSep, intTextFileNameThirdSep,
+                        intTextFileNameFourthSep};
+    QString name;
+    for (int i = 0; i < 5; ++i) {
+        switch (parts[i]) {
+        case 1: name += now.date().toString("yyyyMMdd"); break;
+        case 2: name += now.time().toString("HHmmss"); break;
+        case 3: name += fittedId(strMemberID); break;
+        case 4: name += strMemberName; break;
+        case 5: name += strUserDefineChar; break;
+        default: break;
+        }
+        if (i < 4) name += separatorOf(seps[i]);
+    }
+    return name;
+}
+
+QString Interface_Default_Base_Name(const QString& strMemberID, const QDate& dtDate, const QTime& dtTime) {
+    // An ID with a folder separator in it cannot lead out of the write folder.
+    QString id = strMemberID;
+    id.replace('/', '_').replace('\\', '_').remove(QChar(0));
+    return Interface_Write_Folder() + dtDate.toString("yyyyMMdd") + "_" + dtTime.toString("HHmmss") + "_" + id;
+}
+
+QString Interface_File_Base_Name(const QString& strMemberID, const QDate& dtDate, const QTime& dtTime) {
+    const QString asked = askedName();
+    if (!asked.isEmpty()) {
+        // A name from the outside program's file keeps only its last component.
+        const QString component = QString(asked).replace('\\', '/').section('/', -1);
+        if (plainFileName(component)) return Interface_Write_Folder() + component;
+    } else if (!tfMakeTextFileNameDefault) {
+        const QString composed = Make_TEXT_File_Name_For_Interface(strMemberID, Get_member_Name(strMemberID));
+        if (plainFileName(composed)) return Interface_Write_Folder() + composed;
+    }
+    return Interface_Default_Base_Name(strMemberID, dtDate, dtTime);
+}
+
+void Each_Make_File_For_Interface(const QString& strLine, const QDate& dtDate, const QTime& dtTime,
+                                  int16_t intCSVFlag, const QString& strMemberID) {
+    Fill_LogSave("FUNCTIOM", "Each_Make_File_For_Interface", 4);
+    QString path = Interface_File_Base_Name(strMemberID, dtDate, dtTime) + extension(intCSVFlag);
+    // An asked or composed name is never written twice: later lines go to the default name.
+    if (QFile::exists(path)) path = Interface_Default_Base_Name(strMemberID, dtDate, dtTime) + extension(intCSVFlag);
+    append("Each_Make_File_For_Interface", path, encoded(trimSpaces(strLine)) + kCrLf);
+}
+
+void Save_Measure_Result_TEXT_For_Interface(const QString& strMemberID, const QDate& dtDate, const QTime& dtTime,
+                                            int16_t intCSVFlag, int16_t intLifeCorderFlag) {
+    Fill_LogSave("FUNCTIOM", "Save_Measure_Result_TEXT_For_Interface", 4);
+    const QString path = Interface_File_Base_Name(strMemberID, dtDate, dtTime) + periodMark(intLifeCorderFlag) +
+                         extension(intCSVFlag);
+    QByteArray block = encoded(Make_TEXT_CSV_Measure_Data_For_Interface.text()).left(kInterfaceLineWidth);
+    if (block.size() < kInterfaceLineWidth) block.append(kInterfaceLineWidth - block.size(), ' ');
+    QByteArray content;
+    QString error;
+    if (!readExisting(path, &content, &error)) {
+        failed("Save_Measure_Result_TEXT_For_Interface", path, error);
+        return;
+    }
+    // The first 5,000 bytes are rewritten; a longer file keeps its tail.
+    content = block + content.mid(kInterfaceLineWidth);
+    if (!writeWhole(path, content, &error)) failed("Save_Measure_Result_TEXT_For_Interface", path, error);
+}
+
+void Make_Whole_One_File(const QString& strLine, const QDate& dtDate, const QTime&, int16_t intCSVFlag) {
+    Fill_LogSave("FUNCTIOM", "Make_Whole_One_File", 4);
+    const QString path = Interface_Write_Folder() + "ALL MEASURE DATA -" + dtDate.toString("yyyyMMdd") +
+                         extension(intCSVFlag);
+    QByteArray bytes = encoded(trimSpaces(strLine)) + kCrLf;
+    if (intCSVFlag != -1) bytes += kCrLf;
+    append("Make_Whole_One_File", path, bytes);
+}
+
+bool Save_Interface_Jpeg(const QImage& image, const QString& path, QString* error) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(kInterfaceJpegQuality);
+    if (!writer.write(image)) {
+        *error = writer.errorString();
+        return false;
+    }
+    return writeWhole(path, bytes, error);
+}
+
+void Save_Measure_Result_JPG_For_Interface(const QString& strMemberID, const QDate& dtDate, const QTime& dtTime,
+                                           int16_t intLifeCorderFlag) {
+    Fill_LogSave("FUNCTIOM", "Save_Measure_Result_JPG_For_Interface", 4);
+    const bool pedometer = intLifeCorderFlag == -1;
+    platform::Canvas* target = pedometer ? &Sheet_Export_LifeCorder_Target() : Sheet_Targets.picMemberResultForInterface;
+    auto* raster = dynamic_cast<platform::RasterCanvas*>(target);
+    if (!raster) raster = pedometer ? &Export_LifeCorder_Canvas() : &Export_Page_Canvas();
+    const QString path = Interface_File_Base_Name(strMemberID, dtDate, dtTime) +
+                         (pedometer ? periodMark(intLifeCorderFlag) : QString()) + ".JPG";
+    QString error;
+    if (!Save_Interface_Jpeg(raster->Image(), path, &error))
+        failed("Save_Measure_Result_JPG_For_Interface", path, error);
+}

@@ -1,0 +1,180 @@
+#include "interface/export_line.h"
+
+#include "database/measure_queries.h"
+#include "database/settings.h"
+#include "foundation/logs.h"
+#include "platform/codepage.h"
+
+#include <array>
+
+namespace {
+
+QString modelOf(const QString& model) { return model.trimmed().toUpper(); }
+
+// A field as the table joins it.
+QString fieldText(const FixedFieldRecord& record, int number, bool removeNul) {
+    QString text = record.number(number);
+    if (removeNul) text.remove(QChar(0));
+    return text;
+}
+
+void appendFields(QString& line, const FixedFieldRecord& record, const QList<int>& numbers, QChar sep,
+                  bool removeNul) {
+    for (int n : numbers) line += sep + fieldText(record, n, removeNul);
+}
+
+// Changes the table makes in its record before joining.
+void prepareRecord(const Export_Line_Table& table, FixedFieldRecord& record, QChar sep) {
+    if (table.waistField && !tfWaistDisplayState) record.setNumber(table.waistField, QString());
+    if (sep != QLatin1Char(',')) return;
+    for (int n : Export_Field_Ranges(table.commaProtect)) {
+        const QString text = record.number(n);
+        if (text.contains(',')) record.setNumber(n, QString(text).replace(',', '|'));
+    }
+}
+
+// The common rules over a record in its text order: the lines of the models
+// whose own tables are not built yet.
+Export_Line_Table commonTable(ExportRecordId record) {
+    Export_Line_Table t{"Combine_Struct_ForInterface", record, nullptr};
+    t.removeNul = true;
+    t.birthdayIdField = Export_Record(record).indexOf(u"id_number") + 1;  // 0 when the record has no ID
+    return t;
+}
+
+QString joinOrder(const Export_Line_Table& table, const QList<int>& order, int16_t csv,
+                  const Export_Line_Context& context) {
+    Fill_LogSave("FUNCTIOM", table.name, 4);
+    const QChar sep = Export_Line_Separator(csv);
+    FixedFieldRecord& record = Export_Record(table.record);
+    prepareRecord(table, record, sep);
+    QString line;
+    for (int i = 0; i < order.size(); ++i) {
+        if (i > 0) line += sep;
+        line += fieldText(record, order[i], table.removeNul);
+    }
+    if (table.trailingSeparator) line += sep;
+    if (table.tailFields) appendFields(line, record, Export_Field_Ranges(table.tailFields(context)), sep, table.removeNul);
+    if (table.birthdayIdField && context.country == QLatin1String("JAPAN")) {
+        // A birthday that cannot be found leaves its place empty; the line still goes out whole.
+        line += sep + Get_Birthday(record.number(table.birthdayIdField).remove(QChar(0)).trimmed()).value_or(QString());
+        appendFields(line, record, Export_Field_Ranges(table.japanFieldsAfterBirthday), sep, table.removeNul);
+    }
+    if (!table.keepSpaces) line.remove(QLatin1Char(' '));
+    if (table.underscoreToNul) line.replace(QLatin1Char('_'), QChar(0));
+    return line;
+}
+
+}  // namespace
+
+QChar Export_Line_Separator(int16_t intCSVFlag) {
+    if (intCSVFlag == -1) return QLatin1Char(',');
+    QChar sep = QLatin1Char(',');
+    if (intResultTextFileSep == 2) {
+        if (!strResultTextFileManualSep.trimmed().isEmpty()) sep = strResultTextFileManualSep.at(0);
+    } else if (intResultTextFileSep == 1) {
+        sep = QLatin1Char('|');
+    }
+    // As the file will carry it: a character the code page lacks is "?".
+    const QString codePage = platform::codePageForCountry(strMultiCountry);
+    const QString back = platform::decodeCodePage(platform::encodeCodePage(QString(sep), codePage), codePage);
+    return back.isEmpty() ? QLatin1Char('?') : back.at(0);
+}
+
+std::optional<QString> Get_Birthday(const QString& strMemberID) {
+    Fill_LogSave("FUNCTIOM", "Get_Birthday", 4);
+    Sql_Query query{"SELECT birthday FROM member_info", "id_num = ?", {}, {strMemberID}};
+    platform::Recordset rs = Get_Recordset(query);
+    if (!rs.IsOpen() || rs.IsEOF()) return std::nullopt;
+    const platform::DbValue birthday = rs.Fields("birthday");
+    if (birthday.IsNull()) return std::nullopt;
+    return birthday.toText();
+}
+
+QString Export_Line_Join(const Export_Line_Table& table, int16_t intCSVFlag, const Export_Line_Context& context) {
+    return joinOrder(table, Export_Field_Ranges(table.order), intCSVFlag, context);
+}
+
+void Export_Line_Store(const Export_Line_Table& table, int16_t intCSVFlag) {
+    Make_TEXT_CSV_Measure_Data_For_Interface =
+        Export_Line_Join(table, intCSVFlag, {modelOf(strSelectMachine), strMultiCountry});
+}
+
+// ---- The EZA lines ------------------------------------------------------------------
+
+namespace {
+
+// Outside "JAPAN", in "KOREA" and for EZA 868 and TRELLIMAR 527: the edema value
+// and the five segment ECW values.
+const char* ezaTail(const Export_Line_Context& c) {
+    if (c.country == QLatin1String("JAPAN")) return nullptr;
+    if (c.country == QLatin1String("KOREA") || c.model == QLatin1String("EZA 868") ||
+        c.model == QLatin1String("TRELLIMAR 527"))
+        return "96-101";
+    return nullptr;
+}
+
+}  // namespace
+
+const Export_Line_Table kEzaLine = {
+    .name = "Combine_Struct_ForInterface_EZA",
+    .record = ExportRecordId::EZA,
+    .order = "1-43,45,47-87",
+    .japanFieldsAfterBirthday = "46,44",  // the WHR or VSR bar, the waist bar (EZA 868)
+    .tailFields = ezaTail,
+};
+
+const Export_Line_Table kEzaJapanLine = {
+    .name = "Combine_Struct_ForInterface_EZA461_JPN",
+    .record = ExportRecordId::EZA,
+    .order = "1-21,28-40,45,46,43,44,47,49,51,57,53,55,59,61,63,65,67,48,50,56,52,54,58,60,62,64,66,"
+             "73,102-105,74,106-109,72,110,111,68-71,78-81,88-95",
+};
+
+void Combine_Struct_ForInterface_EZA(int16_t intCSVFlag) { Export_Line_Store(kEzaLine, intCSVFlag); }
+
+void Combine_Struct_ForInterface_EZA461_JPN(int16_t intCSVFlag) { Export_Line_Store(kEzaJapanLine, intCSVFlag); }
+
+// ---- Which line ---------------------------------------------------------------------
+
+namespace {
+
+// The models whose lines have their own tables; the first matching row holds.
+struct Line_Row {
+    std::array<const char*, 4> models;
+    const char* country;  // nullptr: any
+    const Export_Line_Table* table;
+};
+
+const Line_Row kLineRows[] = {
+    {{"EZA 461", "TRELLIMAR 527", "BREV 240"}, "JAPAN", &kEzaJapanLine},
+    {{"EZA 461", "EZA 868", "TRELLIMAR 527", "BREV 240"}, nullptr, &kEzaLine},
+};
+
+bool rowMatches(const Line_Row& row, const QString& model, const QString& country) {
+    if (row.country && country != QLatin1String(row.country)) return false;
+    for (const char* m : row.models)
+        if (m && model == QLatin1String(m)) return true;
+    return false;
+}
+
+}  // namespace
+
+std::optional<Export_Line_Choice> Export_Line_Of(const QString& model, const QString& country, bool kids) {
+    const QString m = modelOf(model);
+    for (const Line_Row& row : kLineRows)
+        if (rowMatches(row, m, country)) return Export_Line_Choice{row.table, std::nullopt};
+    auto common = Export_Text_Record_Of(m, country, kids);
+    if (!common) return std::nullopt;
+    return Export_Line_Choice{nullptr, std::move(common)};
+}
+
+void Export_Line_Run(const Export_Line_Choice& choice, int16_t intCSVFlag) {
+    if (choice.table) {
+        Export_Line_Store(*choice.table, intCSVFlag);
+        return;
+    }
+    const Export_Line_Table table = commonTable(choice.common->record);
+    Make_TEXT_CSV_Measure_Data_For_Interface =
+        joinOrder(table, choice.common->order, intCSVFlag, {modelOf(strSelectMachine), strMultiCountry});
+}

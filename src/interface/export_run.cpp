@@ -1,0 +1,352 @@
+#include "interface/export_run.h"
+
+#include "database/measure_queries.h"
+#include "database/settings.h"
+#include "devicelink/store/link_lookups.h"
+#include "foundation/export_records.h"
+#include "foundation/folders.h"
+#include "foundation/locale.h"
+#include "foundation/logs.h"
+#include "foundation/measure_records.h"
+#include "interface/export_files.h"
+#include "interface/export_line.h"
+#include "interface/interface_state.h"
+#include "pedometer/lifecorder_averages.h"
+#include "platform/msgbox.h"
+#include "platform/picture.h"
+#include "platform/raster_canvas.h"
+#include "platform/vbformat.h"
+#include "sheets/delkar_nuva/delkar_nuva_entries.h"
+#include "sheets/dk2/dk2_entry.h"
+#include "sheets/engine/comment_db.h"
+#include "sheets/engine/frm_member_result_page.h"
+#include "sheets/engine/section_run.h"
+#include "sheets/engine/sheet_row.h"
+#include "sheets/engine/sheet_state.h"
+#include "sheets/eza/eza_entries.h"
+#include "sheets/imperial/imperial_entries.h"
+#include "sheets/kids/kids_entries.h"
+#include "sheets/obru_mirda/obru_mirda_entries.h"
+#include "sheets/omre414/omre414_entries.h"
+#include "sheets/pedometer/pedometer_sheet_entries.h"
+#include "sheets/pyrano/pyrano_entries.h"
+#include "sheets/qalm610_410/qalm610_410_entries.h"
+#include "sheets/qalm810/qalm810_entries.h"
+#include "sheets/suvo582/suvo582_entries.h"
+#include "sheets/vestra730/vestra730_entries.h"
+
+#include <QList>
+
+#include <array>
+#include <cmath>
+
+int intInterfaceExportWaitMs = 500;
+
+namespace {
+
+const char* const kRunName = "Make_Measure_Result_JPG_For_Interface";
+
+QString machine() { return strSelectMachine.trimmed().toUpper(); }
+
+// ---- Tables of the run ----------------------------------------------------------------
+
+enum class Where { Any, Japan, Korea };
+enum class Units { Any, Lb };
+enum class Kind { Any, Kids, Adult };
+
+// Page 1 of a model: the first matching row holds; a model without a row draws nothing.
+struct Entry_Row {
+    std::array<const char*, 3> models;
+    Where where;
+    Units units;
+    Kind kind;
+    Sheet_Entry_Function entry;
+};
+
+const Entry_Row kEntryRows[] = {
+    {{"DELKAR DORE II"}, Where::Any, Units::Any, Kind::Any, Get_Member_Result_Print},
+    {{"DELKAR DORE"}, Where::Japan, Units::Any, Kind::Any, Get_Member_Result_Print},
+    {{"DELKAR DORE"}, Where::Korea, Units::Any, Kind::Any, Get_Member_Result_Print_DELKAR},
+    {{"PYRANO DORE"}, Where::Korea, Units::Any, Kind::Any, Get_Member_Result_Print_Pyrano_KOR},
+    {{"PYRANO DORE"}, Where::Any, Units::Any, Kind::Any, Get_Member_Result_Print_Pyrano},
+    {{"OBRU 6.6 DORE"}, Where::Any, Units::Any, Kind::Any, Get_Member_Result_Print_OBRU},
+    {{"MIRDA 4.4 DORE"}, Where::Any, Units::Any, Kind::Any, Get_Member_Result_Print_MIRDA},
+    {{"QALM 810"}, Where::Any, Units::Any, Kind::Any, Get_Member_Result_Print_QALM810},
+    {{"QALM 610"}, Where::Korea, Units::Any, Kind::Any, Get_Member_Result_Print_QALM610_KOR},
+    {{"QALM 610"}, Where::Any, Units::Any, Kind::Any, Get_Member_Result_Print_QALM610},
+    {{"QALM 410"}, Where::Any, Units::Lb, Kind::Any, Get_Member_Result_Print_inch},
+    {{"QALM 410"}, Where::Any, Units::Any, Kind::Any, Get_Member_Result_Print_QALM410},
+    {{"SUVO 582 DORE"}, Where::Any, Units::Any, Kind::Any, Get_Member_Result_Print_SUVO582},
+    {{"PLUSOMRE 414"}, Where::Any, Units::Any, Kind::Any, Get_Member_Result_Print_OMRE414},
+    {{"SUVO RUNO", "RUNO 627"}, Where::Any, Units::Any, Kind::Kids, Get_Member_Result_Print_Runo_Series},
+    {{"SUVO RUNO"}, Where::Any, Units::Any, Kind::Adult, Get_Member_Result_Print_SUVO582},
+    {{"RUNO 627"}, Where::Any, Units::Any, Kind::Adult, Get_Member_Result_Print_VESTRA730},
+    {{"NUVA", "NUVEK"}, Where::Any, Units::Any, Kind::Any, Get_Member_Result_Print_NUVA},
+    {{"EZA 461", "TRELLIMAR 527", "BREV 240"}, Where::Japan, Units::Any, Kind::Any,
+     Get_Member_Result_Print_EZA461_JPN},
+    {{"EZA 461", "TRELLIMAR 527", "BREV 240"}, Where::Any, Units::Any, Kind::Any, Get_Member_Result_Print_EZA},
+    {{"EZA 868"}, Where::Any, Units::Any, Kind::Any, Get_Member_Result_Print_EZA},
+    {{"TRELLIMAR 520"}, Where::Any, Units::Any, Kind::Any, Get_Member_Result_Print_inch},
+};
+
+// The export background of a model (IMAGE folder); "" none.
+struct Background_Row {
+    const char* model;
+    const char* background;
+    const char* german;  // in "GERMAN" instead, or nullptr
+};
+
+const Background_Row kBackgrounds[] = {
+    {"DELKAR DORE", "DELKAR MAIN.JPG", nullptr},
+    {"PYRANO DORE", "PYRANO MAIN.JPG", nullptr},
+    {"OBRU 6.6 DORE", "OBRU MAIN.JPG", nullptr},
+    {"MIRDA 4.4 DORE", "MIRDA MAIN.JPG", nullptr},
+    {"DELKAR DORE II", "DELKAR II MAIN.JPG", nullptr},
+    {"QALM 810", "QALM 810 MAIN.JPG", "QALM 810 MAIN DE2.JPG"},
+    {"QALM 610", "QALM 610 MAIN.JPG", nullptr},
+    {"QALM 410", "QALM 410 MAIN.JPG", nullptr},
+    {"SUVO 582 DORE", "SUVO582DORE.JPG", nullptr},
+    {"PLUSOMRE 414", "OMRE414DORE.JPG", nullptr},
+    {"SUVO RUNO", "SUVORUNO.JPG", nullptr},
+    {"NUVA", "NUVA.JPG", nullptr},
+    {"NUVEK", "NUVEK.JPG", nullptr},
+    {"EZA 461", "EZA461.JPG", nullptr},
+    {"EZA 868", "EZA868.JPG", nullptr},
+    {"TRELLIMAR 520", "TRELLIMAR 520.JPG", nullptr},
+    {"TRELLIMAR 527", "TRELLIMAR 527.JPG", "TRELLIMAR 527 DE2.JPG"},
+    {"BREV 240", "BREV 240.JPG", nullptr},
+};
+
+bool whereMatches(Where where, const QString& country) {
+    const bool japan = country == QLatin1String("JAPAN"), korea = country == QLatin1String("KOREA");
+    switch (where) {
+    case Where::Any: return true;
+    case Where::Japan: return japan;
+    case Where::Korea: return korea;
+    }
+    return false;
+}
+
+Sheet_Entry_Function page1Entry(const QString& model, const QString& country, bool lb, bool kids) {
+    for (const Entry_Row& row : kEntryRows) {
+        if (!whereMatches(row.where, country)) continue;
+        if (row.units == Units::Lb && !lb) continue;
+        if ((row.kind == Kind::Kids && !kids) || (row.kind == Kind::Adult && kids)) continue;
+        for (const char* m : row.models)
+            if (m && model == QLatin1String(m)) return row.entry;
+    }
+    return nullptr;
+}
+
+// ---- Steps ------------------------------------------------------------------------
+
+// Each step of the run: a run-time error is logged under the run's name and the
+// run goes on with its next step.
+template <class Step>
+void step(Step&& s) {
+    try {
+        std::forward<Step>(s)();
+    } catch (...) {
+        kit::SectionRun::logCurrentError(kRunName);
+    }
+}
+
+platform::Canvas& page1Canvas() {
+    return Sheet_Targets.picMemberResultForInterface ? *Sheet_Targets.picMemberResultForInterface
+                                                     : Export_Page_Canvas();
+}
+
+// Loads an IMAGE-folder picture when its file exists; a missing one is skipped.
+void loadPicture(platform::Canvas& canvas, const QString& name) {
+    if (name.isEmpty()) return;
+    const QString path = Install_Folder("IMAGE") + name;
+    if (!File_Exist_Check(path)) return;
+    const platform::Picture picture = platform::Picture::Load(path);
+    if (!picture.IsNull()) canvas.SetPicture(picture);
+}
+
+bool kidsMeasurement(const platform::Recordset& rs, const QString& model) {
+    if (model == QLatin1String("RUNO 627") || tfRunoWHRVSRDisplay)
+        return !kit::Field_Is_Null(rs, "runo_kids_state") && kit::Field_Bool(rs, "runo_kids_state");
+    return !kit::Field_Is_Null(rs, "height_xposition_for_runo") && kit::Field_Val(rs, "height_xposition_for_runo") != 0;
+}
+
+// The pedometer average the sheets show in place of the measured calorie.
+void pedometerAverage(const platform::Recordset& rs, double memberIndex, const QString& id) {
+    if (!tfLifeCorderDataExistState) {
+        lngLifeCorderAverageCalory = 0;
+        return;
+    }
+    QDate date = rs.Fields("received_date").toDate();
+    if (!date.isValid()) date = QDate::currentDate();
+    const QString sheetDate = platform::vbFormatDate(date, strDateFormat);
+    const QString cpu = Get_Member_LifeCorder_Info(memberIndex);
+    if (!Check_Period_Date_Lifecorder_Data_Exist(id, cpu, sheetDate)) tfLifeCorderDataExistState = false;
+    const QString first = Get_Start_Last_Measure_Date(id, cpu, true);
+    const QString last = Get_Start_Last_Measure_Date(id, cpu, false);
+    lngLifeCorderAverageCalory = Get_DATA_DEE_LifeCorder_Average_Graph(id, cpu, sheetDate, tfLifeCorder15Day, first, last);
+}
+
+// The backgrounds chosen by the row: the DELKAR DORE II child print, children or adults.
+void rowBackground(const platform::Recordset& rs, const QString& model, bool kids) {
+    platform::Canvas& page = page1Canvas();
+    if (model == QLatin1String("DELKAR DORE II")) {
+        if (kit::Field_Bool(rs, "child_print")) {
+            tfDK2ChildPrintState = true;
+            tfDK2ManPageState = kit::Field_Text(rs, "sex") == QLatin1String("1");
+            loadPicture(page, tfDK2ManPageState ? "DELKAR II MAN MAIN.JPG" : "DELKAR II WOMAN MAIN.JPG");
+        } else {
+            loadPicture(page, "DELKAR II MAIN.JPG");
+        }
+    } else if (model == QLatin1String("SUVO RUNO") || model == QLatin1String("RUNO 627")) {
+        const bool runo627 = model == QLatin1String("RUNO 627");
+        tfKidsResultPageState = kids;
+        if (kids) loadPicture(page, runo627 ? "RUNO627.JPG" : "SUVORUNO.JPG");
+        else loadPicture(page, runo627 ? "RUNO627 ADULT.JPG" : "SUVO.JPG");
+    }
+}
+
+// One pass of the line (text or CSV) into its files.
+void linePass(const std::optional<Export_Line_Choice>& line, int16_t csv, const QString& id, const QDate& date,
+              const QTime& time) {
+    step([] { Make_TEXT_CSV_Measure_Data_For_Interface_INIT(); });
+    if (line) step([&] { Export_Line_Run(*line, csv); });
+    const QString buffer = Make_TEXT_CSV_Measure_Data_For_Interface.text();
+    const QString withoutNul = QString(buffer).remove(QChar(0));
+    if (strMultiCountry == QLatin1String("KOREA"))
+        step([&] { Save_Measure_Result_TEXT_For_Interface(id, date, time, csv, 0); });
+    else
+        step([&] { Each_Make_File_For_Interface(withoutNul, date, time, csv, id); });
+    if (tfMakeWholeOneFile) step([&] { Make_Whole_One_File(withoutNul, date, time, csv); });
+}
+
+// The pedometer sets of a measurement (KOREA, SUVO 582 DORE, a member with
+// pedometer days): the 14-day and then the 30-day pedometer page, each with its
+// line as fixed blocks ("_14", "_30") and its picture; never into the daily file.
+void pedometerPasses(const QString& id, const QDate& date, const QTime& time) {
+    step([] { Form_Control_Setting_For_Interface(); });
+    tfInterfaceExportRunning = tfResultDrawForInterface = true;
+    const bool fifteenDays = tfLifeCorder15Day;
+    platform::Recordset rs;
+    step([&] { rs = Get_Measure_Last_Data(id.trimmed()); });
+    // Its own line table comes with the pedometer lines; until then the common rules over the whole record.
+    const Export_Line_Choice line{nullptr, ExportTextRecord{ExportRecordId::Lifecorder,
+                                                            Export_Record_All_Fields(ExportRecordId::Lifecorder)}};
+    for (const bool fourteen : {true, false}) {
+        if (!fourteen) step([] { Form_Control_Setting_For_Interface(); });
+        tfLifeCorder15Day = fourteen;
+        if (kit::Has_Row(rs))
+            step([&] {
+                Get_Member_LifeCorder_Result_Print(static_cast<int32_t>(kit::Field_Val(rs, "pinfo_index")), rs, 0);
+            });
+        for (const int16_t csv : {int16_t(0), int16_t(-1)}) {
+            if (!(csv == 0 ? tfCheckMakeMeasureText : tfCheckMakeMeasureCSV)) continue;
+            step([] { Make_TEXT_CSV_Measure_Data_For_Interface_INIT(); });
+            step([&] { Export_Line_Run(line, csv); });
+            step([&] { Save_Measure_Result_TEXT_For_Interface(id, date, time, csv, -1); });
+        }
+        if (tfCheckMakeMeasureJPG) step([&] { Save_Measure_Result_JPG_For_Interface(id, date, time, -1); });
+        Close_Form(frmMemberResultPage.form);
+    }
+    tfInterfaceExportRunning = tfResultDrawForInterface = false;
+    tfLifeCorder15Day = fifteenDays;
+}
+
+void reportFailures(const QString& id, const QDate& date, const QTime& time) {
+    if (Interface_Export_Failures.isEmpty()) return;
+    platform::MsgBox("The export files of the measurement of member " + id.trimmed() + " (" +
+                         date.toString("yyyy-MM-dd") + " " + time.toString("HH:mm:ss") +
+                         ") could not all be written to the interface folder; the measurement itself is stored.\r\n\r\n" +
+                         Interface_Export_Failures.join("\r\n"),
+                     platform::vbExclamation);
+}
+
+// ---- The queue ----------------------------------------------------------------------
+
+struct Export_Job {
+    double memberIndex;
+    QString memberId;
+    QDate date;
+    QTime time;
+};
+
+QList<Export_Job> queuedJobs;
+bool runInProgress = false;
+
+}  // namespace
+
+bool Interface_Export_Switched_On() {
+    return tfCheckMakeMeasureJPG || tfCheckMakeMeasureText || tfCheckMakeMeasureCSV;
+}
+
+void Form_Control_Setting_For_Interface() {
+    Fill_LogSave("FUNCTIOM", "Form_Control_Setting_For_Interface", 4);
+    tfKidsResultPageState = false;
+    const QString model = machine();
+    for (const Background_Row& row : kBackgrounds) {
+        if (model != QLatin1String(row.model)) continue;
+        const bool german = row.german && strMultiCountry == QLatin1String("GERMAN");
+        loadPicture(page1Canvas(), german ? row.german : row.background);
+    }
+    loadPicture(Sheet_Export_LifeCorder_Target(), "LIFECORDER.JPG");
+}
+
+void Make_Measure_Result_JPG_For_Interface(double dblMemberIndex, const QString& strMemberID, const QDate& dtDate,
+                                           const QTime& dtTime) {
+    Fill_LogSave("FUNCTIOM", kRunName, 4);
+    const QString model = machine();
+    Interface_Export_Failures.clear();
+    // A blank page first: a picture of another member never goes out under this one's name.
+    if (auto* raster = dynamic_cast<platform::RasterCanvas*>(&page1Canvas()))
+        raster->Reset(platform::kA4PixelWidth, platform::kA4PixelHeight);
+    step([] { Form_Control_Setting_For_Interface(); });
+    tfResultDrawForInterface = true;
+    step([&] { tfLifeCorderDataExistState = Get_LifeCorder_Data_Exist_Check(strMemberID); });
+    // The member's rows up to this measurement, to the second.
+    platform::Recordset rs;
+    step([&] {
+        rs = GetMember_Record_Set(static_cast<int32_t>(std::llround(dblMemberIndex)), dtDate.toString("yyyy-MM-dd"),
+                                  dtTime.toString("HH:mm:ss"), -1);
+    });
+    const bool drawable = rs.IsOpen() && !rs.IsEOF() && dblMemberIndex > 0;
+    bool kids = false;
+    if (drawable) step([&] { kids = kidsMeasurement(rs, model); });
+    const std::optional<Export_Line_Choice> line = Export_Line_Of(model, strMultiCountry, kids);
+    // The record is blanked in every case, so a line never carries an earlier run's values.
+    if (line) {
+        const ExportRecordId record = line->table ? line->table->record : line->common->record;
+        step([&] { Export_Record_INIT(record); });
+    }
+    if (drawable) {
+        step([] { Pyrano_Comment_DataBase_Open(); });
+        step([&] { pedometerAverage(rs, dblMemberIndex, strMemberID); });
+        step([&] { rowBackground(rs, model, kids); });
+        if (Sheet_Entry_Function entry = page1Entry(model, strMultiCountry, tfCurrentIsKgLb, kids))
+            step([&] { entry(static_cast<int32_t>(std::llround(dblMemberIndex)), rs, 0); });
+        step([] { Pyrano_Comment_DataBase_Close(); });
+    } else {
+        lngLifeCorderAverageCalory = 0;
+    }
+    if (tfCheckMakeMeasureText) linePass(line, 0, strMemberID, dtDate, dtTime);
+    if (tfCheckMakeMeasureCSV) linePass(line, -1, strMemberID, dtDate, dtTime);
+    if (tfCheckMakeMeasureJPG) step([&] { Save_Measure_Result_JPG_For_Interface(strMemberID, dtDate, dtTime, 0); });
+    if (tfLifeCorderDataExistState && strMultiCountry == QLatin1String("KOREA") && model == QLatin1String("SUVO 582 DORE"))
+        pedometerPasses(strMemberID, dtDate, dtTime);
+    // An asked name serves this one run.
+    if (!Interface_Member_Info.result_file_name.trimmed().isEmpty()) Interface_Member_Info_Init();
+    reportFailures(strMemberID, dtDate, dtTime);
+}
+
+void Queue_Measure_Result_For_Interface(double dblMemberIndex, const QString& strMemberID, const QDate& dtDate,
+                                        const QTime& dtTime) {
+    queuedJobs.append({dblMemberIndex, strMemberID, dtDate, dtTime});
+    if (runInProgress) return;  // the run in progress takes it when it ends
+    runInProgress = true;
+    while (!queuedJobs.isEmpty()) {
+        const Export_Job job = queuedJobs.takeFirst();
+        Make_Measure_Result_JPG_For_Interface(job.memberIndex, job.memberId, job.date, job.time);
+    }
+    runInProgress = false;
+}
+
+bool Interface_Export_Busy() { return runInProgress || !queuedJobs.isEmpty(); }

@@ -1,0 +1,34 @@
+#pragma once
+// The export run of one saved measurement: page 1 of the model's sheet drawn
+// into the main window's hidden export picture (its sections fill the model's
+// export record as they print), the record joined into the line (text pass and
+// CSV pass), and the files written into the write folder, each as the export
+// switches say.
+//
+// Runs are queued, never nested: a run asked for while another is in progress
+// (the sheets' waits let serial events in) starts when that one has ended.
+#include <QDate>
+#include <QString>
+#include <QTime>
+
+#include <cstdint>
+
+// The wait between the save of a measurement and its export run, in
+// milliseconds (the window events go on meanwhile).
+extern int intInterfaceExportWaitMs;
+
+// One run: draws, joins and writes the export files of the measurement.
+void Make_Measure_Result_JPG_For_Interface(double dblMemberIndex, const QString& strMemberID, const QDate& dtDate,
+                                           const QTime& dtTime);
+
+// Runs the export of the measurement now, or after the run in progress.
+void Queue_Measure_Result_For_Interface(double dblMemberIndex, const QString& strMemberID, const QDate& dtDate,
+                                        const QTime& dtTime);
+// True while a run is in progress or queued.
+bool Interface_Export_Busy();
+
+// Clears the kids flag and loads the model's export background into the page-1 export picture.
+void Form_Control_Setting_For_Interface();
+
+// True when at least one of the text, CSV and picture switches is on.
+bool Interface_Export_Switched_On();

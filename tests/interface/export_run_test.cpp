@@ -1,0 +1,218 @@
+// The export run of one stored measurement: which files it leaves, under which
+// names, and how it reports files it could not write.
+#include "interface_fixture.h"
+
+#include "database/database_files.h"
+#include "database/settings.h"
+#include "devicelink/link_state.h"
+#include "devicelink/store/after_save.h"
+#include "foundation/export_records.h"
+#include "foundation/folders.h"
+#include "foundation/measure_records.h"
+#include "interface/export_files.h"
+#include "interface/export_run.h"
+#include "interface/interface_state.h"
+#include "platform/dao.h"
+#include "platform/msgbox.h"
+#include "platform/raster_canvas.h"
+#include "platform/recording_canvas.h"
+#include "sheets/engine/sheet_state.h"
+#include "shell/startup.h"
+#include "support/modal_answer.h"
+
+#include <QImage>
+
+#include <functional>
+#include <utility>
+
+namespace {
+
+const QDate kDate(2024, 3, 5);
+const QTime kTime(14, 7, 9);
+const QString kBase = "20240305_140709_000123";
+
+class ExportRunTest : public InterfaceFixture {
+protected:
+    void SetUp() override {
+        InterfaceFixture::SetUp();
+        if (HasFatalFailure()) return;
+        strSelectMachine = "DELKAR DORE II";
+        tfCheckMakeMeasureText = tfCheckMakeMeasureCSV = tfCheckMakeMeasureJPG = true;
+        memberIndex = addMember("000123", "Kim", "1980-05-30");
+        objTodayMeasureDB.Execute(
+            "INSERT INTO member_data (pinfo_index, id_number, mname, received_date, received_time, sex, weight) "
+            "VALUES (?, '000123', 'Kim', ?, ?, 1, 65.3)",
+            {memberIndex, kDate, kTime});
+    }
+    void run(double index = -1) {
+        Make_Measure_Result_JPG_For_Interface(index < 0 ? memberIndex : index, "000123", kDate, kTime);
+    }
+    double memberIndex = 0;
+};
+
+}  // namespace
+
+TEST_F(ExportRunTest, SwitchesOnLeaveTheTextCsvAndPicture) {
+    run();
+    EXPECT_EQ(writtenFiles(), QStringList({kBase + ".CSV", kBase + ".JPG", kBase + ".TXT"}));
+    const QImage picture(writeFolder() + kBase + ".JPG");
+    EXPECT_EQ(picture.size(), QSize(platform::kA4PixelWidth, platform::kA4PixelHeight));
+    const QByteArray text = readWritten(kBase + ".TXT");
+    EXPECT_TRUE(text.endsWith("\r\n"));
+    EXPECT_EQ(text.count(','), 136) << text.toStdString();
+    EXPECT_EQ(readWritten(kBase + ".CSV").count(','), 136);
+    EXPECT_TRUE(platform::msgboxShown().empty());
+
+    // Each switch on its own, and the daily file with them.
+    struct Case {
+        bool text, csv, jpg, daily;
+        QStringList files;
+    };
+    const QString daily = "ALL MEASURE DATA -20240305";
+    const Case cases[] = {
+        {true, false, false, false, {kBase + ".TXT"}},
+        {false, true, false, true, {daily + ".CSV", kBase + ".CSV"}},
+        {false, false, true, true, {kBase + ".JPG"}},
+        {true, true, false, true, {daily + ".CSV", daily + ".TXT", kBase + ".CSV", kBase + ".TXT"}},
+    };
+    for (const Case& c : cases) {
+        for (const QString& f : writtenFiles()) QFile::remove(writeFolder() + f);
+        tfCheckMakeMeasureText = c.text, tfCheckMakeMeasureCSV = c.csv, tfCheckMakeMeasureJPG = c.jpg;
+        tfMakeWholeOneFile = c.daily;
+        run();
+        QStringList expected = c.files;
+        expected.sort();
+        EXPECT_EQ(writtenFiles(), expected);
+    }
+}
+
+TEST_F(ExportRunTest, KoreaWritesFixedBlocksWithoutLineEnds) {
+    strMultiCountry = "KOREA";
+    tfMakeWholeOneFile = true;
+    run();
+    for (const QString& name : {kBase + ".TXT", kBase + ".CSV"}) {
+        const QByteArray block = readWritten(name);
+        EXPECT_EQ(block.size(), 5000) << name.toStdString();
+        EXPECT_FALSE(block.contains("\r\n")) << name.toStdString();
+        EXPECT_EQ(block.count(','), 136) << name.toStdString();  // the line, then blanks
+        EXPECT_TRUE(block.endsWith(' ')) << name.toStdString();
+    }
+    // The daily file still gets its lines.
+    EXPECT_TRUE(readWritten("ALL MEASURE DATA -20240305.TXT").endsWith("\r\n\r\n"));
+}
+
+TEST_F(ExportRunTest, AskedNameServesOneRun) {
+    Interface_Member_Info.result_file_name = "RESULT01\r\n";
+    run();
+    EXPECT_EQ(writtenFiles(), QStringList({"RESULT01.CSV", "RESULT01.JPG", "RESULT01.TXT"}));
+    EXPECT_TRUE(Interface_Member_Info.result_file_name.isEmpty());
+    run();
+    EXPECT_EQ(writtenFiles().filter(kBase).size(), 3);
+}
+
+TEST_F(ExportRunTest, WithoutAStoredRowTheFilesHoldAnEmptyLine) {
+    DELKARPLUSII_Measure_Data_For_Interface.setNumber(3, "left from before");
+    run(0);
+    EXPECT_EQ(readWritten(kBase + ".TXT"), QByteArray(136, ',') + "\r\n");
+    // A model without a line: an empty line, the bare page.
+    strSelectMachine = "VESTRA 730 DORE";
+    for (const QString& f : writtenFiles()) QFile::remove(writeFolder() + f);
+    run();
+    EXPECT_EQ(readWritten(kBase + ".TXT"), "\r\n");
+    EXPECT_EQ(QImage(writeFolder() + kBase + ".JPG").size(), QSize(platform::kA4PixelWidth, platform::kA4PixelHeight));
+}
+
+TEST_F(ExportRunTest, FilesThatCannotBeWrittenAreReportedOnce) {
+    strInterfaceWriteFilePath = Install_Folder("DATABASE") + "Today_Measure.mdb/WRITE/";
+    run();
+    ASSERT_EQ(platform::msgboxShown().size(), 1u);
+    const QString text = platform::msgboxShown().front().text;
+    EXPECT_TRUE(text.contains("member 000123 (2024-03-05 14:07:09)")) << text.toStdString();
+    EXPECT_TRUE(text.contains(".TXT: ") && text.contains(".CSV: ") && text.contains(".JPG: ")) << text.toStdString();
+    // The measurement is untouched.
+    EXPECT_EQ(objTodayMeasureDB.OpenRecordset("SELECT COUNT(*) FROM member_data").Fields(0).toLong(), 1);
+}
+
+namespace {
+
+// A page-1 picture on which the sheet lets another measurement in while it draws,
+// as the waits of a sheet let serial events in.
+class ReenteringCanvas : public platform::RecordingCanvas {
+public:
+    std::function<void()> onFirstNote;
+
+protected:
+    void render(const platform::CanvasOp& op) override {
+        RecordingCanvas::render(op);
+        if (op.kind == platform::CanvasOp::Note && onFirstNote) std::exchange(onFirstNote, nullptr)();
+    }
+};
+
+}  // namespace
+
+TEST_F(ExportRunTest, ARunAskedForDuringARunFollowsIt) {
+    strSelectMachine = "EZA 461";
+    objTodayMeasureDB.Execute(
+        "INSERT INTO member_data (pinfo_index, id_number, mname, received_date, received_time, sex) "
+        "VALUES (?, '000123', 'Kim', ?, '14:08:00', 1)",
+        {memberIndex, kDate});
+    ReenteringCanvas page;
+    QStringList filesWhenAsked;
+    page.onFirstNote = [&] {
+        Queue_Measure_Result_For_Interface(memberIndex, "000123", kDate, QTime(14, 8, 0));
+        filesWhenAsked = writtenFiles();
+    };
+    platform::Canvas* const before = Sheet_Targets.picMemberResultForInterface;
+    Sheet_Targets.picMemberResultForInterface = &page;
+    Queue_Measure_Result_For_Interface(memberIndex, "000123", kDate, kTime);
+    Sheet_Targets.picMemberResultForInterface = before;
+    EXPECT_TRUE(filesWhenAsked.isEmpty()) << filesWhenAsked.join(" ").toStdString();
+    EXPECT_FALSE(Interface_Export_Busy());
+    EXPECT_EQ(writtenFiles(), QStringList({kBase + ".CSV", kBase + ".JPG", kBase + ".TXT", "20240305_140800_000123.CSV",
+                                           "20240305_140800_000123.JPG", "20240305_140800_000123.TXT"}));
+    // Each run wrote its own line once.
+    EXPECT_EQ(readWritten(kBase + ".TXT").count("\r\n"), 1);
+    EXPECT_EQ(readWritten("20240305_140800_000123.TXT").count("\r\n"), 1);
+}
+
+TEST_F(ExportRunTest, AfterTheSaveTheRunWaitsOrLeavesItToTheBloodReading) {
+    intInterfaceExportWaitMs = 20;
+    // A blood-pressure reading is awaited: the measurement becomes the pending export.
+    byteBloodDataWaitState = 1;
+    Blood_Export_Pending = {};
+    Make_JPG_TEXT_CSV_Interface(memberIndex, "000123", kDate, kTime);
+    EXPECT_TRUE(writtenFiles().isEmpty());  // not before the wait
+    ASSERT_TRUE(Wait_Until([] { return !Blood_Export_Pending.memberId.isEmpty(); }, 5000));
+    EXPECT_EQ(Blood_Export_Pending.memberIndex, memberIndex);
+    EXPECT_EQ(Blood_Export_Pending.measureTime, kTime);
+    EXPECT_TRUE(writtenFiles().isEmpty());
+    // None awaited: the files follow the wait.
+    byteBloodDataWaitState = 0;
+    Make_JPG_TEXT_CSV_Interface(memberIndex, "000123", kDate, kTime);
+    ASSERT_TRUE(Wait_Until([&] { return writtenFiles().size() == 3 && !Interface_Export_Busy(); }, 5000));
+    Blood_Export_Pending = {};
+}
+
+TEST_F(ExportRunTest, KoreanSuvoMemberWithPedometerDaysGetsBothPedometerSets) {
+    strMultiCountry = "KOREA";
+    strSelectMachine = "SUVO 582 DORE";
+    tfMakeWholeOneFile = true;
+    tfLifeCorder15Day = false;
+    objTodayMeasureDB.Execute("UPDATE member_info SET lifecorder_cpuno = 'CPU1' WHERE pindex = ?", {memberIndex});
+    objLifeCorderDB.Execute(
+        "INSERT INTO life_corder_record_data (lc_data_torvanel_id, lc_data_cpu_no, lc_data_date) VALUES ('000123', 'CPU1', ?)",
+        {kDate});
+    run();
+    QStringList expected;
+    for (const QString& mark : {QString(), QString("_14"), QString("_30")})
+        expected << kBase + mark + ".CSV" << kBase + mark + ".JPG" << kBase + mark + ".TXT";
+    expected << "ALL MEASURE DATA -20240305.CSV" << "ALL MEASURE DATA -20240305.TXT";
+    expected.sort();
+    EXPECT_EQ(writtenFiles(), expected);
+    for (const QString& name : {kBase + "_14.TXT", kBase + "_30.CSV"}) EXPECT_EQ(readWritten(name).size(), 5000);
+    // The daily file has the measurement's lines only.
+    EXPECT_EQ(readWritten("ALL MEASURE DATA -20240305.CSV").count("\r\n"), 1);
+    EXPECT_FALSE(tfLifeCorder15Day);
+    EXPECT_FALSE(tfResultDrawForInterface);
+    EXPECT_FALSE(tfInterfaceExportRunning);
+}

@@ -1,0 +1,108 @@
+// From the analyser on a pseudo-terminal to the export files in the write
+// folder: the files of one measurement, ten measurements back to back, and a
+// write folder that cannot be written.
+#include "road_fixture.h"
+
+#include "database/database_files.h"
+#include "database/settings.h"
+#include "foundation/folders.h"
+#include "interface/export_files.h"
+#include "interface/export_run.h"
+#include "platform/msgbox.h"
+
+#include <QDir>
+#include <QImage>
+
+namespace {
+
+class ExportRoadTest : public RoadFixture {
+protected:
+    void SetUp() override {
+        RoadFixture::SetUp();
+        if (HasFatalFailure()) return;
+        saved = {strInterfaceWriteFilePath, tfMakeTextFileNameDefault, intIDFormat, strMultiCountry};
+        strInterfaceWriteFilePath = Install_Folder("INTERFACE/INTERFACE WRITE");
+        tfMakeTextFileNameDefault = true;
+        intUsedIDNumberLength = intIDFormat = 6;
+        tfCheckMakeMeasureText = tfCheckMakeMeasureCSV = tfCheckMakeMeasureJPG = true;
+        // The comment database the sheets read (shipped with the program); empty here.
+        platform::CreateDatabase(Pyrano_Comment_DataBase_Path(), Database_Password());
+        analyser("DELKAR DORE II");
+        registerMember("000123", "Kim", 171.5f, 65.3f);
+        setWhen(2024, 3, 5, 14, 7, 9);
+    }
+    void TearDown() override {
+        tfCheckMakeMeasureText = tfCheckMakeMeasureCSV = tfCheckMakeMeasureJPG = false;
+        std::tie(strInterfaceWriteFilePath, tfMakeTextFileNameDefault, intIDFormat, strMultiCountry) = saved;
+        RoadFixture::TearDown();
+    }
+    void setWhen(int y, int mo, int d, int h, int mi, int s) {
+        std::tm& t = pty->sim.measurement.when;
+        t.tm_year = y - 1900, t.tm_mon = mo - 1, t.tm_mday = d, t.tm_hour = h, t.tm_min = mi, t.tm_sec = s;
+    }
+    QStringList files() const {
+        return QDir(Install_Folder("INTERFACE/INTERFACE WRITE")).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+    QByteArray read(const QString& name) const { return readInstallFile("INTERFACE/INTERFACE WRITE/" + name); }
+    // The three files of each base name, and nothing else.
+    bool exportedAll(const QStringList& bases) const {
+        QStringList expected;
+        for (const QString& b : bases) expected << b + ".CSV" << b + ".JPG" << b + ".TXT";
+        expected.sort();
+        return files() == expected && !Interface_Export_Busy();
+    }
+
+    std::tuple<QString, bool, int, QString> saved;
+};
+
+}  // namespace
+
+TEST_F(ExportRoadTest, MeasurementLeavesItsTextCsvAndPicture) {
+    const QString base = "20240305_140709_000123";
+    ASSERT_TRUE(sendAndWaitForReply());
+    EXPECT_EQ(pty->countFromProgram(kPositive), 1);
+    ASSERT_TRUE(waitFor([&] { return exportedAll({base}); }, 8000)) << files().join(" ").toStdString();
+    EXPECT_EQ(QImage(Install_Folder("INTERFACE/INTERFACE WRITE") + base + ".JPG").size(), QSize(794, 1123));
+    const QByteArray text = read(base + ".TXT");
+    // The DELKAR DORE II line: 137 values (the member fields are not drawn yet, so they are empty).
+    EXPECT_EQ(text.count(','), 136);
+    EXPECT_TRUE(text.endsWith("\r\n"));
+    EXPECT_EQ(read(base + ".CSV").count(','), 136);
+
+    // In KOREA the text file is the fixed 5,000-byte block.
+    strMultiCountry = "KOREA";
+    setWhen(2024, 3, 5, 14, 8, 0);
+    ASSERT_TRUE(sendAndWaitForReply());
+    const QString korea = "20240305_140800_000123";
+    ASSERT_TRUE(waitFor([&] { return exportedAll({base, korea}); }, 8000)) << files().join(" ").toStdString();
+    EXPECT_EQ(read(korea + ".TXT").size(), 5000);
+    EXPECT_FALSE(read(korea + ".TXT").contains("\r\n"));
+}
+
+TEST_F(ExportRoadTest, TenMeasurementsBackToBackGiveTenCompleteSets) {
+    QStringList bases;
+    for (int i = 0; i < 10; ++i) {
+        setWhen(2024, 3, 5, 14, 7, 10 + i);
+        pty->sim.sendMeasurement();
+        bases << QString("20240305_1407%1_000123").arg(10 + i);
+    }
+    ASSERT_TRUE(waitFor([&] { return exportedAll(bases); }, 30000)) << files().join(" ").toStdString();
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM member_data"), 10);
+    for (const QString& b : bases) {
+        const QByteArray text = read(b + ".TXT");
+        // One complete line each: no run wrote into another's file.
+        EXPECT_EQ(text.count("\r\n"), 1) << b.toStdString();
+        EXPECT_EQ(text.count(','), 136) << b.toStdString();
+        EXPECT_FALSE(QImage(Install_Folder("INTERFACE/INTERFACE WRITE") + b + ".JPG").isNull()) << b.toStdString();
+    }
+}
+
+TEST_F(ExportRoadTest, UnwritableFolderIsReportedAndTheMeasurementStaysStored) {
+    strInterfaceWriteFilePath = Install_Folder("DATABASE") + "Today_Measure.mdb/WRITE/";
+    ASSERT_TRUE(sendAndWaitForReply());
+    EXPECT_EQ(pty->countFromProgram(kPositive), 1);
+    ASSERT_TRUE(waitFor([] { return !platform::msgboxShown().empty() && !Interface_Export_Busy(); }, 8000));
+    EXPECT_TRUE(platform::msgboxShown().back().text.contains("could not all be written"));
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM member_data WHERE id_number = '000123'"), 1);
+    EXPECT_GE(errorRows(), 3);
+}
