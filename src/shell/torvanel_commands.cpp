@@ -15,6 +15,8 @@
 #include "foundation/model_lists.h"
 #include "foundation/progress.h"
 #include "foundation/window_helpers.h"
+#include "interface/frm_interface_manager.h"
+#include "interface/member_import.h"
 #include "platform/captions.h"
 #include "platform/flexgrid.h"
 #include "platform/msgbox.h"
@@ -339,7 +341,7 @@ void mnuPGAbout_Click() {
 
 void mnuImportMemberInformation_Click() {
     Fill_LogSave("FUNCTIOM", "mnuImportMemberInformation_Click", 4);
-    pending::Member_Import_From_File();
+    modImportMemberInformation::mnuImportMemberInformation_Click();
 }
 
 void mnuUnitSetting_Click() {
