@@ -274,7 +274,7 @@ private:
     void unload() {
         if (f.form != this) return;
         tfInterfaceManagerWindowOpen = false;
-        Fill_LogSave("FORMLOAD", "frmInterfaceManager Unload", 2);
+        Trace_Window_Unload("InterfaceManager");
         f = FrmInterfaceManager_Controls{};
     }
 };
@@ -480,8 +480,8 @@ QString Make_TEXT_File_Name_Manual_Sample() {
 }
 
 QDialog* Load_frmInterfaceManager() {
-    Fill_LogSave("FORMLOAD", "frmInterfaceManager Load", 2);
     if (f.form) return f.form;
+    Trace_Window_Load("InterfaceManager");
     f.form = new InterfaceManagerWindow(frmTorvanel.form);
     f.form->setObjectName("frmInterfaceManager");
     f.form->setAttribute(Qt::WA_DeleteOnClose);

@@ -22,6 +22,7 @@
 #include "shell/member_edit.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QProgressBar>
@@ -252,8 +253,11 @@ Member_File_Check Interface_Member_Text_Check(const QString& text, Member_File_L
                                                                     : "Interface_DataFile_Read_OBRU";
     Fill_LogSave("FUNCTIOM", name, 4);
     Member_File_Check out;
-    Interface_Member_Info_Init();
-    out.member = Interface_Member_Info;
+    // The reader's own record, blank as Interface_Member_Info_Init leaves the shared
+    // one (which may still hold the result file name a member file asked for).
+    out.member.pname = QString();
+    out.member.sungbyul = QString();
+    out.member.calory = QString();
     QStringList fields = text.split(Interface_Member_File_Separator());
     out.fieldCount = static_cast<int>(fields.size());
     if (fields.size() < 5) {
@@ -294,7 +298,8 @@ QString Interface_File_Stamp(const QTime& time) {
 QString Interface_Dated_Target(bool error, const QString& stamp, const QString& name, const QDate& today) {
     const QString folder = Install_Folder(error ? "INTERFACE/INTERFACE ERROR" : "INTERFACE/INTERFACE BACKUP") +
                            today.toString("yyyyMMdd") + "/";
-    QDir().mkpath(folder);
+    if (!QFileInfo(folder).isDir() && QDir().mkpath(folder))
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QString base = stamp + Interface_Safe_File_Name(name);
     QString target = folder + base;
     const QFileInfo info(base);

@@ -6,6 +6,9 @@
 #include "foundation/logs.h"
 #include "platform/msgbox.h"
 
+#include <QApplication>
+#include <QFileDialog>
+
 void Show_Stand_In_Window(const QString& windowName, const QString& windowTitle) {
     Fill_LogSave("FUNCTIOM", "Show_Stand_In_Window " + windowName, 4);
     platform::MsgBox(windowTitle + " (" + windowName + ")\r\n\r\nThis window is not available in this version.",
@@ -27,7 +30,14 @@ void Show_frmPortScan() {
 void Show_frmMemberGraph() { Show_Stand_In_Window("frmMemberGraph", "Graph"); }
 void Show_frmSearchMemberMeasureData() { Show_Stand_In_Window("frmSearchMemberMeasureData", "Export Data"); }
 void Show_frmExternalBlood() { Show_Stand_In_Window("frmExternalBlood", "ELK Blood Manager"); }
-void Show_frmFolderSelect() { Show_Stand_In_Window("frmFolderSelect", "SELECT FOLDER"); }
+// Until the folder picker window is built, the desktop's folder dialog stands in;
+// Cancel leaves the folder as it was.
+void Show_frmFolderSelect() {
+    Fill_LogSave("FUNCTIOM", "Show_frmFolderSelect", 4);
+    const QString chosen = QFileDialog::getExistingDirectory(QApplication::activeWindow(), "SELECT FOLDER",
+                                                             strInterfaceFilePath);
+    if (!chosen.isEmpty()) strInterfaceFilePath = chosen.endsWith('/') ? chosen : chosen + "/";
+}
 
 namespace pending {
 

@@ -82,7 +82,6 @@ TEST_F(MemberFilePoll, FileStillBeingWrittenWaitsUntilItIsComplete) {
     trmCurrencyTime_Timer();
     // The outside program goes on writing between the polls.
     drop("slow.TXT", "5871|KIM|1|1980-05-30|172.5");
-    QFile::setPermissions(readFolder() + "slow.TXT", QFile::ReadOwner | QFile::WriteOwner);
     trmCurrencyTime_Timer();
     EXPECT_TRUE(QFile::exists(readFolder() + "slow.TXT"));
     trmCurrencyTime_Timer();
