@@ -382,7 +382,13 @@ void buildControls() {
     grid->addWidget(member, 0, 0);
     grid->addWidget(exportBox, 1, 0);
     grid->addWidget(names, 0, 1, 2, 1);
-    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(0, 2);
+    grid->setColumnStretch(1, 3);
+    // The combos as wide as their short items, so the window keeps its design width.
+    for (QComboBox* combo : names->findChildren<QComboBox*>()) {
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(combo == f.cobIDFormat ? 3 : 6);
+    }
 
     f.cmdApply = new QPushButton(ini("strInterfaceApply", "Apply"), w);
     f.cmdClose = new QPushButton(ini("strInterfaceClose", "Close"), w);

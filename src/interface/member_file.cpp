@@ -27,6 +27,8 @@
 #include <QListWidget>
 #include <QProgressBar>
 
+#include <cmath>
+
 using platform::DbError;
 using platform::FlexGrid;
 using platform::Recordset;
@@ -321,47 +323,58 @@ int32_t Compare_Update_Member_info_And_Member_Info(FlexGrid* grid, const QString
     return 0;
 }
 
-void selectListRow(FlexGrid* grid, int32_t row) {
+// The row selected and its member in the entry panel (the import loads the
+// panel once, after its last line).
+void selectListRow(FlexGrid* grid, int32_t row, bool fromImport) {
     GridSearchRow_Focus(grid, row, 1);
-    Current_Member_Name_Gender_Machine_Display_SQL(1, grid);
+    if (!fromImport) Current_Member_Name_Gender_Machine_Display_SQL(1, grid);
+}
+
+// The first row of the list without a member index (as Grid_Last_Row_Number
+// finds it, without dispatching events for each row: an import may hold a transaction).
+int32_t firstFreeRow(FlexGrid* grid) {
+    const int rows = grid->Rows();
+    for (int row = 1; row < rows; ++row)
+        if (std::nearbyint(platform::vbVal(grid->TextMatrix(row, 0))) == 0) return row;
+    return rows;
 }
 
 // A member read back from member_info into the next free row of the list.
-void showNewRow(const QString& id, bool inserted) {
+void showNewRow(const QString& id, bool inserted, bool fromImport) {
     FrmTorvanel_Controls& f = frmTorvanel;
     Sql_Query query{"SELECT * FROM member_info", "id_num = ?", {}, {id}};
     Recordset rs = Open_Filtered_Recordset(query);
     if (!rs.IsEOF()) {
         FlexGrid* grid = f.GridMemberInfo;
-        const int32_t row = Grid_Last_Row_Number(grid);
+        const int32_t row = firstFreeRow(grid);
         Grid_Make_Row_Room(grid, row, 375);
         Display_Grid_Member_Info(grid, row, rs);
         DisPlay_TempGrid_Member_Info(f.GridTemporaryMemberData, rs);
-        selectListRow(grid, row);
+        selectListRow(grid, row, fromImport);
     }
     rs.Close();
-    if (inserted) Search_Option_Data_AddItem_To_ListBox_for_Member(byteSearchMemberOption, f.lstSearchContent);
+    // The import refills the search list once, after its last line.
+    if (inserted && !fromImport) Search_Option_Data_AddItem_To_ListBox_for_Member(byteSearchMemberOption, f.lstSearchContent);
 }
 
-void showMember(const Interface_Member_Info_Record& m, bool existed) {
+void showMember(const Interface_Member_Info_Record& m, bool existed, bool fromImport) {
     FrmTorvanel_Controls& f = frmTorvanel;
     if (!f.form || intNUVAUSBState == 5) return;
     const QString id = m.id_num.trimmed();
     if (existed) {
         const int32_t row = Compare_Update_Member_info_And_Member_Info(f.GridMemberInfo, id);
-        if (row > 0 || (f.GridMemberInfo->Rows() > 0 &&
-                        f.GridMemberInfo->TextMatrix(0, 1).trimmed().compare(id, Qt::CaseInsensitive) == 0)) {
+        if (row > 0) {  // row 0 holds the column titles
             const Interface_Member_Info_Record saved = Interface_Member_Info;
             Interface_Member_Info = m;
             Member_Info_For_InterFace_Init();
             const int16_t age = Member_Display_Age(QDate::fromString(m.birthday, "yyyy-MM-dd"));
             Change_Display_Member_Info_Grid(f.GridTemporaryMemberData, f.GridMemberInfo, row, age, true);
             Interface_Member_Info = saved;
-            selectListRow(f.GridMemberInfo, row);
+            selectListRow(f.GridMemberInfo, row, fromImport);
             return;
         }
     }
-    if (!id.isEmpty()) showNewRow(id, !existed);
+    if (!id.isEmpty()) showNewRow(id, !existed, fromImport);
 }
 
 bool existsInTable(const QString& id) {
@@ -370,6 +383,25 @@ bool existsInTable(const QString& id) {
     const bool found = !rs.IsEOF();
     rs.Close();
     return found;
+}
+
+// The statements in one transaction on the open connection (opening the file
+// for each member would cost more than the writing); through the file when the
+// connection is not open.
+bool writeTogether(const std::vector<Db_Statement>& statements) {
+    if (!objTodayMeasureDB.IsOpen()) return Transaction_Execute(Today_Measure_DataBase_Path(), statements);
+    objTodayMeasureDB.BeginTrans();
+    try {
+        for (const Db_Statement& st : statements) {
+            Fill_LogSave("QUERY_BASIC", platform::SQL_Trace_Text(st.sql, st.params), 1);
+            objTodayMeasureDB.Execute(st.sql, st.params, platform::dbFailOnError);
+        }
+        objTodayMeasureDB.CommitTrans();
+        return true;
+    } catch (const DbError&) {
+        objTodayMeasureDB.Rollback();
+        throw;
+    }
 }
 
 }  // namespace
@@ -407,10 +439,10 @@ bool Insert_And_Update_Interface_Member_Info(const Interface_Member_Info_Record&
                                   {id, pname, sex, m.birthday, calory, cm, now.toString("yyyy-MM-dd"),
                                    now.toString("hh:mm:ss")}});
         }
-        if (!Transaction_Execute(Today_Measure_DataBase_Path(), statements)) return false;
+        if (!writeTogether(statements)) return false;
         Interface_Member_Info_Record shown = m;
         shown.id_num = id;
-        showMember(shown, existed);
+        showMember(shown, existed, import);
         return true;
     } catch (const DbError& e) {
         RunTimeErr_LogSave_To_File(name, "Error Code : " + QString::number(e.number) +

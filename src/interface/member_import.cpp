@@ -1,13 +1,15 @@
 #include "interface/member_import.h"
 
+#include "database/database_files.h"
+#include "database/member_queries.h"
 #include "database/settings.h"
-#include "foundation/folders.h"
 #include "foundation/logs.h"
 #include "foundation/progress.h"
 #include "interface/interface_state.h"
 #include "interface/member_file.h"
 #include "interface/spreadsheet_read.h"
 #include "platform/codepage.h"
+#include "platform/dao.h"
 #include "platform/msgbox.h"
 #include "shell/frm_torvanel.h"
 
@@ -42,13 +44,40 @@ struct Import_Progress {
     }
 };
 
+// Lines registered in one transaction: a commit for each line would cost more
+// than the line. Window events run only between batches, while no transaction is open.
+constexpr int kLinesPerBatch = 50;
+
+struct Import_Batch {
+    bool open = false;
+    void begin() {
+        open = objTodayMeasureDB.IsOpen();
+        if (open) objTodayMeasureDB.BeginTrans();
+    }
+    void end() {
+        if (!open) return;
+        open = false;
+        try {
+            objTodayMeasureDB.CommitTrans();
+        } catch (const platform::DbError& e) {
+            RunTimeErr_LogSave_To_File("Interface_MemberInfoFile_Read", Error_Text(e.number, e.description));
+        }
+    }
+    ~Import_Batch() { end(); }
+};
+
 // Checks and registers each line; rejected lines with at least two fields are noted.
 void importLines(const QStringList& lines, Member_File_Layout layout, Import_Result& result) {
     Import_Progress progress(static_cast<int>(lines.size()));
+    Import_Batch batch;
     for (int i = 0; i < lines.size(); ++i) {
-        if (!progress.step(i)) {
-            result.cancelled = true;
-            break;
+        if (i % kLinesPerBatch == 0) {
+            batch.end();
+            if (!progress.step(i)) {
+                result.cancelled = true;
+                break;
+            }
+            batch.begin();
         }
         const Member_File_Check check = Interface_Member_Text_Check(lines[i], layout, true);
         if (check.readError) result.failed = true;
@@ -61,7 +90,12 @@ void importLines(const QStringList& lines, Member_File_Layout layout, Import_Res
             strImportErrorText += QString::number(i + 1) + " line -> " + lines[i] + "\r\n";
         }
     }
+    batch.end();
     progress.step(static_cast<int>(lines.size()));
+    if (result.registered > 0 && frmTorvanel.form) {
+        Search_Option_Data_AddItem_To_ListBox_for_Member(byteSearchMemberOption, frmTorvanel.lstSearchContent);
+        Current_Member_Name_Gender_Machine_Display_SQL(1, frmTorvanel.GridMemberInfo);
+    }
 }
 
 // The copy of the chosen file: BACKUP as stamp + its name, or ERROR as stamp + ".dat"
@@ -153,13 +187,6 @@ Import_Result Checked_Member_Information_File_Exist_State(const QString& strPath
     if (name.contains(".txt")) return Interface_DataFile_Conversion(info.filePath());
     if (name.contains(".xls")) return Interface_Excel_DataFile_Conversion(info.filePath());
     return {};
-}
-
-void mnuImportMemberInformation_Click() {
-    Fill_LogSave("FUNCTIOM", "mnuImportMemberInformation_Click", 4);
-    const QString path = GetFileName(frmTorvanel.form, "Text;Excel Files|*.txt;*.xls;*.xlsx", 1);
-    if (path.trimmed().isEmpty()) return;
-    Checked_Member_Information_File_Exist_State(path);
 }
 
 }  // namespace modImportMemberInformation

@@ -19,8 +19,6 @@ struct Import_Result {
     QString copiedTo;     // where the copy of the chosen file went ("" when none)
 };
 
-// The menu command: asks for the file and imports it.
-void mnuImportMemberInformation_Click();
 // Imports the chosen file by its name: ".txt" (lower case) as text, else ".xls"
 // (also ".xlsx") as a workbook; any other name is ignored.
 Import_Result Checked_Member_Information_File_Exist_State(const QString& strPath);

@@ -43,7 +43,6 @@ namespace pending {
 
 void cmdSendMember_Click() { Show_Stand_In_Window("frmSendMemberInfo", "Send Member"); }
 
-
 void Form_Control_Setting_For_Interface() { Fill_LogSave("FUNCTIOM", "Form_Control_Setting_For_Interface", 4); }
 
 void Get_Member_LifeCorder_Result_Print(double dblMemberIndex, platform::Recordset&, int16_t intPrintFlag) {

@@ -34,7 +34,6 @@ namespace pending {
 // Device link: the member sending.
 void cmdSendMember_Click();
 
-
 // The export of the pedometer sheets: each traces its call only.
 void Form_Control_Setting_For_Interface();
 void Get_Member_LifeCorder_Result_Print(double dblMemberIndex, platform::Recordset& rsMeasure, int16_t intPrintFlag);

@@ -341,7 +341,9 @@ void mnuPGAbout_Click() {
 
 void mnuImportMemberInformation_Click() {
     Fill_LogSave("FUNCTIOM", "mnuImportMemberInformation_Click", 4);
-    modImportMemberInformation::mnuImportMemberInformation_Click();
+    const QString path = GetFileName(frmTorvanel.form, "Text;Excel Files|*.txt;*.xls;*.xlsx", 1);
+    if (path.trimmed().isEmpty()) return;
+    modImportMemberInformation::Checked_Member_Information_File_Exist_State(path);
 }
 
 void mnuUnitSetting_Click() {
