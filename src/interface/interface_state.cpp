@@ -4,3 +4,6 @@ bool tfInterfaceKillState = false;
 int16_t intNUVAUSBState = 1;
 bool tfInterfaceExportRunning = false;
 bool tfResultDrawForInterface = false;
+QString strImportErrorText;
+bool tfInterfaceFileCheckBusy = false;
+bool tfInterfaceManagerWindowOpen = false;

@@ -1,5 +1,7 @@
 #pragma once
 // State of the exchange with the outside program.
+#include <QString>
+
 #include <cstdint>
 
 // Set when a member file asks the program to end.
@@ -14,3 +16,10 @@ extern int16_t intNUVAUSBState;
 // pedometer save set and clear them).
 extern bool tfInterfaceExportRunning;
 extern bool tfResultDrawForInterface;
+
+// The faults the member-file and import readers collect for the warning window.
+extern QString strImportErrorText;
+// True while a poll of the read folder runs.
+extern bool tfInterfaceFileCheckBusy;
+// True from the interface settings window's activation until it closes.
+extern bool tfInterfaceManagerWindowOpen;

@@ -25,6 +25,7 @@
 #include "foundation/model_lists.h"
 #include "foundation/progress.h"
 #include "interface/interface_state.h"
+#include "interface/member_file_poll.h"
 #include "pedometer/lifecorder_link.h"
 #include "pedometer/lifecorder_member_panel.h"
 #include "platform/captions.h"
@@ -812,7 +813,7 @@ void FrmTorvanelWindow::makeControls() {
     f.trmLifeCorder = new QTimer(this);
     f.trmLifeCorder->setObjectName("trmLifeCorder");
     f.trmDataCommandRealTime = &trmDataCommandRealTime();  // the device link's poll, for the whole run
-    connect(f.trmCurrencyTime, &QTimer::timeout, this, [] { pending::trmCurrencyTime_Timer(); });
+    connect(f.trmCurrencyTime, &QTimer::timeout, this, [] { trmCurrencyTime_Timer(); });
     connect(f.trmLifeCorder, &QTimer::timeout, this, trmLifeCorder_Timer);
 
     // Picture buttons and titles follow the mouse.

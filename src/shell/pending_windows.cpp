@@ -6,6 +6,9 @@
 #include "foundation/logs.h"
 #include "platform/msgbox.h"
 
+#include <QApplication>
+#include <QFileDialog>
+
 void Show_Stand_In_Window(const QString& windowName, const QString& windowTitle) {
     Fill_LogSave("FUNCTIOM", "Show_Stand_In_Window " + windowName, 4);
     platform::MsgBox(windowTitle + " (" + windowName + ")\r\n\r\nThis window is not available in this version.",
@@ -25,14 +28,8 @@ void Show_frmPortScan() {
 void Show_frmMemberGraph() { Show_Stand_In_Window("frmMemberGraph", "Graph"); }
 void Show_frmSearchMemberMeasureData() { Show_Stand_In_Window("frmSearchMemberMeasureData", "Export Data"); }
 void Show_frmExternalBlood() { Show_Stand_In_Window("frmExternalBlood", "ELK Blood Manager"); }
-void Show_frmInterfaceManager() { Show_Stand_In_Window("frmInterfaceManager", "Interface Manager"); }
 
 namespace pending {
-
-void Member_Import_From_File() { Show_Stand_In_Window("Member import", "Import member information"); }
-
-
-void trmCurrencyTime_Timer() {}
 
 void Form_Control_Setting_For_Interface() { Fill_LogSave("FUNCTIOM", "Form_Control_Setting_For_Interface", 4); }
 

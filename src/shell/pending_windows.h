@@ -24,17 +24,8 @@ void Show_frmPortScan();  // also what the window does when it closes: ports reo
 void Show_frmMemberGraph();
 void Show_frmSearchMemberMeasureData();
 void Show_frmExternalBlood();
-void Show_frmInterfaceManager();
-// The folder picker: leaves the chosen folder in strInterfaceFilePath.
 
 namespace pending {
-
-// Member import.
-void Member_Import_From_File();
-
-
-// The handlers of the main window's timers.
-void trmCurrencyTime_Timer();
 
 // The export of the pedometer sheets: each traces its call only.
 void Form_Control_Setting_For_Interface();

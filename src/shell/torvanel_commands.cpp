@@ -18,6 +18,8 @@
 #include "foundation/model_lists.h"
 #include "foundation/progress.h"
 #include "foundation/window_helpers.h"
+#include "interface/frm_interface_manager.h"
+#include "interface/member_import.h"
 #include "platform/captions.h"
 #include "platform/flexgrid.h"
 #include "platform/msgbox.h"
@@ -347,7 +349,9 @@ void mnuPGAbout_Click() {
 
 void mnuImportMemberInformation_Click() {
     Fill_LogSave("FUNCTIOM", "mnuImportMemberInformation_Click", 4);
-    pending::Member_Import_From_File();
+    const QString path = GetFileName(frmTorvanel.form, "Text;Excel Files|*.txt;*.xls;*.xlsx", 1);
+    if (path.trimmed().isEmpty()) return;
+    modImportMemberInformation::Checked_Member_Information_File_Exist_State(path);
 }
 
 void mnuUnitSetting_Click() {

@@ -107,8 +107,10 @@ TEST_F(Commands, MenuItemsOpenTheirWindows) {
     };
     for (const auto& [action, window] : cases) {
         platform::msgboxClearShown();
+        // A window that is built opens modally (and is closed at once); a stand-in shows its notice.
+        const Modal_Window_Closer closer;
         action->trigger();
-        EXPECT_EQ(lastWindowShown(), window);
+        EXPECT_EQ(closer.last().isEmpty() ? lastWindowShown() : closer.last(), window);
     }
 }
 

@@ -1,0 +1,199 @@
+#include "interface/member_file_poll.h"
+
+#include "database/settings.h"
+#include "devicelink/link_state.h"
+#include "devicelink/port/analyser_port.h"
+#include "foundation/folders.h"
+#include "foundation/language_ini.h"
+#include "foundation/locale.h"
+#include "foundation/logs.h"
+#include "foundation/model_lists.h"
+#include "foundation/progress.h"
+#include "interface/interface_state.h"
+#include "interface/member_file.h"
+#include "pedometer/frm_lifecorder_data_view.h"
+#include "pedometer/frm_select_lifecorder_member.h"
+#include "pedometer/frm_used_member_lifecorder_cpuno.h"
+#include "pedometer/frm_vuvi_data.h"
+#include "platform/codepage.h"
+#include "platform/msgbox.h"
+#include "platform/vbformat.h"
+#include "settings/manager_option.h"
+#include "settings/result_paper_option.h"
+#include "sheets/engine/sheet_state.h"
+#include "shell/frm_duplicate_member.h"
+#include "shell/frm_torvanel.h"
+#include "shell/member_search.h"
+#include "shell/new_member_dialog.h"
+#include "shell/pending_windows.h"
+#include "shell/torvanel_commands.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QLabel>
+#include <QStatusBar>
+
+namespace {
+
+// Size and time of change of each file at the poll before.
+struct File_Signature {
+    int64_t size = -1;
+    QDateTime changed;
+    bool operator==(const File_Signature& o) const { return size == o.size && changed == o.changed; }
+};
+QHash<QString, File_Signature>& seenFiles() {
+    static QHash<QString, File_Signature> seen;
+    return seen;
+}
+
+// A window the poll must not disturb is open.
+bool windowOpen() {
+    const bool flags[] = {tfNewMemberInfoWindowOpen,      tfDuplicateMemberWindowOpen,
+                          tfLogoTransWindowOpen,          tfMemberResultPageWindowOpen,
+                          tfMeasureResultWindowOpen,      tfManagerOptionWindowOpen,
+                          tfSendMemberInfoWindowOpen,     tfVuviDataWindowOpen,
+                          tfSelectLifeCorderMemberWindowOpen, tfUsedMemberLifeCorderCpuNoWindowOpen,
+                          tfLifeCorderDataViewWindowOpen, tfResultPaperOptionWindowOpen,
+                          tfInterfaceManagerWindowOpen,   tfWarningMessageOpen};
+    for (bool open : flags)
+        if (open) return true;
+    // Every other dialog of the program (port scan, logo editor, graphs, printing) is modal.
+    return QApplication::activeModalWidget() != nullptr;
+}
+
+void showClock() {
+    QLabel* panel = frmTorvanel.stsBarPanel[2];
+    if (!panel) return;
+    const QDateTime now = QDateTime::currentDateTime();
+    panel->setText(platform::vbFormatDate(now.date(), strDateFormat) + "     " +
+                   platform::vbFormatTime(now.time(), strTimeFormat));
+}
+
+void blinkBloodIndicator() {
+    FrmTorvanel_Controls& f = frmTorvanel;
+    if (!tfCom2PortOpen || !tfUseCardState || !f.imgBloodConnectionIcon || !f.lblBloodDataDisplayComment) return;
+    static bool second = false;
+    const bool shown = tfBloodDataReceived && byteBloodDataWaitState == 1;
+    f.imgBloodConnectionIcon->setVisible(shown);
+    f.lblBloodDataDisplayComment->setVisible(shown);
+    if (!shown) return;
+    second = !second;
+    f.lblBloodDataDisplayComment->setText(GetString_ofINI("ELK_BLOODP_MACHINE", "strBloodDataStandByString", ""));
+    f.lblBloodDataDisplayComment->setStyleSheet(second ? "color: yellow" : "color: white");
+}
+
+bool Move_Member_File(const QString& path, const QString& target) {
+    if (!QFile::copy(path, target)) {
+        RunTimeErr_LogSave("Interface_DataFile_Conversion", "Cannot copy " + path + " to " + target);
+        return false;
+    }
+    if (!QFile::remove(path)) {
+        RunTimeErr_LogSave("Interface_DataFile_Conversion", "Cannot delete " + path);
+        return false;
+    }
+    return true;
+}
+
+void showWarning() {
+    QDialog* warning = Load_frmWarningMessage(strImportErrorText, frmTorvanel.form);
+    if (warning) warning->exec();
+}
+
+// Whether the member goes to the analyser after its registration.
+void Send_After_Registration() {
+    if (byteLinkTransferState != 0 || tfOptionSaveAndTrans) return;
+    const QString model = strSelectMachine.trimmed().toUpper();
+    if (Is_One_Of(model, {"NUVA", "NUVEK", "TRELLIMAR 520", "TRELLIMAR 527", "BREV 240", "EZA 461", "EZA 868"}) &&
+        byteMachineProcessState != 0 && byteMachineProcessState != 6) {
+        QString text = GetString_ofINI("INI_Nuva_Nuvek_STATE_TORVANELFRM", "strSendMemberImpossible", "");
+        if (text.isEmpty()) text = "Member transmission is possible at the initial display of main body.";
+        platform::MsgBox(text, platform::vbCritical, QCoreApplication::applicationName());
+        return;
+    }
+    pending::cmdSendMember_Click();
+}
+
+}  // namespace
+
+void Interface_DataFile_Conversion(const QString& strFilePath, const QString& strFileName, int64_t lngFileSize) {
+    const char* const name = "Interface_DataFile_Conversion";
+    Fill_LogSave("FUNCTIOM", QString(name) + " " + strFileName, 4);
+    const QTime opened = QTime::currentTime();
+    const QString stamp = Interface_File_Stamp(opened);
+    strImportErrorText.clear();
+    QFile file(strFilePath);
+    Member_File_Check check;
+    bool readable = lngFileSize <= kMemberFileSizeLimit && file.open(QIODevice::ReadOnly);
+    if (readable) {
+        const QByteArray bytes = file.read(kMemberFileSizeLimit + 1);
+        file.close();
+        readable = bytes.size() <= kMemberFileSizeLimit;
+        if (readable) {
+            const QString text = platform::decodeCodePage(bytes, platform::codePageForCountry(strMultiCountry));
+            check = Interface_Member_Text_Check(text, Interface_Member_File_Layout(), false);
+        }
+    }
+    if (!readable) RunTimeErr_LogSave(name, "Cannot read " + strFilePath + " (unreadable or too large)");
+
+    const QDate today = QDate::currentDate();
+    if (!check.valid && !check.kill) {
+        // A file that could not be read is rejected too: its member would be lost unseen.
+        if (!Move_Member_File(strFilePath, Interface_Dated_Target(true, stamp, ".dat", today))) return;
+        strImportErrorText = strFilePath + "\r\n" + check.messages;
+        showWarning();
+        return;
+    }
+    if (!Move_Member_File(strFilePath, Interface_Dated_Target(false, stamp, strFileName, today))) return;
+
+    if (strSelectMachine.trimmed().toUpper() == "TRELLIMAR 520" && tfCurrentIsKgLb) {
+        tfCurrentIsKgLb = false;
+        fuWeight_DesplaySetting();
+    }
+    if (check.kill) {
+        tfInterfaceKillState = true;
+        Fill_LogSave("FUNCTIOM", "KILL requested by " + strFileName, 1);
+        cmdProgramExit_Click();
+        return;
+    }
+    // The export of the next measurement takes the requested result file name from here.
+    Interface_Member_Info = check.member;
+    if (Insert_And_Update_Interface_Member_Info(check.member)) Send_After_Registration();
+}
+
+void Checked_Interface_File_Exist_State() {
+    Fill_LogSave("FUNCTIOM", "Checked_Interface_File_Exist_State", 4);
+    const QString folder = strInterfaceReadFilePath.trimmed();
+    QHash<QString, File_Signature>& seen = seenFiles();
+    QHash<QString, File_Signature> now;
+    for (const QString& fileName : Matching_Files(folder, "*.TXT")) {
+        const QFileInfo info(QDir(folder).filePath(fileName));
+        // Only regular files: a link could make the backup copy any readable file.
+        if (info.isSymLink() || !info.isFile()) continue;
+        const File_Signature signature{info.size(), info.lastModified()};
+        if (seen.value(fileName) == signature) {
+            Interface_DataFile_Conversion(info.filePath(), fileName, signature.size);
+            if (tfInterfaceKillState) return;
+            QCoreApplication::processEvents();
+            if (QFileInfo::exists(info.filePath())) now.insert(fileName, signature);
+        } else {
+            now.insert(fileName, signature);
+        }
+    }
+    seen = now;
+}
+
+void trmCurrencyTime_Timer() {
+    showClock();
+    blinkBloodIndicator();
+    const bool pollAllowed = !windowOpen() || strSelectMachine.trimmed().toUpper() == "SUVO RUNO";
+    if (tfCheckMemberInfoFile && pollAllowed && !tfInterfaceFileCheckBusy && !tfInterfaceKillState &&
+        !strInterfaceReadFilePath.trimmed().isEmpty() && QFileInfo(strInterfaceReadFilePath.trimmed()).isDir()) {
+        tfInterfaceFileCheckBusy = true;
+        Checked_Interface_File_Exist_State();
+        tfInterfaceFileCheckBusy = false;
+    }
+}

@@ -1,0 +1,182 @@
+// Member import from text files and workbooks: lines and rows, the copies of
+// the chosen file, names that survive, the worksheet's row and column rules.
+#include "member_file_fixture.h"
+#include "support/modal_answer.h"
+
+#include "database/settings.h"
+#include "foundation/folders.h"
+#include "interface/interface_state.h"
+#include "interface/member_file.h"
+#include "interface/member_import.h"
+#include "interface/spreadsheet_read.h"
+#include "platform/codepage.h"
+#include "platform/msgbox.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+
+#include <xlsxwriter.h>
+
+namespace {
+
+using namespace modImportMemberInformation;
+
+class MemberImport : public InterfaceTest {
+protected:
+    void SetUp() override {
+        InterfaceTest::SetUp();
+        strMultiCountry = "KOREA";
+        strSelectMachine = "DELKAR DORE II";
+    }
+    QString write(const QString& name, const QByteArray& bytes) {
+        QFile file(root + name);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return root + name;
+    }
+};
+
+const char* const kOddName = "O'Neil; \"Kim\" 김철수";
+
+TEST_F(MemberImport, TextFileRegistersItsValidLinesAndIsCopiedToBackup) {
+    load();
+    const QString lines = QString("5871|KIM|1|1980-05-30|172.5\r\n"
+                                  "5872||0|1981-01-02|160\r\n"    // no name: rejected, noted
+                                  "\r\n"                          // empty: skipped
+                                  "5873|%1|0|1982-03-04|165.5|3\r\n"
+                                  "5874|LEE|1|1983-05-06|180")
+                              .arg(QString::fromUtf8(kOddName));
+    const QString path = write("members.txt", platform::encodeCodePage(lines, "CP949"));
+    const Import_Result result = Checked_Member_Information_File_Exist_State(path);
+    EXPECT_EQ(result.registered, 3);
+    EXPECT_EQ(result.rejected, 1);
+    EXPECT_FALSE(result.failed);
+    EXPECT_EQ(memberCount(), 3);
+    EXPECT_EQ(memberColumn("005873", "pname"), QString::fromUtf8(kOddName));
+    EXPECT_EQ(memberColumn("005873", "calory"), "3");
+    EXPECT_EQ(memberColumn("005873", "IsKgLb"), "0");
+    EXPECT_TRUE(strImportErrorText.startsWith("2 line -> 5872||0|1981-01-02|160")) << strImportErrorText.toStdString();
+    EXPECT_TRUE(QFile::exists(path));  // the chosen file itself stays
+    const QStringList backup = datedFiles(false);
+    ASSERT_EQ(backup.size(), 1);
+    EXPECT_TRUE(backup[0].endsWith("members.txt"));
+    EXPECT_TRUE(platform::msgboxShown().empty());
+}
+
+TEST_F(MemberImport, OnlyLowerCaseTxtAndXlsNamesStartAnImport) {
+    load();
+    for (const char* name : {"MEMBERS.TXT", "members.csv"}) {
+        const Import_Result result =
+            Checked_Member_Information_File_Exist_State(write(name, "5871|KIM|1|1980-05-30|172.5"));
+        EXPECT_EQ(result.registered, 0) << name;
+        EXPECT_TRUE(result.copiedTo.isEmpty()) << name;
+    }
+    EXPECT_EQ(memberCount(), 0);
+}
+
+// The members as an .xlsx (libxlsxwriter).
+void writeXlsx(const QString& path) {
+    lxw_workbook* wb = workbook_new(path.toUtf8().constData());
+    lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+    lxw_format* date = workbook_add_format(wb);
+    format_set_num_format(date, "yyyy-mm-dd");
+    lxw_datetime birthday = {1980, 5, 30, 0, 0, 0};
+    worksheet_write_number(ws, 0, 0, 5871, nullptr);
+    worksheet_write_string(ws, 0, 1, kOddName, nullptr);
+    worksheet_write_number(ws, 0, 2, 1, nullptr);
+    worksheet_write_datetime(ws, 0, 3, &birthday, date);
+    worksheet_write_number(ws, 0, 4, 172.5, nullptr);
+    worksheet_write_string(ws, 1, 0, "5872", nullptr);
+    worksheet_write_string(ws, 1, 1, "LEE", nullptr);
+    worksheet_write_string(ws, 1, 2, "0", nullptr);
+    worksheet_write_string(ws, 1, 3, "1981-01-02", nullptr);
+    worksheet_write_string(ws, 1, 4, "160", nullptr);
+    workbook_close(wb);
+}
+
+// The same rows saved as an .xls (BIFF8) by LibreOffice from the workbook above.
+void copyXls(const QString& path) {
+    ASSERT_TRUE(QFile::copy(QString(TORVANEL_TEST_DATA_DIR) + "/interface/members.xls", path));
+}
+
+TEST_F(MemberImport, WorkbooksImportTheirRows) {
+    load();
+    const std::pair<const char*, void (*)(const QString&)> books[] = {{"members.xlsx", writeXlsx},
+                                                                     {"members.xls", copyXls}};
+    for (const auto& [name, make] : books) {
+        SCOPED_TRACE(name);
+        const QString path = root + name;
+        make(path);
+        Import_Result result;
+        // A failed import would show the warning window; the answer closes it.
+        Answer_Modals({{"frmWarningMessage", [](QWidget* w) { w->close(); }}},
+                      [&] { result = Checked_Member_Information_File_Exist_State(path); }, 3000);
+        EXPECT_EQ(strImportErrorText, "");
+        EXPECT_EQ(result.registered, 2);
+        EXPECT_FALSE(result.failed);
+        EXPECT_EQ(memberColumn("005871", "height"), "172.5");
+        EXPECT_EQ(memberColumn("005871", "birthday"), "1980-05-30");
+        EXPECT_TRUE(memberColumn("005871", "pname").startsWith("O'Neil; \"Kim\""));
+        EXPECT_EQ(memberColumn("005872", "sungbyul"), "0");
+        EXPECT_TRUE(result.copiedTo.endsWith(name));
+    }
+    EXPECT_EQ(memberColumn("005871", "pname"), QString::fromUtf8(kOddName));  // the .xls ran last and updated it
+    EXPECT_EQ(memberCount(), 2);
+}
+
+TEST_F(MemberImport, UnreadableWorkbookFailsToTheErrorFolderWithAWarning) {
+    load();
+    const QString path = write("broken.xlsx", "PK\x03\x04 not really a zip");
+    Import_Result result;
+    QString warning;
+    Answer_Modals({{"frmWarningMessage",
+                    [&](QWidget* w) {
+                        warning = w->findChild<QPlainTextEdit*>("txtWarningMessage")->toPlainText();
+                        w->close();
+                    }}},
+                  [&] { result = Checked_Member_Information_File_Exist_State(path); });
+    EXPECT_TRUE(result.failed);
+    ASSERT_FALSE(platform::msgboxShown().empty());
+    EXPECT_TRUE(platform::msgboxShown().front().text.startsWith("fuReadExcelData : "));
+    EXPECT_TRUE(warning.startsWith(path));
+    EXPECT_TRUE(result.copiedTo.endsWith(".dat"));
+    EXPECT_TRUE(result.copiedTo.startsWith(Install_Folder("INTERFACE/INTERFACE ERROR")));
+}
+
+TEST_F(MemberImport, CopiesStayInsideTheirDatedFolder) {
+    const QDate day(2026, 12, 15);
+    const QString folder = Install_Folder("INTERFACE/INTERFACE BACKUP") + "20261215/";
+    for (const char* name : {"../../x", "/etc/passwd", "a\\..\\..\\b.txt", ".."}) {
+        const QString target = Interface_Dated_Target(false, "95742", name, day);
+        EXPECT_EQ(QFileInfo(target).absolutePath() + "/", folder) << name;
+    }
+    // A taken name gets a number instead of replacing the earlier copy.
+    QFile first(Interface_Dated_Target(true, "95742", ".dat", day));
+    ASSERT_TRUE(first.open(QIODevice::WriteOnly));
+    first.close();
+    EXPECT_TRUE(Interface_Dated_Target(true, "95742", ".dat", day).endsWith("/95742_1.dat"));
+}
+
+TEST(WorksheetRows, RowOneSetsTheColumnsAndColumnAEndsTheRows) {
+    const auto sheet = [](std::initializer_list<QStringList> rows) { return std::vector<QStringList>(rows); };
+    struct Case {
+        std::vector<QStringList> cells;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {sheet({{"1", "A", "1", "d", "170", "", "x"}, {"2", "B", "0", "d", "160", "3", "y"}}),
+         {"1|A|1|d|170", "2|B|0|d|160"}},
+        {sheet({{"1", "A", "1", "d", "170"}, {"2", "B", "", "d", "160"}}), {"1|A|1|d|170", "2|B|||"}},
+        {sheet({{"1", "A", "1", "d", "170"}, {"", "B", "0", "d", "160"}, {"3", "C", "0", "d", "160"}}),
+         {"1|A|1|d|170"}},
+        {sheet({{"1", "A", "1", "d"}, {"2", "B", "0", "d", "160"}}), {"1|A|1|d", "2|B|0|d"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Worksheet_Rows_As_Lines(c.cells, '|'), c.lines) << c.lines.join(" / ").toStdString();
+
+    std::vector<QStringList> many(600, QStringList{"1", "A", "1", "d", "170"});
+    EXPECT_EQ(Worksheet_Rows_As_Lines(many, '|').size(), 501);
+}
+
+}  // namespace
