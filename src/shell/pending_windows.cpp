@@ -14,8 +14,6 @@ void Show_Stand_In_Window(const QString& windowName, const QString& windowTitle)
 
 void Show_frmBackUp() { Show_Stand_In_Window("frmBackUp", "DataBase Backup"); }
 void Show_frmRestore() { Show_Stand_In_Window("frmRestore", "DataBase Restore"); }
-void Show_frmLogoMaker() { Show_Stand_In_Window("frmLogoMaker", "Logo Maker"); }
-void Show_frmLogoTrans() { Show_Stand_In_Window("frmLogoTrans", "Logo Transfer"); }
 
 void Show_frmPortScan() {
     Show_Stand_In_Window("frmPortScan", "Port Scan");

@@ -1,10 +1,13 @@
 #include "devicelink/dispatch/reply_routes.h"
 
+#include "devicelink/link_state.h"
+#include "devicelink/logo/logo_transfer.h"
 #include "foundation/logs.h"
 
-// The transfers come with their own module; until then a reply code changes
-// nothing. The machine-state routes live in control/machine_states.
+// Each transfer comes with its own rules; the machine-state routes live in
+// control/machine_states.
 
-void Transfer_Reply_Code_Rules(Link_Model_Group, const QString&) {
+void Transfer_Reply_Code_Rules(Link_Model_Group group, const QString& field) {
     Fill_LogSave("FUNCTIOM", "Transfer_Reply_Code_Rules", 4);
+    if (byteLinkTransferState == 2) Logo_Transfer_Reply_Code_Rules(group, field);
 }
