@@ -109,10 +109,16 @@ void refreshControls() {
     f.picPaint->update();
 }
 
-// Shows the option panels of the current tool.
+// Shows the option panels and the canvas cursor of the current tool.
 void toolPanels() {
+    const int tool = frmLogoMaker.editor.tool;
+    if (frmLogoMaker.picPaint)
+        frmLogoMaker.picPaint->setCursor(tool == kToolSelect ? Qt::ArrowCursor
+                                         : tool == kToolText ? Qt::IBeamCursor
+                                         : tool == kToolFill || tool == kToolPickColor ? Qt::PointingHandCursor
+                                                                                        : Qt::CrossCursor);
     for (const Tool_Button_Row& row : kToolButtons) {
-        if (row.tool != frmLogoMaker.editor.tool) continue;
+        if (row.tool != tool) continue;
         if (parts.fraOptDot) parts.fraOptDot->setVisible(row.dot);
         if (parts.fraOptFill) parts.fraOptFill->setVisible(row.fill);
         if (parts.fraBrush) parts.fraBrush->setVisible(row.brush);
@@ -319,10 +325,14 @@ void buildMenus(QDialog* form) {
     bar->setGeometry(0, 0, 14025 / kTwips, 22);
 }
 
-QToolButton* smallButton(QWidget* parent, const QString& text, int x, int y, int w, int h) {
+// A button of an option panel: one of its group is down, `chosen` at load.
+QToolButton* smallButton(QWidget* parent, const QString& text, int x, int y, int w, int h, bool chosen = false) {
     auto* b = new QToolButton(parent);
     b->setText(text);
     b->setGeometry(x, y, w, h);
+    b->setCheckable(true);
+    b->setAutoExclusive(true);
+    b->setChecked(chosen);
     return b;
 }
 
@@ -349,7 +359,7 @@ void buildTools(QDialog* form) {
     parts.fraOptDot->setObjectName("fraOptDot");
     parts.fraOptDot->setGeometry(60, 8, 48, 82);
     for (int i = 0; i < 8; ++i) {
-        QToolButton* b = smallButton(parts.fraOptDot, QString::number(i + 1), 2 + (i % 2) * 22, 2 + (i / 2) * 20, 21, 19);
+        QToolButton* b = smallButton(parts.fraOptDot, QString::number(i + 1), 2 + (i % 2) * 22, 2 + (i / 2) * 20, 21, 19, i == 0);
         b->setObjectName(QString("shpDot_%1").arg(i));
         QObject::connect(b, &QToolButton::clicked, [i] {
             Logo_Set_Dot_Size(frmLogoMaker.editor, i);
@@ -361,7 +371,7 @@ void buildTools(QDialog* form) {
     parts.fraOptFill->setGeometry(60, 92, 48, 70);
     const char* fillNames[] = {"outline", "both", "fill"};
     for (int i = 0; i < 3; ++i) {
-        QToolButton* b = smallButton(parts.fraOptFill, fillNames[i], 2, 2 + i * 22, 44, 20);
+        QToolButton* b = smallButton(parts.fraOptFill, fillNames[i], 2, 2 + i * 22, 44, 20, i == 0);
         b->setObjectName(QString("shpRect_%1").arg(i));
         QObject::connect(b, &QToolButton::clicked, [i] { frmLogoMaker.editor.fillOption = i; });
     }
@@ -370,7 +380,7 @@ void buildTools(QDialog* form) {
     parts.fraBrush->setGeometry(60, 92, 48, 104);
     const char* brushes[] = {"■", "●", "□", "○", "+", "×", "/", "\\", "-", "|"};
     for (int i = 0; i < 10; ++i) {
-        QToolButton* b = smallButton(parts.fraBrush, QString::fromUtf8(brushes[i]), 2 + (i % 2) * 22, 2 + (i / 2) * 20, 21, 19);
+        QToolButton* b = smallButton(parts.fraBrush, QString::fromUtf8(brushes[i]), 2 + (i % 2) * 22, 2 + (i / 2) * 20, 21, 19, i == 0);
         b->setObjectName(QString("imgBrush_%1").arg(i));
         QObject::connect(b, &QToolButton::clicked, [i] { frmLogoMaker.editor.brushShape = i; });
     }
@@ -462,7 +472,6 @@ QDialog* loadForm(QWidget* owner) {
                                         "Make Logo File ( 24 Bit )", 128, logo);
     f.picPaint->setObjectName("picPaint");
     f.picPaint->setFocusPolicy(Qt::StrongFocus);
-    f.picPaint->setCursor(Qt::CrossCursor);
     f.picTransLogoFile = framedBox<QLabel>(form, f.fraTransLogoFile, "fraTransLogoFile", "strDeviceLogo",
                                            "Real Trans File - Preview ( 1 Bit  )", 128 + 6015 / kTwips + 8, logo);
     f.picTransLogoFile->setObjectName("picTransLogoFile");

@@ -140,7 +140,7 @@ TEST_F(LogoTransferTest, EachFamilyPutsItsFramesAndPictureOnTheWire) {
     EXPECT_TRUE(platform::msgboxShown().empty());
 }
 
-TEST_F(LogoTransferTest, SinglePacketFrameHeaderAndPolarity) {
+TEST_F(LogoTransferTest, PictureBytesByPolarity) {
     strSelectMachine = "NUVA";
     imgLogoTransCanvas = QImage(296, 96, QImage::Format_RGB32);
     imgLogoTransCanvas.fill(Qt::white);
@@ -186,6 +186,24 @@ TEST_F(LogoTransferTest, SilentAnalyserLeavesTheTransferOpenUntilAMeasurementArr
     a.sim.sendMeasurement();
     EXPECT_TRUE(waitFor([&] { return a.countFromProgram(kPositive) == 1; }, 5000));
     EXPECT_EQ(byteLinkTransferState, 0);
+}
+
+TEST_F(LogoTransferTest, QmtWithoutTheOneBitLogoSendsNothingAndTurnsTheButtonOff) {
+    PtyAnalyser& a = ready("MIRDA 4.4 DORE");
+    QFile::remove(Logo_Mono_File_Path());
+    bool enabled = true;
+    Answer_Modals({{"frmLogoTrans", [&](QWidget* w) {
+                        frmLogoTrans.cmdTransLogoFile->click();
+                        enabled = frmLogoTrans.cmdTransLogoFile->isEnabled();
+                        w->close();
+                    }}},
+                  Show_frmLogoTrans);
+    EXPECT_FALSE(enabled);
+    runEventsFor(100);
+    EXPECT_TRUE(a.sim.fromProgram().empty());
+    ASSERT_EQ(platform::msgboxShown().size(), 1u);
+    EXPECT_EQ(platform::msgboxShown()[0].text, "Not Exist Logo File. \r\n\r\n => PATH : " + Logo_Mono_File_Path() +
+                                                   "\r\n\r\nAfter Make Logo File, Please Logo Trans.");
 }
 
 TEST_F(LogoTransferTest, WithoutTheColourLogoTheSendButtonIsOff) {
