@@ -43,6 +43,7 @@ public:
     using QDialog::QDialog;
 
 protected:
+    void reject() override { close(); }
     bool event(QEvent* ev) override {
         if (ev->type() == QEvent::WindowActivate) tfLogoTransWindowOpen = true;
         return QDialog::event(ev);
