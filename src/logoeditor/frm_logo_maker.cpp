@@ -198,9 +198,13 @@ protected:
             resize(std::max(20, fontMetrics().horizontalAdvance("  " + text() + "M")), fontMetrics().height() + 2);
         if (!isVisible() && frmLogoMaker.picPaint) frmLogoMaker.picPaint->setFocus();
     }
+    // Losing the focus places the text, except to a press on the canvas with
+    // the Text tool, which moves the box there with its text.
     void focusOutEvent(QFocusEvent* ev) override {
         QLineEdit::focusOutEvent(ev);
-        if (isVisible() && frmLogoMaker.form && frmLogoMaker.form->isVisible()) Logo_Text_Place();
+        const bool moving = ev->reason() == Qt::MouseFocusReason && frmLogoMaker.editor.tool == kToolText &&
+                            QApplication::focusWidget() == frmLogoMaker.picPaint;
+        if (!moving && isVisible() && frmLogoMaker.form && frmLogoMaker.form->isVisible()) Logo_Text_Place();
     }
 };
 
@@ -612,7 +616,9 @@ void mnuPrint_Click() {
     PlaceSelection(f.editor);
     QPainter page;
     if (!page.begin(&printer)) return ShowErrMessage(2);
-    page.drawImage(0, 0, f.editor.canvas);
+    // At its own size on the page: screen pixels of 96 dots an inch.
+    const double scale = printer.resolution() / 96.0;
+    page.drawImage(QRectF(0, 0, f.editor.canvas.width() * scale, f.editor.canvas.height() * scale), f.editor.canvas);
     page.end();
     refreshControls();
 }

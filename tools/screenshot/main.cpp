@@ -2,20 +2,25 @@
 // program and saves a picture of the screen. Meant for a display such as Xvfb:
 //
 //   xvfb-run -a -s "-screen 0 1280x1024x24" torvanel-screenshot --out sheet.png \
-//       [--model "DELKAR DORE II"] [--country ENGLISH] [--tab 0]
+//       [--model "DELKAR DORE II"] [--country ENGLISH] [--tab 0] [--logo]
 //
 // A fresh installation is made in a temporary folder with the model and country
 // chosen; the program starts as usual (login with the default user), the member
 // 123 is registered, the analyser simulator sends a measurement over a
 // pseudo-terminal, the member is chosen and RESULT PAGE pressed; the screen is
-// saved once the sheet window has drawn its pages.
+// saved once the sheet window has drawn its pages. With --logo the way is the
+// logo's instead: MAKE LOGO, a logo drawn with the mouse and saved (the first
+// picture), then "Trans Logo" and the send button, and the transfer window once
+// the analyser has taken the logo (the second picture, "-trans" before ".png").
 #include "analyser_sim.h"
 
 #include "database/database_files.h"
 #include "database/log_user_pedometer_tables.h"
 #include "database/settings.h"
 #include "foundation/folders.h"
+#include "devicelink/logo/frm_logo_trans.h"
 #include "foundation/member_id.h"
+#include "logoeditor/frm_logo_maker.h"
 #include "platform/dao.h"
 #include "platform/flexgrid.h"
 #include "platform/paths.h"
@@ -30,9 +35,12 @@
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QTabWidget>
@@ -74,6 +82,66 @@ QWidget* topLevel(const char* name) {
 // The member's ID as the installation writes it (padded to its ID length).
 QString memberId() { return Get_ID_Format("123", QString(std::max(intUsedIDNumberLength, 0), '0')); }
 
+void saveScreen(const QString& out) {
+    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+    if (!screen.save(out)) std::fprintf(stderr, "torvanel-screenshot: cannot write %s\n", qPrintable(out));
+}
+
+void mouse(QWidget* w, QEvent::Type type, QPoint at) {
+    QMouseEvent ev(type, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                   type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &ev);
+}
+
+// A drag on the canvas with the tool `tool` (a tool box button).
+void drawWith(int tool, QPoint from, QPoint to) {
+    if (auto* b = frmLogoMaker.form->findChild<QAbstractButton*>(QString("optTools_%1").arg(tool))) b->click();
+    QWidget* canvas = frmLogoMaker.picPaint;
+    mouse(canvas, QEvent::MouseButtonPress, from);
+    for (int i = 1; i <= 8; ++i) mouse(canvas, QEvent::MouseMove, from + (to - from) * i / 8);
+    mouse(canvas, QEvent::MouseButtonRelease, to);
+}
+
+// MAKE LOGO, a drawn logo saved; Trans Logo, the send button, the completion.
+void logoWay(analyser_sim::Analyser& analyser, const QString& out) {
+    QString trans = out;
+    trans.replace(QRegularExpression("(\\.png)?$"), "-trans.png");
+    waitThen("the logo editor", [out] {
+        if (!frmLogoMaker.form || !frmLogoMaker.form->isVisible()) return false;
+        drawWith(kToolRectangle, {8, 8}, {60, 50});
+        drawWith(kToolFill, {30, 30}, {30, 30});
+        drawWith(kToolEllipse, {70, 10}, {120, 55});
+        drawWith(kToolLine, {130, 50}, {200, 8});
+        drawWith(kToolPencil, {205, 50}, {230, 20});
+        drawWith(kToolText, {140, 30}, {140, 30});
+        frmLogoMaker.txtText->setText("TORVANEL");
+        QKeyEvent enter(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(frmLogoMaker.txtText, &enter);
+        mnuSave_Click();
+        QTimer::singleShot(300, [out] {
+            saveScreen(out);
+            frmLogoMaker.cmdLogoTrans->click();
+        });
+        return true;
+    });
+    waitThen("the transfer window", [&analyser, trans] {
+        if (!frmLogoTrans.form || !frmLogoTrans.form->isVisible()) return false;
+        frmLogoTrans.cmdTransLogoFile->click();
+        waitThen("the analyser's logo", [&analyser, trans] {
+            if (!analyser.receivedLogo || !frmLogoTrans.lblLogoStateDispaly ||
+                frmLogoTrans.lblLogoStateDispaly->text() == "Logo Trans Process")
+                return false;
+            QTimer::singleShot(500, [trans] {
+                saveScreen(trans);
+                frmLogoTrans.form->close();
+                QCoreApplication::exit(0);
+            });
+            return true;
+        });
+        return true;
+    });
+}
+
 bool measurementSaved() {
     if (!objTodayMeasureDB.IsOpen()) return false;
     return objTodayMeasureDB.OpenRecordset("SELECT COUNT(*) FROM member_data").Fields(0).toInt() > 0;
@@ -90,6 +158,7 @@ int main(int argc, char** argv) {
     parser.addOption({"model", "Analyser model.", "model", "DELKAR DORE II"});
     parser.addOption({"country", "Country setting.", "country", "ENGLISH"});
     parser.addOption({"tab", "Tab of the sheet window to show.", "n", "0"});
+    parser.addOption({"logo", "Draw a logo in the logo editor and send it instead."});
     parser.addOption({"program-dir", "Program folder (Language.ini, DATAFILE).", "dir", TORVANEL_PROGRAM_FILES});
     parser.process(app);
     if (!parser.isSet("out")) parser.showHelp(2);
@@ -139,6 +208,17 @@ int main(int argc, char** argv) {
         login->findChild<QPushButton*>("cmdOK")->click();
         return true;
     });
+    if (parser.isSet("logo")) {
+        waitThen("the main window", [&] {
+            if (!frmTorvanel.form || !frmTorvanel.form->isVisible()) return false;
+            QTimer::singleShot(0, cmdSelectSQLDatabase_Click);  // MAKE LOGO, modal
+            logoWay(analyser, out);
+            return true;
+        });
+        const int rc = app.exec();
+        Torvanel_Software_Terminate();
+        return rc;
+    }
     waitThen("the main window", [&] {  // the member, then the analyser's measurement
         if (!frmTorvanel.form || !frmTorvanel.form->isVisible() || !objTodayMeasureDB.IsOpen()) return false;
         objTodayMeasureDB.Execute(
