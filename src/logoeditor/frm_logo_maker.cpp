@@ -340,13 +340,43 @@ QToolButton* smallButton(QWidget* parent, const QString& text, int x, int y, int
     return b;
 }
 
+// The picture of a tool button, drawn: what the tool draws.
+QIcon toolIcon(int tool) {
+    QPixmap pixmap(18, 18);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setPen(QPen(Qt::black, 1));
+    switch (tool) {
+    case kToolSelect: p.setPen(QPen(Qt::black, 1, Qt::DotLine)); p.drawRect(2, 3, 13, 11); break;
+    case kToolPickColor: p.drawLine(3, 15, 12, 6); p.setBrush(Qt::black); p.drawEllipse(11, 2, 5, 5); break;
+    case kToolEraser: p.setBrush(Qt::white); p.drawRect(2, 6, 13, 7); break;
+    case kToolFill: p.setBrush(Qt::black); p.drawPolygon(QPolygon({{3, 8}, {9, 2}, {15, 8}, {9, 14}})); break;
+    case kToolPencil: p.setPen(QPen(Qt::black, 2)); p.drawLine(3, 15, 14, 4); break;
+    case kToolLine: p.drawLine(2, 15, 15, 2); break;
+    case kToolRectangle: p.drawRect(2, 4, 13, 10); break;
+    case kToolEllipse: p.drawEllipse(2, 4, 13, 10); break;
+    case kToolText: p.setFont(QFont("Times New Roman", 12, QFont::Bold)); p.drawText(pixmap.rect(), Qt::AlignCenter, "A"); break;
+    case kToolArrow: p.drawLine(3, 14, 14, 3); p.drawLine(14, 3, 8, 3); p.drawLine(14, 3, 14, 9); break;
+    case kToolAirBrush:
+        for (const QPoint& dot : {QPoint(5, 5), QPoint(9, 4), QPoint(12, 7), QPoint(6, 10), QPoint(10, 11), QPoint(13, 13), QPoint(4, 14)})
+            p.drawPoint(dot);
+        break;
+    case kToolRoundedRectangle: p.drawRoundedRect(2, 4, 13, 10, 4, 4); break;
+    case kToolPolygon: p.drawPolygon(QPolygon({{2, 12}, {7, 2}, {15, 6}, {12, 15}})); break;
+    case kToolBrush: p.setBrush(Qt::black); p.drawEllipse(5, 5, 8, 8); break;
+    default: break;
+    }
+    return QIcon(pixmap);
+}
+
 void buildTools(QDialog* form) {
     auto* frame = new QGroupBox(form);
     frame->setObjectName("fraTools");
     frame->setGeometry(8, 30, 112, 200);
     parts.tools = new QButtonGroup(form);
     for (const Tool_Button_Row& row : kToolButtons) {
-        QToolButton* b = smallButton(frame, QString(row.tip).left(2), 4 + (row.column - 1) * 27, 10 + (row.row - 1) * 25, 26, 24);
+        QToolButton* b = smallButton(frame, QString(), 4 + (row.column - 1) * 27, 10 + (row.row - 1) * 25, 26, 24);
+        b->setIcon(toolIcon(row.tool));
         b->setObjectName(QString("optTools_%1").arg(row.tool));
         b->setToolTip(row.tip);
         b->setCheckable(true);
@@ -473,11 +503,11 @@ QDialog* loadForm(QWidget* owner) {
     buildTools(form);
     buildColorBar(form);
     f.picPaint = framedBox<Logo_Canvas>(form, f.fraMakeLogoFile, "fraMakeLogoFile", "strTorvanelLogo",
-                                        "Make Logo File ( 24 Bit )", 128, logo);
+                                        "Make Logo File ( 24 Bit )", 124, logo);
     f.picPaint->setObjectName("picPaint");
     f.picPaint->setFocusPolicy(Qt::StrongFocus);
     f.picTransLogoFile = framedBox<QLabel>(form, f.fraTransLogoFile, "fraTransLogoFile", "strDeviceLogo",
-                                           "Real Trans File - Preview ( 1 Bit  )", 128 + 6015 / kTwips + 8, logo);
+                                           "Real Trans File - Preview ( 1 Bit  )", 124 + 6015 / kTwips + 6, logo);
     f.picTransLogoFile->setObjectName("picTransLogoFile");
     f.picTransLogoFile->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     f.txtText = new Logo_Text_Box(f.picPaint);

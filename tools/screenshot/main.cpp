@@ -32,7 +32,9 @@
 #include "shell/torvanel_commands.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QCommandLineParser>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -40,7 +42,6 @@
 #include <QMouseEvent>
 #include <QMainWindow>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QTabWidget>
@@ -105,7 +106,8 @@ void drawWith(int tool, QPoint from, QPoint to) {
 // MAKE LOGO, a drawn logo saved; Trans Logo, the send button, the completion.
 void logoWay(analyser_sim::Analyser& analyser, const QString& out) {
     QString trans = out;
-    trans.replace(QRegularExpression("(\\.png)?$"), "-trans.png");
+    if (trans.endsWith(".png")) trans.chop(4);
+    trans += "-trans.png";
     waitThen("the logo editor", [out] {
         if (!frmLogoMaker.form || !frmLogoMaker.form->isVisible()) return false;
         drawWith(kToolRectangle, {8, 8}, {60, 50});
@@ -118,6 +120,7 @@ void logoWay(analyser_sim::Analyser& analyser, const QString& out) {
         QKeyEvent enter(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(frmLogoMaker.txtText, &enter);
         mnuSave_Click();
+        if (auto* b = frmLogoMaker.form->findChild<QAbstractButton*>("optTools_4")) b->click();  // the pencil again
         QTimer::singleShot(300, [out] {
             saveScreen(out);
             frmLogoMaker.cmdLogoTrans->click();

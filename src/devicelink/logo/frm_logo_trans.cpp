@@ -60,7 +60,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, i
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
     b->setFont(QFont("Times New Roman", 12, QFont::Bold));
-    b->setGeometry(left, 4125 / kTwips - 42, 190, 30);
+    b->setGeometry(left, 4515 / kTwips - 44, 190, 30);
     return b;
 }
 

@@ -287,7 +287,7 @@ bool Logo_File_Trans_Machine_State_OK() {
     for (int i = 0; ok && i < bytes.size(); ++i) {
         pacer.step();
         ok = put("Logo_File_Trans_Machine_State_OK", bytes.mid(i, 1));
-        progress(true, int(bytes.size()), i);
+        progress(true, int(bytes.size()), i + 1);
     }
     pause(100);
     if (!ok) {
