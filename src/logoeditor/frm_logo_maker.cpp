@@ -4,14 +4,13 @@
 #include "devicelink/link_state.h"
 #include "devicelink/logo/frm_logo_trans.h"
 #include "devicelink/logo/logo_transfer.h"
-#include "foundation/folders.h"
 #include "foundation/app_config.h"
+#include "foundation/folders.h"
 #include "foundation/fonts.h"
 #include "foundation/language_ini.h"
 #include "foundation/logs.h"
 #include "foundation/model_lists.h"
 #include "logoeditor/logo_files.h"
-#include "platform/captions.h"
 #include "platform/msgbox.h"
 
 #include <QAction>
@@ -21,7 +20,6 @@
 #include <QColorDialog>
 #include <QDialog>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QGroupBox>
@@ -208,27 +206,28 @@ protected:
     }
 };
 
-// Asks the save question when the logo holds unsaved changes: true to go on.
-bool saveQuestionLetsGoOn(bool* cancelled = nullptr) {
-    if (!frmLogoMaker.editor.changed) return true;
-    const int answer = platform::MsgBox(Text_For_Country(kSaveQuestion), platform::vbYesNoCancel | platform::vbExclamation);
+// The save question when the logo holds unsaved changes; No when it holds none.
+int saveQuestion() {
+    if (!frmLogoMaker.editor.changed) return platform::vbNo;
+    return platform::MsgBox(Text_For_Country(kSaveQuestion), platform::vbYesNoCancel | platform::vbExclamation);
+}
+
+// New and Open: Yes saves first, Cancel stops them.
+bool saveQuestionLetsGoOn() {
+    const int answer = saveQuestion();
     if (answer == platform::vbYes) mnuSave_Click();
-    if (cancelled) *cancelled = answer == platform::vbCancel;
     return answer != platform::vbCancel;
 }
 
 void closeEventOf(QCloseEvent* ev) {
     FrmLogoMaker_Controls& f = frmLogoMaker;
     if (textBeingTyped()) f.editor.changed = true;
-    if (f.editor.changed) {
-        const int answer =
-            platform::MsgBox(Text_For_Country(kSaveQuestion), platform::vbYesNoCancel | platform::vbExclamation);
-        if (answer == platform::vbYes) {
-            mnuSave_Click();
-            if (f.editor.changed) return ev->ignore();
-        } else if (answer == platform::vbCancel && !f.closingForTransfer) {
-            return ev->ignore();
-        }
+    const int answer = saveQuestion();
+    if (answer == platform::vbYes) {
+        mnuSave_Click();
+        if (f.editor.changed) return ev->ignore();  // the save failed
+    } else if (answer == platform::vbCancel && !f.closingForTransfer) {
+        return ev->ignore();
     }
     tfLogoMakerWindowOpen = false;
     Trace_Window_Close_Lines("LogoMaker_Load ");

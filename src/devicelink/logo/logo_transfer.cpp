@@ -12,9 +12,7 @@
 #include "platform/delay.h"
 #include "platform/msgbox.h"
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QTimer>
 
 uint8_t byteLogoTransStep = 0;
 QStringList strLogoTransBytes;
