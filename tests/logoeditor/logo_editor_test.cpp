@@ -6,12 +6,14 @@
 
 #include "database/settings.h"
 #include "foundation/folders.h"
+#include "devicelink/logo/frm_logo_trans.h"
 #include "logoeditor/frm_logo_maker.h"
 #include "logoeditor/logo_files.h"
 #include "logoeditor/logo_paint.h"
 #include "platform/msgbox.h"
 
 #include <QAction>
+#include <QDate>
 #include <QApplication>
 #include <QFile>
 #include <QImage>
@@ -138,6 +140,7 @@ TEST_F(LogoEditorTest, CanvasAndBothFilesHaveTheModelsLogoSize) {
 
 TEST_F(LogoEditorTest, DrawnLogoComesBackTheSameAfterSaveAndOpen) {
     strSelectMachine = "QALM 810";
+    traceOn("1000");
     QImage drawn;
     inEditor([&] {
         QWidget* canvas = frmLogoMaker.picPaint;
@@ -184,6 +187,12 @@ TEST_F(LogoEditorTest, DrawnLogoComesBackTheSameAfterSaveAndOpen) {
     ASSERT_EQ(mono.size(), drawn.size());
     EXPECT_EQ(blackPixels(mono), blackPixels(drawn));
     EXPECT_TRUE(platform::msgboxShown().empty());
+    const QString trace = QString::fromUtf8(readInstallFile(
+        "FillLog/" + QDate::currentDate().toString("yyyy-MM") + "/" + QDate::currentDate().toString("yyyyMMdd") + ".log"));
+    const qsizetype mono1 = trace.indexOf("LOGO_1BIT_SAVE"), color24 = trace.indexOf("LOGO_24BIT_SAVE");
+    EXPECT_GE(mono1, 0);
+    EXPECT_GT(color24, mono1);  // the 1-bit line comes first
+    EXPECT_TRUE(trace.contains(root + "IMAGE/Logo.BMP"));
 }
 
 TEST_F(LogoEditorTest, ClosingWithUnsavedChangesAsks) {
@@ -199,6 +208,29 @@ TEST_F(LogoEditorTest, ClosingWithUnsavedChangesAsks) {
                                   Show_frmLogoMaker);
     EXPECT_EQ(ran, 1);
     ASSERT_EQ(platform::msgboxShown().size(), 2u);
+    EXPECT_EQ(platform::msgboxShown()[0].text, "Do you want to save the changes?");
+    EXPECT_FALSE(QFile::exists(root + "IMAGE/Logo.BMP"));
+}
+
+TEST_F(LogoEditorTest, TransLogoWithUnsavedChangesClosesTheEditorEvenOnCancel) {
+    strSelectMachine = "QALM 810";
+    bool editorOpenBehind = true;
+    const int ran = Answer_Modals(
+        {{"frmLogoMaker",
+          [&](QWidget*) {
+              drag(frmLogoMaker.picPaint, {3, 3}, {20, 20});
+              platform::msgboxQueueAnswer(platform::vbCancel);
+              frmLogoMaker.cmdLogoTrans->click();  // returns when the transfer window has closed
+          }},
+         {"frmLogoTrans", [&](QWidget* w) {
+              editorOpenBehind = tfLogoMakerWindowOpen || frmLogoMaker.form;
+              w->close();
+          }}},
+        Show_frmLogoMaker);
+    EXPECT_EQ(ran, 2);
+    EXPECT_FALSE(editorOpenBehind);
+    EXPECT_FALSE(frmLogoTrans.form);
+    ASSERT_EQ(platform::msgboxShown().size(), 2u);  // the save question, then the missing logo of the transfer window
     EXPECT_EQ(platform::msgboxShown()[0].text, "Do you want to save the changes?");
     EXPECT_FALSE(QFile::exists(root + "IMAGE/Logo.BMP"));
 }
