@@ -109,13 +109,13 @@ void progress(bool visible, int maximum, int value) {
 
 // Writes `bytes` to the analyser port when it is open; a refused write goes to
 // the error file under `procedure`. False when the port refused it.
-bool put(const char* procedure, const QByteArray& bytes, bool trace = true) {
+bool put(const char* procedure, const QByteArray& bytes) {
     if (!Com1().portOpen()) return true;
     if (!Com1().output(bytes)) {
         RunTimeErr_LogSave_To_File(procedure, Error_Text(Com1().lastError(), Com1().lastErrorText()));
         return false;
     }
-    if (trace) Fill_LogSave_ByteArray("SERIAL_PUT", bytes, 2);
+    Fill_LogSave_ByteArray("SERIAL_PUT", bytes, 2);
     return true;
 }
 
