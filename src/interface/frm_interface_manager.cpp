@@ -1,5 +1,6 @@
 #include "interface/frm_interface_manager.h"
 
+#include "database/frm_folder_select.h"
 #include "database/settings.h"
 #include "foundation/folders.h"
 #include "foundation/fonts.h"

@@ -1,6 +1,7 @@
 #include "interface/member_file_poll.h"
 
 #include "database/settings.h"
+#include "devicelink/transfer/member_transfer.h"
 #include "devicelink/link_state.h"
 #include "devicelink/port/analyser_port.h"
 #include "foundation/folders.h"
@@ -114,7 +115,7 @@ void Send_After_Registration() {
         platform::MsgBox(text, platform::vbCritical, QCoreApplication::applicationName());
         return;
     }
-    pending::cmdSendMember_Click();
+    cmdSendMember_Click();
 }
 
 }  // namespace

@@ -15,8 +15,6 @@ void Show_Stand_In_Window(const QString& windowName, const QString& windowTitle)
                      platform::vbInformation);
 }
 
-void Show_frmLogoMaker() { Show_Stand_In_Window("frmLogoMaker", "Logo Maker"); }
-void Show_frmLogoTrans() { Show_Stand_In_Window("frmLogoTrans", "Logo Transfer"); }
 
 void Show_frmPortScan() {
     Show_Stand_In_Window("frmPortScan", "Port Scan");

@@ -144,15 +144,19 @@ TEST_F(Commands, LogoTransferAsksToMakeAMissingLogo) {
 
     platform::msgboxClearShown();
     platform::msgboxQueueAnswer(platform::vbYes);
-    imgShortButton_Click(2);
-    EXPECT_EQ(lastWindowShown(), "frmLogoMaker");
+    {
+        const Modal_Window_Closer closer;
+        imgShortButton_Click(2);
+        EXPECT_EQ(closer.last(), "frmLogoMaker");
+    }
 
     QFile file(logo);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
     platform::msgboxClearShown();
+    const Modal_Window_Closer closer;
     imgShortButton_Click(2);
-    EXPECT_EQ(lastWindowShown(), "frmLogoTrans");
+    EXPECT_EQ(closer.last(), "frmLogoTrans");
 }
 
 TEST_F(Commands, SendInfoWaitsForTheAnalysersInitialDisplay) {

@@ -2,14 +2,17 @@
 // program and saves a picture of the screen. Meant for a display such as Xvfb:
 //
 //   xvfb-run -a -s "-screen 0 1280x1024x24" torvanel-screenshot --out sheet.png \
-//       [--model "DELKAR DORE II"] [--country ENGLISH] [--tab 0] [--save-panel]
+//       [--model "DELKAR DORE II"] [--country ENGLISH] [--tab 0] [--save-panel] [--logo]
 //       [--value mbf_quantity=200 ...] [--scroll 50]
 //
 // A fresh installation is made in a temporary folder with the model and country
 // chosen; the program starts as usual (login with the default user), the member
 // 123 is registered, the analyser simulator sends a measurement over a
 // pseudo-terminal, the member is chosen and RESULT PAGE pressed; the screen is
-// saved once the sheet window has drawn its pages.
+// saved once the sheet window has drawn its pages. With --logo the way is the
+// logo's instead: MAKE LOGO, a logo drawn with the mouse and saved (the first
+// picture), then "Trans Logo" and the send button, and the transfer window once
+// the analyser has taken the logo (the second picture, "-trans" before ".png").
 #include "analyser_sim.h"
 
 #include "database/database_files.h"
@@ -17,7 +20,9 @@
 #include "database/record_layouts.h"
 #include "database/settings.h"
 #include "foundation/folders.h"
+#include "devicelink/logo/frm_logo_trans.h"
 #include "foundation/member_id.h"
+#include "logoeditor/frm_logo_maker.h"
 #include "platform/dao.h"
 #include "platform/flexgrid.h"
 #include "platform/paths.h"
@@ -29,12 +34,16 @@
 #include "shell/torvanel_commands.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QCommandLineParser>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
@@ -112,6 +121,68 @@ void saveDemoLogo(const QString& path) {
     logo.save(path, "BMP");
 }
 
+void saveScreen(const QString& out) {
+    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+    if (!screen.save(out)) std::fprintf(stderr, "torvanel-screenshot: cannot write %s\n", qPrintable(out));
+}
+
+void mouse(QWidget* w, QEvent::Type type, QPoint at) {
+    QMouseEvent ev(type, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                   type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &ev);
+}
+
+// A drag on the canvas with the tool `tool` (a tool box button).
+void drawWith(int tool, QPoint from, QPoint to) {
+    if (auto* b = frmLogoMaker.form->findChild<QAbstractButton*>(QString("optTools_%1").arg(tool))) b->click();
+    QWidget* canvas = frmLogoMaker.picPaint;
+    mouse(canvas, QEvent::MouseButtonPress, from);
+    for (int i = 1; i <= 8; ++i) mouse(canvas, QEvent::MouseMove, from + (to - from) * i / 8);
+    mouse(canvas, QEvent::MouseButtonRelease, to);
+}
+
+// MAKE LOGO, a drawn logo saved; Trans Logo, the send button, the completion.
+void logoWay(analyser_sim::Analyser& analyser, const QString& out) {
+    QString trans = out;
+    if (trans.endsWith(".png")) trans.chop(4);
+    trans += "-trans.png";
+    waitThen("the logo editor", [out] {
+        if (!frmLogoMaker.form || !frmLogoMaker.form->isVisible()) return false;
+        drawWith(kToolRectangle, {8, 8}, {60, 50});
+        drawWith(kToolFill, {30, 30}, {30, 30});
+        drawWith(kToolEllipse, {70, 10}, {120, 55});
+        drawWith(kToolLine, {130, 50}, {200, 8});
+        drawWith(kToolPencil, {205, 50}, {230, 20});
+        drawWith(kToolText, {140, 30}, {140, 30});
+        frmLogoMaker.txtText->setText("TORVANEL");
+        QKeyEvent enter(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(frmLogoMaker.txtText, &enter);
+        mnuSave_Click();
+        if (auto* b = frmLogoMaker.form->findChild<QAbstractButton*>("optTools_4")) b->click();  // the pencil again
+        QTimer::singleShot(300, [out] {
+            saveScreen(out);
+            frmLogoMaker.cmdLogoTrans->click();
+        });
+        return true;
+    });
+    waitThen("the transfer window", [&analyser, trans] {
+        if (!frmLogoTrans.form || !frmLogoTrans.form->isVisible()) return false;
+        frmLogoTrans.cmdTransLogoFile->click();
+        waitThen("the analyser's logo", [&analyser, trans] {
+            if (!analyser.receivedLogo || !frmLogoTrans.lblLogoStateDispaly ||
+                frmLogoTrans.lblLogoStateDispaly->text() == "Logo Trans Process")
+                return false;
+            QTimer::singleShot(500, [trans] {
+                saveScreen(trans);
+                frmLogoTrans.form->close();
+                QCoreApplication::exit(0);
+            });
+            return true;
+        });
+        return true;
+    });
+}
+
 bool measurementSaved() {
     if (!objTodayMeasureDB.IsOpen()) return false;
     return objTodayMeasureDB.OpenRecordset("SELECT COUNT(*) FROM member_data").Fields(0).toInt() > 0;
@@ -132,6 +203,7 @@ int main(int argc, char** argv) {
     parser.addOption({"value", "A field of the measurement record as the analyser sends it, by its column name "
                                "(repeatable; fields not given are 0).", "column=text"});
     parser.addOption({"scroll", "How far down the page is scrolled, in percent.", "percent", "0"});
+    parser.addOption({"logo", "Draw a logo in the logo editor and send it instead."});
     parser.addOption({"program-dir", "Program folder (Language.ini, DATAFILE).", "dir", TORVANEL_PROGRAM_FILES});
     parser.process(app);
     if (!parser.isSet("out")) parser.showHelp(2);
@@ -182,6 +254,17 @@ int main(int argc, char** argv) {
         login->findChild<QPushButton*>("cmdOK")->click();
         return true;
     });
+    if (parser.isSet("logo")) {
+        waitThen("the main window", [&] {
+            if (!frmTorvanel.form || !frmTorvanel.form->isVisible()) return false;
+            QTimer::singleShot(0, cmdSelectSQLDatabase_Click);  // MAKE LOGO, modal
+            logoWay(analyser, out);
+            return true;
+        });
+        const int rc = app.exec();
+        Torvanel_Software_Terminate();
+        return rc;
+    }
     waitThen("the main window", [&] {  // the member, then the analyser's measurement
         if (!frmTorvanel.form || !frmTorvanel.form->isVisible() || !objTodayMeasureDB.IsOpen()) return false;
         objTodayMeasureDB.Execute(

@@ -336,6 +336,7 @@ void Analyser::parseInbox() {
             answer(whole.substr(1, memberFrameBytes - 3));
             continue;
         }
+        if (takeSinglePacketLogo()) continue;
         if (inbox_[0] != STX) {
             const size_t stx = inbox_.find(STX);
             const size_t stray = stx == Bytes::npos ? inbox_.size() : stx;
@@ -383,21 +384,12 @@ void Analyser::answer(const Bytes& text) {
         resendMeasurement();
     } else if (text == "K" || text == "I") {
         reply(text + ACK);
-    } else if (text[0] == 'I' && digitsAfter(1)) {  // logo of the DP models
-        reply(Bytes("I") + ACK);
-        expectRaw(std::stoul(text.substr(1)) + 1, nullptr);
     } else if (text == Bytes("Z") + EOT) {
         reply(Bytes("Z") + ACK);
     } else if (text.rfind("N0000", 0) == 0 && digitsAfter(1)) {  // name picture
         expectRaw(std::stoul(text.substr(1)) + 1, nullptr);
-    } else if (text.rfind("P0000", 0) == 0 && digitsAfter(1)) {  // two-step logo
-        reply(Bytes("P") + ACK);
-        expectRaw(std::stoul(text.substr(1)) + 1, [reply] { reply(Bytes("P") + ACK); });
-    } else if (text.rfind("P1", 0) == 0 || text.rfind("PL", 0) == 0) {  // single-packet logo
-        reply(Bytes("P") + ACK);
-    } else if (text == "TP00") {  // TRELLIMAR 520 logo
-        reply("DS00");
-        expectRaw(5761, [reply] { reply("DS00"); });
+    } else if (answerLogo(text)) {
+        // a logo command, answered there
     } else if (text.rfind("FI", 0) == 0) {
         reply("FI00");
     } else if ((text[0] == 'B' || text[0] == 'b') && text.size() > 1) {
@@ -411,6 +403,151 @@ void Analyser::answer(const Bytes& text) {
         reply(Bytes(1, text[0]) + ACK);
     }
     // Acknowledgements, "MD" member records, "T" and the end frames need no answer.
+}
+
+namespace {
+
+uint32_t le(std::string_view b, size_t at, int bytes) {
+    uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<uint8_t>(b[at + static_cast<size_t>(i)]);
+    return v;
+}
+
+}  // namespace
+
+std::optional<Logo> logoFromBitmap(std::string_view file) {
+    if (file.size() < 54 || file.substr(0, 2) != "BM") return std::nullopt;
+    Logo logo;
+    logo.family = "DP";
+    logo.width = static_cast<int>(le(file, 18, 4));
+    logo.height = static_cast<int>(le(file, 22, 4));
+    const int bits = static_cast<int>(le(file, 28, 2));
+    const size_t offset = le(file, 10, 4);
+    const size_t row = bits == 1 ? (static_cast<size_t>(logo.width) + 31) / 32 * 4
+                                 : (static_cast<size_t>(logo.width) * 3 + 3) / 4 * 4;
+    if ((bits != 1 && bits != 24) || offset + row * static_cast<size_t>(logo.height) > file.size()) return std::nullopt;
+    const bool zeroIsBlack = bits != 1 || static_cast<uint8_t>(file[54 + 2]) == 0;  // red of colour 0
+    logo.black.resize(static_cast<size_t>(logo.width * logo.height));
+    for (int y = 0; y < logo.height; ++y) {
+        const size_t at = offset + row * static_cast<size_t>(logo.height - 1 - y);
+        for (int x = 0; x < logo.width; ++x) {
+            bool black;
+            if (bits == 1) {
+                const bool set = (static_cast<uint8_t>(file[at + static_cast<size_t>(x / 8)]) >> (7 - x % 8)) & 1;
+                black = set != zeroIsBlack;
+            } else {
+                black = file[at + static_cast<size_t>(3 * x) + 2] == 0;
+            }
+            logo.black[static_cast<size_t>(y * logo.width + x)] = black ? 1 : 0;
+        }
+    }
+    return logo;
+}
+
+Logo logoFromBits(std::string_view bytes, int width, int height, bool whiteIsOne) {
+    Logo logo;
+    logo.width = width;
+    logo.height = height;
+    logo.black.resize(static_cast<size_t>(width * height));
+    for (size_t i = 0; i < logo.black.size() && i / 8 < bytes.size(); ++i) {
+        const bool set = (static_cast<uint8_t>(bytes[i / 8]) >> (7 - i % 8)) & 1;
+        logo.black[i] = set != whiteIsOne ? 1 : 0;
+    }
+    return logo;
+}
+
+void Analyser::logoArrived(Logo logo) {
+    receivedLogo = std::move(logo);
+    if (onLogo) onLogo(*receivedLogo);
+}
+
+// The logo command of each family: the DP announce "I" + length, the two-step
+// "P0" + size, the TRELLIMAR 520 "TP00", the QMT group's "LT0". The picture
+// that follows is taken as raw bytes and its sum byte checked.
+bool Analyser::answerLogo(const Bytes& text) {
+    auto reply = [this](const Bytes& t) { write(frame(t)); };
+    const bool refuse = logoAnswer == LogoAnswer::Refuse, silent = logoAnswer == LogoAnswer::Silent;
+    auto sumOk = [](std::string_view raw) {
+        return checksum(raw.substr(0, raw.size() - 1)) == static_cast<uint8_t>(raw.back());
+    };
+    const bool digits = text.find_first_not_of("0123456789", text[0] == 'I' ? 1 : 2) == Bytes::npos;
+    if (text[0] == 'I' && text.size() == 8 && digits) {
+        if (silent) return true;
+        if (refuse) return reply(Bytes("I") + NAK), true;
+        reply(Bytes("I") + ACK);
+        expectRaw(std::stoul(text.substr(1)) + 1, [this, sumOk] {
+            const Bytes raw = log.back().bytes;
+            std::optional<Logo> logo = logoFromBitmap(std::string_view(raw).substr(0, raw.size() - 1));
+            if (!logo) logo = Logo{"DP", 0, 0, {}, false};
+            logo->checksumOk = sumOk(raw);
+            logoArrived(*logo);
+        });
+        return true;
+    }
+    if (text.rfind("P0", 0) == 0 && text.size() == 9 && digits) {
+        if (silent) return true;
+        if (refuse) return reply(Bytes("P") + NAK), true;
+        const size_t size = std::stoul(text.substr(2));
+        reply(Bytes("P") + ACK);
+        expectRaw(size + 1, [this, size, reply, sumOk] {
+            const Bytes raw = log.back().bytes;
+            const bool omre = size == 3900;
+            Logo logo = logoFromBits(raw, omre ? 312 : 296, omre ? 100 : 96, false);
+            logo.family = "two-step";
+            logo.checksumOk = sumOk(raw);
+            logoArrived(logo);
+            reply(Bytes("P") + ACK);
+        });
+        return true;
+    }
+    if (text == "TP00") {
+        if (silent) return true;
+        if (refuse) return reply("DS01"), true;
+        reply("DS00");
+        expectRaw(384 * 120 / 8 + 1, [this, reply, sumOk] {
+            const Bytes raw = log.back().bytes;
+            Logo logo = logoFromBits(raw, 384, 120, false);
+            logo.family = "TRELLIMAR";
+            logo.checksumOk = sumOk(raw);
+            logoArrived(logo);
+            reply("DS00");
+        });
+        return true;
+    }
+    if (text == "LT0") {
+        expectRaw(248 * 88 / 8 + 3, [this] {
+            const Bytes raw = log.back().bytes;
+            Logo logo = logoFromBits(raw, 248, 88, false);
+            logo.family = "QMT";
+            logo.checksumOk = raw.substr(raw.size() - 3) == "\x0D\x0D\x0A";
+            logoArrived(logo);
+        });
+        return true;
+    }
+    return false;
+}
+
+// The single-packet logo of the NUVA family: STX, "P", a model letter, the
+// width (4 digits) and height (3 digits), the white-is-one pixels, ETX and the
+// sum byte. Its pixels may hold any byte, so it is taken by its length.
+bool Analyser::takeSinglePacketLogo() {
+    if (inbox_.size() < 10 || inbox_[0] != STX || inbox_[1] != 'P' || (inbox_[2] != '1' && inbox_[2] != 'L') ||
+        inbox_.find_first_not_of("0123456789", 3) < 10)
+        return false;
+    const int width = std::stoi(inbox_.substr(3, 4)), height = std::stoi(inbox_.substr(7, 3));
+    const size_t total = 10 + static_cast<size_t>(width * height / 8) + 2;
+    if (inbox_.size() < total) return true;
+    const Bytes whole = inbox_.substr(0, total);
+    inbox_.erase(0, total);
+    record(true, whole);
+    Logo logo = logoFromBits(std::string_view(whole).substr(10, total - 12), width, height, true);
+    logo.family = "single packet";
+    logo.checksumOk = whole[total - 2] == ETX && checksum(std::string_view(whole).substr(0, total - 1)) ==
+                                                     static_cast<uint8_t>(whole[total - 1]);
+    logoArrived(logo);
+    if (logoAnswer == LogoAnswer::Accept) write(frame(Bytes("P") + ACK));
+    else if (logoAnswer == LogoAnswer::Refuse) write(frame(Bytes("P") + NAK));
+    return true;
 }
 
 }  // namespace analyser_sim

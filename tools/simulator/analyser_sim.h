@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,6 +89,20 @@ Bytes measurementBytes(const Model& model, const Measurement& m);
 // it a blank, so the record cannot be decoded).
 Bytes damagedMeasurementBytes(const Model& model, const Measurement& m);
 
+// A logo as the program sent it to the analyser.
+struct Logo {
+    std::string family;         // "DP", "two-step", "single packet", "TRELLIMAR", "QMT"
+    int width = 0, height = 0;
+    std::vector<uint8_t> black;  // a pixel each, rows from the top: 1 for black
+    bool checksumOk = false;     // the sum byte (QMT group: the closing 0D 0D 0A) was right
+    bool pixel(int x, int y) const { return black[static_cast<size_t>(y * width + x)] != 0; }
+};
+// The pixels of a 1-bit or 24-bit Windows bitmap file; nothing when it is none.
+std::optional<Logo> logoFromBitmap(std::string_view file);
+// Packed pixels: rows from the top, 8 a byte, the first in the top bit; a set
+// bit is black, or white with `whiteIsOne`.
+Logo logoFromBits(std::string_view bytes, int width, int height, bool whiteIsOne);
+
 class Analyser {
 public:
     struct Event {
@@ -144,6 +159,14 @@ public:
     std::vector<Event> log;
     std::function<void(const Event&)> onEvent;
 
+    // How the logo command is answered: accepted, refused (NAK; TRELLIMAR 520
+    // "DS01"), or never (an analyser that went silent).
+    enum class LogoAnswer { Accept, Refuse, Silent };
+    LogoAnswer logoAnswer = LogoAnswer::Accept;
+    // The last whole logo received, and a call when one has arrived.
+    std::optional<Logo> receivedLogo;
+    std::function<void(const Logo&)> onLogo;
+
     // The frames and blocks the program sent, in order.
     std::vector<Bytes> fromProgram() const;
 
@@ -152,6 +175,9 @@ private:
     void resendMeasurement();
     void parseInbox();
     void answer(const Bytes& text);
+    bool answerLogo(const Bytes& text);
+    bool takeSinglePacketLogo();
+    void logoArrived(Logo logo);
     void expectRaw(size_t count, std::function<void()> then);
 
     int master_ = -1;

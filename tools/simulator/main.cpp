@@ -22,7 +22,9 @@ namespace {
 volatile std::sig_atomic_t stopRequested = 0;
 
 const char* const kUsage =
-    "usage: torvanel-analyser-sim [--model NAME] [--link PATH] [--quiet]\n"
+    "usage: torvanel-analyser-sim [--model NAME] [--link PATH] [--logo-pbm PATH] [--quiet]\n"
+    "  a logo the program sends is reported as LOGO family WxH, black pixels, checksum;\n"
+    "  with --logo-pbm it is also written there as a PBM picture\n"
     "commands (standard input, one a line):\n"
     "  measure                 a measurement record in one write\n"
     "  split N [GAP_MS]        the record in N pieces, GAP_MS apart (default 50)\n"
@@ -40,6 +42,7 @@ const char* const kUsage =
     "  detail X4|X5|X6         the TRELLIMAR 520 answer to the model query\n"
     "  refuse-member N         refuse the next N member records (\"B\"+NAK)\n"
     "  silent-member 1|0       leave member records unanswered\n"
+    "  logo accept|refuse|silent  how the logo command is answered (default accept)\n"
     "  wait MS                 the next command MS later\n"
     "  hangup                  close the terminal (the program sees a hang-up)\n"
     "  replug                  hang up and come back on a new terminal (linked again with --link)\n"
@@ -56,6 +59,18 @@ std::string unescape(const std::string& text) {
         }
     }
     return out;
+}
+
+// The logo as a plain PBM picture (1 = black).
+void writePbm(const Logo& logo, const std::string& path) {
+    FILE* out = std::fopen(path.c_str(), "w");
+    if (!out) return std::perror(path.c_str());
+    std::fprintf(out, "P1\n%d %d\n", logo.width, logo.height);
+    for (int y = 0; y < logo.height; ++y) {
+        for (int x = 0; x < logo.width; ++x) std::fputc(logo.pixel(x, y) ? '1' : '0', out);
+        std::fputc('\n', out);
+    }
+    std::fclose(out);
 }
 
 struct Cli {
@@ -99,6 +114,10 @@ struct Cli {
         else if (cmd == "detail" && in >> arg) sim.tl520Detail = arg;
         else if (cmd == "refuse-member" && in >> n) sim.memberRefusals = n;
         else if (cmd == "silent-member" && in >> n) sim.memberSilent = n != 0;
+        else if (cmd == "logo" && in >> arg && (arg == "accept" || arg == "refuse" || arg == "silent"))
+            sim.logoAnswer = arg == "accept"   ? Analyser::LogoAnswer::Accept
+                             : arg == "refuse" ? Analyser::LogoAnswer::Refuse
+                                               : Analyser::LogoAnswer::Silent;
         else if (cmd == "wait" && in >> n) resumeAt = Clock::now() + std::chrono::milliseconds(n);
         else if (cmd == "hangup") sim.hangUp();
         else if (cmd == "replug") replug();
@@ -129,12 +148,13 @@ struct Cli {
 
 int main(int argc, char** argv) {
     std::string modelName = "DELKAR DORE II";
-    std::string link;
+    std::string link, logoPbm;
     bool quiet = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--model" && i + 1 < argc) modelName = argv[++i];
         else if (a == "--link" && i + 1 < argc) link = argv[++i];
+        else if (a == "--logo-pbm" && i + 1 < argc) logoPbm = argv[++i];
         else if (a == "--quiet") quiet = true;
         else {
             std::fputs(kUsage, stderr);
@@ -159,6 +179,14 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, [](int) { stopRequested = 1; });
     std::signal(SIGTERM, [](int) { stopRequested = 1; });
 
+    sim.onLogo = [&logoPbm](const Logo& logo) {
+        size_t black = 0;
+        for (uint8_t b : logo.black) black += b;
+        std::printf("LOGO %s %dx%d, %zu black pixels, checksum %s\n", logo.family.c_str(), logo.width, logo.height,
+                    black, logo.checksumOk ? "ok" : "wrong");
+        std::fflush(stdout);
+        if (!logoPbm.empty()) writePbm(logo, logoPbm);
+    };
     if (!quiet) sim.onEvent = [&cli](const Analyser::Event& e) { cli.print(e); };
     std::printf("SLAVE %s\nMODEL %s %d baud\n", sim.slavePath().c_str(), model->name, model->baud);
     std::fflush(stdout);
