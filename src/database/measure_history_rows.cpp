@@ -43,7 +43,12 @@ enum class Rule {
     OneDecimal,  // "#0.0", blank when 0
     TwoDecimals, // "#0.00", blank when 0
     BodyType,    // the body-type word of fat_xy
-    Percentile   // children's height or weight percentile
+    Percentile,  // children's height or weight percentile
+    // The export grid's own rules.
+    HeightUnit,  // as Height, and " cm" for TRELLIMAR 520 in kilograms
+    PoundUnit,   // as Pound, and " lb" or " kg" for TRELLIMAR 520
+    Plain,       // "##0.0" of the value
+    PoundNonZero // as Pound, blank when 0
 };
 
 // Which rows and models a column is written for.
@@ -120,6 +125,68 @@ constexpr Column kColumns[] = {
     {51, "wrestler_target_pbf", Rule::NonZero, false, Rows::TL520},
     {52, "wrestler_min_weight", Rule::NonZero, false, Rows::TL520},
     {53, "wrestler_fat_mass", Rule::NonZero, false, Rows::TL520},
+};
+
+// The export grid (Member Name, protein and mineral among them; the water
+// columns as stored; the extra columns from 35, the goal and wrestler ones from 50).
+constexpr Column kExportColumns[] = {
+    {0, "received_date", Rule::Date, false},
+    {1, "received_time", Rule::Time, false},
+    {2, "id_number", Rule::Text, false},
+    {3, "mname", Rule::Text, false},
+    {4, "sex", Rule::Sex, false},
+    {5, "age", Rule::Text, false},
+    {6, "body_age", Rule::Text, true, Rows::NotKids},
+    {7, "height", Rule::HeightUnit, false},
+    {8, "weight", Rule::PoundUnit, false},
+    {9, "pbf_rate", Rule::Pbf, true},
+    {10, "mbf_quantity", Rule::Pound, true},
+    {11, "lbm_quantity", Rule::Pound, true},
+    {12, "tbw_quantity", Rule::Pound, true},
+    {13, "muscle_quantity", Rule::Pound, true},
+    {14, "bmi", Rule::Bmi, false},
+    {15, "fat", Rule::Fatness, true},
+    {16, "std_weight", Rule::Pound, false},
+    {17, "waist_measurement", Rule::Waist, true},
+    {18, "whr_rate", Rule::Ratio, false},
+    {19, "bmr", Rule::Text, true, Rows::NotKids},
+    {20, "calory", Rule::Text, true, Rows::NotKids},
+    {21, "impedance", Rule::Text, false},
+    {22, "bcm_in_water", Rule::Plain, false, Rows::Water},
+    {23, "bcm_out_water", Rule::Plain, false, Rows::Water},
+    {24, "bujong_judge", Rule::Edema, false, Rows::Water},
+    {25, "protein_quantity", Rule::PoundNonZero, false},
+    {26, "mineral_quantity", Rule::PoundNonZero, false},
+    {27, "sys", Rule::NonZero, false},
+    {28, "mean", Rule::NonZero, false},
+    {29, "dias", Rule::NonZero, false},
+    {30, "pulse", Rule::NonZero, false},
+    {31, "prp", Rule::NonZero, false},
+    {32, "simple_index", Rule::Text, false},
+    {33, "height_for_runo", Rule::Percentile, false, Rows::Growth},
+    {34, "weight_for_runo", Rule::Percentile, false, Rows::Growth},
+    {35, "fat_xy", Rule::BodyType, false, Rows::DelkarJapan},
+    {36, "whr_level", Rule::NonZero, false, Rows::DelkarJapan},
+    {37, "vfa", Rule::OneDecimal, false, Rows::DelkarJapan},
+    {38, "mvf_quantity", Rule::OneDecimal, false, Rows::Extra},
+    {39, "msf_quantity", Rule::OneDecimal, false, Rows::Extra},
+    {40, "left_hand_bmf", Rule::TwoDecimals, false, Rows::DelkarJapan},
+    {41, "right_hand_mbf", Rule::TwoDecimals, false, Rows::DelkarJapan},
+    {42, "left_foot_mbf", Rule::TwoDecimals, false, Rows::DelkarJapan},
+    {43, "right_foot_mbf", Rule::TwoDecimals, false, Rows::DelkarJapan},
+    {44, "trunk_mbf", Rule::TwoDecimals, false, Rows::DelkarJapan},
+    {45, "left_hand_muscle", Rule::TwoDecimals, false, Rows::Extra},
+    {46, "right_hand_muscle", Rule::TwoDecimals, false, Rows::Extra},
+    {47, "left_foot_muscle", Rule::TwoDecimals, false, Rows::Extra},
+    {48, "right_foot_muscle", Rule::TwoDecimals, false, Rows::Extra},
+    {49, "trunk_muscle", Rule::TwoDecimals, false, Rows::Extra},
+    {50, "goal_target_pbf", Rule::NonZero, false, Rows::TL520},
+    {51, "goal_predicted_weight", Rule::NonZero, false, Rows::TL520},
+    {52, "goal_predicted_fat_mass", Rule::NonZero, false, Rows::TL520},
+    {53, "goal_control", Rule::NonZero, false, Rows::TL520},
+    {54, "wrestler_target_pbf", Rule::NonZero, false, Rows::TL520},
+    {55, "wrestler_min_weight", Rule::NonZero, false, Rows::TL520},
+    {56, "wrestler_fat_mass", Rule::NonZero, false, Rows::TL520},
 };
 
 // What decides the cells of one measurement.
@@ -262,6 +329,17 @@ QString cellText(const Column& c, const Row_Kind& m) {
     case Rule::Time: return platform::vbFormatTime(v.toTime(), strTimeFormat);
     case Rule::Height: return Get_Inch_To_FeetInch_Text(vbFormat(Get_inch(v.toSingle(), 1), "##0.0"));
     case Rule::Pound: return vbFormat(Get_lb(v.toSingle(), 1), "##0.0");
+    case Rule::HeightUnit: {
+        const QString height = Get_Inch_To_FeetInch_Text(vbFormat(Get_inch(v.toSingle(), 1), "##0.0"));
+        return model() == QLatin1String("TRELLIMAR 520") && !tfCurrentIsKgLb ? height + " cm" : height;
+    }
+    case Rule::PoundUnit: {
+        const QString weight = vbFormat(Get_lb(v.toSingle(), 1), "##0.0");
+        if (model() != QLatin1String("TRELLIMAR 520")) return weight;
+        return weight + (tfCurrentIsKgLb ? " lb" : " kg");
+    }
+    case Rule::Plain: return vbFormat(v.toSingle(), "##0.0");
+    case Rule::PoundNonZero: return number(v) == 0 ? QString() : vbFormat(Get_lb(v.toSingle(), 1), "##0.0");
     case Rule::Bmi: return vbFormat(v.toSingle(), "##0.0");
     case Rule::Pbf: return m.kids ? pbfJudgement(m) : vbFormat(v.toSingle(), "##0.0");
     case Rule::Fatness: {
@@ -317,14 +395,17 @@ Measure_History_Words Load_Measure_History_Words() {
     return w;
 }
 
-void Write_Measure_History_Row(platform::FlexGrid* grid, int row, const Recordset& rs,
-                               const Measure_History_Words& words, const QString& procedure) {
+namespace {
+
+template <size_t N>
+void Write_Row(const Column (&columns)[N], platform::FlexGrid* grid, int row, const Recordset& rs,
+               const Measure_History_Words& words, const QString& procedure) {
     Row_Kind m{rs, words};
     Recorded_Step(procedure, [&] {
         classifyRow(m);
         m.under3 = number(rs.Fields("pbf_rate")) < 3;
     });
-    for (const Column& c : kColumns) {
+    for (const Column& c : columns) {
         if (c.col >= grid->Cols()) break;
         try {
             const QString cell = cellText(c, m);
@@ -333,4 +414,29 @@ void Write_Measure_History_Row(platform::FlexGrid* grid, int row, const Recordse
             RunTimeErr_LogSave(procedure, Error_Text(e.number, e.description));
         }
     }
+}
+
+}  // namespace
+
+void Write_Measure_History_Row(platform::FlexGrid* grid, int row, const Recordset& rs,
+                               const Measure_History_Words& words, const QString& procedure) {
+    Write_Row(kColumns, grid, row, rs, words, procedure);
+}
+
+void Write_Measure_Export_Row(platform::FlexGrid* grid, int row, const Recordset& rs,
+                              const Measure_History_Words& words, bool& tfRowIsKgLb, const QString& procedure) {
+    // A TRELLIMAR 520 row is converted and labelled in its own unit; a row
+    // without one keeps the unit of the row before. The shared flag holds the
+    // row's unit only while its cells are made, so nothing else sees it.
+    const bool kept = tfCurrentIsKgLb;
+    if (model() == QLatin1String("TRELLIMAR 520"))
+        Recorded_Step(procedure, [&] {
+            const DbValue unit = rs.Fields("IsKgLb");
+            if (!unit.IsNull()) tfRowIsKgLb = number(unit) == 1;
+        });
+    else
+        tfRowIsKgLb = kept;
+    tfCurrentIsKgLb = tfRowIsKgLb;
+    Write_Row(kExportColumns, grid, row, rs, words, procedure);
+    tfCurrentIsKgLb = kept;
 }

@@ -28,3 +28,10 @@ Measure_History_Words Load_Measure_History_Words();
 // the row is still written.
 void Write_Measure_History_Row(platform::FlexGrid* grid, int row, const platform::Recordset& rs,
                                const Measure_History_Words& words, const QString& procedure);
+
+// The same for the export grid (35, 50 or 57 columns; Member Name in column 3,
+// simple_index in 32). For TRELLIMAR 520 the row's IsKgLb decides its unit, and
+// a row without one keeps `tfRowIsKgLb`, the unit of the row before (the caller
+// starts it at tfCurrentIsKgLb); every other model uses tfCurrentIsKgLb.
+void Write_Measure_Export_Row(platform::FlexGrid* grid, int row, const platform::Recordset& rs,
+                              const Measure_History_Words& words, bool& tfRowIsKgLb, const QString& procedure);

@@ -24,8 +24,6 @@ void Show_frmPortScan() {
     byteLinkTransferState = 0;
 }
 
-void Show_frmMemberGraph() { Show_Stand_In_Window("frmMemberGraph", "Graph"); }
-void Show_frmSearchMemberMeasureData() { Show_Stand_In_Window("frmSearchMemberMeasureData", "Export Data"); }
 void Show_frmExternalBlood() { Show_Stand_In_Window("frmExternalBlood", "ELK Blood Manager"); }
 void Show_frmInterfaceManager() { Show_Stand_In_Window("frmInterfaceManager", "Interface Manager"); }
 void Show_frmFolderSelect() { Show_Stand_In_Window("frmFolderSelect", "SELECT FOLDER"); }

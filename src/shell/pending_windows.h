@@ -23,8 +23,6 @@ void Show_frmRestore();
 void Show_frmLogoMaker();
 void Show_frmLogoTrans();
 void Show_frmPortScan();  // also what the window does when it closes: ports reopened, link idle
-void Show_frmMemberGraph();
-void Show_frmSearchMemberMeasureData();
 void Show_frmExternalBlood();
 void Show_frmInterfaceManager();
 // The folder picker: leaves the chosen folder in strInterfaceFilePath.
