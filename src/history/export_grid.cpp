@@ -171,19 +171,22 @@ void MeasureInfo_Simple_ColWidth_Setting(FlexGrid* grid) {
 }
 
 int Display_Grid_Member_Measure_Info_For_Convert(FlexGrid* grid, platform::Recordset& rs, int firstRow,
-                                                 bool& tfRowIsKgLb, const std::function<bool(int)>& between) {
+                                                 bool& tfRowIsKgLb, const std::function<bool(int)>& between,
+                                                 int rowLimit) {
     const QString name = "Display_Grid_Member_Measure_Info_For_Convert";
     Fill_LogSave("FUNCTIOM", name, 4);
     if (!grid || !rs.IsOpen() || rs.IsEOF()) return firstRow;
     const Measure_History_Words words = Load_Measure_History_Words();
     // Room for the rows of this set at once, 385 twips each.
-    const int rows = grid->Rows(), needed = firstRow + rs.RecordCount() - rs.AbsolutePosition();
+    int remaining = rs.RecordCount() - rs.AbsolutePosition();
+    if (rowLimit >= 0) remaining = std::min(remaining, rowLimit);
+    const int rows = grid->Rows(), needed = firstRow + remaining;
     if (rows < needed) {
         grid->setRows(needed);
         for (int r = rows; r < needed; ++r) grid->setRowHeight(r, 385);
     }
     int row = firstRow;
-    for (; !rs.IsEOF(); rs.MoveNext()) {
+    for (; !rs.IsEOF() && row < needed; rs.MoveNext()) {
         if (between && !between(row)) break;
         Write_Measure_Export_Row(grid, row, rs, words, tfRowIsKgLb, name);
         ++row;

@@ -332,9 +332,12 @@ void Fill_Running(bool on) {
     w.ProgressBarSearch->setVisible(on);
 }
 
-Sql_Query Search_Query(int16_t option, const QString& start, const QString& end) {
-    Sql_Query q{"SELECT simple_index FROM member_data", QString(),
-                "ORDER BY id_number, received_date, received_time, simple_index", {}};
+// The order of the found rows.
+const QString kOrder = "ORDER BY id_number, received_date, received_time, simple_index";
+
+// The range of the search as a condition on member_data.
+Sql_Query Search_Range(int16_t option, const QString& start, const QString& end) {
+    Sql_Query q{"SELECT * FROM member_data", QString(), kOrder, {}};
     if (option == 0) {
         q.where = "id_number >= ? AND id_number <= ?";
         q.params = {start, end};
@@ -345,19 +348,99 @@ Sql_Query Search_Query(int16_t option, const QString& start, const QString& end)
     return q;
 }
 
-// Rows keys[first ...] (up to kReadRows of them) with every column, in the search's order.
-platform::Recordset Read_Rows(const std::vector<qint64>& keys, size_t first) {
-    const size_t last = std::min(keys.size(), first + kReadRows);
-    QStringList marks;
-    platform::DbParams params;
-    for (size_t k = first; k < last; ++k) {
-        marks << "?";
-        params.emplace_back(keys[k]);
-    }
-    return objTodayMeasureDB.OpenRecordset("SELECT * FROM member_data WHERE simple_index IN (" + marks.join(",") +
-                                               ") ORDER BY id_number, received_date, received_time, simple_index",
-                                           params);
+// The range with one more condition (and its values).
+Sql_Query And(Sql_Query q, const QString& condition, const platform::DbParams& params, const QString& tail) {
+    q.where = q.where.isEmpty() ? condition : "(" + q.where + ") AND " + condition;
+    q.params.insert(q.params.end(), params.begin(), params.end());
+    q.tail = tail;
+    return q;
 }
+
+// The rows of a search are read a part at a time, each part starting after the
+// last whole day of a member that the part before held, so that any number of
+// rows fits and the window answers between the parts.
+class Search_Pages {
+public:
+    Search_Pages(int16_t option, const QString& start, const QString& end) : range(Search_Range(option, start, end)) {}
+
+    int Count() {
+        Sql_Query q = range;
+        q.select = "SELECT COUNT(*) FROM member_data";
+        q.tail.clear();
+        return Open_Filtered_Recordset(q).Fields(0).toInt();
+    }
+
+    // The next part, standing on its first row, and the number of its rows to
+    // write (the rest belongs to the next part); a closed set at the end.
+    platform::Recordset Next(int& rowsToWrite) {
+        platform::Recordset rs;
+        rowsToWrite = 0;
+        if (state == State::Done) return rs;
+        if (state == State::Unkeyed) {
+            // Rows without an ID or date (never written by the program) come first, all at once.
+            Sql_Query q = And(range, "(id_number IS NULL OR received_date IS NULL)", {}, kOrder);
+            state = State::First;
+            rs = Open_Filtered_Recordset(q);
+            if (!rs.IsEOF()) {
+                rowsToWrite = rs.RecordCount();
+                return rs;
+            }
+        }
+        Sql_Query q = state == State::First
+                          ? And(range, "id_number IS NOT NULL AND received_date IS NOT NULL", {}, kPage)
+                          : And(range, "(id_number, received_date) > (?, ?)", {lastId, lastDate}, kPage);
+        rs = Open_Filtered_Recordset(q);
+        state = State::After;
+        const int rows = rs.RecordCount();
+        if (rows == 0) {
+            state = State::Done;
+            return rs;
+        }
+        rowsToWrite = rows;
+        if (rows > kReadRows) {
+            // A full part: the member's last day in it may go on in the next part,
+            // so that day waits for the next part.
+            rs.MoveLast();
+            const platform::DbValue id = rs.Fields("id_number"), date = rs.Fields("received_date");
+            int firstOfDay = rows - 1;
+            while (firstOfDay > 0) {
+                rs.MovePrevious();
+                if (rs.Fields("id_number").toText() != id.toText() || rs.Fields("received_date").toText() != date.toText())
+                    break;
+                --firstOfDay;
+            }
+            if (firstOfDay == 0) {
+                // One member's day fills the whole part: that day on its own.
+                lastId = id;
+                lastDate = date;
+                Sql_Query day = And(range, "id_number = ? AND received_date = ?", {id, date}, kOrder);
+                rs = Open_Filtered_Recordset(day);
+                rowsToWrite = rs.RecordCount();
+                return rs;
+            }
+            rowsToWrite = firstOfDay;
+        }
+        rs.MoveFirst();
+        for (int k = 1; k < rowsToWrite; ++k) rs.MoveNext();
+        lastId = rs.Fields("id_number");
+        lastDate = rs.Fields("received_date");
+        rs.MoveFirst();
+        if (rows <= kReadRows) state = State::Done;
+        return rs;
+    }
+
+private:
+    static inline const QString kPage = kOrder + " LIMIT " + QString::number(kReadRows + 1);
+    enum class State { Unkeyed, First, After, Done };
+
+public:
+    bool More() const { return state != State::Done; }
+
+private:
+    Sql_Query range;
+    State state = State::Unkeyed;
+    platform::DbValue lastId, lastDate;
+};
 
 // ---------------------------------------------------------------------------
 // Panel.
@@ -644,21 +727,13 @@ int32_t Display_Search_MeasureData_For_Convert(int16_t option, const QString& st
     Fill_LogSave("FUNCTIOM", name, 4);
     FrmSearchMemberMeasureData_Controls& w = frmSearchMemberMeasureData;
     if (!w.form) return 0;
-    // The keys of the rows found, in their order; the rows themselves are read
-    // a part at a time while the grid fills, so any number of them fits.
-    std::vector<qint64> keys;
-    const bool opened = Recorded_Step(name, [&] {
-        Sql_Query q = Search_Query(option, start, end);
-        platform::Recordset rs = Open_Filtered_Recordset(q);
-        keys.reserve(static_cast<size_t>(rs.RecordCount()));
-        for (; !rs.IsEOF(); rs.MoveNext()) keys.push_back(rs.Fields(0).toLong());
-    });
-    if (!opened) return 0;
-    if (keys.empty()) {
+    Search_Pages pages(option, start, end);
+    int count = 0;
+    if (!Recorded_Step(name, [&] { count = pages.Count(); })) return 0;
+    if (count == 0) {
         platform::MsgBox(No_Data_Message(option, start, end), platform::vbInformation);
         return 0;
     }
-    const int count = static_cast<int>(keys.size());
     const QPointer<QDialog> form = w.form;
     fill.cancelled = false;
     Fill_Running(true);
@@ -674,11 +749,19 @@ int32_t Display_Search_MeasureData_For_Convert(int16_t option, const QString& st
         }
         return form && !fill.cancelled;
     };
-    for (size_t first = 0; first < keys.size() && form && !fill.cancelled; first += kReadRows) {
-        Recorded_Step(name, [&] {
-            platform::Recordset rs = Read_Rows(keys, first);
-            nextRow = Display_Grid_Member_Measure_Info_For_Convert(grid, rs, nextRow, rowUnit, between);
+    bool more = true;
+    while (more && form && !fill.cancelled) {
+        more = Recorded_Step(name, [&] {
+            int rows = 0;
+            platform::Recordset rs = pages.Next(rows);
+            if (rows == 0) {
+                rs.Close();
+                return;
+            }
+            nextRow = Display_Grid_Member_Measure_Info_For_Convert(grid, rs, nextRow, rowUnit, between, rows);
+            Let_Events_Run(1);
         });
+        more = more && pages.More();
     }
     if (!form) return count;
     w.ProgressBarSearch->setValue(nextRow - 1);

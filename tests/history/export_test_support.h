@@ -73,15 +73,16 @@ inline void Add_Measure(const QString& id, const QString& date, const QString& t
     objTodayMeasureDB.Execute("INSERT INTO member_data (" + names + ") VALUES (" + marks + ")", params);
 }
 
-// `count` rows of member `id`, one a day from `first`, weight 60.0, 60.1, ...
-inline void Add_Measures(const QString& id, const QString& first, int count) {
+// `count` rows of member `id`, one every `dayStep` days from `first` (0: all on
+// that day), weight 60.0, 60.1, ...
+inline void Add_Measures(const QString& id, const QString& first, int count, int dayStep = 1) {
     objTodayMeasureDB.Execute(
         "WITH RECURSIVE n(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM n WHERE x < ? - 1) "
         "INSERT INTO member_data (pinfo_index, id_number, mname, sex, age, height, weight, pbf_rate, bmi, "
         "received_date, received_time, IsKgLb) "
-        "SELECT ?, ?, 'Member', '1', 40, 172.5, 60 + x / 10.0, 21.5, 22.1, date(?, '+' || x || ' days'), "
+        "SELECT ?, ?, 'Member', '1', 40, 172.5, 60 + x / 10.0, 21.5, 22.1, date(?, '+' || (x * ?) || ' days'), "
         "'10:00:00', 0 FROM n",
-        {count, Measured_Member(), id, first});
+        {count, Measured_Member(), id, first, dayStep});
 }
 
 inline const char* const kWords =

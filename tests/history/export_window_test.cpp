@@ -310,6 +310,33 @@ TEST_F(ExportTest, SearchesGrowTheGridAndSortByHeading) {
     });
 }
 
+TEST_F(ExportTest, SearchReadsEveryRowOnceAcrossItsParts) {
+    // Parts of 500 rows: member 4's days run across the first boundary, and
+    // member 6 has more rows on one day than a part holds.
+    history_test::Add_Measures("00004", "2024-01-01", 260, 0);
+    history_test::Add_Measures("00004", "2024-01-02", 260, 0);
+    history_test::Add_Measures("00005", "2024-01-01", 30);
+    history_test::Add_Measures("00006", "2024-01-01", 700, 0);
+    Add_Measure("00007", "2024-01-01", "08:00:00", {});
+    In_Export_Window([] {
+        const platform::FlexGrid* grid = frmSearchMemberMeasureData.GridNormalMeasure;
+        cmdSearchData_Click();
+        ASSERT_EQ(Filled_Rows(*grid), 1251);
+        std::set<QString> keys;
+        for (int r = 1; r <= 1251; ++r) keys.insert(grid->TextMatrix(r, 32));
+        EXPECT_EQ(keys.size(), 1251u) << "every measurement once";
+        EXPECT_EQ(grid->TextMatrix(520, 2), "00004");
+        EXPECT_EQ(grid->TextMatrix(520, 0), "2024-01-02");
+        EXPECT_EQ(grid->TextMatrix(521, 2), "00005");
+        EXPECT_EQ(grid->TextMatrix(551, 2), "00006");
+        EXPECT_EQ(grid->TextMatrix(1250, 2), "00006");
+        EXPECT_EQ(grid->TextMatrix(1251, 2), "00007");
+        for (int r = 2; r <= 1251; ++r)
+            ASSERT_LE(grid->TextMatrix(r - 1, 2) + grid->TextMatrix(r - 1, 0), grid->TextMatrix(r, 2) + grid->TextMatrix(r, 0))
+                << "row " << r;
+    });
+}
+
 TEST_F(ExportTest, CancelStopsAFillAndClosingWaitsForIt) {
     history_test::Add_Measures("00005", "2020-01-01", 3000);
     In_Export_Window([] {
