@@ -1,7 +1,7 @@
 // bench_history_export [--keep DIR] [--shots DIR]
 //
-// The export window and the trend graph window on an install of 2,001 members
-// and 1,000,000 measurements (500 a day from 2019-01-01):
+// The export window and the trend graph window on an install of 2,000 members
+// and 1,000,000 measurements (500 a day from 2019-01-01, stored in the order taken):
 //   (a) a period of 20 days, 10,000 measurements, searched into the export grid
 //       (target 1 s);
 //   (b) one member's trend graph of 500 measurements: the range queries and the
@@ -40,6 +40,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -47,23 +48,26 @@
 
 namespace {
 
-constexpr int kMembers = 2000;
+// Members and days do not divide each other, so each member's measurements
+// spread over the days as in a clinic (about five a member in a 20-day period).
+constexpr int kMembers = 1999;
 constexpr int kMeasurements = 1000000;
 constexpr int kHistory = 500;
-const QString kHistoryID = "0000002001";
+const QString kHistoryID = "0000002000";
 
 bool fill() {
     platform::Database db = Open_Database_File(Today_Measure_DataBase_Path());
     try {
         db.BeginTrans();
         Insert_Bench_Members(db, kMembers + 1, "date('1940-01-01', '+' || (x % 25000) || ' days')");
-        Insert_Bench_Measurements(db, kMembers, kMeasurements);
+        // In the order a clinic takes them: 500 a day, day after day.
+        Insert_Bench_Measurements(db, kMembers, kMeasurements, "((i - 1) / 500)");
         // The member of the trend graph: 500 measurements over 500 days of 2024 and 2025.
         db.Execute("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
                    "INSERT INTO member_data (pinfo_index, id_number, mname, received_date, received_time, sex, age, "
                    "height, weight, pbf_rate, mbf_quantity, lbm_quantity, tbw_quantity, muscle_quantity, bmi, fat, "
                    "std_weight, whr_rate, bmr, calory, impedance, IsKgLb) "
-                   "SELECT ?, ?, 'Member 2001', date('2024-01-01', '+' || i || ' days'), '10:00:00', '1', 40, "
+                   "SELECT ?, ?, 'Member 2000', date('2024-01-01', '+' || i || ' days'), '10:00:00', '1', 40, "
                    "171.5, 70 + (i % 10) / 10.0, 20 + (i % 7), 14, 56, 41, 31, 23.8, '4.5', 66.2, 0.88, 1600, 2400, "
                    "480, 0 FROM n",
                    {kHistory - 1, kMembers + 1, kHistoryID});
@@ -75,15 +79,27 @@ bool fill() {
     }
 }
 
-double medianMs(int runs, const std::function<void()>& body) {
-    std::vector<double> ms;
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The median wall time of the runs; `cpu` gets the median processor time of
+// the program's thread (what a loaded machine does not stretch).
+double medianMs(int runs, const std::function<void()>& body, double* cpu = nullptr) {
+    std::vector<double> ms, cpuMs;
     QElapsedTimer t;
     for (int k = 0; k < runs; ++k) {
+        const double c = threadCpuMs();
         t.start();
         body();
         ms.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+        cpuMs.push_back(threadCpuMs() - c);
     }
     std::sort(ms.begin(), ms.end());
+    std::sort(cpuMs.begin(), cpuMs.end());
+    if (cpu) *cpu = cpuMs[cpuMs.size() / 2];
     return ms[ms.size() / 2];
 }
 
@@ -179,12 +195,14 @@ int main(int argc, char** argv) {
         w.optSearchOption[1]->setChecked(true);
         w.dtpSearchStartDate->setDate(QDate(2019, 1, 1));
         w.dtpSearchEndDate->setDate(QDate(2019, 1, 20));
-        const double period = medianMs(5, [] { search_measure_data::cmdSearchData_Click(); });
+        double periodCpu = 0;
+        const double period = medianMs(5, [] { search_measure_data::cmdSearchData_Click(); }, &periodCpu);
         if (Filled_Rows(w.GridNormalMeasure) != 10000) {
             std::printf("export grid holds %d rows, not 10000\n", Filled_Rows(w.GridNormalMeasure));
             status = 3;
         }
         ok &= report("(a) a period of 10,000 measurements into the export grid", period, 1000);
+        std::printf("    its processor time %.1f ms (wall time above includes waiting on a loaded machine)\n", periodCpu);
         Shot(shots, w.form, "export-window.png");
 
         // (c) the period of every measurement; the window's events are timed while it fills.

@@ -423,6 +423,16 @@ void Write_Measure_History_Row(platform::FlexGrid* grid, int row, const Recordse
     Write_Row(kColumns, grid, row, rs, words, procedure);
 }
 
+QString Measure_Export_Column_List() {
+    // The cells' own columns and those their rules read besides.
+    QStringList columns{"IsKgLb",        "pbf_low_limit", "pbf_top_limit", "bmi_low_limit",
+                        "bmi_top_limit", "bmi_max_limit", "runo_kids_state", "height_xposition_for_runo",
+                        "vsr",           "whr_level",     "edema",           "bujong_judge", "fat_xy"};
+    for (const Column& c : kExportColumns)
+        if (!columns.contains(QLatin1String(c.field))) columns << c.field;
+    return columns.join(", ");
+}
+
 void Write_Measure_Export_Row(platform::FlexGrid* grid, int row, const Recordset& rs,
                               const Measure_History_Words& words, bool& tfRowIsKgLb, const QString& procedure) {
     // A TRELLIMAR 520 row is converted and labelled in its own unit; a row

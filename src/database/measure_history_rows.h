@@ -29,6 +29,9 @@ Measure_History_Words Load_Measure_History_Words();
 void Write_Measure_History_Row(platform::FlexGrid* grid, int row, const platform::Recordset& rs,
                                const Measure_History_Words& words, const QString& procedure);
 
+// The member_data columns Write_Measure_Export_Row reads ("a, b, ...").
+QString Measure_Export_Column_List();
+
 // The same for the export grid (35, 50 or 57 columns; Member Name in column 3,
 // simple_index in 32). For TRELLIMAR 520 the row's IsKgLb decides its unit, and
 // a row without one keeps `tfRowIsKgLb`, the unit of the row before (the caller

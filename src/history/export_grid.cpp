@@ -11,6 +11,7 @@
 #include "platform/twips.h"
 #include "shell/frm_torvanel.h"
 
+#include <QAbstractItemModel>
 #include <QFontMetrics>
 
 #include <vector>
@@ -185,12 +186,18 @@ int Display_Grid_Member_Measure_Info_For_Convert(FlexGrid* grid, platform::Recor
         grid->setRows(needed);
         for (int r = rows; r < needed; ++r) grid->setRowHeight(r, 385);
     }
+    // The grid is told of its new texts once the rows of this set are in, not
+    // cell by cell (other controls repaint meanwhile).
     int row = firstRow;
-    for (; !rs.IsEOF() && row < needed; rs.MoveNext()) {
-        if (between && !between(row)) break;
-        Write_Measure_Export_Row(grid, row, rs, words, tfRowIsKgLb, name);
-        ++row;
+    {
+        const QSignalBlocker quiet(grid->model());
+        for (; !rs.IsEOF() && row < needed; rs.MoveNext()) {
+            if (between && !between(row)) break;
+            Write_Measure_Export_Row(grid, row, rs, words, tfRowIsKgLb, name);
+            ++row;
+        }
     }
+    grid->viewport()->update();
     return row;
 }
 

@@ -2,6 +2,7 @@
 
 #include "database/database_files.h"
 #include "database/grid_setup.h"
+#include "database/measure_history_rows.h"
 #include "database/measure_queries.h"
 #include "database/settings.h"
 #include "foundation/dates.h"
@@ -28,6 +29,7 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -61,8 +63,9 @@ namespace {
 
 constexpr int kMinWidth = 15360, kMinHeight = 11520;
 constexpr int kParkedLeft = 25500, kSlideStep = 500;
-// Rows read from the file at a time, and rows written between two event passes.
-constexpr int kReadRows = 500, kRowsPerEventPass = 16;
+// Rows read from the file at a time; window events run after a multiple of
+// kRowsPerEventPass rows once kEventPassMs have passed since they last ran.
+constexpr int kReadRows = 500, kRowsPerEventPass = 8, kEventPassMs = 20;
 const QString two = "\r\n\r\n";
 
 // The state of a running fill.
@@ -332,12 +335,13 @@ void Fill_Running(bool on) {
     w.ProgressBarSearch->setVisible(on);
 }
 
-// The order of the found rows.
+// The order of the found rows, and of a part of them.
 const QString kOrder = "ORDER BY id_number, received_date, received_time, simple_index";
+const QString kPage = kOrder + " LIMIT " + QString::number(kReadRows + 1);
 
 // The range of the search as a condition on member_data.
 Sql_Query Search_Range(int16_t option, const QString& start, const QString& end) {
-    Sql_Query q{"SELECT * FROM member_data", QString(), kOrder, {}};
+    Sql_Query q{"SELECT " + Measure_Export_Column_List() + " FROM member_data", QString(), kOrder, {}};
     if (option == 0) {
         q.where = "id_number >= ? AND id_number <= ?";
         q.params = {start, end};
@@ -358,7 +362,8 @@ Sql_Query And(Sql_Query q, const QString& condition, const platform::DbParams& p
 
 // The rows of a search are read a part at a time, each part starting after the
 // last whole day of a member that the part before held, so that any number of
-// rows fits and the window answers between the parts.
+// rows fits and the window answers between the parts. The condition on the ID
+// first lets the part start in the index of ID and date.
 class Search_Pages {
 public:
     Search_Pages(int16_t option, const QString& start, const QString& end) : range(Search_Range(option, start, end)) {}
@@ -367,7 +372,8 @@ public:
         Sql_Query q = range;
         q.select = "SELECT COUNT(*) FROM member_data";
         q.tail.clear();
-        return Open_Filtered_Recordset(q).Fields(0).toInt();
+        total = Open_Filtered_Recordset(q).Fields(0).toInt();
+        return total;
     }
 
     // The next part, standing on its first row, and the number of its rows to
@@ -376,26 +382,15 @@ public:
         platform::Recordset rs;
         rowsToWrite = 0;
         if (state == State::Done) return rs;
-        if (state == State::Unkeyed) {
-            // Rows without an ID or date (never written by the program) come first, all at once.
-            Sql_Query q = And(range, "(id_number IS NULL OR received_date IS NULL)", {}, kOrder);
-            state = State::First;
-            rs = Open_Filtered_Recordset(q);
-            if (!rs.IsEOF()) {
-                rowsToWrite = rs.RecordCount();
-                return rs;
-            }
-        }
+        if (state == State::Unkeyed) return Unkeyed_Rows(rowsToWrite);
         Sql_Query q = state == State::First
                           ? And(range, "id_number IS NOT NULL AND received_date IS NOT NULL", {}, kPage)
-                          : And(range, "(id_number, received_date) > (?, ?)", {lastId, lastDate}, kPage);
+                          : And(range, "id_number >= ? AND (id_number > ? OR received_date > ?)",
+                                {lastId, lastId, lastDate}, kPage);
         rs = Open_Filtered_Recordset(q);
         state = State::After;
         const int rows = rs.RecordCount();
-        if (rows == 0) {
-            state = State::Done;
-            return rs;
-        }
+        if (rows == 0) return Unkeyed_Rows(rowsToWrite);
         rowsToWrite = rows;
         if (rows > kReadRows) {
             // A full part: the member's last day in it may go on in the next part,
@@ -425,20 +420,31 @@ public:
         lastId = rs.Fields("id_number");
         lastDate = rs.Fields("received_date");
         rs.MoveFirst();
-        if (rows <= kReadRows) state = State::Done;
+        if (rows <= kReadRows) state = State::Unkeyed;
         return rs;
     }
 
-private:
-    static inline const QString kPage = kOrder + " LIMIT " + QString::number(kReadRows + 1);
-    enum class State { Unkeyed, First, After, Done };
-
-public:
     bool More() const { return state != State::Done; }
+    // The rows the caller has written so far.
+    void Written(int rows) { written += rows; }
 
 private:
+    enum class State { First, After, Unkeyed, Done };
+
+    // Rows without an ID or date (never written by the program) cannot follow
+    // the parts' order; when the parts left rows out, they come last, all at once.
+    platform::Recordset Unkeyed_Rows(int& rowsToWrite) {
+        state = State::Done;
+        if (written >= total) return platform::Recordset();
+        Sql_Query q = And(range, "(id_number IS NULL OR received_date IS NULL)", {}, kOrder);
+        platform::Recordset rs = Open_Filtered_Recordset(q);
+        rowsToWrite = rs.RecordCount();
+        return rs;
+    }
+
     Sql_Query range;
-    State state = State::Unkeyed;
+    State state = State::First;
+    int total = 0, written = 0;
     platform::DbValue lastId, lastDate;
 };
 
@@ -742,10 +748,14 @@ int32_t Display_Search_MeasureData_For_Convert(int16_t option, const QString& st
     FlexGrid* grid = w.GridNormalMeasure;
     bool rowUnit = tfCurrentIsKgLb;
     int nextRow = 1;
-    const auto between = [&form](int row) {
-        if (row % kRowsPerEventPass == 0) {
+    // Window events run at least every kEventPassMs while rows are written.
+    QElapsedTimer sincePass;
+    sincePass.start();
+    const auto between = [&form, &sincePass](int row) {
+        if (row % kRowsPerEventPass == 0 && sincePass.elapsed() >= kEventPassMs) {
             frmSearchMemberMeasureData.ProgressBarSearch->setValue(row - 1);
             Let_Events_Run(1);
+            sincePass.restart();
         }
         return form && !fill.cancelled;
     };
@@ -758,7 +768,9 @@ int32_t Display_Search_MeasureData_For_Convert(int16_t option, const QString& st
                 rs.Close();
                 return;
             }
+            const int before = nextRow;
             nextRow = Display_Grid_Member_Measure_Info_For_Convert(grid, rs, nextRow, rowUnit, between, rows);
+            pages.Written(nextRow - before);
             Let_Events_Run(1);
         });
         more = more && pages.More();
