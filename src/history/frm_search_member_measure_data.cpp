@@ -400,7 +400,9 @@ public:
             int firstOfDay = rows - 1;
             while (firstOfDay > 0) {
                 rs.MovePrevious();
-                if (rs.Fields("id_number").toText() != id.toText() || rs.Fields("received_date").toText() != date.toText())
+                // The same day of the same member, as the columns compare (without case).
+                if (rs.Fields("id_number").toText().compare(id.toText(), Qt::CaseInsensitive) != 0 ||
+                    rs.Fields("received_date").toText() != date.toText())
                     break;
                 --firstOfDay;
             }

@@ -103,9 +103,11 @@ TEST_F(Commands, MenuItemsOpenTheirWindows) {
         {f.mnuELKManager[0], "frmExternalBlood"},  {f.mnuInterfaceManager[0], "frmInterfaceManager"},
     };
     for (const auto& [action, window] : cases) {
+        // A window that is built opens modally (and is closed at once); a stand-in shows its notice.
         platform::msgboxClearShown();
+        const Modal_Window_Closer closer;
         action->trigger();
-        EXPECT_EQ(lastWindowShown(), window);
+        EXPECT_EQ(closer.last().isEmpty() ? lastWindowShown() : closer.last(), window);
     }
 }
 
