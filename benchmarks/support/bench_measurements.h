@@ -82,8 +82,10 @@ inline std::string Bench_Record_Text(const analyser_sim::Model& model, int k) {
 // `count` rows of member_data in one statement, spread over the members
 // 1 ... `members` of Insert_Bench_Members (row i belongs to member 1 + i % members,
 // with that member's ID), received on the days from 2019-01-01 over about five
-// and a half years, every other column with a value of its kind.
-inline void Insert_Bench_Measurements(platform::Database& db, int members, int count) {
+// and a half years, every other column with a value of its kind. `dayOfRow` is
+// the SQL expression of a row's day number (i is the row number).
+inline void Insert_Bench_Measurements(platform::Database& db, int members, int count,
+                                      const char* dayOfRow = "(i % 2000)") {
     QStringList columns, values;
     const QString member = "(1 + (i % " + QString::number(members) + "))";
     for (const platform::DbColumnInfo& c : db.TableColumns("member_data")) {
@@ -95,7 +97,7 @@ inline void Insert_Bench_Measurements(platform::Database& db, int members, int c
         else if (c.name == "mname") value = "'Member ' || " + member;
         else if (c.name == "IsKgLb") value = "0";
         else if (type.startsWith("VARCHAR")) value = "substr('ABCDE', 1 + (i % 3), 2)";
-        else if (type == "DATE") value = "date('2019-01-01', '+' || (i % 2000) || ' days')";
+        else if (type == "DATE") value = "date('2019-01-01', '+' || " + QString(dayOfRow) + " || ' days')";
         else if (type == "TIME") value = "time(i % 86400, 'unixepoch')";
         else if (type == "BIT") value = "-(i % 2)";
         else value = "(i % 997) / 10.0";

@@ -1,5 +1,7 @@
 #include "platform/dao.h"
 
+#include <QHash>
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -1275,8 +1277,32 @@ void Recordset::MovePrevious() {
 }
 
 int Recordset::fieldIndex(const QString& name) const {
+    // Callers read many fields of one record set in a row: the names of the
+    // last record set looked into are kept by their lower-case form. A hit is
+    // checked against the name, so a stale entry only costs a fresh table.
+    struct Name_Table {
+        const void* names = nullptr;
+        qsizetype size = -1;
+        QHash<QString, int> index;
+    };
+    static thread_local Name_Table table;
+    const auto matches = [this, &name](int k) { return names[k].compare(name, Qt::CaseInsensitive) == 0; };
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (table.names != names.constData() || table.size != names.size() || attempt == 1) {
+            table.index.clear();
+            for (qsizetype k = names.size() - 1; k >= 0; --k) table.index.insert(names[k].toLower(), static_cast<int>(k));
+            table.names = names.constData();
+            table.size = names.size();
+        }
+        const auto it = table.index.constFind(name.toLower());
+        if (it == table.index.cend()) {
+            if (attempt == 1) return -1;
+            continue;
+        }
+        if (matches(*it)) return *it;
+    }
     for (qsizetype k = 0; k < names.size(); ++k)
-        if (names[k].compare(name, Qt::CaseInsensitive) == 0) return static_cast<int>(k);
+        if (matches(static_cast<int>(k))) return static_cast<int>(k);
     return -1;
 }
 

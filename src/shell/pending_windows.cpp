@@ -23,8 +23,6 @@ void Show_frmPortScan() {
     byteLinkTransferState = 0;
 }
 
-void Show_frmMemberGraph() { Show_Stand_In_Window("frmMemberGraph", "Graph"); }
-void Show_frmSearchMemberMeasureData() { Show_Stand_In_Window("frmSearchMemberMeasureData", "Export Data"); }
 void Show_frmExternalBlood() { Show_Stand_In_Window("frmExternalBlood", "ELK Blood Manager"); }
 
 namespace pending {

@@ -35,6 +35,8 @@
 #include "shell/member_grids.h"
 #include "shell/member_search.h"
 #include "history/frm_measure_result.h"
+#include "history/frm_member_graph.h"
+#include "history/frm_search_member_measure_data.h"
 #include "logoeditor/frm_logo_maker.h"
 #include "history/frm_use_excel_object.h"
 #include "shell/pending_windows.h"

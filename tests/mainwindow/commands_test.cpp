@@ -106,6 +106,7 @@ TEST_F(Commands, MenuItemsOpenTheirWindows) {
         {f.mnuELKManager[0], "frmExternalBlood"},  {f.mnuInterfaceManager[0], "frmInterfaceManager"},
     };
     for (const auto& [action, window] : cases) {
+        // A window that is built opens modally (and is closed at once); a stand-in shows its notice.
         platform::msgboxClearShown();
         // A window that is built opens modally (and is closed at once); a stand-in shows its notice.
         const Modal_Window_Closer closer;

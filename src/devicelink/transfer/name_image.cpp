@@ -7,6 +7,7 @@
 #include "foundation/fonts.h"
 #include "foundation/logs.h"
 #include "foundation/model_lists.h"
+#include "logoeditor/logo_files.h"
 #include "platform/fonts.h"
 
 #include <QCoreApplication>
@@ -26,10 +27,6 @@ int intNameImagePauseMs = 100;
 namespace {
 
 constexpr int kRowBytes = 28;  // 224 bits rounded up to 32-bit words
-
-void putLe(QByteArray& out, int offset, uint32_t value, int width) {
-    for (int i = 0; i < width; ++i) out[offset + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
-}
 
 QString modelName() { return strSelectMachine.trimmed().toUpper(); }
 
@@ -112,38 +109,6 @@ bool Make_Name_Image_For_Send_Member(const QString& strName) {
     if (!BitMap_24BIT_Convert_1BIT_Save(canvas, Name_Bitmap_Path()))
         RunTimeErr_LogSave_To_File("Make_Name_Image_For_Send_Member", Error_Text(75, "Path/File access error"));
     return true;
-}
-
-QByteArray One_Bit_Bitmap_Bytes(const QImage& picture) {
-    const int width = picture.width(), height = picture.height();
-    const int rowBytes = ((width + 31) / 32) * 4;
-    const int imageSize = rowBytes * height;
-    QByteArray out(kBitmapHeaderBytes + imageSize, '\0');
-    out[0] = 'B', out[1] = 'M';
-    putLe(out, 2, static_cast<uint32_t>(kBitmapHeaderBytes + imageSize), 4);
-    putLe(out, 10, kBitmapHeaderBytes, 4);
-    putLe(out, 14, 40, 4);
-    putLe(out, 18, static_cast<uint32_t>(width), 4);
-    putLe(out, 22, static_cast<uint32_t>(height), 4);
-    putLe(out, 26, 1, 2);
-    putLe(out, 28, 1, 2);
-    putLe(out, 34, static_cast<uint32_t>(imageSize), 4);
-    putLe(out, 58, 0x00FFFFFF, 4);  // colour 1 white; colour 0 stays black
-    for (int y = 0; y < height; ++y) {
-        const int stored = kBitmapHeaderBytes + (height - 1 - y) * rowBytes;  // bottom row first
-        for (int x = 0; x < width; ++x) {
-            if (qGray(picture.pixel(x, y)) < 128) continue;  // nearer to black: bit 0
-            out[stored + x / 8] = static_cast<char>(out[stored + x / 8] | (0x80 >> (x % 8)));
-        }
-    }
-    return out;
-}
-
-bool BitMap_24BIT_Convert_1BIT_Save(const QImage& picture, const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(One_Bit_Bitmap_Bytes(picture));
-    return file.commit();
 }
 
 QString Name_Bitmap_Path() { return Install_Folder("IMAGE") + "NAME.BMP"; }

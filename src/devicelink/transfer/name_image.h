@@ -31,11 +31,6 @@ QFont Name_Canvas_Font(const QString& country, double pointSize);
 // Draws the name by the model's size and position and saves NAME.BMP; true.
 bool Make_Name_Image_For_Send_Member(const QString& strName);
 
-// The bytes of a 1-bit bitmap file of the picture (each pixel the nearer of
-// black and white), and the same written to `path`; false when it cannot be written.
-QByteArray One_Bit_Bitmap_Bytes(const QImage& picture);
-bool BitMap_24BIT_Convert_1BIT_Save(const QImage& picture, const QString& path);
-
 // NAME.BMP and NAME.hex of the install folder.
 QString Name_Bitmap_Path();
 QString Name_Raster_Path();

@@ -1,0 +1,40 @@
+#pragma once
+// The rows of the measurement history grid (the measurement list window's grid):
+// one stored measurement per row, up to 54 columns, masses and heights in the
+// current unit system, children's judgement words on kids rows, the extra
+// columns of DELKAR DORE in JAPAN and DELKAR DORE II in CHINA and the goal and
+// wrestler columns of TRELLIMAR 520. Column 29 holds simple_index, the key a
+// deletion uses. Cells the row leaves blank are not written (the grid is laid
+// out afresh before every fill).
+#include <QString>
+
+namespace platform {
+class FlexGrid;
+class Recordset;
+}
+
+// The judgement words of kids rows ([INI_RUNO_COMMENT]) and the edema words
+// ([INI_EDEMA_JUDGE]); read once per fill, an absent key gives an empty word.
+struct Measure_History_Words {
+    QString pbf[4], bmi[4], fat[4];  // under, standard, low over, over
+    QString edema[3];                // optimal, low, edema
+    QString percentileUnder, percentileOver;
+    QString male, female;            // the captions of the main window's gender options
+};
+Measure_History_Words Load_Measure_History_Words();
+
+// Writes the member_data row the record set stands on into grid row `row`
+// (which exists). A failing cell is recorded under `procedure` and the rest of
+// the row is still written.
+void Write_Measure_History_Row(platform::FlexGrid* grid, int row, const platform::Recordset& rs,
+                               const Measure_History_Words& words, const QString& procedure);
+
+// The member_data columns Write_Measure_Export_Row reads ("a, b, ...").
+QString Measure_Export_Column_List();
+
+// The same for the export grid (35, 50 or 57 columns; Member Name in column 3,
+// simple_index in 32). For TRELLIMAR 520 the row's IsKgLb decides its unit, and
+// a row without one keeps `tfRowIsKgLb`, the unit of the row before (the caller
+// starts it at tfCurrentIsKgLb); every other model uses tfCurrentIsKgLb.
+void Write_Measure_Export_Row(platform::FlexGrid* grid, int row, const platform::Recordset& rs,
+                              const Measure_History_Words& words, bool& tfRowIsKgLb, const QString& procedure);

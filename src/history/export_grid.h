@@ -1,0 +1,35 @@
+#pragma once
+// The grid of the measurement export window: its headings and shape by model
+// and country (35, 50 or 57 columns), the column widths and alignments by model,
+// country and unit, and the fill from member_data rows, one measurement a row,
+// exactly as the file writers take it (a column of width 0 reaches no file).
+#include "platform/dao.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace platform {
+class FlexGrid;
+}
+
+namespace search_measure_data {
+
+// The heading list of the grid ("|" between headings) for the model and country.
+QString Export_Grid_Heading_Text();
+
+// Headings, 41 rows of 385 twips (one heading row), the column count, the style
+// and the widths; the grid then takes its frame's width less 350 twips.
+void GridMeasure_GridSetting(platform::FlexGrid* grid);
+void MeasureInfo_Simple_ColWidth_Setting(platform::FlexGrid* grid);
+
+// Writes the rows of `rs` (standing on its first row) into the grid from grid
+// row `firstRow` (at most `rowLimit` of them when it is not negative), growing
+// the grid when it has no such row, and returns the next free grid row. `tfRowIsKgLb` carries the unit of the last TRELLIMAR 520
+// row from one call to the next. Between rows `between(row)` runs (window
+// events, progress); when it returns false the fill stops there.
+int Display_Grid_Member_Measure_Info_For_Convert(platform::FlexGrid* grid, platform::Recordset& rs, int firstRow,
+                                                 bool& tfRowIsKgLb, const std::function<bool(int row)>& between,
+                                                 int rowLimit = -1);
+
+}  // namespace search_measure_data
