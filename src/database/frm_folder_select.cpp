@@ -250,3 +250,9 @@ void frmFolderSelect_cmdApply_Click() {
 void frmFolderSelect_cmdExit_Click() {
     if (frmFolderSelect.form) frmFolderSelect.form->reject();
 }
+
+QString Choose_Folder_With_Picker(const QString& start) {
+    strInterfaceFilePath = start;
+    Show_frmFolderSelect();
+    return strInterfaceFilePath;
+}

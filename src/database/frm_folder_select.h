@@ -50,6 +50,9 @@ void Set_Folder_Select_Target(Folder_Select_Opener opener, const Folder_Select_T
 // hand-over: the first open window of the openers' order gets strInterfaceFilePath
 // when its field (trimmed) differs from it (trimmed), whatever closed the picker.
 void Show_frmFolderSelect();
+// The picker opened at `start` for a window's folder button: the folder chosen,
+// or `start` when it was closed without a choice.
+QString Choose_Folder_With_Picker(const QString& start);
 
 // The handlers of the picker, callable while it is open.
 void frmFolderSelect_drvDBDrive_Change();

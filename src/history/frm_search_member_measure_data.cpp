@@ -1,5 +1,6 @@
 #include "history/frm_search_member_measure_data.h"
 
+#include "database/frm_folder_select.h"
 #include "database/database_files.h"
 #include "database/grid_setup.h"
 #include "database/measure_history_rows.h"
@@ -31,7 +32,6 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -55,8 +55,8 @@ int16_t intSearchOption = 2;
 bool tfSaveTextFile = false;
 int16_t intSortColumn = 0;
 
-std::function<QString(const QString&, QWidget*)> Choose_Export_Folder = [](const QString& start, QWidget* owner) {
-    return QFileDialog::getExistingDirectory(owner, QString(), start);
+std::function<QString(const QString&, QWidget*)> Choose_Export_Folder = [](const QString& start, QWidget*) {
+    return Choose_Folder_With_Picker(start);
 };
 
 namespace {

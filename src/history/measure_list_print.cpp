@@ -1,5 +1,6 @@
 #include "history/measure_list_print.h"
 
+#include "database/frm_folder_select.h"
 #include "database/settings.h"
 #include "foundation/entry_filters.h"
 #include "foundation/folders.h"
@@ -23,7 +24,6 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDialog>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -46,8 +46,8 @@ std::function<bool(QPrinter&, QWidget*)> Choose_List_Printer = [](QPrinter& prin
     return dialog.exec() == QDialog::Accepted;
 };
 
-std::function<QString(const QString&, QWidget*)> Choose_Save_Folder = [](const QString& start, QWidget* owner) {
-    return QFileDialog::getExistingDirectory(owner, QString(), start);
+std::function<QString(const QString&, QWidget*)> Choose_Save_Folder = [](const QString& start, QWidget*) {
+    return Choose_Folder_With_Picker(start);
 };
 
 namespace {

@@ -1,5 +1,6 @@
 #include "pedometer/frm_lifecorder_data_view.h"
 
+#include "database/frm_folder_select.h"
 #include "database/database_files.h"
 #include "database/grid_setup.h"
 #include "database/settings.h"
@@ -21,7 +22,6 @@
 #include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
-#include <QFileDialog>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -491,7 +491,7 @@ void frmLifeCorderDataView_cmdSaveFilePath_Click() {
     FrmLifeCorderDataView_Controls& w = dataView();
     if (!w.form) return;
     const QString current = w.lblSaveFilePath->text().trimmed();
-    QString chosen = QFileDialog::getExistingDirectory(w.form, "Folder", current);
+    QString chosen = Choose_Folder_With_Picker(current);
     if (chosen.isEmpty() || !dataView().form || !tfLifeCorderDataViewWindowOpen) return;
     if (!chosen.endsWith('/')) chosen += '/';
     if (chosen != current) w.lblSaveFilePath->setText(chosen);

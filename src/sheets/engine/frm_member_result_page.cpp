@@ -1023,11 +1023,8 @@ void cmdJPGFileSave_Click() {
 
 }  // namespace FrmMemberResultPage
 
-// The program's folder picker, which starts at and answers in strInterfaceFilePath.
 std::function<QString(const QString&, QWidget*)> Choose_JPG_Folder = [](const QString& start, QWidget*) {
-    strInterfaceFilePath = start;
-    Show_frmFolderSelect();
-    return strInterfaceFilePath;
+    return Choose_Folder_With_Picker(start);
 };
 
 int16_t Selected_Control_Display_Option() {
