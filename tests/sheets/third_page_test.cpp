@@ -5,11 +5,16 @@
 
 #include "database/settings.h"
 #include "foundation/measure_records.h"
+#include "platform/printer_canvas.h"
 #include "platform/recording_canvas.h"
 #include "sheets/dk2/dk2_guidance_entries.h"
 #include "sheets/dk2/dk2_third_sections.h"
 #include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_state.h"
+
+#include <QPdfWriter>
+#include <QProcess>
+#include <QStandardPaths>
 
 using platform::CanvasOp;
 using platform::RecordingCanvas;
@@ -300,4 +305,27 @@ TEST_F(ThirdPage, EmptyRecordSetDrawsNothing) {
     platform::Recordset none = measures(member);
     Get_Member_Result_Print_Third_DELKARII(0, none, -1);
     EXPECT_EQ(printer.Notes(), QStringList{"Get_Member_Result_Print_Third_DELKARII"});
+}
+
+TEST_F(ThirdPage, PrintsIntoAPdfFile) {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+    strMultiCountry = "ENGLISH";
+    const QString pdfPath = root + "page3.pdf";
+    {
+        QPdfWriter pdf(pdfPath);
+        platform::PrinterCanvas paper(&pdf);
+        paper.SetPaperSize(platform::vbPRPSA4);
+        paper.SetScaleMode(platform::vbMillimeters);
+        Sheet_Targets.Printer = &paper;
+        platform::Recordset rs = measure(kNormalRow);
+        Get_Member_Result_Print_Third_DELKARII(0, rs, -1);
+        paper.EndDoc();
+        Sheet_Targets.Printer = &printer;
+    }
+    QProcess p;
+    p.start("pdftotext", {pdfPath, "-"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    for (const char* expected : {"[Segmental Assessment]", "0.386", "Your visceral fat level is 9 steps"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
 }
