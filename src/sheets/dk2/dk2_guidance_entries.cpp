@@ -74,7 +74,3 @@ void Get_Member_Result_Print_Second_DELKARII(int32_t, platform::Recordset& rsMem
         progress(s.progress);
     }
 }
-
-void Get_Member_Result_Print_Third_DELKARII(int32_t, platform::Recordset&, int16_t intPrintFlag) {
-    Sheet_Entry_Not_Drawn("Get_Member_Result_Print_Third_DELKARII", Sheet_Page::Third, intPrintFlag);
-}

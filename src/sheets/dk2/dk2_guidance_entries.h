@@ -1,6 +1,6 @@
 #pragma once
-// Entries of the DELKAR DORE II guidance page (page 2) and third page (not drawn
-// yet). Both read the limit records that page 1 of the same measurement filled.
+// Entries of the DELKAR DORE II guidance page (page 2) and third page. Both read
+// the limit records that page 1 of the same measurement filled.
 #include "sheets/engine/sheet_entry.h"
 
 // The food and exercise guidance page of DELKAR DORE II (and DELKAR DORE outside
