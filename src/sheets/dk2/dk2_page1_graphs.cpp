@@ -16,8 +16,6 @@
 #include "sheets/engine/sheet_row.h"
 #include "sheets/engine/sheet_state.h"
 
-#include <stdexcept>
-
 namespace {
 
 using F = DELKARPLUSII_Field;
