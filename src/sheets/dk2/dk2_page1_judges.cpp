@@ -99,8 +99,7 @@ void nutrition(const char* name, platform::Canvas& target, platform::Recordset& 
         double captionX = 173, valueX = 187;
         if (vuvi || !tfLifeCorderDataExistState) {
             calory = kit::Printed_Number(whole(rs, "calory"));
-            if (vuvi) valueX = 185;
-            else if (printer) valueX = 185;
+            if (vuvi || printer) valueX = 185;
             if (!vuvi) caption = GetString_ofINI("INI_LIFECORDER_CALORY_DISPLAY", "strBCACalory", "");
         } else {
             calory = printer ? QString::number(lngLifeCorderAverageCalory)
