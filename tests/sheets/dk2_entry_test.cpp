@@ -95,11 +95,12 @@ TEST_F(Dk2Entry, Page1BlanksTheLimitRecordsAndCallsTheSectionsInOrder) {
                  << "Picture_Print_Measure_Blood_Data";
         EXPECT_EQ(order(page1), expected);
         EXPECT_EQ(page1.FontName(), QString::fromUtf8(c.font));
-        const bool whiteBox = !page1.OpsOf(CanvasOp::FilledBox).empty();
-        EXPECT_EQ(whiteBox, QString(c.country) == "JAPAN");
-        if (whiteBox)
-            EXPECT_EQ(platform::RecordingCanvas::Describe(page1.OpsOf(CanvasOp::FilledBox)[0]),
-                      "FB (110,216)-(122,218) fg=FFFFFF");
+        // The sections draw black and grey bars; the JAPAN box is the one white box.
+        QStringList whiteBoxes;
+        for (const CanvasOp& op : page1.OpsOf(CanvasOp::FilledBox))
+            if (op.color == platform::vbWhite) whiteBoxes << platform::RecordingCanvas::Describe(op);
+        EXPECT_EQ(whiteBoxes, QString(c.country) == "JAPAN" ? QStringList{"FB (110,216)-(122,218) fg=FFFFFF"}
+                                                             : QStringList{});
         EXPECT_TRUE(order(exportPage).isEmpty());
         EXPECT_TRUE(order(printer).isEmpty());
     }
@@ -147,7 +148,8 @@ TEST_F(Dk2Entry, PrinterTwinsWithTheProgressOfEachStep) {
              << "progress 100";
     EXPECT_EQ(order(printer), expected);
     EXPECT_EQ(printer.FontName(), QString::fromUtf8("굴림"));
-    EXPECT_TRUE(printer.OpsOf(CanvasOp::FilledBox).empty());  // the JAPAN box only in JAPAN
+    for (const CanvasOp& op : printer.OpsOf(CanvasOp::FilledBox))  // the JAPAN box only in JAPAN
+        EXPECT_NE(op.color, platform::vbWhite);
     EXPECT_TRUE(order(page1).isEmpty());
 }
 

@@ -11,13 +11,6 @@
 
 namespace ModResultPrintDK2 {
 
-PENDING_SECTION(Picture_Print_Measure_Body_Type_For_Child, Sheet_Page1_Target())
-PENDING_SECTION(Picture_Print_Measure_Body_Type_Judge_Table, Sheet_Page1_Target())
-PENDING_SECTION(Picture_Print_Measure_Graph, Sheet_Page1_Target())
-PENDING_SECTION(Picture_Print_Measure_Nutritional_Assessment, Sheet_Page1_Target())
-PENDING_SECTION(Picture_Print_Measure_Target_To_Control, Sheet_Page1_Target())
-PENDING_SECTION(Picture_Print_Measure_EDEMA_Judge, Sheet_Page1_Target())
-PENDING_SECTION(Picture_Print_Measure_Segmental_Analysis, Sheet_Page1_Target())
 PENDING_SECTION(Picture_Print_Measure_Abdominal_Analysis, Sheet_Page1_Target())
 PENDING_SECTION(Picture_Print_Measure_Prediction_Of_Abdominal_Fat, Sheet_Page1_Target())
 PENDING_SECTION(Picture_Print_Measure_Study_Item, Sheet_Page1_Target())
@@ -32,13 +25,6 @@ PENDING_SECTION(Picture_Print_Measure_Body_Abdominal_fat, Sheet_Page_Canvas(Shee
 
 namespace ModResultPrintDK2Real {
 
-PENDING_SECTION(REAL_Picture_Print_Measure_Body_Type_For_Child, Sheet_Printer())
-PENDING_SECTION(REAL_Picture_Print_Measure_Body_Type_Judge_Table, Sheet_Printer())
-PENDING_SECTION(REAL_Picture_Print_Measure_Graph, Sheet_Printer())
-PENDING_SECTION(REAL_Picture_Print_Measure_Nutritional_Assessment, Sheet_Printer())
-PENDING_SECTION(REAL_Picture_Print_Measure_Target_To_Control, Sheet_Printer())
-PENDING_SECTION(REAL_Picture_Print_Measure_EDEMA_Judge, Sheet_Printer())
-PENDING_SECTION(REAL_Picture_Print_Measure_Segmental_Analysis, Sheet_Printer())
 PENDING_SECTION(REAL_Picture_Print_Measure_Abdominal_Analysis, Sheet_Printer())
 PENDING_SECTION(REAL_Picture_Print_Measure_Prediction_Of_Abdominal_Fat, Sheet_Printer())
 PENDING_SECTION(REAL_Picture_Print_Measure_Study_Item, Sheet_Printer())

@@ -1,0 +1,192 @@
+// DELKAR DORE II page 1: the body-type mark on the background's grid (or the
+// Korean children's height and weight marks) and the weight-muscle-fat graph
+// with its scale labels, each on the screen and on the printer.
+#include "database/settings.h"
+#include "foundation/export_records.h"
+#include "foundation/language_ini.h"
+#include "foundation/measure_records.h"
+#include "interface/interface_state.h"
+#include "platform/canvas.h"
+#include "platform/dao.h"
+#include "platform/vbformat.h"
+#include "sheets/dk2/dk2_sections.h"
+#include "sheets/engine/bar_graph.h"
+#include "sheets/engine/scale_marks.h"
+#include "sheets/engine/section_run.h"
+#include "sheets/engine/sheet_row.h"
+#include "sheets/engine/sheet_state.h"
+
+namespace {
+
+using F = DELKARPLUSII_Field;
+constexpr int f(F field) { return static_cast<int>(field); }
+bool isCountry(const char* country) { return strMultiCountry == QLatin1String(country); }
+
+void printAt(platform::Canvas& target, double x, double y, const QString& text) {
+    target.SetCurrentX(x);
+    target.SetCurrentY(y);
+    target.Print(text);
+}
+
+// ---- Body type ----
+
+constexpr float kGridX[12] = {135.3f,   141.125f, 146.95f, 152.775f, 156.27f,   159.265f,
+                              162.76f,  165.755f, 169.25f, 177.9875f, 186.725f, 204.2f};
+constexpr float kGridY[11] = {119.1f, 112.89f, 106.68f, 100.47f, 94.26f, 88.05f, 81.84f, 75.63f, 69.42f, 63.21f, 57};
+constexpr float kGridY10[11] = {119.1f, 112.89f, 106.68f, 100.47f, 94.26f, 90.12f, 84.98f, 81.84f, 75.63f, 69.42f, 57};
+
+struct Type_Name {
+    const char* key;
+    const char* name;
+};
+constexpr Type_Name kLowfat{"strLowfat", "Low fat"}, kThin{"strThin", "Thin"},
+    kLowMuscular{"strLowMuscular", "Low Muscular"}, kThinFat{"strThinFat", "Thin Fat"},
+    kLowfatMuscular{"strLowfatMuscular", "Low fat Muscular"}, kStandard{"strStandard", "Standard"},
+    kOverFat{"strOverFat", "Over-fat %"}, kBorderLine{"strBorderLine", "Border line"},
+    kOverWeightMuscular{"strOverWeightMuscular", "Over Weight Muscular"}, kOverWeight{"strOverWeight", "Over Weight"},
+    kObeseI{"strObeseI", "Obese I"}, kObeseII{"strObeseII", "Obese II"}, kObeseIII{"strObeseIII", "Obese III"},
+    kAthletic{"strAthletic", "Athletic"};
+// Columns 0-9 by column group and row pair; column 10 by row.
+constexpr Type_Name kTypeNames[3][5] = {
+    {kLowfat, kThin, kLowMuscular, kThinFat, kThinFat},
+    {kLowfatMuscular, kStandard, kOverFat, kBorderLine, kThinFat},
+    {kOverWeightMuscular, kOverWeight, kBorderLine, kObeseI, kObeseII},
+};
+constexpr Type_Name kTypeNames10[10] = {kAthletic, kAthletic, kBorderLine, kBorderLine, kObeseI,
+                                        kObeseI,   kObeseI,   kObeseII,    kObeseII,    kObeseIII};
+
+QString typeName(int column, int row) {
+    if (column < 0 || column > 10 || row < 0 || row > 9) return QString();
+    const Type_Name& n = column == 10 ? kTypeNames10[row] : kTypeNames[column <= 2 ? 0 : column <= 7 ? 1 : 2][row / 2];
+    return GetString_ofINI("INI_QALM810_BODY_TYPE_COMMENT", n.key, n.name);
+}
+
+int codeDigit(QChar c) { return c.isDigit() ? c.digitValue() : 0; }
+
+void bodyTypeGrid(const char* name, platform::Canvas& target, platform::Recordset& rs, bool printer) {
+    kit::SectionRun run(name, &target);
+    if (!kit::Has_Row(rs)) return;
+    int edema = 0;
+    run.step([&] { edema = kit::Field_Whole(rs, "bujong_judge"); });
+    if (edema == 3) {
+        run.step([&] {
+            const QString note = GetString_ofINI("INI_BODY_TYPE_EDEMA", "strBodyTypeEdema  ",
+                                                 isCountry("JAPAN") ? QString::fromUtf8("(浮腫の場合は体型判定未表示)")
+                                                                    : QString());
+            if (!note.isEmpty()) printAt(target, 158, 54, note);
+        });
+        return;
+    }
+    const QString code = kit::Field_Text(rs, "fat_xy");
+    if (code.isEmpty()) return;
+    const QChar first = code.front();
+    const int column = first == ':' || first == ';' ? 10 : codeDigit(first);
+    const int row = codeDigit(code.back());
+    const bool drawn = run.step([&] {
+        if (column > 10 || row > 9) throw kit::SheetError(9, "Subscript out of range");
+        const float* ys = column == 10 ? kGridY10 : kGridY;
+        const float cx = (kGridX[column] + kGridX[column + 1]) / 2, cy = (ys[row] + ys[row + 1]) / 2;
+        const platform::VbColor color = !printer || tfResultPrintColor ? platform::vbRGB(255, 0, 0) : platform::vbBlack;
+        target.LineFilledBox(cx - 1, cy + 1, cx + 1, cy - 1, color);
+    });
+    if (!printer && tfResultDrawForInterface)
+        run.step([&] {
+            DELKARPLUSII_Measure_Data_For_Interface.set(F::body_type_name, drawn ? typeName(column, row) : QString());
+        });
+}
+
+// A Null column gives 0, otherwise the value in "#00.0" read back.
+float oneDecimal(const platform::Recordset& rs, const char* column) {
+    if (kit::Field_Is_Null(rs, column)) return 0;
+    return static_cast<float>(platform::vbCDbl(platform::vbFormat(static_cast<float>(kit::Field_Val(rs, column)),
+                                                                  "#00.0"))
+                                  .value_or(0));
+}
+
+void childMarks(const char* name, platform::Canvas& target, platform::Recordset& rs, bool printer) {
+    kit::SectionRun run(name, &target);
+    if (!kit::Has_Row(rs)) return;
+    const bool boy = kit::Field_Text(rs, "sex") == QLatin1String("1");
+    const int age = kit::Field_Whole(rs, "age");
+    const float weight = oneDecimal(rs, "weight"), height = oneDecimal(rs, "height");
+    const float topHeight = boy ? 185 : 175, topWeight = boy ? 85 : 75, origin = boy ? 77.6f : 78.7235f,
+                correction = boy ? 1.1f : 0;
+    const float x = 140.4f + 3.43f * static_cast<float>(age - 2) - 0.9f;
+    const bool color = !printer || tfResultPrintColor;
+    const QString mark(QChar(7));
+    run.step([&] {
+        target.SetForeColor(color ? platform::vbRGB(0, 0, 255) : platform::vbBlack);
+        printAt(target, x, 61 + 0.4183f * (topHeight - height) - 1.1f, mark);
+    });
+    run.step([&] {
+        target.SetForeColor(color ? platform::vbRGB(255, 0, 0) : platform::vbBlack);
+        printAt(target, x, origin + 0.4183f * (topWeight - weight) - correction, mark);
+    });
+    target.SetForeColor(platform::vbBlack);
+}
+
+// ---- Weight-muscle-fat graph ----
+
+constexpr kit::Bar_Row kGraphRows[] = {
+    {"weight", "#00.0", kit::Limit_Record::Weight, 134.5f, 135.7f, 133.5f, f(F::graph_weight), f(F::graph_weight_bar)},
+    {"bmi", "#0.0", kit::Limit_Record::BMI, 143.3f, 144.5f, 142.5f, f(F::graph_bmi), f(F::graph_bmi_bar)},
+    {"pbf_rate", "#0.0", kit::Limit_Record::PBFRATE, 151.5f, 152.7f, 150.7f, f(F::graph_pbf), f(F::graph_pbf_bar)},
+    {"muscle_quantity", "#0.0", kit::Limit_Record::SLM, 160, 161.2f, 159.2f, f(F::graph_muscle),
+     f(F::graph_muscle_bar)},
+};
+
+void graph(const char* name, platform::Canvas& target, platform::Recordset& rs, bool printer) {
+    kit::SectionRun run(name, &target);
+    if (!kit::Has_Row(rs)) return;
+    const float o = !printer && isCountry("KOREA") ? -0.5f : 0;
+    target.SetFontBold(false);
+    kit::Draw_Bar_Rows(run, target, rs, kGraphRows, o, printer ? nullptr : &DELKARPLUSII_Measure_Data_For_Interface);
+    int16_t age = 0;
+    run.step([&] { age = static_cast<int16_t>(kit::Field_Whole(rs, "age")); });
+    target.SetFontSize(6);
+    target.SetFontBold(false);
+    float x = 40;
+    run.step([&] { kit::Graduation_Adult(target, x, 129.7f, 70, 0); });
+    run.step([&] { printAt(target, 117.1 + o, 131.1, "(%)"); });
+    if (age > 0) {
+        run.step([&] { kit::Graduation_BMI(target, 138, age); });
+        run.step([&] {
+            printAt(target, 119.1 + o, 139, "(kg/m");
+            target.SetFontSize(3);
+            printAt(target, 124.8 + o, 139, "2");
+            target.SetFontSize(6);
+            printAt(target, 125.6 + o, 139, ")");
+        });
+        run.step([&] { kit::Graduation_Kids(target, 146.5f); });
+        run.step([&] { printAt(target, 117.1 + o, 147.9, "(%)"); });
+    }
+    x = 40 + o;
+    run.step([&] { kit::Graduation_Adult(target, x, 154.8f, 70, 0); });
+    run.step([&] { printAt(target, 117.1 + o, 156, "(%)"); });
+}
+
+}  // namespace
+
+namespace ModResultPrintDK2 {
+void Picture_Print_Measure_Body_Type_Judge_Table(platform::Recordset& rs) {
+    bodyTypeGrid("Picture_Print_Measure_Body_Type_Judge_Table", Sheet_Page1_Target(), rs, false);
+}
+void Picture_Print_Measure_Body_Type_For_Child(platform::Recordset& rs) {
+    childMarks("Picture_Print_Measure_Body_Type_For_Child", Sheet_Page1_Target(), rs, false);
+}
+void Picture_Print_Measure_Graph(platform::Recordset& rs) {
+    graph("Picture_Print_Measure_Graph", Sheet_Page1_Target(), rs, false);
+}
+}  // namespace ModResultPrintDK2
+
+namespace ModResultPrintDK2Real {
+void REAL_Picture_Print_Measure_Body_Type_Judge_Table(platform::Recordset& rs) {
+    bodyTypeGrid("REAL_Picture_Print_Measure_Body_Type_Judge_Table", Sheet_Printer(), rs, true);
+}
+void REAL_Picture_Print_Measure_Body_Type_For_Child(platform::Recordset& rs) {
+    childMarks("REAL_Picture_Print_Measure_Body_Type_For_Child", Sheet_Printer(), rs, true);
+}
+void REAL_Picture_Print_Measure_Graph(platform::Recordset& rs) {
+    graph("REAL_Picture_Print_Measure_Graph", Sheet_Printer(), rs, true);
+}
+}  // namespace ModResultPrintDK2Real

@@ -1,0 +1,101 @@
+#include "sheets/engine/graph_scale.h"
+
+#include "database/settings.h"
+#include "foundation/logs.h"
+#include "foundation/units.h"
+#include "sheets/engine/section_run.h"
+
+#include <cmath>
+#include <limits>
+
+namespace kit {
+
+namespace {
+
+// (num / den) x span, or a logged run-time error and 0.
+float band(const char* name, float num, float den, float span) {
+    try {
+        if (den == 0) throw SheetError(11, "Division by zero");
+        const float x = num / den * span;
+        if (!std::isfinite(x)) throw SheetError(6, "Overflow");
+        return x;
+    } catch (...) {
+        SectionRun::logCurrentError(name);
+        return 0;
+    }
+}
+
+}  // namespace
+
+float Scale_Position(const Scale_Knots& s, const char* name, float max, float top, float standard, float low,
+                     float min, float value) {
+    const float* k = s.k;
+    const bool c = s.clamped;
+    float x = 0;
+    if (value >= max) {
+        x = k[4];
+    } else if (value > top && value < max) {
+        x = k[3] + band(name, value - top, max - top, k[4] - k[3]);
+        if (c && x > k[4]) x = k[4] - 0.4f;
+        else if (c && x <= k[3]) x = k[3] + 0.2f;
+    } else if (value >= standard && value <= top) {
+        if (value == top) x = k[3];
+        else if (value == standard) x = k[2];
+        else {
+            x = k[2] + band(name, value - standard, top - standard, k[3] - k[2]);
+            if (c && x > k[3]) x = k[3] - 0.4f;
+            else if (c && x < k[2]) x = k[2] + 0.2f;
+        }
+    } else if (value >= low && value < standard) {
+        if (value == low) x = k[1];
+        else {
+            x = k[1] + band(name, value - low, standard - low, k[2] - k[1]);
+            if (c && x > k[2]) x = k[2] - 0.4f;
+            else if (c && x < k[1]) x = k[1] + 0.2f;
+        }
+    } else if (value > min && value < low) {
+        x = k[0] + band(name, value - min, low - min, k[1] - k[0]);
+        if (c && x > k[1]) x = k[1] - 0.4f;
+        else if (c && x <= k[0] + 1) x = k[0] + 1.2f;
+    } else {
+        x = c ? k[0] + 1 : k[0];
+    }
+    return c ? x : Set_Decimal_Point_Cut_Off(x, 1);
+}
+
+}  // namespace kit
+
+#define TV_MAPPER(fn, knots)                                                                            \
+    float fn(float max, float top, float standard, float low, float min, float value) {                 \
+        Fill_LogSave("FUNCTIOM", #fn, 4);                                                                  \
+        return kit::Scale_Position(kit::knots, #fn, max, top, standard, low, min, value);               \
+    }
+TV_MAPPER(Get_Geaph_Width, kWeightScale)
+TV_MAPPER(Get_WHR_VFA_Geaph_Width, kWhrVfaScale)
+TV_MAPPER(Get_Segmental_Analysis_Geaph_Width, kSegmentalScale)
+TV_MAPPER(Get_Xposition_Measure_Control_Target, kControlTargetScale)
+TV_MAPPER(Get_VFA_Preciction_Geaph_Point, kVfaPredictionScale)
+#undef TV_MAPPER
+
+float VFA_Level_Graph(int16_t& level) {
+    Fill_LogSave("FUNCTIOM", "VFA_Level_Graph", 4);
+    if (level > 20) level = 20;
+    if (level <= 0) level = 1;
+    const float end = strSelectMachine == QLatin1String("QALM 810") && strMultiCountry == QLatin1String("JAPAN")
+                          ? 70.f
+                          : 74.f;
+    const int l = level;
+    if (l <= 4) return 20.4f + 2.4f * static_cast<float>(l);
+    if (l <= 8) return 30 + 2.625f * static_cast<float>(l - 4);
+    if (l <= 10) return 40.5f + 3 * static_cast<float>(l - 8);
+    if (l <= 15) return 46.5f + 2.3f * static_cast<float>(l - 10);
+    return 58 + (end - 58) / 5 * static_cast<float>(l - 15);
+}
+
+int16_t Graph_Width_Rate_For_Interface(float low, float high, float value) {
+    Fill_LogSave("FUNCTIOM", "Graph_Width_Rate_For_Interface", 4);
+    const float rate = kit::band("Graph_Width_Rate_For_Interface", value - low, high - low, 100);
+    const float whole = std::trunc(rate);
+    if (whole > std::numeric_limits<int16_t>::max() || whole < std::numeric_limits<int16_t>::min()) return 0;
+    return static_cast<int16_t>(whole);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Scale mappers of the result sheets: a value on a printed five-graduation scale
+// (graph minimum, low limit, standard, high limit, graph maximum at fixed places
+// on the A4 page) becomes a horizontal position in mm from the page's left edge.
+// One kernel serves every scale; each named mapper is a table of its knots.
+// The visceral-fat level scale and the export record's bar percentage live here too.
+#include <cstdint>
+
+namespace kit {
+
+// Page positions (mm) of minimum, low limit, standard, high limit and maximum;
+// a clamped scale keeps its marks inside their bands.
+struct Scale_Knots {
+    float k[5];
+    bool clamped;
+};
+
+inline constexpr Scale_Knots kWeightScale{{31.1f, 58.6f, 67.9f, 77.2f, 114.4f}, true};
+inline constexpr Scale_Knots kWhrVfaScale{{20.4f, 30.8f, 39.1f, 47.4f, 68.8f}, true};
+inline constexpr Scale_Knots kSegmentalScale{{25, 43.8f, 50.1f, 56.5f, 84}, true};
+inline constexpr Scale_Knots kControlTargetScale{{97, 107, 112, 117, 127}, true};
+inline constexpr Scale_Knots kVfaPredictionScale{{82, 89.5f, 99.4f, 109.5f, 115}, false};
+
+// The position of `value` on `knots` for the limits (maximum, high, standard, low,
+// minimum). A run-time error (equal adjacent limits, an overflow) is logged under
+// `name` and the value so far becomes 0. An unclamped scale is cut to 1 decimal.
+float Scale_Position(const Scale_Knots& knots, const char* name, float max, float top, float standard, float low,
+                     float min, float value);
+
+}  // namespace kit
+
+// The named mappers (maximum, high limit, standard, low limit, minimum, value).
+float Get_Geaph_Width(float max, float top, float standard, float low, float min, float value);
+float Get_WHR_VFA_Geaph_Width(float max, float top, float standard, float low, float min, float value);
+float Get_Segmental_Analysis_Geaph_Width(float max, float top, float standard, float low, float min, float value);
+float Get_Xposition_Measure_Control_Target(float max, float top, float standard, float low, float min, float value);
+float Get_VFA_Preciction_Geaph_Point(float max, float top, float standard, float low, float min, float value);
+
+// The visceral-fat level bar end in mm; the level is clamped to 1..20 in place.
+float VFA_Level_Graph(int16_t& level);
+
+// (value - low) / (high - low) x 100 with the fraction dropped; 0 for a zero
+// range or a result beyond 16 bits.
+int16_t Graph_Width_Rate_For_Interface(float low, float high, float value);

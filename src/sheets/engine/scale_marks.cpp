@@ -1,0 +1,103 @@
+#include "sheets/engine/scale_marks.h"
+
+#include "database/settings.h"
+#include "foundation/measure_records.h"
+#include "foundation/units.h"
+#include "platform/canvas.h"
+#include "platform/vbformat.h"
+#include "sheets/engine/normal_limits.h"
+#include "sheets/engine/section_run.h"
+#include "sheets/engine/sheet_state.h"
+
+namespace kit {
+
+namespace {
+
+void printAt(platform::Canvas& target, float x, float y, const QString& text) {
+    target.SetCurrentX(x);
+    target.SetCurrentY(y);
+    target.Print(text);
+}
+
+void ticks(platform::Canvas& target, float y) {
+    for (int i = 0; i < 9; ++i) {
+        const float x = kTickX0 + kTickStep * static_cast<float>(i);
+        target.LineFilledBox(x - 0.075, y, x + 0.075, y + 0.7);
+    }
+}
+
+}  // namespace
+
+QString Printed_Number(long long value) { return (value >= 0 ? " " : "") + QString::number(value); }
+
+void Graduation_Adult(platform::Canvas& target, float& x, float y, int16_t start, int16_t style) {
+    for (int i = 0; i < 9; ++i) {
+        const QString label = Printed_Number(start + 10 * i);
+        if (style == 0) {
+            printAt(target, x - 1.7f, y + 1.3f, label);
+            target.LineFilledBox(x - 0.075, y, x + 0.075, y + 0.7);
+            x += 9.3f;
+        } else {
+            printAt(target, x - 1.7f, y + 0.7f, label);
+            x += 6.6f;
+        }
+    }
+}
+
+void Graduation_BMI(platform::Canvas& target, float y, int16_t& age) {
+    if (age > 18) age = 18;
+    const double low = Get_BMI_Limit_Value(strApplyBMI, age, 1);
+    const double middle = Get_BMI_Limit_Value(strApplyBMI, age, 2);
+    const double high = Get_BMI_Limit_Value(strApplyBMI, age, 3);
+    ticks(target, y);
+    const double labels[9] = {low - 4, low - 2, low, middle, high, high + 2.5, high + 5, high + 7.5, high + 10};
+    for (int i = 0; i < 9; ++i)
+        printAt(target, 38 + kTickStep * static_cast<float>(i), y + 1.3f, platform::vbFormat(labels[i], "#0.00"));
+}
+
+void Graduation_Kids(platform::Canvas& target, float y) {
+    const MeasureInfo_Limit_Structure& r = MeasureInfo_MBF;
+    const float lowStep = (r.low_limit - r.min_limit) / 3, highStep = (r.max_limit - r.top_limit) / 4;
+    const auto cut = [](float v) { return Set_Decimal_Point_Cut_Off(v, 1); };
+    const float labels[9] = {cut(r.low_limit - 2 * lowStep), cut(r.low_limit - lowStep), r.low_limit, r.standard,
+                             r.top_limit, cut(r.top_limit + highStep), cut(r.top_limit + 2 * highStep),
+                             cut(r.top_limit + 3 * highStep), r.max_limit};
+    ticks(target, y);
+    for (int i = 0; i < 9; ++i)
+        printAt(target, 38.3f + kTickStep * static_cast<float>(i), y + 1.3f, platform::vbCStr(labels[i]));
+}
+
+}  // namespace kit
+
+namespace {
+
+template <class Draw>
+void guarded(const char* name, platform::Canvas& target, Draw draw) {
+    kit::SectionRun run(name);
+    run.step([&] { draw(target); });
+}
+
+}  // namespace
+
+void Graph_Graduation_Mark_Adult(float& x, float y, int16_t start, int16_t, int16_t, int16_t style) {
+    guarded("Graph_Graduation_Mark_Adult", Sheet_Page1_Target(),
+            [&](platform::Canvas& t) { kit::Graduation_Adult(t, x, y, start, style); });
+}
+void Real_Graph_Graduation_Mark_Adult(float& x, float y, int16_t start, int16_t, int16_t, int16_t style) {
+    guarded("Real_Graph_Graduation_Mark_Adult", Sheet_Printer(),
+            [&](platform::Canvas& t) { kit::Graduation_Adult(t, x, y, start, style); });
+}
+void Graph_Graduation_Mark_BMI(float y, int16_t& age) {
+    guarded("Graph_Graduation_Mark_BMI", Sheet_Page1_Target(),
+            [&](platform::Canvas& t) { kit::Graduation_BMI(t, y, age); });
+}
+void REAL_Graph_Graduation_Mark_BMI(float y, int16_t& age) {
+    guarded("REAL_Graph_Graduation_Mark_BMI", Sheet_Printer(),
+            [&](platform::Canvas& t) { kit::Graduation_BMI(t, y, age); });
+}
+void Graph_Graduation_Mark_Kids(float y, int16_t) {
+    guarded("Graph_Graduation_Mark_Kids", Sheet_Page1_Target(), [&](platform::Canvas& t) { kit::Graduation_Kids(t, y); });
+}
+void REAL_Graph_Graduation_Mark_Kids(float y, int16_t) {
+    guarded("REAL_Graph_Graduation_Mark_Kids", Sheet_Printer(), [&](platform::Canvas& t) { kit::Graduation_Kids(t, y); });
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The scale labels under a sheet's bars: nine whole-number labels (with ticks on
+// the graph rows), the body-mass-index labels of the member's age, and labels
+// interpolated from a limit record. Each draws on the canvas it is given; the
+// named screen procedures draw on page 1, their printer twins on the printer.
+#include <QString>
+
+#include <cstdint>
+
+namespace platform {
+class Canvas;
+}
+
+namespace kit {
+
+// A whole number as the runtime prints it: a blank in front of a non-negative one.
+QString Printed_Number(long long value);
+
+// The tick columns of the graph rows: 40 + 9.3 i mm.
+inline constexpr float kTickX0 = 40, kTickStep = 9.3f;
+
+// Nine labels start, start + 10, ... from x (advanced in place): style 0 with
+// ticks 9.3 mm apart, style -1 labels only 6.6 mm apart.
+void Graduation_Adult(platform::Canvas& target, float& x, float y, int16_t start, int16_t style);
+// The nine BMI labels of the age (capped at 18 in place) with their ticks.
+void Graduation_BMI(platform::Canvas& target, float y, int16_t& age);
+// Nine labels from the five levels of the percent-body-fat record, with ticks.
+void Graduation_Kids(platform::Canvas& target, float y);
+
+}  // namespace kit
+
+// The screen procedures and their printer twins. Row kind and sex code are
+// taken for the callers' sake; the row kinds passed need neither.
+void Graph_Graduation_Mark_Adult(float& x, float y, int16_t start, int16_t kind, int16_t sex, int16_t style);
+void Real_Graph_Graduation_Mark_Adult(float& x, float y, int16_t start, int16_t kind, int16_t sex, int16_t style);
+void Graph_Graduation_Mark_BMI(float y, int16_t& age);
+void REAL_Graph_Graduation_Mark_BMI(float y, int16_t& age);
+void Graph_Graduation_Mark_Kids(float y, int16_t kind);
+void REAL_Graph_Graduation_Mark_Kids(float y, int16_t kind);

@@ -1,0 +1,98 @@
+// The scale mappers: every named mapper at its knots, bands, clamps and floor,
+// the visceral-fat level scale and the export record's bar percentage.
+#include "database/settings.h"
+#include "sheets/engine/graph_scale.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Mapper = float (*)(float, float, float, float, float, float);
+
+struct Limits {
+    float max, top, standard, low, min;
+};
+
+TEST(GraphScale, MappersByBandClampAndFloor) {
+    constexpr Limits kAdult{100, 80, 70, 60, 30};
+    constexpr Limits kZero{0, 0, 0, 0, 0};
+    constexpr Limits kVfa{200, 100, 75, 50, 0};
+    const struct {
+        const char* name;
+        Mapper mapper;
+        Limits limits;
+        float value, expected;
+    } cases[] = {
+        // Knots, bands and both clamps of the weight scale.
+        {"standard", Get_Geaph_Width, kAdult, 70, 67.9f},
+        {"high", Get_Geaph_Width, kAdult, 80, 77.2f},
+        {"low", Get_Geaph_Width, kAdult, 60, 58.6f},
+        {"maximum", Get_Geaph_Width, kAdult, 100, 114.4f},
+        {"above maximum", Get_Geaph_Width, kAdult, 150, 114.4f},
+        {"minimum", Get_Geaph_Width, kAdult, 30, 32.1f},
+        {"below minimum", Get_Geaph_Width, kAdult, 0, 32.1f},
+        {"standard band", Get_Geaph_Width, kAdult, 75, 72.55f},
+        {"high band", Get_Geaph_Width, kAdult, 90, 95.8f},
+        {"low band", Get_Geaph_Width, kAdult, 45, 44.85f},
+        {"just above minimum", Get_Geaph_Width, kAdult, 30.01f, 32.3f},
+        {"never filled", Get_Geaph_Width, kZero, 12, 114.4f},
+        // Each table's own knots.
+        {"whr standard", Get_WHR_VFA_Geaph_Width, kAdult, 70, 39.1f},
+        {"whr floor", Get_WHR_VFA_Geaph_Width, kAdult, 10, 21.4f},
+        {"segment low", Get_Segmental_Analysis_Geaph_Width, kAdult, 60, 43.8f},
+        {"segment maximum", Get_Segmental_Analysis_Geaph_Width, kAdult, 120, 84},
+        {"percent standard", Get_Segmental_Analysis_Geaph_Width, {150, 110, 100, 90, 60}, 100, 50.1f},
+        {"control high", Get_Xposition_Measure_Control_Target, kAdult, 80, 117},
+        {"control floor", Get_Xposition_Measure_Control_Target, kAdult, 30, 98},
+        // The prediction graph: no clamps, its floor is the minimum knot, cut to 1 decimal.
+        {"prediction floor", Get_VFA_Preciction_Geaph_Point, kVfa, 0, 82},
+        {"prediction maximum", Get_VFA_Preciction_Geaph_Point, kVfa, 300, 115},
+        {"prediction cut", Get_VFA_Preciction_Geaph_Point, kVfa, 60, 93.4f},
+        {"prediction high band", Get_VFA_Preciction_Geaph_Point, kVfa, 150, 112.2f},
+    };
+    for (const auto& c : cases) {
+        const Limits& l = c.limits;
+        EXPECT_NEAR(c.mapper(l.max, l.top, l.standard, l.low, l.min, c.value), c.expected, 1e-4) << c.name;
+    }
+}
+
+TEST(GraphScale, EqualLimitsPlaceAValueAtItsKnot) {
+    // A value on two equal limits takes the higher knot: the equality rules come
+    // before any division by the empty band.
+    EXPECT_FLOAT_EQ(Get_Geaph_Width(100, 70, 70, 60, 30, 70), 77.2f);
+    EXPECT_FLOAT_EQ(Get_Geaph_Width(100, 80, 60, 60, 30, 60), 67.9f);
+    EXPECT_FLOAT_EQ(Get_Segmental_Analysis_Geaph_Width(5, 5, 5, 5, 5, 5), 84);
+}
+
+TEST(GraphScale, VisceralFatLevelIsClampedInPlace) {
+    const QString savedModel = strSelectMachine, savedCountry = strMultiCountry;
+    strSelectMachine = "QALM 410";
+    strMultiCountry = "KOREA";
+    const struct {
+        int16_t level, clamped;
+        float end;
+    } cases[] = {{0, 1, 22.8f}, {-3, 1, 22.8f}, {4, 4, 30}, {8, 8, 40.5f}, {10, 10, 46.5f},
+                 {12, 12, 51.1f}, {15, 15, 58}, {20, 20, 74}, {25, 20, 74}};
+    for (const auto& c : cases) {
+        int16_t level = c.level;
+        EXPECT_NEAR(VFA_Level_Graph(level), c.end, 1e-4) << c.level;
+        EXPECT_EQ(level, c.clamped);
+    }
+    strSelectMachine = "QALM 810";
+    strMultiCountry = "JAPAN";
+    int16_t level = 25;
+    EXPECT_FLOAT_EQ(VFA_Level_Graph(level), 70);
+    strSelectMachine = savedModel;
+    strMultiCountry = savedCountry;
+}
+
+TEST(GraphScale, BarPercentDropsTheFraction) {
+    const struct {
+        float low, high, value;
+        int16_t rate;
+    } cases[] = {{10, 20, 17.99f, 79}, {10, 20, 5, -50}, {10, 10, 12, 0}, {31, 114.4f, 70.96f, 47},
+                 {25, 84, 54.5f, 50}, {0, 0.0001f, 1000, 0}};
+    for (const auto& c : cases) EXPECT_EQ(Graph_Width_Rate_For_Interface(c.low, c.high, c.value), c.rate) << c.value;
+}
+
+}  // namespace
