@@ -4,6 +4,7 @@
 #include "devicelink/link_state.h"
 #include "devicelink/port/analyser_port.h"
 #include "foundation/logs.h"
+#include "interface/usb_reading.h"
 #include "platform/msgbox.h"
 
 void Show_Stand_In_Window(const QString& windowName, const QString& windowTitle) {
@@ -15,13 +16,6 @@ void Show_Stand_In_Window(const QString& windowName, const QString& windowTitle)
 void Show_frmLogoMaker() { Show_Stand_In_Window("frmLogoMaker", "Logo Maker"); }
 void Show_frmLogoTrans() { Show_Stand_In_Window("frmLogoTrans", "Logo Transfer"); }
 
-void Show_frmPortScan() {
-    Show_Stand_In_Window("frmPortScan", "Port Scan");
-    // What the port scan window does when it closes and unloads.
-    Serial_Port_Setting();
-    byteLinkTransferState = 0;
-}
-
 void Show_frmMemberGraph() { Show_Stand_In_Window("frmMemberGraph", "Graph"); }
 void Show_frmSearchMemberMeasureData() { Show_Stand_In_Window("frmSearchMemberMeasureData", "Export Data"); }
 void Show_frmExternalBlood() { Show_Stand_In_Window("frmExternalBlood", "ELK Blood Manager"); }
@@ -32,7 +26,8 @@ namespace pending {
 void Member_Import_From_File() { Show_Stand_In_Window("Member import", "Import member information"); }
 
 
-void trmCurrencyTime_Timer() {}
+// The USB-memory reading is the last duty of the tick.
+void trmCurrencyTime_Timer() { NUVA_USB_Timer_Step(); }
 
 void Form_Control_Setting_For_Interface() { Fill_LogSave("FUNCTIOM", "Form_Control_Setting_For_Interface", 4); }
 

@@ -20,7 +20,6 @@ void Show_Stand_In_Window(const QString& windowName, const QString& windowTitle)
 // The stand-in windows the main window opens, modal.
 void Show_frmLogoMaker();
 void Show_frmLogoTrans();
-void Show_frmPortScan();  // also what the window does when it closes: ports reopened, link idle
 void Show_frmMemberGraph();
 void Show_frmSearchMemberMeasureData();
 void Show_frmExternalBlood();

@@ -10,6 +10,8 @@
 #include "devicelink/link_state.h"
 #include "devicelink/port/analyser_port.h"
 #include "devicelink/port/receive_monitor.h"
+#include "devicelink/scan/frm_port_scan.h"
+#include "devicelink/usb/nuva_usb_mode.h"
 #include "devicelink/transfer/member_transfer.h"
 #include "foundation/device_watch.h"
 #include "foundation/folders.h"
@@ -155,6 +157,7 @@ void Connect_Main_Window_Commands() {
     connectAction(f.mnuInterfaceManager[0], [] { mnuInterfaceManager_Click(0); });
     connectAction(f.mnuELKManager[0], [] { mnuELKManager_Click(0); });
     connectAction(f.mnuDAVIManager, mnuDAVIManager_Click);
+    connectAction(f.mnuNUVAUSBModeSetting, [] { Show_frmNUVAUSBMode(false); });
     connectAction(f.mnuPGAbout, mnuPGAbout_Click);
     connectAction(f.mnuImportMemberInformation, mnuImportMemberInformation_Click);
     connectAction(f.mnuUnitSetting, mnuUnitSetting_Click);
@@ -218,7 +221,7 @@ void cmdPortScan_Click() {
     }
     All_Close_Comport(false);
     byteLinkTransferState = 5;
-    Show_frmPortScan();
+    Show_frmPortScan(false);
 }
 
 void cmdSelectSQLDatabase_Click() {

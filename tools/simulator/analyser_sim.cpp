@@ -382,7 +382,7 @@ void Analyser::answer(const Bytes& text) {
     } else if (text == "MR00" || (text == Bytes(1, ENQ) && model.blocks)) {
         resendMeasurement();
     } else if (text == "K" || text == "I") {
-        reply(text + ACK);
+        if (!probeSilent) reply(text + ACK);
     } else if (text[0] == 'I' && digitsAfter(1)) {  // logo of the DP models
         reply(Bytes("I") + ACK);
         expectRaw(std::stoul(text.substr(1)) + 1, nullptr);
