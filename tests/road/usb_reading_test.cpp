@@ -11,7 +11,9 @@
 #include "interface/usb_reading.h"
 #include "platform/msgbox.h"
 
+#include <QCheckBox>
 #include <QDir>
+#include <QRadioButton>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -190,6 +192,42 @@ TEST_F(UsbReading, OnlyARegularFileInTheVolumeRootIsFoundAndCopied) {
     ASSERT_EQ(platform::msgboxShown().size(), 1u);
     EXPECT_EQ(platform::msgboxShown()[0].text, "Please check a status of USB.");
     EXPECT_TRUE(QFile::exists(USB_Measure_File_Copy_Path()));
+}
+
+TEST_F(UsbReading, SettingsWindowAppliesItsChoicesOnlyWhenApplyWasTheLastStep) {
+    const int16_t length = intUsedIDNumberLength;
+    const struct {
+        const char* name;
+        bool modeOn;
+        bool pressApplyLast;
+        bool applied;
+    } cases[] = {
+        {"on, applied", true, true, true},
+        {"off, applied", false, true, true},
+        {"changed after apply", true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tfUseNUVAUSBMode = !c.modeOn;
+        tfNUVAUSBSaveType = true;
+        intUsedIDNumberLength = 8;
+        intNUVAUSBState = 6;
+        Show_frmNUVAUSBMode(true);
+        ASSERT_NE(frmNUVAUSBMode.form, nullptr);
+        EXPECT_EQ(frmNUVAUSBMode.optSaveMode[0]->isEnabled(), !c.modeOn);
+        frmNUVAUSBMode.chkUSB->click();
+        EXPECT_EQ(frmNUVAUSBMode.optSaveMode[0]->isEnabled(), c.modeOn);
+        if (c.modeOn) frmNUVAUSBMode.optSaveMode[1]->click();
+        NUVAUSBMode_cmdApply_Click();
+        if (!c.pressApplyLast) frmNUVAUSBMode.optSaveMode[0]->click();
+        Unload_frmNUVAUSBMode();
+        EXPECT_EQ(frmNUVAUSBMode.form, nullptr);
+        EXPECT_EQ(tfUseNUVAUSBMode, c.applied ? c.modeOn : !c.modeOn);
+        EXPECT_EQ(intUsedIDNumberLength, !c.applied ? 8 : c.modeOn ? 20 : 9);
+        EXPECT_EQ(tfNUVAUSBSaveType, !(c.applied && c.modeOn));
+        EXPECT_EQ(intNUVAUSBState, c.applied ? 1 : 6);
+    }
+    intUsedIDNumberLength = length;
 }
 
 TEST(UsbRecordMember, FieldsOfTheRecordGiveTheMember) {
