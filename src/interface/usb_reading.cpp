@@ -154,17 +154,15 @@ void reportSkipped() {
     QStringList numbers;
     for (int n : skipped) numbers << QString::number(n);
     const QString list = numbers.join(", ");
+    const QString english =
+        "Some records of the USB memory could not be read and were not saved.\r\n\r\nRecord: " + list;
     platform::MsgBox(Text_For_Country({
-                         .english = "Some records of the USB memory could not be read and were not saved.\r\n\r\n"
-                                    "Record: " + list,
+                         .english = english,
                          .german = "Einige Datensätze des USB-Speichers konnten nicht gelesen werden und wurden "
                                    "nicht gespeichert.\r\n\r\nDatensatz: " + list,
-                         .korean = "Some records of the USB memory could not be read and were not saved.\r\n\r\n"
-                                   "Record: " + list,
-                         .chinese = "Some records of the USB memory could not be read and were not saved.\r\n\r\n"
-                                    "Record: " + list,
-                         .japanese = "Some records of the USB memory could not be read and were not saved.\r\n\r\n"
-                                     "Record: " + list,
+                         .korean = english,
+                         .chinese = english,
+                         .japanese = english,
                      }),
                      platform::vbExclamation);
 }
@@ -174,7 +172,8 @@ void finishReading() {
     reading.records.clear();
     intNUVAUSBState = 6;
     FrmTorvanel_Controls& f = frmTorvanel;
-    if (f.lstSearchContent) Search_Option_Data_AddItem_To_ListBox_for_Member(byteSearchMemberOption, f.lstSearchContent);
+    if (f.lstSearchContent)
+        Search_Option_Data_AddItem_To_ListBox_for_Member(byteSearchMemberOption, f.lstSearchContent);
     QObject* owner = f.picELKBloodDataReceivedState ? static_cast<QObject*>(f.picELKBloodDataReceivedState)
                                                     : QCoreApplication::instance();
     const int generation = ++boxGeneration;
@@ -293,7 +292,7 @@ void NUVA_USB_Timer_Step() {
     if (!found) {
         showIcon(false);
         if (intNUVAUSBState == 6) showBox(Box::Disconnected, 220);
-        else if (Is_One_Of(QString::number(intNUVAUSBState), {"2", "3", "4", "5"})) showBox(Box::Broken, 50);
+        else if (intNUVAUSBState >= 2 && intNUVAUSBState <= 5) showBox(Box::Broken, 50);
         intNUVAUSBState = 1;
         return;
     }

@@ -37,7 +37,7 @@ QString scanText(const char* key, const char* def) { return GetString_ofINI("INI
 
 void paintLamp(bool open) {
     if (QLabel* lamp = frmPortScan.shpConnectMachine)
-        lamp->setStyleSheet(open ? "background: #00c000; border-radius: 8px;" : "background: #e00000; border-radius: 8px;");
+        lamp->setStyleSheet(QString("background: %1; border-radius: 8px;").arg(open ? "#00c000" : "#e00000"));
 }
 
 QString trimmedModel() { return strSelectMachine.trimmed(); }
