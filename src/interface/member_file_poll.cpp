@@ -12,6 +12,7 @@
 #include "foundation/progress.h"
 #include "interface/interface_state.h"
 #include "interface/member_file.h"
+#include "interface/usb_reading.h"
 #include "pedometer/frm_lifecorder_data_view.h"
 #include "pedometer/frm_select_lifecorder_member.h"
 #include "pedometer/frm_used_member_lifecorder_cpuno.h"
@@ -197,4 +198,6 @@ void trmCurrencyTime_Timer() {
         Checked_Interface_File_Exist_State();
         tfInterfaceFileCheckBusy = false;
     }
+    // The USB-memory reading is the last duty of the tick.
+    NUVA_USB_Timer_Step();
 }

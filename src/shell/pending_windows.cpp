@@ -4,6 +4,7 @@
 #include "devicelink/link_state.h"
 #include "devicelink/port/analyser_port.h"
 #include "foundation/logs.h"
+#include "interface/usb_reading.h"
 #include "platform/msgbox.h"
 
 #include <QApplication>
@@ -15,13 +16,6 @@ void Show_Stand_In_Window(const QString& windowName, const QString& windowTitle)
                      platform::vbInformation);
 }
 
-
-void Show_frmPortScan() {
-    Show_Stand_In_Window("frmPortScan", "Port Scan");
-    // What the port scan window does when it closes and unloads.
-    Serial_Port_Setting();
-    byteLinkTransferState = 0;
-}
 
 void Show_frmExternalBlood() { Show_Stand_In_Window("frmExternalBlood", "ELK Blood Manager"); }
 

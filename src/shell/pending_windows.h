@@ -18,7 +18,6 @@ class Recordset;
 void Show_Stand_In_Window(const QString& windowName, const QString& windowTitle);
 
 // The stand-in windows the main window opens, modal.
-void Show_frmPortScan();  // also what the window does when it closes: ports reopened, link idle
 void Show_frmExternalBlood();
 
 namespace pending {

@@ -11,6 +11,8 @@
 #include "devicelink/logo/frm_logo_trans.h"
 #include "devicelink/port/analyser_port.h"
 #include "devicelink/port/receive_monitor.h"
+#include "devicelink/scan/frm_port_scan.h"
+#include "devicelink/usb/nuva_usb_mode.h"
 #include "devicelink/transfer/member_transfer.h"
 #include "foundation/device_watch.h"
 #include "foundation/folders.h"
@@ -161,6 +163,7 @@ void Connect_Main_Window_Commands() {
     connectAction(f.mnuInterfaceManager[0], [] { mnuInterfaceManager_Click(0); });
     connectAction(f.mnuELKManager[0], [] { mnuELKManager_Click(0); });
     connectAction(f.mnuDAVIManager, mnuDAVIManager_Click);
+    connectAction(f.mnuNUVAUSBModeSetting, [] { Show_frmNUVAUSBMode(false); });
     connectAction(f.mnuPGAbout, mnuPGAbout_Click);
     connectAction(f.mnuImportMemberInformation, mnuImportMemberInformation_Click);
     connectAction(f.mnuUnitSetting, mnuUnitSetting_Click);
@@ -224,7 +227,7 @@ void cmdPortScan_Click() {
     }
     All_Close_Comport(false);
     byteLinkTransferState = 5;
-    Show_frmPortScan();
+    Show_frmPortScan(false);
 }
 
 void cmdSelectSQLDatabase_Click() {

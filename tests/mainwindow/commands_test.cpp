@@ -199,8 +199,11 @@ TEST_F(Commands, PortScanWhileATransferRunsOnlyShowsTheProgramState) {
     EXPECT_TRUE(f.fraDisplayProgramState->isHidden());
 
     byteLinkTransferState = 0;
-    f.mnuSkill[1]->trigger();
-    EXPECT_EQ(lastWindowShown(), "frmPortScan");
+    {
+        const Modal_Window_Closer closer;
+        f.mnuSkill[1]->trigger();
+        EXPECT_EQ(closer.last(), "frmPortScan");
+    }
     EXPECT_EQ(byteLinkTransferState, 0);  // the port scan window's closing sets the link idle again
 }
 

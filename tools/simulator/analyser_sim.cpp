@@ -383,7 +383,7 @@ void Analyser::answer(const Bytes& text) {
     } else if (text == "MR00" || (text == Bytes(1, ENQ) && model.blocks)) {
         resendMeasurement();
     } else if (text == "K" || text == "I") {
-        reply(text + ACK);
+        if (!probeSilent) reply(text + ACK);
     } else if (text == Bytes("Z") + EOT) {
         reply(Bytes("Z") + ACK);
     } else if (text.rfind("N0000", 0) == 0 && digitsAfter(1)) {  // name picture

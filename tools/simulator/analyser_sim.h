@@ -149,6 +149,7 @@ public:
     std::string nuvaState = "0000";     // work step and status of the "A" answer
     bool nuvaResult = true;             // "M" is answered with the measurement, else with "ME"
     std::string tl520Detail = "X4";     // answer to the model query
+    bool probeSilent = false;           // the port scan's probe ("K", "I") is not answered
     int pollAnswers = 0;                // polls still to be answered with a measurement
     // Member records: the next ones refused ("B"+NAK); the rest not answered at all;
     // a record with the name raster (which may hold ETX bytes) is taken whole at

@@ -1,0 +1,234 @@
+#include "devicelink/usb/nuva_usb_mode.h"
+
+#include "database/settings.h"
+#include "foundation/folders.h"
+#include "foundation/fonts.h"
+#include "foundation/logs.h"
+#include "foundation/main_form.h"
+#include "foundation/model_lists.h"
+#include "foundation/window_captions.h"
+#include "interface/interface_state.h"
+#include "platform/msgbox.h"
+#include "shell/frm_torvanel.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStorageInfo>
+
+std::function<QStringList()> USB_Volume_Roots = USB_Removable_Volume_Roots;
+FrmNUVAUSBMode_Controls frmNUVAUSBMode;
+
+namespace {
+
+QString withSlash(const QString& root) { return root.endsWith('/') ? root : root + '/'; }
+
+// A volume a user plugged in: mounted under the desktop's removable-media
+// folders, or a block device the kernel marks removable.
+bool removableVolume(const QStorageInfo& volume) {
+    const QString root = volume.rootPath();
+    if (root.startsWith("/media/") || root.startsWith("/run/media/") || root.startsWith("/mnt/")) return true;
+    const QString device = QString::fromLocal8Bit(volume.device());
+    if (!device.startsWith("/dev/")) return false;
+    QString block = QFileInfo(device).fileName();
+    // sdb1 -> sdb, mmcblk0p1 -> mmcblk0
+    if (block.startsWith("mmcblk") || block.startsWith("nvme")) block = block.section('p', 0, 0);
+    else while (!block.isEmpty() && block.back().isDigit()) block.chop(1);
+    QFile flag("/sys/block/" + block + "/removable");
+    return flag.open(QIODevice::ReadOnly) && flag.readAll().trimmed() == "1";
+}
+
+void showCopyFailure() {
+    platform::MsgBox(Text_For_Country({
+                         .english = "Please check a status of USB.",
+                         .german = "Bitte überprüfen Sie den USB-Status.",
+                         .korean = "USB 메모리와 연결 확인 중, 오류가 발생하였습니다.\r\n\r\nUSB 메모리와 컴퓨터의 "
+                                   "연결상태를 확인하여 주십시오.",
+                         .chinese = "连接USB存储器时发生错误。\r\n\r\n请确认USB存储器和电脑的连接状态",
+                         .japanese = "Please check a status of USB.",
+                     }),
+                     platform::vbCritical);
+}
+
+}  // namespace
+
+QStringList USB_Removable_Volume_Roots() {
+    QStringList roots;
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
+        if (volume.isValid() && volume.isReady() && !volume.isRoot() && removableVolume(volume))
+            roots << withSlash(volume.rootPath());
+    return roots;
+}
+
+QString USB_Measure_File_On(const QString& strDriveRoot) {
+    const QDir root(strDriveRoot);
+    // Only an entry of the root folder itself, a regular file, not a link.
+    const QStringList names = root.entryList({kUsbMeasureFileName}, QDir::Files | QDir::NoSymLinks | QDir::Hidden);
+    for (const QString& name : names) {
+        if (name.compare(kUsbMeasureFileName, Qt::CaseInsensitive) != 0 || name.contains('/')) continue;
+        const QFileInfo info(root.filePath(name));
+        if (info.isFile() && !info.isSymLink()) return info.filePath();
+    }
+    return QString();
+}
+
+QString Find_USB_Drive(bool& tfFound) {
+    Fill_LogSave("FUNCTIOM", "Find_USB_Drive", 4);
+    const QStringList roots = USB_Volume_Roots ? USB_Volume_Roots() : QStringList();
+    for (int i = 0; i < roots.size() && i < 255; ++i) {
+        if (roots[i].isEmpty()) break;
+        if (!USB_Measure_File_On(roots[i]).isEmpty()) {
+            tfFound = true;
+            return withSlash(roots[i]);
+        }
+    }
+    return QString();
+}
+
+QString USB_Measure_File_Copy_Path() { return Install_Folder("INTERFACE/USB MODE") + kUsbMeasureFileName; }
+
+bool Copy_File_USB_To_PC(const QString& strDriveRoot) {
+    Fill_LogSave("FUNCTIOM", "Copy_File_USB_To_PC", 4);
+    const QString source = USB_Measure_File_On(strDriveRoot);
+    const QString target = USB_Measure_File_Copy_Path();
+    const QString part = target + ".part";
+    bool ok = !source.isEmpty() && QFileInfo(source).size() <= kUsbMeasureFileLimit;
+    if (ok) {
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::remove(part);
+        ok = QFile::copy(source, part);
+        // The copy keeps the program's file modes, not the volume's.
+        ok = ok && QFile::setPermissions(part, QFile::ReadOwner | QFile::WriteOwner);
+        if (ok) {
+            QFile::remove(target);
+            ok = QFile::rename(part, target);
+        }
+        if (!ok) QFile::remove(part);
+    }
+    if (!ok) {
+        RunTimeErr_LogSave("Copy_File_USB_To_PC", "The measurement file of " + strDriveRoot + " was not copied");
+        showCopyFailure();
+    }
+    return ok;
+}
+
+// ---- the settings window ---------------------------------------------------------
+
+namespace {
+
+void enableSaveModes(bool on) {
+    for (QRadioButton* option : frmNUVAUSBMode.optSaveMode) option->setEnabled(on);
+}
+
+class NUVAUSBModeWindow : public QDialog {
+public:
+    explicit NUVAUSBModeWindow(QWidget* parent) : QDialog(parent) {
+        Trace_Window_Load("NUVAUSBMode");
+        setObjectName("frmNUVAUSBMode");
+        setWindowTitle("NUVA USB Mode Setting");
+        setFixedSize(300, 190);
+        setAttribute(Qt::WA_DeleteOnClose);
+        FrmNUVAUSBMode_Controls& w = frmNUVAUSBMode;
+        w = FrmNUVAUSBMode_Controls{};
+        w.form = this;
+        w.chkUSB = new QCheckBox("NUVA USB Mode ", this);
+        w.chkUSB->setObjectName("chkUSB");
+        w.chkUSB->setGeometry(16, 12, 268, 24);
+        auto* frame = new QGroupBox("Save Mode", this);
+        frame->setObjectName("fraSaveMode");
+        frame->setGeometry(16, 44, 268, 70);
+        const char* captions[2] = {"Auto", "Manual"};
+        for (int i = 0; i < 2; ++i) {
+            w.optSaveMode[i] = new QRadioButton(captions[i], frame);
+            w.optSaveMode[i]->setObjectName("optSaveMode");
+            w.optSaveMode[i]->setProperty("index", i);
+            w.optSaveMode[i]->setGeometry(16 + 130 * i, 28, 110, 24);
+            connect(w.optSaveMode[i], &QRadioButton::clicked, this, [i] { optSaveMode_Click(i); });
+        }
+        auto* apply = new QPushButton("Apply (&A)", this);
+        apply->setObjectName("cmdApply");
+        apply->setGeometry(16, 132, 126, 40);
+        auto* close = new QPushButton("Close (&C)", this);
+        close->setObjectName("cmdClose");
+        close->setGeometry(158, 132, 126, 40);
+        connect(w.chkUSB, &QCheckBox::clicked, this, [] { chkUSB_Click(); });
+        connect(apply, &QPushButton::clicked, this, [] { NUVAUSBMode_cmdApply_Click(); });
+        connect(close, &QPushButton::clicked, this, [this] { this->close(); });
+        Change_Font_Name_Each_Country(this);
+        SetLanguage_NUVA_USB_MODE_Form(this);
+        // Form_Control_Setting
+        w.useMode = tfUseNUVAUSBMode;
+        w.saveType = tfNUVAUSBSaveType;
+        w.chkUSB->setChecked(w.useMode);
+        enableSaveModes(w.useMode);
+        w.optSaveMode[w.saveType ? 0 : 1]->setChecked(true);
+    }
+    ~NUVAUSBModeWindow() override { unload(); }
+
+protected:
+    void done(int result) override {
+        unload();
+        QDialog::done(result);
+    }
+    void closeEvent(QCloseEvent* event) override {
+        unload();
+        QDialog::closeEvent(event);
+    }
+
+private:
+    void unload() {
+        if (unloaded_) return;
+        unloaded_ = true;
+        const FrmNUVAUSBMode_Controls& w = frmNUVAUSBMode;
+        if (w.applied) {
+            tfUseNUVAUSBMode = w.useMode;
+            intUsedIDNumberLength = w.useMode ? 20 : 9;
+            if (QLineEdit* box = frmTorvanel.txtMemberInfo[0]) box->setMaxLength(intUsedIDNumberLength);
+            tfNUVAUSBSaveType = w.saveType;
+            intNUVAUSBState = 1;
+        }
+        frmNUVAUSBMode = FrmNUVAUSBMode_Controls{};
+        Trace_Window_Unload("NUVAUSBMode");
+    }
+    bool unloaded_ = false;
+};
+
+}  // namespace
+
+void Show_frmNUVAUSBMode(bool modeless) {
+    Fill_LogSave("FUNCTIOM", "Show_frmNUVAUSBMode", 4);
+    if (frmNUVAUSBMode.form) return;
+    QPointer<NUVAUSBModeWindow> window = new NUVAUSBModeWindow(MainForm.frmTorvanel.data());
+    if (modeless) window->show();
+    else window->exec();
+}
+
+void Unload_frmNUVAUSBMode() {
+    if (QDialog* window = frmNUVAUSBMode.form) window->close();
+}
+
+void chkUSB_Click() {
+    FrmNUVAUSBMode_Controls& w = frmNUVAUSBMode;
+    if (!w.form) return;
+    w.applied = false;
+    w.useMode = w.chkUSB->isChecked();
+    enableSaveModes(w.useMode);
+}
+
+void optSaveMode_Click(int index) {
+    FrmNUVAUSBMode_Controls& w = frmNUVAUSBMode;
+    if (!w.form) return;
+    w.applied = false;
+    w.saveType = index == 0;
+}
+
+void NUVAUSBMode_cmdApply_Click() {
+    if (frmNUVAUSBMode.form) frmNUVAUSBMode.applied = true;
+}
