@@ -27,6 +27,7 @@
 // --keep DIR makes the install folder there and reuses it on the next run, so
 // the databases are filled once.
 #include "analyser_sim.h"
+#include "../support/bench_measurements.h"
 #include "database/database_files.h"
 #include "database/grid_setup.h"
 #include "database/measure_queries.h"
@@ -89,44 +90,6 @@ bool runUntil(const std::function<bool()>& done, int ms = 10000) {
     return true;
 }
 
-// A value of the column's kind for row i of the generated tables.
-QString valueExpression(const platform::DbColumnInfo& c) {
-    const QString type = c.type.toUpper();
-    if (type.startsWith("VARCHAR")) return "substr('ABCDE', 1 + (i % 3), 2)";
-    if (type == "DATE") return "date('2012-01-01', '+' || (i % 2000) || ' days')";
-    if (type == "TIME") return "time(i % 86400, 'unixepoch')";
-    if (type == "BIT") return "-(i % 2)";
-    return "(i % 997) / 10.0";
-}
-
-// Fills member_info with `members` members and member_data with `measurements`
-// measurements spread over them, every column with a value.
-bool fillDatabase(int members, int measurements) {
-    platform::Database& db = objTodayMeasureDB;
-    const QString numbers = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ";
-    try {
-        db.BeginTrans();
-        db.Execute(numbers.arg(members) +
-                   "INSERT INTO member_info (id_num, pname, sungbyul, birthday, height, weight, calory, IsKgLb) "
-                   "SELECT printf('%08d', i), 'Member ' || i, '1', '1980-05-01', 170, 60, 2, 0 FROM n");
-        QStringList columns, values;
-        for (const platform::DbColumnInfo& c : db.TableColumns("member_data")) {
-            if (c.name == "simple_index") continue;
-            columns << c.name;
-            if (c.name == "pinfo_index") values << "1 + (i % " + QString::number(members) + ")";
-            else if (c.name == "id_number") values << "printf('%08d', 1 + (i % " + QString::number(members) + "))";
-            else values << valueExpression(c);
-        }
-        db.Execute(numbers.arg(measurements) + "INSERT INTO member_data (" + columns.join(", ") + ") SELECT " +
-                   values.join(", ") + " FROM n");
-        db.CommitTrans();
-        return true;
-    } catch (const platform::DbError& e) {
-        std::fprintf(stderr, "filling the database: %s\n", e.what());
-        return false;
-    }
-}
-
 struct Stats {
     double median, p95, max;
 };
@@ -134,18 +97,6 @@ struct Stats {
 Stats statsOf(std::vector<double> ms) {
     std::sort(ms.begin(), ms.end());
     return {ms[ms.size() / 2], ms[std::min(ms.size() - 1, ms.size() * 95 / 100)], ms.back()};
-}
-
-// The quantities the analyser sends as short texts (judgements, grades, codes).
-bool isTextColumn(mpc::Column column) {
-    static const QStringList texts = {
-#define TV_NONE(n)
-#define TV_TEXT(n) #n,
-        TORVANEL_RECEIVED_VALUES(TV_NONE, TV_NONE, TV_NONE, TV_TEXT, TV_TEXT, TV_NONE)
-#undef TV_NONE
-#undef TV_TEXT
-    };
-    return column == mpc::fat_xy || texts.contains(Machine_Protocol_Column_Name(column));
 }
 
 // The measurement of the measured member: every number with leading zeros
@@ -168,7 +119,7 @@ analyser_sim::Measurement measurementOf(const analyser_sim::Model& model, int k)
     for (int c = mpc::pbf_rate; c < mpc::kColumnCount; ++c) {
         const int p = layout[static_cast<mpc::Column>(c)];
         if (p > 6 && p < model.fields)
-            m.fields[p] = isTextColumn(static_cast<mpc::Column>(c)) ? "3" : zeros + std::to_string(10100 + p);
+            m.fields[p] = Bench_Text_Column(static_cast<mpc::Column>(c)) ? "3" : zeros + std::to_string(10100 + p);
     }
     return m;
 }
@@ -233,7 +184,7 @@ int main(int argc, char** argv) {
         fill.start();
         std::printf("filling %d members and %d measurements ...\n", members, measurements);
         std::fflush(stdout);
-        if (!fillDatabase(members, measurements)) return 1;
+        if (!Fill_Bench_Measurements(objTodayMeasureDB, members, measurements)) return 1;
         std::printf("filled in %.1f s\n", fill.elapsed() / 1000.0);
     }
     const int storedBefore = objTodayMeasureDB.OpenRecordset("SELECT COUNT(*) FROM member_data").Fields(0).toInt();

@@ -70,63 +70,6 @@ struct Column {
     Rows rows = Rows::All;
 };
 
-constexpr Column kColumns[] = {
-    {0, "received_date", Rule::Date, false},
-    {1, "received_time", Rule::Time, false},
-    {2, "id_number", Rule::Text, false},
-    {3, "sex", Rule::Sex, false},
-    {4, "age", Rule::Text, false},
-    {5, "body_age", Rule::Text, true, Rows::NotKids},
-    {6, "height", Rule::Height, false},
-    {7, "weight", Rule::Pound, false},
-    {8, "pbf_rate", Rule::Pbf, true},
-    {9, "mbf_quantity", Rule::Pound, true},
-    {10, "lbm_quantity", Rule::Pound, true},
-    {11, "tbw_quantity", Rule::Pound, true},
-    {12, "muscle_quantity", Rule::Pound, true},
-    {13, "bmi", Rule::Bmi, false},
-    {14, "fat", Rule::Fatness, true},
-    {15, "std_weight", Rule::Pound, false},
-    {16, "waist_measurement", Rule::Waist, true},
-    {17, "whr_rate", Rule::Ratio, false},
-    {18, "bmr", Rule::Text, true, Rows::NotKids},
-    {19, "calory", Rule::Text, true, Rows::NotKids},
-    {20, "impedance", Rule::Text, false},
-    {21, "bcm_in_water", Rule::Water, false, Rows::Water},
-    {22, "bcm_out_water", Rule::Water, false, Rows::Water},
-    {23, "bujong_judge", Rule::Edema, false, Rows::Water},
-    {24, "sys", Rule::NonZero, false},
-    {25, "mean", Rule::NonZero, false},
-    {26, "dias", Rule::NonZero, false},
-    {27, "pulse", Rule::NonZero, false},
-    {28, "prp", Rule::NonZero, false},
-    {29, "simple_index", Rule::Text, false},
-    {30, "height_for_runo", Rule::Percentile, false, Rows::Growth},
-    {31, "weight_for_runo", Rule::Percentile, false, Rows::Growth},
-    {32, "fat_xy", Rule::BodyType, false, Rows::DelkarJapan},
-    {33, "whr_level", Rule::NonZero, false, Rows::DelkarJapan},
-    {34, "vfa", Rule::NonZero, false, Rows::DelkarJapan},
-    {35, "mvf_quantity", Rule::OneDecimal, false, Rows::Extra},
-    {36, "msf_quantity", Rule::OneDecimal, false, Rows::Extra},
-    {37, "left_hand_bmf", Rule::TwoDecimals, false, Rows::DelkarJapan},
-    {38, "right_hand_mbf", Rule::TwoDecimals, false, Rows::DelkarJapan},
-    {39, "left_foot_mbf", Rule::TwoDecimals, false, Rows::DelkarJapan},
-    {40, "right_foot_mbf", Rule::TwoDecimals, false, Rows::DelkarJapan},
-    {41, "trunk_mbf", Rule::TwoDecimals, false, Rows::DelkarJapan},
-    {42, "left_hand_muscle", Rule::TwoDecimals, false, Rows::Extra},
-    {43, "right_hand_muscle", Rule::TwoDecimals, false, Rows::Extra},
-    {44, "left_foot_muscle", Rule::TwoDecimals, false, Rows::Extra},
-    {45, "right_foot_muscle", Rule::TwoDecimals, false, Rows::Extra},
-    {46, "trunk_muscle", Rule::TwoDecimals, false, Rows::Extra},
-    {47, "goal_target_pbf", Rule::NonZero, false, Rows::TL520},
-    {48, "goal_predicted_weight", Rule::NonZero, false, Rows::TL520},
-    {49, "goal_predicted_fat_mass", Rule::NonZero, false, Rows::TL520},
-    {50, "goal_control", Rule::NonZero, false, Rows::TL520},
-    {51, "wrestler_target_pbf", Rule::NonZero, false, Rows::TL520},
-    {52, "wrestler_min_weight", Rule::NonZero, false, Rows::TL520},
-    {53, "wrestler_fat_mass", Rule::NonZero, false, Rows::TL520},
-};
-
 // The export grid (Member Name, protein and mineral among them; the water
 // columns as stored; the extra columns from 35, the goal and wrestler ones from 50).
 constexpr Column kExportColumns[] = {
@@ -417,11 +360,6 @@ void Write_Row(const Column (&columns)[N], platform::FlexGrid* grid, int row, co
 }
 
 }  // namespace
-
-void Write_Measure_History_Row(platform::FlexGrid* grid, int row, const Recordset& rs,
-                               const Measure_History_Words& words, const QString& procedure) {
-    Write_Row(kColumns, grid, row, rs, words, procedure);
-}
 
 QString Measure_Export_Column_List() {
     // The cells' own columns and those their rules read besides.

@@ -1,11 +1,11 @@
 #pragma once
-// The rows of the measurement history grid (the measurement list window's grid):
-// one stored measurement per row, up to 54 columns, masses and heights in the
-// current unit system, children's judgement words on kids rows, the extra
-// columns of DELKAR DORE in JAPAN and DELKAR DORE II in CHINA and the goal and
-// wrestler columns of TRELLIMAR 520. Column 29 holds simple_index, the key a
-// deletion uses. Cells the row leaves blank are not written (the grid is laid
-// out afresh before every fill).
+// The rows of the measurement export grid (the export window's grid): one
+// stored measurement per row, masses and heights in the row's unit system,
+// children's judgement words on kids rows, the extra columns of DELKAR DORE in
+// JAPAN and DELKAR DORE II in CHINA and the goal and wrestler columns of
+// TRELLIMAR 520. Cells the row leaves blank are not written (the grid is laid
+// out afresh before every fill). The measurement list and the history grid
+// write theirs through database/measure_grid_rows.
 #include <QString>
 
 namespace platform {
@@ -23,16 +23,11 @@ struct Measure_History_Words {
 };
 Measure_History_Words Load_Measure_History_Words();
 
-// Writes the member_data row the record set stands on into grid row `row`
-// (which exists). A failing cell is recorded under `procedure` and the rest of
-// the row is still written.
-void Write_Measure_History_Row(platform::FlexGrid* grid, int row, const platform::Recordset& rs,
-                               const Measure_History_Words& words, const QString& procedure);
-
 // The member_data columns Write_Measure_Export_Row reads ("a, b, ...").
 QString Measure_Export_Column_List();
 
-// The same for the export grid (35, 50 or 57 columns; Member Name in column 3,
+// Writes the member_data row the record set stands on into grid row `row`
+// (which exists) of the export grid (35, 50 or 57 columns; Member Name in column 3,
 // simple_index in 32). For TRELLIMAR 520 the row's IsKgLb decides its unit, and
 // a row without one keeps `tfRowIsKgLb`, the unit of the row before (the caller
 // starts it at tfCurrentIsKgLb); every other model uses tfCurrentIsKgLb.
