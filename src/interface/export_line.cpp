@@ -44,30 +44,6 @@ bool takesPrefix(const Export_Line_Table& table, const Export_Line_Context& cont
     return table.prefix && (!table.prefixModel || context.model == QLatin1String(table.prefixModel));
 }
 
-QString joinLine(const Export_Line_Table& table, int16_t csv, const Export_Line_Context& context) {
-    Fill_LogSave("FUNCTIOM", table.name, 4);
-    const QList<int> order = Export_Field_Ranges(table.order);
-    const QChar sep = Export_Line_Separator(csv);
-    FixedFieldRecord& record = Export_Record(table.record);
-    prepareRecord(table, record, sep, csv);
-    QString line;
-    if (takesPrefix(table, context)) line = QLatin1String(table.prefix) + sep;
-    for (int i = 0; i < order.size(); ++i) {
-        if (i > 0) line += sep;
-        line += fieldText(record, order[i], table.removeNul);
-    }
-    if (table.trailingSeparator) line += sep;
-    if (table.tailFields) appendFields(line, record, Export_Field_Ranges(table.tailFields(context)), sep, table.removeNul);
-    if (table.birthdayIdField && context.country == QLatin1String("JAPAN")) {
-        // A birthday that cannot be found leaves its place empty; the line still goes out whole.
-        line += sep + Get_Birthday(record.number(table.birthdayIdField).remove(QChar(0)).trimmed()).value_or(QString());
-        appendFields(line, record, Export_Field_Ranges(table.japanFieldsAfterBirthday), sep, table.removeNul);
-    }
-    if (!table.keepSpaces) line.remove(QLatin1Char(' '));
-    if (table.underscoreToNul) line.replace(QLatin1Char('_'), QChar(0));
-    return line;
-}
-
 }  // namespace
 
 QChar Export_Line_Separator(int16_t intCSVFlag) {
@@ -94,8 +70,28 @@ std::optional<QString> Get_Birthday(const QString& strMemberID) {
     return birthday.toText();
 }
 
-QString Export_Line_Join(const Export_Line_Table& table, int16_t intCSVFlag, const Export_Line_Context& context) {
-    return joinLine(table, intCSVFlag, context);
+QString Export_Line_Join(const Export_Line_Table& table, int16_t csv, const Export_Line_Context& context) {
+    Fill_LogSave("FUNCTIOM", table.name, 4);
+    const QList<int> order = Export_Field_Ranges(table.order);
+    const QChar sep = Export_Line_Separator(csv);
+    FixedFieldRecord& record = Export_Record(table.record);
+    prepareRecord(table, record, sep, csv);
+    QString line;
+    if (takesPrefix(table, context)) line = QLatin1String(table.prefix) + sep;
+    for (int i = 0; i < order.size(); ++i) {
+        if (i > 0) line += sep;
+        line += fieldText(record, order[i], table.removeNul);
+    }
+    if (table.trailingSeparator) line += sep;
+    if (table.tailFields) appendFields(line, record, Export_Field_Ranges(table.tailFields(context)), sep, table.removeNul);
+    if (table.birthdayIdField && context.country == QLatin1String("JAPAN")) {
+        // A birthday that cannot be found leaves its place empty; the line still goes out whole.
+        line += sep + Get_Birthday(record.number(table.birthdayIdField).remove(QChar(0)).trimmed()).value_or(QString());
+        appendFields(line, record, Export_Field_Ranges(table.japanFieldsAfterBirthday), sep, table.removeNul);
+    }
+    if (!table.keepSpaces) line.remove(QLatin1Char(' '));
+    if (table.underscoreToNul) line.replace(QLatin1Char('_'), QChar(0));
+    return line;
 }
 
 void Export_Line_Store(const Export_Line_Table& table, int16_t intCSVFlag) {
