@@ -134,8 +134,10 @@ TEST_F(ExportLineModelsTest, EachModelGivesItsTextLineThenItsCsvLine) {
          line(',', {"#1-2", "KimMinHo", "000123", "#5-46", "#48-88", "", kBirthday})},
         // QALM 810: the 5-character waist (49) between 112 and 113; its lists are joined by "|".
         {"QALM 810", "GERMAN", false, 1, true, with({{49, "81.5"}, {50, "Over Weight"}, {106, "512|498|470"}}),
-         line('|', {"#1-2", "000123", "KimMinHo", "#5-48", "OverWeight", "#51-105", "512|498|470", "#107-112", "81.5", "f113"}),
-         line(',', {"#1-2", "000123", "KimMinHo", "#5-48", "OverWeight", "#51-105", "512|498|470", "#107-112", "81.5", "f113"})},
+         line('|', {"#1-2", "000123", "KimMinHo", "#5-48", "OverWeight", "#51-105", "512|498|470", "#107-112", "81.5",
+                    "f113"}),
+         line(',', {"#1-2", "000123", "KimMinHo", "#5-48", "OverWeight", "#51-105", "512|498|470", "#107-112", "81.5",
+                    "f113"})},
         {"QALM 810", "JAPAN", false, 0, false, with({{49, "81.5"}}),
          line(',', {"#1-2", "000123", "KimMinHo", "#5-48", "#50-112", "", "f113", kBirthday}),
          line(',', {"#1-2", "000123", "KimMinHo", "#5-48", "#50-112", "", "f113", kBirthday})},
@@ -233,14 +235,12 @@ TEST_F(ExportLineModelsTest, PlusOmreLineKeepsEveryFieldAtItsWidth) {
     // The comment's NUL goes to "_" and, with every other "_" of the line, back to NUL.
     const QString id = QString("000123").leftJustified(30);
     const QString name = ("Kim Min" + kNul + "Ho").leftJustified(50);
+    const QString textComment = ("Keep walking, eat less." + kNul + "Rest.").leftJustified(1000);
+    const QString csvComment = ("Keep walking eat less." + kNul + "Rest.").leftJustified(1000);
     Combine_Struct_ForInterFace_OMRE414(0);
-    EXPECT_EQ(buffer(), line('|', {"#1-2", id, name, "#5-58", ("Keep walking, eat less." + kNul + "Rest.").leftJustified(1000),
-                                   "#60-84", kBirthday},
-                             widths));
+    EXPECT_EQ(buffer(), line('|', {"#1-2", id, name, "#5-58", textComment, "#60-84", kBirthday}, widths));
     Combine_Struct_ForInterFace_OMRE414(-1);
-    EXPECT_EQ(buffer(), line(',', {"#1-2", id, name, "#5-58", ("Keep walking eat less." + kNul + "Rest.").leftJustified(1000),
-                                   "#60-84", kBirthday},
-                             widths));
+    EXPECT_EQ(buffer(), line(',', {"#1-2", id, name, "#5-58", csvComment, "#60-84", kBirthday}, widths));
     // The record keeps the comment as the CSV pass left it.
     EXPECT_EQ(OMRE414_Measure_Data_For_Interface.number(59).trimmed(), "Keep walking eat less._Rest.");
 }

@@ -20,7 +20,8 @@ protected:
     void SetUp() override {
         RoadFixture::SetUp();
         if (HasFatalFailure()) return;
-        saved = {strInterfaceWriteFilePath, tfMakeTextFileNameDefault, intIDFormat, strMultiCountry, intResultTextFileSep};
+        saved = {strInterfaceWriteFilePath, tfMakeTextFileNameDefault, intIDFormat, strMultiCountry,
+                 intResultTextFileSep};
         strInterfaceWriteFilePath = Install_Folder("INTERFACE/INTERFACE WRITE");
         tfMakeTextFileNameDefault = true;
         intUsedIDNumberLength = intIDFormat = 6;
@@ -33,7 +34,8 @@ protected:
     }
     void TearDown() override {
         tfCheckMakeMeasureText = tfCheckMakeMeasureCSV = tfCheckMakeMeasureJPG = false;
-        std::tie(strInterfaceWriteFilePath, tfMakeTextFileNameDefault, intIDFormat, strMultiCountry, intResultTextFileSep) = saved;
+        std::tie(strInterfaceWriteFilePath, tfMakeTextFileNameDefault, intIDFormat, strMultiCountry,
+                 intResultTextFileSep) = saved;
         RoadFixture::TearDown();
     }
     void setWhen(int y, int mo, int d, int h, int mi, int s) {
