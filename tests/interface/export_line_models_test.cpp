@@ -29,15 +29,15 @@ QList<int> widthsOf(const char* runs) {
 
 // A line as a model's table lays it out: "#a-b" stands for the hand-filled
 // values "f<a>" to "f<b>" (each padded to its width when `widths` are given),
-// any other piece for itself.
-QString line(QChar sep, std::initializer_list<QString> pieces, const QList<int>& widths = {}) {
+// any other item for itself.
+QString line(QChar sep, std::initializer_list<QString> items, const QList<int>& widths = {}) {
     QStringList values;
-    for (const QString& piece : pieces) {
-        if (!piece.startsWith('#')) {
-            values << piece;
+    for (const QString& item : items) {
+        if (!item.startsWith('#')) {
+            values << item;
             continue;
         }
-        const QStringList ends = piece.mid(1).split('-');
+        const QStringList ends = item.mid(1).split('-');
         for (int n = ends.front().toInt(); n <= ends.back().toInt(); ++n) {
             const QString value = "f" + QString::number(n);
             values << (widths.isEmpty() ? value : value.leftJustified(widths[n - 1]));
