@@ -5,8 +5,6 @@
 #include "foundation/logs.h"
 #include "platform/codepage.h"
 
-#include <array>
-
 namespace {
 
 QString modelOf(const QString& model) { return model.trimmed().toUpper(); }
@@ -24,45 +22,26 @@ void appendFields(QString& line, const FixedFieldRecord& record, const QList<int
 }
 
 // Changes the table makes in its record before joining.
-void prepareRecord(const Export_Line_Table& table, FixedFieldRecord& record, QChar sep) {
+void prepareRecord(const Export_Line_Table& table, FixedFieldRecord& record, QChar sep, int16_t csv) {
     if (table.waistField && !tfWaistDisplayState) record.setNumber(table.waistField, QString());
-    if (sep != QLatin1Char(',')) return;
+    const bool comma = sep == QLatin1Char(',');
+    if (table.commentField) {
+        QString comment = record.number(table.commentField);
+        if (table.commentNul == Comment_Nul::ToUnderscore ||
+            (table.commentNul == Comment_Nul::ToUnderscoreForCsv && csv == -1))
+            comment.replace(QChar(0), QLatin1Char('_'));
+        if (comma) comment.remove(QLatin1Char(','));
+        record.setNumber(table.commentField, comment);
+    }
+    if (!comma) return;
     for (int n : Export_Field_Ranges(table.commaProtect)) {
         const QString text = record.number(n);
         if (text.contains(',')) record.setNumber(n, QString(text).replace(',', '|'));
     }
 }
 
-// The common rules over a record in its text order: the lines of the models
-// whose own tables are not built yet.
-Export_Line_Table commonTable(ExportRecordId record) {
-    Export_Line_Table t{"Combine_Struct_ForInterface", record, nullptr};
-    t.removeNul = true;
-    t.birthdayIdField = Export_Record(record).indexOf(u"id_number") + 1;  // 0 when the record has no ID
-    return t;
-}
-
-QString joinOrder(const Export_Line_Table& table, const QList<int>& order, int16_t csv,
-                  const Export_Line_Context& context) {
-    Fill_LogSave("FUNCTIOM", table.name, 4);
-    const QChar sep = Export_Line_Separator(csv);
-    FixedFieldRecord& record = Export_Record(table.record);
-    prepareRecord(table, record, sep);
-    QString line;
-    for (int i = 0; i < order.size(); ++i) {
-        if (i > 0) line += sep;
-        line += fieldText(record, order[i], table.removeNul);
-    }
-    if (table.trailingSeparator) line += sep;
-    if (table.tailFields) appendFields(line, record, Export_Field_Ranges(table.tailFields(context)), sep, table.removeNul);
-    if (table.birthdayIdField && context.country == QLatin1String("JAPAN")) {
-        // A birthday that cannot be found leaves its place empty; the line still goes out whole.
-        line += sep + Get_Birthday(record.number(table.birthdayIdField).remove(QChar(0)).trimmed()).value_or(QString());
-        appendFields(line, record, Export_Field_Ranges(table.japanFieldsAfterBirthday), sep, table.removeNul);
-    }
-    if (!table.keepSpaces) line.remove(QLatin1Char(' '));
-    if (table.underscoreToNul) line.replace(QLatin1Char('_'), QChar(0));
-    return line;
+bool takesPrefix(const Export_Line_Table& table, const Export_Line_Context& context) {
+    return table.prefix && (!table.prefixModel || context.model == QLatin1String(table.prefixModel));
 }
 
 }  // namespace
@@ -91,8 +70,28 @@ std::optional<QString> Get_Birthday(const QString& strMemberID) {
     return birthday.toText();
 }
 
-QString Export_Line_Join(const Export_Line_Table& table, int16_t intCSVFlag, const Export_Line_Context& context) {
-    return joinOrder(table, Export_Field_Ranges(table.order), intCSVFlag, context);
+QString Export_Line_Join(const Export_Line_Table& table, int16_t csv, const Export_Line_Context& context) {
+    Fill_LogSave("FUNCTIOM", table.name, 4);
+    const QList<int> order = Export_Field_Ranges(table.order);
+    const QChar sep = Export_Line_Separator(csv);
+    FixedFieldRecord& record = Export_Record(table.record);
+    prepareRecord(table, record, sep, csv);
+    QString line;
+    if (takesPrefix(table, context)) line = QLatin1String(table.prefix) + sep;
+    for (int i = 0; i < order.size(); ++i) {
+        if (i > 0) line += sep;
+        line += fieldText(record, order[i], table.removeNul);
+    }
+    if (table.trailingSeparator) line += sep;
+    if (table.tailFields) appendFields(line, record, Export_Field_Ranges(table.tailFields(context)), sep, table.removeNul);
+    if (table.birthdayIdField && context.country == QLatin1String("JAPAN")) {
+        // A birthday that cannot be found leaves its place empty; the line still goes out whole.
+        line += sep + Get_Birthday(record.number(table.birthdayIdField).remove(QChar(0)).trimmed()).value_or(QString());
+        appendFields(line, record, Export_Field_Ranges(table.japanFieldsAfterBirthday), sep, table.removeNul);
+    }
+    if (!table.keepSpaces) line.remove(QLatin1Char(' '));
+    if (table.underscoreToNul) line.replace(QLatin1Char('_'), QChar(0));
+    return line;
 }
 
 void Export_Line_Store(const Export_Line_Table& table, int16_t intCSVFlag) {
@@ -137,44 +136,6 @@ void Combine_Struct_ForInterface_EZA461_JPN(int16_t intCSVFlag) { Export_Line_St
 
 // ---- Which line ---------------------------------------------------------------------
 
-namespace {
-
-// The models whose lines have their own tables; the first matching row holds.
-struct Line_Row {
-    std::array<const char*, 4> models;
-    const char* country;  // nullptr: any
-    const Export_Line_Table* table;
-};
-
-const Line_Row kLineRows[] = {
-    {{"EZA 461", "TRELLIMAR 527", "BREV 240"}, "JAPAN", &kEzaJapanLine},
-    {{"EZA 461", "EZA 868", "TRELLIMAR 527", "BREV 240"}, nullptr, &kEzaLine},
-};
-
-bool rowMatches(const Line_Row& row, const QString& model, const QString& country) {
-    if (row.country && country != QLatin1String(row.country)) return false;
-    for (const char* m : row.models)
-        if (m && model == QLatin1String(m)) return true;
-    return false;
-}
-
-}  // namespace
-
-std::optional<Export_Line_Choice> Export_Line_Of(const QString& model, const QString& country, bool kids) {
-    const QString m = modelOf(model);
-    for (const Line_Row& row : kLineRows)
-        if (rowMatches(row, m, country)) return Export_Line_Choice{row.table, std::nullopt};
-    auto common = Export_Text_Record_Of(m, country, kids);
-    if (!common) return std::nullopt;
-    return Export_Line_Choice{nullptr, std::move(common)};
-}
-
 void Export_Line_Run(const Export_Line_Choice& choice, int16_t intCSVFlag) {
-    if (choice.table) {
-        Export_Line_Store(*choice.table, intCSVFlag);
-        return;
-    }
-    const Export_Line_Table table = commonTable(choice.common->record);
-    Make_TEXT_CSV_Measure_Data_For_Interface =
-        joinOrder(table, choice.common->order, intCSVFlag, {modelOf(strSelectMachine), strMultiCountry});
+    if (choice.table) Export_Line_Store(*choice.table, intCSVFlag);
 }

@@ -25,6 +25,9 @@ struct Export_Line_Context {
     QString country;
 };
 
+// What becomes of the NUL characters of a line's comment field before joining.
+enum class Comment_Nul : uint8_t { Kept, ToUnderscore, ToUnderscoreForCsv };
+
 // A model's line.
 struct Export_Line_Table {
     const char* name;       // the formatter's name (trace)
@@ -38,6 +41,15 @@ struct Export_Line_Table {
     bool trailingSeparator = false;      // one more separator after the main sequence
     bool keepSpaces = false;             // the spaces stay in the line
     bool underscoreToNul = false;        // a last "_" -> NUL over the whole line
+    // A first value with its separator ("ADULT", "KIDS"); only for the model
+    // prefixModel when that is set.
+    const char* prefix = nullptr;
+    const char* prefixModel = nullptr;
+    // The long comment field, prepared in the record before joining (so the CSV
+    // pass after the text pass sees it): its NUL characters by commentNul, and
+    // with the separator "," its commas removed, so the comment stays one value.
+    int commentField = 0;
+    Comment_Nul commentNul = Comment_Nul::Kept;
     // In "JAPAN": a separator and the birthday of the member whose ID is in this
     // field (0: no birthday tail), then these fields (ranges, or nullptr).
     int birthdayIdField = 3;
@@ -81,13 +93,11 @@ void Combine_Struct_ForInterface_EZA461_JPN(int16_t intCSVFlag);
 // ---- Which line a measurement is exported with --------------------------------------
 
 // The line of a model in a country (kids: a children's measurement of SUVO RUNO
-// or RUNO 627). A model whose own table is not built yet is joined by the common
-// rules over its record in the record's text order (NUL removed, the birthday in
-// "JAPAN"); no value for a model without a line (VESTRA 730 DORE, TENBRIA 2.5
-// DORE, DELKAR DORE outside "JAPAN" and "KOREA").
+// or RUNO 627); the tables of the other models are in export_line_models.h. No
+// value for a model without a line (VESTRA 730 DORE, TENBRIA 2.5 DORE, DELKAR
+// DORE outside "JAPAN" and "KOREA").
 struct Export_Line_Choice {
-    const Export_Line_Table* table = nullptr;  // the model's own table
-    std::optional<ExportTextRecord> common;    // else its record and text order
+    const Export_Line_Table* table = nullptr;
 };
 std::optional<Export_Line_Choice> Export_Line_Of(const QString& model, const QString& country, bool kids);
 

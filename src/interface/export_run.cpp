@@ -10,6 +10,7 @@
 #include "foundation/measure_records.h"
 #include "interface/export_files.h"
 #include "interface/export_line.h"
+#include "interface/export_line_models.h"
 #include "interface/interface_state.h"
 #include "pedometer/lifecorder_averages.h"
 #include "platform/msgbox.h"
@@ -229,9 +230,7 @@ void pedometerPasses(const QString& id, const QDate& date, const QTime& time) {
     const bool fifteenDays = tfLifeCorder15Day;
     platform::Recordset rs;
     step([&] { rs = Get_Measure_Last_Data(id.trimmed()); });
-    // Its own line table comes with the pedometer lines; until then the common rules over the whole record.
-    const Export_Line_Choice line{nullptr, ExportTextRecord{ExportRecordId::Lifecorder,
-                                                            Export_Record_All_Fields(ExportRecordId::Lifecorder)}};
+    const Export_Line_Choice line{&kLifecorderLine};
     for (const bool fourteen : {true, false}) {
         if (!fourteen) step([] { Form_Control_Setting_For_Interface(); });
         tfLifeCorder15Day = fourteen;
@@ -313,10 +312,7 @@ void Make_Measure_Result_JPG_For_Interface(double dblMemberIndex, const QString&
     if (drawable) step([&] { kids = kidsMeasurement(rs, model); });
     const std::optional<Export_Line_Choice> line = Export_Line_Of(model, strMultiCountry, kids);
     // The record is blanked in every case, so a line never carries an earlier run's values.
-    if (line) {
-        const ExportRecordId record = line->table ? line->table->record : line->common->record;
-        step([&] { Export_Record_INIT(record); });
-    }
+    if (line) step([&] { Export_Record_INIT(line->table->record); });
     if (drawable) {
         step([] { Pyrano_Comment_DataBase_Open(); });
         step([&] { pedometerAverage(rs, dblMemberIndex, strMemberID); });

@@ -150,11 +150,11 @@ TEST_F(ExportLineTest, VariationsOfTheJoiningRules) {
     }
 }
 
-TEST_F(ExportLineTest, ModelsWithoutALineAndTheCommonRules) {
+TEST_F(ExportLineTest, ModelsWithoutALineAndTheRulesOfOthers) {
     for (const auto& [model, country] : {std::pair{"VESTRA 730 DORE", "KOREA"}, {"TENBRIA 2.5 DORE", "ENGLISH"},
                                          {"DELKAR DORE", "ENGLISH"}})
         EXPECT_FALSE(Export_Line_Of(model, country, false)) << model << " " << country;
-    // A model without its own table yet: its record in its text order, NUL removed, spaces gone.
+    // The DELKAR DORE II line: NUL removed, spaces gone, the waist second to last.
     DELKARPLUSII_Measure_Data_For_Interface_INIT();
     DELKARPLUSII_Measure_Data_For_Interface.setNumber(3, "000123");
     DELKARPLUSII_Measure_Data_For_Interface.setNumber(93, "81.5");

@@ -216,3 +216,35 @@ TEST_F(ExportRunTest, KoreanSuvoMemberWithPedometerDaysGetsBothPedometerSets) {
     EXPECT_FALSE(tfResultDrawForInterface);
     EXPECT_FALSE(tfInterfaceExportRunning);
 }
+
+TEST_F(ExportRunTest, EachModelsRunWritesItsOwnLine) {
+    // The run picks the line by model, country and the row's children's mark;
+    // whatever the sheet stores, the line keeps its number of values.
+    struct Case {
+        const char* model;
+        const char* country;
+        const char* row;  // the measurement row's children's mark, or nullptr
+        QString start;    // how the text line begins
+        int values;       // separators + 1
+    };
+    const Case cases[] = {
+        {"RUNO 627", "ENGLISH", "runo_kids_state = 1", "KIDS,", 52},
+        {"RUNO 627", "ENGLISH", "runo_kids_state = 0", "ADULT,", 78},
+        {"SUVO RUNO", "ENGLISH", "height_xposition_for_runo = 0", "ADULT,", 85},
+        {"PYRANO DORE", "KOREA", nullptr, "", 99},  // 98 values and a closing separator
+        {"NUVA", "ENGLISH", nullptr, "", 87},
+        {"TRELLIMAR 520", "GERMAN", nullptr, "", 56},
+    };
+    tfCheckMakeMeasureCSV = tfCheckMakeMeasureJPG = false;
+    for (const Case& c : cases) {
+        for (const QString& f : writtenFiles()) QFile::remove(writeFolder() + f);
+        strSelectMachine = c.model;
+        strMultiCountry = c.country;
+        if (c.row) objTodayMeasureDB.Execute(QString("UPDATE member_data SET ") + c.row);
+        run();
+        const QByteArray text = readWritten(kBase + ".TXT");
+        const QString what = QString("%1 %2: ").arg(c.model, c.country) + QString::fromLatin1(text);
+        EXPECT_TRUE(text.startsWith(c.start.toLatin1())) << what.toStdString();
+        EXPECT_EQ(text.count(',') + 1, c.values) << what.toStdString();
+    }
+}

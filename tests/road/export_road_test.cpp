@@ -20,7 +20,8 @@ protected:
     void SetUp() override {
         RoadFixture::SetUp();
         if (HasFatalFailure()) return;
-        saved = {strInterfaceWriteFilePath, tfMakeTextFileNameDefault, intIDFormat, strMultiCountry};
+        saved = {strInterfaceWriteFilePath, tfMakeTextFileNameDefault, intIDFormat, strMultiCountry,
+                 intResultTextFileSep};
         strInterfaceWriteFilePath = Install_Folder("INTERFACE/INTERFACE WRITE");
         tfMakeTextFileNameDefault = true;
         intUsedIDNumberLength = intIDFormat = 6;
@@ -33,7 +34,8 @@ protected:
     }
     void TearDown() override {
         tfCheckMakeMeasureText = tfCheckMakeMeasureCSV = tfCheckMakeMeasureJPG = false;
-        std::tie(strInterfaceWriteFilePath, tfMakeTextFileNameDefault, intIDFormat, strMultiCountry) = saved;
+        std::tie(strInterfaceWriteFilePath, tfMakeTextFileNameDefault, intIDFormat, strMultiCountry,
+                 intResultTextFileSep) = saved;
         RoadFixture::TearDown();
     }
     void setWhen(int y, int mo, int d, int h, int mi, int s) {
@@ -52,7 +54,7 @@ protected:
         return files() == expected && !Interface_Export_Busy();
     }
 
-    std::tuple<QString, bool, int, QString> saved;
+    std::tuple<QString, bool, int, QString, int> saved;
 };
 
 }  // namespace
@@ -64,7 +66,7 @@ TEST_F(ExportRoadTest, MeasurementLeavesItsTextCsvAndPicture) {
     ASSERT_TRUE(waitFor([&] { return exportedAll({base}); }, 8000)) << files().join(" ").toStdString();
     EXPECT_EQ(QImage(Install_Folder("INTERFACE/INTERFACE WRITE") + base + ".JPG").size(), QSize(794, 1123));
     const QByteArray text = read(base + ".TXT");
-    // The DELKAR DORE II line: 137 values (the member fields are not drawn yet, so they are empty).
+    // The DELKAR DORE II line: 137 values.
     EXPECT_EQ(text.count(','), 136);
     EXPECT_TRUE(text.endsWith("\r\n"));
     EXPECT_EQ(read(base + ".CSV").count(','), 136);
@@ -105,4 +107,36 @@ TEST_F(ExportRoadTest, UnwritableFolderIsReportedAndTheMeasurementStaysStored) {
     EXPECT_TRUE(platform::msgboxShown().back().text.contains("could not all be written"));
     EXPECT_EQ(rows("SELECT COUNT(*) FROM member_data WHERE id_number = '000123'"), 1);
     EXPECT_GE(errorRows(), 3);
+}
+
+TEST_F(ExportRoadTest, DelkarDoreIILineCarriesTheMeasurement) {
+    objTodayMeasureDB.Execute("UPDATE member_info SET pname = 'Kim Min Ho', birthday = ? WHERE id_num = '000123'",
+                              {QDate(1980, 5, 30)});
+    const QString base = "20240305_140709_000123";
+    ASSERT_TRUE(sendAndWaitForReply());
+    ASSERT_TRUE(waitFor([&] { return exportedAll({base}); }, 8000)) << files().join(" ").toStdString();
+    // Date, time, ID, name without its blanks, height and age as stored, the
+    // gender word, the weight "#00.0"; the graph's weight at 39; the waist (not
+    // drawn without a waist-hip ratio) and the beauty weight (JAPAN only) last.
+    const QStringList head = {"2024/03/05", "14:07:09", "000123", "KimMinHo", "171.5", "35", "Male", "65.3"};
+    const QStringList text = QString::fromLatin1(read(base + ".TXT")).chopped(2).split(',');
+    ASSERT_EQ(text.size(), 137) << text.join(',').toStdString();
+    EXPECT_EQ(text.mid(0, 8), head);
+    EXPECT_EQ(text[38], "65.3");
+    EXPECT_EQ(text.mid(135), QStringList({"", ""}));
+    EXPECT_EQ(QString::fromLatin1(read(base + ".CSV")).chopped(2).split(','), text);
+
+    // In JAPAN the beauty weight and the birthday; "|" in the text file only.
+    strMultiCountry = "JAPAN";
+    intResultTextFileSep = 1;
+    setWhen(2024, 3, 5, 14, 8, 0);
+    ASSERT_TRUE(sendAndWaitForReply());
+    const QString japan = "20240305_140800_000123";
+    ASSERT_TRUE(waitFor([&] { return exportedAll({base, japan}); }, 8000)) << files().join(" ").toStdString();
+    const QStringList japanText = QString::fromLatin1(read(japan + ".TXT")).chopped(2).split('|');
+    ASSERT_EQ(japanText.size(), 138) << japanText.join('|').toStdString();
+    EXPECT_EQ(japanText.mid(2, 6), head.mid(2));
+    EXPECT_EQ(japanText[1], "14:08:00");
+    EXPECT_EQ(japanText.mid(135), QStringList({"", "00.0", "1980-05-30"}));
+    EXPECT_EQ(QString::fromLatin1(read(japan + ".CSV")).chopped(2).split(','), japanText);
 }
