@@ -369,6 +369,7 @@ TEST_F(JapanSecondPage, PrintsBothPagesIntoAPdfFile) {
         return p.waitForFinished(60000) ? QString::fromUtf8(p.readAllStandardOutput()) : QString();
     };
     ASSERT_TRUE(QFile::exists(pdf));
+    if (qEnvironmentVariableIsSet("TORVANEL_KEEP_PDF")) QFile::copy(pdf, qEnvironmentVariable("TORVANEL_KEEP_PDF"));
     const QString info = run({"pdfinfo", pdf});
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\n"))) << info.toStdString();
     const QString page2Text = run({"pdftotext", "-f", "2", "-l", "2", pdf, "-"});
