@@ -17,9 +17,6 @@ PENDING_SECTION(Picture_Print_Measure_Study_Item, Sheet_Page1_Target())
 PENDING_SECTION(Picture_Print_Measure_Control_target, Sheet_Page1_Target())
 PENDING_SECTION(Picture_Print_Measure_Practical, Sheet_Page1_Target())
 PENDING_SECTION(Picture_Print_Measure_Blood_Data, Sheet_Page1_Target())
-PENDING_SECTION(Picture_Print_Measure_Part_Fat_Judge, Sheet_Page_Canvas(Sheet_Page::Second))
-PENDING_SECTION(Picture_Print_Measure_Body_Balance_Judge, Sheet_Page_Canvas(Sheet_Page::Second))
-PENDING_SECTION(Picture_Print_Measure_Body_Abdominal_fat, Sheet_Page_Canvas(Sheet_Page::Second))
 
 }  // namespace ModResultPrintDK2
 
@@ -31,9 +28,6 @@ PENDING_SECTION(REAL_Picture_Print_Measure_Study_Item, Sheet_Printer())
 PENDING_SECTION(REAL_Picture_Print_Measure_Control_target, Sheet_Printer())
 PENDING_SECTION(REAL_Picture_Print_Measure_Practical, Sheet_Printer())
 PENDING_SECTION(REAL_Picture_Print_Measure_Blood_Data, Sheet_Printer())
-PENDING_SECTION(REAL_Picture_Print_Measure_Part_Fat_Judge, Sheet_Printer())
-PENDING_SECTION(REAL_Picture_Print_Measure_Body_Balance_Judge, Sheet_Printer())
-PENDING_SECTION(REAL_Picture_Print_Measure_Body_Abdominal_fat, Sheet_Printer())
 
 }  // namespace ModResultPrintDK2Real
 

@@ -1,12 +1,16 @@
-// The abdominal fat section of the DELKAR DORE II third page: a tick in the
-// visceral-level box, a tick in the abdominal-class box, the sentence with the
-// measured values and the judgement comment; in KOREA also the fixed comments.
+// The abdominal fat section of the DELKAR DORE II third page and of the
+// Japanese second page: a tick in the visceral-level box, a tick in the
+// abdominal-class box, and the comments: on the third page the sentence with
+// the measured values and the judgement comment (in KOREA also the fixed
+// comments), on the Japanese page the fixed comments and the level comment.
 // The procedures have no error handler: an error ends the section and the page
 // entry logs it under its own name.
 #include "database/settings.h"
+#include "foundation/language_ini.h"
 #include "platform/canvas.h"
 #include "platform/dao.h"
 #include "platform/vbformat.h"
+#include "sheets/dk2/dk2_sections.h"
 #include "sheets/dk2/dk2_third_sections.h"
 #include "sheets/engine/comment_db.h"
 #include "sheets/engine/section_run.h"
@@ -42,17 +46,15 @@ Abdominal_Row readRatios(const platform::Recordset& rs) {
     return r;
 }
 
-void tick(platform::Canvas& target, double x, double y) { third_page::Print_At(target, x, y, QStringLiteral("v")); }
-
-// Reads the level and sex, prints both ticks and gives the class.
+// Reads the level and sex, prints both ticks (`mark`) and gives the class.
 int16_t printTicks(platform::Canvas& target, const platform::Recordset& rs, Abdominal_Row& r, const Box_Ticks& b,
-                   bool readVfa) {
+                   bool readVfa, const QString& mark = QStringLiteral("v")) {
     r.level = static_cast<int16_t>(kit::Field_Whole(rs, "whr_level"));
     if (readVfa) r.vfa = static_cast<int16_t>(kit::Field_Whole(rs, "vfa"));
-    tick(target, b.levelX[r.level <= 8 ? 0 : 1], b.levelY);
+    third_page::Print_At(target, b.levelX[r.level <= 8 ? 0 : 1], b.levelY, mark);
     r.male = kit::Field_Text(rs, "sex") == QLatin1String("1");
     const int16_t abdominalClass = third_page::Abdominal_Class(r.whr, r.vsr, r.male);
-    tick(target, b.classX[abdominalClass - 1], b.classY);
+    third_page::Print_At(target, b.classX[abdominalClass - 1], b.classY, mark);
     return abdominalClass;
 }
 
@@ -147,6 +149,26 @@ void abdominalChina(platform::Canvas& target, const platform::Recordset& rs) {
     if (!comment.isEmpty()) Print_Align_Text(target, comment, 91, 239.5, 111, 1, 1, 10, QStringLiteral("Simsun"), false);
 }
 
+// JAPAN second page: the heading and fixed comment 2, then with a ratio measured
+// the two marks, the level comment and fixed comment 3, without one fixed comment 4.
+void abdominalJapan(platform::Canvas& target, const platform::Recordset& rs, bool printer) {
+    target.SetFontBold(true);  // in the size the body balance section left
+    Abdominal_Row r = readRatios(rs);
+    if (r.measured()) printTicks(target, rs, r, kKoreaPaperBoxes, false, QStringLiteral("V"));
+    target.SetFontSize(12);
+    target.SetFontBold(true);
+    third_page::Print_At(target, 91.7, 203, GetString_ofINI("INI_JPN_RESULT_PAGE", "strSecondPageMVF", QString()));
+    target.SetFontSize(printer ? 8 : 9);
+    target.SetFontBold(false);
+    third_page::Print_Slices(target, Get_DP_SECOND_FIXED_COMMENT(2), 92, 209, 33, 4);
+    if (!r.measured()) {
+        third_page::Print_At(target, 91.7, 230, Get_DP_SECOND_FIXED_COMMENT(4));
+        return;
+    }
+    third_page::Print_Slices(target, Get_DP_WHR_LEVEL_COMMENT(r.level), 92, 240, 33, 4);
+    third_page::Print_At(target, 91.7, 265, Get_DP_SECOND_FIXED_COMMENT(3));
+}
+
 // The trace line and the note of a section that has no error scope of its own.
 platform::Canvas& opened(const char* name, platform::Canvas& target) {
     kit::SectionRun trace(name, &target);
@@ -186,9 +208,18 @@ void Picture_Print_Measure_Body_Abdominal_fat_CHN(platform::Recordset& rs, int16
     abdominalChina(opened("Picture_Print_Measure_Body_Abdominal_fat_CHN", third_page::Target_Of_Code(intTarget)), rs);
 }
 
+void Picture_Print_Measure_Body_Abdominal_fat(platform::Recordset& rs) {
+    abdominalJapan(opened("Picture_Print_Measure_Body_Abdominal_fat", Sheet_Page_Canvas(Sheet_Page::Second)), rs,
+                   false);
+}
+
 }  // namespace ModResultPrintDK2
 
 namespace ModResultPrintDK2Real {
+
+void REAL_Picture_Print_Measure_Body_Abdominal_fat(platform::Recordset& rs) {
+    abdominalJapan(opened("REAL_Picture_Print_Measure_Body_Abdominal_fat", Sheet_Printer()), rs, true);
+}
 
 void REAL_Picture_Print_Measure_Body_Abdominal_fat_KOR(platform::Recordset& rs) {
     abdominalKorea(opened("REAL_Picture_Print_Measure_Body_Abdominal_fat_KOR", Sheet_Printer()), rs, kKoreaPaper);

@@ -1,7 +1,8 @@
-// The body balance section of the DELKAR DORE II third page: whether the arms
-// and the legs are balanced (two ticks), and the comment column on the right
-// (body type, BMI, segmental assessment, abdominal analysis). One drawer fed by
-// a layout table per country and target.
+// The body balance section of the DELKAR DORE II third page and of the
+// Japanese second page: whether the arms and the legs are balanced (two ticks),
+// and the comment column on the right (body type, BMI, segmental assessment
+// and, on the third page, abdominal analysis). One drawer fed by a layout table
+// per country and target.
 #include "database/settings.h"
 #include "foundation/language_ini.h"
 #include "foundation/logs.h"
@@ -10,6 +11,7 @@
 #include "platform/canvas.h"
 #include "platform/dao.h"
 #include "platform/vbformat.h"
+#include "sheets/dk2/dk2_sections.h"
 #include "sheets/dk2/dk2_third_sections.h"
 #include "sheets/engine/comment_db.h"
 #include "sheets/engine/judgements.h"
@@ -19,53 +21,71 @@
 #include "sheets/engine/text_placement.h"
 
 #include <optional>
+#include <span>
+#include <utility>
 
 namespace {
 
-enum class Line_Rule { Slices39, Pieces, Wrapped };
+enum class Line_Rule { Slices, Pieces, Wrapped };
 
 struct Font_Spec {
     double size;
     bool bold;
 };
 
-// A block of the comment column: its title (none when text is null) and the
-// first line of its comment.
+// A block of the comment column: its title (none when it has neither a text
+// nor a key of section INI_JPN_RESULT_PAGE) and the first line of its comment.
 struct Title {
-    const char* text = nullptr;  // nullptr: no title; "" the BMI title of Language.ini
+    const char* text = nullptr;
     double x = 0, y = 0;
+    const char* iniKey = nullptr;  // the title read from Language.ini, empty by default
 };
 struct Block {
     Title title;
     double x = 0, y = 0;
+    std::span<const int> leadWidths{};  // slice lengths of the first lines, where they differ
+};
+
+// The note printed in place of the body-type comment when the analyser judged
+// edema (bujong_judge 3): its key of INI_BODY_TYPE_EDEMA and the text without one.
+struct Edema_Note {
+    const char* key;
+    const char* fallback;
+    bool onePiece;  // printed as one line rather than by the comment rule
 };
 
 struct Balance_Layout {
     double armX, legX;
     double balancedY, unbalancedY;
-    Block bodyType, bmi, segmental, abdominal;
-    std::optional<Block> closing;
+    Block bodyType, bmi, segmental;
+    std::optional<Block> abdominal, closing;
     Font_Spec titleFont;
     Font_Spec commentFont;
     std::optional<Font_Spec> bodyTypeFont;  // where the body-type comment differs
     Line_Rule rule;
-    bool edemaText;  // bujong_judge 3 replaces the body-type comment
+    std::optional<Edema_Note> edema;
+    const char* mark = "v";
+    int sliceWidth = 39;  // of Line_Rule::Slices
+    // Without an error scope of its own the first error ends the section and
+    // reaches the page entry.
+    bool ownErrorScope = true;
+    bool commentFontWhenEmpty = false;  // the comment font is set for an empty comment too
 };
 
-constexpr const char* kBmiTitle = "";
+constexpr Title bmiTitle(double x, double y) { return {nullptr, x, y, "strSecondPageBMI"}; }
 
 constexpr Balance_Layout kKoreaScreen{
     .armX = 8.3, .legX = 47.5, .balancedY = 169.1, .unbalancedY = 173.4,
     .bodyType = {{}, 92, 65},
-    .bmi = {{kBmiTitle, 91.7, 106}, 92, 112},
+    .bmi = {bmiTitle(91.7, 106), 92, 112},
     .segmental = {{}, 92, 140},
-    .abdominal = {{}, 92, 160},
+    .abdominal = Block{{}, 92, 160},
     .closing = {},
     .titleFont = {10, false},
     .commentFont = {9, false},
     .bodyTypeFont = {},
-    .rule = Line_Rule::Slices39,
-    .edemaText = false,
+    .rule = Line_Rule::Slices,
+    .edema = {},
 };
 constexpr Balance_Layout koreaPaper() {
     Balance_Layout l = kKoreaScreen;
@@ -80,15 +100,15 @@ constexpr Balance_Layout kKoreaPaper = koreaPaper();
 constexpr Balance_Layout kEnglishScreen{
     .armX = 9.3, .legX = 48.3, .balancedY = 169.6, .unbalancedY = 173.7,
     .bodyType = {{"[Body Type]", 91, 63}, 91, 68},
-    .bmi = {{kBmiTitle, 91.7, 115}, 91, 119},
+    .bmi = {bmiTitle(91.7, 115), 91, 119},
     .segmental = {{"[Segmental Assessment]", 91, 145}, 91, 150},
-    .abdominal = {{"[Abdominal Analysis]", 91, 182}, 91, 187},
+    .abdominal = Block{{"[Abdominal Analysis]", 91, 182}, 91, 187},
     .closing = Block{{}, 91, 210},
     .titleFont = {10, true},
     .commentFont = {9, false},
     .bodyTypeFont = {},
     .rule = Line_Rule::Pieces,
-    .edemaText = false,
+    .edema = {},
 };
 constexpr Balance_Layout englishPaper() {
     Balance_Layout l = kEnglishScreen;
@@ -102,15 +122,54 @@ constexpr Balance_Layout kEnglishPaper = englishPaper();
 constexpr Balance_Layout kChina{
     .armX = 9.3, .legX = 48.3, .balancedY = 168.1, .unbalancedY = 172.4,
     .bodyType = {{"[体型]", 91, 63}, 91, 68},
-    .bmi = {{kBmiTitle, 91.7, 110}, 91, 114.5},
+    .bmi = {bmiTitle(91.7, 110), 91, 114.5},
     .segmental = {{"[节段性分析]", 91, 145}, 91, 150},
-    .abdominal = {{"[腹部肥胖分析]", 91, 182}, 91, 187},
+    .abdominal = Block{{"[腹部肥胖分析]", 91, 182}, 91, 187},
     .closing = {},
     .titleFont = {10, true},
     .commentFont = {10, false},
     .bodyTypeFont = {},
     .rule = Line_Rule::Wrapped,
-    .edemaText = true,
+    .edema = Edema_Note{"strBodyTypeEdema  ", "", false},
+};
+
+// JAPAN second page: titles from Language.ini, comments in slices of 33 (fixed
+// comment 1 with longer third and fourth lines), the edema note in one line.
+constexpr int kJapanBmiWidths[] = {33, 33, 41, 38};
+constexpr Balance_Layout kJapanScreen{
+    .armX = 8.9, .legX = 48.1, .balancedY = 169.1, .unbalancedY = 173.4,
+    .bodyType = {{nullptr, 91.7, 64, "strSecondPageFatType"}, 92, 70},
+    .bmi = {bmiTitle(91.7, 126), 92, 132, kJapanBmiWidths},
+    .segmental = {{nullptr, 91.7, 160, "strSecondPagePartJudge"}, 92, 166},
+    .abdominal = {},
+    .closing = {},
+    .titleFont = {12, true},
+    .commentFont = {9, false},
+    .bodyTypeFont = {},
+    .rule = Line_Rule::Slices,
+    .edema = Edema_Note{"strBodyTypeSECONDEdema  ", "浮腫の場合は体型判定をしません。", true},
+    .mark = "V",
+    .sliceWidth = 33,
+    .ownErrorScope = false,
+    .commentFontWhenEmpty = true,
+};
+constexpr Balance_Layout japanPaper() {
+    Balance_Layout l = kJapanScreen;
+    l.commentFont = {8, false};
+    return l;
+}
+constexpr Balance_Layout kJapanPaper = japanPaper();
+
+// Runs the steps of a section in its error scope, or bare when it has none.
+struct Steps {
+    kit::SectionRun& run;
+    bool ownErrorScope;
+    template <class Step>
+    bool operator()(Step&& s) const {
+        if (ownErrorScope) return run.step(std::forward<Step>(s));
+        std::forward<Step>(s)();
+        return true;
+    }
 };
 
 void setFont(platform::Canvas& target, const Font_Spec& f) {
@@ -118,91 +177,120 @@ void setFont(platform::Canvas& target, const Font_Spec& f) {
     target.SetFontBold(f.bold);
 }
 
-void printComment(platform::Canvas& target, const Balance_Layout& l, const QString& text, double x, double y,
-                  const Font_Spec& font) {
+void printLines(platform::Canvas& target, const Balance_Layout& l, const QString& text, const Block& b,
+                const Font_Spec& font) {
     switch (l.rule) {
-    case Line_Rule::Slices39:
-        setFont(target, font);
-        third_page::Print_Slices(target, text, x, y, 39, 4);
+    case Line_Rule::Slices:
+        third_page::Print_Slices(target, text, b.x, b.y, b.leadWidths, l.sliceWidth, 4);
         break;
     case Line_Rule::Pieces:
-        setFont(target, font);
-        third_page::Print_Pieces(target, text, x, y, 3.5);
+        third_page::Print_Pieces(target, text, b.x, b.y, 3.5);
         break;
     case Line_Rule::Wrapped:
-        Print_Align_Text(target, text, static_cast<float>(x), static_cast<float>(y), 111, 1, 1,
+        Print_Align_Text(target, text, static_cast<float>(b.x), static_cast<float>(b.y), 111, 1, 1,
                          static_cast<float>(font.size), QStringLiteral("Simsun"), font.bold);
         break;
     }
 }
 
-void printBlock(kit::SectionRun& run, platform::Canvas& target, const Balance_Layout& l, const Block& b,
+// A block's comment in the comment font (the wrapped rule brings its own). An
+// empty comment prints nothing; the font is still set where the layout says so.
+void printComment(const Steps& step, platform::Canvas& target, const Balance_Layout& l, const Block& b,
+                  const QString& comment, const Font_Spec& font) {
+    if (comment.isEmpty() && !l.commentFontWhenEmpty) return;
+    step([&] {
+        if (l.rule != Line_Rule::Wrapped) setFont(target, font);
+        if (!comment.isEmpty()) printLines(target, l, comment, b, font);
+    });
+}
+
+void printTitle(const Steps& step, platform::Canvas& target, const Balance_Layout& l, const Title& t) {
+    if (!t.text && !t.iniKey) return;
+    step([&] {
+        setFont(target, l.titleFont);
+        const QString title = t.iniKey ? GetString_ofINI("INI_JPN_RESULT_PAGE", t.iniKey, QString())
+                                       : QString::fromUtf8(t.text);
+        third_page::Print_At(target, t.x, t.y, title);
+    });
+}
+
+void printBlock(const Steps& step, platform::Canvas& target, const Balance_Layout& l, const Block& b,
                 const QString& comment, const Font_Spec& font) {
-    if (b.title.text)
-        run.step([&] {
-            setFont(target, l.titleFont);
-            const QString title = *b.title.text
-                                      ? QString::fromUtf8(b.title.text)
-                                      : GetString_ofINI("INI_JPN_RESULT_PAGE", "strSecondPageBMI", QString());
-            third_page::Print_At(target, b.title.x, b.title.y, title);
-        });
-    if (!comment.isEmpty()) run.step([&] { printComment(target, l, comment, b.x, b.y, font); });
+    printTitle(step, target, l, b.title);
+    printComment(step, target, l, b, comment, font);
 }
 
 // A balance ratio of the pair, or none (logged under the procedure's name) when
 // the left value is 0.
-std::optional<float> ratio(kit::SectionRun& run, float right, float left) {
+std::optional<float> ratio(const Steps& step, float right, float left) {
     std::optional<float> r;
-    run.step([&] { r = third_page::Balance_Ratio(right, left); });
+    step([&] { r = third_page::Balance_Ratio(right, left); });
     return r;
 }
 
-void drawBalance(kit::SectionRun& run, platform::Canvas& target, const platform::Recordset& rs,
+QString edemaNote(const Edema_Note& e) {
+    return GetString_ofINI("INI_BODY_TYPE_EDEMA", e.key, QString::fromUtf8(e.fallback));
+}
+
+// The body-type block: its title, then the comment of the body-type cell or,
+// for an edema measurement where the layout has one, the edema note.
+void printBodyType(const Steps& step, platform::Canvas& target, const platform::Recordset& rs,
+                   const Balance_Layout& l) {
+    printTitle(step, target, l, l.bodyType.title);
+    const Font_Spec font = l.bodyTypeFont.value_or(l.commentFont);
+    bool edema = false;
+    if (l.edema) step([&] { edema = kit::Field_Whole(rs, "bujong_judge") == 3; });
+    if (edema && l.edema->onePiece) {
+        step([&] {
+            setFont(target, font);
+            third_page::Print_At(target, l.bodyType.x, l.bodyType.y, edemaNote(*l.edema));
+        });
+        return;
+    }
+    QString comment;
+    if (edema)
+        comment = edemaNote(*l.edema);
+    else
+        step([&] {
+            const third_page::Body_Type_Cell cell = third_page::Body_Type_Cell_Of(kit::Field_Text(rs, "fat_xy"));
+            comment = Get_Body_Type_From_FATTYPE(cell.x, cell.y);
+        });
+    printComment(step, target, l, l.bodyType, comment, font);
+}
+
+void drawBalance(const Steps& step, platform::Canvas& target, const platform::Recordset& rs,
                  const Balance_Layout& l) {
     float leftArm = 0, rightArm = 0, leftLeg = 0, rightLeg = 0;
-    run.step([&] { leftArm = third_page::Two_Decimals(rs, "left_hand_muscle"); });
-    run.step([&] { rightArm = third_page::Two_Decimals(rs, "right_hand_muscle"); });
-    run.step([&] { leftLeg = third_page::Two_Decimals(rs, "left_foot_muscle"); });
-    run.step([&] { rightLeg = third_page::Two_Decimals(rs, "right_foot_muscle"); });
+    step([&] { leftArm = third_page::Two_Decimals(rs, "left_hand_muscle"); });
+    step([&] { rightArm = third_page::Two_Decimals(rs, "right_hand_muscle"); });
+    step([&] { leftLeg = third_page::Two_Decimals(rs, "left_foot_muscle"); });
+    step([&] { rightLeg = third_page::Two_Decimals(rs, "right_foot_muscle"); });
     const float armMean = Set_Decimal_Point_Cut_Off((leftArm + rightArm) / 2, 2);
     const float legMean = Set_Decimal_Point_Cut_Off((leftLeg + rightLeg) / 2, 2);
     const int16_t armJudge =
         Get_Compare_Measure_Data_Judge(MeasureInfo_SLM_PART_Arm.low_limit, MeasureInfo_SLM_PART_Arm.top_limit, armMean);
     const int16_t legJudge = Get_Compare_Measure_Data_Judge(MeasureInfo_SLM_PART_Foot.low_limit,
                                                             MeasureInfo_SLM_PART_Foot.top_limit, legMean);
-    const std::optional<float> armRatio = ratio(run, rightArm, leftArm);
-    const std::optional<float> legRatio = ratio(run, rightLeg, leftLeg);
+    const std::optional<float> armRatio = ratio(step, rightArm, leftArm);
+    const std::optional<float> legRatio = ratio(step, rightLeg, leftLeg);
     const bool armsBalanced = armRatio && third_page::Arms_Balanced(*armRatio);
     const bool legsBalanced = legRatio && third_page::Legs_Balanced(*legRatio);
 
-    run.step([&] {
-        third_page::Print_At(target, l.armX, armsBalanced ? l.balancedY : l.unbalancedY, QStringLiteral("v"));
-    });
-    run.step([&] {
-        third_page::Print_At(target, l.legX, legsBalanced ? l.balancedY : l.unbalancedY, QStringLiteral("v"));
-    });
+    const QString mark = QString::fromUtf8(l.mark);
+    step([&] { third_page::Print_At(target, l.armX, armsBalanced ? l.balancedY : l.unbalancedY, mark); });
+    step([&] { third_page::Print_At(target, l.legX, legsBalanced ? l.balancedY : l.unbalancedY, mark); });
 
-    QString bodyType;
-    run.step([&] {
-        const third_page::Body_Type_Cell cell = third_page::Body_Type_Cell_Of(kit::Field_Text(rs, "fat_xy"));
-        bodyType = Get_Body_Type_From_FATTYPE(cell.x, cell.y);
-    });
-    if (l.edemaText)
-        run.step([&] {
-            if (kit::Field_Whole(rs, "bujong_judge") == 3)
-                bodyType = GetString_ofINI("INI_BODY_TYPE_EDEMA", "strBodyTypeEdema  ", QString());
-        });
-    printBlock(run, target, l, l.bodyType, bodyType, l.bodyTypeFont.value_or(l.commentFont));
-    printBlock(run, target, l, l.bmi, Get_DP_SECOND_FIXED_COMMENT(1), l.commentFont);
-    printBlock(run, target, l, l.segmental, Get_Body_Growth_Grade(armJudge, legJudge, armsBalanced, legsBalanced),
+    printBodyType(step, target, rs, l);
+    printBlock(step, target, l, l.bmi, Get_DP_SECOND_FIXED_COMMENT(1), l.commentFont);
+    printBlock(step, target, l, l.segmental, Get_Body_Growth_Grade(armJudge, legJudge, armsBalanced, legsBalanced),
                l.commentFont);
-    printBlock(run, target, l, l.abdominal, Get_DP_SECOND_FIXED_COMMENT(2), l.commentFont);
-    if (l.closing) printBlock(run, target, l, *l.closing, Get_DP_SECOND_FIXED_COMMENT(3), l.commentFont);
+    if (l.abdominal) printBlock(step, target, l, *l.abdominal, Get_DP_SECOND_FIXED_COMMENT(2), l.commentFont);
+    if (l.closing) printBlock(step, target, l, *l.closing, Get_DP_SECOND_FIXED_COMMENT(3), l.commentFont);
 }
 
 void balance(const char* name, platform::Canvas& target, platform::Recordset& rs, const Balance_Layout& l) {
     kit::SectionRun run(name, &target);
-    drawBalance(run, target, rs, l);
+    drawBalance(Steps{run, l.ownErrorScope}, target, rs, l);
 }
 
 }  // namespace
@@ -249,9 +337,17 @@ void Picture_Print_Measure_Body_Balance_Judge_CHN(platform::Recordset& rs, int16
     balance("Picture_Print_Measure_Body_Balance_Judge_CHN", third_page::Target_Of_Code(intTarget), rs, kChina);
 }
 
+void Picture_Print_Measure_Body_Balance_Judge(platform::Recordset& rs) {
+    balance("Picture_Print_Measure_Body_Balance_Judge", Sheet_Page_Canvas(Sheet_Page::Second), rs, kJapanScreen);
+}
+
 }  // namespace ModResultPrintDK2
 
 namespace ModResultPrintDK2Real {
+
+void REAL_Picture_Print_Measure_Body_Balance_Judge(platform::Recordset& rs) {
+    balance("REAL_Picture_Print_Measure_Body_Balance_Judge", Sheet_Printer(), rs, kJapanPaper);
+}
 
 void REAL_Picture_Print_Measure_Body_Balance_Judge_KOR(platform::Recordset& rs) {
     balance("REAL_Picture_Print_Measure_Body_Balance_Judge_KOR", Sheet_Printer(), rs, kKoreaPaper);

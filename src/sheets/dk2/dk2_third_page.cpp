@@ -79,12 +79,19 @@ void Print_At(platform::Canvas& target, double x, double y, const QString& text)
 }
 
 void Print_Slices(platform::Canvas& target, const QString& text, double x, double y, int width, double step) {
-    qsizetype printed = 0;
-    for (qsizetype k = 0; printed < text.size(); ++k) {
-        const QString slice = kit::Trim_Blanks(text.mid(k * width, width));
+    Print_Slices(target, text, x, y, {}, width, step);
+}
+
+void Print_Slices(platform::Canvas& target, const QString& text, double x, double y,
+                  std::span<const int> leadWidths, int width, double step) {
+    qsizetype printed = 0, start = 0;
+    for (size_t k = 0; printed < text.size(); ++k) {
+        const int w = k < leadWidths.size() ? leadWidths[k] : width;
+        const QString slice = kit::Trim_Blanks(text.mid(start, w));
         if (slice.isEmpty()) break;
         Print_At(target, x, y + step * static_cast<double>(k), slice);
         printed += slice.size();
+        start += w;
     }
 }
 

@@ -1,12 +1,14 @@
-// The segmental fat section of the DELKAR DORE II third page: for each of the
-// five segments a tick for its lean-mass band and one for its percent-fat band,
-// the table of segment values and a square for its ECW ratio against the
-// analyser's edema range. One drawer fed by a layout table per country and target.
+// The segmental fat section of the DELKAR DORE II third page and of the
+// Japanese second page: for each of the five segments a tick for its lean-mass
+// band and one for its percent-fat band, the table of segment values and a
+// square for its ECW ratio against the analyser's edema range. One drawer fed
+// by a layout table per country and target.
 #include "database/settings.h"
 #include "foundation/measure_records.h"
 #include "platform/canvas.h"
 #include "platform/dao.h"
 #include "platform/vbformat.h"
+#include "sheets/dk2/dk2_sections.h"
 #include "sheets/dk2/dk2_third_sections.h"
 #include "sheets/engine/judgements.h"
 #include "sheets/engine/section_run.h"
@@ -48,6 +50,9 @@ MeasureInfo_Part_Structure& leanRecord(Segment s) {
 }
 
 enum class Square_Colour { Red, PrintColour };
+// How the trunk's lean-mass cell is written: masked "#0.00" like the other
+// cells, or as the plain number (24.5, and 0 when Null).
+enum class Trunk_Cell { Masked, Number };
 
 // Where one layout puts its marks (mm). Tick rows are high / normal / low from
 // the top; square rows below / within / above.
@@ -55,13 +60,15 @@ struct Part_Fat_Layout {
     std::array<double, 3> leanX, fatX;     // by Column
     std::array<std::array<double, 3>, 3> tickY;  // by Group, then High, Normal, Low
     std::array<double, 3> tableY;          // fat, lean, ECW rows
+    std::array<double, SegmentCount> valueX, ecwX;  // table columns of the mass rows and the ECW row
     std::array<double, SegmentCount> squareX;
     std::array<std::array<double, 3>, SegmentCount> squareY;  // below, within, above
     Square_Colour squares;
+    Trunk_Cell trunkLean = Trunk_Cell::Masked;
 };
 
-constexpr std::array<double, 5> kValueX{22.0, 33.5, 44.5, 56.5, 68.5};
-constexpr std::array<double, 5> kEcwX{21.5, 33.0, 44.5, 56.5, 68.5};
+constexpr std::array<double, SegmentCount> kValueX{22.0, 33.5, 44.5, 56.5, 68.5};
+constexpr std::array<double, SegmentCount> kEcwX{21.5, 33.0, 44.5, 56.5, 68.5};
 constexpr std::array<std::array<double, 3>, SegmentCount> kKoreaSquareY{{
     {70.5, 77.0, 82.3}, {70.3, 76.8, 82.1}, {79.4, 85.8, 91.3}, {97.9, 104.2, 109.8}, {97.9, 104.4, 109.8}}};
 
@@ -70,6 +77,8 @@ constexpr Part_Fat_Layout kKoreaScreen{
     .fatX = {13.9, 52.9, 33.5},
     .tickY = {{{68.7, 73.5, 78.5}, {77.6, 82.5, 87.5}, {96.1, 100.9, 106.0}}},
     .tableY = {128.0, 133.0, 138.0},
+    .valueX = kValueX,
+    .ecwX = kEcwX,
     .squareX = {20.3, 59.3, 39.9, 20.3, 59.3},
     .squareY = kKoreaSquareY,
     .squares = Square_Colour::Red,
@@ -92,6 +101,8 @@ constexpr Part_Fat_Layout kEnglishScreen{
     .fatX = {11.0, 51.8, 31.3},
     .tickY = {{{73.8, 77.3, 80.6}, {87.3, 90.7, 93.9}, {102.2, 105.6, 109.0}}},
     .tableY = {129.5, 135.0, 140.0},
+    .valueX = kValueX,
+    .ecwX = kEcwX,
     .squareX = {20.8, 61.8, 40.8, 20.8, 61.8},
     .squareY = {{{73.5, 80.0, 85.8}, {73.3, 79.8, 85.6}, {86.4, 93.3, 99.3}, {101.9, 108.2, 114.3},
                  {101.9, 108.4, 114.3}}},
@@ -106,9 +117,27 @@ constexpr Part_Fat_Layout kChina{
     .fatX = {14.4, 53.4, 34.0},
     .tickY = {{{68.2, 73.0, 78.0}, {77.1, 82.0, 87.0}, {95.6, 100.4, 105.5}}},
     .tableY = {128.0, 133.0, 138.0},
+    .valueX = kValueX,
+    .ecwX = kEcwX,
     .squareX = {20.8, 59.8, 40.4, 20.8, 59.8},
     .squareY = kKoreaSquareY,
     .squares = Square_Colour::Red,
+};
+
+// JAPAN second page: the CHINA columns with the KOREA tick rows, one table
+// column per segment for all three rows, the same on both targets.
+constexpr std::array<double, SegmentCount> kJapanValueX{20.6, 32.2, 44.2, 55.8, 67.6};
+constexpr Part_Fat_Layout kJapan{
+    .leanX = {23.9, 62.8, 43.4},
+    .fatX = {14.4, 53.4, 34.0},
+    .tickY = kKoreaScreen.tickY,
+    .tableY = {128.0, 133.0, 138.0},
+    .valueX = kJapanValueX,
+    .ecwX = kJapanValueX,
+    .squareX = {20.8, 59.8, 40.4, 20.8, 59.8},
+    .squareY = kKoreaSquareY,
+    .squares = Square_Colour::PrintColour,
+    .trunkLean = Trunk_Cell::Number,
 };
 
 // A segment value read for its table cell: the masked text ("" for Null) and
@@ -171,17 +200,20 @@ void drawPartFat(kit::SectionRun& run, platform::Canvas& target, const platform:
         });
     }
     run.step([&] { target.SetFontSize(9); });
-    const auto row = [&](double y, const std::array<double, 5>& xs, const auto& textOf) {
+    const auto row = [&](double y, const std::array<double, SegmentCount>& xs, const auto& textOf) {
         for (int s = 0; s < SegmentCount; ++s)
             run.step([&] { third_page::Print_At(target, xs[s], y, platform::vbFormat(textOf(s), "@@@@@")); });
     };
-    row(layout.tableY[0], kValueX, [&](int s) { return fat[s].text; });
-    // The trunk is held as a number: a Null trunk prints as 0.00.
-    row(layout.tableY[1], kValueX,
-        [&](int s) { return s == Trunk ? platform::vbFormat(lean[s].value, "#0.00") : lean[s].text; });
+    row(layout.tableY[0], layout.valueX, [&](int s) { return fat[s].text; });
+    // The trunk is held as a number: a Null trunk prints as 0.00 (plain: 0).
+    const auto trunkText = [&] {
+        return layout.trunkLean == Trunk_Cell::Number ? platform::vbCStr(lean[Trunk].value)
+                                                      : platform::vbFormat(lean[Trunk].value, "#0.00");
+    };
+    row(layout.tableY[1], layout.valueX, [&](int s) { return s == Trunk ? trunkText() : lean[s].text; });
     for (int s = 0; s < SegmentCount; ++s)
         run.step([&] { ecw[s] = readCell(rs, kSegments[s].ecw, "#0.000"); });
-    row(layout.tableY[2], kEcwX, [&](int s) { return ecw[s].text; });
+    row(layout.tableY[2], layout.ecwX, [&](int s) { return ecw[s].text; });
 
     float low = 0, top = 0;
     run.step([&] { low = static_cast<float>(kit::Field_Val(rs, "bujong_judge_low")); });
@@ -223,9 +255,17 @@ void Picture_Print_Measure_Part_Fat_Judge_CHN(platform::Recordset& rs, int16_t i
             intTarget != 2);
 }
 
+void Picture_Print_Measure_Part_Fat_Judge(platform::Recordset& rs) {
+    partFat("Picture_Print_Measure_Part_Fat_Judge", Sheet_Page_Canvas(Sheet_Page::Second), rs, kJapan, false);
+}
+
 }  // namespace ModResultPrintDK2
 
 namespace ModResultPrintDK2Real {
+
+void REAL_Picture_Print_Measure_Part_Fat_Judge(platform::Recordset& rs) {
+    partFat("REAL_Picture_Print_Measure_Part_Fat_Judge", Sheet_Printer(), rs, kJapan, true);
+}
 
 void REAL_Picture_Print_Measure_Part_Fat_Judge_KOR(platform::Recordset& rs) {
     partFat("REAL_Picture_Print_Measure_Part_Fat_Judge_KOR", Sheet_Printer(), rs, kKoreaPaper, true);

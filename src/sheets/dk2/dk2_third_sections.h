@@ -1,12 +1,13 @@
 #pragma once
 // The sections of the DELKAR DORE II third page (segmental fat, body balance,
 // abdominal fat) in their KOREA, ENGLISH/GERMAN and CHINA layouts, and what they
-// share. Each reads the current row of the record set and the segment limit
+// share with the same three sections of the Japanese second page. Each reads the current row of the record set and the segment limit
 // records page 1 of the same measurement filled. The CHINA procedures take the
 // target code: 2 the page-3 picture, any other value the printer.
 #include <QString>
 
 #include <cstdint>
+#include <span>
 
 namespace platform {
 class Canvas;
@@ -45,6 +46,9 @@ void Print_At(platform::Canvas& target, double x, double y, const QString& text)
 // `step` lower each; stops at the first empty slice or once the printed slices
 // add up to the text's length.
 void Print_Slices(platform::Canvas& target, const QString& text, double x, double y, int width, double step);
+// The same with the first lines cut at `leadWidths` and every further one at `width`.
+void Print_Slices(platform::Canvas& target, const QString& text, double x, double y,
+                  std::span<const int> leadWidths, int width, double step);
 // Prints each "|"-separated piece of `text` on its own line from (x, y), `step` apart.
 void Print_Pieces(platform::Canvas& target, const QString& text, double x, double y, double step);
 
