@@ -73,6 +73,9 @@ TEST_F(BloodReading, FramesAcrossAndWithinReads) {
         {{"xx\x02" "AB\x02" "CD\x03yy"}, {"CD"}, "bytes outside a frame, a new STX starts again"},
         {{"\x02" "A\x03\x02" "B\x03"}, {"A", "B"}, "two frames in one read are both taken"},
         {{"noise"}, {}, "no frame"},
+        {{QByteArray("\x02") + QByteArray(kBloodFrameTextLimit + 1, 'A'), "\x03\x02" "OK\x03"},
+         {"OK"},
+         "a text too long for any reading is dropped"},
     };
     for (const Case& c : cases) {
         Blood_Link_Initialize();

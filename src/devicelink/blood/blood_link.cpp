@@ -245,8 +245,12 @@ QStringList Blood_Frame_Receive_Read(const QByteArray& bytes) {
             tfBloodFrameStarted = false;
             texts << strBloodFrameText;
             strBloodFrameText.clear();
-        } else {
+        } else if (strBloodFrameText.size() < kBloodFrameTextLimit) {
             strBloodFrameText += QChar::fromLatin1(byte);
+        } else {
+            // No ETX within any sensible length: the frame is dropped.
+            tfBloodFrameStarted = false;
+            strBloodFrameText.clear();
         }
     }
     const QString line = QString::fromLatin1(frameChars);
@@ -267,7 +271,7 @@ QStringList Blood_Frame_Receive_Read(const QByteArray& bytes) {
 ELK_Blood_DATA_Record Division_Received_Data(const QString& strReceivedText) {
     Fill_LogSave("FUNCTIOM", "Division_Received_Data", kTraceFunction);
     if (const auto r = parseReading(strReceivedText)) return *r;
-    Fill_LogSave("SERIAL_GET", "Blood reading not readable, ignored: " + strReceivedText, kTraceBasic);
+    Fill_LogSave("BLOOD_DATA", "Blood reading not readable, ignored: " + strReceivedText, kTraceBasic);
     RunTimeErr_LogSave("Division_Received_Data", Error_Text(13, "Type mismatch"));
     return {};
 }

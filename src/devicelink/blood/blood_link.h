@@ -17,6 +17,8 @@
 
 // A reading text is read from its first 20 characters; a shorter one is ignored.
 inline constexpr int kBloodReadingLength = 20;
+// A frame whose text grows past this without an ETX is dropped.
+inline constexpr int kBloodFrameTextLimit = 1024;
 // How long "Blood Data Update Complete" stays shown, after a waited-for reading
 // and after a reading stored through the question.
 inline constexpr int kBloodUpdateShownMs = 3000;
