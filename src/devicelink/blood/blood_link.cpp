@@ -71,10 +71,10 @@ void runPendingExport() {
     const Blood_Export_Pending_Record pending = Blood_Export_Pending;
     if (!tfOCSConnectionUsed || !Interface_Export_Switched_On()) return;
     if (pending.memberIndex == 0 || pending.memberId.isEmpty()) return;
+    Blood_Export_Pending = {};  // exported once
     showWaitBox(GetString_ofINI("INI_INTERFACE_MANAGER_INFO", "strInterfaceFileCreate", "Make Interface File")
                     .remove(QChar(0)),
                 0);
-    Blood_Export_Pending = {};  // exported once
     Queue_Measure_Result_For_Interface(pending.memberIndex, pending.memberId, pending.measureDate,
                                        pending.measureTime);
 }
@@ -194,9 +194,11 @@ void joinToWaitingMeasurement(const ELK_Blood_DATA_Record& reading) {
     const int32_t index = Get_Last_Measure_Data_Index(reading);
     // A reading that changes no row leaves the measurement waiting.
     if (!Update_Blood_Data_TO_BCA_DATA(index, reading)) return;
+    // The wait ends before anything lets window events in, so that a reading
+    // read meanwhile is not joined, nor the export queued, a second time.
+    byteBloodDataWaitState = 0;
     if (measurementShown()) Blood_Grid_Display(reading);
     runPendingExport();
-    byteBloodDataWaitState = 0;
     showWaitBox(bloodIni("strBloodDataUpdateComplete", "Blood Data Update Complete"), kBloodUpdateShownMs);
 }
 

@@ -203,8 +203,8 @@ private:
     void controlSetting() {
         FrmExternalBlood_Controls& w = frmExternalBlood;
         w.received = tfBloodDataReceived;
-        w.prp = w.received && tfBloodPRPDisplay;
-        w.mean = w.received && tfBloodMeanDisplay;
+        w.prp = tfBloodPRPDisplay;
+        w.mean = tfBloodMeanDisplay;
         w.port = intCom2Port;
         w.chkMeasureBloodData->setChecked(w.received);
         w.chkDisplayBloodPRP->setChecked(w.prp);
