@@ -7,6 +7,7 @@
 #include "devicelink/blood/frm_external_blood.h"
 #include "devicelink/link_state.h"
 #include "devicelink/port/analyser_port.h"
+#include "platform/commport.h"
 #include "platform/msgbox.h"
 
 #include <QCheckBox>
@@ -159,4 +160,18 @@ TEST_F(ExternalBloodWindow, DetailPanelLocksTheWindowUntilHidden) {
     cmdHidden_Click();
     EXPECT_FALSE(w.picDetailSetting->isVisible());
     EXPECT_TRUE(w.cmdApply->isEnabled() && w.cmdClose->isEnabled() && w.chkDisplayMean->isEnabled());
+}
+
+TEST_F(ExternalBloodWindow, AMonitorPortHeldElsewhereIsReportedAndTheListGoesBack) {
+    platform::CommPort other;
+    ASSERT_TRUE(other.setCommPort(3));
+    ASSERT_TRUE(other.setPortOpen(true));
+    FrmExternalBlood_Controls& w = open();
+    choosePort(3);
+    EXPECT_EQ(w.lblPortState->text(), "Port : Close");
+    ASSERT_EQ(shownTexts().size(), 1u);
+    EXPECT_TRUE(shownTexts()[0].startsWith("Error Code : 8005\r\n\r\nError Description :"))
+        << shownTexts()[0].toStdString();
+    EXPECT_EQ(w.cobSerialCom2Port->currentText(), "2");
+    EXPECT_FALSE(Com2().portOpen());
 }
