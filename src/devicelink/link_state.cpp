@@ -1,5 +1,7 @@
 #include "devicelink/link_state.h"
 
+#include "devicelink/blood/blood_link.h"
+
 uint8_t byteLinkTransferState = 0;
 bool tfTL520FeatureFlags[5] = {false, false, true, true, true};
 bool tfTL520WeightInputFlag = false;
@@ -19,6 +21,7 @@ QString strNuvaStatusBits[9];
 void Link_State_Initialize() {
     byteBloodDataWaitState = 0;
     strBloodReceiveBuffer.clear();
+    Blood_Link_Initialize();
     strNuvaLastStateText.clear();
     for (QString& bit : strNuvaStatusBits) bit.clear();
     tfNuvaDataRequested = false;

@@ -16,9 +16,6 @@ void Show_Stand_In_Window(const QString& windowName, const QString& windowTitle)
                      platform::vbInformation);
 }
 
-
-void Show_frmExternalBlood() { Show_Stand_In_Window("frmExternalBlood", "ELK Blood Manager"); }
-
 namespace pending {
 
 void Form_Control_Setting_For_Interface() { Fill_LogSave("FUNCTIOM", "Form_Control_Setting_For_Interface", 4); }

@@ -17,9 +17,6 @@ class Recordset;
 // A message box naming the window `windowName` ("frmLogoMaker") with its title.
 void Show_Stand_In_Window(const QString& windowName, const QString& windowTitle);
 
-// The stand-in windows the main window opens, modal.
-void Show_frmExternalBlood();
-
 namespace pending {
 
 // The export of the pedometer sheets: each traces its call only.

@@ -5,6 +5,7 @@
 #include "database/frm_restore.h"
 #include "database/measure_queries.h"
 #include "database/settings.h"
+#include "devicelink/blood/frm_external_blood.h"
 #include "devicelink/control/device_commands.h"
 #include "devicelink/control/frm_machine_state.h"
 #include "devicelink/link_state.h"

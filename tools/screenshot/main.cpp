@@ -3,7 +3,7 @@
 //
 //   xvfb-run -a -s "-screen 0 1280x1024x24" torvanel-screenshot --out sheet.png \
 //       [--model "DELKAR DORE II"] [--country ENGLISH] [--tab 0] [--save-panel] [--logo]
-//       [--value mbf_quantity=200 ...] [--scroll 50]
+//       [--value mbf_quantity=200 ...] [--scroll 50] [--blood-settings]
 //
 // A fresh installation is made in a temporary folder with the model and country
 // chosen; the program starts as usual (login with the default user), the member
@@ -13,7 +13,11 @@
 // logo's instead: MAKE LOGO, a logo drawn with the mouse and saved (the first
 // picture), then "Trans Logo" and the send button, and the transfer window once
 // the analyser has taken the logo (the second picture, "-trans" before ".png").
+// With --blood-settings a blood-pressure monitor is played on a second
+// pseudo-terminal and the picture shows its settings window, opened from the
+// menu "ELK Blood Manager(&K)".
 #include "analyser_sim.h"
+#include "blood_monitor_sim.h"
 
 #include "database/database_files.h"
 #include "database/log_user_pedometer_tables.h"
@@ -204,6 +208,7 @@ int main(int argc, char** argv) {
                                "(repeatable; fields not given are 0).", "column=text"});
     parser.addOption({"scroll", "How far down the page is scrolled, in percent.", "percent", "0"});
     parser.addOption({"logo", "Draw a logo in the logo editor and send it instead."});
+    parser.addOption({"blood-settings", "Show the blood-pressure monitor settings window instead."});
     parser.addOption({"program-dir", "Program folder (Language.ini, DATAFILE).", "dir", TORVANEL_PROGRAM_FILES});
     parser.process(app);
     if (!parser.isSet("out")) parser.showHelp(2);
@@ -239,6 +244,19 @@ int main(int argc, char** argv) {
     QFile conf(INSTALL_ROOT + "Torvanel.conf");
     if (!conf.open(QIODevice::WriteOnly)) return 3;
     conf.write(QString("[Torvanel]\nCom1Device=%1\n").arg(QString::fromStdString(analyser.slavePath())).toUtf8());
+    analyser_sim::BloodMonitor monitor;
+    const bool bloodSettings = parser.isSet("blood-settings");
+    if (bloodSettings) {
+        if (!monitor.open(&error)) {
+            std::fprintf(stderr, "torvanel-screenshot: %s\n", error.c_str());
+            return 2;
+        }
+        conf.write(QString("Com2Device=%1\n").arg(QString::fromStdString(monitor.slavePath())).toUtf8());
+        System_Manager_Option_Table_Handling(2, "UPDATE option_for_serial_port SET use_card_state = ?", {true});
+        System_Manager_Option_Table_Handling(
+            2, "UPDATE option_for_eachform SET blood_data_received = ?, blood_prp_display = ?, blood_mean_display = ?",
+            {true, true, true});
+    }
     conf.close();
     System_Manager_Option_Table_Handling(2,
                                          "UPDATE option_for_country_machine SET multi_country = ?, select_machine = ?",
@@ -254,6 +272,26 @@ int main(int argc, char** argv) {
         login->findChild<QPushButton*>("cmdOK")->click();
         return true;
     });
+    if (bloodSettings) {
+        waitThen("the main window", [] {
+            if (!frmTorvanel.form || !frmTorvanel.form->isVisible()) return false;
+            QTimer::singleShot(0, [] { mnuELKManager_Click(0); });  // modal
+            return true;
+        });
+        waitThen("the blood settings window", [out] {
+            QWidget* window = topLevel("frmExternalBlood");
+            if (!window) return false;
+            QTimer::singleShot(300, [out, window] {
+                saveScreen(out);
+                window->close();
+                QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+            });
+            return true;
+        });
+        const int rc = app.exec();
+        Torvanel_Software_Terminate();
+        return rc;
+    }
     if (parser.isSet("logo")) {
         waitThen("the main window", [&] {
             if (!frmTorvanel.form || !frmTorvanel.form->isVisible()) return false;

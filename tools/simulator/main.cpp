@@ -5,6 +5,7 @@
 // ("GOT") with the milliseconds since start. Polls, probes and transfer steps
 // of the program are answered on their own.
 #include "analyser_sim.h"
+#include "blood_monitor_sim.h"
 
 #include <csignal>
 #include <cstdio>
@@ -22,7 +23,8 @@ namespace {
 volatile std::sig_atomic_t stopRequested = 0;
 
 const char* const kUsage =
-    "usage: torvanel-analyser-sim [--model NAME] [--link PATH] [--logo-pbm PATH] [--quiet]\n"
+    "usage: torvanel-analyser-sim [--model NAME] [--link PATH] [--logo-pbm PATH] [--monitor-link PATH] [--quiet]\n"
+    "  with --monitor-link a blood-pressure monitor is played on a second terminal linked there\n"
     "  a logo the program sends is reported as LOGO family WxH, black pixels, checksum;\n"
     "  with --logo-pbm it is also written there as a PBM picture\n"
     "commands (standard input, one a line):\n"
@@ -43,6 +45,8 @@ const char* const kUsage =
     "  refuse-member N         refuse the next N member records (\"B\"+NAK)\n"
     "  silent-member 1|0       leave member records unanswered\n"
     "  logo accept|refuse|silent  how the logo command is answered (default accept)\n"
+    "  blood SYS DIAS PULSE    a monitor reading at the measurement's date and time (--monitor-link)\n"
+    "  blood-text TEXT         a monitor frame of TEXT, e.g. 130419@0935120080072\n"
     "  wait MS                 the next command MS later\n"
     "  hangup                  close the terminal (the program sees a hang-up)\n"
     "  replug                  hang up and come back on a new terminal (linked again with --link)\n"
@@ -76,6 +80,7 @@ void writePbm(const Logo& logo, const std::string& path) {
 struct Cli {
     Analyser& sim;
     std::string link;
+    BloodMonitor* monitor = nullptr;
     Clock::time_point start = Clock::now();
     Clock::time_point resumeAt = Clock::now();
     bool quit = false;
@@ -118,12 +123,24 @@ struct Cli {
             sim.logoAnswer = arg == "accept"   ? Analyser::LogoAnswer::Accept
                              : arg == "refuse" ? Analyser::LogoAnswer::Refuse
                                                : Analyser::LogoAnswer::Silent;
+        else if (cmd == "blood" && monitor) {
+            int d = 0, p = 0;
+            if (!(in >> n >> d >> p)) return false;
+            sendBlood(bloodReading(sim.measurement.when, n, d, p));
+        } else if (cmd == "blood-text" && monitor && in >> arg) sendBlood(arg);
         else if (cmd == "wait" && in >> n) resumeAt = Clock::now() + std::chrono::milliseconds(n);
         else if (cmd == "hangup") sim.hangUp();
         else if (cmd == "replug") replug();
         else if (cmd == "quit") quit = true;
         else return false;
         return true;
+    }
+
+    void sendBlood(const std::string& text) const {
+        monitor->sendReading(text);
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        std::printf("BLOOD +%.1f %s | %s\n", ms, hexText(bloodFrame(text)).c_str(), printable(bloodFrame(text)).c_str());
+        std::fflush(stdout);
     }
 
     void replug() {
@@ -148,13 +165,14 @@ struct Cli {
 
 int main(int argc, char** argv) {
     std::string modelName = "DELKAR DORE II";
-    std::string link, logoPbm;
+    std::string link, logoPbm, monitorLink;
     bool quiet = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--model" && i + 1 < argc) modelName = argv[++i];
         else if (a == "--link" && i + 1 < argc) link = argv[++i];
         else if (a == "--logo-pbm" && i + 1 < argc) logoPbm = argv[++i];
+        else if (a == "--monitor-link" && i + 1 < argc) monitorLink = argv[++i];
         else if (a == "--quiet") quiet = true;
         else {
             std::fputs(kUsage, stderr);
@@ -176,6 +194,17 @@ int main(int argc, char** argv) {
     }
     Cli cli{sim, link};
     cli.linkSlave();
+    BloodMonitor monitor;
+    if (!monitorLink.empty()) {
+        if (!monitor.open(&error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 1;
+        }
+        ::unlink(monitorLink.c_str());
+        if (::symlink(monitor.slavePath().c_str(), monitorLink.c_str()) != 0) std::perror("symlink");
+        cli.monitor = &monitor;
+        std::printf("MONITOR %s\n", monitor.slavePath().c_str());
+    }
     std::signal(SIGINT, [](int) { stopRequested = 1; });
     std::signal(SIGTERM, [](int) { stopRequested = 1; });
 
@@ -205,6 +234,7 @@ int main(int argc, char** argv) {
         if (sim.masterFd() < 0) fds[0].fd = -1;
         ::poll(fds, static_cast<nfds_t>(nfds), timeout < 0 ? 200 : timeout + 1);
         sim.pump();
+        monitor.drain();
         if (nfds == 2 && (fds[1].revents & (POLLIN | POLLHUP))) {
             char buf[512];
             const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
@@ -219,5 +249,6 @@ int main(int argc, char** argv) {
         }
     }
     if (!link.empty()) ::unlink(link.c_str());
+    if (!monitorLink.empty()) ::unlink(monitorLink.c_str());
     return 0;
 }

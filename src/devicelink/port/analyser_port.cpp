@@ -1,6 +1,7 @@
 #include "devicelink/port/analyser_port.h"
 
 #include "database/settings.h"
+#include "devicelink/blood/blood_link.h"
 #include "devicelink/port/frame_receive.h"
 #include "foundation/logs.h"
 #include "platform/msgbox.h"
@@ -42,19 +43,20 @@ platform::CommPort* makePort(void (*lost)()) {
 
 // An error of the port set-up: a port number that does not exist passes in
 // silence; anything else is shown and logged.
-void reportPortError(const platform::CommPort& port) {
+void reportPortError(const platform::CommPort& port, const QString& procedure = "Serial_Port_Setting") {
     if (port.lastError() == platform::comPortInvalid) return;
     platform::MsgBox("Error Code : " + QString::number(port.lastError()) + "\r\n\r\nError Description :" +
                          port.lastErrorText(),
                      platform::vbCritical);
-    RunTimeErr_LogSave("Serial_Port_Setting", Error_Text(port.lastError(), port.lastErrorText()));
+    RunTimeErr_LogSave(procedure, Error_Text(port.lastError(), port.lastErrorText()));
 }
 
 // Sets the port up and opens it; true when it was open already or no error
 // came from choosing the port number and opening it.
-bool openPort(platform::CommPort& port, int number, const QString& settings) {
+bool openPort(platform::CommPort& port, int number, const QString& settings,
+              const QString& procedure = "Serial_Port_Setting") {
     if (port.portOpen()) return true;
-    if (!port.setSettings(settings)) reportPortError(port);
+    if (!port.setSettings(settings)) reportPortError(port, procedure);
     port.DTREnable = true;
     port.RTSEnable = true;
     port.RThreshold = 1;
@@ -64,7 +66,7 @@ bool openPort(platform::CommPort& port, int number, const QString& settings) {
     port.InputMode = platform::comInputModeBinary;
     port.InputLen = 1024;
     if (!port.setCommPort(number) || !port.setPortOpen(true)) {
-        reportPortError(port);
+        reportPortError(port, procedure);
         return false;
     }
     return true;
@@ -82,7 +84,11 @@ platform::CommPort& Com1() {
 }
 
 platform::CommPort& Com2() {
-    static platform::CommPort* port = makePort(bloodPortLost);
+    static platform::CommPort* port = [] {
+        platform::CommPort* p = makePort(bloodPortLost);
+        QObject::connect(p, &platform::CommPort::OnComm, p, Com2_OnComm);
+        return p;
+    }();
     return *port;
 }
 
@@ -140,4 +146,10 @@ void Analyser_Port_Open() {
     tfCom1PortOpen = openPort(Com1(), intCom1Port, Com1_Settings_Text());
     Port_Lamps.imgPortOpenStateOne = tfCom1PortOpen ? kPortOpenImage : kPortClosedImage;
     lampsChanged();
+}
+
+bool Blood_Port_Open(int port, const QString& settings, const QString& procedure) {
+    Fill_LogSave("FUNCTIOM", "Blood_Port_Open", 4);
+    tfCom2PortOpen = openPort(Com2(), port, settings, procedure);
+    return tfCom2PortOpen;
 }

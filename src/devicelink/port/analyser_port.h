@@ -43,6 +43,11 @@ void All_Close_Comport(bool tfTempAllChange);
 // Closes the blood-monitor port when it is open and paints its lamp red.
 void Close_External_BloodPort();
 
+// Opens the blood-monitor port on `port` with `settings`, as Serial_Port_Setting
+// does; an error other than a port number that does not exist is shown and
+// logged under `procedure`. True when the port is open (also when it was).
+bool Blood_Port_Open(int port, const QString& settings, const QString& procedure);
+
 // The analyser port alone, as the lost-port warning closes and reopens it: the
 // open flag and the icon follow the port (the blood-monitor port is left alone).
 void Analyser_Port_Close();

@@ -2,6 +2,7 @@
 
 #include "database/measure_queries.h"
 #include "database/settings.h"
+#include "devicelink/blood/blood_link.h"
 #include "devicelink/control/device_commands.h"
 #include "devicelink/link_state.h"
 #include "devicelink/port/analyser_port.h"
@@ -355,6 +356,7 @@ bool settleBloodWait() {
     Blood_Export_Pending = {};
     Delay(2000);
     if (frmTorvanel.picELKBloodDataReceivedState) frmTorvanel.picELKBloodDataReceivedState->hide();
+    Make_Log_Blood_Data_Disregard(pending.memberId, pending.measureDate, pending.measureTime);
     return true;
 }
 
