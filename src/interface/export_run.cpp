@@ -316,6 +316,9 @@ void Make_Measure_Result_JPG_For_Interface(double dblMemberIndex, const QString&
     // A blank page first: a picture of another member never goes out under this one's name.
     if (auto* raster = dynamic_cast<platform::RasterCanvas*>(&page1Canvas()))
         raster->Reset(platform::kA4PixelWidth, platform::kA4PixelHeight);
+    // The sections place everything in millimetres of the page, as on the sheet window's pages.
+    page1Canvas().SetScaleMode(platform::vbMillimeters);
+    Sheet_Export_LifeCorder_Target().SetScaleMode(platform::vbMillimeters);
     step([] { Form_Control_Setting_For_Interface(); });
     tfResultDrawForInterface = true;
     step([&] { tfLifeCorderDataExistState = Get_LifeCorder_Data_Exist_Check(strMemberID); });

@@ -89,6 +89,19 @@ TEST_F(ExportRunTest, SwitchesOnLeaveTheTextCsvAndPicture) {
     }
 }
 
+TEST_F(ExportRunTest, PageIsDrawnInMillimetresOfTheA4Page) {
+    platform::RecordingCanvas page;
+    platform::Canvas* const before = Sheet_Targets.picMemberResultForInterface;
+    Sheet_Targets.picMemberResultForInterface = &page;
+    run();
+    Sheet_Targets.picMemberResultForInterface = before;
+    // The member line of page 1 stands at (48, 25.5) mm: 96 dots an inch.
+    const platform::CanvasOp* name = page.FindText("Kim  /  000123");
+    ASSERT_NE(name, nullptr);
+    EXPECT_NEAR(name->device.left(), 48 / 25.4 * 96, 1.5);
+    EXPECT_NEAR(name->device.top(), 25.5 / 25.4 * 96, 1.5);
+}
+
 TEST_F(ExportRunTest, KoreaWritesFixedBlocksWithoutLineEnds) {
     strMultiCountry = "KOREA";
     tfMakeWholeOneFile = true;
