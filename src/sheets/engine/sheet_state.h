@@ -38,8 +38,8 @@ struct Sheet_Target_Set {
     platform::Canvas* picLifeCorderResult = nullptr;
     platform::Canvas* picMemberResultForInterface = nullptr;  // page 1 of an export run
     platform::Canvas* picLifecorderForInterface = nullptr;    // pedometer part of an export run
-    platform::Canvas* picRunoLineForInterfacePicture = nullptr;  // children's growth chart of an export run
     platform::Canvas* Printer = nullptr;
+    platform::Canvas* picRunoLineForInterfacePicture = nullptr;  // children's growth chart of an export run
 };
 extern Sheet_Target_Set Sheet_Targets;
 
