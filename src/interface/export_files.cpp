@@ -7,15 +7,15 @@
 #include "foundation/measure_records.h"
 #include "platform/codepage.h"
 #include "platform/raster_canvas.h"
+#include "sheets/engine/jpeg_save.h"
 #include "sheets/engine/sheet_state.h"
 
-#include <QBuffer>
 #include <QDateTime>
 #include <QFile>
-#include <QImageWriter>
 #include <QSaveFile>
 
 QStringList Interface_Export_Failures;
+QDateTime Interface_Name_Clock;
 
 namespace {
 
@@ -119,7 +119,7 @@ QString Interface_Write_Folder() {
 
 QString Make_TEXT_File_Name_For_Interface(const QString& strMemberID, const QString& strMemberName) {
     Fill_LogSave("FUNCTIOM", "Make_TEXT_File_Name_For_Interface", 4);
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = Interface_Name_Clock.isValid() ? Interface_Name_Clock : QDateTime::currentDateTime();
     const int parts[] = {intTextFileNameFirstIndex, intTextFileNameSecondIndex, intTextFileNameThirdIndex,
                          intTextFileNameFourthIndex, intTextFileNameFifthIndex};
     const int seps[] = {intTextFileNameFirstSep, intTextFileNameSecondSep, intTextFileNameThirdSep,
@@ -195,19 +195,6 @@ void Make_Whole_One_File(const QString& strLine, const QDate& dtDate, const QTim
     append("Make_Whole_One_File", path, bytes);
 }
 
-bool Save_Interface_Jpeg(const QImage& image, const QString& path, QString* error) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(kInterfaceJpegQuality);
-    if (!writer.write(image)) {
-        *error = writer.errorString();
-        return false;
-    }
-    return writeWhole(path, bytes, error);
-}
-
 void Save_Measure_Result_JPG_For_Interface(const QString& strMemberID, const QDate& dtDate, const QTime& dtTime,
                                            int16_t intLifeCorderFlag) {
     Fill_LogSave("FUNCTIOM", "Save_Measure_Result_JPG_For_Interface", 4);
@@ -217,7 +204,9 @@ void Save_Measure_Result_JPG_For_Interface(const QString& strMemberID, const QDa
     if (!raster) raster = pedometer ? &Export_LifeCorder_Canvas() : &Export_Page_Canvas();
     const QString path = Interface_File_Base_Name(strMemberID, dtDate, dtTime) +
                          (pedometer ? periodMark(intLifeCorderFlag) : QString()) + ".JPG";
-    QString error;
-    if (!Save_Interface_Jpeg(raster->Image(), path, &error))
+    // The sheets' JPEG writer: written beside the file and renamed over it when complete.
+    clsJPGLibrary jpg;
+    QString error = QStringLiteral("no memory for the picture");
+    if (!jpg.CreateFromPicture(raster->Image()) || !SaveJPG(jpg, path, kInterfaceJpegQuality, &error))
         failed("Save_Measure_Result_JPG_For_Interface", path, error);
 }

@@ -12,7 +12,7 @@
 // under the writer's name and kept in Interface_Export_Failures for the run to
 // report.
 #include <QDate>
-#include <QImage>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QTime>
@@ -26,6 +26,11 @@ inline constexpr int kInterfaceJpegQuality = 90;
 // "<file>: <reason>".
 extern QStringList Interface_Export_Failures;
 
+// The clock of the composed names while an export run holds it (invalid
+// otherwise: the clock now), so the files of one measurement carry one date
+// and one time part even when the run crosses a second.
+extern QDateTime Interface_Name_Clock;
+
 // The write folder (strInterfaceWriteFilePath trimmed), ending in "/".
 QString Interface_Write_Folder();
 
@@ -33,6 +38,7 @@ QString Interface_Write_Folder();
 // five parts (0 nothing, 1 today "YYYYMMDD", 2 now "HHMMSS", 3 the member ID
 // fitted to intIDFormat characters, 4 the member name, 5 strUserDefineChar),
 // each of the first four followed by its separator (0 none, 1 "-", 2 "_").
+// Today and now are those of Interface_Name_Clock while it is held.
 QString Make_TEXT_File_Name_For_Interface(const QString& strMemberID, const QString& strMemberName);
 
 // The base name of a measurement's files, folder included: the name the outside
@@ -61,5 +67,3 @@ void Make_Whole_One_File(const QString& strLine, const QDate& dtDate, const QTim
 // a JPEG of quality 90.
 void Save_Measure_Result_JPG_For_Interface(const QString& strMemberID, const QDate& dtDate, const QTime& dtTime,
                                            int16_t intLifeCorderFlag);
-// Saves `image` as a JPEG of quality 90 at `path` (temporary name, then renamed).
-bool Save_Interface_Jpeg(const QImage& image, const QString& path, QString* error);

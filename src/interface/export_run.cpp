@@ -166,6 +166,15 @@ void loadPicture(platform::Canvas& canvas, const QString& name) {
     if (!picture.IsNull()) canvas.SetPicture(picture);
 }
 
+// The growth chart blank at 16800 x 5280 twips in pixel scale, so an earlier
+// member's chart never shows under this one when the chart picture is missing.
+void blankRunoLine() {
+    platform::Canvas& chart = Sheet_Export_RunoLine_Target();
+    if (auto* raster = dynamic_cast<platform::RasterCanvas*>(&chart))
+        raster->Reset(kRunoLinePixelWidth, kRunoLinePixelHeight);
+    chart.SetScaleMode(platform::vbPixels);
+}
+
 bool kidsMeasurement(const platform::Recordset& rs, const QString& model) {
     if (model == QLatin1String("RUNO 627") || tfRunoWHRVSRDisplay)
         return !kit::Field_Is_Null(rs, "runo_kids_state") && kit::Field_Bool(rs, "runo_kids_state");
@@ -202,8 +211,14 @@ void rowBackground(const platform::Recordset& rs, const QString& model, bool kid
     } else if (model == QLatin1String("SUVO RUNO") || model == QLatin1String("RUNO 627")) {
         const bool runo627 = model == QLatin1String("RUNO 627");
         tfKidsResultPageState = kids;
-        if (kids) loadPicture(page, runo627 ? "RUNO627.JPG" : "SUVORUNO.JPG");
-        else loadPicture(page, runo627 ? "RUNO627 ADULT.JPG" : "SUVO.JPG");
+        if (kids) {
+            loadPicture(page, runo627 ? "RUNO627.JPG" : "SUVORUNO.JPG");
+            // The growth chart the children's sheet draws on and pastes onto page 1.
+            const bool male = !kit::Field_Is_Null(rs, "sex") && kit::Field_Text(rs, "sex") == QLatin1String("1");
+            loadPicture(Sheet_Export_RunoLine_Target(), male ? "KIDS_MAN.JPG" : "KIDS_WOMAN.JPG");
+        } else {
+            loadPicture(page, runo627 ? "RUNO627 ADULT.JPG" : "SUVO.JPG");
+        }
     }
 }
 
@@ -287,6 +302,7 @@ void Form_Control_Setting_For_Interface() {
         const bool german = row.german && strMultiCountry == QLatin1String("GERMAN");
         loadPicture(page1Canvas(), german ? row.german : row.background);
     }
+    if (model == QLatin1String("SUVO RUNO") || model == QLatin1String("RUNO 627")) blankRunoLine();
     loadPicture(Sheet_Export_LifeCorder_Target(), "LIFECORDER.JPG");
 }
 
@@ -295,9 +311,13 @@ void Make_Measure_Result_JPG_For_Interface(double dblMemberIndex, const QString&
     Fill_LogSave("FUNCTIOM", kRunName, 4);
     const QString model = machine();
     Interface_Export_Failures.clear();
+    Interface_Name_Clock = QDateTime::currentDateTime();  // one composed name for all the run's files
     // A blank page first: a picture of another member never goes out under this one's name.
     if (auto* raster = dynamic_cast<platform::RasterCanvas*>(&page1Canvas()))
         raster->Reset(platform::kA4PixelWidth, platform::kA4PixelHeight);
+    // The sections place everything in millimetres of the page, as on the sheet window's pages.
+    page1Canvas().SetScaleMode(platform::vbMillimeters);
+    Sheet_Export_LifeCorder_Target().SetScaleMode(platform::vbMillimeters);
     step([] { Form_Control_Setting_For_Interface(); });
     tfResultDrawForInterface = true;
     step([&] { tfLifeCorderDataExistState = Get_LifeCorder_Data_Exist_Check(strMemberID); });
@@ -330,6 +350,7 @@ void Make_Measure_Result_JPG_For_Interface(double dblMemberIndex, const QString&
         pedometerPasses(strMemberID, dtDate, dtTime);
     // An asked name serves this one run.
     if (!Interface_Member_Info.result_file_name.trimmed().isEmpty()) Interface_Member_Info_Init();
+    Interface_Name_Clock = QDateTime();
     reportFailures(strMemberID, dtDate, dtTime);
 }
 

@@ -340,26 +340,30 @@ void buildControls() {
     f.fraManualSetting = new QGroupBox(ini("strManualSetting", "Text File Name Manual Setting"), names);
     auto* fl = new QGridLayout(f.fraManualSetting);
     static const char* const sepKeys[] = {"strSepMark1", "strSepMark2", "strSepMark3", "strSepMark4"};
+    // The nine choices (part, mark, part, ...) in three rows of three, each under
+    // its label, so the window fits a 1024-pixel screen in the bold 12-point font.
+    auto place = [&](QWidget* label, QComboBox* combo, int slot) {
+        const int row = slot / 3 * 2, column = slot % 3;
+        fl->addWidget(label, row, column);
+        fl->addWidget(combo, row + 1, column);
+    };
     for (int i = 0; i < 5; ++i) {
         f.cobMakeTXTFormat[i] = new QComboBox(f.fraManualSetting);
         f.cobMakeTXTFormat[i]->setObjectName(QString("cobMakeTXTFormat_%1").arg(i));
-        fl->addWidget(new QLabel(QString("%1.").arg(i + 1), f.fraManualSetting), 0, 2 * i);
-        fl->addWidget(f.cobMakeTXTFormat[i], 1, 2 * i);
+        place(new QLabel(QString("%1.").arg(i + 1), f.fraManualSetting), f.cobMakeTXTFormat[i], 2 * i);
         if (i == 4) break;
         f.cobFileNameSepMark[i] = new QComboBox(f.fraManualSetting);
         f.cobFileNameSepMark[i]->setObjectName(QString("cobFileNameSepMark_%1").arg(i));
-        fl->addWidget(new QLabel(ini(sepKeys[i], QString("SepMark %1.").arg(i + 1).toUtf8().constData()),
-                                 f.fraManualSetting),
-                      0, 2 * i + 1);
-        fl->addWidget(f.cobFileNameSepMark[i], 1, 2 * i + 1);
+        place(new QLabel(ini(sepKeys[i], QString("SepMark %1.").arg(i + 1).toUtf8().constData()), f.fraManualSetting),
+              f.cobFileNameSepMark[i], 2 * i + 1);
     }
     f.cobIDFormat = new QComboBox(f.fraManualSetting);
     f.txtUserChar = new QLineEdit(f.fraManualSetting);
     f.txtUserChar->setMaxLength(20);
-    fl->addWidget(new QLabel(ini("strIDFormat", "ID Format : "), f.fraManualSetting), 2, 0);
-    fl->addWidget(f.cobIDFormat, 2, 1);
-    fl->addWidget(new QLabel(ini("strUserDefineChar", "User-Define Char : "), f.fraManualSetting), 2, 2, 1, 2);
-    fl->addWidget(f.txtUserChar, 2, 4, 1, 3);
+    fl->addWidget(new QLabel(ini("strIDFormat", "ID Format : "), f.fraManualSetting), 6, 0);
+    fl->addWidget(f.cobIDFormat, 7, 0);
+    fl->addWidget(new QLabel(ini("strUserDefineChar", "User-Define Char : "), f.fraManualSetting), 6, 1, 1, 2);
+    fl->addWidget(f.txtUserChar, 7, 1, 1, 2);
     nl->addWidget(f.fraManualSetting, 1, 0, 1, 3);
     nl->addWidget(new QLabel(ini("strTEXTFileNameExample", "FileName Example"), names), 2, 0);
     f.lblTextFileNameSample = new QLabel(names);

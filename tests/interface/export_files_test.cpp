@@ -8,6 +8,8 @@
 #include "foundation/measure_records.h"
 #include "interface/export_files.h"
 #include "platform/codepage.h"
+#include "platform/raster_canvas.h"
+#include "sheets/engine/sheet_state.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -155,13 +157,19 @@ TEST_F(ExportFilesTest, LinesAreWrittenInTheCountrysCodePage) {
 }
 
 TEST_F(ExportFilesTest, PictureIsAJpegOfTheExportPage) {
-    QImage page(794, 1123, QImage::Format_RGB32);
-    page.fill(Qt::white);
-    QString error;
-    ASSERT_TRUE(Save_Interface_Jpeg(page, writeFolder() + "p.JPG", &error)) << error.toStdString();
-    const QImage back(writeFolder() + "p.JPG");
+    platform::RasterCanvas page;
+    page.LineFilledBox(0, 0, 99, 99, platform::vbBlack);
+    platform::Canvas* const before = Sheet_Targets.picMemberResultForInterface;
+    Sheet_Targets.picMemberResultForInterface = &page;
+    Save_Measure_Result_JPG_For_Interface("000123", kDate, kTime, 0);
+    Sheet_Targets.picMemberResultForInterface = before;
+    EXPECT_TRUE(Interface_Export_Failures.isEmpty()) << Interface_Export_Failures.join(" ").toStdString();
+    const QImage back(writeFolder() + "20240305_140709_000123.JPG");
     EXPECT_EQ(back.size(), QSize(794, 1123));
-    EXPECT_EQ(writtenFiles(), QStringList{"p.JPG"});
+    EXPECT_LT(qGray(back.pixel(50, 50)), 40);    // the drawing
+    EXPECT_GT(qGray(back.pixel(300, 300)), 215);  // the white page
+    // Nothing but the picture: no temporary file is left beside it.
+    EXPECT_EQ(writtenFiles(), QStringList{"20240305_140709_000123.JPG"});
 }
 
 TEST_F(ExportFilesTest, FailedWritesAreLoggedAndKeptForTheReport) {

@@ -20,8 +20,11 @@
 #include "shell/startup.h"
 #include "support/modal_answer.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 
+#include <cstdlib>
 #include <functional>
 #include <utility>
 
@@ -84,6 +87,19 @@ TEST_F(ExportRunTest, SwitchesOnLeaveTheTextCsvAndPicture) {
         expected.sort();
         EXPECT_EQ(writtenFiles(), expected);
     }
+}
+
+TEST_F(ExportRunTest, PageIsDrawnInMillimetresOfTheA4Page) {
+    platform::RecordingCanvas page;
+    platform::Canvas* const before = Sheet_Targets.picMemberResultForInterface;
+    Sheet_Targets.picMemberResultForInterface = &page;
+    run();
+    Sheet_Targets.picMemberResultForInterface = before;
+    // The member line of page 1 stands at (48, 25.5) mm: 96 dots an inch.
+    const platform::CanvasOp* name = page.FindText("Kim  /  000123");
+    ASSERT_NE(name, nullptr);
+    EXPECT_NEAR(name->device.left(), 48 / 25.4 * 96, 1.5);
+    EXPECT_NEAR(name->device.top(), 25.5 / 25.4 * 96, 1.5);
 }
 
 TEST_F(ExportRunTest, KoreaWritesFixedBlocksWithoutLineEnds) {
@@ -175,6 +191,32 @@ TEST_F(ExportRunTest, ARunAskedForDuringARunFollowsIt) {
     EXPECT_EQ(readWritten("20240305_140800_000123.TXT").count("\r\n"), 1);
 }
 
+TEST_F(ExportRunTest, ComposedNameKeepsTheRunsClockForAllItsFiles) {
+    strSelectMachine = "EZA 461";
+    tfMakeTextFileNameDefault = false;
+    intTextFileNameFirstIndex = 2, intTextFileNameSecondIndex = 3, intTextFileNameThirdIndex = 0;  // time_ID
+    // The drawing lasts into the next second, as a slow sheet can.
+    ReenteringCanvas page;
+    QString secondOfDrawing;
+    page.onFirstNote = [&] {
+        secondOfDrawing = QTime::currentTime().toString("HHmmss");
+        QElapsedTimer deadline;
+        deadline.start();
+        while (QTime::currentTime().toString("HHmmss") == secondOfDrawing && deadline.elapsed() < 3000) {
+        }
+    };
+    platform::Canvas* const before = Sheet_Targets.picMemberResultForInterface;
+    Sheet_Targets.picMemberResultForInterface = &page;
+    run();
+    Sheet_Targets.picMemberResultForInterface = before;
+    const QStringList files = writtenFiles();
+    ASSERT_EQ(files.size(), 3) << files.join(" ").toStdString();
+    const QString base = files[0].section('.', 0, 0);
+    EXPECT_EQ(files, QStringList({base + ".CSV", base + ".JPG", base + ".TXT"}));
+    EXPECT_TRUE(base.endsWith("_000123_")) << base.toStdString();
+    EXPECT_LE(base.left(6), secondOfDrawing) << base.toStdString();  // the clock of the run's start
+}
+
 TEST_F(ExportRunTest, AfterTheSaveTheRunWaitsOrLeavesItToTheBloodReading) {
     intInterfaceExportWaitMs = 20;
     // A blood-pressure reading is awaited: the measurement becomes the pending export.
@@ -247,4 +289,48 @@ TEST_F(ExportRunTest, EachModelsRunWritesItsOwnLine) {
         EXPECT_TRUE(text.startsWith(c.start.toLatin1())) << what.toStdString();
         EXPECT_EQ(text.count(',') + 1, c.values) << what.toStdString();
     }
+}
+
+TEST_F(ExportRunTest, KidsMeasurementGetsTheGrowthChartOfItsSex) {
+    strSelectMachine = "SUVO RUNO";
+    const bool whrDisplay = tfRunoWHRVSRDisplay;
+    tfRunoWHRVSRDisplay = false;  // kids by the analyser's height position
+    const QString man = Install_Folder("IMAGE") + "KIDS_MAN.JPG", woman = Install_Folder("IMAGE") + "KIDS_WOMAN.JPG";
+    auto chartPicture = [](const QString& path, QColor colour) {
+        QImage chart(kRunoLinePixelWidth, kRunoLinePixelHeight, QImage::Format_RGB32);
+        chart.fill(colour);
+        ASSERT_TRUE(chart.save(path, "JPEG"));
+    };
+    chartPicture(man, Qt::blue);
+    chartPicture(woman, Qt::red);
+    struct Case {
+        const char* sex;
+        int heightPosition;  // 0: an adult measurement
+        bool chartFiles;
+        QRgb colour;  // of the chart canvas after the run
+    };
+    const Case cases[] = {
+        {"1", 12, true, qRgb(0, 0, 255)},
+        {"2", 12, true, qRgb(255, 0, 0)},
+        {"2", 0, true, qRgb(255, 255, 255)},  // an adult: no chart, and the last one is gone
+        {"1", 12, true, qRgb(0, 0, 255)},
+        {"2", 12, false, qRgb(255, 255, 255)},  // no chart picture: a blank chart, not the last member's
+    };
+    for (const Case& c : cases) {
+        if (!c.chartFiles) QFile::remove(man), QFile::remove(woman);
+        objTodayMeasureDB.Execute("UPDATE member_data SET sex = ?, height_xposition_for_runo = ?",
+                                  {QString(c.sex), c.heightPosition});
+        run();
+        const QImage& chart = Export_RunoLine_Canvas().Image();
+        ASSERT_EQ(chart.size(), QSize(kRunoLinePixelWidth, kRunoLinePixelHeight));
+        const QRgb got = chart.pixel(500, 150);
+        EXPECT_LE(std::abs(qRed(got) - qRed(c.colour)) + std::abs(qGreen(got) - qGreen(c.colour)) +
+                      std::abs(qBlue(got) - qBlue(c.colour)),
+                  60)
+            << c.sex << " " << c.heightPosition << " " << c.chartFiles << ": " << std::hex << got;
+        EXPECT_EQ(tfKidsResultPageState, c.heightPosition != 0);
+        EXPECT_EQ(Export_RunoLine_Canvas().ScaleMode(), platform::vbPixels);
+    }
+    tfRunoWHRVSRDisplay = whrDisplay;
+    tfKidsResultPageState = false;
 }

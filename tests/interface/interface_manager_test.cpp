@@ -194,4 +194,17 @@ TEST_F(InterfaceManager, ApplyTakesTheValuesAndShutDownWritesThem) {
     EXPECT_EQ(intResultTextFileSep, 1);
 }
 
+TEST_F(InterfaceManager, WindowFitsTheMainWindowsScreen) {
+    tfMakeTextFileNameDefault = false;  // the manual row shown and enabled
+    open();
+    QCoreApplication::processEvents();
+    EXPECT_LE(window->width(), 1024);
+    EXPECT_LE(window->height(), 768);
+    // Apply and Close lie inside the window.
+    for (const char* name : {"cmdApply", "cmdClose"}) {
+        const QWidget* button = c<QWidget>(name);
+        EXPECT_TRUE(window->rect().contains(QRect(button->mapTo(window, QPoint(0, 0)), button->size()))) << name;
+    }
+}
+
 }  // namespace

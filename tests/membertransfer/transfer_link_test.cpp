@@ -10,6 +10,8 @@
 #include "devicelink/port/analyser_port.h"
 #include "devicelink/transfer/frm_send_member_info.h"
 #include "devicelink/transfer/member_transfer.h"
+#include "foundation/folders.h"
+#include "shell/startup.h"
 #include "shell/frm_torvanel.h"
 #include "database/member_queries.h"
 #include "platform/codepage.h"
@@ -20,6 +22,8 @@
 
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QTimer>
 
@@ -170,7 +174,7 @@ TEST_F(TransferTest, DelkarDoreIIInJapanSendsTheNamePictureAfterTheAcceptance) {
     EXPECT_EQ(sent[3], "\x02\x5A\x04\x03\x63");
     EXPECT_TRUE(samples.texts.contains(QString::fromUtf8("会員情報お名前イメージ送信")));
     EXPECT_EQ(samples.texts.back(), QString::fromUtf8("メンバー情報送信 => 完了"));
-    EXPECT_TRUE(platform::msgboxShown().empty());
+    for (const auto& box : platform::msgboxShown()) ADD_FAILURE() << box.text.toStdString();
 }
 
 TEST_F(TransferTest, Trellimar520AcceptedDuringTheFirstWaitIsSentOnceAndClosesAtTick15) {
@@ -265,4 +269,69 @@ TEST_F(TransferTest, MemberOfTheEntryPanelIsSentOnlyWhileItsChangesAreSaved) {
     EXPECT_EQ(platform::msgboxShown()[0].text, "Member information is modified. Transmit it after saving.");
     EXPECT_TRUE(a.fromProgram().empty());
     EXPECT_EQ(byteLinkTransferState, 0);
+}
+
+TEST_F(TransferTest, MeasurementWaitingForItsBloodReadingIsExportedWhenTheNextMemberGoes) {
+    // The blood-pressure monitor on the second port, the interface exchange on.
+    PtyAnalyser blood("DELKAR DORE II");
+    mapPort(2, QString::fromStdString(blood.sim.slavePath()));
+    struct Kept {
+        bool useCard = tfUseCardState, ocs = tfOCSConnectionUsed, memberFile = tfCheckMemberInfoFile,
+             text = tfCheckMakeMeasureText, csv = tfCheckMakeMeasureCSV, jpg = tfCheckMakeMeasureJPG;
+        QString folder = strInterfaceWriteFilePath;
+        int wait = intSendMemberExportWaitMs;
+        ~Kept() {
+            tfUseCardState = useCard, tfOCSConnectionUsed = ocs, tfCheckMemberInfoFile = memberFile;
+            tfCheckMakeMeasureText = text, tfCheckMakeMeasureCSV = csv, tfCheckMakeMeasureJPG = jpg;
+            strInterfaceWriteFilePath = folder, intSendMemberExportWaitMs = wait;
+            byteBloodDataWaitState = 0;
+            Blood_Export_Pending = {};
+        }
+    } kept;
+    tfUseCardState = true;
+    PtyAnalyser& a = start("DELKAR DORE II");
+    ASSERT_TRUE(Com2().portOpen());
+    tfOCSConnectionUsed = tfCheckMemberInfoFile = tfCheckMakeMeasureText = true;
+    tfCheckMakeMeasureCSV = tfCheckMakeMeasureJPG = false;
+    strInterfaceWriteFilePath = Install_Folder("INTERFACE/INTERFACE WRITE");
+    intSendMemberExportWaitMs = 20;
+    platform::CreateDatabase(Pyrano_Comment_DataBase_Path(), Database_Password());  // shipped with the program
+
+    byteMemberListSource = 1;
+    objTodayMeasureDB.Execute(
+        "INSERT INTO member_info (id_num, pname, sungbyul, birthday, height, weight, calory, IsKgLb) "
+        "VALUES ('000123', 'KIM', '1', ?, 171.5, 60, 2, 0)",
+        {kBorn});
+    const double pindex = static_cast<double>(objTodayMeasureDB.LastAutoNumber());
+    platform::Recordset rs = objTodayMeasureDB.OpenRecordset("SELECT * FROM member_info WHERE id_num = '000123'");
+    platform::FlexGrid* list = frmTorvanel.GridMemberInfo;
+    list->setRows(2);
+    Display_Grid_Member_Info(list, 1, rs);
+    list->setRow(1);
+    Display_Member_Info_From_Selected_Grid_Index(rs, frmTorvanel.GridTemporaryMemberData);
+    const QDate date(2024, 3, 5);
+    addMeasurement(pindex, "000123", "KIM", date, "14:07:09", 171.5, 60, 12, 45);
+    const QString exported = strInterfaceWriteFilePath + "20240305_140709_000123.TXT";
+    const Bytes memberFrame = frame("B000123" "1" "1990" "1715" "03" "KIM");
+
+    // The wait began, but its measurement is not recorded yet (its own export follows the save).
+    byteBloodDataWaitState = 1;
+    Blood_Export_Pending = {};
+    cmdSendMember_Click();
+    EXPECT_EQ(byteBloodDataWaitState, 0);
+    EXPECT_TRUE(QDir(strInterfaceWriteFilePath).entryList(QDir::Files).isEmpty());  // nothing under an empty name
+    EXPECT_TRUE(waitFor([&] { return a.countStartingWith(memberFrame) == 1; }, 3000));
+    Unload_frmSendMemberInfo();
+
+    // A recorded measurement goes out without its blood values before the member is sent.
+    byteBloodDataWaitState = 1;
+    Blood_Export_Pending = {pindex, "000123", date, QTime(14, 7, 9)};
+    cmdSendMember_Click();
+    EXPECT_TRUE(QFile::exists(exported));
+    EXPECT_EQ(frmTorvanel.lblELKBloodReceivedState->text(), "Make Interface File");
+    EXPECT_FALSE(frmTorvanel.picELKBloodDataReceivedState->isVisible());
+    EXPECT_EQ(byteBloodDataWaitState, 0);
+    EXPECT_TRUE(Blood_Export_Pending.memberId.isEmpty());
+    EXPECT_TRUE(waitFor([&] { return a.countStartingWith(memberFrame) == 2; }, 3000));
+    for (const auto& box : platform::msgboxShown()) ADD_FAILURE() << box.text.toStdString();
 }

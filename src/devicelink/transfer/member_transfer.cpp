@@ -7,7 +7,6 @@
 #include "devicelink/link_state.h"
 #include "devicelink/port/analyser_port.h"
 #include "devicelink/port/frame_receive.h"
-#include "devicelink/store/after_save.h"
 #include "devicelink/transfer/before_measure.h"
 #include "devicelink/transfer/change_check.h"
 #include "devicelink/transfer/frm_send_member_info.h"
@@ -18,6 +17,7 @@
 #include "foundation/logs.h"
 #include "foundation/model_lists.h"
 #include "foundation/sounds.h"
+#include "interface/export_run.h"
 #include "platform/codepage.h"
 #include "platform/delay.h"
 #include "platform/flexgrid.h"
@@ -26,6 +26,7 @@
 #include "shell/member_grids.h"
 #include "shell/startup.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFrame>
 #include <QGroupBox>
@@ -33,9 +34,12 @@
 #include <QLineEdit>
 #include <QThread>
 
+#include <utility>
+
 bool tfMemberTransComplete = false;
 bool tfBeforeMeasureDataExist = false;
 bool tfBeforeMeasureDataSent = false;
+int intSendMemberExportWaitMs = 2000;
 
 namespace {
 
@@ -350,11 +354,15 @@ bool settleBloodWait() {
         f.lblELKBloodReceivedState->setText(
             GetString_ofINI("INI_INTERFACE_MANAGER_INFO", "strInterfaceFileCreate", "Make Interface File"));
     if (f.picELKBloodDataReceivedState) f.picELKBloodDataReceivedState->show();
-    const Blood_Export_Pending_Record pending = Blood_Export_Pending;
-    hideWaitMarks();  // the export is not deferred again
-    Make_JPG_TEXT_CSV_Interface(pending.memberIndex, pending.memberId, pending.measureDate, pending.measureTime);
-    Blood_Export_Pending = {};
-    Delay(2000);
+    const Blood_Export_Pending_Record pending = std::exchange(Blood_Export_Pending, Blood_Export_Pending_Record{});
+    // The wait ends first: a reading that arrives during the export is not attached and exported again.
+    hideWaitMarks();
+    QCoreApplication::processEvents();
+    // Only a recorded target: before its wait has passed, the measurement's own export follows the save.
+    if (pending.memberIndex > 0 && !pending.memberId.trimmed().isEmpty())
+        Queue_Measure_Result_For_Interface(pending.memberIndex, pending.memberId, pending.measureDate,
+                                           pending.measureTime);
+    Delay(intSendMemberExportWaitMs);
     if (frmTorvanel.picELKBloodDataReceivedState) frmTorvanel.picELKBloodDataReceivedState->hide();
     Make_Log_Blood_Data_Disregard(pending.memberId, pending.measureDate, pending.measureTime);
     return true;

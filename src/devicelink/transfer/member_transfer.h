@@ -27,7 +27,11 @@ struct Transfer_Member {
 Transfer_Member Chosen_Transfer_Member();
 
 // The send command (SEND MEMBER, the short button and the interface exchange).
+// With the interface exchange on, a measurement still waiting for its
+// blood-pressure reading is exported first, without it, and the wait box shows
+// "Make Interface File" for intSendMemberExportWaitMs (2000 ms).
 void cmdSendMember_Click();
+extern int intSendMemberExportWaitMs;
 
 // The senders, each given a list grid and its current row.
 void DP_AND_DKPLUSII_MemberSend(platform::FlexGrid* grid, int32_t row);

@@ -62,21 +62,28 @@ void clsJPGLibrary::LoadPictureBlt(const QImage& source, int32_t left, int32_t t
 
 int32_t clsJPGLibrary::BytesPerScanLine() const { return (width_ * 3 + 3) / 4 * 4; }
 
-bool SaveJPG(const clsJPGLibrary& jpg, const QString& path, int quality) {
+bool SaveJPG(const clsJPGLibrary& jpg, const QString& path, int quality) { return SaveJPG(jpg, path, quality, nullptr); }
+
+bool SaveJPG(const clsJPGLibrary& jpg, const QString& path, int quality, QString* error) {
     Fill_LogSave("FUNCTIOM", "SaveJPG", 4);
+    auto fail = [error](const QString& why) {
+        if (error) *error = why;
+        return false;
+    };
     const QImage& image = jpg.Bitmap();
-    if (image.isNull() || path.isEmpty()) return false;
+    if (image.isNull()) return fail(QStringLiteral("no picture to save"));
+    if (path.isEmpty()) return fail(QStringLiteral("no file name"));
     const QByteArray native = QFile::encodeName(path);
     const std::optional<Kept_File_State> kept = keptState(native);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
     QImageWriter writer(&file, "jpeg");
     writer.setQuality(quality);
     if (!writer.write(image)) {
         file.cancelWriting();
-        return false;
+        return fail(writer.errorString());
     }
-    if (!file.commit()) return false;
+    if (!file.commit()) return fail(file.errorString());
     if (kept) restoreState(native, *kept);
     return true;
 }

@@ -39,6 +39,8 @@ private:
 // missing folder). The file is written beside the target and renamed over it,
 // so a failed write leaves an existing file as it was.
 bool SaveJPG(const clsJPGLibrary& jpg, const QString& path, int quality);
+// The same, with the reason of a failure in `error` (the export reports it).
+bool SaveJPG(const clsJPGLibrary& jpg, const QString& path, int quality, QString* error);
 
 // The same for any picture (a page picture, the export picture).
 bool Save_Image_As_JPG(const QImage& image, const QString& path, int quality = 90);

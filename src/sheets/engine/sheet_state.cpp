@@ -60,6 +60,11 @@ platform::RasterCanvas& Export_LifeCorder_Canvas() {
     return canvas;
 }
 
+platform::RasterCanvas& Export_RunoLine_Canvas() {
+    static platform::RasterCanvas canvas(kRunoLinePixelWidth, kRunoLinePixelHeight);
+    return canvas;
+}
+
 platform::Canvas& Sheet_Page1_Target() {
     if (!tfResultDrawForInterface) return Sheet_Page_Canvas(Sheet_Page::First);
     return Sheet_Targets.picMemberResultForInterface ? *Sheet_Targets.picMemberResultForInterface
@@ -69,6 +74,11 @@ platform::Canvas& Sheet_Page1_Target() {
 platform::Canvas& Sheet_Export_LifeCorder_Target() {
     return Sheet_Targets.picLifecorderForInterface ? *Sheet_Targets.picLifecorderForInterface
                                                    : Export_LifeCorder_Canvas();
+}
+
+platform::Canvas& Sheet_Export_RunoLine_Target() {
+    return Sheet_Targets.picRunoLineForInterfacePicture ? *Sheet_Targets.picRunoLineForInterfacePicture
+                                                        : Export_RunoLine_Canvas();
 }
 
 platform::Canvas& Sheet_Printer() { return orNowhere(Sheet_Targets.Printer); }

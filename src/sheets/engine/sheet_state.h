@@ -39,6 +39,7 @@ struct Sheet_Target_Set {
     platform::Canvas* picMemberResultForInterface = nullptr;  // page 1 of an export run
     platform::Canvas* picLifecorderForInterface = nullptr;    // pedometer part of an export run
     platform::Canvas* Printer = nullptr;
+    platform::Canvas* picRunoLineForInterfacePicture = nullptr;  // children's growth chart of an export run
 };
 extern Sheet_Target_Set Sheet_Targets;
 
@@ -49,12 +50,20 @@ platform::Canvas& Sheet_Page_Canvas(Sheet_Page page);
 platform::Canvas& Sheet_Page1_Target();
 // The pedometer part of an export run (the main window's picture unless a test set one).
 platform::Canvas& Sheet_Export_LifeCorder_Target();
+// The children's growth chart of an export run, which the kids sheet draws and
+// pastes onto page 1 (the main window's chart picture unless a test set one).
+platform::Canvas& Sheet_Export_RunoLine_Target();
 // The printer of the print in progress.
 platform::Canvas& Sheet_Printer();
 // The main window's export pictures (export page 1 and the pedometer part), white
 // A4 pictures made on first use.
 platform::RasterCanvas& Export_Page_Canvas();
 platform::RasterCanvas& Export_LifeCorder_Canvas();
+// The main window's growth-chart picture of the export: 16800 x 5280 twips
+// (1120 x 352 pixels), pixel scale.
+platform::RasterCanvas& Export_RunoLine_Canvas();
+inline constexpr int kRunoLinePixelWidth = 1120;
+inline constexpr int kRunoLinePixelHeight = 352;
 
 // ProgressBarPrint of the sheet window: its value while printing (the bar when
 // the window is loaded; a note on the printer canvas for the record).
