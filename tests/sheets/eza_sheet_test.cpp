@@ -314,9 +314,15 @@ TEST_F(EzaSheet, BodyTypeNamesAndEdema) {
         QVariant code;
         int edema;
         const char* stored;
-        int marks;
-    } cases[] = {{"53", 0, "Standard", 1},          {":9", 2, "Obese", 1},  {";0", 0, "Athletic", 1},
-                 {QVariant(), 0, "Low fat Lo", 1},   {"83", 0, "Over weigh", 1}, {"53", 3, "", 0}};
+        int dots, squares;
+    } cases[] = {
+        {"53", 0, "Standard", 1, 0},  // the member's first measurement: no square
+        {":9", 2, "Obese", 1, 1},
+        {";0", 0, "Athletic", 1, 1},
+        {QVariant(), 0, "Low fat Lo", 1, 1},
+        {"83", 0, "Over weigh", 1, 0},  // the previous one has no code: no square
+        {"53", 3, "", 0, 0},            // edema: its text instead of the marks
+    };
     int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code.toString().toStdString());
@@ -326,7 +332,8 @@ TEST_F(EzaSheet, BodyTypeNamesAndEdema) {
         page1.Clear();
         ModResultPrintEZACommon::Picture_Print_Measure_Body_Type_Judge_Table_EZA(rs);
         EXPECT_EQ(field(EZA_Field::body_type_edema), c.stored);
-        EXPECT_EQ(page1.OpsOf(CanvasOp::Ellipse).size(), static_cast<size_t>(c.marks));
+        EXPECT_EQ(page1.OpsOf(CanvasOp::Ellipse).size(), static_cast<size_t>(c.dots));
+        EXPECT_EQ(page1.OpsOf(CanvasOp::Box).size(), static_cast<size_t>(c.squares));
     }
 }
 
