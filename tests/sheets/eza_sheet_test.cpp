@@ -17,6 +17,7 @@
 #include "sheets/eza/eza_sections.h"
 
 #include <QFile>
+#include <cmath>
 #include <QStringList>
 
 using platform::CanvasOp;
@@ -395,4 +396,52 @@ TEST_F(EzaSheet, ScaleLabelsByRule) {
         expectAt(at(printer, "12.83"), x, 171.3, country);
     }
     strApplyBMI = savedBmi;
+}
+
+TEST_F(EzaSheet, JapanWeightNoteAndTheSexWordsFontOnPaper) {
+    strMultiCountry = "JAPAN";
+    addMeasure(member, "E461", "2024-05-01", "10:00:00", with(validRow(), {{"Weight_Mode", QVariant()}}));
+    platform::Recordset rs = measures(member);
+    ModResultPrintEZACommon::Picture_Print_Member_Info_EZA(rs, 0);
+    EXPECT_NE(page1.FindText(QString::fromUtf8("※")), nullptr);  // the mark without a weight mode,
+    EXPECT_EQ(page1.OpsOf(CanvasOp::Text).size(), 7u);             // but no note
+    addMeasure(member, "E461", "2024-05-02", "10:00:00", with(validRow(), {{"Weight_Mode", -1}}));
+    rs = measures(member);
+    page1.Clear();
+    ModResultPrintEZACommon::Picture_Print_Member_Info_EZA(rs, 0);
+    ModResultPrintEZACommonReal::REAL_Picture_Print_Member_Info_EZA(rs, 0);
+    expectAt(at(page1, QString::fromUtf8("※ 体重は入力値です。 ")), 10, 286, "note");
+    // The screen prints the sex word before the note, the printer after it.
+    const CanvasOp* screenSex = page1.FindText("1");
+    const CanvasOp* paperSex = printer.FindText("1");
+    ASSERT_TRUE(screenSex && paperSex);
+    EXPECT_EQ(screenSex->font.size, 10);
+    EXPECT_TRUE(screenSex->font.bold);
+    EXPECT_EQ(paperSex->font.size, 9);
+    EXPECT_FALSE(paperSex->font.bold);
+}
+
+TEST_F(EzaSheet, GraphLayoutsOfGermanyAndTheJapanSheet) {
+    addMeasure(member, "E461", "2024-05-01", "10:00:00", with(validRow(), {{"lbm_graph_percent", 150}, {"age", 19}}));
+    platform::Recordset rs = measures(member);
+    // GERMAN: a lean-mass bar to the scale's end above a thinner muscle bar, both labelled at 7 point.
+    strMultiCountry = "GERMAN";
+    ModResultPrintEZACommon::Picture_Print_Measure_Body_Composition_EZA(rs);
+    page1.Clear();
+    ModResultPrintEZACommon::Picture_Print_Measure_Graph_EZA(rs);
+    const CanvasOp* lean = page1.FindText("150.0");
+    ASSERT_NE(lean, nullptr);
+    expectAt(QPointF(lean->x1, lean->y1), 118 + 1 + 0.8, 186.6 - 6, "lean-mass text");
+    EXPECT_EQ(lean->font.size, 7);
+    bool thinMuscleBar = false;
+    for (const CanvasOp& op : page1.OpsOf(CanvasOp::FilledBox))
+        thinMuscleBar |= std::abs(op.y1 - (189.6 - 6)) < 1e-4 && std::abs(op.y2 - (190.6 - 6)) < 1e-4;
+    EXPECT_TRUE(thinMuscleBar);
+    // JAPAN sheet, age 19: the children's fat scale shifted by 1 (labels 9.0 ... 39.0 for a boy).
+    strMultiCountry = "JAPAN";
+    page1.Clear();
+    ModResultPrintEZA461JPN::Picture_Print_Measure_Graph_EZA461_JPN(rs, 1);
+    expectAt(at(page1, "9.0"), 38.0, 174.8 - 5.3 + 1.3, "first children's fat label");  // fixed x, the row's y
+    EXPECT_NE(page1.FindText("39.0"), nullptr);
+    EXPECT_FALSE(field(EZA_Field::graph_pbf).isEmpty());  // the JAPAN sheet stores on every target
 }

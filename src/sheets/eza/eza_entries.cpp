@@ -18,7 +18,6 @@
 #include "sheets/engine/sheet_row.h"
 #include "sheets/eza/eza_sections.h"
 
-#include <span>
 
 using namespace ModResultPrintEZACommon;
 using namespace ModResultPrintEZACommonReal;
