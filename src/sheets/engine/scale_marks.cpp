@@ -73,12 +73,8 @@ void Graduation_Nine(platform::Canvas& target, const Nine_Places& places, float 
         target.LineFilledBox(places.tick[i] - 0.075, y, places.tick[i] + 0.075, y + 0.7);
     };
     for (int i = 0; i < 9; ++i) {
-        if (interleaved) {
-            printAt(target, places.label[i], y + 1.3f, labels[i]);
-            tick(i);
-        } else {
-            tick(i);
-        }
+        if (interleaved) printAt(target, places.label[i], y + 1.3f, labels[i]);
+        tick(i);
     }
     if (!interleaved)
         for (int i = 0; i < 9; ++i) printAt(target, places.label[i], y + 1.3f, labels[i]);
