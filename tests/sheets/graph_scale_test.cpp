@@ -49,11 +49,29 @@ TEST(GraphScale, MappersByBandClampAndFloor) {
         {"prediction maximum", Get_VFA_Preciction_Geaph_Point, kVfa, 300, 115},
         {"prediction cut", Get_VFA_Preciction_Geaph_Point, kVfa, 60, 93.4f},
         {"prediction high band", Get_VFA_Preciction_Geaph_Point, kVfa, 150, 112.2f},
+        // The EZA scale: knots 29.3 / 60.5 / 71.75 / 82 / 118, floor 30.3.
+        {"eza maximum", Get_Geaph_Width_EZA, kAdult, 100, 118},
+        {"eza high", Get_Geaph_Width_EZA, kAdult, 80, 82},
+        {"eza standard", Get_Geaph_Width_EZA, kAdult, 70, 71.75f},
+        {"eza low", Get_Geaph_Width_EZA, kAdult, 60, 60.5f},
+        {"eza minimum", Get_Geaph_Width_EZA, kAdult, 30, 30.3f},
+        {"eza high band", Get_Geaph_Width_EZA, kAdult, 90, 100},
+        {"eza just above minimum", Get_Geaph_Width_EZA, kAdult, 30.01f, 30.5f},
+        {"eza just below maximum", Get_Geaph_Width_EZA, kAdult, 99.99f, 117.982f},
+        {"eza never filled", Get_Geaph_Width_EZA, kZero, 0, 118},
+        {"eza japan low band", Get_Geaph_Width_EZA461_JPN, kAdult, 65, 66.125f},
+        {"eza equal limits", Get_Geaph_Width_EZA, {100, 70, 70, 60, 30}, 70, 82},
     };
     for (const auto& c : cases) {
         const Limits& l = c.limits;
         EXPECT_NEAR(c.mapper(l.max, l.top, l.standard, l.low, l.min, c.value), c.expected, 1e-4) << c.name;
     }
+}
+
+TEST(GraphScale, PercentOfStandardOnTheEzaScale) {
+    const std::pair<float, float> cases[] = {{150, 118}, {200, 118}, {110, 82}, {100, 71.75f},
+                                             {90, 60.5f}, {60, 30.3f}, {30, 30.3f}, {75, 44.9f}};
+    for (const auto& [percent, x] : cases) EXPECT_NEAR(Get_Geaph_Width_Percent_EZA(percent), x, 1e-4) << percent;
 }
 
 TEST(GraphScale, EqualLimitsPlaceAValueAtItsKnot) {

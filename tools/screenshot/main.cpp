@@ -31,6 +31,7 @@
 #include "platform/flexgrid.h"
 #include "platform/paths.h"
 #include "sheets/engine/frm_member_result_page.h"
+#include "sheets/engine/result_real_print.h"
 #include "sheets/engine/sheet_state.h"
 #include "shell/frm_torvanel.h"
 #include "shell/member_grids.h"
@@ -45,6 +46,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -209,6 +211,7 @@ int main(int argc, char** argv) {
     parser.addOption({"scroll", "How far down the page is scrolled, in percent.", "percent", "0"});
     parser.addOption({"logo", "Draw a logo in the logo editor and send it instead."});
     parser.addOption({"blood-settings", "Show the blood-pressure monitor settings window instead."});
+    parser.addOption({"print-pdf", "After the picture, print the sheet from its window into this PDF file.", "file"});
     parser.addOption({"program-dir", "Program folder (Language.ini, DATAFILE).", "dir", TORVANEL_PROGRAM_FILES});
     parser.process(app);
     if (!parser.isSet("out")) parser.showHelp(2);
@@ -330,6 +333,7 @@ int main(int argc, char** argv) {
     const int tab = parser.value("tab").toInt();
     const bool savePanel = parser.isSet("save-panel");
     const int scroll = parser.value("scroll").toInt();
+    const QString printPdf = parser.value("print-pdf");
     waitThen("the measurement", [&] {  // stored: choose the member, press RESULT PAGE
         if (!measurementSaved()) return false;
         QTimer::singleShot(0, [] {
@@ -341,7 +345,7 @@ int main(int argc, char** argv) {
             imgShortButton_Click(3);  // modal until the picture is taken
             QCoreApplication::exit(0);
         });
-        waitThen("the sheet window", [&, tab, savePanel, scroll] {
+        waitThen("the sheet window", [&, tab, savePanel, scroll, printPdf] {
             FrmMemberResultPage_Controls& f = frmMemberResultPage;
             if (!tfResultPageReady || !f.form) return false;
             f.sstabMemberResultPage->setCurrentIndex(tab);
@@ -349,9 +353,17 @@ int main(int argc, char** argv) {
                                                  f.vscResultLifeCorder};
             if (tab >= 0 && tab < 4) bars[tab]->setValue(bars[tab]->maximum() * scroll / 100);
             if (savePanel) FrmMemberResultPage::lblSaveJpgFile_Click();
-            QTimer::singleShot(300, [&] {
+            QTimer::singleShot(300, [&, printPdf] {
                 const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
                 if (!screen.save(out)) std::fprintf(stderr, "torvanel-screenshot: cannot write %s\n", qPrintable(out));
+                if (!printPdf.isEmpty()) {  // the window's Print, the printer dialog answered with a PDF file
+                    Choose_Result_Printer = [printPdf](QPrinter& printer, QWidget*) {
+                        printer.setOutputFormat(QPrinter::PdfFormat);
+                        printer.setOutputFileName(printPdf);
+                        return true;
+                    };
+                    FrmMemberResultPage::lblPrint_Click();
+                }
                 FrmMemberResultPage::cmdClose_Click();
             });
             return true;

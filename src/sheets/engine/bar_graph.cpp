@@ -11,17 +11,25 @@ namespace kit {
 
 void Draw_Bar_Rows(SectionRun& run, platform::Canvas& target, const platform::Recordset& rs,
                    std::span<const Bar_Row> rows, float dx, FixedFieldRecord* record) {
-    constexpr float kOrigin = 31, kEnd = 114.4f;
+    Draw_Bar_Rows(run, target, rs, rows, Bar_Scale{}, dx, record);
+}
+
+void Draw_Bar_Rows(SectionRun& run, platform::Canvas& target, const platform::Recordset& rs,
+                   std::span<const Bar_Row> rows, const Bar_Scale& scale, float dx, FixedFieldRecord* record) {
+    const Bar_Mapper mapper = scale.mapper ? scale.mapper : Get_Geaph_Width;
+    const float dy = scale.dy;
     for (const Bar_Row& row : rows) {
-        // A Null value has no number: its row shows neither bar nor value.
-        if (Field_Is_Null(rs, row.column)) {
+        const bool isNull = Field_Is_Null(rs, row.column);
+        // A Null value has no number: its row shows neither bar nor value, or
+        // on a scale that draws it, the bar of 0 without a text.
+        if (isNull && !scale.nullDrawn) {
             if (record) {
                 record->setAt(row.valueField, QString());
                 record->setAt(row.barField, QString());
             }
             continue;
         }
-        QString text = "0";
+        QString text = isNull ? QString() : QStringLiteral("0");
         run.step([&] {
             const QString stored = Field_Text(rs, row.column);
             if (!stored.isEmpty()) text = platform::vbFormat(static_cast<float>(Field_Val(rs, row.column)), row.mask);
@@ -29,20 +37,24 @@ void Draw_Bar_Rows(SectionRun& run, platform::Canvas& target, const platform::Re
         float end = 0;
         run.step([&] {
             const float value = static_cast<float>(platform::vbCDbl(text).value_or(0));
-            end = Get_Geaph_Width(Limit_Field(row.record, 4), Limit_Field(row.record, 3), Limit_Field(row.record, 2),
-                                  Limit_Field(row.record, 1), Limit_Field(row.record, 0), value);
+            end = row.valueMapper ? row.valueMapper(value)
+                                  : mapper(Limit_Field(row.record, 4), Limit_Field(row.record, 3),
+                                           Limit_Field(row.record, 2), Limit_Field(row.record, 1),
+                                           Limit_Field(row.record, 0), value);
         });
-        run.step([&] { target.LineFilledBox(kOrigin + dx, row.top, end, row.bottom); });
+        run.step([&] { target.LineFilledBox(scale.origin + dx, row.top + dy, scale.endShifted ? end + dx : end,
+                                               row.bottom + dy); });
         run.step([&] {
+            if (row.fontSize > 0) target.SetFontSize(row.fontSize);
             target.SetCurrentX(end + 1 + dx);
-            target.SetCurrentY(row.labelY);
+            target.SetCurrentY(row.labelY + dy);
             target.Print(text);
         });
         if (record)
             run.step([&] {
                 record->setAt(row.valueField, text);
-                record->setAt(row.barField,
-                              QString::number(Graph_Width_Rate_For_Interface(kOrigin + dx, kEnd + dx, end + dx)));
+                record->setAt(row.barField, QString::number(Graph_Width_Rate_For_Interface(
+                                                scale.zero + dx, scale.full + dx, end + dx)));
             });
     }
 }

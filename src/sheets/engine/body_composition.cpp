@@ -70,11 +70,21 @@ void fillLimit(const Limit_Inputs& in, const Limit_Op& op) {
                     Get_Measure_Data_Limit_Value(in.sex, in.age, base, static_cast<int16_t>(level), op.item, 0);
         break;
     }
-    case Limit_Op::FromColumns: {
+    case Limit_Op::FromColumns:
+    case Limit_Op::OverColumns: {
         static constexpr const char* kSuffix[5] = {"_min_limit", "_low_limit", "_standard", "_top_limit", "_max_limit"};
-        for (int level = 0; level <= 4; ++level)
-            Limit_Field(op.record, level) =
-                oneDecimal(in.rs, (QByteArray(op.item) + kSuffix[level]).constData());
+        const uint8_t levels = op.levels ? op.levels : Levels({0, 1, 2, 3, 4});
+        for (int level = 0; level <= 4; ++level) {
+            if (!(levels & 1u << level)) continue;
+            const QByteArray column = QByteArray(op.item) + kSuffix[level];
+            if (op.kind == Limit_Op::OverColumns && Field_Is_Null(in.rs, column.constData())) continue;
+            Limit_Field(op.record, level) = oneDecimal(in.rs, column.constData());
+        }
+        break;
+    }
+    case Limit_Op::Midpoint: {
+        const float low = Limit_Field(op.record, 1), top = Limit_Field(op.record, 3);
+        Limit_Field(op.record, 2) = Set_Decimal_Point_Cut_Off(low + (top - low) / 2, op.decimals);
         break;
     }
     case Limit_Op::MuscleEnds: {
@@ -109,6 +119,7 @@ struct Drawing {
     platform::Canvas& target;
     float dx, dy;
     FixedFieldRecord* record;
+    bool valid;
 
     void print(const Place& at, const QString& text, double size) {
         if (text.isEmpty()) return;
@@ -133,7 +144,7 @@ QString rowWord(const Body_Row& row, float low, float top, float value) {
 
 void drawRow(Drawing& block, const Limit_Inputs& in, const Body_Row& row) {
     for (const Limit_Op& op : row.limits) block.run.step([&] { fillLimit(in, op); });
-    if (!row.column) return;
+    if (!row.column || (row.validOnly && !block.valid)) return;
     const platform::Recordset& rs = in.rs;
     bool isNull = true;
     QString stored, text;
@@ -198,7 +209,7 @@ float& Limit_Field(Limit_Record record, int level) {
 
 void Draw_Body_Composition(SectionRun& run, platform::Canvas& target, const platform::Recordset& rs,
                            const Body_Composition_Block& table, float dx, float dy, FixedFieldRecord* record) {
-    Drawing block{run, target, dx, dy, record};
+    Drawing block{run, target, dx, dy, record, table.valid};
     Limit_Inputs in{rs, QString(), 0};
     run.step([&] { in.sex = Field_Text(rs, "sex"); });
     run.step([&] { in.age = static_cast<int16_t>(Field_Whole(rs, "age")); });
@@ -223,8 +234,9 @@ void Draw_Body_Composition(SectionRun& run, platform::Canvas& target, const plat
                 block.print(table.beautyCaption,
                             Trim_Blanks(GetString_ofINI("INI_JPN_RESULT_PAGE", "strBeautyWeight", "Beauty Weight")), 8);
                 block.print(table.beautyValue, text, 9);
+                if (table.beautyStoredWhenShown) block.store(table.beautyField, text);
             }
-            block.store(table.beautyField, text);
+            if (!table.beautyStoredWhenShown) block.store(table.beautyField, text);
         });
     for (const Body_Row& row : table.rows.subspan(1)) drawRow(block, in, row);
 }

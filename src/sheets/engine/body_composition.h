@@ -44,7 +44,10 @@ enum class Limit_Base : uint8_t { Standard, Muscle, Weight };
 struct Limit_Op {
     enum Kind : uint8_t {
         Computed,        // the levels of `levels` from the limit function of `item` on `base`
-        FromColumns,     // the analyser's five limits <item>_min_limit ... <item>_max_limit, one decimal
+        FromColumns,     // the analyser's limits <item>_min_limit ... <item>_max_limit, one decimal, 0 for
+                         // Null: the levels of `levels`, all five when it is empty
+        OverColumns,     // the same columns replace the levels of `levels` where they are not Null
+        Midpoint,        // standard = low + (top - low) / 2, cut to `decimals`
         MuscleEnds,      // levels 0 and 4 extrapolated from low, standard and top ("SLM")
         SegmentEnds,     // min = low - (standard - low) x a, max = top + (top - standard) x b, two decimals
         SegmentWeight,   // weight_standard: level 2 of `item` on the measured weight
@@ -56,6 +59,7 @@ struct Limit_Op {
     uint8_t levels = 0;  // bit n for level n
     Limit_Base base = Limit_Base::Standard;
     float a = 0, b = 0;
+    uint8_t decimals = 1;  // Midpoint
 };
 constexpr uint8_t Levels(std::initializer_list<int> levels) {
     uint8_t bits = 0;
@@ -87,6 +91,7 @@ struct Body_Row {
     int valueField = -1, lowField = -1, topField = -1;
     bool exportStored = false;
     std::span<const Limit_Op> limits;  // filled before the row is read
+    bool validOnly = false;            // drawn and stored only for a valid measurement (limits always filled)
 };
 
 // The whole block. The first row is the weight; the standard weight and the
@@ -98,6 +103,8 @@ struct Body_Composition_Block {
     bool beautyWeight = false;
     Place beautyCaption, beautyValue;
     int beautyField = -1;
+    bool beautyStoredWhenShown = false;  // the beauty field keeps its text unless the value is shown
+    bool valid = true;                   // the measurement is valid (rows with validOnly are drawn)
 };
 
 // The block of `table` on `target`, shifted by dx (every x) and dy (every y that

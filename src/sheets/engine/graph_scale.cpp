@@ -75,7 +75,14 @@ TV_MAPPER(Get_WHR_VFA_Geaph_Width, kWhrVfaScale)
 TV_MAPPER(Get_Segmental_Analysis_Geaph_Width, kSegmentalScale)
 TV_MAPPER(Get_Xposition_Measure_Control_Target, kControlTargetScale)
 TV_MAPPER(Get_VFA_Preciction_Geaph_Point, kVfaPredictionScale)
+TV_MAPPER(Get_Geaph_Width_EZA, kEzaScale)
+TV_MAPPER(Get_Geaph_Width_EZA461_JPN, kEzaScale)
 #undef TV_MAPPER
+
+float Get_Geaph_Width_Percent_EZA(float percent) {
+    Fill_LogSave("FUNCTIOM", "Get_Geaph_Width_Percent_EZA", 4);
+    return kit::Scale_Position(kit::kEzaScale, "Get_Geaph_Width_Percent_EZA", 150, 110, 100, 90, 60, percent);
+}
 
 float VFA_Level_Graph(int16_t& level) {
     Fill_LogSave("FUNCTIOM", "VFA_Level_Graph", 4);

@@ -20,6 +20,7 @@ inline constexpr Scale_Knots kWhrVfaScale{{20.4f, 30.8f, 39.1f, 47.4f, 68.8f}, t
 inline constexpr Scale_Knots kSegmentalScale{{25, 43.8f, 50.1f, 56.5f, 84}, true};
 inline constexpr Scale_Knots kControlTargetScale{{97, 107, 112, 117, 127}, true};
 inline constexpr Scale_Knots kVfaPredictionScale{{82, 89.5f, 99.4f, 109.5f, 115}, false};
+inline constexpr Scale_Knots kEzaScale{{29.3f, 60.5f, 71.75f, 82, 118}, true};
 
 // The position of `value` on `knots` for the limits (maximum, high, standard, low,
 // minimum). A run-time error (equal adjacent limits, an overflow) is logged under
@@ -35,6 +36,10 @@ float Get_WHR_VFA_Geaph_Width(float max, float top, float standard, float low, f
 float Get_Segmental_Analysis_Geaph_Width(float max, float top, float standard, float low, float min, float value);
 float Get_Xposition_Measure_Control_Target(float max, float top, float standard, float low, float min, float value);
 float Get_VFA_Preciction_Geaph_Point(float max, float top, float standard, float low, float min, float value);
+float Get_Geaph_Width_EZA(float max, float top, float standard, float low, float min, float value);
+float Get_Geaph_Width_EZA461_JPN(float max, float top, float standard, float low, float min, float value);
+// The EZA scale for a value in percent of its standard (fixed limits 60, 90, 100, 110, 150).
+float Get_Geaph_Width_Percent_EZA(float percent);
 
 // The visceral-fat level bar end in mm; the level is clamped to 1..20 in place.
 float VFA_Level_Graph(int16_t& level);

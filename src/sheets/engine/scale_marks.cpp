@@ -67,6 +67,19 @@ void Graduation_Kids(platform::Canvas& target, float y) {
         printAt(target, 38.3f + kTickStep * static_cast<float>(i), y + 1.3f, platform::vbCStr(labels[i]));
 }
 
+void Graduation_Nine(platform::Canvas& target, const Nine_Places& places, float y, const QString (&labels)[9],
+                     bool interleaved) {
+    const auto tick = [&](int i) {
+        target.LineFilledBox(places.tick[i] - 0.075, y, places.tick[i] + 0.075, y + 0.7);
+    };
+    for (int i = 0; i < 9; ++i) {
+        if (interleaved) printAt(target, places.label[i], y + 1.3f, labels[i]);
+        tick(i);
+    }
+    if (!interleaved)
+        for (int i = 0; i < 9; ++i) printAt(target, places.label[i], y + 1.3f, labels[i]);
+}
+
 }  // namespace kit
 
 namespace {

@@ -1,0 +1,51 @@
+// The EZA sections that are not drawn yet: each writes its trace line and notes
+// its name on its target. A section moves out of this file when it is built.
+#include "sheets/eza/eza_sections.h"
+
+#include "sheets/engine/section_run.h"
+#include "sheets/engine/sheet_state.h"
+
+#define PENDING_SECTION(name, target) \
+    void name(platform::Recordset&) { kit::SectionRun run(#name, &target); }
+#define PENDING_JPN_SECTION(name) \
+    void name(platform::Recordset&, int16_t target) { kit::SectionRun run(#name, &EZA461_JPN_Target(target)); }
+
+namespace ModResultPrintEZACommon {
+
+PENDING_SECTION(Picture_Print_Measure_Part_Fat_Judge_EZA, Sheet_Page1_Target())
+PENDING_SECTION(Picture_Print_Measure_Abdominal_Analysis_EZA, Sheet_Page1_Target())
+PENDING_SECTION(Picture_Print_Measure_Control_Guide_EZA, Sheet_Page1_Target())
+PENDING_SECTION(Picture_Print_Measure_Blood_Data_EZA, Sheet_Page1_Target())
+PENDING_SECTION(Picture_Print_EDEMA_Judge_EZA, Sheet_Page1_Target())
+PENDING_SECTION(Picture_Print_Body_Fat_Change_EZA, Sheet_Page1_Target())
+
+void Picture_Print_Measure_Part_Edema_EZA(platform::Recordset&, int16_t target) {
+    kit::SectionRun run("Picture_Print_Measure_Part_Edema_EZA", target == 2 ? &Sheet_Printer() : &Sheet_Page1_Target());
+}
+
+}  // namespace ModResultPrintEZACommon
+
+namespace ModResultPrintEZACommonReal {
+
+PENDING_SECTION(REAL_Picture_Print_Measure_Part_Fat_Judge_EZA, Sheet_Printer())
+PENDING_SECTION(REAL_Picture_Print_Measure_Abdominal_Analysis_EZA, Sheet_Printer())
+PENDING_SECTION(REAL_Picture_Print_Measure_Control_Guide_EZA, Sheet_Printer())
+PENDING_SECTION(REAL_Picture_Print_Measure_Blood_Data_EZA, Sheet_Printer())
+PENDING_SECTION(Real_Picture_Print_EDEMA_Judge_EZA, Sheet_Printer())
+PENDING_SECTION(Real_Picture_Print_Body_Fat_Change_EZA, Sheet_Printer())
+
+}  // namespace ModResultPrintEZACommonReal
+
+namespace ModResultPrintEZA461JPN {
+
+PENDING_JPN_SECTION(Picture_Print_Measure_Part_Fat_Judge_EZA461_JPN)
+PENDING_JPN_SECTION(Picture_Print_Measure_Abdominal_Analysis_EZA461_JPN)
+PENDING_JPN_SECTION(Picture_Print_Measure_Control_target_EZA461_JPN)
+PENDING_JPN_SECTION(Picture_Print_Measure_Control_Guide_EZA461_JPN)
+PENDING_JPN_SECTION(Picture_Print_Measure_Blood_Data_EZA461_JPN)
+PENDING_JPN_SECTION(Picture_Print_Body_Fat_Change_EZA461_JPN)
+
+}  // namespace ModResultPrintEZA461JPN
+
+#undef PENDING_SECTION
+#undef PENDING_JPN_SECTION

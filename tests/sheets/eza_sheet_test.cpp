@@ -1,0 +1,447 @@
+// The EZA sheet on recording canvases: the entries' section order, validity and
+// print progress, the member header, the body-composition table with its limits
+// and export fields, the body-type marks with the previous measurement's square,
+// and the muscle-fat graph with its scales.
+#include "sheet_fixture.h"
+
+#include "database/settings.h"
+#include "foundation/export_records.h"
+#include "foundation/measure_records.h"
+#include "interface/interface_state.h"
+#include "platform/dao.h"
+#include "database/database_files.h"
+#include "platform/recording_canvas.h"
+#include "sheets/engine/comment_db.h"
+#include "sheets/engine/sheet_state.h"
+#include "sheets/eza/eza_entries.h"
+#include "sheets/eza/eza_sections.h"
+
+#include <QFile>
+#include <cmath>
+#include <QStringList>
+
+using platform::CanvasOp;
+using platform::RecordingCanvas;
+
+namespace {
+
+// A valid adult measurement with the analyser's limits.
+std::map<QString, QVariant> validRow() {
+    return {{"mname", "Kim"},          {"sex", "1"},
+            {"age", 35},               {"height", 172.4},
+            {"weight", 65.3},          {"std_weight", 66.2},
+            {"pbf_rate", 18.4},        {"bmi", 22.0},
+            {"lbm_quantity", 53.3},    {"muscle_quantity", 50.1},
+            {"tbw_quantity", 39.2},    {"protein_quantity", 10.6},
+            {"mineral_quantity", 3.5}, {"mbf_quantity", 12.0},
+            {"mbf_low_limit", 8.0},    {"mbf_standard", 10.6},
+            {"mbf_top_limit", 13.2},   {"weight_low_limit", 56.3},
+            {"weight_top_limit", 76.1}, {"bmi_min_limit", 10.0},
+            {"bmi_low_limit", 18.5},   {"bmi_top_limit", 25.0},
+            {"bmi_max_limit", 40.0},   {"fat_xy", "53"}};
+}
+
+std::map<QString, QVariant> with(std::map<QString, QVariant> row, const std::map<QString, QVariant>& changes) {
+    for (const auto& [k, v] : changes) row[k] = v;
+    return row;
+}
+
+class EzaSheet : public SheetFixture {
+protected:
+    void SetUp() override {
+        SheetFixture::SetUp();
+        Sheet_Targets.picMemberResult = &page1;
+        Sheet_Targets.picMemberResultForInterface = &exportPage;
+        Sheet_Targets.Printer = &printer;
+        strSelectMachine = "EZA 461";
+        strMultiCountry = "KOREA";
+        member = addMember("E461");
+        makeCommentDatabase();
+        Pyrano_Comment_DataBase_Open();
+        EZA_Data_For_Interface_INIT();
+    }
+    void TearDown() override {
+        while (dbPyranoComment.IsOpen()) Pyrano_Comment_DataBase_Close();
+        tfResultDrawForInterface = false;
+        SheetFixture::TearDown();
+    }
+
+    // Fixed comments 6 and 7 of the Korean table.
+    static void makeCommentDatabase() {
+        const QString path = Pyrano_Comment_DataBase_Path();
+        QFile::remove(path);
+        platform::Database db = platform::CreateDatabase(path, Database_Password());
+        db.Execute(platform::Jet_Create_Table_SQL("delkar_fixed_comment",
+                                                  {{"fixed_index_num", "SHORT"}, {"fixed_comment_dp", "MEMO"}}));
+        for (int n : {6, 7})
+            db.Execute("INSERT INTO delkar_fixed_comment (fixed_index_num, fixed_comment_dp) VALUES (?, ?)",
+                       {n, QString("comment %1").arg(n)});
+        db.Close();
+    }
+
+    // Draws the member's newest measurement with `entry` and print flag.
+    void draw(Sheet_Entry_Function entry, int16_t flag) {
+        page1.Clear();
+        printer.Clear();
+        exportPage.Clear();
+        platform::Recordset rs = measures(member);
+        entry(0, rs, flag);
+    }
+
+    static QPointF at(const RecordingCanvas& c, const QString& text) {
+        const CanvasOp* op = c.FindText(text);
+        return op ? QPointF(op->x1, op->y1) : QPointF(-1, -1);
+    }
+    // The text's place after the member header (which prints the weight too).
+    static QPointF afterHeader(const RecordingCanvas& c, const QString& text) {
+        for (const CanvasOp& op : c.OpsOf(CanvasOp::Text))
+            if (op.text == text && op.y1 > 60) return QPointF(op.x1, op.y1);
+        return QPointF(-1, -1);
+    }
+    static QStringList progress(const RecordingCanvas& c) { return c.Notes().filter("progress"); }
+    static QString field(EZA_Field f) { return EZA_Data_For_Interface.get(f).trimmed(); }
+
+    RecordingCanvas page1, exportPage, printer;
+    qint64 member = 0;
+};
+
+void expectAt(QPointF p, double x, double y, const char* what) {
+    EXPECT_NEAR(p.x(), x, 1e-4) << what;
+    EXPECT_NEAR(p.y(), y, 1e-4) << what;
+}
+
+}  // namespace
+
+TEST_F(EzaSheet, StandardSheetDrawsItsSectionsInOrderByValidity) {
+    const struct {
+        const char* name;
+        QVariant pbf;
+        bool valid;
+    } cases[] = {{"exactly 3", 3, true}, {"2.9", 2.9, false}, {"Null", QVariant(), false}, {"text", "x", false}};
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        addMeasure(member, "E461", QString("2024-05-0%1").arg(++n), "10:00:00", with(validRow(), {{"pbf_rate", c.pbf}}));
+        draw(Get_Member_Result_Print_EZA, 0);
+        QStringList expected{"Get_Member_Result_Print_EZA", "Picture_Print_Member_Info_EZA",
+                             "Picture_Print_Measure_Body_Composition_EZA",
+                             "Picture_Print_Measure_Body_Type_Judge_Table_EZA"};
+        if (c.valid) expected << "Picture_Print_Measure_Part_Fat_Judge_EZA";
+        expected << "Picture_Print_Measure_Graph_EZA";
+        if (c.valid) expected << "Picture_Print_Measure_Abdominal_Analysis_EZA";
+        expected << "Picture_Print_Measure_Control_Guide_EZA" << "Picture_Print_Measure_Blood_Data_EZA"
+                 << "Picture_Print_Body_Fat_Change_EZA";
+        EXPECT_EQ(page1.Notes(), expected);
+        // The invalid measurement's two comments, bold 9 point; only the weight line of the table.
+        const CanvasOp* six = page1.FindText("comment 6");
+        ASSERT_EQ(six != nullptr, !c.valid);
+        EXPECT_EQ(page1.FindText("53.3") != nullptr, c.valid);  // lean body mass
+        EXPECT_NE(page1.FindText("65.3"), nullptr);             // weight
+        if (c.valid) continue;
+        expectAt(at(page1, "comment 6"), 10, 59, "comment 6");
+        expectAt(at(page1, "comment 7"), 10, 63, "comment 7");
+        EXPECT_TRUE(six->font.bold);
+        EXPECT_EQ(six->font.size, 9);
+        EXPECT_EQ(six->font.name, QString::fromUtf8("굴림"));
+    }
+}
+
+TEST_F(EzaSheet, PrinterProgressWhateverIsSkipped) {
+    addMeasure(member, "E461", "2024-05-01", "10:00:00", with(validRow(), {{"pbf_rate", 2.0}}));
+    strMultiCountry = "GERMAN";  // no blood-pressure block, the progress all the same
+    draw(Get_Member_Result_Print_EZA, -1);
+    EXPECT_EQ(progress(printer), QStringList({"progress 20", "progress 30", "progress 40", "progress 40", "progress 50",
+                                              "progress 60", "progress 70", "progress 80", "progress 90",
+                                              "progress 100"}));
+    EXPECT_FALSE(printer.Notes().contains("REAL_Picture_Print_Measure_Blood_Data_EZA"));
+    EXPECT_TRUE(page1.Notes().isEmpty());
+
+    strMultiCountry = "JAPAN";
+    draw(Get_Member_Result_Print_EZA461_JPN, -1);
+    EXPECT_EQ(progress(printer), QStringList({"progress 20", "progress 30", "progress 40", "progress 40", "progress 50",
+                                              "progress 60", "progress 70", "progress 80", "progress 100"}));
+    EXPECT_TRUE(printer.Notes().contains("Picture_Print_Measure_Blood_Data_EZA461_JPN"));
+}
+
+TEST_F(EzaSheet, EdemaBlocksByCountryAndModel) {
+    const struct {
+        const char* country;
+        const char* model;
+        bool judge, segments;
+    } cases[] = {{"JAPAN", "EZA 868", true, false},   {"KOREA", "EZA 868", true, true},
+                 {"KOREA", "TRELLIMAR 527", true, true}, {"KOREA", "EZA 461", false, false},
+                 {"ENGLISH", "EZA 868", false, false}};
+    addMeasure(member, "E461", "2024-05-01", "10:00:00", validRow());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.country) + " " + c.model);
+        strMultiCountry = c.country;
+        strSelectMachine = c.model;
+        draw(Get_Member_Result_Print_EZA, 0);
+        EXPECT_EQ(page1.Notes().contains("Picture_Print_EDEMA_Judge_EZA"), c.judge);
+        EXPECT_EQ(page1.Notes().contains("Picture_Print_Measure_Part_Edema_EZA"), c.segments);
+        draw(Get_Member_Result_Print_EZA, -1);
+        EXPECT_EQ(printer.Notes().contains("Real_Picture_Print_EDEMA_Judge_EZA"), c.judge);
+        EXPECT_EQ(printer.Notes().contains("Picture_Print_Measure_Part_Edema_EZA"), c.segments);
+    }
+}
+
+TEST_F(EzaSheet, EmptyRecordSetDrawsNothingAndKeepsTheAdultFlag) {
+    tfAdultMemberState = true;
+    MeasureInfo_Weight.low_limit = 9;
+    draw(Get_Member_Result_Print_EZA, -1);
+    EXPECT_EQ(printer.Notes(), QStringList{"Get_Member_Result_Print_EZA"});
+    EXPECT_TRUE(tfAdultMemberState);
+    EXPECT_EQ(MeasureInfo_Weight.low_limit, 0);
+    // age 17 clears the flag, 18 sets it
+    for (const auto& [age, adult] : {std::pair{17, false}, std::pair{18, true}}) {
+        addMeasure(member, "E461", QString("2024-06-%1").arg(age), "10:00:00", with(validRow(), {{"age", age}}));
+        draw(Get_Member_Result_Print_EZA, 0);
+        EXPECT_EQ(tfAdultMemberState, adult) << age;
+    }
+}
+
+TEST_F(EzaSheet, ExportRunDrawsOnTheExportPictureAndFillsTheRecord) {
+    addMeasure(member, "E461", "2024-05-01", "10:00:00", validRow());
+    tfResultDrawForInterface = true;
+    draw(Get_Member_Result_Print_EZA, 0);
+    EXPECT_TRUE(page1.Notes().isEmpty());
+    EXPECT_EQ(exportPage.Notes().first(), "Get_Member_Result_Print_EZA");
+    EXPECT_EQ(field(EZA_Field::mname), "Kim");
+    EXPECT_EQ(field(EZA_Field::id_number), "E461");
+    EXPECT_EQ(field(EZA_Field::height), "172.4");
+    EXPECT_EQ(field(EZA_Field::weight), "65.3");
+    EXPECT_EQ(field(EZA_Field::weight_low_limit), "56.3");  // the analyser's column wins
+    EXPECT_EQ(field(EZA_Field::std_weight), "66.2");
+    EXPECT_EQ(field(EZA_Field::mbf_low_limit), "8.0");
+    EXPECT_EQ(field(EZA_Field::graph_weight), "65.3");
+    EXPECT_EQ(field(EZA_Field::graph_bmi), "22.0");
+    EXPECT_EQ(field(EZA_Field::graph_pbf), "18.4");
+    EXPECT_EQ(field(EZA_Field::body_type_edema), "Standard");
+    // The printer fills nothing.
+    tfResultDrawForInterface = false;
+    EZA_Data_For_Interface_INIT();
+    draw(Get_Member_Result_Print_EZA, -1);
+    EXPECT_EQ(field(EZA_Field::weight), "");
+    EXPECT_EQ(field(EZA_Field::mname), "");
+}
+
+TEST_F(EzaSheet, MemberHeaderByProcedure) {
+    addMeasure(member, "E461", "2024-05-01", "10:00:00", with(validRow(), {{"weight", 100.0}}));
+    draw(Get_Member_Result_Print_EZA, 0);
+    expectAt(at(page1, "Kim / E461"), 34, 35.5, "name and ID");
+    expectAt(at(page1, "100.0"), 34, 53.5, "weight above 99");
+    draw(Get_Member_Result_Print_EZA, -1);
+    EXPECT_NE(printer.FindText("Kim  /  E461"), nullptr);
+    strMultiCountry = "GERMAN";
+    addMeasure(member, "E461", "2024-05-02", "10:00:00", with(validRow(), {{"weight", 99.9}}));
+    draw(Get_Member_Result_Print_EZA, 0);
+    expectAt(at(page1, "99.9"), 40.2, 53.5, "GERMAN weight below 100");
+    expectAt(at(page1, "172.4"), 38, 47.5, "GERMAN height");
+    // The sex word defaults to the sex code.
+    expectAt(at(page1, "1"), 98, 53.5, "sex word");
+}
+
+TEST_F(EzaSheet, BodyCompositionPlacesAndInvalidRows) {
+    addMeasure(member, "E461", "2024-05-01", "10:00:00", validRow());
+    draw(Get_Member_Result_Print_EZA, 0);
+    expectAt(afterHeader(page1, "65.3"), 13, 77.5, "KOREA weight");  // (11, 76.5) + (2, 1)
+    expectAt(at(page1, "[56.3~76.1]"), 13, 81.5, "weight range");
+    expectAt(at(page1, "66.2"), 44.2, 77.5, "standard weight");
+    expectAt(at(page1, "12.0"), 99.6, 95, "body fat mass");
+    EXPECT_NE(page1.FindText("[8.0~13.2]"), nullptr);
+    EXPECT_FLOAT_EQ(MeasureInfo_BMI.standard, 21.75f);  // midpoint of the analyser's BMI limits
+    // The printer twin draws at the same places; ETC COUNTRY has no offset.
+    draw(Get_Member_Result_Print_EZA, -1);
+    expectAt(afterHeader(printer, "65.3"), 13, 77.5, "printer weight");
+    strMultiCountry = "ETC COUNTRY";
+    draw(Get_Member_Result_Print_EZA, 0);
+    expectAt(afterHeader(page1, "65.3"), 11, 76.5, "ETC COUNTRY weight");
+    // Invalid: limits still filled for the graph, the masses neither drawn nor exported.
+    addMeasure(member, "E461", "2024-05-02", "10:00:00", with(validRow(), {{"pbf_rate", 2.9}}));
+    tfResultDrawForInterface = true;
+    EZA_Data_For_Interface_INIT();  // as the export run does before it draws
+    draw(Get_Member_Result_Print_EZA, 0);
+    EXPECT_EQ(exportPage.FindText("53.3"), nullptr);
+    EXPECT_EQ(field(EZA_Field::lbm_quantity), "");
+    EXPECT_EQ(field(EZA_Field::weight), "65.3");
+    EXPECT_GT(MeasureInfo_SLM.low_limit, 0);
+}
+
+TEST_F(EzaSheet, JapanSheetBeautyWeightAndBmiTables) {
+    strMultiCountry = "JAPAN";
+    addMeasure(member, "E461", "2024-05-01", "10:00:00", with(validRow(), {{"beauty_weight", 58.1}}));
+    draw(Get_Member_Result_Print_EZA461_JPN, 0);
+    expectAt(afterHeader(page1, "65.3"), 13, 77, "weight");
+    expectAt(at(page1, "58.1"), 72.6, 77, "beauty weight");
+    EXPECT_EQ(page1.FindText("10.6"), nullptr);  // no protein
+    EXPECT_EQ(field(EZA_Field::beauty_weight), "58.1");
+    EXPECT_FLOAT_EQ(MeasureInfo_BMI.low_limit, 18.5f);  // the adult column of the table
+    // Without a beauty weight the field keeps what it held.
+    addMeasure(member, "E461", "2024-05-02", "10:00:00", with(validRow(), {{"beauty_weight", 0}}));
+    draw(Get_Member_Result_Print_EZA461_JPN, -1);  // the JAPAN sheet stores on paper too
+    EXPECT_EQ(printer.FindText("Beauty Weight"), nullptr);
+    EXPECT_EQ(field(EZA_Field::beauty_weight), "58.1");
+    EXPECT_EQ(field(EZA_Field::weight), "65.3");
+}
+
+TEST_F(EzaSheet, BodyTypeDotAndThePreviousMeasurementsSquare) {
+    addMeasure(member, "E461", "2024-05-01", "08:00:00", with(validRow(), {{"fat_xy", ":9"}}));
+    addMeasure(member, "E461", "2024-05-02", "09:00:00", with(validRow(), {{"fat_xy", "53"}}));
+    // A later measurement of the same day is never the previous one.
+    addMeasure(member, "E461", "2024-05-02", "18:00:00", with(validRow(), {{"fat_xy", "00"}}));
+    platform::Recordset rs = measures(member);
+    rs.MovePrevious();  // stand on 09:00 as the sheet window's record set up to it would
+    ModResultPrintEZACommon::Picture_Print_Measure_Body_Type_Judge_Table_EZA(rs);
+    const std::vector<CanvasOp> dots = page1.OpsOf(CanvasOp::Ellipse);
+    ASSERT_EQ(dots.size(), 1u);
+    EXPECT_NEAR(dots[0].x1, 162, 1e-4);
+    EXPECT_NEAR(dots[0].y1, 71.55, 1e-4);
+    EXPECT_NEAR(dots[0].x2, 1, 1e-4);
+    const std::vector<CanvasOp> squares = page1.OpsOf(CanvasOp::Box);
+    ASSERT_EQ(squares.size(), 1u);
+    EXPECT_NEAR(squares[0].x1, 189.5, 1e-4);
+    EXPECT_NEAR(squares[0].y1, 47.5, 1e-4);
+    EXPECT_NEAR(squares[0].x2, 192, 1e-4);
+    EXPECT_NEAR(squares[0].y2, 50, 1e-4);
+    EXPECT_EQ(page1.FillStyle(), platform::vbFSTransparent);
+    // The printer's upper band sits 0.3 mm lower.
+    ModResultPrintEZACommonReal::REAL_Picture_Print_Measure_Body_Type_Judge_Table_EZA(rs);
+    ASSERT_EQ(printer.OpsOf(CanvasOp::Box).size(), 1u);
+    EXPECT_NEAR(printer.OpsOf(CanvasOp::Box)[0].y1, 47.8, 1e-4);
+}
+
+TEST_F(EzaSheet, BodyTypeNamesAndEdema) {
+    const struct {
+        QVariant code;
+        int edema;
+        const char* stored;
+        int dots, squares;
+    } cases[] = {
+        {"53", 0, "Standard", 1, 0},  // the member's first measurement: no square
+        {":9", 2, "Obese", 1, 1},
+        {";0", 0, "Athletic", 1, 1},
+        {QVariant(), 0, "Low fat Lo", 1, 1},
+        {"83", 0, "Over weigh", 1, 0},  // the previous one has no code: no square
+        {"53", 3, "", 0, 0},            // edema: its text instead of the marks
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code.toString().toStdString());
+        addMeasure(member, "E461", QString("2024-07-%1").arg(++n, 2, 10, QChar('0')), "10:00:00",
+                   with(validRow(), {{"fat_xy", c.code}, {"bujong_judge", c.edema}}));
+        platform::Recordset rs = measures(member);
+        page1.Clear();
+        ModResultPrintEZACommon::Picture_Print_Measure_Body_Type_Judge_Table_EZA(rs);
+        EXPECT_EQ(field(EZA_Field::body_type_edema), c.stored);
+        EXPECT_EQ(page1.OpsOf(CanvasOp::Ellipse).size(), static_cast<size_t>(c.dots));
+        EXPECT_EQ(page1.OpsOf(CanvasOp::Box).size(), static_cast<size_t>(c.squares));
+    }
+}
+
+TEST_F(EzaSheet, GraphBarsScalesAndExportPercent) {
+    addMeasure(member, "E461", "2024-05-01", "10:00:00", validRow());
+    platform::Recordset rs = measures(member);
+    ModResultPrintEZACommon::Picture_Print_Measure_Body_Composition_EZA(rs);
+    page1.Clear();
+    ModResultPrintEZACommon::Picture_Print_Measure_Graph_EZA(rs);
+    // BMI 22.0 in 18.5 .. 25.0 with the midpoint standard 21.75: just right of the standard knot.
+    const CanvasOp* bmi = page1.FindText("22.0");
+    ASSERT_NE(bmi, nullptr);
+    EXPECT_NEAR(bmi->y1, 164.5, 1e-4);  // 170.5 - 6
+    // Weight scale labels 70 .. 150 from x 39.9, BMI labels from the limits.
+    expectAt(at(page1, " 70"), 39.9f - 1.7f, 153.3, "first weight label");
+    expectAt(at(page1, "12.83"), 38.3, 161.8, "first BMI label");
+    EXPECT_NE(page1.FindText("40.00"), nullptr);
+    EXPECT_EQ(field(EZA_Field::graph_bmi), "22.0");
+    EXPECT_FALSE(field(EZA_Field::graph_bmi_bar).isEmpty());
+    // An invalid measurement: no fat or muscle bars, fields 35 to 38 untouched.
+    EZA_Data_For_Interface_INIT();
+    addMeasure(member, "E461", "2024-05-02", "10:00:00", with(validRow(), {{"pbf_rate", 2.0}}));
+    rs = measures(member);
+    page1.Clear();
+    ModResultPrintEZACommon::Picture_Print_Measure_Graph_EZA(rs);
+    EXPECT_EQ(page1.OpsOf(CanvasOp::FilledBox).size(), 2u + 18u);  // two bars, the weight and BMI ticks
+    EXPECT_EQ(field(EZA_Field::graph_pbf), "");
+}
+
+TEST_F(EzaSheet, ScaleLabelsByRule) {
+    const auto labels = [&](auto draw) {
+        page1.Clear();
+        printer.Clear();
+        draw();
+        QStringList l = page1.Texts();
+        l << printer.Texts();
+        return l;
+    };
+    using namespace ModResultPrintEZACommon;
+    using namespace ModResultPrintEZA461JPN;
+    EXPECT_EQ(labels([] { Graph_Graduation_Mark_Adult_EZA(39.7f, 170, 10, 3, 1); }),
+              QStringList({"10.0", "12.5", "15.0", "17.5", "20.0", "25.0", "30.0", "35.0", "40.0"}));
+    EXPECT_EQ(labels([] { Graph_Graduation_Mark_Adult_EZA(39.7f, 170, 10, 3, 2); }),
+              QStringList({"10.0", "15.0", "20.0", "25.0", "30.0", "35.0", "40.0", "45.0", "50.0"}));
+    EXPECT_EQ(labels([] { Graph_Graduation_Mark_Kids_EZA461_JPN(1, 170, 1, 10); }),
+              QStringList({"4.5", "7.0", "9.5", "12.0", "14.5", "19.5", "24.5", "29.5", "34.5"}));
+    const QString savedBmi = strApplyBMI;
+    strApplyBMI = "EXTERNAL";
+    EXPECT_EQ(labels([] { Graph_Graduation_Mark_BMI_EZA461_JPN(1, 170, 30); }),
+              QStringList({"14.50", "16.50", "18.50", "21.75", "25.00", "27.50", "30.00", "32.50", "35.00"}));
+    EXPECT_EQ(labels([] { Graph_Graduation_Mark_BMI_EZA461_JPN(1, 170, 3); }),
+              QStringList({"-4.00", "-2.00", "0.00", "0.00", "0.00", "2.50", "5.00", "7.50", "10.00"}));
+    // The printed BMI scale sits 0.3 mm right of its table, in JAPAN on it.
+    MeasureInfo_BMI = {10, 18.5f, 21.75f, 25, 40};
+    for (const auto& [country, x] : {std::pair{"KOREA", 38.3}, std::pair{"JAPAN", 38.0}}) {
+        strMultiCountry = country;
+        printer.Clear();
+        ModResultPrintEZACommonReal::REAL_Graph_Graduation_Mark_BMI_EZA(170);
+        expectAt(at(printer, "12.83"), x, 171.3, country);
+    }
+    strApplyBMI = savedBmi;
+}
+
+TEST_F(EzaSheet, JapanWeightNoteAndTheSexWordsFontOnPaper) {
+    strMultiCountry = "JAPAN";
+    addMeasure(member, "E461", "2024-05-01", "10:00:00", with(validRow(), {{"Weight_Mode", QVariant()}}));
+    platform::Recordset rs = measures(member);
+    ModResultPrintEZACommon::Picture_Print_Member_Info_EZA(rs, 0);
+    EXPECT_NE(page1.FindText(QString::fromUtf8("※")), nullptr);  // the mark without a weight mode,
+    EXPECT_EQ(page1.OpsOf(CanvasOp::Text).size(), 7u);             // but no note
+    addMeasure(member, "E461", "2024-05-02", "10:00:00", with(validRow(), {{"Weight_Mode", -1}}));
+    rs = measures(member);
+    page1.Clear();
+    ModResultPrintEZACommon::Picture_Print_Member_Info_EZA(rs, 0);
+    ModResultPrintEZACommonReal::REAL_Picture_Print_Member_Info_EZA(rs, 0);
+    expectAt(at(page1, QString::fromUtf8("※ 体重は入力値です。 ")), 10, 286, "note");
+    // The screen prints the sex word before the note, the printer after it.
+    const CanvasOp* screenSex = page1.FindText("1");
+    const CanvasOp* paperSex = printer.FindText("1");
+    ASSERT_TRUE(screenSex && paperSex);
+    EXPECT_EQ(screenSex->font.size, 10);
+    EXPECT_TRUE(screenSex->font.bold);
+    EXPECT_EQ(paperSex->font.size, 9);
+    EXPECT_FALSE(paperSex->font.bold);
+}
+
+TEST_F(EzaSheet, GraphLayoutsOfGermanyAndTheJapanSheet) {
+    addMeasure(member, "E461", "2024-05-01", "10:00:00", with(validRow(), {{"lbm_graph_percent", 150}, {"age", 19}}));
+    platform::Recordset rs = measures(member);
+    // GERMAN: a lean-mass bar to the scale's end above a thinner muscle bar, both labelled at 7 point.
+    strMultiCountry = "GERMAN";
+    ModResultPrintEZACommon::Picture_Print_Measure_Body_Composition_EZA(rs);
+    page1.Clear();
+    ModResultPrintEZACommon::Picture_Print_Measure_Graph_EZA(rs);
+    const CanvasOp* lean = page1.FindText("150.0");
+    ASSERT_NE(lean, nullptr);
+    expectAt(QPointF(lean->x1, lean->y1), 118 + 1 + 0.8, 186.6 - 6, "lean-mass text");
+    EXPECT_EQ(lean->font.size, 7);
+    bool thinMuscleBar = false;
+    for (const CanvasOp& op : page1.OpsOf(CanvasOp::FilledBox))
+        thinMuscleBar |= std::abs(op.y1 - (189.6 - 6)) < 1e-4 && std::abs(op.y2 - (190.6 - 6)) < 1e-4;
+    EXPECT_TRUE(thinMuscleBar);
+    // JAPAN sheet, age 19: the children's fat scale shifted by 1 (labels 9.0 ... 39.0 for a boy).
+    strMultiCountry = "JAPAN";
+    page1.Clear();
+    ModResultPrintEZA461JPN::Picture_Print_Measure_Graph_EZA461_JPN(rs, 1);
+    expectAt(at(page1, "9.0"), 38.0, 174.8 - 5.3 + 1.3, "first children's fat label");  // fixed x, the row's y
+    EXPECT_NE(page1.FindText("39.0"), nullptr);
+    EXPECT_FALSE(field(EZA_Field::graph_pbf).isEmpty());  // the JAPAN sheet stores on every target
+}
