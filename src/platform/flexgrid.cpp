@@ -478,10 +478,14 @@ bool FlexGrid::setTopRow(int row) {
     if (row < m_fixedRows || row >= Rows()) return false;
     executeDelayedItemsLayout();
     updateGeometries();
-    // Scrolling goes by shown rows: the value counts the rows above that are not hidden.
-    int shownBefore = 0;
-    for (int r = 0; r < row - m_fixedRows; ++r)
-        if (!isRowHidden(r)) ++shownBefore;
+    // Scrolling goes by shown rows: the value counts the rows above that are not
+    // hidden (every row above when none is).
+    int shownBefore = row - m_fixedRows;
+    if (verticalHeader()->hiddenSectionCount() > 0) {
+        shownBefore = 0;
+        for (int r = 0; r < row - m_fixedRows; ++r)
+            if (!isRowHidden(r)) ++shownBefore;
+    }
     verticalScrollBar()->setValue(shownBefore);
     return true;
 }
