@@ -12,6 +12,7 @@
 // Medians are printed with PASS or FAIL; exits with 1 when a target is missed.
 // The trace is off, as on a program whose log switches are off.
 #include "database/database_files.h"
+#include "database/grid_setup.h"
 #include "database/measure_queries.h"
 #include "database/member_queries.h"
 #include "database/settings.h"
@@ -248,6 +249,17 @@ int main(int argc, char** argv) {
                  std::max(300.0, 2 * plainMedian));
     plainModel.clear();
     plain.hide();
+    // After a search the list keeps its index by ID and by name in step while it fills.
+    Grid_Find_Row(grid, 1, "0000000001", Qt::CaseInsensitive);
+    Grid_Find_Row(grid, 3, "Member 1", Qt::CaseInsensitive);
+    std::printf("    the same, the list indexed by ID and name (after a search): median %.1f ms (for information)\n",
+                medianMs(3, [] {
+                    All_GridMemberInfo_Display();
+                    settle();
+                }, [] {
+                    mnuClearAllMemberList_Click();
+                    settle();
+                }));
 
     // (d) The search box's suggestion list.
     QListWidget* list = frmTorvanel.lstSearchContent;

@@ -150,18 +150,21 @@ public:
 
     // ---- lookups over the data rows ----
 
-    const std::vector<int>& rowsWithKey(int col, FlexGrid::Row_Key keyOf, const QString& key) {
+    // The rows whose cell of `col` has `key`, ascending.
+    std::vector<int> rowsWithKey(int col, FlexGrid::Row_Key keyOf, const QString& key) {
         Column_Index* x = nullptr;
         for (Column_Index& i : m_indexes)
             if (i.col == col && i.keyOf == keyOf) x = &i;
         if (!x) {
             m_indexes.push_back({col, keyOf, {}});
             x = &m_indexes.back();
-            for (int r = 0; r < m_rows; ++r) x->add(r, text(r, col));
+            x->build(*this);
         }
-        static const std::vector<int> none;
         const auto it = x->rows.constFind(key);
-        return it == x->rows.constEnd() ? none : it.value();
+        if (it == x->rows.constEnd()) return {};
+        std::vector<int> rows{it->first};
+        rows.insert(rows.end(), it->more.begin(), it->more.end());
+        return rows;
     }
 
     int firstRowWhere(int col, FlexGrid::Row_Test test, int firstRow) {
@@ -213,9 +216,9 @@ public:
         } else {
             for (Column_Index& x : m_indexes)
                 for (auto it = x.rows.begin(); it != x.rows.end();) {
-                    std::vector<int>& v = it.value();
+                    std::vector<int>& v = it->more;
                     v.erase(std::lower_bound(v.begin(), v.end(), rows), v.end());
-                    it = v.empty() ? x.rows.erase(it) : std::next(it);
+                    it = it->first >= rows ? x.rows.erase(it) : std::next(it);
                 }
             for (Row_Hint& h : m_hints) h.from = std::min(h.from, rows);
         }
@@ -287,28 +290,54 @@ public:
 private:
     size_t at(int row, int col) const { return static_cast<size_t>(row) * m_cols + col; }
 
-    // The rows of one column by the key of their text, each list ascending.
+    // The rows of one key, ascending: the first apart, so that a key of one row
+    // (most of them) holds no list of its own.
+    struct Key_Rows {
+        int first = -1;
+        std::vector<int> more;
+    };
+    // The rows of one column by the key of their text.
     struct Column_Index {
         int col;
         FlexGrid::Row_Key keyOf;
-        QHash<QString, std::vector<int>> rows;
+        QHash<QString, Key_Rows> rows;
 
+        void build(const FlexGridModel& m) {
+            rows.clear();
+            rows.reserve(m.m_rows);
+            for (int r = 0; r < m.m_rows; ++r) add(r, m.text(r, col));
+        }
         // Cells whose key is empty (blank rows, mostly) are not indexed.
         void add(int row, const QString& text) {
             const QString key = keyOf(text);
             if (key.isEmpty()) return;
-            std::vector<int>& v = rows[key];
-            v.insert(std::lower_bound(v.begin(), v.end(), row), row);
+            Key_Rows& k = rows[key];
+            if (k.first < 0) {
+                k.first = row;
+            } else if (row < k.first) {
+                k.more.insert(k.more.begin(), k.first);
+                k.first = row;
+            } else {
+                k.more.insert(std::lower_bound(k.more.begin(), k.more.end(), row), row);
+            }
         }
         void remove(int row, const QString& text) {
             const QString key = keyOf(text);
             if (key.isEmpty()) return;
             const auto it = rows.find(key);
             if (it == rows.end()) return;
-            std::vector<int>& v = it.value();
-            const auto at = std::lower_bound(v.begin(), v.end(), row);
-            if (at != v.end() && *at == row) v.erase(at);
-            if (v.empty()) rows.erase(it);
+            Key_Rows& k = it.value();
+            if (k.first == row) {
+                if (k.more.empty()) {
+                    rows.erase(it);
+                    return;
+                }
+                k.first = k.more.front();
+                k.more.erase(k.more.begin());
+                return;
+            }
+            const auto at = std::lower_bound(k.more.begin(), k.more.end(), row);
+            if (at != k.more.end() && *at == row) k.more.erase(at);
         }
         void move(int row, const QString& from, const QString& to) {
             remove(row, from);
@@ -324,10 +353,7 @@ private:
     // Rows moved or every text changed: the indexes are made again (a column once
     // looked up stays indexed, so a refill keeps it in step as it goes).
     void rebuildLookups() {
-        for (Column_Index& x : m_indexes) {
-            x.rows.clear();
-            for (int r = 0; r < m_rows; ++r) x.add(r, text(r, x.col));
-        }
+        for (Column_Index& x : m_indexes) x.build(*this);
         for (Row_Hint& h : m_hints) h.from = 0;
     }
 
@@ -537,7 +563,7 @@ int FlexGrid::FindRowWithKey(int col, Row_Key keyOf, const QString& key, int fir
     }
     // The header row is not indexed: it is looked at here.
     if (firstRow < m_fixedRows && keyOf(m_model->headerText(col)) == key && (!accept || accept(0))) return 0;
-    const std::vector<int>& rows = m_model->rowsWithKey(col, keyOf, key);
+    const std::vector<int> rows = m_model->rowsWithKey(col, keyOf, key);
     const int firstData = std::max(firstRow, m_fixedRows) - m_fixedRows;
     for (auto it = std::lower_bound(rows.begin(), rows.end(), firstData); it != rows.end(); ++it) {
         const int row = *it + m_fixedRows;
