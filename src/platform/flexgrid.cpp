@@ -101,9 +101,11 @@ Qt::Alignment qtAlignment(int alignment, const QString& text) {
 
 }  // namespace
 
-// The grid's texts: the data rows (every row under the header) in one flat
-// rows x columns list, the header texts apart, and the alignment of each
-// column. A cell's alignment follows from its column and text when shown.
+// The grid's texts: the data rows (every row under the header) column by
+// column, the header texts apart, and the alignment of each column. A column
+// whose cells are all empty holds no list (most grids leave many columns
+// empty); the others hold one text for each data row. A cell's alignment
+// follows from its column and text when shown.
 class FlexGridModel : public QAbstractTableModel {
 public:
     explicit FlexGridModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -127,10 +129,19 @@ public:
         return {};
     }
 
-    const QString& text(int row, int col) const { return m_cells[at(row, col)]; }
+    const QString& text(int row, int col) const {
+        static const QString blank;
+        const std::vector<QString>& column = m_columns[col];
+        return column.empty() ? blank : column[row];
+    }
 
     void setText(int row, int col, const QString& text) {
-        QString& cell = m_cells[at(row, col)];
+        std::vector<QString>& column = m_columns[col];
+        if (column.empty()) {
+            if (text.isEmpty()) return;
+            column.resize(m_rows);
+        }
+        QString& cell = column[row];
         if (cell == text) return;
         for (Column_Index& x : m_indexes)
             if (x.col == col) x.move(row, cell, text);
@@ -208,7 +219,8 @@ public:
         else if (rows < m_rows) beginRemoveRows({}, rows, m_rows - 1);
         else return;
         const bool growing = rows > m_rows;
-        m_cells.resize(static_cast<size_t>(rows) * m_cols);
+        for (std::vector<QString>& column : m_columns)
+            if (!column.empty()) column.resize(rows);
         if (growing) {
             for (Column_Index& x : m_indexes)
                 if (!x.keyOf(QString()).isEmpty())
@@ -231,10 +243,7 @@ public:
         else if (cols < m_cols) beginRemoveColumns({}, cols, m_cols - 1);
         else return;
         const bool growing = cols > m_cols;
-        std::vector<QString> cells(static_cast<size_t>(m_rows) * cols);
-        for (int r = 0; r < m_rows; ++r)
-            for (int c = 0; c < std::min(cols, m_cols); ++c) cells[static_cast<size_t>(r) * cols + c] = text(r, c);
-        m_cells.swap(cells);
+        m_columns.resize(cols);
         m_cols = cols;
         std::erase_if(m_indexes, [cols](const Column_Index& x) { return x.col >= cols; });
         std::erase_if(m_hints, [cols](const Row_Hint& h) { return h.col >= cols; });
@@ -248,7 +257,12 @@ public:
     // The header texts become a new first data row, and back.
     void headerToFirstRow() {
         beginInsertRows({}, 0, 0);
-        m_cells.insert(m_cells.begin(), m_headers.begin(), m_headers.end());
+        for (int c = 0; c < m_cols; ++c) {
+            std::vector<QString>& column = m_columns[c];
+            if (column.empty() && m_headers[c].isEmpty()) continue;
+            column.resize(m_rows);
+            column.insert(column.begin(), m_headers[c]);
+        }
         ++m_rows;
         rebuildLookups();
         std::fill(m_headers.begin(), m_headers.end(), QString());
@@ -258,8 +272,11 @@ public:
 
     void firstRowToHeader() {
         beginRemoveRows({}, 0, 0);
-        std::move(m_cells.begin(), m_cells.begin() + m_cols, m_headers.begin());
-        m_cells.erase(m_cells.begin(), m_cells.begin() + m_cols);
+        for (int c = 0; c < m_cols; ++c) {
+            std::vector<QString>& column = m_columns[c];
+            m_headers[c] = column.empty() ? QString() : std::move(column.front());
+            if (!column.empty()) column.erase(column.begin());
+        }
         --m_rows;
         rebuildLookups();
         endRemoveRows();
@@ -267,7 +284,7 @@ public:
     }
 
     void clearTexts() {
-        std::fill(m_cells.begin(), m_cells.end(), QString());
+        for (std::vector<QString>& column : m_columns) column.clear();
         rebuildLookups();
         std::fill(m_headers.begin(), m_headers.end(), QString());
         if (m_cols == 0) return;
@@ -278,17 +295,19 @@ public:
     // Data rows first, first + 1, ... take the rows order[0], order[1], ...
     void reorderRows(int first, const std::vector<int>& order) {
         std::vector<QString> moved;
-        moved.reserve(order.size() * m_cols);
-        for (int source : order)
-            for (int c = 0; c < m_cols; ++c) moved.push_back(std::move(m_cells[at(source, c)]));
-        std::move(moved.begin(), moved.end(), m_cells.begin() + static_cast<std::ptrdiff_t>(at(first, 0)));
+        moved.reserve(order.size());
+        for (std::vector<QString>& column : m_columns) {
+            if (column.empty()) continue;
+            moved.clear();
+            for (int source : order) moved.push_back(std::move(column[source]));
+            std::move(moved.begin(), moved.end(), column.begin() + first);
+        }
         rebuildLookups();
         const int last = first + static_cast<int>(order.size()) - 1;
         emit dataChanged(index(first, 0), index(last, m_cols - 1));
     }
 
 private:
-    size_t at(int row, int col) const { return static_cast<size_t>(row) * m_cols + col; }
 
     // The rows of one key, ascending: the first apart, so that a key of one row
     // (most of them) holds no list of its own.
@@ -358,7 +377,7 @@ private:
     }
 
     int m_rows = 0, m_cols = 0;
-    std::vector<QString> m_cells;
+    std::vector<std::vector<QString>> m_columns;  // each empty (every cell empty) or one text a data row
     std::vector<QString> m_headers;
     std::vector<int> m_headerAlign;  // a Qt alignment, 0 for the header's own
     std::vector<int> m_align;        // runtime alignment numbers
