@@ -1,11 +1,18 @@
-// The main window's member list on a fresh install filled with 100,000
-// members: (a) every member by name into GridMemberInfo ("View All Member
-// List" with the name search), target 1 s; (b) the search box's type-ahead
-// over lstSearchContent holding the 100,000 names, for typed prefixes that
-// match early, in the middle, late and not at all, target 20 ms. Medians are
-// printed with PASS or FAIL; exits with 1 when a target is missed. The trace
-// is off, as on a program whose log switches are off.
+// The main window's member list on a fresh install filled with 100,000 members,
+// the main window shown (offscreen platform) as after the login:
+//  (a) the main window's load with 100,000 members, target 300 ms;
+//  (b) every member by name into GridMemberInfo ("View All Member List" with
+//      the name search), shown, target 300 ms and twice a plain table view of
+//      the same rows and columns read by the same query, timed in turn with it;
+//  (c) the peak memory of the process over one such fill, target 200 MB;
+//  (d) the search box's suggestion list: its refill with the 100,000 names, the
+//      first keystroke after a refill until the list is shown (target 20 ms),
+//      and the type-ahead for typed prefixes that match early, in the middle,
+//      late and not at all (target 20 ms).
+// Medians are printed with PASS or FAIL; exits with 1 when a target is missed.
+// The trace is off, as on a program whose log switches are off.
 #include "database/database_files.h"
+#include "database/grid_setup.h"
 #include "database/measure_queries.h"
 #include "database/member_queries.h"
 #include "database/settings.h"
@@ -19,14 +26,20 @@
 #include "platform/profile.h"
 #include "shell/frm_torvanel.h"
 #include "shell/member_grids.h"
+#include "shell/member_search.h"
 
+#include <QAbstractTableModel>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -41,6 +54,21 @@ void fill() {
     db.CommitTrans();
 }
 
+double elapsedMs(const QElapsedTimer& t) { return static_cast<double>(t.nsecsElapsed()) / 1e6; }
+
+// Processor time of the process in ms: on a shared machine it varies less than
+// the time on the clock.
+double cpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+double median(std::vector<double> ms) {
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
 // The median of `runs` timed runs in ms; `reset` runs untimed before each.
 double medianMs(int runs, const std::function<void()>& body, const std::function<void()>& reset = {}) {
     std::vector<double> ms;
@@ -49,21 +77,82 @@ double medianMs(int runs, const std::function<void()>& body, const std::function
         if (reset) reset();
         t.start();
         body();
-        ms.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+        ms.push_back(elapsedMs(t));
     }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
+    return median(ms);
 }
 
-bool report(const char* what, double median, double target) {
+bool report(const char* what, double median, double target, const char* unit = "ms") {
     const bool ok = median <= target;
-    std::printf("%-52s median %9.3f ms  (target %.0f ms) %s\n", what, median, target, ok ? "PASS" : "FAIL");
+    std::printf("%-58s median %9.3f %s  (target %.0f %s) %s\n", what, median, unit, target, unit, ok ? "PASS" : "FAIL");
     return ok;
+}
+
+// Window events until nothing is pending: the delayed layout and the paint of
+// what changed.
+void settle() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+// The process's peak resident size in MB since the last resetPeak().
+double peakMb() {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    return -1;
+}
+
+bool resetPeak() {
+    QFile refs("/proc/self/clear_refs");
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
+}
+
+// The plain table view the member list is compared with: the same rows and
+// columns as texts in one flat list, each column's alignment fixed.
+class Plain_Model : public QAbstractTableModel {
+public:
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows; }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : cols; }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole) return {};
+        return cells[static_cast<size_t>(index.row()) * cols + index.column()];
+    }
+    void fill(platform::Recordset& rs) {
+        beginResetModel();
+        cells.clear();
+        cols = rs.FieldCount();
+        rows = 0;
+        for (; !rs.IsEOF(); rs.MoveNext(), ++rows)
+            for (int c = 0; c < cols; ++c) cells.push_back(rs.Fields(c).toText().trimmed());
+        endResetModel();
+    }
+    void clear() {
+        beginResetModel();
+        cells = {};
+        rows = 0;
+        endResetModel();
+    }
+
+private:
+    std::vector<QString> cells;
+    int rows = 0, cols = 0;
+};
+
+void plainFill(Plain_Model& model) {
+    Sql_Query q{"SELECT pindex, id_num, member_num, pname, sungbyul, citizen_no, address, email, birthday, tel_num, "
+                "calory, height, hiragana, japen_date, measure_date, measure_time, pmemo, fill_finish_state, weight, "
+                "IsKgLb FROM member_info",
+                {}, "ORDER BY pname", {}};
+    platform::Recordset rs = Open_Filtered_Forward_Recordset(q);
+    model.fill(rs);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     platform::Keep_Heap_For_Reuse();  // as the program does
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -90,34 +179,103 @@ int main(int argc, char** argv) {
     All_Database_Closing();
     if (!Checking_The_DataBase_File() || !All_Database_Openning()) return 2;
     strSelectMachine = "EZA 461";
-    Load_frmTorvanel();
-
     bool ok = true;
+
+    // (a) The load after the login to the window shown; each run closes the last window.
+    std::vector<double> loads;
+    for (int k = 0; k < 5; ++k) {
+        if (QMainWindow* old = frmTorvanel.form) {
+            old->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (!All_Database_Openning()) return 2;  // the window's unload closed them
+        }
+        t.start();
+        Show_frmTorvanel();
+        settle();
+        loads.push_back(elapsedMs(t));
+    }
+    ok &= report("(a) main window load with 100,000 members, shown", median(loads), 300);
+    frmTorvanel_Form_Activate();
+    settle();
+
+    // (c) The peak over the first fill of the list.
+    std::printf("    resident before the fill: %.0f MB\n", peakMb());
+    byteSearchMemberOption = 1;
+    if (resetPeak()) {
+        t.start();
+        All_GridMemberInfo_Display();
+        settle();
+        std::printf("    first fill after the load: %.0f ms (for information)\n", elapsedMs(t));
+        ok &= report("(c) peak resident memory over the fill", peakMb(), 200, "MB");
+    } else {
+        std::printf("(c) the peak cannot be reset here (/proc/self/clear_refs); not measured\n");
+    }
+
+    // (b) Every member, the member list and the plain view timed in turn.
     platform::FlexGrid* grid = frmTorvanel.GridMemberInfo;
     byteSearchMemberOption = 1;
-    const double all = medianMs(5, All_GridMemberInfo_Display, mnuClearAllMemberList_Click);
-    if (grid->TextMatrix(kMembers, 3) != "Member 99999") {
+    Plain_Model plainModel;
+    QTableView plain;
+    plain.setModel(&plainModel);
+    plain.resize(grid->size());
+    plain.show();
+    std::vector<double> listMs, plainMs, listCpu, plainCpu;
+    for (int k = 0; k < 7; ++k) {
+        mnuClearAllMemberList_Click();
+        plainModel.clear();
+        settle();
+        double cpu = cpuMs();
+        t.start();
+        All_GridMemberInfo_Display();
+        settle();
+        listMs.push_back(elapsedMs(t));
+        listCpu.push_back(cpuMs() - cpu);
+        cpu = cpuMs();
+        t.start();
+        plainFill(plainModel);
+        settle();
+        plainMs.push_back(elapsedMs(t));
+        plainCpu.push_back(cpuMs() - cpu);
+    }
+    if (grid->TextMatrix(kMembers, 3) != "Member 99999" || plainModel.rowCount() != kMembers) {
         std::printf("member list not filled as expected (last row \"%s\")\n", qPrintable(grid->TextMatrix(kMembers, 3)));
         return 3;
     }
-    ok &= report("(a) every member by name into GridMemberInfo", all, 1000);
-    const double query = medianMs(5, [] {
-        Sql_Query q{"SELECT * FROM member_info", {}, "ORDER BY pname", {}};
-        Open_Filtered_Recordset(q);
-    });
-    std::printf("    every column of every member read by name, alone: median %.0f ms (for information)\n", query);
+    const double plainMedian = median(plainMs);
+    std::printf("    plain table view of the same rows: median %.1f ms\n", plainMedian);
+    std::printf("    processor time: member list median %.1f ms, plain table view %.1f ms\n", median(listCpu),
+                median(plainCpu));
+    ok &= report("(b) every member by name into GridMemberInfo, shown", median(listMs),
+                 std::max(300.0, 2 * plainMedian));
+    plainModel.clear();
+    plain.hide();
+    // After a search the list keeps its index by ID and by name in step while it fills.
+    Grid_Find_Row(grid, 1, "0000000001", Qt::CaseInsensitive);
+    Grid_Find_Row(grid, 3, "Member 1", Qt::CaseInsensitive);
+    std::printf("    the same, the list indexed by ID and name (after a search): median %.1f ms (for information)\n",
+                medianMs(3, [] {
+                    All_GridMemberInfo_Display();
+                    settle();
+                }, [] {
+                    mnuClearAllMemberList_Click();
+                    settle();
+                }));
 
+    // (d) The search box's suggestion list.
     QListWidget* list = frmTorvanel.lstSearchContent;
-    t.restart();
-    Member_Name_IDNumber_Additem_ListBox_SQL(list, "pname");
-    std::printf("lstSearchContent filled with %d names: %.0f ms (for information)\n", list->count(),
-                static_cast<double>(t.elapsed()));
+    const double refill = medianMs(5, [list] { Search_Option_Data_AddItem_To_ListBox_for_Member(1, list); });
+    std::printf("    lstSearchContent refilled with %d names: median %.0f ms (for information)\n", list->count(),
+                refill);
     list->setProperty("tag", "NS");
-    // The first letter typed after the list was filled reads every entry once.
-    t.restart();
-    Compare_TextBox_And_ListBox_Text("m", list);
-    std::printf("first type-ahead after the fill: %.1f ms (for information)\n",
-                static_cast<double>(t.nsecsElapsed()) / 1e6);
+    // The first letter typed after a refill, until the list is shown.
+    ok &= report("(d) first keystroke after a refill, list shown", medianMs(5, [list] {
+                     Compare_TextBox_And_ListBox_Text("m", list);
+                     settle();
+                 }, [list] {
+                     list->hide();
+                     Search_Option_Data_AddItem_To_ListBox_for_Member(1, list);
+                     settle();
+                 }), 20);
     struct Prefix {
         const char* label;
         const char* typed;
@@ -127,10 +285,12 @@ int main(int argc, char** argv) {
                     {"no entry", "zz"}};
     for (const Prefix& p : prefixes) {
         const QString typed = p.typed;
-        const double median = medianMs(21, [&] { Compare_TextBox_And_ListBox_Text(typed, list); },
-                                       [&] { list->setCurrentRow(0); });
-        const QString label = QString("(b) type-ahead, ") + p.label + " \"" + p.typed + "\"";
-        ok &= report(qPrintable(label), median, 20);
+        const double m = medianMs(21, [&] {
+            Compare_TextBox_And_ListBox_Text(typed, list);
+            settle();
+        }, [&] { list->setCurrentRow(0); });
+        const QString label = QString("(d) type-ahead, ") + p.label + " \"" + p.typed + "\"";
+        ok &= report(qPrintable(label), m, 20);
     }
     std::printf("\n%s\n", ok ? "PASS" : "FAIL");
     return ok ? 0 : 1;

@@ -191,6 +191,11 @@ Recordset Open_Filtered_Forward_Recordset(Sql_Query& query) {
 }
 
 int Filtered_Row_Count(Sql_Query query) {
+    // An order alone does not change the count: the rows are counted unsorted.
+    const QString tail = query.tail.trimmed();
+    if (tail.startsWith(QLatin1String("ORDER BY"), Qt::CaseInsensitive) &&
+        !tail.contains(QLatin1String("LIMIT"), Qt::CaseInsensitive) && !tail.contains('?'))
+        query.tail.clear();
     query = Apply_ISKGLB_Filter(query);
     const QString sql = "SELECT COUNT(*) FROM (" + query.Text() + ")";
     return objTodayMeasureDB.OpenRecordset(sql, query.params).Fields(0).toInt();

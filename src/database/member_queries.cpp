@@ -107,6 +107,7 @@ struct Fill_Memo {
     QHash<QDate, int16_t> ages;
     QHash<QDate, QString> dates;
     QHash<QTime, QString> times;
+    QHash<float, QString> reals;
 
     DbValue field(const char* name) {
         auto it = fields.constFind(name);
@@ -134,13 +135,19 @@ struct Fill_Memo {
     QString time(const QTime& t) {
         return remembered(times, t, [&] { return platform::vbFormatTime(t, strTimeFormatFixed); });
     }
+    // valueText, with the texts of SINGLE values (heights, weights) remembered.
+    QString text(const DbValue& v) {
+        if (v.type() != DbValue::Real) return valueText(v);
+        const float f = v.toSingle();
+        return remembered(reals, f, [&] { return platform::vbCStr(f); });
+    }
 };
 
 void writeCell(FlexGrid* grid, int row, const Recordset& rs, const Member_Grid_Cell& cell, Fill_Memo* memo) {
     const DbValue v = memo ? memo->field(cell.field) : rs.Fields(cell.field);
     QString text;
     switch (cell.kind) {
-    case Cell::Text: text = valueText(v); break;
+    case Cell::Text: text = memo ? memo->text(v) : valueText(v); break;
     case Cell::Sex:
         if (v.IsNull()) return;
         text = genderCaption(isMaleCode(v) ? 0 : 1);
@@ -213,9 +220,10 @@ void rowHeights(FlexGrid* grid, int from) {
 
 // Every record from the first into rows 1, 2, ..., the grid growing with rows of
 // 383 twips where it is too short; it ends with one row for each record when it
-// had fewer. A forward-only record set gives its rows as it goes: the grid then
-// grows in steps and is cut back to the rows written.
-void writeAllRows(Recordset& rs, FlexGrid* grid, const Member_Grid_Writer& writer) {
+// had fewer. A forward-only record set gives its rows as it goes: the grid is
+// made `expected` rows long at once (grown in steps past that) and cut back to
+// the rows written.
+void writeAllRows(Recordset& rs, FlexGrid* grid, const Member_Grid_Writer& writer, int expected = 0) {
     const auto step = [&](const std::function<void()>& f) {
         if (writer.recordErrors) return Recorded_Step(writer.name, f);
         f();
@@ -227,8 +235,9 @@ void writeAllRows(Recordset& rs, FlexGrid* grid, const Member_Grid_Writer& write
     const Member_Row_Plan plan = memberRowPlan(writer);
     const platform::FlexGrid::Held_Writes held(grid);
     const int rowsBefore = grid->Rows();
-    if (!rs.IsForwardOnly() && rowsBefore < rs.RecordCount() + 1) {
-        grid->setRows(rs.RecordCount() + 1);
+    const int records = rs.IsForwardOnly() ? expected : rs.RecordCount();
+    if (rowsBefore < records + 1) {
+        grid->setRows(records + 1);
         rowHeights(grid, rowsBefore);
     }
     int row = 1;
@@ -330,13 +339,13 @@ void Display_Grid_Member_Info(FlexGrid* grid, int32_t lngRow, const Recordset& r
     setBoxText(MemberPanel.txtMemberIndex, valueText(rsMember.Fields("pindex")));
 }
 
-void MemberInfo_Record_Display_To_Grid(Recordset& rsMember, FlexGrid* grid) {
+void MemberInfo_Record_Display_To_Grid(Recordset& rsMember, FlexGrid* grid, int expectedRows) {
     Fill_LogSave("FUNCTIOM", "MemberInfo_Record_Display_To_Grid", 4);
     if (gridFillBusy || !grid) return;
     const Grid_Fill_Guard guard;
     const bool updates = grid->updatesEnabled();
     grid->setUpdatesEnabled(false);
-    writeAllRows(rsMember, grid, kRecordDisplay);
+    writeAllRows(rsMember, grid, kRecordDisplay, expectedRows);
     grid->setUpdatesEnabled(updates);
 }
 

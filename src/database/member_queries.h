@@ -67,8 +67,10 @@ void Display_Grid_Member_Info(platform::FlexGrid* grid, int32_t lngRow, const pl
 // Every record from the first into rows 1, 2, ..., growing the grid one row of
 // 383 twips at a time; the progress bar shows the row number. Column 20 while
 // tfTL520WeightInputFlag is set, and 23. A failing step is recorded and the next
-// one runs. The grid does not repaint while it fills.
-void MemberInfo_Record_Display_To_Grid(platform::Recordset& rsMember, platform::FlexGrid* grid);
+// one runs. The grid does not repaint while it fills. For a forward-only record
+// set, `expectedRows` (its row count, when the caller knows it) makes the grid
+// that long at once instead of growing it in steps.
+void MemberInfo_Record_Display_To_Grid(platform::Recordset& rsMember, platform::FlexGrid* grid, int expectedRows = 0);
 // As the previous, without the TRELLIMAR 520 columns; raises DbError on a failure.
 void MemberInfo_Record_Display_To_Grid_SQL(platform::Recordset& rsMember, platform::FlexGrid* grid);
 // The record set is left after its last row by the last two.

@@ -67,18 +67,21 @@ void removeFilter(QObject* watched, QObject* owner) {
     }
 }
 
-// The type-ahead's keys of one list (each entry trimmed and in upper case),
-// kept until the list's entries change. In a list whose keys ascend, the
-// entries that start with a text follow each other from the first key not
-// below it, so a binary search finds the first; otherwise every key is tried.
+// The type-ahead's keys of one list (each entry trimmed and in upper case).
+// Entries added at the end of the list (a refill after the list was emptied)
+// add their keys as they come; any other change makes the keys again at the
+// next look-up. In a list whose keys ascend, the entries that start with a text
+// follow each other from the first key not below it, so a binary search finds
+// the first; otherwise every key is tried.
 class Type_Ahead_Index : public QObject {
 public:
-    explicit Type_Ahead_Index(QListWidget* list) : QObject(list), m_list(list) {
-        QAbstractItemModel* model = list->model();
-        for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-            connect(model, signal, this, [this] { m_valid = false; });
+    explicit Type_Ahead_Index(QListWidget* list) : QObject(list), m_list(list), m_model(list->model()) {
+        QAbstractItemModel* model = m_model;
+        connect(model, &QAbstractItemModel::rowsInserted, this,
+                [this](const QModelIndex&, int first, int last) { added(first, last); });
+        connect(model, &QAbstractItemModel::rowsRemoved, this, [this] { emptiedOrChanged(); });
         connect(model, &QAbstractItemModel::rowsMoved, this, [this] { m_valid = false; });
-        connect(model, &QAbstractItemModel::modelReset, this, [this] { m_valid = false; });
+        connect(model, &QAbstractItemModel::modelReset, this, [this] { emptiedOrChanged(); });
         connect(model, &QAbstractItemModel::layoutChanged, this, [this] { m_valid = false; });
         connect(model, &QAbstractItemModel::dataChanged, this, [this] { m_valid = false; });
     }
@@ -96,6 +99,24 @@ public:
     }
 
 private:
+    // Read through the model: it also signals while the list is being destroyed.
+    void emptiedOrChanged() {
+        m_valid = m_model->rowCount() == 0;
+        if (!m_valid) return;
+        m_keys.clear();
+        m_ascending = true;
+    }
+    void added(int first, int last) {
+        if (!m_valid || first != m_keys.size()) {
+            m_valid = false;
+            return;
+        }
+        m_keys.reserve(last + 1);
+        for (int i = first; i <= last; ++i) {
+            m_keys.push_back(m_model->index(i, 0).data().toString().trimmed().toUpper());
+            if (i > 0 && m_keys[i] < m_keys[i - 1]) m_ascending = false;
+        }
+    }
     void rebuild() {
         m_keys.clear();
         m_keys.reserve(m_list->count());
@@ -105,6 +126,7 @@ private:
     }
 
     QListWidget* m_list;
+    QAbstractItemModel* m_model;
     QStringList m_keys;
     bool m_ascending = false;
     bool m_valid = false;
@@ -318,6 +340,10 @@ void When_Press_Up_Down_Key_ListBox_SetFocus(QListWidget* list) {
     if (!list || list->isHidden()) return;
     if (list->count() > 0 && list->selectedItems().isEmpty()) list->setCurrentRow(0);
     list->setFocus();
+}
+
+void Keep_Type_Ahead_Keys(QListWidget* list) {
+    if (list) typeAheadIndexOf(list);
 }
 
 void Compare_TextBox_And_ListBox_Text(const QString& searchText, QListWidget* list) {

@@ -92,3 +92,6 @@ void When_Press_Up_Down_Key_ListBox_SetFocus(QListWidget* list);
 // "NS" (its "tag" property) with entries is shown and its first entry that
 // starts with the text (case-blind, both trimmed) is selected.
 void Compare_TextBox_And_ListBox_Text(const QString& searchText, QListWidget* list);
+// Keeps the type-ahead's keys of the list in step from now on, so that the first
+// letter typed after a refill does not read every entry.
+void Keep_Type_Ahead_Keys(QListWidget* list);

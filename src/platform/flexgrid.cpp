@@ -101,9 +101,11 @@ Qt::Alignment qtAlignment(int alignment, const QString& text) {
 
 }  // namespace
 
-// The grid's texts: the data rows (every row under the header) in one flat
-// rows x columns list, the header texts apart, and the alignment of each
-// column. A cell's alignment follows from its column and text when shown.
+// The grid's texts: the data rows (every row under the header) column by
+// column, the header texts apart, and the alignment of each column. A column
+// whose cells are all empty holds no list (most grids leave many columns
+// empty); the others hold one text for each data row. A cell's alignment
+// follows from its column and text when shown.
 class FlexGridModel : public QAbstractTableModel {
 public:
     explicit FlexGridModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -127,10 +129,19 @@ public:
         return {};
     }
 
-    const QString& text(int row, int col) const { return m_cells[at(row, col)]; }
+    const QString& text(int row, int col) const {
+        static const QString blank;
+        const std::vector<QString>& column = m_columns[col];
+        return column.empty() ? blank : column[row];
+    }
 
     void setText(int row, int col, const QString& text) {
-        QString& cell = m_cells[at(row, col)];
+        std::vector<QString>& column = m_columns[col];
+        if (column.empty()) {
+            if (text.isEmpty()) return;
+            column.resize(m_rows);
+        }
+        QString& cell = column[row];
         if (cell == text) return;
         for (Column_Index& x : m_indexes)
             if (x.col == col) x.move(row, cell, text);
@@ -150,18 +161,21 @@ public:
 
     // ---- lookups over the data rows ----
 
-    const std::vector<int>& rowsWithKey(int col, FlexGrid::Row_Key keyOf, const QString& key) {
+    // The rows whose cell of `col` has `key`, ascending.
+    std::vector<int> rowsWithKey(int col, FlexGrid::Row_Key keyOf, const QString& key) {
         Column_Index* x = nullptr;
         for (Column_Index& i : m_indexes)
             if (i.col == col && i.keyOf == keyOf) x = &i;
         if (!x) {
             m_indexes.push_back({col, keyOf, {}});
             x = &m_indexes.back();
-            for (int r = 0; r < m_rows; ++r) x->add(r, text(r, col));
+            x->build(*this);
         }
-        static const std::vector<int> none;
         const auto it = x->rows.constFind(key);
-        return it == x->rows.constEnd() ? none : it.value();
+        if (it == x->rows.constEnd()) return {};
+        std::vector<int> rows{it->first};
+        rows.insert(rows.end(), it->more.begin(), it->more.end());
+        return rows;
     }
 
     int firstRowWhere(int col, FlexGrid::Row_Test test, int firstRow) {
@@ -205,7 +219,8 @@ public:
         else if (rows < m_rows) beginRemoveRows({}, rows, m_rows - 1);
         else return;
         const bool growing = rows > m_rows;
-        m_cells.resize(static_cast<size_t>(rows) * m_cols);
+        for (std::vector<QString>& column : m_columns)
+            if (!column.empty()) column.resize(rows);
         if (growing) {
             for (Column_Index& x : m_indexes)
                 if (!x.keyOf(QString()).isEmpty())
@@ -213,9 +228,9 @@ public:
         } else {
             for (Column_Index& x : m_indexes)
                 for (auto it = x.rows.begin(); it != x.rows.end();) {
-                    std::vector<int>& v = it.value();
+                    std::vector<int>& v = it->more;
                     v.erase(std::lower_bound(v.begin(), v.end(), rows), v.end());
-                    it = v.empty() ? x.rows.erase(it) : std::next(it);
+                    it = it->first >= rows ? x.rows.erase(it) : std::next(it);
                 }
             for (Row_Hint& h : m_hints) h.from = std::min(h.from, rows);
         }
@@ -228,10 +243,7 @@ public:
         else if (cols < m_cols) beginRemoveColumns({}, cols, m_cols - 1);
         else return;
         const bool growing = cols > m_cols;
-        std::vector<QString> cells(static_cast<size_t>(m_rows) * cols);
-        for (int r = 0; r < m_rows; ++r)
-            for (int c = 0; c < std::min(cols, m_cols); ++c) cells[static_cast<size_t>(r) * cols + c] = text(r, c);
-        m_cells.swap(cells);
+        m_columns.resize(cols);
         m_cols = cols;
         std::erase_if(m_indexes, [cols](const Column_Index& x) { return x.col >= cols; });
         std::erase_if(m_hints, [cols](const Row_Hint& h) { return h.col >= cols; });
@@ -245,7 +257,12 @@ public:
     // The header texts become a new first data row, and back.
     void headerToFirstRow() {
         beginInsertRows({}, 0, 0);
-        m_cells.insert(m_cells.begin(), m_headers.begin(), m_headers.end());
+        for (int c = 0; c < m_cols; ++c) {
+            std::vector<QString>& column = m_columns[c];
+            if (column.empty() && m_headers[c].isEmpty()) continue;
+            column.resize(m_rows);
+            column.insert(column.begin(), m_headers[c]);
+        }
         ++m_rows;
         rebuildLookups();
         std::fill(m_headers.begin(), m_headers.end(), QString());
@@ -255,8 +272,11 @@ public:
 
     void firstRowToHeader() {
         beginRemoveRows({}, 0, 0);
-        std::move(m_cells.begin(), m_cells.begin() + m_cols, m_headers.begin());
-        m_cells.erase(m_cells.begin(), m_cells.begin() + m_cols);
+        for (int c = 0; c < m_cols; ++c) {
+            std::vector<QString>& column = m_columns[c];
+            m_headers[c] = column.empty() ? QString() : std::move(column.front());
+            if (!column.empty()) column.erase(column.begin());
+        }
         --m_rows;
         rebuildLookups();
         endRemoveRows();
@@ -264,7 +284,7 @@ public:
     }
 
     void clearTexts() {
-        std::fill(m_cells.begin(), m_cells.end(), QString());
+        for (std::vector<QString>& column : m_columns) column.clear();
         rebuildLookups();
         std::fill(m_headers.begin(), m_headers.end(), QString());
         if (m_cols == 0) return;
@@ -275,40 +295,68 @@ public:
     // Data rows first, first + 1, ... take the rows order[0], order[1], ...
     void reorderRows(int first, const std::vector<int>& order) {
         std::vector<QString> moved;
-        moved.reserve(order.size() * m_cols);
-        for (int source : order)
-            for (int c = 0; c < m_cols; ++c) moved.push_back(std::move(m_cells[at(source, c)]));
-        std::move(moved.begin(), moved.end(), m_cells.begin() + static_cast<std::ptrdiff_t>(at(first, 0)));
+        moved.reserve(order.size());
+        for (std::vector<QString>& column : m_columns) {
+            if (column.empty()) continue;
+            moved.clear();
+            for (int source : order) moved.push_back(std::move(column[source]));
+            std::move(moved.begin(), moved.end(), column.begin() + first);
+        }
         rebuildLookups();
         const int last = first + static_cast<int>(order.size()) - 1;
         emit dataChanged(index(first, 0), index(last, m_cols - 1));
     }
 
 private:
-    size_t at(int row, int col) const { return static_cast<size_t>(row) * m_cols + col; }
 
-    // The rows of one column by the key of their text, each list ascending.
+    // The rows of one key, ascending: the first apart, so that a key of one row
+    // (most of them) holds no list of its own.
+    struct Key_Rows {
+        int first = -1;
+        std::vector<int> more;
+    };
+    // The rows of one column by the key of their text.
     struct Column_Index {
         int col;
         FlexGrid::Row_Key keyOf;
-        QHash<QString, std::vector<int>> rows;
+        QHash<QString, Key_Rows> rows;
 
+        void build(const FlexGridModel& m) {
+            rows.clear();
+            rows.reserve(m.m_rows);
+            for (int r = 0; r < m.m_rows; ++r) add(r, m.text(r, col));
+        }
         // Cells whose key is empty (blank rows, mostly) are not indexed.
         void add(int row, const QString& text) {
             const QString key = keyOf(text);
             if (key.isEmpty()) return;
-            std::vector<int>& v = rows[key];
-            v.insert(std::lower_bound(v.begin(), v.end(), row), row);
+            Key_Rows& k = rows[key];
+            if (k.first < 0) {
+                k.first = row;
+            } else if (row < k.first) {
+                k.more.insert(k.more.begin(), k.first);
+                k.first = row;
+            } else {
+                k.more.insert(std::lower_bound(k.more.begin(), k.more.end(), row), row);
+            }
         }
         void remove(int row, const QString& text) {
             const QString key = keyOf(text);
             if (key.isEmpty()) return;
             const auto it = rows.find(key);
             if (it == rows.end()) return;
-            std::vector<int>& v = it.value();
-            const auto at = std::lower_bound(v.begin(), v.end(), row);
-            if (at != v.end() && *at == row) v.erase(at);
-            if (v.empty()) rows.erase(it);
+            Key_Rows& k = it.value();
+            if (k.first == row) {
+                if (k.more.empty()) {
+                    rows.erase(it);
+                    return;
+                }
+                k.first = k.more.front();
+                k.more.erase(k.more.begin());
+                return;
+            }
+            const auto at = std::lower_bound(k.more.begin(), k.more.end(), row);
+            if (at != k.more.end() && *at == row) k.more.erase(at);
         }
         void move(int row, const QString& from, const QString& to) {
             remove(row, from);
@@ -324,15 +372,12 @@ private:
     // Rows moved or every text changed: the indexes are made again (a column once
     // looked up stays indexed, so a refill keeps it in step as it goes).
     void rebuildLookups() {
-        for (Column_Index& x : m_indexes) {
-            x.rows.clear();
-            for (int r = 0; r < m_rows; ++r) x.add(r, text(r, x.col));
-        }
+        for (Column_Index& x : m_indexes) x.build(*this);
         for (Row_Hint& h : m_hints) h.from = 0;
     }
 
     int m_rows = 0, m_cols = 0;
-    std::vector<QString> m_cells;
+    std::vector<std::vector<QString>> m_columns;  // each empty (every cell empty) or one text a data row
     std::vector<QString> m_headers;
     std::vector<int> m_headerAlign;  // a Qt alignment, 0 for the header's own
     std::vector<int> m_align;        // runtime alignment numbers
@@ -478,10 +523,14 @@ bool FlexGrid::setTopRow(int row) {
     if (row < m_fixedRows || row >= Rows()) return false;
     executeDelayedItemsLayout();
     updateGeometries();
-    // Scrolling goes by shown rows: the value counts the rows above that are not hidden.
-    int shownBefore = 0;
-    for (int r = 0; r < row - m_fixedRows; ++r)
-        if (!isRowHidden(r)) ++shownBefore;
+    // Scrolling goes by shown rows: the value counts the rows above that are not
+    // hidden (every row above when none is).
+    int shownBefore = row - m_fixedRows;
+    if (verticalHeader()->hiddenSectionCount() > 0) {
+        shownBefore = 0;
+        for (int r = 0; r < row - m_fixedRows; ++r)
+            if (!isRowHidden(r)) ++shownBefore;
+    }
     verticalScrollBar()->setValue(shownBefore);
     return true;
 }
@@ -533,7 +582,7 @@ int FlexGrid::FindRowWithKey(int col, Row_Key keyOf, const QString& key, int fir
     }
     // The header row is not indexed: it is looked at here.
     if (firstRow < m_fixedRows && keyOf(m_model->headerText(col)) == key && (!accept || accept(0))) return 0;
-    const std::vector<int>& rows = m_model->rowsWithKey(col, keyOf, key);
+    const std::vector<int> rows = m_model->rowsWithKey(col, keyOf, key);
     const int firstData = std::max(firstRow, m_fixedRows) - m_fixedRows;
     for (auto it = std::lower_bound(rows.begin(), rows.end(), firstData); it != rows.end(); ++it) {
         const int row = *it + m_fixedRows;

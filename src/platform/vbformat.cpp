@@ -23,7 +23,11 @@ const char* const kMonthShortEnglish[] = {"Jan", "Feb", "Mar", "Apr", "May", "Ju
 const char* const kMonthLongEnglish[] = {"January", "February", "March",     "April",   "May",      "June",
                                          "July",    "August",   "September", "October", "November", "December"};
 
-QString twoDigits(int v) { return QString::number(v).rightJustified(2, '0'); }
+QString twoDigits(int v) {
+    if (v < 0 || v > 99) return QString::number(v).rightJustified(2, '0');
+    const QChar digits[2] = {QChar('0' + v / 10), QChar('0' + v % 10)};
+    return QString(digits, 2);
+}
 
 QString monthName(int month, bool longForm) {
     const QString name = QLocale().monthName(month, longForm ? QLocale::LongFormat : QLocale::ShortFormat);
@@ -33,8 +37,9 @@ QString monthName(int month, bool longForm) {
 
 // The AM/PM marker at position i of the lower-cased format: its length, 0 when none.
 qsizetype ampmTokenAt(const QString& lower, qsizetype i) {
-    if (lower.mid(i, 5) == QLatin1String("am/pm")) return 5;
-    if (lower.mid(i, 3) == QLatin1String("a/p")) return 3;
+    const QStringView rest = QStringView(lower).mid(i);
+    if (rest.startsWith(QLatin1String("am/pm"))) return 5;
+    if (rest.startsWith(QLatin1String("a/p"))) return 3;
     return 0;
 }
 
@@ -352,12 +357,13 @@ QString formatDateTime(const QDate& d, const QTime& t, const QString& format) {
     const QString f = format.toLower();
     const bool twelveHour = hasAmPm(f);
     QString out;
+    out.reserve(f.size() + 8);
     bool afterHour = false;
     qsizetype i = 0;
     while (i < f.size()) {
         if (const qsizetype n = ampmTokenAt(f, i)) {
             const bool pm = t.hour() >= 12;
-            out += n == 5 ? format.mid(pm ? i + 3 : i, 2) : format.mid(pm ? i + 2 : i, 1);
+            out += n == 5 ? QStringView(format).mid(pm ? i + 3 : i, 2) : QStringView(format).mid(pm ? i + 2 : i, 1);
             i += n;
             continue;
         }
@@ -401,7 +407,7 @@ QString formatDateTime(const QDate& d, const QTime& t, const QString& format) {
             break;
         default:
             // Separators keep an hour token's hold on a following "mm".
-            out += format.mid(i, run);
+            out += QStringView(format).mid(i, run);
             break;
         }
         i += run;

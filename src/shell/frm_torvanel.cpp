@@ -23,6 +23,7 @@
 #include "foundation/machine_state.h"
 #include "foundation/main_form.h"
 #include "foundation/model_lists.h"
+#include "foundation/window_helpers.h"
 #include "foundation/progress.h"
 #include "interface/interface_state.h"
 #include "interface/member_file_poll.h"
@@ -785,6 +786,10 @@ void FrmTorvanelWindow::makeControls() {
     // Search and member-panel drop-down lists, over everything else.
     f.lstSearchContent = make<QListWidget>(c, "lstSearchContent", 4710, 1635, 2445, 1500);
     for (QListWidget* list : {f.lstSearchContent, f.lstMemberIDNumber, f.lstMemberName}) {
+        // Every entry is one line of the list's font: the list is laid out
+        // without measuring each of its (up to a hundred thousand) entries.
+        list->setUniformItemSizes(true);
+        Keep_Type_Ahead_Keys(list);
         list->hide();
         list->raise();
     }

@@ -73,7 +73,7 @@ void fillMemberList(Sql_Query query) {
         rs = Open_Filtered_Forward_Recordset(query);
         if (!rs.IsEOF()) {
             Global_ProgressBar_Appear(count + 1);
-            MemberInfo_Record_Display_To_Grid(rs, grid);
+            MemberInfo_Record_Display_To_Grid(rs, grid, count);
             Global_ProgressBar_Value(count + 1);
             Global_Progressbar_Disappear();
         }

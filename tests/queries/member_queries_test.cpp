@@ -264,6 +264,48 @@ TEST_F(MemberQueries, ListWritersGrowTheGridOneRowAtATime) {
     EXPECT_EQ(bigger->TextMatrix(4, 3), "old");
 }
 
+// A forward-only record set with the caller's row count: the grid is made that
+// long at once and ends with one row for each record whatever the count said.
+TEST_F(MemberQueries, ListWriterTakesTheExpectedRowsOfAForwardRecordSet) {
+    for (const char* id : {"F1", "F2", "F3"}) addMember({.id = id});
+    struct Case {
+        int gridRows, expected, rowsAfter;
+    } cases[] = {{2, 3, 4}, {2, 10, 4}, {2, 1, 4}, {2, 0, 4}, {7, 10, 7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "grid " << c.gridRows << ", expected " << c.expected);
+        auto grid = memberGrid(c.gridRows);
+        Recordset rs = objTodayMeasureDB.OpenForwardRecordset("SELECT * FROM member_info ORDER BY pindex");
+        MemberInfo_Record_Display_To_Grid(rs, grid.get(), c.expected);
+        EXPECT_EQ(grid->Rows(), c.rowsAfter);
+        for (int r = 1; r <= 3; ++r) {
+            EXPECT_EQ(grid->TextMatrix(r, 1), "F" + QString::number(r));
+            if (r >= c.gridRows) EXPECT_EQ(grid->RowHeight(r), 383);
+        }
+    }
+}
+
+// The count of a query is that of its rows: an order alone is left out of it, a
+// limit is not.
+TEST_F(MemberQueries, RowCountOfAFilteredQuery) {
+    for (const char* id : {"C1", "C2", "C3"}) addMember({.id = id});
+    const struct {
+        const char* where;
+        const char* tail;
+        platform::DbParams params;
+        int count;
+    } cases[] = {
+        {"", "ORDER BY pname", {}, 3},
+        {"", "order by id_num DESC", {}, 3},
+        {"", "ORDER BY pindex LIMIT 2", {}, 2},
+        {"id_num <> ?", "ORDER BY pname", {"C2"}, 2},
+        {"", "ORDER BY pindex LIMIT ?", {1}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tail);
+        EXPECT_EQ(Filtered_Row_Count({"SELECT * FROM member_info", c.where, c.tail, c.params}), c.count);
+    }
+}
+
 TEST_F(MemberQueries, ListWriterRecordsAFailingCellAndGoesOn) {
     addMember({.id = "E1", .sex = "x"});
     addMember({.id = "E2", .sex = "0"});

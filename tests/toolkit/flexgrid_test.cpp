@@ -299,6 +299,9 @@ TEST_F(FlexGridTest, TopRowScrollsAndRowIsVisibleFollows) {
 
     grid.setRowHeight(2, 0);
     EXPECT_FALSE(grid.RowIsVisible(2));  // a row of height 0 is hidden
+    // with a hidden row above, the scrolling still puts the row asked for on top
+    EXPECT_TRUE(grid.setTopRow(20));
+    EXPECT_EQ(grid.TopRow(), 20);
 }
 
 TEST_F(FlexGridTest, LeftColCountsHiddenColumns) {

@@ -276,6 +276,34 @@ TEST_F(WindowHelpersTest, TypeAheadFollowsTheListAfterItChanges) {
     EXPECT_TRUE(list.selectedItems().isEmpty());
 }
 
+// A list whose keys are kept from the start: refills add their keys as they
+// come, and the first match is the one a look at every entry finds.
+TEST_F(WindowHelpersTest, TypeAheadKeysKeptInStepThroughRefills) {
+    QListWidget list;
+    Keep_Type_Ahead_Keys(&list);
+    list.setProperty("tag", "NS");
+    const auto firstMatch = [&](const QString& typed) {
+        Compare_TextBox_And_ListBox_Text(typed, &list);
+        return list.selectedItems().isEmpty() ? -1 : list.currentRow();
+    };
+    list.addItems({"Anna", "Bert"});
+    list.addItems({"Bertha", "Carl"});  // a refill in two parts stays ascending
+    EXPECT_EQ(firstMatch("berth"), 2);
+    list.addItem("Ada");  // appended out of order: every key is tried
+    EXPECT_EQ(firstMatch("ad"), 4);
+    EXPECT_EQ(firstMatch("bert"), 1);
+    list.insertItem(1, "Bea");  // not at the end: the keys are made again
+    EXPECT_EQ(firstMatch("be"), 1);
+    EXPECT_EQ(firstMatch("carl"), 4);
+    list.clear();
+    list.addItems({" dora", "Emil "});
+    EXPECT_EQ(firstMatch("DORA"), 0);
+    EXPECT_EQ(firstMatch("emil"), 1);
+    EXPECT_EQ(firstMatch("anna"), -1);
+    delete list.takeItem(0);
+    EXPECT_EQ(firstMatch("emil"), 0);
+}
+
 TEST_F(WindowHelpersTest, FocusHelpers) {
     QWidget window;
     auto* box = new QLineEdit("12345", &window);
