@@ -11,12 +11,6 @@
 
 namespace ModResultPrintDK2 {
 
-PENDING_SECTION(Picture_Print_Measure_Abdominal_Analysis, Sheet_Page1_Target())
-PENDING_SECTION(Picture_Print_Measure_Prediction_Of_Abdominal_Fat, Sheet_Page1_Target())
-PENDING_SECTION(Picture_Print_Measure_Study_Item, Sheet_Page1_Target())
-PENDING_SECTION(Picture_Print_Measure_Control_target, Sheet_Page1_Target())
-PENDING_SECTION(Picture_Print_Measure_Practical, Sheet_Page1_Target())
-PENDING_SECTION(Picture_Print_Measure_Blood_Data, Sheet_Page1_Target())
 PENDING_SECTION(Picture_Print_Measure_Part_Fat_Judge, Sheet_Page_Canvas(Sheet_Page::Second))
 PENDING_SECTION(Picture_Print_Measure_Body_Balance_Judge, Sheet_Page_Canvas(Sheet_Page::Second))
 PENDING_SECTION(Picture_Print_Measure_Body_Abdominal_fat, Sheet_Page_Canvas(Sheet_Page::Second))
@@ -25,12 +19,6 @@ PENDING_SECTION(Picture_Print_Measure_Body_Abdominal_fat, Sheet_Page_Canvas(Shee
 
 namespace ModResultPrintDK2Real {
 
-PENDING_SECTION(REAL_Picture_Print_Measure_Abdominal_Analysis, Sheet_Printer())
-PENDING_SECTION(REAL_Picture_Print_Measure_Prediction_Of_Abdominal_Fat, Sheet_Printer())
-PENDING_SECTION(REAL_Picture_Print_Measure_Study_Item, Sheet_Printer())
-PENDING_SECTION(REAL_Picture_Print_Measure_Control_target, Sheet_Printer())
-PENDING_SECTION(REAL_Picture_Print_Measure_Practical, Sheet_Printer())
-PENDING_SECTION(REAL_Picture_Print_Measure_Blood_Data, Sheet_Printer())
 PENDING_SECTION(REAL_Picture_Print_Measure_Part_Fat_Judge, Sheet_Printer())
 PENDING_SECTION(REAL_Picture_Print_Measure_Body_Balance_Judge, Sheet_Printer())
 PENDING_SECTION(REAL_Picture_Print_Measure_Body_Abdominal_fat, Sheet_Printer())
