@@ -376,7 +376,7 @@ void practical(const char* name, platform::Canvas& target, platform::Recordset& 
     run.step([&] {
         int shares[4];
         practicalShares(values, shares);
-        target.SetFillStyle(1);
+        target.SetFillStyle(platform::vbFSTransparent);
         const bool color = !printer || tfResultPrintColor;
         double x = 137.3;
         for (int i = 0; i < 4; ++i) {
