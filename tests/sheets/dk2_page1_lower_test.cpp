@@ -12,6 +12,7 @@
 #include "interface/interface_state.h"
 #include "platform/recording_canvas.h"
 #include "platform/vbformat.h"
+#include "sheets/dk2/dk2_entry.h"
 #include "sheets/dk2/dk2_sections.h"
 #include "sheets/engine/normal_limits.h"
 #include "sheets/engine/sheet_state.h"
@@ -552,6 +553,60 @@ TEST_F(Dk2Lower, BloodPressureZeroIsStoredButNotPrinted) {
     draw(REAL_Picture_Print_Measure_Blood_Data, {{"sys", 120}, {"dias", 80}});
     EXPECT_EQ(printer.Texts(), (QStringList{"120", "80"}));
     EXPECT_EQ(field(F::sys), "");
+}
+
+// ---- Export run ----
+
+TEST_F(Dk2Lower, ExportRunFillsTheFieldsOfEveryPanelWhileThePictureKeepsTheChosenOne) {
+    RecordingCanvas exportPage;
+    Sheet_Targets.picMemberResultForInterface = &exportPage;
+    tfResultDrawForInterface = true;
+    tfCheckMakeMeasureJPG = true;
+    tfWaistDisplayState = true;
+    strMultiCountry = "KOREA";
+    Row row{{"sex", "1"},           {"age", 40},          {"height", 175.0},       {"weight", 72.0},
+            {"whr_level", 8},       {"vfa", 80.0},        {"whr_rate", 0.9},       {"mvf_quantity", 2.1},
+            {"msf_quantity", 9.4},  {"mbf_quantity", 15.0}, {"muscle_quantity", 32.0}, {"tbw_quantity", 40.0},
+            {"protein_quantity", 11.0}, {"mineral_quantity", 3.9}, {"mbf_control_value", -35},
+            {"weight_control_value", -20}, {"print_option_ctrl", 1}, {"sys", 120}, {"dias", 80}, {"pulse", 70},
+            {"prp", 8400},          {"waist_measurement", 84.0}};
+    for (const char* side : {"right", "left"})
+        for (const char* kind : {"impedance", "reactance"})
+            for (const char* f : {"1k", "5k", "50k", "250k", "550k", "1m"})
+                row[QString("%1_%2_%3").arg(side, kind, f)] = 400;
+    addMeasure(member, "000123", "2024-06-01", "10:00:00", row);
+    platform::Recordset rs = measures(member);
+    Get_Member_Result_Print(0, rs, 0);
+
+    const FixedFieldRecord& record = DELKARPLUSII_Measure_Data_For_Interface;
+    EXPECT_EQ(record.fieldCount(), 137);
+    // The lower sections' fields: abdominal analysis, then every panel and the blood pressure.
+    std::vector<int> lower;
+    for (int i = static_cast<int>(F::vfa_level); i <= static_cast<int>(F::msf_quantity); ++i) lower.push_back(i);
+    lower.push_back(static_cast<int>(F::waist_measurement));
+    for (int i = static_cast<int>(F::mbf_control); i <= static_cast<int>(F::prp); ++i) lower.push_back(i);
+    for (const int i : lower) EXPECT_NE(record.at(i).trimmed(), "") << record.layout().fields[i].name;
+    EXPECT_EQ(field(F::right_reactance_list), "400,400,400,400,400,400");
+    EXPECT_EQ(field(F::mbf_control), "(-3.5)");
+    EXPECT_EQ(field(F::weight_control), "(-2.0)");
+    EXPECT_EQ(field(F::waist_measurement), "84.0");
+
+    // After the clear only the chosen panel is drawn over the panel's area.
+    const QStringList notes = exportPage.Notes();
+    ASSERT_TRUE(notes.contains("Clear_Control_Item"));
+    EXPECT_EQ(notes.mid(notes.indexOf("Clear_Control_Item")),
+              (QStringList{"Clear_Control_Item", "Picture_Print_Measure_Control_target", "Picture_Print_Measure_Blood_Data"}));
+    bool cleared = false;
+    for (const CanvasOp& op : exportPage.Ops()) {
+        if (op.kind == CanvasOp::Note && op.text == "Clear_Control_Item") cleared = true;
+        if (cleared) EXPECT_NE(op.text, "Freq.");  // no study panel after the clear
+    }
+    // Without the JPEG the picture is not saved and the three panels stay drawn.
+    tfCheckMakeMeasureJPG = false;
+    exportPage.Clear();
+    platform::Recordset again = measures(member);
+    Get_Member_Result_Print(0, again, 0);
+    EXPECT_FALSE(exportPage.Notes().contains("Clear_Control_Item"));
 }
 
 }  // namespace
