@@ -9,6 +9,8 @@
 
 #include <QScrollBar>
 
+#include <span>
+
 namespace {
 
 using kit::Clear_Box;

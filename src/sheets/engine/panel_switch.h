@@ -10,7 +10,6 @@
 #include "platform/canvas.h"
 
 #include <cstdint>
-#include <span>
 
 namespace platform {
 class Recordset;
