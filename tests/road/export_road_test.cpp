@@ -64,10 +64,11 @@ TEST_F(ExportRoadTest, MeasurementLeavesItsTextCsvAndPicture) {
     ASSERT_TRUE(waitFor([&] { return exportedAll({base}); }, 8000)) << files().join(" ").toStdString();
     EXPECT_EQ(QImage(Install_Folder("INTERFACE/INTERFACE WRITE") + base + ".JPG").size(), QSize(794, 1123));
     const QByteArray text = read(base + ".TXT");
-    // The DELKAR DORE II line: 137 values (the member fields are not drawn yet, so they are empty).
-    EXPECT_EQ(text.count(','), 136);
+    // The DELKAR DORE II line: 137 values, and 24 commas inside the study panel's
+    // five impedance lists.
+    EXPECT_EQ(text.count(','), 136 + 24);
     EXPECT_TRUE(text.endsWith("\r\n"));
-    EXPECT_EQ(read(base + ".CSV").count(','), 136);
+    EXPECT_EQ(read(base + ".CSV").count(','), 136 + 24);
 
     // In KOREA the text file is the fixed 5,000-byte block.
     strMultiCountry = "KOREA";
@@ -92,7 +93,8 @@ TEST_F(ExportRoadTest, TenMeasurementsBackToBackGiveTenCompleteSets) {
         const QByteArray text = read(b + ".TXT");
         // One complete line each: no run wrote into another's file.
         EXPECT_EQ(text.count("\r\n"), 1) << b.toStdString();
-        EXPECT_EQ(text.count(','), 136) << b.toStdString();
+        // 137 fields, and 24 commas inside the study panel's five impedance lists.
+        EXPECT_EQ(text.count(','), 136 + 24) << b.toStdString();
         EXPECT_FALSE(QImage(Install_Folder("INTERFACE/INTERFACE WRITE") + b + ".JPG").isNull()) << b.toStdString();
     }
 }
