@@ -368,9 +368,13 @@ void practical(const char* name, platform::Canvas& target, platform::Recordset& 
             const QString lowText = platform::vbFormat(low, "#0.0"), topText = platform::vbFormat(top, "#0.0");
             printAt(target, part.x, 250, practicalText(part.label) + ":" + value);
             printAt(target, part.x, 253, "[" + lowText + "-" + topText + "]");
+            // The value's field is followed by its low and its top limit.
             setField(record, part.valueField, value);
-            const int index = static_cast<int>(part.valueField);
-            if (record) record->setAt(index + 1, lowText), record->setAt(index + 2, topText);
+            if (record) {
+                const int index = static_cast<int>(part.valueField);
+                record->setAt(index + 1, lowText);
+                record->setAt(index + 2, topText);
+            }
         });
     }
     run.step([&] {
