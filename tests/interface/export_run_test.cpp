@@ -53,6 +53,10 @@ protected:
     double memberIndex = 0;
 };
 
+// The commas of a DELKAR DORE II line: between its 137 fields only; the study
+// panel's five impedance lists carry "|" in place of theirs.
+constexpr int kDk2LineCommas = 136;
+
 }  // namespace
 
 TEST_F(ExportRunTest, SwitchesOnLeaveTheTextCsvAndPicture) {
@@ -62,8 +66,8 @@ TEST_F(ExportRunTest, SwitchesOnLeaveTheTextCsvAndPicture) {
     EXPECT_EQ(picture.size(), QSize(platform::kA4PixelWidth, platform::kA4PixelHeight));
     const QByteArray text = readWritten(kBase + ".TXT");
     EXPECT_TRUE(text.endsWith("\r\n"));
-    EXPECT_EQ(text.count(','), 136) << text.toStdString();
-    EXPECT_EQ(readWritten(kBase + ".CSV").count(','), 136);
+    EXPECT_EQ(text.count(','), kDk2LineCommas) << text.toStdString();
+    EXPECT_EQ(readWritten(kBase + ".CSV").count(','), kDk2LineCommas);
     EXPECT_TRUE(platform::msgboxShown().empty());
 
     // Each switch on its own, and the daily file with them.
@@ -110,7 +114,7 @@ TEST_F(ExportRunTest, KoreaWritesFixedBlocksWithoutLineEnds) {
         const QByteArray block = readWritten(name);
         EXPECT_EQ(block.size(), 5000) << name.toStdString();
         EXPECT_FALSE(block.contains("\r\n")) << name.toStdString();
-        EXPECT_EQ(block.count(','), 136) << name.toStdString();  // the line, then blanks
+        EXPECT_EQ(block.count(','), kDk2LineCommas) << name.toStdString();  // the line, then blanks
         EXPECT_TRUE(block.endsWith(' ')) << name.toStdString();
     }
     // The daily file still gets its lines.

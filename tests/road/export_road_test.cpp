@@ -66,7 +66,7 @@ TEST_F(ExportRoadTest, MeasurementLeavesItsTextCsvAndPicture) {
     ASSERT_TRUE(waitFor([&] { return exportedAll({base}); }, 8000)) << files().join(" ").toStdString();
     EXPECT_EQ(QImage(Install_Folder("INTERFACE/INTERFACE WRITE") + base + ".JPG").size(), QSize(794, 1123));
     const QByteArray text = read(base + ".TXT");
-    // The DELKAR DORE II line: 137 values.
+    // The DELKAR DORE II line: 137 values; the impedance lists carry bars, not commas.
     EXPECT_EQ(text.count(','), 136);
     EXPECT_TRUE(text.endsWith("\r\n"));
     EXPECT_EQ(read(base + ".CSV").count(','), 136);
@@ -94,6 +94,7 @@ TEST_F(ExportRoadTest, TenMeasurementsBackToBackGiveTenCompleteSets) {
         const QByteArray text = read(b + ".TXT");
         // One complete line each: no run wrote into another's file.
         EXPECT_EQ(text.count("\r\n"), 1) << b.toStdString();
+        // 137 fields.
         EXPECT_EQ(text.count(','), 136) << b.toStdString();
         EXPECT_FALSE(QImage(Install_Folder("INTERFACE/INTERFACE WRITE") + b + ".JPG").isNull()) << b.toStdString();
     }

@@ -95,10 +95,12 @@ TEST_F(Dk2Entry, Page1BlanksTheLimitRecordsAndCallsTheSectionsInOrder) {
                  << "Picture_Print_Measure_Blood_Data";
         EXPECT_EQ(order(page1), expected);
         EXPECT_EQ(page1.FontName(), QString::fromUtf8(c.font));
-        // The sections draw black and grey bars; the JAPAN box is the one white box.
+        // The sections draw black and grey bars; outside the bottom panel (whose
+        // control-target bars have white notches) the JAPAN box is the one white box.
         QStringList whiteBoxes;
         for (const CanvasOp& op : page1.OpsOf(CanvasOp::FilledBox))
-            if (op.color == platform::vbWhite) whiteBoxes << platform::RecordingCanvas::Describe(op);
+            if (op.color == platform::vbWhite && !(op.x1 >= 137 && op.y1 >= 229))
+                whiteBoxes << platform::RecordingCanvas::Describe(op);
         EXPECT_EQ(whiteBoxes, QString(c.country) == "JAPAN" ? QStringList{"FB (110,216)-(122,218) fg=FFFFFF"}
                                                              : QStringList{});
         EXPECT_TRUE(order(exportPage).isEmpty());

@@ -15,6 +15,7 @@
 #include "platform/twips.h"
 #include "sheets/engine/comment_db.h"
 #include "sheets/engine/frm_member_result_page.h"
+#include "sheets/engine/jpeg_save.h"
 #include "sheets/engine/sheet_state.h"
 #include "shell/frm_torvanel.h"
 #include "shell/torvanel_commands.h"
@@ -212,6 +213,49 @@ TEST_F(ResultPageWindow, ScrollingMovesThePage) {
     EXPECT_EQ(f.picMemberResult->y(), -50);  // 750 twips are 50 pixels
     f.vscResultPage->setValue(f.vscResultPage->maximum());
     EXPECT_EQ(f.picMemberResult->y() + f.picMemberResult->height(), f.picBackGround->height());
+}
+
+TEST_F(ResultPageWindow, PanelSwitchClearsThePanelToTheBackgroundsTintAndDrawsTheChosenOne) {
+    open();
+    FrmMemberResultPage_Controls& f = frmMemberResultPage;
+    ASSERT_TRUE(f.optSelectControlDisplayOption[0]->isChecked());  // the row names the study panel
+    f.vscResultPage->setValue(0);
+    f.optSelectControlDisplayOption[2]->setChecked(true);
+    EXPECT_EQ(traced("Clear_Control_Item"), 1);
+    EXPECT_EQ(traced("Picture_Print_Measure_Practical"), 1);
+    EXPECT_EQ(f.vscResultPage->value(), f.vscResultPage->maximum());
+
+    // Where the study panel had its segment values and the practical panel draws
+    // nothing, the page has the tint of the background's ENGLISH field again:
+    // exactly on the picture, and on its JPEG as near as the background's own JPEG.
+    const QImage page = f.picMemberResult->Canvas().Image().convertToFormat(QImage::Format_RGB32);
+    const QRect cleared(719, 972, 41, 33);  // 190-201 mm x 257-266 mm
+    QTemporaryDir folder;
+    const QString jpeg = folder.filePath("page.JPG");
+    ASSERT_TRUE(Save_Image_As_JPG(page, jpeg));
+    const QImage saved = QImage(jpeg).convertToFormat(QImage::Format_RGB32);
+    const QImage background =
+        QImage(Install_Folder("IMAGE") + "DELKAR II MAIN.JPG").convertToFormat(QImage::Format_RGB32);
+    int off = 0, far = 0;
+    for (int y = cleared.top(); y <= cleared.bottom(); ++y)
+        for (int x = cleared.left(); x <= cleared.right(); ++x) {
+            if (page.pixel(x, y) != qRgb(219, 226, 228)) ++off;
+            const QRgb a = saved.pixel(x, y), b = background.pixel(x, y);
+            if (std::abs(qRed(a) - qRed(b)) > 2 || std::abs(qGreen(a) - qGreen(b)) > 2 ||
+                std::abs(qBlue(a) - qBlue(b)) > 2)
+                ++far;
+        }
+    EXPECT_EQ(off, 0);
+    EXPECT_EQ(far, 0);
+
+    // Switching back draws the study panel again; before the window is ready nothing happens.
+    f.optSelectControlDisplayOption[0]->setChecked(true);
+    EXPECT_EQ(traced("Clear_Control_Item"), 2);
+    EXPECT_EQ(traced("Picture_Print_Measure_Study_Item"), 2);
+    tfResultPageReady = false;
+    f.optSelectControlDisplayOption[1]->setChecked(true);
+    EXPECT_EQ(traced("Clear_Control_Item"), 2);
+    tfResultPageReady = true;
 }
 
 TEST_F(ResultPageWindow, SavePanelWritesThePageOfTheCurrentTabAsJpeg) {

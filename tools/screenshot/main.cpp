@@ -3,7 +3,7 @@
 //
 //   xvfb-run -a -s "-screen 0 1280x1024x24" torvanel-screenshot --out sheet.png \
 //       [--model "DELKAR DORE II"] [--country ENGLISH] [--tab 0] [--save-panel] [--logo]
-//       [--value mbf_quantity=200 ...] [--scroll 50] [--blood-settings]
+//       [--value mbf_quantity=200 ...] [--scroll 50] [--blood-settings] [--page-out page.png]
 //
 // A fresh installation is made in a temporary folder with the model and country
 // chosen; the program starts as usual (login with the default user), the member
@@ -30,6 +30,7 @@
 #include "platform/dao.h"
 #include "platform/flexgrid.h"
 #include "platform/paths.h"
+#include "platform/picture_box.h"
 #include "sheets/engine/frm_member_result_page.h"
 #include "sheets/engine/result_real_print.h"
 #include "sheets/engine/sheet_state.h"
@@ -212,6 +213,7 @@ int main(int argc, char** argv) {
     parser.addOption({"logo", "Draw a logo in the logo editor and send it instead."});
     parser.addOption({"blood-settings", "Show the blood-pressure monitor settings window instead."});
     parser.addOption({"print-pdf", "After the picture, print the sheet from its window into this PDF file.", "file"});
+    parser.addOption({"page-out", "Also write the whole picture of the shown tab's page.", "file"});
     parser.addOption({"program-dir", "Program folder (Language.ini, DATAFILE).", "dir", TORVANEL_PROGRAM_FILES});
     parser.process(app);
     if (!parser.isSet("out")) parser.showHelp(2);
@@ -334,6 +336,7 @@ int main(int argc, char** argv) {
     const bool savePanel = parser.isSet("save-panel");
     const int scroll = parser.value("scroll").toInt();
     const QString printPdf = parser.value("print-pdf");
+    const QString pageOut = parser.value("page-out");
     waitThen("the measurement", [&] {  // stored: choose the member, press RESULT PAGE
         if (!measurementSaved()) return false;
         QTimer::singleShot(0, [] {
@@ -345,7 +348,7 @@ int main(int argc, char** argv) {
             imgShortButton_Click(3);  // modal until the picture is taken
             QCoreApplication::exit(0);
         });
-        waitThen("the sheet window", [&, tab, savePanel, scroll, printPdf] {
+        waitThen("the sheet window", [&, tab, savePanel, scroll, printPdf, pageOut] {
             FrmMemberResultPage_Controls& f = frmMemberResultPage;
             if (!tfResultPageReady || !f.form) return false;
             f.sstabMemberResultPage->setCurrentIndex(tab);
@@ -354,6 +357,11 @@ int main(int argc, char** argv) {
             if (tab >= 0 && tab < 4) bars[tab]->setValue(bars[tab]->maximum() * scroll / 100);
             if (savePanel) FrmMemberResultPage::lblSaveJpgFile_Click();
             QTimer::singleShot(300, [&, printPdf] {
+            const std::array<platform::PictureBox*, 4> pages{f.picMemberResult, f.picMemberResultSecond,
+                                                            f.picMemberResultThird, f.picLifeCorderResult};
+            if (!pageOut.isEmpty() && tab >= 0 && tab < 4 && !pages[tab]->Canvas().Image().save(pageOut))
+                std::fprintf(stderr, "torvanel-screenshot: cannot write %s\n", qPrintable(pageOut));
+            QTimer::singleShot(300, [&] {
                 const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
                 if (!screen.save(out)) std::fprintf(stderr, "torvanel-screenshot: cannot write %s\n", qPrintable(out));
                 if (!printPdf.isEmpty()) {  // the window's Print, the printer dialog answered with a PDF file

@@ -1,8 +1,112 @@
 #include "sheets/engine/panel_switch.h"
 
+#include "database/settings.h"
+#include "platform/dao.h"
+#include "sheets/dk2/dk2_sections.h"
+#include "sheets/engine/frm_member_result_page.h"
 #include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_state.h"
 
-void optSelectControlDisplayOption_Click(int16_t) { kit::SectionRun run("optSelectControlDisplayOption_Click"); }
+#include <QScrollBar>
 
-void Clear_Control_Item() { kit::SectionRun run("Clear_Control_Item", &Sheet_Page1_Target()); }
+#include <span>
+
+namespace {
+
+using kit::Clear_Box;
+
+// The boxes of a clear routine in one country (null: every country not named before).
+struct Clear_Case {
+    const char* country;
+    std::span<const Clear_Box> boxes;
+};
+
+constexpr Clear_Box kDk2English[] = {{137, 229, 202, 234}, {137, 236, 202, 268.5, platform::vbRGB(219, 226, 228)}};
+constexpr Clear_Box kDk2[] = {{137, 229, 202, 234}, {137, 236, 202, 269, platform::vbRGB(232, 236, 235)}};
+constexpr Clear_Box kDelkar[] = {{126, 215, 207, 225}, {126, 226, 207, 268}};
+constexpr Clear_Box kQalm810Japan[] = {{129, 219, 207, 225.5}, {129, 227, 207, 266}};
+constexpr Clear_Box kQalm810German[] = {{126, 228, 210, 266}};
+constexpr Clear_Box kQalm810[] = {{126, 217, 207, 226}, {126, 228, 207, 268}};
+constexpr Clear_Box kQalm610Korea[] = {{130, 248.2, 200, 269}};
+constexpr Clear_Box kQalm610EnglishJapan[] = {{133, 184.5, 199, 189.3}, {133, 190.7, 205, 212.5}};
+constexpr Clear_Box kQalm610[] = {{133, 190.7, 202, 212.5}};
+constexpr Clear_Box kPyranoJapan[] = {{133, 182, 199, 189.3}};
+constexpr Clear_Box kPyranoEnglish[] = {{144, 159, 204, 164.5}, {133, 165.7, 202, 184}};
+constexpr Clear_Box kPyrano[] = {{133, 190.7, 202, 212.5}};
+constexpr Clear_Box kObru[] = {{138, 238, 203, 266}};
+constexpr Clear_Box kMirda[] = {{138, 238, 203, 265}};
+
+const Clear_Case kClearDk2[] = {{"ENGLISH", kDk2English}, {nullptr, kDk2}};
+const Clear_Case kClearDelkar[] = {{nullptr, kDelkar}};
+const Clear_Case kClearQalm810[] = {{"JAPAN", kQalm810Japan}, {"GERMAN", kQalm810German}, {nullptr, kQalm810}};
+const Clear_Case kClearQalm610[] = {
+    {"KOREA", kQalm610Korea}, {"ENGLISH", kQalm610EnglishJapan}, {"JAPAN", kQalm610EnglishJapan}, {nullptr, kQalm610}};
+const Clear_Case kClearPyrano[] = {{"JAPAN", kPyranoJapan}, {"ENGLISH", kPyranoEnglish}, {nullptr, kPyrano}};
+const Clear_Case kClearObru[] = {{nullptr, kObru}};
+const Clear_Case kClearMirda[] = {{nullptr, kMirda}};
+
+bool matches(const char* country, const QString& current) {
+    return !country || current == QLatin1String(country);
+}
+
+void clearBoxes(const char* name, std::span<const Clear_Case> cases) {
+    platform::Canvas& target = Sheet_Page1_Target();
+    kit::SectionRun run(name, &target);
+    for (const Clear_Case& c : cases)
+        if (matches(c.country, strMultiCountry)) {
+            for (const Clear_Box& b : c.boxes) run.step([&] { target.LineFilledBox(b.x1, b.y1, b.x2, b.y2, b.color); });
+            return;
+        }
+}
+
+using namespace ModResultPrintDK2;
+
+const kit::Panel_Row kPanelRows[] = {
+    {"DELKAR DORE II",
+     nullptr,
+     Clear_Control_Item,
+     {Picture_Print_Measure_Study_Item, Picture_Print_Measure_Control_target, Picture_Print_Measure_Practical}},
+    {"DELKAR DORE",
+     "JAPAN",
+     Clear_Control_Item,
+     {Picture_Print_Measure_Study_Item, Picture_Print_Measure_Control_target, Picture_Print_Measure_Practical}},
+};
+
+}  // namespace
+
+void Clear_Control_Item() { clearBoxes("Clear_Control_Item", kClearDk2); }
+void Clear_Control_Item_DELKAR() { clearBoxes("Clear_Control_Item_DELKAR", kClearDelkar); }
+void Clear_Control_Item_QALM810() { clearBoxes("Clear_Control_Item_QALM810", kClearQalm810); }
+void Clear_Control_Item_QALM610() { clearBoxes("Clear_Control_Item_QALM610", kClearQalm610); }
+void Clear_Control_Item_PYRANO() { clearBoxes("Clear_Control_Item_PYRANO", kClearPyrano); }
+void Clear_Control_Item_OBRU() { clearBoxes("Clear_Control_Item_OBRU", kClearObru); }
+void Clear_Control_Item_MIRDA() { clearBoxes("Clear_Control_Item_MIRDA", kClearMirda); }
+
+namespace kit {
+
+const Panel_Row* Panel_Switch_Row(const QString& model, const QString& country) {
+    const QString key = model.trimmed().toUpper();
+    for (const Panel_Row& row : kPanelRows)
+        if (key == QLatin1String(row.model) && matches(row.country, country)) return &row;
+    return nullptr;
+}
+
+}  // namespace kit
+
+void optSelectControlDisplayOption_Click(int16_t Index) {
+    FrmMemberResultPage_Controls& f = frmMemberResultPage;
+    kit::SectionRun run("optSelectControlDisplayOption_Click", &Sheet_Page1_Target());
+    // Also the click raised while the window selects the stored panel before drawing.
+    if (!tfResultPageReady || !f.rsMemberMeasure.IsOpen()) return;
+    platform::Recordset& rs = f.rsMemberMeasure;
+    run.step([&] { rs.MoveLast(); });
+    const kit::Panel_Row* row = kit::Panel_Switch_Row(strSelectMachine, strMultiCountry);
+    if (row) {
+        run.step(row->clear);
+        if (Index >= 0 && Index <= 2 && row->panels[Index]) run.step([&] { row->panels[Index](rs); });
+    }
+    // Page 1 scrolls to its end, where the panel is.
+    run.step([&] {
+        if (f.vscResultPage) f.vscResultPage->setValue(f.vscResultPage->maximum());
+    });
+}

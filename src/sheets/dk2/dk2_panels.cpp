@@ -1,0 +1,451 @@
+// DELKAR DORE II page 1, bottom right: the three switchable panels (study items,
+// control target, practical) and the blood-pressure block below them, each on
+// the screen (filling its export fields) and on the printer.
+#include "database/settings.h"
+#include "foundation/export_records.h"
+#include "foundation/language_ini.h"
+#include "foundation/measure_records.h"
+#include "foundation/units.h"
+#include "platform/canvas.h"
+#include "platform/dao.h"
+#include "platform/vbformat.h"
+#include "sheets/dk2/dk2_sections.h"
+#include "sheets/engine/graph_scale.h"
+#include "sheets/engine/normal_limits.h"
+#include "sheets/engine/scale_marks.h"
+#include "sheets/engine/section_run.h"
+#include "sheets/engine/sheet_row.h"
+#include "sheets/engine/sheet_state.h"
+
+#include <QStringList>
+
+#include <cmath>
+
+namespace {
+
+using F = DELKARPLUSII_Field;
+
+bool isCountry(const char* country) { return strMultiCountry == QLatin1String(country); }
+
+void printAt(platform::Canvas& target, double x, double y, const QString& text) {
+    target.SetCurrentX(x);
+    target.SetCurrentY(y);
+    target.Print(text);
+}
+
+void setField(FixedFieldRecord* record, F field, const QString& text) {
+    if (record) record->setAt(static_cast<int>(field), text);
+}
+
+float single(const platform::Recordset& rs, const char* column) {
+    return static_cast<float>(kit::Field_Val(rs, column));
+}
+
+// The column rounded through a mask and read back (0 for Null).
+float masked(const platform::Recordset& rs, const char* column, const char* mask) {
+    if (kit::Field_Is_Null(rs, column)) return 0;
+    return static_cast<float>(platform::vbCDbl(platform::vbFormat(single(rs, column), mask)).value_or(0));
+}
+
+// ---- Study items ----
+
+struct Study_Row {
+    const char* label;
+    float labelX, y;
+    const char* columns[6];
+    F field;
+};
+const Study_Row kStudyRows[4] = {
+    {"Rt.Imp.", 138.5f, 240,
+     {"right_impedance_1k", "right_impedance_5k", "right_impedance_50k", "right_impedance_250k",
+      "right_impedance_550k", "right_impedance_1m"},
+     F::right_impedance_list},
+    {"Lt.Imp.", 138.5f, 243,
+     {"left_impedance_1k", "left_impedance_5k", "left_impedance_50k", "left_impedance_250k", "left_impedance_550k",
+      "left_impedance_1m"},
+     F::left_impedance_list},
+    {"Rt.Xc", 139.5f, 251,
+     {"right_reactance_1k", "right_reactance_5k", "right_reactance_50k", "right_reactance_250k",
+      "right_reactance_550k", "right_reactance_1m"},
+     F::right_reactance_list},
+    {"Lt.Xc", 139.5f, 254,
+     {"left_reactance_1k", "left_reactance_5k", "left_reactance_50k", "left_reactance_250k", "left_reactance_550k",
+      "left_reactance_1m"},
+     F::left_reactance_list},
+};
+const char* const kFrequencies[6] = {"1K", "5K", "50K", "250K", "550K", "1M"};
+constexpr float kFrequencyX[6] = {149, 158, 167, 176, 185, 194};
+constexpr float kFrequencyValueX[6] = {148, 157, 166, 175, 184, 193};
+const char* const kSegments[5] = {"R.arm", "L.arm", "R.leg", "L.leg", "Trunk"};
+const char* const kSegmentColumns[5] = {"right_impedance_hand", "left_impedance_hand", "right_impedance_foot",
+                                        "left_impedance_foot", "trunk_impedance"};
+constexpr float kSegmentX[5] = {149, 159, 169, 179, 189};
+
+// A cell: the column's leading number rounded to a 16-bit whole number (0 for Null).
+int16_t cellValue(const platform::Recordset& rs, const char* column) {
+    if (kit::Field_Is_Null(rs, column)) return 0;
+    const std::optional<int16_t> value = platform::vbCInt(platform::vbVal(kit::Field_Text(rs, column)));
+    if (!value) throw kit::SheetError(6, "Overflow");
+    return *value;
+}
+
+// One row of cells, printed and joined into its export list.
+void studyCells(kit::SectionRun& run, platform::Canvas& target, const platform::Recordset& rs,
+                const char* const* columns, const float* xs, int count, float y, F field, FixedFieldRecord* record) {
+    QStringList list;
+    for (int i = 0; i < count; ++i) {
+        int16_t value = 0;
+        run.step([&] { value = cellValue(rs, columns[i]); });
+        run.step([&] { printAt(target, xs[i], y, kit::Printed_Number(value)); });
+        list << QString::number(value);
+    }
+    setField(record, field, list.join(','));
+}
+
+void study(const char* name, platform::Canvas& target, platform::Recordset& rs, bool printer) {
+    kit::SectionRun run(name, &target);
+    if (!kit::Has_Row(rs)) return;
+    FixedFieldRecord* record = printer ? nullptr : &DELKARPLUSII_Measure_Data_For_Interface;
+    const bool english = isCountry("ENGLISH");
+    run.step([&] {
+        target.SetFontSize(10);
+        target.SetFontBold(false);
+        printAt(target, english ? 137 : 140, 229, GetString_ofINI("INI_STUDY_ITEM", "strStudyItemTitle ", QString()));
+    });
+    run.step([&] {
+        target.SetFontSize(printer ? 5 : 7);
+        const double x = printer ? 140 : 137, up = !printer && english ? 0.5 : 0;
+        printAt(target, x, 263.8 - up,
+                kit::Trim_Blanks(GetString_ofINI("INI_STUDY_ITEM", "strStudyItme_DP_DK2_ImpeComment1", QString())));
+        printAt(target, x, 266.5 - up,
+                kit::Trim_Blanks(GetString_ofINI("INI_STUDY_ITEM", "strStudyItme_DP_DK2_ImpeComment2", QString())));
+    });
+    run.step([&] {
+        target.SetFontSize(7);
+        for (const float y : {238.9f, 250.0f, 260.5f}) target.LineFilledBox(139, y, 200.5, y + 0.1f);
+        for (const auto& [top, bottom] : {std::pair{236.f, 245.f}, {247.f, 256.f}, {258.f, 264.f}})
+            target.LineFilledBox(147.5, top, 147.5, bottom);
+    });
+    run.step([&] {
+        printAt(target, 140, 236, "Freq.");
+        printAt(target, 138.5, 240, "Rt.Imp.");
+        printAt(target, 138.5, 243, "Lt.Imp.");
+        printAt(target, 140, 247, "Freq.");
+        printAt(target, 139.5, 251, "Rt.Xc");
+        printAt(target, 139.5, 254, "Lt.Xc");
+        printAt(target, 140.8, 258, "Seg.");
+        printAt(target, 140.8, 261, "Imp.");
+        for (const float y : {236.f, 247.f})
+            for (int i = 0; i < 6; ++i) printAt(target, kFrequencyX[i], y, kFrequencies[i]);
+        for (int i = 0; i < 5; ++i) printAt(target, kSegmentX[i], 258, kSegments[i]);
+    });
+    for (const Study_Row& row : kStudyRows)
+        studyCells(run, target, rs, row.columns, kFrequencyValueX, 6, row.y, row.field, record);
+    studyCells(run, target, rs, kSegmentColumns, kSegmentX, 5, 261, F::segment_impedance_list, record);
+}
+
+// ---- Control target ----
+
+// "(+" or "(-", the amount without its sign, ")".
+QString controlText(float amount, const char* mask) {
+    return (amount < 0 ? "(-" : "(+") + platform::vbFormat(std::fabs(amount), mask) + ")";
+}
+
+// The muscle mass against its range: the distance to the low limit below it,
+// to the standard inside it, the excess over the top limit above it.
+float muscleControl(float m, const MeasureInfo_Limit_Structure& l) {
+    const float difference = m < l.low_limit ? m - l.low_limit : m > l.top_limit ? m - l.top_limit : m - l.standard;
+    return static_cast<float>(platform::vbCDbl(platform::vbFormat(difference, "#0.0")).value_or(0));
+}
+
+void controlFrame(platform::Canvas& target) {
+    const double lines[12][4] = {
+        {140, 236.5, 200, 236.5}, {140, 268, 200, 268}, {140, 236.5, 140, 268}, {200, 236.5, 200, 268},
+        {155, 236.5, 155, 268},   {185, 236.5, 185, 268}, {155, 242.5, 185, 242.5}, {140, 247, 200, 247},
+        {165, 236.5, 165, 247},   {175, 236.5, 175, 247}, {140, 254, 200, 254},     {140, 261, 200, 261},
+    };
+    for (const auto& l : lines) target.Line(l[0], l[1], l[2], l[3]);
+}
+
+void controlHeadings(platform::Canvas& target, bool printer, bool english) {
+    const auto text = [](const char* key) { return GetString_ofINI("INI_CONTROL_TARGET", key, QString()); };
+    target.SetFontSize(english ? 7 : 8);
+    printAt(target, 143.5, 240.23, text("strControlTargetItem"));
+    printAt(target, printer ? 142 : 143.5, 247.7, text("strControlTargetMBF"));
+    printAt(target, 143.4, 254.8, text("strControlTargetMuscle"));
+    printAt(target, printer ? 143.4 : 142.4, 261.7, text("strControlTargetWeight "));
+    printAt(target, printer ? 157.3 : 156.3, 237.98, text("strControlTargetLow"));
+    printAt(target, english ? 165.8 : 167.3, 237.98, text("strControlTargetOptimal"));
+    printAt(target, printer ? 177.3 : 175.3, 237.98, text("strControlTargetUpper"));
+    printAt(target, 188.5, 240.23, text("strControlTargetControl"));
+    const bool china = isCountry("CHINA");
+    const double d = china ? (printer ? -1.2 : -1) : 0;
+    if (china) target.SetFontSize(printer ? 6 : 7);
+    printAt(target, (printer ? 156.64 : 155.34) + d, 243.41, text("strControlTargetFirst"));
+    printAt(target, 166.64 + d, 243.41, text("strControlTargetSecond"));
+    printAt(target, (printer ? 176.64 : 175.04) + d, 243.41, text("strControlTargetFirst"));
+}
+
+struct Control_Bar {
+    float y;
+    F field;
+};
+
+void controlTarget(const char* name, platform::Canvas& target, platform::Recordset& rs, bool printer) {
+    kit::SectionRun run(name, &target);
+    if (!kit::Has_Row(rs)) return;
+    FixedFieldRecord* record = printer ? nullptr : &DELKARPLUSII_Measure_Data_For_Interface;
+    const bool english = isCountry("ENGLISH");
+    float fat = 0, muscle = 0, weight = 0, fatControl = 0, weightControl = 0;
+    float fatLow = 0, fatStandard = 0, fatTop = 0;
+    run.step([&] { fat = masked(rs, "mbf_quantity", "#0.0"); });
+    run.step([&] { muscle = masked(rs, "muscle_quantity", "#0.0"); });
+    run.step([&] { weight = masked(rs, "weight", "#00.0"); });
+    run.step([&] { fatControl = single(rs, "mbf_control_value") / 10; });
+    run.step([&] { weightControl = single(rs, "weight_control_value") / 10; });
+    run.step([&] { fatLow = single(rs, "mbf_low_limit"); });
+    run.step([&] { fatStandard = single(rs, "mbf_standard"); });
+    run.step([&] { fatTop = single(rs, "mbf_top_limit"); });
+
+    run.step([&] {
+        target.SetFontSize(10);
+        target.SetFontBold(false);
+        printAt(target, english ? 137 : 140, 229, GetString_ofINI("INI_CONTROL_TARGET", "strControlTargetTitle", QString()));
+    });
+    run.step([&] { controlFrame(target); });
+    run.step([&] { controlHeadings(target, printer, english); });
+    run.step([&] {
+        target.SetFontSize(7);
+        for (const double y : {251., 258., 265.}) printAt(target, 145.14, y, "(kg)");
+    });
+    run.step([&] {
+        target.SetFontSize(english ? 7 : 8);
+        printAt(target, 188.5, 248, platform::vbFormat(fat, "#0.0"));
+        printAt(target, 188.5, 255, platform::vbFormat(muscle, "#0.0"));
+        printAt(target, 188.5, 262, platform::vbFormat(weight, "#00.0"));
+    });
+    const MeasureInfo_Limit_Structure& slm = MeasureInfo_SLM;
+    run.step([&] {
+        const QString fatText = controlText(fatControl, "#0.0");
+        const QString muscleText = controlText(muscleControl(muscle, slm), "#0.0");
+        const QString weightText = controlText(weightControl, "##0.0");
+        printAt(target, 187.9, 251, fatText);
+        printAt(target, 187.9, 258, muscleText);
+        printAt(target, 187.9, 265, weightText);
+        setField(record, F::mbf_control, fatText);
+        setField(record, F::muscle_control, muscleText);
+        setField(record, F::weight_control, weightText);
+    });
+    run.step([&] {
+        const struct {
+            float value;
+            double x, y;
+            F field;
+        } ranges[] = {
+            {fatLow, 160, 248, F::control_mbf_low_limit},       {fatStandard, 168, 248, F::control_mbf_standard},
+            {fatTop, 176, 248, F::control_mbf_top_limit},       {slm.low_limit, 160, 255, F::control_muscle_low_limit},
+            {slm.standard, 168, 255, F::control_muscle_standard}, {slm.top_limit, 176, 255, F::control_muscle_top_limit},
+        };
+        for (const auto& r : ranges) {
+            const QString text = platform::vbFormat(r.value, "#0.0");
+            printAt(target, r.x, r.y, text);
+            setField(record, r.field, text);
+        }
+        const QString standard = platform::vbFormat(MeasureInfo_Weight.standard, "#00.0");
+        const bool china = isCountry("CHINA");
+        printAt(target, china ? 160 : 163, 262, standard + (china ? QString::fromUtf8(" (标准体重)") : " (STD)"));
+        setField(record, F::control_std_weight, standard);
+    });
+    // The fat bar places the fat mass as a percentage of the standard weight;
+    // without a standard weight that fails and the bar stands at the scale's floor.
+    float fatPercent = 0;
+    run.step([&] {
+        if (MeasureInfo_Weight.standard == 0) throw kit::SheetError(11, "Division by zero");
+        fatPercent = Set_Decimal_Point_Cut_Off(fat / MeasureInfo_Weight.standard * 100, 1);
+    });
+    const MeasureInfo_Weight_Structure& w = MeasureInfo_Weight;
+    const MeasureInfo_Limit_Structure& mbf = MeasureInfo_MBF;
+    const struct {
+        MeasureInfo_Limit_Structure levels;
+        float value, y;
+        F field;
+    } bars[] = {
+        {mbf, fatPercent, 251.5f, F::control_mbf_bar},
+        {slm, muscle, 258.5f, F::control_muscle_bar},
+        {{w.min_limit, w.low_limit, w.standard, w.top_limit, w.max_limit}, weight, 265.5f, F::control_weight_bar},
+    };
+    for (const auto& b : bars)
+        run.step([&] {
+            const MeasureInfo_Limit_Structure& l = b.levels;
+            const float x = Get_Xposition_Measure_Control_Target(l.max_limit, l.top_limit, l.standard, l.low_limit,
+                                                                 l.min_limit, b.value);
+            target.LineFilledBox(155, b.y, x + 58, b.y + 1);
+            setField(record, b.field, QString::number(Graph_Width_Rate_For_Interface(155, 185, x + 58)));
+        });
+    run.step([&] {
+        target.SetForeColor(platform::vbRGB(255, 255, 255));
+        for (const auto& b : bars) {
+            target.LineFilledBox(165, b.y, 165.15, b.y + 1);
+            target.LineFilledBox(175, b.y, 175, b.y + 1);
+        }
+        target.SetForeColor(platform::vbRGB(0, 0, 0));
+    });
+}
+
+// ---- Practical ----
+
+struct Practical_Part {
+    const char* label;
+    const char* item;
+    float x;
+    F valueField, shareField;
+    platform::VbColor color, gray;
+};
+const Practical_Part kPracticalParts[4] = {
+    {"strPracticalTBW", "TBW", 137.3f, F::practical_tbw, F::tbw_share, platform::vbRGB(0, 181, 163),
+     platform::vbRGB(114, 113, 114)},
+    {"strPracticalProtein", "PROTEIN", 154.3f, F::practical_protein, F::protein_share, platform::vbRGB(173, 133, 188),
+     platform::vbRGB(201, 202, 202)},
+    {"strPracticalMineral", "MINERAL", 169.8f, F::practical_mineral, F::mineral_share, platform::vbRGB(241, 93, 90),
+     platform::vbRGB(239, 239, 239)},
+    {"strPracticalMBF", "MBF", 185.3f, F::practical_mbf, F::mbf_share, platform::vbRGB(253, 187, 62),
+     platform::vbRGB(159, 159, 159)},
+};
+constexpr float kPercentWidth = 0.633f;
+
+QString practicalText(const char* key) { return GetString_ofINI("INI_PRACTICAL", key, QString()); }
+
+// The composition shares in whole percent, cut; the fat part takes the rest.
+void practicalShares(const float (&values)[4], int (&shares)[4]) {
+    const float sum = values[0] + values[1] + values[2] + values[3];
+    for (int i = 0; i < 3; ++i) shares[i] = sum == 0 ? 0 : static_cast<int>(std::trunc(values[i] / sum * 100));
+    shares[3] = 100 - shares[0] - shares[1] - shares[2];
+}
+
+void practical(const char* name, platform::Canvas& target, platform::Recordset& rs, bool printer) {
+    kit::SectionRun run(name, &target);
+    if (!kit::Has_Row(rs)) return;
+    FixedFieldRecord* record = printer ? nullptr : &DELKARPLUSII_Measure_Data_For_Interface;
+    QString sex;
+    int16_t age = 0;
+    float weight = 0;
+    QString texts[4];
+    run.step([&] { sex = kit::Field_Text(rs, "sex"); });
+    run.step([&] { age = static_cast<int16_t>(kit::Field_Whole(rs, "age")); });
+    run.step([&] { weight = single(rs, "weight"); });
+    run.step([&] {
+        texts[0] = kit::Field_Is_Null(rs, "tbw_quantity") ? QString()
+                                                         : platform::vbFormat(single(rs, "tbw_quantity"), "#00.0");
+    });
+    const char* const columns[3] = {"protein_quantity", "mineral_quantity", "mbf_quantity"};
+    for (int i = 0; i < 3; ++i) run.step([&] { texts[i + 1] = kit::Field_Text(rs, columns[i]); });
+
+    run.step([&] {
+        target.SetForeColor(platform::vbBlack);
+        target.SetFontSize(9);
+        target.SetFontBold(false);
+        printAt(target, isCountry("ENGLISH") ? 137 : 140, 229, practicalText("strPracticalTitle"));
+        printAt(target, 138.3, 237,
+                practicalText("strPracticalWeight") + "[ " + platform::vbFormat(weight, "##.0") + " ]");
+        printAt(target, 193.3, 237, "[kg]");
+        target.SetFontSize(7);
+    });
+    float values[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        const Practical_Part& part = kPracticalParts[i];
+        run.step([&] {
+            values[i] = static_cast<float>(platform::vbVal(texts[i]));
+            float low = 0, top = 0;
+            if (i == 3 && weight == MeasureInfo_Weight.standard) {
+                low = masked(rs, "mbf_low_limit", "#0.0");
+                top = masked(rs, "mbf_top_limit", "#0.0");
+            } else {
+                const int16_t mass = i == 3 ? -1 : 0;
+                low = Get_Measure_Data_Limit_Value(sex, age, weight, 1, part.item, mass);
+                top = Get_Measure_Data_Limit_Value(sex, age, weight, 3, part.item, mass);
+            }
+            const QString value = platform::vbFormat(texts[i], "#0.0");
+            const QString lowText = platform::vbFormat(low, "#0.0"), topText = platform::vbFormat(top, "#0.0");
+            printAt(target, part.x, 250, practicalText(part.label) + ":" + value);
+            printAt(target, part.x, 253, "[" + lowText + "-" + topText + "]");
+            // The value's field is followed by its low and its top limit.
+            setField(record, part.valueField, value);
+            if (record) {
+                const int index = static_cast<int>(part.valueField);
+                record->setAt(index + 1, lowText);
+                record->setAt(index + 2, topText);
+            }
+        });
+    }
+    run.step([&] {
+        int shares[4];
+        practicalShares(values, shares);
+        target.SetFillStyle(platform::vbFSTransparent);
+        const bool color = !printer || tfResultPrintColor;
+        double x = 137.3;
+        for (int i = 0; i < 4; ++i) {
+            const Practical_Part& part = kPracticalParts[i];
+            const double end = x + kPercentWidth * shares[i];
+            target.LineFilledBox(x, 244, end, 247, color ? part.color : part.gray);
+            target.LineBox(x, 244, end, 247, platform::vbBlack);
+            setField(record, part.shareField, QString::number(shares[i]));
+            x = end;
+        }
+    });
+}
+
+// ---- Blood pressure ----
+
+struct Blood_Value {
+    const char* column;
+    float x, y;
+    F field;
+};
+constexpr Blood_Value kBloodValues[4] = {
+    {"sys", 157, 271, F::sys}, {"pulse", 157, 277, F::pulse}, {"dias", 188.5f, 271, F::dias}, {"prp", 188.5f, 277, F::prp}};
+
+void bloodData(const char* name, platform::Canvas& target, platform::Recordset& rs, bool printer) {
+    kit::SectionRun run(name, &target);
+    if (!kit::Has_Row(rs)) return;
+    FixedFieldRecord* record = printer ? nullptr : &DELKARPLUSII_Measure_Data_For_Interface;
+    target.SetFontSize(8);
+    for (const Blood_Value& v : kBloodValues)
+        run.step([&] {
+            const QString text = kit::Field_Text(rs, v.column);
+            // A reading of 0 (no reading) is kept in the record but not printed.
+            if (platform::vbRound(platform::vbVal(text)) != 0) printAt(target, v.x, v.y, text);
+            setField(record, v.field, text);
+        });
+}
+
+}  // namespace
+
+namespace ModResultPrintDK2 {
+void Picture_Print_Measure_Study_Item(platform::Recordset& rs) {
+    study("Picture_Print_Measure_Study_Item", Sheet_Page1_Target(), rs, false);
+}
+void Picture_Print_Measure_Control_target(platform::Recordset& rs) {
+    controlTarget("Picture_Print_Measure_Control_target", Sheet_Page1_Target(), rs, false);
+}
+void Picture_Print_Measure_Practical(platform::Recordset& rs) {
+    practical("Picture_Print_Measure_Practical", Sheet_Page1_Target(), rs, false);
+}
+void Picture_Print_Measure_Blood_Data(platform::Recordset& rs) {
+    bloodData("Picture_Print_Measure_Blood_Data", Sheet_Page1_Target(), rs, false);
+}
+}  // namespace ModResultPrintDK2
+
+namespace ModResultPrintDK2Real {
+void REAL_Picture_Print_Measure_Study_Item(platform::Recordset& rs) {
+    study("REAL_Picture_Print_Measure_Study_Item", Sheet_Printer(), rs, true);
+}
+void REAL_Picture_Print_Measure_Control_target(platform::Recordset& rs) {
+    controlTarget("REAL_Picture_Print_Measure_Control_target", Sheet_Printer(), rs, true);
+}
+void REAL_Picture_Print_Measure_Practical(platform::Recordset& rs) {
+    practical("REAL_Picture_Print_Measure_Practical", Sheet_Printer(), rs, true);
+}
+void REAL_Picture_Print_Measure_Blood_Data(platform::Recordset& rs) {
+    bloodData("REAL_Picture_Print_Measure_Blood_Data", Sheet_Printer(), rs, true);
+}
+}  // namespace ModResultPrintDK2Real
