@@ -139,5 +139,9 @@ TEST_F(ExportRoadTest, DelkarDoreIILineCarriesTheMeasurement) {
     EXPECT_EQ(japanText.mid(2, 6), head.mid(2));
     EXPECT_EQ(japanText[1], "14:08:00");
     EXPECT_EQ(japanText.mid(135), QStringList({"", "00.0", "1980-05-30"}));
-    EXPECT_EQ(QString::fromLatin1(read(japan + ".CSV")).chopped(2).split(','), japanText);
+    // The CSV line shows the impedance lists' inner commas as "|".
+    QStringList japanCsv = japanText;
+    for (QString& value : japanCsv) value.replace(',', '|');
+    EXPECT_NE(japanCsv, japanText);
+    EXPECT_EQ(QString::fromLatin1(read(japan + ".CSV")).chopped(2).split(','), japanCsv);
 }

@@ -4,6 +4,7 @@
 #include "foundation/folders.h"
 #include "foundation/logs.h"
 #include "platform/msgbox.h"
+#include "platform/profile.h"
 
 #include "database/database_files.h"
 #include "platform/dao.h"
@@ -90,6 +91,13 @@ void InstallFixture::prepareInstall() {
     ASSERT_TRUE(Checking_The_Torvanel_Directory());
     copyDatabaseFiles(prepared, root);
     ASSERT_TRUE(Checking_The_DataBase_File());
+    // The serial ports point at devices that do not exist (opening one fails
+    // silently), so no test opens the machine's own ports or waits on their
+    // locks held by a test running beside it. A test maps the ports it uses.
+    for (int port = 1; port <= 16; ++port)
+        ASSERT_TRUE(platform::profileWriteString(root + "Torvanel.conf", "Torvanel",
+                                                 "Com" + QString::number(port) + "Device",
+                                                 root + "no-serial-port-" + QString::number(port), "CP1252"));
 }
 
 void InstallFixture::traceOn(const QString& categories) {
