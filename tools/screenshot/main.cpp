@@ -356,12 +356,11 @@ int main(int argc, char** argv) {
                                                  f.vscResultLifeCorder};
             if (tab >= 0 && tab < 4) bars[tab]->setValue(bars[tab]->maximum() * scroll / 100);
             if (savePanel) FrmMemberResultPage::lblSaveJpgFile_Click();
-            QTimer::singleShot(300, [&, printPdf] {
             const std::array<platform::PictureBox*, 4> pages{f.picMemberResult, f.picMemberResultSecond,
                                                             f.picMemberResultThird, f.picLifeCorderResult};
             if (!pageOut.isEmpty() && tab >= 0 && tab < 4 && !pages[tab]->Canvas().Image().save(pageOut))
                 std::fprintf(stderr, "torvanel-screenshot: cannot write %s\n", qPrintable(pageOut));
-            QTimer::singleShot(300, [&] {
+            QTimer::singleShot(300, [&, printPdf] {
                 const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
                 if (!screen.save(out)) std::fprintf(stderr, "torvanel-screenshot: cannot write %s\n", qPrintable(out));
                 if (!printPdf.isEmpty()) {  // the window's Print, the printer dialog answered with a PDF file
