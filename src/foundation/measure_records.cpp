@@ -30,6 +30,16 @@ void MeasureInfo_SLM_PART_Arm_Structure_Init() { MeasureInfo_SLM_PART_Arm = {}; 
 void MeasureInfo_SLM_PART_Foot_Structure_Init() { MeasureInfo_SLM_PART_Foot = {}; }
 void MeasureInfo_SLM_PART_Trunk_Structure_Init() { MeasureInfo_SLM_PART_Trunk = {}; }
 
+void MeasureInfo_Sheet_Limits_Init() {
+#define TV_BLANK_LIMIT(item) MeasureInfo_##item##_Structure_Init();
+    TV_LIMIT_ITEMS(TV_BLANK_LIMIT)
+#undef TV_BLANK_LIMIT
+    MeasureInfo_Weight_Structure_Init();
+    MeasureInfo_SLM_PART_Arm_Structure_Init();
+    MeasureInfo_SLM_PART_Foot_Structure_Init();
+    MeasureInfo_SLM_PART_Trunk_Structure_Init();
+}
+
 ELK_Blood_DATA_Record ELK_Blood_DATA;
 
 void ELK_Blood_DATA_Init() { ELK_Blood_DATA = {}; }

@@ -45,7 +45,6 @@ const Model_Range kHeightMinimum[] = {
 };
 
 // Faults of the standard layout by country; JAPAN and ETC COUNTRY read English.
-Country_Texts english(const char* text) { return {text, text, text, text, text}; }
 Country_Texts texts(const char* en, const char* de, const char* ko, const char* zh) { return {en, de, ko, zh, en}; }
 
 const Country_Texts& idEmpty() {

@@ -1,4 +1,5 @@
 #include "analyser_sim.h"
+#include "raw_pty.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -182,28 +183,7 @@ Analyser::~Analyser() {
     if (slave_ >= 0) ::close(slave_);
 }
 
-bool Analyser::open(std::string* error) {
-    auto failed = [&](const char* what) {
-        if (error) *error = std::string(what) + ": " + std::strerror(errno);
-        return false;
-    };
-    master_ = posix_openpt(O_RDWR | O_NOCTTY);
-    if (master_ < 0) return failed("posix_openpt");
-    if (grantpt(master_) != 0 || unlockpt(master_) != 0) return failed("grantpt/unlockpt");
-    const char* name = ptsname(master_);
-    if (!name) return failed("ptsname");
-    slavePath_ = name;
-    // Holding the slave open keeps the terminal alive while the program closes and
-    // reopens its port; raw mode passes every byte unchanged.
-    slave_ = ::open(name, O_RDWR | O_NOCTTY);
-    if (slave_ < 0) return failed("open slave");
-    termios tio{};
-    if (tcgetattr(slave_, &tio) != 0) return failed("tcgetattr");
-    cfmakeraw(&tio);
-    if (tcsetattr(slave_, TCSANOW, &tio) != 0) return failed("tcsetattr");
-    fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
-    return true;
-}
+bool Analyser::open(std::string* error) { return Open_Raw_Pty(master_, slave_, slavePath_, error); }
 
 void Analyser::hangUp() {
     if (master_ >= 0) ::close(master_);

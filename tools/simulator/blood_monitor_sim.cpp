@@ -1,4 +1,5 @@
 #include "blood_monitor_sim.h"
+#include "raw_pty.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -30,27 +31,7 @@ BloodMonitor::~BloodMonitor() {
     if (slave_ >= 0) ::close(slave_);
 }
 
-bool BloodMonitor::open(std::string* error) {
-    auto failed = [&](const char* what) {
-        if (error) *error = std::string(what) + ": " + std::strerror(errno);
-        return false;
-    };
-    master_ = posix_openpt(O_RDWR | O_NOCTTY);
-    if (master_ < 0) return failed("posix_openpt");
-    if (grantpt(master_) != 0 || unlockpt(master_) != 0) return failed("grantpt/unlockpt");
-    const char* name = ptsname(master_);
-    if (!name) return failed("ptsname");
-    slavePath_ = name;
-    // The slave held open keeps the terminal alive while the program reopens its port.
-    slave_ = ::open(name, O_RDWR | O_NOCTTY);
-    if (slave_ < 0) return failed("open slave");
-    termios tio{};
-    if (tcgetattr(slave_, &tio) != 0) return failed("tcgetattr");
-    cfmakeraw(&tio);
-    if (tcsetattr(slave_, TCSANOW, &tio) != 0) return failed("tcsetattr");
-    fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
-    return true;
-}
+bool BloodMonitor::open(std::string* error) { return Open_Raw_Pty(master_, slave_, slavePath_, error); }
 
 void BloodMonitor::write(std::string_view bytes) {
     size_t done = 0;

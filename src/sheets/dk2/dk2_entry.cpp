@@ -82,26 +82,6 @@ struct Page_Run {
     }
 };
 
-void blankLimitRecords() {
-    MeasureInfo_Weight_Structure_Init();
-    MeasureInfo_PROTEIN_Structure_Init();
-    MeasureInfo_MINERAL_Structure_Init();
-    MeasureInfo_TBW_Structure_Init();
-    MeasureInfo_SLM_Structure_Init();
-    MeasureInfo_LBM_Structure_Init();
-    MeasureInfo_BODYFAT_Structure_Init();
-    MeasureInfo_BMI_Structure_Init();
-    MeasureInfo_PBFRATE_Structure_Init();
-    MeasureInfo_MBF_Structure_Init();
-    MeasureInfo_BCM_Structure_Init();
-    MeasureInfo_VFA_Structure_Init();
-    MeasureInfo_WHR_Structure_Init();
-    MeasureInfo_BONESLIM_Structure_Init();
-    MeasureInfo_SLM_PART_Arm_Structure_Init();
-    MeasureInfo_SLM_PART_Foot_Structure_Init();
-    MeasureInfo_SLM_PART_Trunk_Structure_Init();
-}
-
 const Twin& bodyComposition() {
     if (strMultiCountry == QLatin1String("KOREA") || strMultiCountry == QLatin1String("JAPAN"))
         return kBodyComposition;
@@ -190,7 +170,7 @@ void Get_Member_Result_Print(int32_t, platform::Recordset& rsMemberMeasure, int1
     kit::SectionRun run("Get_Member_Result_Print", &target);
     bool logoPresent = false;
     run.step([&] { logoPresent = File_Exist_Check(Sheet_Logo_File_Path()); });
-    run.step(blankLimitRecords);
+    run.step(MeasureInfo_Sheet_Limits_Init);
     if (!kit::Has_Row(rsMemberMeasure)) return;
     run.step([&] { rsMemberMeasure.MoveLast(); });
     run.step([&] {

@@ -71,26 +71,6 @@ constexpr Jpn_Step kJapanSteps[] = {
     {Picture_Print_Body_Fat_Change_EZA461_JPN, When::Always, 100},
 };
 
-void blankLimitRecords() {
-    MeasureInfo_Weight_Structure_Init();
-    MeasureInfo_PROTEIN_Structure_Init();
-    MeasureInfo_MINERAL_Structure_Init();
-    MeasureInfo_TBW_Structure_Init();
-    MeasureInfo_SLM_Structure_Init();
-    MeasureInfo_LBM_Structure_Init();
-    MeasureInfo_BODYFAT_Structure_Init();
-    MeasureInfo_BMI_Structure_Init();
-    MeasureInfo_PBFRATE_Structure_Init();
-    MeasureInfo_MBF_Structure_Init();
-    MeasureInfo_BCM_Structure_Init();
-    MeasureInfo_VFA_Structure_Init();
-    MeasureInfo_WHR_Structure_Init();
-    MeasureInfo_BONESLIM_Structure_Init();
-    MeasureInfo_SLM_PART_Arm_Structure_Init();
-    MeasureInfo_SLM_PART_Foot_Structure_Init();
-    MeasureInfo_SLM_PART_Trunk_Structure_Init();
-}
-
 // One drawing of a sheet on one target, each call a step of the entry's error scope.
 struct Sheet_Run {
     kit::SectionRun& run;
@@ -170,7 +150,7 @@ void edemaBlocks(Sheet_Run& sheet) {
 // The opening both entries share: false when there is no measurement to draw.
 bool open(kit::SectionRun& run, platform::Recordset& rs, bool& logoPresent) {
     run.step([&] { logoPresent = File_Exist_Check(Sheet_Logo_File_Path()); });
-    run.step(blankLimitRecords);
+    run.step(MeasureInfo_Sheet_Limits_Init);
     if (!kit::Has_Row(rs)) return false;
     run.step([&] { rs.MoveLast(); });
     return true;
