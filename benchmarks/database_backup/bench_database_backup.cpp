@@ -82,10 +82,12 @@ public:
     }
     void start(int gapMs) {
         gapMs_ = gapMs;
+        stopping_ = false;
         next_ = Clock::now() + std::chrono::milliseconds(gapMs);
         timer_.start(1);
     }
-    void stop() { timer_.stop(); }
+    // No new measurement is sent; the one on its way is finished (see idle()).
+    void stop() { stopping_ = true; }
     bool idle() const { return state_ == Idle; }
     int sent() const { return sent_; }
     int refused() const { return refused_; }
@@ -94,7 +96,9 @@ public:
 private:
     enum State { Idle, Prefix, Reply };
     void tick() {
-        if (state_ == Idle && Clock::now() >= next_) {
+        if (state_ == Idle && stopping_) {
+            timer_.stop();
+        } else if (state_ == Idle && Clock::now() >= next_) {
             frame_ = analyser_sim::frame(Bench_Record_Text(sim_.model, second_++));
             sim_.write(std::string_view(frame_).substr(0, frame_.size() - 1));
             state_ = Prefix;
@@ -120,6 +124,7 @@ private:
     size_t replies_ = 0;
     Clock::time_point t0_, next_;
     int second_ = 0, gapMs_ = 300, sent_ = 0, refused_ = 0;
+    bool stopping_ = false;
 };
 
 double secondsOf(const std::function<bool()>& run, bool* ok) {
