@@ -238,7 +238,12 @@ int main(int argc, char** argv) {
         QDir(cpTarget).removeRecursively();
         QDir().mkpath(cpTarget);
         cpSeconds.push_back(secondsOf([&] { return QProcess::execute("cp", files + QStringList{cpTarget}) == 0; }, &ok));
-        syncSeconds.push_back(cpSeconds.back() + secondsOf([] { ::sync(); return true; }, &ok));
+        // The copies synced as the backup syncs its own, without what other
+        // programs have written meanwhile.
+        QStringList copies;
+        for (const QString& f : files) copies << cpTarget + QFileInfo(f).fileName();
+        syncSeconds.push_back(cpSeconds.back() +
+                              secondsOf([&] { return QProcess::execute("sync", copies) == 0; }, &ok));
         QDir(cpTarget).removeRecursively();
         ::sync();
 
@@ -265,7 +270,7 @@ int main(int argc, char** argv) {
     const bool latencyMet = p95(sender.ms) <= kLatencyTargetMs;
     std::printf("backup of %d files, %.0f MB (%d members, %d measurements), %d rounds\n",
                 static_cast<int>(files.size()), static_cast<double>(bytes) / 1e6, members, storedAtStart, rounds);
-    std::printf("  cp %.2f s (with sync %.2f s)   backup %.2f s   %.2f x cp  %s\n", cp, median(syncSeconds), backup,
+    std::printf("  cp %.2f s (with a sync of the copies %.2f s)   backup %.2f s   %.2f x cp  %s\n", cp, median(syncSeconds), backup,
                 backup / cp, copyMet ? "within 3 x" : "MISSED 3 x");
     std::printf("  measurement, last byte to reply: usual median %.2f p95 %.2f ms; during the backup (%d) median %.2f "
                 "p95 %.2f max %.2f ms  %s\n",
