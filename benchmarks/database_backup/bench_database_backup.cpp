@@ -2,7 +2,8 @@
 //
 // The database backup of every installed file, with 100,000 members and
 // 1,000,000 measurements in Today_Measure.mdb, against `cp` of the same files
-// (each round times one cp and one backup; the medians are compared), while a
+// (each round times one cp and one backup; the medians are compared; cp with a
+// sync of its copies, as the backup syncs its own, is shown beside), while a
 // DELKAR DORE II analyser on a pseudo-terminal sends a measurement every 300 ms
 // during the backup. Targets: the backup within 3 times the cp, every
 // measurement stored, and from the last byte of a frame to the reply within
@@ -270,8 +271,8 @@ int main(int argc, char** argv) {
     const bool latencyMet = p95(sender.ms) <= kLatencyTargetMs;
     std::printf("backup of %d files, %.0f MB (%d members, %d measurements), %d rounds\n",
                 static_cast<int>(files.size()), static_cast<double>(bytes) / 1e6, members, storedAtStart, rounds);
-    std::printf("  cp %.2f s (with a sync of the copies %.2f s)   backup %.2f s   %.2f x cp  %s\n", cp, median(syncSeconds), backup,
-                backup / cp, copyMet ? "within 3 x" : "MISSED 3 x");
+    std::printf("  cp %.2f s (with a sync of the copies %.2f s)   backup %.2f s   %.2f x cp  %s\n", cp,
+                median(syncSeconds), backup, backup / cp, copyMet ? "within 3 x" : "MISSED 3 x");
     std::printf("  measurement, last byte to reply: usual median %.2f p95 %.2f ms; during the backup (%d) median %.2f "
                 "p95 %.2f max %.2f ms  %s\n",
                 median(usual), p95(usual), sender.sent() - sentBefore, median(sender.ms), p95(sender.ms),

@@ -88,9 +88,9 @@ TEST_F(DaoCopyTest, AFileLargerThanTheCopysUnwrittenPartIsCopiedWhole) {
     EXPECT_GT(fileBytes, 20 << 20);
     const auto rows = [](Database& d) {
         QStringList out;
-        for (Recordset r = d.OpenRecordset("SELECT k, length(v), v FROM t WHERE length(v) < 100 ORDER BY k");
+        for (Recordset r = d.OpenRecordset("SELECT k, v FROM t WHERE length(v) < 100 ORDER BY k");
              !r.IsEOF(); r.MoveNext())
-            out << r.Fields(0).toText() + "=" + r.Fields(2).toText();
+            out << r.Fields(0).toText() + "=" + r.Fields(1).toText();
         return out.join(',') + ";" + d.OpenRecordset("SELECT COUNT(*) FROM t").Fields(0).toText();
     };
     const QString live = rows(db);
