@@ -361,6 +361,10 @@ namespace {
 constexpr qint64 kCopyPageBytes = 1024;
 // The most of a copy written but not yet on the disk.
 constexpr qint64 kCopyWriteBehind = 16 << 20;
+// How much of a copy is synced at a time, at least.
+constexpr qint64 kCopySyncEvery = 4 << 20;
+// How far ahead of a copy's steps its file is read.
+constexpr qint64 kCopyReadAhead = 4 << 20;
 
 struct Active_Copy {
     dev_t device = 0;
@@ -547,9 +551,10 @@ public:
     void copyChunk(std::vector<char>& buffer, qint64 size) {
         const qint64 n = copyRange(buffer, size);
         if (n <= 0) fail();
+        // The file is read ahead of the steps, so that a step rarely waits for the disk.
+        if (copied == 0) ::posix_fadvise(in_, n, kCopyReadAhead, POSIX_FADV_WILLNEED);
+        else ::posix_fadvise(in_, copied + kCopyReadAhead, n, POSIX_FADV_WILLNEED);
         copied += n;
-        // The next step's part of the file is read meanwhile.
-        ::posix_fadvise(in_, copied, static_cast<off_t>(size), POSIX_FADV_WILLNEED);
         std::lock_guard<std::mutex> lock(mutex_);
         written_ = copied;
         wake_.notify_all();
@@ -586,25 +591,19 @@ private:
         return r > 0 && writeAll(fd, buffer.data(), r, copied) ? r : -1;
     }
     // The write-behind thread: whatever has been written since its last round
-    // is started to the disk and waited for.
+    // (once that is a few steps) goes to the disk, the disk's own cache included, so that a commit of the
+    // program, which empties that cache, never finds much of the copy in it. A
+    // failure here shows again in the sync that ends the copy.
     void writeBehind() {
         std::unique_lock<std::mutex> lock(mutex_);
-        qint64 started = 0;  // the copy's bytes started to the disk
         for (;;) {
-            wake_.wait(lock, [&] { return stopping_ || written_ > started || started > onDisk_; });
+            wake_.wait(lock, [&] { return stopping_ || written_ - onDisk_ >= kCopySyncEvery; });
             if (stopping_) return;  // what is left goes to the disk with the copy's own sync
-            const qint64 from = onDisk_, upTo = started, to = written_;
+            const qint64 to = written_;
             lock.unlock();
-            // What is new is started, then what was started before is waited
-            // for, so the disk always has the next part to write. A failure
-            // here shows again in the sync that ends the copy.
-            if (to > upTo) ::sync_file_range(fd, upTo, to - upTo, SYNC_FILE_RANGE_WRITE);
-            if (upTo > from)
-                ::sync_file_range(fd, from, upTo - from,
-                                  SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+            ::fdatasync(fd);
             lock.lock();
-            started = to;
-            onDisk_ = upTo;
+            onDisk_ = to;
             wake_.notify_all();
         }
     }

@@ -275,7 +275,7 @@ void CompactDatabase(const QString& source, const QString& destination, const QS
 // left behind when it fails. Without `betweenSteps` it is taken in one go.
 void BackupDatabase(const QString& source, const QString& destination, const QString& key,
                     const std::function<bool(qint64 bytesCopied, qint64 fileBytes)>& betweenSteps = {},
-                    qint64 bytesPerStep = 4 << 20);
+                    qint64 bytesPerStep = 1 << 20);
 
 // Closes every pooled connection that no handle holds.
 void Database_Release_Idle();
