@@ -591,9 +591,10 @@ private:
         return r > 0 && writeAll(fd, buffer.data(), r, copied) ? r : -1;
     }
     // The write-behind thread: whatever has been written since its last round
-    // (once that is a few steps) goes to the disk, the disk's own cache included, so that a commit of the
-    // program, which empties that cache, never finds much of the copy in it. A
-    // failure here shows again in the sync that ends the copy.
+    // (once that is a few steps) goes to the disk, the disk's own cache
+    // included, so that a commit of the program, which empties that cache,
+    // never finds much of the copy in it. A failure here shows again in the
+    // sync that ends the copy.
     void writeBehind() {
         std::unique_lock<std::mutex> lock(mutex_);
         for (;;) {
