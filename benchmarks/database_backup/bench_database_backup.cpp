@@ -2,7 +2,8 @@
 //
 // The database backup of every installed file, with 100,000 members and
 // 1,000,000 measurements in Today_Measure.mdb, against `cp` of the same files
-// (each round times one cp and one backup; the medians are compared), while a
+// (each round times one cp and one backup; the medians are compared; cp with a
+// sync of its copies, as the backup syncs its own, is shown beside), while a
 // DELKAR DORE II analyser on a pseudo-terminal sends a measurement every 300 ms
 // during the backup. Targets: the backup within 3 times the cp, every
 // measurement stored, and from the last byte of a frame to the reply within
@@ -82,10 +83,12 @@ public:
     }
     void start(int gapMs) {
         gapMs_ = gapMs;
+        stopping_ = false;
         next_ = Clock::now() + std::chrono::milliseconds(gapMs);
         timer_.start(1);
     }
-    void stop() { timer_.stop(); }
+    // No new measurement is sent; the one on its way is finished (see idle()).
+    void stop() { stopping_ = true; }
     bool idle() const { return state_ == Idle; }
     int sent() const { return sent_; }
     int refused() const { return refused_; }
@@ -94,7 +97,9 @@ public:
 private:
     enum State { Idle, Prefix, Reply };
     void tick() {
-        if (state_ == Idle && Clock::now() >= next_) {
+        if (state_ == Idle && stopping_) {
+            timer_.stop();
+        } else if (state_ == Idle && Clock::now() >= next_) {
             frame_ = analyser_sim::frame(Bench_Record_Text(sim_.model, second_++));
             sim_.write(std::string_view(frame_).substr(0, frame_.size() - 1));
             state_ = Prefix;
@@ -120,6 +125,7 @@ private:
     size_t replies_ = 0;
     Clock::time_point t0_, next_;
     int second_ = 0, gapMs_ = 300, sent_ = 0, refused_ = 0;
+    bool stopping_ = false;
 };
 
 double secondsOf(const std::function<bool()>& run, bool* ok) {
@@ -233,7 +239,12 @@ int main(int argc, char** argv) {
         QDir(cpTarget).removeRecursively();
         QDir().mkpath(cpTarget);
         cpSeconds.push_back(secondsOf([&] { return QProcess::execute("cp", files + QStringList{cpTarget}) == 0; }, &ok));
-        syncSeconds.push_back(cpSeconds.back() + secondsOf([] { ::sync(); return true; }, &ok));
+        // The copies synced as the backup syncs its own, without what other
+        // programs have written meanwhile.
+        QStringList copies;
+        for (const QString& f : files) copies << cpTarget + QFileInfo(f).fileName();
+        syncSeconds.push_back(cpSeconds.back() +
+                              secondsOf([&] { return QProcess::execute("sync", copies) == 0; }, &ok));
         QDir(cpTarget).removeRecursively();
         ::sync();
 
@@ -260,8 +271,8 @@ int main(int argc, char** argv) {
     const bool latencyMet = p95(sender.ms) <= kLatencyTargetMs;
     std::printf("backup of %d files, %.0f MB (%d members, %d measurements), %d rounds\n",
                 static_cast<int>(files.size()), static_cast<double>(bytes) / 1e6, members, storedAtStart, rounds);
-    std::printf("  cp %.2f s (with sync %.2f s)   backup %.2f s   %.2f x cp  %s\n", cp, median(syncSeconds), backup,
-                backup / cp, copyMet ? "within 3 x" : "MISSED 3 x");
+    std::printf("  cp %.2f s (with a sync of the copies %.2f s)   backup %.2f s   %.2f x cp  %s\n", cp,
+                median(syncSeconds), backup, backup / cp, copyMet ? "within 3 x" : "MISSED 3 x");
     std::printf("  measurement, last byte to reply: usual median %.2f p95 %.2f ms; during the backup (%d) median %.2f "
                 "p95 %.2f max %.2f ms  %s\n",
                 median(usual), p95(usual), sender.sent() - sentBefore, median(sender.ms), p95(sender.ms),

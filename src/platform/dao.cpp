@@ -22,7 +22,10 @@
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <condition_variable>
 #include <future>
+#include <mutex>
+#include <thread>
 #include <cstdio>
 #include <cmath>
 #include <cstring>
@@ -356,7 +359,12 @@ QString SQL_Trace_Text(const QString& sql, const DbParams& params) {
 namespace {
 
 constexpr qint64 kCopyPageBytes = 1024;
-constexpr qint64 kCopyWriteBehind = 32 << 20;
+// The most of a copy written but not yet on the disk.
+constexpr qint64 kCopyWriteBehind = 16 << 20;
+// How much of a copy is synced at a time, at least.
+constexpr qint64 kCopySyncEvery = 4 << 20;
+// How far ahead of a copy's steps its file is read.
+constexpr qint64 kCopyReadAhead = 4 << 20;
 
 struct Active_Copy {
     dev_t device = 0;
@@ -494,7 +502,12 @@ const char* layerVfsName() {
 }
 
 // One copy under way: the source read by its own descriptor, the copy written
-// under its temporary name and removed unless it was finished.
+// under its temporary name and removed unless it was finished. The copy is
+// written by the caller's thread, which goes on with the program between steps;
+// a thread of its own takes what is written to the disk behind it, so no step
+// waits for the disk, and the copy stops ahead only while the part not yet on
+// the disk is large (it never fills the memory with unwritten pages, and the
+// program's own commits never queue behind much of it).
 class Copy_In_Progress : public Active_Copy {
 public:
     Copy_In_Progress(const QString& source, const QString& partial) : partial_(partial) {
@@ -508,7 +521,17 @@ public:
         }
         device = st.st_dev;
         inode = st.st_ino;
+        // The copy's room is taken at once: one allocation instead of one per
+        // write-back, and a full disk shows before the copy starts rather than
+        // at its end. Where the file system cannot, the room is taken as written.
+        if (st.st_size > 0 && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, st.st_size) != 0 && errno == ENOSPC) {
+            cleanUp();
+            QFile::remove(partial_);
+            fail();
+        }
+        ::posix_fadvise(in_, 0, 0, POSIX_FADV_SEQUENTIAL);
         activeCopies().push_back(this);
+        flusher_ = std::thread([this] { writeBehind(); });
     }
     ~Copy_In_Progress() {
         cleanUp();
@@ -519,23 +542,32 @@ public:
         struct stat st {};
         return ::fstat(in_, &st) == 0 ? st.st_size : 0;
     }
+    // False while the part of the copy not yet on the disk is at its limit,
+    // after waiting at most `wait` for the disk.
+    bool roomToCopy(std::chrono::milliseconds wait) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        return wake_.wait_for(lock, wait, [this] { return copied - onDisk_ < kCopyWriteBehind; });
+    }
     void copyChunk(std::vector<char>& buffer, qint64 size) {
-        const ssize_t n = ::pread(in_, buffer.data(), static_cast<size_t>(size), copied);
-        if (n <= 0 || !writeAll(fd, buffer.data(), n, copied)) fail();
-        // The copy goes to the disk as it is written, some chunks behind, so it
-        // never keeps the disk long from the program's own commits.
-        ::sync_file_range(fd, copied, n, SYNC_FILE_RANGE_WRITE);
-        if (copied >= kCopyWriteBehind)
-            ::sync_file_range(fd, copied - kCopyWriteBehind, n,
-                              SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+        const qint64 n = copyRange(buffer, size);
+        if (n <= 0) fail();
+        // The file is read ahead of the steps, so that a step rarely waits for the disk.
+        if (copied == 0) ::posix_fadvise(in_, n, kCopyReadAhead, POSIX_FADV_WILLNEED);
+        else ::posix_fadvise(in_, copied + kCopyReadAhead, n, POSIX_FADV_WILLNEED);
         copied += n;
+        std::lock_guard<std::mutex> lock(mutex_);
+        written_ = copied;
+        wake_.notify_all();
     }
     // The copy as it stands is the copy: it leaves the file's writes, goes to the
     // disk (on a thread of its own, with `waiting` run meanwhile) and gets its name.
     void finish(const QString& destination, const std::function<void()>& waiting) {
         if (::ftruncate(fd, sourceSize()) != 0 || failed) fail();
         leaveWrites();
-        std::future<int> flushed = std::async(std::launch::async, [f = fd] { return ::fdatasync(f); });
+        std::future<int> flushed = std::async(std::launch::async, [this] {
+            stopWriteBehind();
+            return ::fdatasync(fd);
+        });
         while (waiting && flushed.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready) waiting();
         if (flushed.get() != 0) fail();
         cleanUp();
@@ -548,11 +580,49 @@ private:
     [[noreturn]] void fail() const {
         throw DbError(dbErrResourceExceeded, "The copy '" + partial_ + "' could not be written.");
     }
+    // Up to `size` bytes from `copied` on, in the kernel where it can, else
+    // through `buffer`; the bytes copied, or -1.
+    qint64 copyRange(std::vector<char>& buffer, qint64 size) {
+        loff_t from = copied, to = copied;
+        const ssize_t n = ::copy_file_range(in_, &from, fd, &to, static_cast<size_t>(size), 0);
+        if (n > 0) return n;
+        if (n < 0 && errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP) return -1;
+        const ssize_t r = ::pread(in_, buffer.data(), static_cast<size_t>(size), copied);
+        return r > 0 && writeAll(fd, buffer.data(), r, copied) ? r : -1;
+    }
+    // The write-behind thread: whatever has been written since its last round
+    // (once that is a few steps) goes to the disk, the disk's own cache
+    // included, so that a commit of the program, which empties that cache,
+    // never finds much of the copy in it. A failure here shows again in the
+    // sync that ends the copy.
+    void writeBehind() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [&] { return stopping_ || written_ - onDisk_ >= kCopySyncEvery; });
+            if (stopping_) return;  // what is left goes to the disk with the copy's own sync
+            const qint64 to = written_;
+            lock.unlock();
+            ::fdatasync(fd);
+            lock.lock();
+            onDisk_ = to;
+            wake_.notify_all();
+        }
+    }
+    // Ends the write-behind thread (after the part it is taking, if any).
+    void stopWriteBehind() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stopping_ = true;
+            wake_.notify_all();
+        }
+        if (flusher_.joinable()) flusher_.join();
+    }
     void leaveWrites() {
         auto& copies = activeCopies();
         copies.erase(std::remove(copies.begin(), copies.end(), this), copies.end());
     }
     void cleanUp() {
+        stopWriteBehind();
         leaveWrites();
         if (in_ >= 0) ::close(in_);
         if (fd >= 0) ::close(fd);
@@ -562,6 +632,12 @@ private:
     QString partial_;
     int in_ = -1;
     bool finished_ = false;
+    std::thread flusher_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    qint64 written_ = 0;  // the copy's bytes handed to the write-behind thread
+    qint64 onDisk_ = 0;   // the copy's bytes it has taken to the disk
+    bool stopping_ = false;
 };
 
 }  // namespace
@@ -1190,10 +1266,12 @@ void BackupDatabase(const QString& source, const QString& destination, const QSt
     Copy_In_Progress copy(source, partial);
     const qint64 step = std::max<qint64>(kCopyPageBytes, bytesPerStep / kCopyPageBytes * kCopyPageBytes);
     std::vector<char> buffer(static_cast<size_t>(step));
+    // While the disk is behind, the program goes on between short waits for it.
+    const auto diskWait = betweenSteps ? std::chrono::milliseconds(2) : std::chrono::milliseconds(1000);
     for (;;) {
         const qint64 size = copy.sourceSize();
         if (copy.copied < size) {
-            copy.copyChunk(buffer, std::min(step, size - copy.copied));
+            if (copy.roomToCopy(diskWait)) copy.copyChunk(buffer, std::min(step, size - copy.copied));
             if (!betweenSteps) continue;
         } else if (sqlite3_get_autocommit(db)) {
             break;  // all copied, and what the file holds is committed

@@ -69,6 +69,37 @@ TEST_F(DaoCopyTest, ChangesMadeWhileCopyingEndUpInTheCopy) {
     EXPECT_FALSE(QFile::exists(copy + ".part"));
 }
 
+TEST_F(DaoCopyTest, AFileLargerThanTheCopysUnwrittenPartIsCopiedWhole) {
+    // More of the copy is written than may wait for the disk at once, so steps
+    // pass without copying while the disk catches up; the program goes on and
+    // its changes all along the file still end up in the copy.
+    db.Execute("DROP INDEX tv");
+    db.Execute("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 20000) "
+               "INSERT INTO t (v) SELECT zeroblob(1000) FROM n");
+    int step = 0;
+    qint64 fileBytes = 0;
+    BackupDatabase(path, copy, "secret", [&](qint64 copied, qint64 total) {
+        fileBytes = total;
+        if (copied == total) return true;
+        if (++step % 7 == 0) db.Execute("UPDATE t SET v = ? WHERE k = ?", {QString::number(step), 3000 + step * 40});
+        if (step % 11 == 0) db.Execute("DELETE FROM t WHERE k = ?", {step});
+        return true;
+    }, 256 * 1024);
+    EXPECT_GT(fileBytes, 20 << 20);
+    const auto rows = [](Database& d) {
+        QStringList out;
+        for (Recordset r = d.OpenRecordset("SELECT k, v FROM t WHERE length(v) < 100 ORDER BY k");
+             !r.IsEOF(); r.MoveNext())
+            out << r.Fields(0).toText() + "=" + r.Fields(1).toText();
+        return out.join(',') + ";" + d.OpenRecordset("SELECT COUNT(*) FROM t").Fields(0).toText();
+    };
+    const QString live = rows(db);
+    Database c = OpenDatabase(copy, "secret");
+    EXPECT_EQ(rows(c), live);
+    c.Close();
+    Database_Forget(copy);
+}
+
 TEST_F(DaoCopyTest, ATransactionOpenWhenAllIsCopiedIsWaitedOut) {
     // Committed after all was copied: in the copy, so the copy waited for it.
     int calls = 0;
