@@ -109,7 +109,7 @@ struct Fill_Memo {
     QHash<QTime, QString> times;
     QHash<float, QString> reals;
 
-    DbValue field(const char* name) {
+    int fieldIndex(const char* name) {
         auto it = fields.constFind(name);
         if (it == fields.constEnd()) {
             int index = -1;
@@ -117,8 +117,27 @@ struct Fill_Memo {
                 if (rs->FieldName(k).compare(QLatin1String(name), Qt::CaseInsensitive) == 0) index = k;
             it = fields.insert(name, index);
         }
-        // A missing field raises what the lookup by name raises.
-        return *it < 0 || rs->IsEOF() ? rs->Fields(QLatin1String(name)) : rs->Fields(*it);
+        return *it;
+    }
+    DbValue field(const char* name) { return value(fieldIndex(name), name); }
+    // The field of the plan's cell `k`, its position looked up once a fill.
+    DbValue planField(size_t k, const char* name) {
+        if (k >= planFields.size()) planFields.resize(k + 1, kUnknown);
+        int& index = planFields[k];
+        if (index == kUnknown) index = fieldIndex(name);
+        return value(index, name);
+    }
+    // A missing field raises what the lookup by name raises.
+    DbValue value(int index, const char* name) const {
+        return index < 0 || rs->IsEOF() ? rs->Fields(QLatin1String(name)) : rs->Fields(index);
+    }
+    static constexpr int kUnknown = -2;
+    std::vector<int> planFields;
+    QString genders[2];
+    const QString& gender(int index) {
+        QString& caption = genders[index];
+        if (caption.isNull()) caption = genderCaption(index);
+        return caption;
     }
     template <class Key, class Value, class Make>
     static Value remembered(QHash<Key, Value>& memo, const Key& key, Make make) {
@@ -143,14 +162,14 @@ struct Fill_Memo {
     }
 };
 
-void writeCell(FlexGrid* grid, int row, const Recordset& rs, const Member_Grid_Cell& cell, Fill_Memo* memo) {
-    const DbValue v = memo ? memo->field(cell.field) : rs.Fields(cell.field);
+void writeCell(FlexGrid* grid, int row, const Recordset& rs, const Member_Grid_Cell& cell, size_t k, Fill_Memo* memo) {
+    const DbValue v = memo ? memo->planField(k, cell.field) : rs.Fields(cell.field);
     QString text;
     switch (cell.kind) {
     case Cell::Text: text = memo ? memo->text(v) : valueText(v); break;
     case Cell::Sex:
         if (v.IsNull()) return;
-        text = genderCaption(isMaleCode(v) ? 0 : 1);
+        text = memo ? memo->gender(isMaleCode(v) ? 0 : 1) : genderCaption(isMaleCode(v) ? 0 : 1);
         break;
     case Cell::Age:
         if (v.IsNull()) return;
@@ -172,7 +191,7 @@ void writeCell(FlexGrid* grid, int row, const Recordset& rs, const Member_Grid_C
         if (isTL520() && !tfCurrentIsKgLb) text += QStringLiteral(" cm");
         break;
     }
-    grid->setTextMatrix(row, cell.col, text);
+    grid->setTextMatrix(row, cell.col, std::move(text));
 }
 
 // The cells a writer writes on the program's model, and its name for the error log.
@@ -196,8 +215,8 @@ Member_Row_Plan memberRowPlan(const Member_Grid_Writer& writer) {
 
 void writeMemberRow(FlexGrid* grid, int row, const Recordset& rs, const Member_Grid_Writer& writer,
                     const Member_Row_Plan& plan, Fill_Memo* memo = nullptr) {
-    for (const Member_Grid_Cell& cell : plan.cells) {
-        const auto write = [&] { writeCell(grid, row, rs, cell, memo); };
+    for (size_t k = 0; k < plan.cells.size(); ++k) {
+        const auto write = [&] { writeCell(grid, row, rs, plan.cells[k], k, memo); };
         // Handed over by reference, the step needs no copy on the heap.
         if (writer.recordErrors) Recorded_Step(plan.name, std::cref(write));
         else write();
