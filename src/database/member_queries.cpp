@@ -23,6 +23,7 @@ Member_Panel_Controls MemberPanel;
 #include <QHash>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -97,6 +98,48 @@ constexpr Member_Grid_Writer kRecordDisplay{"MemberInfo_Record_Display_To_Grid",
 constexpr Member_Grid_Writer kRecordDisplaySQL{"MemberInfo_Record_Display_To_Grid_SQL", false, false, false, false};
 constexpr Member_Grid_Writer kVerifyDisplay{"Verify_Display_Grid_Member_Info", false, true, true, true, true};
 
+// Values worked out once for each day met in a fill, kept in one array by day
+// (a hash of thousands of birthdays costs a cache miss a lookup). The array
+// covers at most kSpan days; a day beyond them goes into a hash.
+template <class T>
+struct Day_Memo {
+    static constexpr qint64 kSpan = 1 << 17;  // about 360 years
+    qint64 first = 0;
+    std::vector<std::optional<T>> byDay;
+    QHash<QDate, T> far;
+
+    template <class Make>
+    T get(const QDate& day, Make make) {
+        const qint64 jd = day.toJulianDay();
+        if (byDay.empty()) first = jd;
+        const qint64 end = first + static_cast<qint64>(byDay.size());
+        if ((jd < first || jd >= end) && !grow(jd, end)) {
+            auto it = far.constFind(day);
+            if (it == far.constEnd()) it = far.insert(day, make());
+            return *it;
+        }
+        std::optional<T>& slot = byDay[static_cast<size_t>(jd - first)];
+        if (!slot) slot = make();
+        return *slot;
+    }
+
+private:
+    // Widens the array to take `jd`, by at least its own size so that the
+    // growth costs little over a fill; false when that would pass kSpan.
+    bool grow(qint64 jd, qint64 end) {
+        const qint64 lo = std::min(first, jd), hi = std::max(end, jd + 1);
+        if (hi - lo > kSpan) return false;
+        const qint64 slack = static_cast<qint64>(byDay.size());
+        const qint64 newLo = lo < first ? std::max(lo - slack, hi - kSpan) : first;
+        const qint64 newHi = hi > end ? std::min(hi + slack, newLo + kSpan) : end;
+        std::vector<std::optional<T>> wider(static_cast<size_t>(newHi - newLo));
+        std::move(byDay.begin(), byDay.end(), wider.begin() + (first - newLo));
+        byDay = std::move(wider);
+        first = newLo;
+        return true;
+    }
+};
+
 // What a fill of many rows works out once instead of once a row: the field
 // positions by name, and the display age and the date and time texts of each
 // value met (a fill keeps the day and the formats it starts with).
@@ -104,8 +147,8 @@ struct Fill_Memo {
     const Recordset* rs = nullptr;
     QHash<const char*, int> fields;
     QDate today = QDate::currentDate();
-    QHash<QDate, int16_t> ages;
-    QHash<QDate, QString> dates;
+    Day_Memo<int16_t> ages;
+    Day_Memo<QString> dates;
     QHash<QTime, QString> times;
     QHash<float, QString> reals;
 
@@ -146,10 +189,10 @@ struct Fill_Memo {
         return *it;
     }
     int16_t age(const QDate& birthday) {
-        return remembered(ages, birthday, [&] { return Member_Display_Age(birthday, today); });
+        return ages.get(birthday, [&] { return Member_Display_Age(birthday, today); });
     }
     QString date(const QDate& d) {
-        return remembered(dates, d, [&] { return platform::vbFormatDate(d, strShortDateFormat); });
+        return dates.get(d, [&] { return platform::vbFormatDate(d, strShortDateFormat); });
     }
     QString time(const QTime& t) {
         return remembered(times, t, [&] { return platform::vbFormatTime(t, strTimeFormatFixed); });
