@@ -23,6 +23,7 @@ Member_Panel_Controls MemberPanel;
 #include <QHash>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -97,6 +98,48 @@ constexpr Member_Grid_Writer kRecordDisplay{"MemberInfo_Record_Display_To_Grid",
 constexpr Member_Grid_Writer kRecordDisplaySQL{"MemberInfo_Record_Display_To_Grid_SQL", false, false, false, false};
 constexpr Member_Grid_Writer kVerifyDisplay{"Verify_Display_Grid_Member_Info", false, true, true, true, true};
 
+// Values worked out once for each day met in a fill, kept in one array by day
+// (a hash of thousands of birthdays costs a cache miss a lookup). The array
+// covers at most kSpan days; a day beyond them goes into a hash.
+template <class T>
+struct Day_Memo {
+    static constexpr qint64 kSpan = 1 << 17;  // about 360 years
+    qint64 first = 0;
+    std::vector<std::optional<T>> byDay;
+    QHash<QDate, T> far;
+
+    template <class Make>
+    T get(const QDate& day, Make make) {
+        const qint64 jd = day.toJulianDay();
+        if (byDay.empty()) first = jd;
+        const qint64 end = first + static_cast<qint64>(byDay.size());
+        if ((jd < first || jd >= end) && !grow(jd, end)) {
+            auto it = far.constFind(day);
+            if (it == far.constEnd()) it = far.insert(day, make());
+            return *it;
+        }
+        std::optional<T>& slot = byDay[static_cast<size_t>(jd - first)];
+        if (!slot) slot = make();
+        return *slot;
+    }
+
+private:
+    // Widens the array to take `jd`, by at least its own size so that the
+    // growth costs little over a fill; false when that would pass kSpan.
+    bool grow(qint64 jd, qint64 end) {
+        const qint64 lo = std::min(first, jd), hi = std::max(end, jd + 1);
+        if (hi - lo > kSpan) return false;
+        const qint64 slack = static_cast<qint64>(byDay.size());
+        const qint64 newLo = lo < first ? std::max(lo - slack, hi - kSpan) : first;
+        const qint64 newHi = hi > end ? std::min(hi + slack, newLo + kSpan) : end;
+        std::vector<std::optional<T>> wider(static_cast<size_t>(newHi - newLo));
+        std::move(byDay.begin(), byDay.end(), wider.begin() + (first - newLo));
+        byDay = std::move(wider);
+        first = newLo;
+        return true;
+    }
+};
+
 // What a fill of many rows works out once instead of once a row: the field
 // positions by name, and the display age and the date and time texts of each
 // value met (a fill keeps the day and the formats it starts with).
@@ -104,12 +147,12 @@ struct Fill_Memo {
     const Recordset* rs = nullptr;
     QHash<const char*, int> fields;
     QDate today = QDate::currentDate();
-    QHash<QDate, int16_t> ages;
-    QHash<QDate, QString> dates;
+    Day_Memo<int16_t> ages;
+    Day_Memo<QString> dates;
     QHash<QTime, QString> times;
     QHash<float, QString> reals;
 
-    DbValue field(const char* name) {
+    int fieldIndex(const char* name) {
         auto it = fields.constFind(name);
         if (it == fields.constEnd()) {
             int index = -1;
@@ -117,8 +160,27 @@ struct Fill_Memo {
                 if (rs->FieldName(k).compare(QLatin1String(name), Qt::CaseInsensitive) == 0) index = k;
             it = fields.insert(name, index);
         }
-        // A missing field raises what the lookup by name raises.
-        return *it < 0 || rs->IsEOF() ? rs->Fields(QLatin1String(name)) : rs->Fields(*it);
+        return *it;
+    }
+    DbValue field(const char* name) { return value(fieldIndex(name), name); }
+    // The field of the plan's cell `k`, its position looked up once a fill.
+    DbValue planField(size_t k, const char* name) {
+        if (k >= planFields.size()) planFields.resize(k + 1, kUnknown);
+        int& index = planFields[k];
+        if (index == kUnknown) index = fieldIndex(name);
+        return value(index, name);
+    }
+    // A missing field raises what the lookup by name raises.
+    DbValue value(int index, const char* name) const {
+        return index < 0 || rs->IsEOF() ? rs->Fields(QLatin1String(name)) : rs->Fields(index);
+    }
+    static constexpr int kUnknown = -2;
+    std::vector<int> planFields;
+    QString genders[2];
+    const QString& gender(int index) {
+        QString& caption = genders[index];
+        if (caption.isNull()) caption = genderCaption(index);
+        return caption;
     }
     template <class Key, class Value, class Make>
     static Value remembered(QHash<Key, Value>& memo, const Key& key, Make make) {
@@ -127,10 +189,10 @@ struct Fill_Memo {
         return *it;
     }
     int16_t age(const QDate& birthday) {
-        return remembered(ages, birthday, [&] { return Member_Display_Age(birthday, today); });
+        return ages.get(birthday, [&] { return Member_Display_Age(birthday, today); });
     }
     QString date(const QDate& d) {
-        return remembered(dates, d, [&] { return platform::vbFormatDate(d, strShortDateFormat); });
+        return dates.get(d, [&] { return platform::vbFormatDate(d, strShortDateFormat); });
     }
     QString time(const QTime& t) {
         return remembered(times, t, [&] { return platform::vbFormatTime(t, strTimeFormatFixed); });
@@ -143,14 +205,14 @@ struct Fill_Memo {
     }
 };
 
-void writeCell(FlexGrid* grid, int row, const Recordset& rs, const Member_Grid_Cell& cell, Fill_Memo* memo) {
-    const DbValue v = memo ? memo->field(cell.field) : rs.Fields(cell.field);
+void writeCell(FlexGrid* grid, int row, const Recordset& rs, const Member_Grid_Cell& cell, size_t k, Fill_Memo* memo) {
+    const DbValue v = memo ? memo->planField(k, cell.field) : rs.Fields(cell.field);
     QString text;
     switch (cell.kind) {
     case Cell::Text: text = memo ? memo->text(v) : valueText(v); break;
     case Cell::Sex:
         if (v.IsNull()) return;
-        text = genderCaption(isMaleCode(v) ? 0 : 1);
+        text = memo ? memo->gender(isMaleCode(v) ? 0 : 1) : genderCaption(isMaleCode(v) ? 0 : 1);
         break;
     case Cell::Age:
         if (v.IsNull()) return;
@@ -172,7 +234,7 @@ void writeCell(FlexGrid* grid, int row, const Recordset& rs, const Member_Grid_C
         if (isTL520() && !tfCurrentIsKgLb) text += QStringLiteral(" cm");
         break;
     }
-    grid->setTextMatrix(row, cell.col, text);
+    grid->setTextMatrix(row, cell.col, std::move(text));
 }
 
 // The cells a writer writes on the program's model, and its name for the error log.
@@ -196,8 +258,8 @@ Member_Row_Plan memberRowPlan(const Member_Grid_Writer& writer) {
 
 void writeMemberRow(FlexGrid* grid, int row, const Recordset& rs, const Member_Grid_Writer& writer,
                     const Member_Row_Plan& plan, Fill_Memo* memo = nullptr) {
-    for (const Member_Grid_Cell& cell : plan.cells) {
-        const auto write = [&] { writeCell(grid, row, rs, cell, memo); };
+    for (size_t k = 0; k < plan.cells.size(); ++k) {
+        const auto write = [&] { writeCell(grid, row, rs, plan.cells[k], k, memo); };
         // Handed over by reference, the step needs no copy on the heap.
         if (writer.recordErrors) Recorded_Step(plan.name, std::cref(write));
         else write();

@@ -135,7 +135,8 @@ public:
         return column.empty() ? blank : column[row];
     }
 
-    void setText(int row, int col, const QString& text) {
+    // Takes the text by value: a fill hands over the text it made, no copy.
+    void setText(int row, int col, QString text) {
         std::vector<QString>& column = m_columns[col];
         if (column.empty()) {
             if (text.isEmpty()) return;
@@ -147,7 +148,7 @@ public:
             if (x.col == col) x.move(row, cell, text);
         for (Row_Hint& h : m_hints)
             if (h.col == col) h.from = std::min(h.from, row);
-        cell = text;
+        cell = std::move(text);
         if (m_held > 0) return;
         const QModelIndex i = index(row, col);
         emit dataChanged(i, i);
@@ -565,10 +566,12 @@ QString FlexGrid::TextMatrix(int row, int col) const {
     return row < m_fixedRows ? m_model->headerText(col) : m_model->text(row - m_fixedRows, col);
 }
 
-bool FlexGrid::setTextMatrix(int row, int col, const QString& text) {
+bool FlexGrid::setTextMatrix(int row, int col, const QString& text) { return setTextMatrix(row, col, QString(text)); }
+
+bool FlexGrid::setTextMatrix(int row, int col, QString&& text) {
     if (!validRow(row) || !validCol(col)) return false;
     if (row < m_fixedRows) m_model->setHeaderText(col, text);
-    else m_model->setText(row - m_fixedRows, col, text);
+    else m_model->setText(row - m_fixedRows, col, std::move(text));
     return true;
 }
 

@@ -58,6 +58,7 @@ public:
 
     QString TextMatrix(int row, int col) const;
     bool setTextMatrix(int row, int col, const QString& text);
+    bool setTextMatrix(int row, int col, QString&& text);  // the text moved in, not copied
     // While a Held_Writes lives, written cells are not shown one by one: the
     // view is told once, when the last one ends (a fill of many rows).
     class Held_Writes {

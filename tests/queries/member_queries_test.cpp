@@ -306,6 +306,28 @@ TEST_F(MemberQueries, RowCountOfAFilteredQuery) {
     }
 }
 
+// A fill works out each birthday's age and date text once; birthdays far apart
+// and met out of order get the same texts as a member shown alone.
+TEST_F(MemberQueries, ListWriterGivesEachBirthdayItsOwnAgeAndDate) {
+    const char* const birthdays[] = {"1980-04-05", "1980-04-04", "1980-04-03", "1980-04-02", "1980-04-06",
+                                     "1980-04-07", "1850-01-01", "2020-02-29", "1200-06-15", "1980-04-05",
+                                     "9000-01-01", "1700-03-03", "1700-03-02"};
+    int n = 0;
+    for (const char* b : birthdays) addMember({.id = QString("B%1").arg(++n), .birthday = b});
+    auto grid = memberGrid(2);
+    Recordset rs = objTodayMeasureDB.OpenForwardRecordset("SELECT * FROM member_info ORDER BY pindex");
+    MemberInfo_Record_Display_To_Grid(rs, grid.get(), n);
+    ASSERT_EQ(grid->Rows(), n + 1);
+    for (int r = 1; r <= n; ++r) {
+        SCOPED_TRACE(birthdays[r - 1]);
+        auto alone = memberGrid(2);
+        Display_Grid_Member_Info(alone.get(), 1, memberById(QString("B%1").arg(r)));
+        EXPECT_EQ(grid->TextMatrix(r, 5), alone->TextMatrix(1, 5));
+        EXPECT_EQ(grid->TextMatrix(r, 9), alone->TextMatrix(1, 9));
+        EXPECT_FALSE(grid->TextMatrix(r, 9).isEmpty());
+    }
+}
+
 TEST_F(MemberQueries, ListWriterRecordsAFailingCellAndGoesOn) {
     addMember({.id = "E1", .sex = "x"});
     addMember({.id = "E2", .sex = "0"});
