@@ -12,37 +12,22 @@
 
 namespace ModResultPrintEZACommon {
 
-PENDING_SECTION(Picture_Print_Measure_Part_Fat_Judge_EZA, Sheet_Page1_Target())
-PENDING_SECTION(Picture_Print_Measure_Abdominal_Analysis_EZA, Sheet_Page1_Target())
 PENDING_SECTION(Picture_Print_Measure_Control_Guide_EZA, Sheet_Page1_Target())
-PENDING_SECTION(Picture_Print_Measure_Blood_Data_EZA, Sheet_Page1_Target())
-PENDING_SECTION(Picture_Print_EDEMA_Judge_EZA, Sheet_Page1_Target())
 PENDING_SECTION(Picture_Print_Body_Fat_Change_EZA, Sheet_Page1_Target())
-
-void Picture_Print_Measure_Part_Edema_EZA(platform::Recordset&, int16_t target) {
-    kit::SectionRun run("Picture_Print_Measure_Part_Edema_EZA", target == 2 ? &Sheet_Printer() : &Sheet_Page1_Target());
-}
 
 }  // namespace ModResultPrintEZACommon
 
 namespace ModResultPrintEZACommonReal {
 
-PENDING_SECTION(REAL_Picture_Print_Measure_Part_Fat_Judge_EZA, Sheet_Printer())
-PENDING_SECTION(REAL_Picture_Print_Measure_Abdominal_Analysis_EZA, Sheet_Printer())
 PENDING_SECTION(REAL_Picture_Print_Measure_Control_Guide_EZA, Sheet_Printer())
-PENDING_SECTION(REAL_Picture_Print_Measure_Blood_Data_EZA, Sheet_Printer())
-PENDING_SECTION(Real_Picture_Print_EDEMA_Judge_EZA, Sheet_Printer())
 PENDING_SECTION(Real_Picture_Print_Body_Fat_Change_EZA, Sheet_Printer())
 
 }  // namespace ModResultPrintEZACommonReal
 
 namespace ModResultPrintEZA461JPN {
 
-PENDING_JPN_SECTION(Picture_Print_Measure_Part_Fat_Judge_EZA461_JPN)
-PENDING_JPN_SECTION(Picture_Print_Measure_Abdominal_Analysis_EZA461_JPN)
 PENDING_JPN_SECTION(Picture_Print_Measure_Control_target_EZA461_JPN)
 PENDING_JPN_SECTION(Picture_Print_Measure_Control_Guide_EZA461_JPN)
-PENDING_JPN_SECTION(Picture_Print_Measure_Blood_Data_EZA461_JPN)
 PENDING_JPN_SECTION(Picture_Print_Body_Fat_Change_EZA461_JPN)
 
 }  // namespace ModResultPrintEZA461JPN
