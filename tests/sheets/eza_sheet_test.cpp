@@ -18,6 +18,7 @@
 
 #include <QFile>
 #include <cmath>
+#include <QRegularExpression>
 #include <QStringList>
 
 using platform::CanvasOp;
@@ -698,4 +699,63 @@ TEST_F(EzaSheet, BloodPressureBoxesAndFields) {
     draw(Get_Member_Result_Print_EZA461_JPN, -1);
     expectAt(at(printer, "  128"), 149, 212.8, "JAPAN sheet sys");
     EXPECT_EQ(field(EZA_Field::dias), "84");
+}
+
+TEST_F(EzaSheet, ControlGuideFiguresByModeAndCountry) {
+    const QString savedPedometer = strLifeCorderSelect;
+    strLifeCorderSelect = "VUVI";  // the energy figure is the measurement's own
+    const auto fields = [](int from, int to) {
+        QStringList texts;
+        for (int n = from; n <= to; ++n) texts << EZA_Data_For_Interface.number(n).trimmed();
+        return texts;
+    };
+    const struct {
+        const char* name;
+        const char* country;
+        const char* mode;
+        const char* calory;
+        QStringList figures;  // 72, 73, 75 to 77 ("muscle": field 74, "count": its steps of 0.5)
+        QStringList guide;    // 82, 84, 86
+    } cases[] = {
+        {"mode 1", "KOREA", "1", "2000", {"-  0.0", "+  3.2", "+  3.2", "0.5", "6"}, {"550", "1780 kcal", "330 Kcal"}},
+        {"mode 2", "KOREA", " 2 ", "2000", {"-  0.0", "+  3.2", "muscle", "0.5", "count"}, {"440", "2704kcal", "264 kcal"}},
+        {"mode 1 energy 200", "KOREA", "1", "200", {"-  0.0", "+  3.2", "+  3.2", "0.5", "6"}, {"550", "0 kcal", "330 Kcal"}},
+        {"mode 3 is 0", "KOREA", "3", "2000", {"-  0.0", "+  3.2", "0", "0", "0"}, {"0", "", ""}},
+        {"GERMAN ends after the figures", "GERMAN", "1", "2000", {"-  0.0", "-  3.2", "-  3.2", "0.5", "6"}, {"", "", ""}},
+        {"no energy", "KOREA", "1", "", {"-  0.0", "+  3.2", "", "", ""}, {"", "", ""}},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        strMultiCountry = c.country;
+        addMeasure(member, "E461", QString("2024-05-0%1").arg(++n), "10:00:00",
+                   with(validRow(), {{"weight", 66.2}, {"mbf_quantity", 20.3}, {"mbf_standard", 17.1},
+                                     {"calory", c.calory},
+                                     {"control_guide_for_nuva", c.mode}, {"impedance", "512"}}));
+        EZA_Data_For_Interface_INIT();
+        draw(Get_Member_Result_Print_EZA, 0);
+        // The muscle standard comes from the analyser's tables, so mode 2 reads its amount from field 74.
+        const QString muscle = EZA_Data_For_Interface.number(74).trimmed();
+        EXPECT_TRUE(QRegularExpression("^[+-] +\\d+\\.\\d$").match(muscle).hasMatch()) << muscle.toStdString();
+        QStringList expected = c.figures;
+        expected.replace(expected.indexOf("muscle") < 0 ? 0 : expected.indexOf("muscle"),
+                         expected.contains("muscle") ? muscle : expected[0]);
+        if (expected.contains("count"))
+            expected.replace(expected.indexOf("count"), QString::number(std::lround(std::abs(muscle.mid(1).trimmed().toDouble()) / 0.5)));
+        EXPECT_EQ(fields(72, 73) + fields(75, 77), expected);
+        EXPECT_EQ(EZA_Data_For_Interface.number(82).trimmed(), c.guide[0]);
+        EXPECT_EQ(EZA_Data_For_Interface.number(84).trimmed(), c.guide[1]);
+        EXPECT_EQ(EZA_Data_For_Interface.number(86).trimmed(), c.guide[2]);
+        EXPECT_EQ(field(EZA_Field::impedance), "512");
+        if (QString(c.mode) == "1" && QString(c.calory) == "2000" && QString(c.country) == "KOREA") {
+            int amounts = 0;
+            for (const CanvasOp& op : page1.OpsOf(CanvasOp::Text))
+                amounts += op.text == "+  3.2" && std::abs(op.x1 - 111) < 1e-4 && std::abs(op.y1 - 241.5) < 1e-4;
+            EXPECT_EQ(amounts, 1);
+            expectAt(at(page1, "    6"), 109, 258, "step count");
+            expectAt(at(page1, "2000"), 107, 267, "energy figure");
+            expectAt(at(page1, "550"), 168, 232, "energy change");
+        }
+    }
+    strLifeCorderSelect = savedPedometer;
 }

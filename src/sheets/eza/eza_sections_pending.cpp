@@ -12,14 +12,12 @@
 
 namespace ModResultPrintEZACommon {
 
-PENDING_SECTION(Picture_Print_Measure_Control_Guide_EZA, Sheet_Page1_Target())
 PENDING_SECTION(Picture_Print_Body_Fat_Change_EZA, Sheet_Page1_Target())
 
 }  // namespace ModResultPrintEZACommon
 
 namespace ModResultPrintEZACommonReal {
 
-PENDING_SECTION(REAL_Picture_Print_Measure_Control_Guide_EZA, Sheet_Printer())
 PENDING_SECTION(Real_Picture_Print_Body_Fat_Change_EZA, Sheet_Printer())
 
 }  // namespace ModResultPrintEZACommonReal
@@ -27,7 +25,6 @@ PENDING_SECTION(Real_Picture_Print_Body_Fat_Change_EZA, Sheet_Printer())
 namespace ModResultPrintEZA461JPN {
 
 PENDING_JPN_SECTION(Picture_Print_Measure_Control_target_EZA461_JPN)
-PENDING_JPN_SECTION(Picture_Print_Measure_Control_Guide_EZA461_JPN)
 PENDING_JPN_SECTION(Picture_Print_Body_Fat_Change_EZA461_JPN)
 
 }  // namespace ModResultPrintEZA461JPN
