@@ -277,7 +277,8 @@ TEST_F(EzaSheet, JapanSheetBeautyWeightAndBmiTables) {
     draw(Get_Member_Result_Print_EZA461_JPN, 0);
     expectAt(afterHeader(page1, "65.3"), 13, 77, "weight");
     expectAt(at(page1, "58.1"), 72.6, 77, "beauty weight");
-    EXPECT_EQ(page1.FindText("10.6"), nullptr);  // no protein
+    for (const CanvasOp& op : page1.OpsOf(CanvasOp::Text))  // no protein (the fat standard 10.6 stands lower)
+        EXPECT_FALSE(op.text == "10.6" && op.y1 < 250) << op.y1;
     EXPECT_EQ(field(EZA_Field::beauty_weight), "58.1");
     EXPECT_FLOAT_EQ(MeasureInfo_BMI.low_limit, 18.5f);  // the adult column of the table
     // Without a beauty weight the field keeps what it held.
@@ -758,4 +759,35 @@ TEST_F(EzaSheet, ControlGuideFiguresByModeAndCountry) {
         }
     }
     strLifeCorderSelect = savedPedometer;
+}
+
+TEST_F(EzaSheet, ControlTargetLinesLimitsAndBars) {
+    strMultiCountry = "JAPAN";
+    addMeasure(member, "E461", "2024-05-01", "10:00:00",
+               with(validRow(), {{"mbf_control_value", -15}, {"weight_control_value", QVariant()}}));
+    draw(Get_Member_Result_Print_EZA461_JPN, 0);
+    EXPECT_EQ(field(EZA_Field::mbf_control), "(-1.5)");
+    EXPECT_EQ(field(EZA_Field::weight_control), "(+0.0)");
+    EXPECT_NE(page1.FindText("12.0 (-1.5)"), nullptr);
+    EXPECT_EQ(field(EZA_Field::control_mbf_low_limit), "8.0");
+    EXPECT_EQ(field(EZA_Field::control_mbf_standard), "10.6");
+    EXPECT_EQ(field(EZA_Field::control_std_weight), "66.2");
+    EXPECT_NE(page1.FindText("66.2 (STD)"), nullptr);
+    const QString bars[] = {field(EZA_Field::control_mbf_bar), field(EZA_Field::control_muscle_bar),
+                            field(EZA_Field::control_weight_bar)};
+    for (const QString& b : bars) EXPECT_FALSE(b.isEmpty());
+    // Three bars, each cut by two white separators.
+    int separators = 0;
+    for (const CanvasOp& op : page1.OpsOf(CanvasOp::Line))
+        separators += op.color == platform::vbWhite && (std::abs(op.x1 - 54.2) < 1e-4 || std::abs(op.x1 - 73.9) < 1e-4);
+    EXPECT_EQ(separators, 6);
+
+    // An invalid measurement: the weight line, the standard weight and the weight bar only.
+    addMeasure(member, "E461", "2024-05-02", "10:00:00", with(validRow(), {{"pbf_rate", 2.9}}));
+    EZA_Data_For_Interface_INIT();
+    draw(Get_Member_Result_Print_EZA461_JPN, -1);
+    EXPECT_EQ(field(EZA_Field::mbf_control), "");
+    EXPECT_EQ(field(EZA_Field::control_mbf_bar), "");
+    EXPECT_EQ(field(EZA_Field::weight_control), "(+0.0)");
+    EXPECT_FALSE(field(EZA_Field::control_weight_bar).isEmpty());
 }

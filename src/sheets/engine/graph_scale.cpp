@@ -79,6 +79,7 @@ TV_MAPPER(Get_Geaph_Width_EZA, kEzaScale)
 TV_MAPPER(Get_Geaph_Width_EZA461_JPN, kEzaScale)
 TV_MAPPER(Get_WHR_VFA_Geaph_Width_EZA, kEzaWhrVfaScale)
 TV_MAPPER(Get_WHR_VFA_Geaph_Width_EZA461_JPN, kEzaWhrVfaScale)
+TV_MAPPER(Get_Xposition_Measure_Control_Target_EZA461_JPN, kEzaControlTargetScale)
 TV_MAPPER(Get_WAIST_Geaph_Width_EZA, kEzaWaistScale)
 TV_MAPPER(Get_WAIST_Geaph_Width_EZA461_JPN, kEzaWaistScale)
 #undef TV_MAPPER

@@ -22,6 +22,7 @@ inline constexpr Scale_Knots kControlTargetScale{{97, 107, 112, 117, 127}, true}
 inline constexpr Scale_Knots kVfaPredictionScale{{82, 89.5f, 99.4f, 109.5f, 115}, false};
 inline constexpr Scale_Knots kEzaScale{{29.3f, 60.5f, 71.75f, 82, 118}, true};
 inline constexpr Scale_Knots kEzaWhrVfaScale{{29, 48, 62.3f, 76.5f, 115}, true};
+inline constexpr Scale_Knots kEzaControlTargetScale{{34.4f, 54.2f, 64.05f, 73.9f, 93.9f}, true};
 inline constexpr Scale_Knots kEzaWaistScale{{29, 53.75f, 76.5f, 95.75f, 115}, true};
 
 // The position of `value` on `knots` for the limits (maximum, high, standard, low,
@@ -42,6 +43,8 @@ float Get_Geaph_Width_EZA(float max, float top, float standard, float low, float
 float Get_Geaph_Width_EZA461_JPN(float max, float top, float standard, float low, float min, float value);
 float Get_WHR_VFA_Geaph_Width_EZA(float max, float top, float standard, float low, float min, float value);
 float Get_WHR_VFA_Geaph_Width_EZA461_JPN(float max, float top, float standard, float low, float min, float value);
+float Get_Xposition_Measure_Control_Target_EZA461_JPN(float max, float top, float standard, float low, float min,
+                                                      float value);
 float Get_WAIST_Geaph_Width_EZA(float max, float top, float standard, float low, float min, float value);
 float Get_WAIST_Geaph_Width_EZA461_JPN(float max, float top, float standard, float low, float min, float value);
 // The EZA scale for a value in percent of its standard (fixed limits 60, 90, 100, 110, 150).

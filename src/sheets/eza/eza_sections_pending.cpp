@@ -24,7 +24,6 @@ PENDING_SECTION(Real_Picture_Print_Body_Fat_Change_EZA, Sheet_Printer())
 
 namespace ModResultPrintEZA461JPN {
 
-PENDING_JPN_SECTION(Picture_Print_Measure_Control_target_EZA461_JPN)
 PENDING_JPN_SECTION(Picture_Print_Body_Fat_Change_EZA461_JPN)
 
 }  // namespace ModResultPrintEZA461JPN
