@@ -791,3 +791,52 @@ TEST_F(EzaSheet, ControlTargetLinesLimitsAndBars) {
     EXPECT_EQ(field(EZA_Field::weight_control), "(+0.0)");
     EXPECT_FALSE(field(EZA_Field::control_weight_bar).isEmpty());
 }
+
+TEST_F(EzaSheet, BodyFatChangeLinesFromTheMembersHistory) {
+    // The first measurement: the current line only; the previous fields "0" on the
+    // standard sheet and empty on the JAPAN sheet.
+    addMeasure(member, "E461", "2024-05-01", "10:00:00", with(validRow(), {{"weight", 70.0}}));
+    draw(Get_Member_Result_Print_EZA, 0);
+    // The place of the text printed on the line at y (the panel above prints the weight too).
+    const auto onLine = [](const RecordingCanvas& c, const QString& text, double y) {
+        for (const CanvasOp& op : c.OpsOf(CanvasOp::Text))
+            if (op.text == text && std::abs(op.y1 - y) < 1e-4) return QPointF(op.x1, op.y1);
+        return QPointF(-1, -1);
+    };
+    const auto fields = [](int from, int to) {
+        QStringList texts;
+        for (int n = from; n <= to; ++n) texts << EZA_Data_For_Interface.number(n).trimmed();
+        return texts;
+    };
+    EXPECT_EQ(fields(89, 95), QStringList({"70", "12", "50.1", "0", "0", "0", "0"}));
+    EXPECT_FALSE(field(EZA_Field::change_date_1).isEmpty());
+    expectAt(onLine(page1, "70.0", 278), 161, 278, "current weight");
+    EZA_Data_For_Interface_INIT();
+    strMultiCountry = "JAPAN";
+    draw(Get_Member_Result_Print_EZA461_JPN, -1);
+    EXPECT_EQ(fields(92, 95), QStringList({"", "", "", ""}));
+    expectAt(onLine(printer, "70.0", 278.6), 161, 278.6, "JAPAN current weight");
+
+    // A later measurement on the same day and one on the next: the sheet of the
+    // middle one shows the first as previous, never the later one.
+    strMultiCountry = "KOREA";
+    addMeasure(member, "E461", "2024-05-01", "11:00:00", with(validRow(), {{"weight", 68.5}}));
+    addMeasure(member, "E461", "2024-05-02", "09:00:00", with(validRow(), {{"weight", 60.0}}));
+    platform::Recordset rs = measures(member);
+    rs.MoveFirst();
+    while (!rs.IsEOF() && rs.Fields("received_time").toText() != "11:00:00") rs.MoveNext();
+    ASSERT_FALSE(rs.IsEOF());
+    page1.Clear();
+    ModResultPrintEZACommon::Picture_Print_Body_Fat_Change_EZA(rs);
+    EXPECT_EQ(fields(89, 89), QStringList({"68.5"}));
+    EXPECT_EQ(fields(93, 93), QStringList({"70"}));
+    expectAt(onLine(page1, "70.0", 273), 161, 273, "previous weight");
+    EXPECT_EQ(page1.FindText("60.0"), nullptr);
+
+    // GERMAN: 2.5 mm right, the lines at 247.5 and 241.
+    strMultiCountry = "GERMAN";
+    page1.Clear();
+    ModResultPrintEZACommon::Picture_Print_Body_Fat_Change_EZA(rs);
+    expectAt(onLine(page1, "68.5", 247.5), 163.5, 247.5, "GERMAN current weight");
+    expectAt(onLine(page1, "70.0", 241), 163.5, 241, "GERMAN previous weight");
+}
