@@ -75,9 +75,8 @@ constexpr Word kFatWords[3] = {{"strControlTargetLow", "Low"}, {"strControlTarge
 // How one procedure draws: its target, offsets and layout.
 struct Part_Fat_Kind {
     float dx, dy;
-    bool german;           // the GERMAN grid points and value-row shift
-    bool shiftedModels;    // the value rows 1.5 mm higher for the JAPAN models
-    bool japanSheet;       // BREV 240 among those models, the JAPAN sheet's fonts
+    bool german;      // the GERMAN grid points and value-row shift
+    bool japanSheet;  // BREV 240 among the models whose value rows stand higher; the JAPAN sheet's fonts
     bool storeExport;
 };
 
@@ -140,7 +139,8 @@ void drawPartFat(const char* name, platform::Canvas& target, platform::Recordset
     const bool shiftedModel = strSelectMachine == QLatin1String("EZA 461") ||
                               strSelectMachine == QLatin1String("TRELLIMAR 527") ||
                               (kind.japanSheet && strSelectMachine == QLatin1String("BREV 240"));
-    if (kind.shiftedModels && isCountry("JAPAN") && shiftedModel) dy2 = kind.dy - 1.5f;
+    // In JAPAN the value rows of these models stand 1.5 mm higher.
+    if (isCountry("JAPAN") && shiftedModel) dy2 = kind.dy - 1.5f;
     if (kind.german) {
         dx2 = kind.dx + 1;
         dy2 = kind.dy + 11.5f;
@@ -164,7 +164,7 @@ void drawPartFat(const char* name, platform::Canvas& target, platform::Recordset
 
 // The standard sheet's offsets by country.
 Part_Fat_Kind standardKind(bool storeExport) {
-    Part_Fat_Kind k{0, 0, isCountry("GERMAN"), true, false, storeExport};
+    Part_Fat_Kind k{0, 0, isCountry("GERMAN"), false, storeExport};
     if (isCountry("KOREA")) {
         k.dx = -0.3f;
         k.dy = -1.7f;
@@ -194,7 +194,7 @@ void REAL_Picture_Print_Measure_Part_Fat_Judge_EZA(platform::Recordset& rs) {
 namespace ModResultPrintEZA461JPN {
 void Picture_Print_Measure_Part_Fat_Judge_EZA461_JPN(platform::Recordset& rs, int16_t target) {
     const bool printer = target == 2 && !tfResultDrawForInterface;
-    const Part_Fat_Kind kind{printer ? 0.0f : 0.3f, printer ? -1.7f : -1.5f, false, true, true, true};
+    const Part_Fat_Kind kind{printer ? 0.0f : 0.3f, printer ? -1.7f : -1.5f, false, true, true};
     drawPartFat("Picture_Print_Measure_Part_Fat_Judge_EZA461_JPN", EZA461_JPN_Target(target), rs, kind);
 }
 }  // namespace ModResultPrintEZA461JPN
