@@ -18,6 +18,7 @@
 
 #include <QFile>
 #include <cmath>
+#include <QRegularExpression>
 #include <QStringList>
 
 using platform::CanvasOp;
@@ -53,6 +54,9 @@ protected:
         Sheet_Targets.picMemberResult = &page1;
         Sheet_Targets.picMemberResultForInterface = &exportPage;
         Sheet_Targets.Printer = &printer;
+        // Millimetres, as the sheet window and the print set their pages, so that
+        // texts placed in a box measure as on paper.
+        for (RecordingCanvas* c : {&page1, &exportPage, &printer}) c->SetScaleMode(platform::vbMillimeters);
         strSelectMachine = "EZA 461";
         strMultiCountry = "KOREA";
         member = addMember("E461");
@@ -273,7 +277,8 @@ TEST_F(EzaSheet, JapanSheetBeautyWeightAndBmiTables) {
     draw(Get_Member_Result_Print_EZA461_JPN, 0);
     expectAt(afterHeader(page1, "65.3"), 13, 77, "weight");
     expectAt(at(page1, "58.1"), 72.6, 77, "beauty weight");
-    EXPECT_EQ(page1.FindText("10.6"), nullptr);  // no protein
+    for (const CanvasOp& op : page1.OpsOf(CanvasOp::Text))  // no protein (the fat standard 10.6 stands lower)
+        EXPECT_FALSE(op.text == "10.6" && op.y1 < 250) << op.y1;
     EXPECT_EQ(field(EZA_Field::beauty_weight), "58.1");
     EXPECT_FLOAT_EQ(MeasureInfo_BMI.low_limit, 18.5f);  // the adult column of the table
     // Without a beauty weight the field keeps what it held.
@@ -444,4 +449,394 @@ TEST_F(EzaSheet, GraphLayoutsOfGermanyAndTheJapanSheet) {
     expectAt(at(page1, "9.0"), 38.0, 174.8 - 5.3 + 1.3, "first children's fat label");  // fixed x, the row's y
     EXPECT_NE(page1.FindText("39.0"), nullptr);
     EXPECT_FALSE(field(EZA_Field::graph_pbf).isEmpty());  // the JAPAN sheet stores on every target
+}
+
+namespace {
+// Where the "v" marks stand, in drawing order (lean marks, then fat marks).
+std::vector<QPointF> marks(const RecordingCanvas& c) {
+    std::vector<QPointF> points;
+    for (const CanvasOp& op : c.OpsOf(CanvasOp::Text))
+        if (op.text == "v") points.emplace_back(op.x1, op.y1);
+    return points;
+}
+}  // namespace
+
+TEST_F(EzaSheet, SegmentalGradesMarksWordsAndMasses) {
+    addMeasure(member, "E461", "2024-05-01", "10:00:00",
+               with(validRow(), {{"muscle_grade_i", " 12"}, {"right_hand_mbf_judge", "11111"},
+                                 {"left_hand_muscle", 2.5}, {"left_hand_bmf", 0.004}, {"right_hand_muscle", 12.345},
+                                 {"trunk_mbf", QVariant()}, {"right_foot_mbf", "  "}}));
+    draw(Get_Member_Result_Print_EZA, 0);
+    // KOREA: dx -0.3, dy -1.7. Left arm low, right arm optimal, legs and trunk high.
+    const std::vector<QPointF> v = marks(page1);
+    ASSERT_EQ(v.size(), 10u);
+    const double lean[5][2] = {{142.5, 140.3}, {189.7, 134.1}, {142.5, 158.7}, {189.7, 158.7}, {167.2, 142.1}};
+    const double fat[5][2] = {{133.7, 140.3}, {180.7, 140.3}, {133.7, 171.1}, {180.7, 171.1}, {158.5, 154.7}};
+    for (int k = 0; k < 5; ++k) {
+        expectAt(v[k], lean[k][0], lean[k][1], "lean mark");
+        expectAt(v[k + 5], fat[k][0], fat[k][1], "fat mark");
+    }
+    const QString words[] = {"SHORTAGE", "Low", "OPTIMAL", "Low", "DEVELOP", "Low", "DEVELOP", "Low", "DEVELOP", "Low"};
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(EZA_Data_For_Interface.number(48 + i).trimmed(), words[i]) << 48 + i;
+    EXPECT_EQ(field(EZA_Field::left_hand_muscle), "2.50");
+    EXPECT_EQ(field(EZA_Field::left_hand_bmf), "0.00");
+    EXPECT_EQ(field(EZA_Field::right_hand_muscle), "12.35");
+    EXPECT_EQ(field(EZA_Field::trunk_mbf), "");
+    EXPECT_EQ(field(EZA_Field::right_foot_mbf), "");
+    // Fat row at 189 - 1.7, lean row at 194 - 1.7, centred on their columns.
+    const CanvasOp* fatText = page1.FindText("0.00");
+    ASSERT_NE(fatText, nullptr);
+    EXPECT_NEAR(fatText->y1, 187.3, 1e-4);
+    const CanvasOp* leanText = page1.FindText("2.50");
+    ASSERT_NE(leanText, nullptr);
+    EXPECT_NEAR(leanText->y1, 192.3, 1e-4);
+
+    // The printer twin draws the same block and leaves the record alone.
+    EZA_Data_For_Interface_INIT();
+    draw(Get_Member_Result_Print_EZA, -1);
+    EXPECT_EQ(marks(printer).size(), 10u);
+    EXPECT_EQ(field(EZA_Field::left_hand_muscle_judge), "");
+}
+
+TEST_F(EzaSheet, SegmentalLayoutByCountry) {
+    addMeasure(member, "E461", "2024-05-01", "10:00:00", with(validRow(), {{"left_hand_muscle", 2.5}}));
+    const struct {
+        const char* country;
+        const char* model;
+        double leftArmLeanOptimalX, leftArmLeanOptimalY, leanRowY;
+    } cases[] = {
+        {"GERMAN", "EZA 461", 145.3, 134.3, 204.5}, {"ETC COUNTRY", "EZA 461", 142.8, 135.8, 194},
+        {"ENGLISH", "EZA 461", 142.8, 133.8, 192},  {"CHINA", "EZA 868", 142.8, 133.8, 192},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.country);
+        strMultiCountry = c.country;
+        strSelectMachine = c.model;
+        draw(Get_Member_Result_Print_EZA, 0);
+        const std::vector<QPointF> v = marks(page1);
+        ASSERT_EQ(v.size(), 10u);
+        expectAt(v[0], c.leftArmLeanOptimalX, c.leftArmLeanOptimalY, "left arm lean mark");
+        const CanvasOp* lean = page1.FindText("2.50");
+        ASSERT_NE(lean, nullptr);
+        EXPECT_NEAR(lean->y1, c.leanRowY, 1e-4);
+    }
+    // JAPAN: the value rows 1.5 mm higher with EZA 461 than with EZA 868; the JAPAN
+    // sheet stores the record on the printer too.
+    strMultiCountry = "JAPAN";
+    double rowY[2];
+    int i = 0;
+    for (const char* model : {"EZA 868", "EZA 461"}) {
+        strSelectMachine = model;
+        draw(Get_Member_Result_Print_EZA, 0);
+        rowY[i++] = page1.FindText("2.50")->y1;
+    }
+    EXPECT_NEAR(rowY[0] - rowY[1], 1.5, 1e-4);
+    EZA_Data_For_Interface_INIT();
+    draw(Get_Member_Result_Print_EZA461_JPN, -1);
+    const CanvasOp* paper = printer.FindText("2.50");
+    ASSERT_NE(paper, nullptr);
+    EXPECT_NEAR(paper->y1, 190.8, 1e-4);
+    EXPECT_EQ(field(EZA_Field::left_hand_muscle), "2.50");
+}
+
+TEST_F(EzaSheet, AbdominalLevelRatioAndWaistInTheTextLayout) {
+    tfWaistDisplayState = true;
+    addMeasure(member, "E461", "2024-05-01", "10:00:00",
+               with(validRow(), {{"whr_level", 25}, {"whr_rate", 0.82}, {"vfa", 85.5}, {"waist_measurement", 85},
+                                 {"mode", "2"}}));
+    draw(Get_Member_Result_Print_EZA, 0);
+    tfWaistDisplayState = false;
+    EXPECT_EQ(field(EZA_Field::vfa_level), "25");
+    EXPECT_EQ(field(EZA_Field::vfa_level_bar), "100");
+    bool levelBar = false;
+    for (const CanvasOp& op : page1.OpsOf(CanvasOp::FilledBox))
+        if (std::abs(op.y1 - 205) < 1e-4 && std::abs(op.x2 - 118) < 1e-4) levelBar = true;
+    EXPECT_TRUE(levelBar);
+    expectAt(at(page1, " 20"), 118, 204.5, "clamped level");
+    // KOREA takes the text layout: the ratio with its range, the VFA bar and the waist text.
+    expectAt(at(page1, "0.82 [0.75 - 0.90]"), 93, 217.5, "WHR text");
+    EXPECT_EQ(field(EZA_Field::whr_rate), "0.82");
+    EXPECT_EQ(field(EZA_Field::vfa), "85.5");
+    EXPECT_EQ(field(EZA_Field::vfa_bar), "45");  // (62.3 + 14.2 x 10.5/25 - 29.3) / 85.7
+    expectAt(at(page1, " 85.0cm"), 29, 217.5, "waist");
+    EXPECT_EQ(field(EZA_Field::waist_measurement), "85");
+    EXPECT_EQ(field(EZA_Field::waist_bar), "");
+}
+
+TEST_F(EzaSheet, AbdominalGraphLayoutOfTheJapanModels) {
+    strMultiCountry = "JAPAN";
+    tfWaistDisplayState = true;
+    addMeasure(member, "E461", "2024-05-01", "10:00:00",
+               with(validRow(), {{"whr_level", 0}, {"whr_rate", 0.9}, {"waist_measurement", 160}, {"mode", "2"}}));
+    draw(Get_Member_Result_Print_EZA, 0);
+    tfWaistDisplayState = false;
+    EXPECT_EQ(field(EZA_Field::vfa_level), "0");
+    EXPECT_EQ(field(EZA_Field::vfa_level_bar), "");
+    // A WHR at the top limit ends at 76.5, a waist of 160 at 115.
+    expectAt(at(page1, "0.90"), 77.5, 208.5, "top limit");
+    EXPECT_EQ(field(EZA_Field::whr_bar), "55");
+    expectAt(at(page1, "160.0"), 116, 218, "waist");
+    EXPECT_EQ(field(EZA_Field::waist_bar), "100");
+    EXPECT_NE(page1.FindText(QString::fromUtf8("(W.H.R.)")), nullptr);
+}
+
+TEST_F(EzaSheet, EdemaJudgementByCountryAndModel) {
+    const struct {
+        const char* name;
+        const char* country;
+        const char* model;
+        int judge;
+        double edema;
+        bool title;
+        double markX;  // 0: no mark picture
+        const char* value;
+        double valueX;
+        const char* code;
+        const char* edemaField;
+    } cases[] = {
+        {"JAPAN class 2", "JAPAN", "EZA 868", 2, 0.3, true, 108.2, nullptr, 0, "2", ""},
+        {"JAPAN class 5", "JAPAN", "EZA 868", 5, 0.3, true, 0, nullptr, 0, "0", ""},
+        {"KOREA EZA 868 class 3", "KOREA", "EZA 868", 3, 0.412, false, 0, "0.412", 118, "3", "0.412"},
+        {"KOREA TRELLIMAR class 1 value 0", "KOREA", "TRELLIMAR 527", 1, 0, true, 0, nullptr, 0, "1", ""},
+        {"class 0", "JAPAN", "EZA 868", 0, 0.3, false, 0, nullptr, 0, "0", ""},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        strMultiCountry = c.country;
+        strSelectMachine = c.model;
+        addMeasure(member, "E461", QString("2024-05-0%1").arg(++n), "10:00:00",
+                   with(validRow(), {{"bujong_judge", c.judge}, {"edema", c.edema}}));
+        EZA_Data_For_Interface_INIT();
+        draw(Get_Member_Result_Print_EZA, 0);
+        EXPECT_EQ(page1.FindText("EDEMA Judge") != nullptr, c.title);
+        const std::vector<CanvasOp> images = page1.OpsOf(CanvasOp::Image);
+        ASSERT_EQ(images.size(), c.markX != 0 ? 1u : 0u);
+        if (c.markX != 0) expectAt(QPointF(images[0].x1, images[0].y1), c.markX, 275, "mark");
+        if (c.value) {
+            const CanvasOp* value = page1.FindText(c.value);
+            ASSERT_NE(value, nullptr);
+            expectAt(QPointF(value->x1, value->y1), c.valueX, 277.5, "edema value");
+            EXPECT_EQ(value->font.size, 8);
+            EXPECT_FALSE(value->font.bold);
+        }
+        EXPECT_EQ(field(EZA_Field::edema_judge_code), c.code);
+        EXPECT_EQ(field(EZA_Field::edema), c.edemaField);
+    }
+    // On paper the Korean value stands half a millimetre to the left and the
+    // judgement's fields stay as they were.
+    strMultiCountry = "KOREA";
+    strSelectMachine = "EZA 868";
+    addMeasure(member, "E461", "2024-05-09", "10:00:00",
+               with(validRow(), {{"bujong_judge", 3}, {"edema", 0.412}, {"left_hand_edema_ecw", 0.3852}}));
+    EZA_Data_For_Interface_INIT();
+    draw(Get_Member_Result_Print_EZA, -1);
+    expectAt(at(printer, "0.412"), 117.5, 277.5, "printed edema value");
+    EXPECT_EQ(field(EZA_Field::edema_judge_code), "");
+    EXPECT_EQ(field(EZA_Field::left_hand_edema_ecw), "0.385");
+}
+
+TEST_F(EzaSheet, SegmentalEdemaValuesAndTitle) {
+    strMultiCountry = "KOREA";
+    addMeasure(member, "E461", "2024-05-01", "10:00:00",
+               with(validRow(), {{"left_hand_edema_ecw", 0.3852}, {"right_hand_edema_ecw", 0.39},
+                                 {"trunk_ecw", QVariant()}, {"left_foot_edema_ecw", 0},
+                                 {"right_foot_edema_ecw", " 0.401 "}}));
+    for (const char* model : {"EZA 868", "TRELLIMAR 527"}) {
+        SCOPED_TRACE(model);
+        strSelectMachine = model;
+        EZA_Data_For_Interface_INIT();
+        draw(Get_Member_Result_Print_EZA, 0);
+        const CanvasOp* left = page1.FindText("0.385");
+        ASSERT_NE(left, nullptr);
+        EXPECT_NEAR(left->y1, 197.4, 1e-4);
+        EXPECT_NE(page1.FindText("0.401"), nullptr);
+        EXPECT_EQ(page1.FindText("0.000"), nullptr);
+        EXPECT_EQ(field(EZA_Field::left_hand_edema_ecw), "0.385");
+        EXPECT_EQ(field(EZA_Field::trunk_ecw), "");
+        EXPECT_EQ(field(EZA_Field::left_foot_edema_ecw), "0.000");
+        const bool title = QString(model) == "TRELLIMAR 527";
+        int titles = 0;
+        // The title wraps in its 11 mm box.
+        for (const CanvasOp& op : page1.OpsOf(CanvasOp::Text))
+            titles += op.text.startsWith("EDEMA") && std::abs(op.y1 - 197.5) < 1e-4;
+        EXPECT_EQ(titles > 0, title);
+    }
+}
+
+TEST_F(EzaSheet, BloodPressureBoxesAndFields) {
+    const struct {
+        const char* name;
+        const char* country;
+        QVariant prp, pulse;
+        const char* prpText;
+        const char* pulseText;
+        bool pulsePrinted;
+    } cases[] = {
+        {"all four", "KOREA", 9088, 71, " 9088", "   71", true},
+        {"no PRP", "KOREA", QVariant(), 71, "", "   71", true},
+        {"ENGLISH", "ENGLISH", 9088, 71, "", "   71", true},
+        {"pulse 0", "KOREA", 9088, 0, " 9088", "    0", false},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        strMultiCountry = c.country;
+        addMeasure(member, "E461", QString("2024-05-0%1").arg(++n), "10:00:00",
+                   with(validRow(), {{"sys", 128}, {"dias", 84}, {"pulse", c.pulse}, {"prp", c.prp}}));
+        EZA_Data_For_Interface_INIT();
+        draw(Get_Member_Result_Print_EZA, 0);
+        expectAt(at(page1, "  128"), 152, 212, "sys");
+        expectAt(at(page1, "   84"), 186.5, 212, "dias");
+        EXPECT_EQ(page1.FindText(c.pulseText) != nullptr, c.pulsePrinted);
+        EXPECT_EQ(page1.FindText(" 9088") != nullptr, QString(c.prpText) == " 9088");
+        EXPECT_EQ(EZA_Data_For_Interface.get(EZA_Field::sys), "  128     ");
+        EXPECT_EQ(EZA_Data_For_Interface.get(EZA_Field::pulse).left(5), c.pulseText);
+        EXPECT_EQ(EZA_Data_For_Interface.get(EZA_Field::prp).trimmed(), QString(c.prpText).trimmed());
+    }
+    // GERMAN: the JAPAN sheet prints and stores the values on paper as well.
+    strMultiCountry = "GERMAN";
+    EZA_Data_For_Interface_INIT();
+    draw(Get_Member_Result_Print_EZA461_JPN, -1);
+    expectAt(at(printer, "  128"), 149, 212.8, "JAPAN sheet sys");
+    EXPECT_EQ(field(EZA_Field::dias), "84");
+}
+
+TEST_F(EzaSheet, ControlGuideFiguresByModeAndCountry) {
+    const QString savedPedometer = strLifeCorderSelect;
+    strLifeCorderSelect = "VUVI";  // the energy figure is the measurement's own
+    const auto fields = [](int from, int to) {
+        QStringList texts;
+        for (int n = from; n <= to; ++n) texts << EZA_Data_For_Interface.number(n).trimmed();
+        return texts;
+    };
+    const struct {
+        const char* name;
+        const char* country;
+        const char* mode;
+        const char* calory;
+        QStringList figures;  // 72, 73, 75 to 77 ("muscle": field 74, "count": its steps of 0.5)
+        QStringList guide;    // 82, 84, 86
+    } cases[] = {
+        {"mode 1", "KOREA", "1", "2000", {"-  0.0", "+  3.2", "+  3.2", "0.5", "6"}, {"550", "1780 kcal", "330 Kcal"}},
+        {"mode 2", "KOREA", " 2 ", "2000", {"-  0.0", "+  3.2", "muscle", "0.5", "count"}, {"440", "2704kcal", "264 kcal"}},
+        {"mode 1 energy 200", "KOREA", "1", "200", {"-  0.0", "+  3.2", "+  3.2", "0.5", "6"}, {"550", "0 kcal", "330 Kcal"}},
+        {"mode 3 is 0", "KOREA", "3", "2000", {"-  0.0", "+  3.2", "0", "0", "0"}, {"0", "", ""}},
+        {"GERMAN ends after the figures", "GERMAN", "1", "2000", {"-  0.0", "-  3.2", "-  3.2", "0.5", "6"}, {"", "", ""}},
+        {"no energy", "KOREA", "1", "", {"-  0.0", "+  3.2", "", "", ""}, {"", "", ""}},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        strMultiCountry = c.country;
+        addMeasure(member, "E461", QString("2024-05-0%1").arg(++n), "10:00:00",
+                   with(validRow(), {{"weight", 66.2}, {"mbf_quantity", 20.3}, {"mbf_standard", 17.1},
+                                     {"calory", c.calory},
+                                     {"control_guide_for_nuva", c.mode}, {"impedance", "512"}}));
+        EZA_Data_For_Interface_INIT();
+        draw(Get_Member_Result_Print_EZA, 0);
+        // The muscle standard comes from the analyser's tables, so mode 2 reads its amount from field 74.
+        const QString muscle = EZA_Data_For_Interface.number(74).trimmed();
+        EXPECT_TRUE(QRegularExpression("^[+-] +\\d+\\.\\d$").match(muscle).hasMatch()) << muscle.toStdString();
+        QStringList expected = c.figures;
+        expected.replace(expected.indexOf("muscle") < 0 ? 0 : expected.indexOf("muscle"),
+                         expected.contains("muscle") ? muscle : expected[0]);
+        if (expected.contains("count"))
+            expected.replace(expected.indexOf("count"), QString::number(std::lround(std::abs(muscle.mid(1).trimmed().toDouble()) / 0.5)));
+        EXPECT_EQ(fields(72, 73) + fields(75, 77), expected);
+        EXPECT_EQ(EZA_Data_For_Interface.number(82).trimmed(), c.guide[0]);
+        EXPECT_EQ(EZA_Data_For_Interface.number(84).trimmed(), c.guide[1]);
+        EXPECT_EQ(EZA_Data_For_Interface.number(86).trimmed(), c.guide[2]);
+        EXPECT_EQ(field(EZA_Field::impedance), "512");
+        if (QString(c.mode) == "1" && QString(c.calory) == "2000" && QString(c.country) == "KOREA") {
+            int amounts = 0;
+            for (const CanvasOp& op : page1.OpsOf(CanvasOp::Text))
+                amounts += op.text == "+  3.2" && std::abs(op.x1 - 111) < 1e-4 && std::abs(op.y1 - 241.5) < 1e-4;
+            EXPECT_EQ(amounts, 1);
+            expectAt(at(page1, "    6"), 109, 258, "step count");
+            expectAt(at(page1, "2000"), 107, 267, "energy figure");
+            expectAt(at(page1, "550"), 168, 232, "energy change");
+        }
+    }
+    strLifeCorderSelect = savedPedometer;
+}
+
+TEST_F(EzaSheet, ControlTargetLinesLimitsAndBars) {
+    strMultiCountry = "JAPAN";
+    addMeasure(member, "E461", "2024-05-01", "10:00:00",
+               with(validRow(), {{"mbf_control_value", -15}, {"weight_control_value", QVariant()}}));
+    draw(Get_Member_Result_Print_EZA461_JPN, 0);
+    EXPECT_EQ(field(EZA_Field::mbf_control), "(-1.5)");
+    EXPECT_EQ(field(EZA_Field::weight_control), "(+0.0)");
+    EXPECT_NE(page1.FindText("12.0 (-1.5)"), nullptr);
+    EXPECT_EQ(field(EZA_Field::control_mbf_low_limit), "8.0");
+    EXPECT_EQ(field(EZA_Field::control_mbf_standard), "10.6");
+    EXPECT_EQ(field(EZA_Field::control_std_weight), "66.2");
+    EXPECT_NE(page1.FindText("66.2 (STD)"), nullptr);
+    const QString bars[] = {field(EZA_Field::control_mbf_bar), field(EZA_Field::control_muscle_bar),
+                            field(EZA_Field::control_weight_bar)};
+    for (const QString& b : bars) EXPECT_FALSE(b.isEmpty());
+    // Three bars, each cut by two white separators.
+    int separators = 0;
+    for (const CanvasOp& op : page1.OpsOf(CanvasOp::Line))
+        separators += op.color == platform::vbWhite && (std::abs(op.x1 - 54.2) < 1e-4 || std::abs(op.x1 - 73.9) < 1e-4);
+    EXPECT_EQ(separators, 6);
+
+    // An invalid measurement: the weight line, the standard weight and the weight bar only.
+    addMeasure(member, "E461", "2024-05-02", "10:00:00", with(validRow(), {{"pbf_rate", 2.9}}));
+    EZA_Data_For_Interface_INIT();
+    draw(Get_Member_Result_Print_EZA461_JPN, -1);
+    EXPECT_EQ(field(EZA_Field::mbf_control), "");
+    EXPECT_EQ(field(EZA_Field::control_mbf_bar), "");
+    EXPECT_EQ(field(EZA_Field::weight_control), "(+0.0)");
+    EXPECT_FALSE(field(EZA_Field::control_weight_bar).isEmpty());
+}
+
+TEST_F(EzaSheet, BodyFatChangeLinesFromTheMembersHistory) {
+    // The first measurement: the current line only; the previous fields "0" on the
+    // standard sheet and empty on the JAPAN sheet.
+    addMeasure(member, "E461", "2024-05-01", "10:00:00", with(validRow(), {{"weight", 70.0}}));
+    draw(Get_Member_Result_Print_EZA, 0);
+    // The place of the text printed on the line at y (the panel above prints the weight too).
+    const auto onLine = [](const RecordingCanvas& c, const QString& text, double y) {
+        for (const CanvasOp& op : c.OpsOf(CanvasOp::Text))
+            if (op.text == text && std::abs(op.y1 - y) < 1e-4) return QPointF(op.x1, op.y1);
+        return QPointF(-1, -1);
+    };
+    const auto fields = [](int from, int to) {
+        QStringList texts;
+        for (int n = from; n <= to; ++n) texts << EZA_Data_For_Interface.number(n).trimmed();
+        return texts;
+    };
+    EXPECT_EQ(fields(89, 95), QStringList({"70", "12", "50.1", "0", "0", "0", "0"}));
+    EXPECT_FALSE(field(EZA_Field::change_date_1).isEmpty());
+    expectAt(onLine(page1, "70.0", 278), 161, 278, "current weight");
+    EZA_Data_For_Interface_INIT();
+    strMultiCountry = "JAPAN";
+    draw(Get_Member_Result_Print_EZA461_JPN, -1);
+    EXPECT_EQ(fields(92, 95), QStringList({"", "", "", ""}));
+    expectAt(onLine(printer, "70.0", 278.6), 161, 278.6, "JAPAN current weight");
+
+    // A later measurement on the same day and one on the next: the sheet of the
+    // middle one shows the first as previous, never the later one.
+    strMultiCountry = "KOREA";
+    addMeasure(member, "E461", "2024-05-01", "11:00:00", with(validRow(), {{"weight", 68.5}}));
+    addMeasure(member, "E461", "2024-05-02", "09:00:00", with(validRow(), {{"weight", 60.0}}));
+    platform::Recordset rs = measures(member);
+    rs.MoveFirst();
+    while (!rs.IsEOF() && rs.Fields("received_time").toText() != "11:00:00") rs.MoveNext();
+    ASSERT_FALSE(rs.IsEOF());
+    page1.Clear();
+    ModResultPrintEZACommon::Picture_Print_Body_Fat_Change_EZA(rs);
+    EXPECT_EQ(fields(89, 89), QStringList({"68.5"}));
+    EXPECT_EQ(fields(93, 93), QStringList({"70"}));
+    expectAt(onLine(page1, "70.0", 273), 161, 273, "previous weight");
+    EXPECT_EQ(page1.FindText("60.0"), nullptr);
+
+    // GERMAN: 2.5 mm right, the lines at 247.5 and 241.
+    strMultiCountry = "GERMAN";
+    page1.Clear();
+    ModResultPrintEZACommon::Picture_Print_Body_Fat_Change_EZA(rs);
+    expectAt(onLine(page1, "68.5", 247.5), 163.5, 247.5, "GERMAN current weight");
+    expectAt(onLine(page1, "70.0", 241), 163.5, 241, "GERMAN previous weight");
 }

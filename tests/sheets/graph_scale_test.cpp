@@ -61,6 +61,20 @@ TEST(GraphScale, MappersByBandClampAndFloor) {
         {"eza never filled", Get_Geaph_Width_EZA, kZero, 0, 118},
         {"eza japan low band", Get_Geaph_Width_EZA461_JPN, kAdult, 65, 66.125f},
         {"eza equal limits", Get_Geaph_Width_EZA, {100, 70, 70, 60, 30}, 70, 82},
+        // The EZA abdominal scales: ratio and VFA 29 / 48 / 62.3 / 76.5 / 115, waist 29 / 53.75 / 76.5 / 95.75 / 115.
+        {"eza whr top", Get_WHR_VFA_Geaph_Width_EZA, kAdult, 80, 76.5f},
+        {"eza whr low", Get_WHR_VFA_Geaph_Width_EZA461_JPN, kAdult, 60, 48},
+        {"eza whr floor", Get_WHR_VFA_Geaph_Width_EZA, kAdult, 10, 30},
+        {"eza whr high band", Get_WHR_VFA_Geaph_Width_EZA, kAdult, 90, 95.75f},
+        {"eza waist maximum", Get_WAIST_Geaph_Width_EZA, kAdult, 160, 115},
+        {"eza waist standard", Get_WAIST_Geaph_Width_EZA461_JPN, kAdult, 70, 76.5f},
+        {"eza waist low band", Get_WAIST_Geaph_Width_EZA, kAdult, 65, 65.125f},
+        // The JAPAN control target scale: 34.4 / 54.2 / 64.05 / 73.9 / 93.9, floor 35.4.
+        {"target halfway low to standard", Get_Xposition_Measure_Control_Target_EZA461_JPN, kAdult, 65, 59.125f},
+        {"target maximum", Get_Xposition_Measure_Control_Target_EZA461_JPN, kAdult, 100, 93.9f},
+        {"target floor", Get_Xposition_Measure_Control_Target_EZA461_JPN, kAdult, 30, 35.4f},
+        {"target standard", Get_Xposition_Measure_Control_Target_EZA461_JPN, kAdult, 70, 64.05f},
+        {"target never filled", Get_Xposition_Measure_Control_Target_EZA461_JPN, kZero, 5, 93.9f},
     };
     for (const auto& c : cases) {
         const Limits& l = c.limits;
@@ -102,6 +116,21 @@ TEST(GraphScale, VisceralFatLevelIsClampedInPlace) {
     EXPECT_FLOAT_EQ(VFA_Level_Graph(level), 70);
     strSelectMachine = savedModel;
     strMultiCountry = savedCountry;
+}
+
+TEST(GraphScale, EzaVisceralFatLevel) {
+    const struct {
+        int16_t level, clamped;
+        float end;
+    } cases[] = {{0, 1, 33.975f}, {-3, 1, 33.975f}, {4, 4, 48}, {8, 8, 67.1f},
+                 {10, 10, 76.6f}, {15, 15, 100.5f}, {20, 20, 118}, {25, 20, 118}};
+    for (const auto& c : cases) {
+        int16_t level = c.level, japan = c.level;
+        EXPECT_NEAR(VFA_Level_Graph_EZA(level), c.end, 1e-3) << c.level;
+        EXPECT_NEAR(VFA_Level_Graph_EZA461_JPN(japan), c.end, 1e-3) << c.level;
+        EXPECT_EQ(level, c.clamped);
+        EXPECT_EQ(japan, c.clamped);
+    }
 }
 
 TEST(GraphScale, BarPercentDropsTheFraction) {

@@ -77,6 +77,11 @@ TV_MAPPER(Get_Xposition_Measure_Control_Target, kControlTargetScale)
 TV_MAPPER(Get_VFA_Preciction_Geaph_Point, kVfaPredictionScale)
 TV_MAPPER(Get_Geaph_Width_EZA, kEzaScale)
 TV_MAPPER(Get_Geaph_Width_EZA461_JPN, kEzaScale)
+TV_MAPPER(Get_WHR_VFA_Geaph_Width_EZA, kEzaWhrVfaScale)
+TV_MAPPER(Get_WHR_VFA_Geaph_Width_EZA461_JPN, kEzaWhrVfaScale)
+TV_MAPPER(Get_Xposition_Measure_Control_Target_EZA461_JPN, kEzaControlTargetScale)
+TV_MAPPER(Get_WAIST_Geaph_Width_EZA, kEzaWaistScale)
+TV_MAPPER(Get_WAIST_Geaph_Width_EZA461_JPN, kEzaWaistScale)
 #undef TV_MAPPER
 
 float Get_Geaph_Width_Percent_EZA(float percent) {
@@ -98,6 +103,23 @@ float VFA_Level_Graph(int16_t& level) {
     if (l <= 15) return 46.5f + 2.3f * static_cast<float>(l - 10);
     return 58 + (end - 58) / 5 * static_cast<float>(l - 15);
 }
+
+namespace {
+float ezaLevelEnd(const char* name, int16_t& level) {
+    Fill_LogSave("FUNCTIOM", name, 4);
+    if (level > 20) level = 20;
+    if (level <= 0) level = 1;
+    const float l = level;
+    if (level <= 4) return 29.3f + 4.675f * l;
+    if (level <= 8) return 48 + 4.775f * (l - 4);
+    if (level <= 10) return 67.1f + 4.75f * (l - 8);
+    if (level <= 15) return 76.6f + 4.78f * (l - 10);
+    return 100.5f + 3.5f * (l - 15);
+}
+}  // namespace
+
+float VFA_Level_Graph_EZA(int16_t& level) { return ezaLevelEnd("VFA_Level_Graph_EZA", level); }
+float VFA_Level_Graph_EZA461_JPN(int16_t& level) { return ezaLevelEnd("VFA_Level_Graph_EZA461_JPN", level); }
 
 int16_t Graph_Width_Rate_For_Interface(float low, float high, float value) {
     Fill_LogSave("FUNCTIOM", "Graph_Width_Rate_For_Interface", 4);

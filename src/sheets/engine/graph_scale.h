@@ -21,6 +21,9 @@ inline constexpr Scale_Knots kSegmentalScale{{25, 43.8f, 50.1f, 56.5f, 84}, true
 inline constexpr Scale_Knots kControlTargetScale{{97, 107, 112, 117, 127}, true};
 inline constexpr Scale_Knots kVfaPredictionScale{{82, 89.5f, 99.4f, 109.5f, 115}, false};
 inline constexpr Scale_Knots kEzaScale{{29.3f, 60.5f, 71.75f, 82, 118}, true};
+inline constexpr Scale_Knots kEzaWhrVfaScale{{29, 48, 62.3f, 76.5f, 115}, true};
+inline constexpr Scale_Knots kEzaControlTargetScale{{34.4f, 54.2f, 64.05f, 73.9f, 93.9f}, true};
+inline constexpr Scale_Knots kEzaWaistScale{{29, 53.75f, 76.5f, 95.75f, 115}, true};
 
 // The position of `value` on `knots` for the limits (maximum, high, standard, low,
 // minimum). A run-time error (equal adjacent limits, an overflow) is logged under
@@ -38,11 +41,20 @@ float Get_Xposition_Measure_Control_Target(float max, float top, float standard,
 float Get_VFA_Preciction_Geaph_Point(float max, float top, float standard, float low, float min, float value);
 float Get_Geaph_Width_EZA(float max, float top, float standard, float low, float min, float value);
 float Get_Geaph_Width_EZA461_JPN(float max, float top, float standard, float low, float min, float value);
+float Get_WHR_VFA_Geaph_Width_EZA(float max, float top, float standard, float low, float min, float value);
+float Get_WHR_VFA_Geaph_Width_EZA461_JPN(float max, float top, float standard, float low, float min, float value);
+float Get_Xposition_Measure_Control_Target_EZA461_JPN(float max, float top, float standard, float low, float min,
+                                                      float value);
+float Get_WAIST_Geaph_Width_EZA(float max, float top, float standard, float low, float min, float value);
+float Get_WAIST_Geaph_Width_EZA461_JPN(float max, float top, float standard, float low, float min, float value);
 // The EZA scale for a value in percent of its standard (fixed limits 60, 90, 100, 110, 150).
 float Get_Geaph_Width_Percent_EZA(float percent);
 
 // The visceral-fat level bar end in mm; the level is clamped to 1..20 in place.
 float VFA_Level_Graph(int16_t& level);
+// The same on the EZA sheets (level 4 at 48, 8 at 67.1, 10 at 76.6, 15 at 100.5, 20 at 118).
+float VFA_Level_Graph_EZA(int16_t& level);
+float VFA_Level_Graph_EZA461_JPN(int16_t& level);
 
 // (value - low) / (high - low) x 100 with the fraction dropped; 0 for a zero
 // range or a result beyond 16 bits.

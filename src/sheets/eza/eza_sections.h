@@ -18,6 +18,10 @@ class Recordset;
 // JAPAN sheet's (which differs for ENGLISH and GERMAN).
 QString EZA_Font_Name(const QString& country, bool japanSheet = false);
 
+// The Japanese captions of the abdominal block (JAPAN only) for the graph or the
+// text layout and the ratio kind ("WHR", "VSR", "None" or empty).
+void Draw_EZA_Result_Page(platform::Canvas& target, bool graphLayout, const QString& ratioKind);
+
 namespace ModResultPrintEZACommon {
 void Picture_Print_Member_Info_EZA(platform::Recordset& rs, int16_t flag);
 void Picture_Print_Measure_Body_Composition_EZA(platform::Recordset& rs);
