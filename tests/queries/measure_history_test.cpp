@@ -242,7 +242,9 @@ TEST_F(MeasureHistory, APeriodWithoutMeasurementsShowsTheNoDataMessageAndEmpties
 TEST_F(MeasureHistory, ASecondStartWhileTheGridFillsIsIgnored) {
     strSelectMachine = "EZA 461";
     addMember({.id = "A001"});
-    constexpr int kRows = 400;
+    // Enough rows that the fill lets window events through at least once: it
+    // does so every 25 ms, not per row.
+    constexpr int kRows = 4000;
     objTodayMeasureDB.Execute(
         "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < ?) "
         "INSERT INTO member_data (pinfo_index, id_number, mname, received_date, received_time, pbf_rate) "
