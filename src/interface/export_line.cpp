@@ -86,7 +86,10 @@ QString Export_Line_Join(const Export_Line_Table& table, int16_t csv, const Expo
     if (table.tailFields) appendFields(line, record, Export_Field_Ranges(table.tailFields(context)), sep, table.removeNul);
     if (table.birthdayIdField && context.country == QLatin1String("JAPAN")) {
         // A birthday that cannot be found leaves its place empty; the line still goes out whole.
-        line += sep + Get_Birthday(record.number(table.birthdayIdField).remove(QChar(0)).trimmed()).value_or(QString());
+        const QString id = context.memberId.trimmed().isEmpty()
+                               ? record.number(table.birthdayIdField).remove(QChar(0)).trimmed()
+                               : context.memberId.trimmed();
+        line += sep + Get_Birthday(id).value_or(QString());
         appendFields(line, record, Export_Field_Ranges(table.japanFieldsAfterBirthday), sep, table.removeNul);
     }
     if (!table.keepSpaces) line.remove(QLatin1Char(' '));
@@ -94,9 +97,9 @@ QString Export_Line_Join(const Export_Line_Table& table, int16_t csv, const Expo
     return line;
 }
 
-void Export_Line_Store(const Export_Line_Table& table, int16_t intCSVFlag) {
+void Export_Line_Store(const Export_Line_Table& table, int16_t intCSVFlag, const QString& memberId) {
     Make_TEXT_CSV_Measure_Data_For_Interface =
-        Export_Line_Join(table, intCSVFlag, {modelOf(strSelectMachine), strMultiCountry});
+        Export_Line_Join(table, intCSVFlag, {modelOf(strSelectMachine), strMultiCountry, memberId});
 }
 
 // ---- The EZA lines ------------------------------------------------------------------
@@ -136,6 +139,6 @@ void Combine_Struct_ForInterface_EZA461_JPN(int16_t intCSVFlag) { Export_Line_St
 
 // ---- Which line ---------------------------------------------------------------------
 
-void Export_Line_Run(const Export_Line_Choice& choice, int16_t intCSVFlag) {
-    if (choice.table) Export_Line_Store(*choice.table, intCSVFlag);
+void Export_Line_Run(const Export_Line_Choice& choice, int16_t intCSVFlag, const QString& memberId) {
+    if (choice.table) Export_Line_Store(*choice.table, intCSVFlag, memberId);
 }

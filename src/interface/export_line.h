@@ -23,6 +23,10 @@
 struct Export_Line_Context {
     QString model;
     QString country;
+    // The whole ID of the member being exported; when given, the birthday is
+    // looked up by it rather than by the record's ID field, which may be
+    // narrower than an ID.
+    QString memberId;
 };
 
 // What becomes of the NUL characters of a line's comment field before joining.
@@ -77,8 +81,9 @@ std::optional<QString> Get_Birthday(const QString& strMemberID);
 QString Export_Line_Join(const Export_Line_Table& table, int16_t intCSVFlag, const Export_Line_Context& context);
 
 // Runs the engine for `table` with the current model and country and stores the
-// line in the buffer (left-aligned, padded with spaces, cut at 5,000).
-void Export_Line_Store(const Export_Line_Table& table, int16_t intCSVFlag);
+// line in the buffer (left-aligned, padded with spaces, cut at 5,000);
+// `memberId` as in Export_Line_Context.
+void Export_Line_Store(const Export_Line_Table& table, int16_t intCSVFlag, const QString& memberId = {});
 
 // ---- The EZA lines ----------------------------------------------------------------
 
@@ -101,5 +106,5 @@ struct Export_Line_Choice {
 };
 std::optional<Export_Line_Choice> Export_Line_Of(const QString& model, const QString& country, bool kids);
 
-// Runs the chosen line into the buffer.
-void Export_Line_Run(const Export_Line_Choice& choice, int16_t intCSVFlag);
+// Runs the chosen line into the buffer for the member `memberId`.
+void Export_Line_Run(const Export_Line_Choice& choice, int16_t intCSVFlag, const QString& memberId = {});

@@ -226,7 +226,7 @@ void rowBackground(const platform::Recordset& rs, const QString& model, bool kid
 void linePass(const std::optional<Export_Line_Choice>& line, int16_t csv, const QString& id, const QDate& date,
               const QTime& time) {
     step([] { Make_TEXT_CSV_Measure_Data_For_Interface_INIT(); });
-    if (line) step([&] { Export_Line_Run(*line, csv); });
+    if (line) step([&] { Export_Line_Run(*line, csv, id); });
     const QString buffer = Make_TEXT_CSV_Measure_Data_For_Interface.text();
     const QString withoutNul = QString(buffer).remove(QChar(0));
     if (strMultiCountry == QLatin1String("KOREA"))
@@ -256,7 +256,7 @@ void pedometerPasses(const QString& id, const QDate& date, const QTime& time) {
         for (const int16_t csv : {int16_t(0), int16_t(-1)}) {
             if (!(csv == 0 ? tfCheckMakeMeasureText : tfCheckMakeMeasureCSV)) continue;
             step([] { Make_TEXT_CSV_Measure_Data_For_Interface_INIT(); });
-            step([&] { Export_Line_Run(line, csv); });
+            step([&] { Export_Line_Run(line, csv, id); });
             step([&] { Save_Measure_Result_TEXT_For_Interface(id, date, time, csv, -1); });
         }
         if (tfCheckMakeMeasureJPG) step([&] { Save_Measure_Result_JPG_For_Interface(id, date, time, -1); });

@@ -283,3 +283,19 @@ TEST_F(ExportLineModelsTest, ProtectedListsStayProtectedForLaterLines) {
     EXPECT_TRUE(buffer().contains(";512,498,470;")) << buffer().toStdString();
     EXPECT_EQ(CORVANIL610_Measure_Data_For_Interface.number(88).trimmed(), "512,498,470");
 }
+
+TEST_F(ExportLineModelsTest, BirthdayIsLookedUpByTheWholeMemberId) {
+    // OBRU's line holds the ID in a field of 10 characters: a longer ID is cut
+    // there, and another member may have the cut ID.
+    addMember("ABCDEFGHIJKL", "Long Id", "1975-01-02");
+    addMember("ABCDEFGHIJ", "Short Id", kBirthday);
+    strSelectMachine = "OBRU 6.6 DORE";
+    strMultiCountry = "JAPAN";
+    intResultTextFileSep = 0;
+    const auto choice = Export_Line_Of(strSelectMachine, strMultiCountry, false);
+    ASSERT_TRUE(choice);
+    fillRecord(Export_Record(choice->table->record), {{4, "ABCDEFGHIJ"}});
+    Make_TEXT_CSV_Measure_Data_For_Interface_INIT();
+    Export_Line_Run(*choice, 0, "ABCDEFGHIJKL");
+    EXPECT_TRUE(buffer().endsWith(",1975-01-02")) << buffer().toStdString();
+}

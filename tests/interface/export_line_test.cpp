@@ -145,7 +145,7 @@ TEST_F(ExportLineTest, VariationsOfTheJoiningRules) {
         EZA_Data_For_Interface.setNumber(5, "a_b");
         intResultTextFileSep = c.setting;
         tfWaistDisplayState = c.waistShown;
-        EXPECT_EQ(Export_Line_Join(c.table, c.csv, {"EZA 461", "ENGLISH"}), c.line) << c.what;
+        EXPECT_EQ(Export_Line_Join(c.table, c.csv, {"EZA 461", "ENGLISH", {}}), c.line) << c.what;
         EXPECT_EQ(EZA_Data_For_Interface.number(3).trimmed(), c.field3After) << c.what;
     }
 }
