@@ -19,6 +19,7 @@
 #include "foundation/member_id.h"
 #include "foundation/model_lists.h"
 #include "foundation/window_helpers.h"
+#include "history/measure_grid_sort.h"
 #include "history/measure_list_print.h"
 #include "platform/captions.h"
 #include "platform/control_events.h"
@@ -851,29 +852,12 @@ void cmdSearchData_Click() {
 }
 
 int GridNormalMeasure_Compare(int row1, int row2) {
-    FlexGrid* grid = frmMeasureResult.GridNormalMeasure;
-    if (!grid) return 0;
-    const int col = intSortColumn;
-    const QString a = grid->TextMatrix(row1, col), b = grid->TextMatrix(row2, col);
-    if (a.trimmed().isEmpty() || b.trimmed().isEmpty() || (col != 0 && col != 1))
-        return platform::compareSortCells(a, b, platform::SortKind::Text);
-    const auto moment = [grid](int row) { return grid->TextMatrix(row, 0) + " " + grid->TextMatrix(row, 1); };
-    return platform::compareSortCells(moment(row1), moment(row2), platform::SortKind::DateTime,
-                                      strShortDateFormat + " " + strTimeFormat);
+    const FlexGrid* grid = frmMeasureResult.GridNormalMeasure;
+    return grid ? Measure_Grid_Compare(*grid, intSortColumn, row1, row2) : 0;
 }
 
 void Sort_Measure_List_By_Column(int16_t intColumn) {
-    FlexGrid* grid = frmMeasureResult.GridNormalMeasure;
-    if (!grid) return;
-    grid->hide();
-    grid->Refresh();
-    intSortColumn = intColumn;
-    grid->setCol(intColumn);
-    grid->setRow(1);
-    grid->setColSel(intColumn);
-    grid->setRowSel(grid->Rows() - 1);
-    grid->Sort(GridNormalMeasure_Compare);
-    grid->show();
+    Sort_Measure_Grid_By_Column(frmMeasureResult.GridNormalMeasure, intColumn, intSortColumn, GridNormalMeasure_Compare);
 }
 
 void cmdResultPaper_Click() {

@@ -19,6 +19,7 @@
 #include "history/excel_file_save.h"
 #include "history/export_grid.h"
 #include "history/grid_report.h"
+#include "history/measure_grid_sort.h"
 #include "platform/captions.h"
 #include "platform/control_events.h"
 #include "platform/flexgrid.h"
@@ -795,29 +796,12 @@ void cmdSearchCancel_Click() {
 }
 
 int GridNormalMeasure_Compare(int row1, int row2) {
-    FlexGrid* grid = frmSearchMemberMeasureData.GridNormalMeasure;
-    if (!grid) return 0;
-    const int col = intSortColumn;
-    const QString a = grid->TextMatrix(row1, col), b = grid->TextMatrix(row2, col);
-    if (a.trimmed().isEmpty() || b.trimmed().isEmpty() || (col != 0 && col != 1))
-        return platform::compareSortCells(a, b, platform::SortKind::Text);
-    const auto moment = [grid](int row) { return grid->TextMatrix(row, 0) + " " + grid->TextMatrix(row, 1); };
-    return platform::compareSortCells(moment(row1), moment(row2), platform::SortKind::DateTime,
-                                      strShortDateFormat + " " + strTimeFormat);
+    const FlexGrid* grid = frmSearchMemberMeasureData.GridNormalMeasure;
+    return grid ? Measure_Grid_Compare(*grid, intSortColumn, row1, row2) : 0;
 }
 
 void Sort_Export_Grid_By_Column(int16_t intColumn) {
-    FlexGrid* grid = frmSearchMemberMeasureData.GridNormalMeasure;
-    if (!grid) return;
-    grid->hide();
-    grid->Refresh();
-    intSortColumn = intColumn;
-    grid->setCol(intColumn);
-    grid->setRow(1);
-    grid->setColSel(intColumn);
-    grid->setRowSel(grid->Rows() - 1);
-    grid->Sort(GridNormalMeasure_Compare);
-    grid->show();
+    Sort_Measure_Grid_By_Column(frmSearchMemberMeasureData.GridNormalMeasure, intColumn, intSortColumn, GridNormalMeasure_Compare);
 }
 
 void cmdSaveFile_Click() {
