@@ -6,6 +6,7 @@
 #include "history/frm_measure_result.h"
 #include "history/frm_use_excel_object.h"
 #include "history/print_surface.h"
+#include "export_test_support.h"
 #include "history_fixture.h"
 
 #include <QCheckBox>
@@ -30,46 +31,15 @@ using namespace use_excel_object;
 
 namespace {
 
-// Runs `steps` once `form()` is a shown window (checked every few milliseconds
-// up to a deadline) and closes it afterwards, so that a failing test cannot hang
-// in its modal loop. Lives while the window's modal loop runs.
-class While_Open {
-public:
-    While_Open(std::function<QDialog*()> form, std::function<void()> steps)
-        : m_form(std::move(form)), m_steps(std::move(steps)) {
-        m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            QDialog* f = m_form();
-            if (f && f->isVisible()) {
-                m_timer.stop();
-                m_ran = true;
-                m_steps();
-                if (m_form() && m_form()->isVisible()) m_form()->reject();
-            } else if (m_deadline.hasExpired()) {
-                m_timer.stop();
-            }
-        });
-        m_timer.start();
-    }
-    bool ran() const { return m_ran; }
-
-private:
-    std::function<QDialog*()> m_form;
-    std::function<void()> m_steps;
-    QTimer m_timer;
-    QDeadlineTimer m_deadline{20000};
-    bool m_ran = false;
-};
-
 // Shows the list window and runs the steps while it is open.
 void In_List_Window(const std::function<void()>& steps) {
-    const While_Open open([] { return static_cast<QDialog*>(frmMeasureResult.form); }, steps);
+    const history_test::While_Shown open([] { return static_cast<QDialog*>(frmMeasureResult.form); }, steps);
     Show_frmMeasureResult();
     EXPECT_TRUE(open.ran()) << "the window did not open";
 }
 
 void In_Settings_Window(const std::function<void()>& steps) {
-    const While_Open open([] { return static_cast<QDialog*>(frmUseExcelObject.form); }, steps);
+    const history_test::While_Shown open([] { return static_cast<QDialog*>(frmUseExcelObject.form); }, steps);
     Show_frmUseExcelObject();
     EXPECT_TRUE(open.ran()) << "the window did not open";
 }
