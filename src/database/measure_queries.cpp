@@ -201,14 +201,8 @@ int Filtered_Row_Count(Sql_Query query) {
     return objTodayMeasureDB.OpenRecordset(sql, query.params).Fields(0).toInt();
 }
 
-bool Recorded_Step(const QString& procedure, const std::function<void()>& step) {
-    try {
-        step();
-        return true;
-    } catch (const DbError& e) {
-        RunTimeErr_LogSave(procedure, Error_Text(e.number, e.description));
-        return false;
-    }
+void Record_Step_Error(const QString& procedure, const DbError& e) {
+    RunTimeErr_LogSave(procedure, Error_Text(e.number, e.description));
 }
 
 Recordset GetMember_Record_Set(int32_t lngMemberIndex, const QString& strDate, const QString& strTime,

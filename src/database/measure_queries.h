@@ -52,7 +52,18 @@ int Filtered_Row_Count(Sql_Query query);
 
 // Runs one step of `procedure`: a run-time error (DbError) is recorded under the
 // procedure's name and false returned, so that the caller goes on with its next step.
-bool Recorded_Step(const QString& procedure, const std::function<void()>& step);
+// In the header, so that a step run once a cell costs no call through a function object.
+void Record_Step_Error(const QString& procedure, const platform::DbError& e);
+template <class Step>
+bool Recorded_Step(const QString& procedure, Step&& step) {
+    try {
+        step();
+        return true;
+    } catch (const platform::DbError& e) {
+        Record_Step_Error(procedure, e);
+        return false;
+    }
+}
 
 // The member's measurements ordered by received_date, then received_time; with
 // intUpToFlag set only those up to the given moment (an earlier day, or the

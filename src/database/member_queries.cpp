@@ -47,7 +47,9 @@ QDate storedDate(const DbValue& v) {
 // The sex value read as a whole number (a text that is not a number is the
 // runtime's type mismatch).
 bool isMaleCode(const DbValue& v) {
-    const auto number = platform::vbCDbl(v.toText().trimmed());
+    // A stored whole number (the usual case) needs no text.
+    const auto number = v.type() == DbValue::Integer ? std::optional<double>(static_cast<double>(v.toLong()))
+                                                      : platform::vbCDbl(v.toText().trimmed());
     if (!number) throw DbError(13, "Type mismatch");
     const auto whole = platform::vbCInt(*number);
     if (!whole) throw DbError(6, "Overflow");
@@ -105,22 +107,16 @@ template <class T>
 struct Day_Memo {
     static constexpr qint64 kSpan = 1 << 17;  // about 360 years
     qint64 first = 0;
-    std::vector<std::optional<T>> byDay;
+    std::vector<T> byDay;
     QHash<QDate, T> far;
 
-    template <class Make>
-    T get(const QDate& day, Make make) {
+    // The day's entry, default-made the first time.
+    T& at(const QDate& day) {
         const qint64 jd = day.toJulianDay();
         if (byDay.empty()) first = jd;
         const qint64 end = first + static_cast<qint64>(byDay.size());
-        if ((jd < first || jd >= end) && !grow(jd, end)) {
-            auto it = far.constFind(day);
-            if (it == far.constEnd()) it = far.insert(day, make());
-            return *it;
-        }
-        std::optional<T>& slot = byDay[static_cast<size_t>(jd - first)];
-        if (!slot) slot = make();
-        return *slot;
+        if ((jd < first || jd >= end) && !grow(jd, end)) return far[day];
+        return byDay[static_cast<size_t>(jd - first)];
     }
 
 private:
@@ -132,7 +128,7 @@ private:
         const qint64 slack = static_cast<qint64>(byDay.size());
         const qint64 newLo = lo < first ? std::max(lo - slack, hi - kSpan) : first;
         const qint64 newHi = hi > end ? std::min(hi + slack, newLo + kSpan) : end;
-        std::vector<std::optional<T>> wider(static_cast<size_t>(newHi - newLo));
+        std::vector<T> wider(static_cast<size_t>(newHi - newLo));
         std::move(byDay.begin(), byDay.end(), wider.begin() + (first - newLo));
         byDay = std::move(wider);
         first = newLo;
@@ -140,15 +136,22 @@ private:
     }
 };
 
+// The texts a day is shown with, each worked out when first asked for: as a
+// birthday's display age and as a date. Side by side, one lookup serves both
+// cells of a birthday.
+struct Day_Texts {
+    std::optional<QString> age, date;
+};
+
 // What a fill of many rows works out once instead of once a row: the field
 // positions by name, and the display age and the date and time texts of each
-// value met (a fill keeps the day and the formats it starts with).
+// value met (a fill keeps the day and the formats it starts with). A writer of
+// one row uses one too.
 struct Fill_Memo {
     const Recordset* rs = nullptr;
     QHash<const char*, int> fields;
     QDate today = QDate::currentDate();
-    Day_Memo<int16_t> ages;
-    Day_Memo<QString> dates;
+    Day_Memo<Day_Texts> days;
     QHash<QTime, QString> times;
     QHash<float, QString> reals;
 
@@ -163,19 +166,40 @@ struct Fill_Memo {
         return *it;
     }
     DbValue field(const char* name) { return value(fieldIndex(name), name); }
-    // The field of the plan's cell `k`, its position looked up once a fill.
-    DbValue planField(size_t k, const char* name) {
+    // The position of the plan's cell `k`, looked up once a fill.
+    int planIndex(size_t k, const char* name) {
         if (k >= planFields.size()) planFields.resize(k + 1, kUnknown);
         int& index = planFields[k];
         if (index == kUnknown) index = fieldIndex(name);
-        return value(index, name);
+        return index;
     }
+    DbValue planField(size_t k, const char* name) { return value(planIndex(k, name), name); }
     // A missing field raises what the lookup by name raises.
     DbValue value(int index, const char* name) const {
         return index < 0 || rs->IsEOF() ? rs->Fields(QLatin1String(name)) : rs->Fields(index);
     }
+    // The stored date of the plan's cell `k` in `row`, nullopt for Null; a text
+    // that is no date is the runtime's type mismatch. A field that two cells of a
+    // row show (the birthday) is read once.
+    std::optional<QDate> planDate(size_t k, const char* name, int row) {
+        const int index = planIndex(k, name);
+        if (row != dateRow || index != dateIndex || index < 0) {
+            const DbValue v = value(index, name);
+            dateRow = row;
+            dateIndex = index;
+            dateNull = v.IsNull();
+            date = v.toDate();
+        }
+        if (dateNull) return std::nullopt;
+        if (!date.isValid()) throw DbError(13, "Type mismatch");
+        return date;
+    }
     static constexpr int kUnknown = -2;
     std::vector<int> planFields;
+    int dateRow = -1, dateIndex = kUnknown;
+    bool dateNull = true;
+    QDate date;
+
     QString genders[2];
     const QString& gender(int index) {
         QString& caption = genders[index];
@@ -188,43 +212,50 @@ struct Fill_Memo {
         if (it == memo.constEnd()) it = memo.insert(key, make());
         return *it;
     }
-    int16_t age(const QDate& birthday) {
-        return ages.get(birthday, [&] { return Member_Display_Age(birthday, today); });
+    const QString& age(const QDate& birthday) {
+        std::optional<QString>& text = days.at(birthday).age;
+        if (!text) text = QString::number(Member_Display_Age(birthday, today));
+        return *text;
     }
-    QString date(const QDate& d) {
-        return dates.get(d, [&] { return platform::vbFormatDate(d, strShortDateFormat); });
+    const QString& dateText(const QDate& d) {
+        std::optional<QString>& text = days.at(d).date;
+        if (!text) text = platform::vbFormatDate(d, strShortDateFormat);
+        return *text;
     }
     QString time(const QTime& t) {
         return remembered(times, t, [&] { return platform::vbFormatTime(t, strTimeFormatFixed); });
     }
     // valueText, with the texts of SINGLE values (heights, weights) remembered.
-    QString text(const DbValue& v) {
-        if (v.type() != DbValue::Real) return valueText(v);
+    QString text(DbValue&& v) {
+        if (v.type() != DbValue::Real) return std::move(v).toText().trimmed();
         const float f = v.toSingle();
         return remembered(reals, f, [&] { return platform::vbCStr(f); });
     }
 };
 
-void writeCell(FlexGrid* grid, int row, const Recordset& rs, const Member_Grid_Cell& cell, size_t k, Fill_Memo* memo) {
-    const DbValue v = memo ? memo->planField(k, cell.field) : rs.Fields(cell.field);
+void writeCell(FlexGrid* grid, int row, const Member_Grid_Cell& cell, size_t k, Fill_Memo& memo) {
     QString text;
     switch (cell.kind) {
-    case Cell::Text: text = memo ? memo->text(v) : valueText(v); break;
+    case Cell::Age:
+    case Cell::Date: {
+        const std::optional<QDate> day = memo.planDate(k, cell.field, row);
+        if (day) text = cell.kind == Cell::Age ? memo.age(*day) : memo.dateText(*day);
+        else if (cell.kind == Cell::Age) return;
+        grid->setTextMatrix(row, cell.col, std::move(text));
+        return;
+    }
+    default: break;
+    }
+    DbValue v = memo.planField(k, cell.field);
+    switch (cell.kind) {
+    case Cell::Text: text = memo.text(std::move(v)); break;
     case Cell::Sex:
         if (v.IsNull()) return;
-        text = memo ? memo->gender(isMaleCode(v) ? 0 : 1) : genderCaption(isMaleCode(v) ? 0 : 1);
-        break;
-    case Cell::Age:
-        if (v.IsNull()) return;
-        text = QString::number(memo ? memo->age(storedDate(v)) : Member_Display_Age(storedDate(v)));
-        break;
-    case Cell::Date:
-        if (v.IsNull()) break;
-        text = memo ? memo->date(storedDate(v)) : platform::vbFormatDate(storedDate(v), strShortDateFormat);
+        text = memo.gender(isMaleCode(v) ? 0 : 1);
         break;
     case Cell::Time:
         if (v.IsNull()) break;
-        text = memo ? memo->time(v.toTime()) : platform::vbFormatTime(v.toTime(), strTimeFormatFixed);
+        text = memo.time(v.toTime());
         break;
     case Cell::Bool: text = v.IsNull() ? QString() : (v.toBool() ? QStringLiteral("True") : QStringLiteral("False")); break;
     case Cell::UnitCode: text = v.IsNull() ? QStringLiteral("0") : valueText(v); break;
@@ -233,6 +264,8 @@ void writeCell(FlexGrid* grid, int row, const Recordset& rs, const Member_Grid_C
         if (!v.IsNull()) text = Get_Inch_To_FeetInch_Text(platform::vbFormat(v.toSingle(), "##0.0"));
         if (isTL520() && !tfCurrentIsKgLb) text += QStringLiteral(" cm");
         break;
+    case Cell::Age:
+    case Cell::Date: break;
     }
     grid->setTextMatrix(row, cell.col, std::move(text));
 }
@@ -256,12 +289,11 @@ Member_Row_Plan memberRowPlan(const Member_Grid_Writer& writer) {
     return plan;
 }
 
-void writeMemberRow(FlexGrid* grid, int row, const Recordset& rs, const Member_Grid_Writer& writer,
-                    const Member_Row_Plan& plan, Fill_Memo* memo = nullptr) {
+void writeMemberRow(FlexGrid* grid, int row, const Member_Grid_Writer& writer, const Member_Row_Plan& plan,
+                    Fill_Memo& memo) {
     for (size_t k = 0; k < plan.cells.size(); ++k) {
-        const auto write = [&] { writeCell(grid, row, rs, plan.cells[k], k, memo); };
-        // Handed over by reference, the step needs no copy on the heap.
-        if (writer.recordErrors) Recorded_Step(plan.name, std::cref(write));
+        const auto write = [&] { writeCell(grid, row, plan.cells[k], k, memo); };
+        if (writer.recordErrors) Recorded_Step(plan.name, write);
         else write();
     }
 }
@@ -286,15 +318,15 @@ void rowHeights(FlexGrid* grid, int from) {
 // made `expected` rows long at once (grown in steps past that) and cut back to
 // the rows written.
 void writeAllRows(Recordset& rs, FlexGrid* grid, const Member_Grid_Writer& writer, int expected = 0) {
-    const auto step = [&](const std::function<void()>& f) {
-        if (writer.recordErrors) return Recorded_Step(writer.name, f);
+    const Member_Row_Plan plan = memberRowPlan(writer);
+    const auto step = [&](const auto& f) {
+        if (writer.recordErrors) return Recorded_Step(plan.name, f);
         f();
         return true;
     };
     if (!step([&] { rs.MoveFirst(); })) return;
     Fill_Memo memo;
     memo.rs = &rs;
-    const Member_Row_Plan plan = memberRowPlan(writer);
     const platform::FlexGrid::Held_Writes held(grid);
     const int rowsBefore = grid->Rows();
     const int records = rs.IsForwardOnly() ? expected : rs.RecordCount();
@@ -309,7 +341,7 @@ void writeAllRows(Recordset& rs, FlexGrid* grid, const Member_Grid_Writer& write
             grid->setRows(std::max(row + 1, from + std::max(from, 64)));
             rowHeights(grid, from);
         }
-        writeMemberRow(grid, row, rs, writer, plan, &memo);
+        writeMemberRow(grid, row, writer, plan, memo);
         Global_ProgressBar_Value(row);
         if (!step([&] { rs.MoveNext(); })) break;
     }
@@ -397,7 +429,9 @@ void Display_Grid_Member_Info(FlexGrid* grid, int32_t lngRow, const Recordset& r
     Fill_LogSave("FUNCTIOM", "Display_Grid_Member_Info", 4);
     if (gridFillBusy || !grid) return;
     const Grid_Fill_Guard guard;
-    writeMemberRow(grid, lngRow, rsMember, kDisplayGrid, memberRowPlan(kDisplayGrid));
+    Fill_Memo memo;
+    memo.rs = &rsMember;
+    writeMemberRow(grid, lngRow, kDisplayGrid, memberRowPlan(kDisplayGrid), memo);
     setBoxText(MemberPanel.txtMemberIndex, valueText(rsMember.Fields("pindex")));
 }
 
@@ -454,7 +488,7 @@ void Verify_Display_Grid_Member_Info(FlexGrid* grid, int32_t lngTempDisplayRowCo
                 const DbValue unit = memo.field("IsKgLb");
                 if (!unit.IsNull()) tfCurrentIsKgLb = unit.toDouble() == 1;
             });
-        writeMemberRow(grid, row, rsMember, kVerifyDisplay, plan, &memo);
+        writeMemberRow(grid, row, kVerifyDisplay, plan, memo);
         Recorded_Step(name, [&] { index = valueText(memo.field("pindex")); });
         Global_ProgressBar_Value(progress ? progress->done + k : k);
         if (!Recorded_Step(name, [&] { rsMember.MoveNext(); })) break;

@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <utility>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -53,10 +54,10 @@ DbValue DbValue::fromReal(double v) {
     return x;
 }
 
-DbValue DbValue::fromText(const QString& v) {
+DbValue DbValue::fromText(QString v) {
     DbValue x;
     x.kind = Text;
-    x.s = v;
+    x.s = std::move(v);
     return x;
 }
 
@@ -102,7 +103,12 @@ double textToDouble(const QString& s) {
 
 }  // namespace
 
-QString DbValue::toText() const {
+QString DbValue::toText() && {
+    if (kind == Text) return std::move(s);
+    return std::as_const(*this).toText();
+}
+
+QString DbValue::toText() const& {
     switch (kind) {
     case Null: return QString("");
     case Integer: return QString::number(i);
@@ -1295,9 +1301,7 @@ void Recordset::Close() {
     pos = 0;
 }
 
-void Recordset::requireOpen() const {
-    if (!open) throw DbError(dbErrObjectInvalid, "Object invalid or no longer set.");
-}
+void Recordset::objectInvalid() { throw DbError(dbErrObjectInvalid, "Object invalid or no longer set."); }
 
 bool Recordset::IsBOF() const {
     requireOpen();

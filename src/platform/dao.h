@@ -77,13 +77,14 @@ public:
     DbValue() = default;
     static DbValue fromInteger(qint64 v);
     static DbValue fromReal(double v);
-    static DbValue fromText(const QString& v);
+    static DbValue fromText(QString v);  // a text handed over is moved in, not shared
     static DbValue fromBlob(const QByteArray& v);
 
     Type type() const { return kind; }
     bool IsNull() const { return kind == Null; }
     // Null reads as "", 0, false, an invalid date or time.
-    QString toText() const;      // a real number as its shortest form ("65.3", not "65.30000305")
+    QString toText() const&;     // a real number as its shortest form ("65.3", not "65.30000305")
+    QString toText() &&;         // the same; a text is moved out of a value about to go
     qint64 toLong() const;       // a real number is rounded half to even, as the runtime does
     int toInt() const;
     double toDouble() const;
@@ -186,7 +187,10 @@ public:
 private:
     friend class Database;
     int fieldIndex(const QString& name) const;
-    void requireOpen() const;
+    void requireOpen() const {
+        if (!open) objectInvalid();
+    }
+    [[noreturn]] static void objectInvalid();
 
     bool open = false;
     int pos = 0;

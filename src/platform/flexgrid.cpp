@@ -103,9 +103,10 @@ Qt::Alignment qtAlignment(int alignment, const QString& text) {
 
 // The grid's texts: the data rows (every row under the header) column by
 // column, the header texts apart, and the alignment of each column. A column
-// whose cells are all empty holds no list (most grids leave many columns
-// empty); the others hold one text for each data row. A cell's alignment
-// follows from its column and text when shown.
+// holds the texts of its rows down to the last one written with a text; the
+// rows under it are empty (most grids leave many columns empty, and a grid made
+// long at once is filled from the top). A cell's alignment follows from its
+// column and text when shown.
 class FlexGridModel : public QAbstractTableModel {
 public:
     explicit FlexGridModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -132,15 +133,18 @@ public:
     const QString& text(int row, int col) const {
         static const QString blank;
         const std::vector<QString>& column = m_columns[col];
-        return column.empty() ? blank : column[row];
+        return static_cast<size_t>(row) < column.size() ? column[row] : blank;
     }
 
     // Takes the text by value: a fill hands over the text it made, no copy.
     void setText(int row, int col, QString text) {
         std::vector<QString>& column = m_columns[col];
-        if (column.empty()) {
+        if (static_cast<size_t>(row) >= column.size()) {
             if (text.isEmpty()) return;
-            column.resize(m_rows);
+            // Room for every row at once: a fill goes on down the rows.
+            if (column.capacity() < static_cast<size_t>(m_rows)) column.reserve(m_rows);
+            if (static_cast<size_t>(row) > column.size()) column.resize(row);
+            column.emplace_back();
         }
         QString& cell = column[row];
         if (cell == text) return;
@@ -221,7 +225,7 @@ public:
         else return;
         const bool growing = rows > m_rows;
         for (std::vector<QString>& column : m_columns)
-            if (!column.empty()) column.resize(rows);
+            if (column.size() > static_cast<size_t>(rows)) column.resize(rows);
         if (growing) {
             for (Column_Index& x : m_indexes)
                 if (!x.keyOf(QString()).isEmpty())
@@ -299,6 +303,7 @@ public:
         moved.reserve(order.size());
         for (std::vector<QString>& column : m_columns) {
             if (column.empty()) continue;
+            column.resize(m_rows);
             moved.clear();
             for (int source : order) moved.push_back(std::move(column[source]));
             std::move(moved.begin(), moved.end(), column.begin() + first);
@@ -378,7 +383,7 @@ private:
     }
 
     int m_rows = 0, m_cols = 0;
-    std::vector<std::vector<QString>> m_columns;  // each empty (every cell empty) or one text a data row
+    std::vector<std::vector<QString>> m_columns;  // each down to its last row written with a text
     std::vector<QString> m_headers;
     std::vector<int> m_headerAlign;  // a Qt alignment, 0 for the header's own
     std::vector<int> m_align;        // runtime alignment numbers

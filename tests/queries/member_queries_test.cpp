@@ -328,6 +328,27 @@ TEST_F(MemberQueries, ListWriterGivesEachBirthdayItsOwnAgeAndDate) {
     }
 }
 
+// A birthday that reads as no date fails both of its cells (age and date),
+// each recorded; the rows around it keep their own birthdays.
+TEST_F(MemberQueries, ListWriterFailsBothCellsOfABirthdayThatIsNoDate) {
+    addMember({.id = "D1", .birthday = "1980-04-05"});
+    addMember({.id = "D2", .birthday = "someday"});
+    addMember({.id = "D3", .birthday = QVariant()});
+    addMember({.id = "D4", .birthday = "1980-04-05"});
+    auto grid = memberGrid(5);
+    Recordset rs = objTodayMeasureDB.OpenForwardRecordset("SELECT * FROM member_info ORDER BY pindex");
+    MemberInfo_Record_Display_To_Grid(rs, grid.get(), 4);
+    EXPECT_EQ(grid->TextMatrix(2, 5), "old");
+    EXPECT_EQ(grid->TextMatrix(2, 9), "old");
+    EXPECT_EQ(grid->TextMatrix(2, 1), "D2");
+    EXPECT_EQ(grid->TextMatrix(3, 5), "old");  // no birthday: the age cell keeps its text
+    EXPECT_EQ(grid->TextMatrix(3, 9), "");     // and the birth date empties
+    EXPECT_EQ(grid->TextMatrix(4, 5), grid->TextMatrix(1, 5));
+    EXPECT_EQ(grid->TextMatrix(4, 9), grid->TextMatrix(1, 9));
+    EXPECT_NE(grid->TextMatrix(1, 5), "old");
+    EXPECT_EQ(recordedErrors(), QStringList(2, "MemberInfo_Record_Display_To_Grid"));
+}
+
 TEST_F(MemberQueries, ListWriterRecordsAFailingCellAndGoesOn) {
     addMember({.id = "E1", .sex = "x"});
     addMember({.id = "E2", .sex = "0"});

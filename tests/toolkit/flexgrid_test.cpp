@@ -146,6 +146,35 @@ TEST_F(FlexGridTest, ClearEmptiesEveryCellThenFormatStringRestoresTheHeader) {
     EXPECT_EQ(grid.Rows(), 4);
 }
 
+// A column keeps texts only down to the last row written with one: the rows
+// under it read empty through every change of the rows.
+TEST_F(FlexGridTest, TextsPartWayDownAColumnLeaveTheRowsUnderThemEmpty) {
+    FlexGrid grid;
+    grid.setCols(2);
+    grid.setRows(8);
+    grid.setTextMatrix(3, 1, "c");
+    grid.setTextMatrix(5, 1, "a");
+    grid.setTextMatrix(6, 1, "");  // an empty text past the last one stores nothing
+    EXPECT_EQ(column(grid, 1), QStringList({"", "", "c", "", "a", "", ""}));
+    EXPECT_EQ(cellText(grid, 6, 1), "");
+
+    grid.setRows(5);  // cuts "a" off
+    grid.setRows(8);
+    EXPECT_EQ(column(grid, 1), QStringList({"", "", "c", "", "", "", ""}));
+
+    grid.setTextMatrix(7, 1, "b");
+    grid.setTextMatrix(2, 0, "only");
+    sortColumn(grid, 1, platform::SortKind::Text);
+    EXPECT_EQ(column(grid, 1), QStringList({"b", "c", "", "", "", "", ""}));
+    EXPECT_EQ(column(grid, 0), QStringList({"", "", "", "only", "", "", ""}));  // whole rows moved
+
+    EXPECT_TRUE(grid.setFixedRows(0));  // the header row becomes data row 0
+    EXPECT_EQ(grid.TextMatrix(1, 1), "b");
+    EXPECT_EQ(grid.TextMatrix(7, 1), "");
+    EXPECT_TRUE(grid.setFixedRows(1));
+    EXPECT_EQ(column(grid, 1), QStringList({"b", "c", "", "", "", "", ""}));
+}
+
 TEST_F(FlexGridTest, WithoutFixedRowsRowZeroIsData) {
     FlexGrid grid;
     grid.setFormatString("Label|Value");
