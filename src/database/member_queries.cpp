@@ -342,7 +342,8 @@ void writeAllRows(Recordset& rs, FlexGrid* grid, const Member_Grid_Writer& write
             rowHeights(grid, from);
         }
         writeMemberRow(grid, row, writer, plan, memo);
-        Global_ProgressBar_Value(row);
+        // A row takes microseconds: the bar is offered every 64th.
+        if (row % 64 == 0) Global_ProgressBar_Value(row);
         if (!step([&] { rs.MoveNext(); })) break;
     }
     if (rs.IsForwardOnly() && grid->Rows() > std::max(rowsBefore, row)) grid->setRows(std::max(rowsBefore, row));

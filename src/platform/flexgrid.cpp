@@ -107,7 +107,7 @@ Qt::Alignment qtAlignment(int alignment, const QString& text) {
 // rows under it are empty (most grids leave many columns empty, and a grid made
 // long at once is filled from the top). A cell's alignment follows from its
 // column and text when shown.
-class FlexGridModel : public QAbstractTableModel {
+class FlexGridModel final : public QAbstractTableModel {
 public:
     explicit FlexGridModel(QObject* parent) : QAbstractTableModel(parent) {}
 

@@ -23,10 +23,13 @@ const char* const kMonthShortEnglish[] = {"Jan", "Feb", "Mar", "Apr", "May", "Ju
 const char* const kMonthLongEnglish[] = {"January", "February", "March",     "April",   "May",      "June",
                                          "July",    "August",   "September", "October", "November", "December"};
 
-QString twoDigits(int v) {
-    if (v < 0 || v > 99) return QString::number(v).rightJustified(2, '0');
-    const QChar digits[2] = {QChar('0' + v / 10), QChar('0' + v % 10)};
-    return QString(digits, 2);
+// Appends the decimal text of `v`, with zeros in front up to `width` characters
+// (a minus sign counts as one).
+void appendNumber(QString& out, int v, int width = 1) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+    for (qsizetype n = end - digits; n < width; ++n) out += QLatin1Char('0');
+    out += QLatin1StringView(digits, end - digits);
 }
 
 QString monthName(int month, bool longForm) {
@@ -37,6 +40,7 @@ QString monthName(int month, bool longForm) {
 
 // The AM/PM marker at position i of the lower-cased format: its length, 0 when none.
 qsizetype ampmTokenAt(const QString& lower, qsizetype i) {
+    if (lower[i] != u'a') return 0;
     const QStringView rest = QStringView(lower).mid(i);
     if (rest.startsWith(QLatin1String("am/pm"))) return 5;
     if (rest.startsWith(QLatin1String("a/p"))) return 3;
@@ -356,6 +360,8 @@ namespace {
 QString formatDateTime(const QDate& d, const QTime& t, const QString& format) {
     const QString f = format.toLower();
     const bool twelveHour = hasAmPm(f);
+    int year = 0, month = 0, day = 0;
+    d.getDate(&year, &month, &day);
     QString out;
     out.reserve(f.size() + 8);
     bool afterHour = false;
@@ -370,39 +376,40 @@ QString formatDateTime(const QDate& d, const QTime& t, const QString& format) {
         const QChar c = f[i];
         qsizetype run = 1;
         while (i + run < f.size() && f[i + run] == c) ++run;
+        const int width = run >= 2 ? 2 : 1;
         switch (c.unicode()) {
         case 'y':
-            if (run >= 3) out += QString::number(d.year()).rightJustified(4, '0');
-            else if (run == 2) out += twoDigits(d.year() % 100);
-            else out += QString::number(d.dayOfYear());
+            if (run >= 3) appendNumber(out, year, 4);
+            else if (run == 2) appendNumber(out, year % 100, 2);
+            else appendNumber(out, d.dayOfYear());
             afterHour = false;
             break;
         case 'm':
-            if (afterHour && run <= 2) out += run == 2 ? twoDigits(t.minute()) : QString::number(t.minute());
-            else if (run >= 4) out += monthName(d.month(), true);
-            else if (run == 3) out += monthName(d.month(), false);
-            else out += run == 2 ? twoDigits(d.month()) : QString::number(d.month());
+            if (afterHour && run <= 2) appendNumber(out, t.minute(), width);
+            else if (run >= 4) out += monthName(month, true);
+            else if (run == 3) out += monthName(month, false);
+            else appendNumber(out, month, width);
             afterHour = false;
             break;
         case 'd':
             if (run >= 4) out += QLocale().dayName(d.dayOfWeek(), QLocale::LongFormat);
             else if (run == 3) out += QLocale().dayName(d.dayOfWeek(), QLocale::ShortFormat);
-            else out += run == 2 ? twoDigits(d.day()) : QString::number(d.day());
+            else appendNumber(out, day, width);
             afterHour = false;
             break;
         case 'h': {
             int h = t.hour();
             if (twelveHour) h = h % 12 == 0 ? 12 : h % 12;
-            out += run >= 2 ? twoDigits(h) : QString::number(h);
+            appendNumber(out, h, width);
             afterHour = true;
             break;
         }
         case 'n':
-            out += run >= 2 ? twoDigits(t.minute()) : QString::number(t.minute());
+            appendNumber(out, t.minute(), width);
             afterHour = false;
             break;
         case 's':
-            out += run >= 2 ? twoDigits(t.second()) : QString::number(t.second());
+            appendNumber(out, t.second(), width);
             afterHour = false;
             break;
         default:
