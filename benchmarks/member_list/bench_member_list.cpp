@@ -3,7 +3,10 @@
 //  (a) the main window's load with 100,000 members, target 300 ms;
 //  (b) every member by name into GridMemberInfo ("View All Member List" with
 //      the name search), shown, target 300 ms and twice a plain table view of
-//      the same rows and columns read by the same query, timed in turn with it;
+//      the same rows and columns read by the same query, timed in turn with it
+//      (a machine slower than that view's 150 ms passes within twice its time);
+//      for information the same fill after a search (the list indexed by ID
+//      and name) and "Clear All Member List" of the whole list;
 //  (c) the peak memory of the process over one such fill, target 200 MB;
 //  (d) the search box's suggestion list: its refill with the 100,000 names, the
 //      first keystroke after a refill until the list is shown (target 20 ms),
@@ -219,9 +222,12 @@ int main(int argc, char** argv) {
     plain.setModel(&plainModel);
     plain.resize(grid->size());
     plain.show();
-    std::vector<double> listMs, plainMs, listCpu, plainCpu;
+    std::vector<double> listMs, plainMs, listCpu, plainCpu, clearMs;
     for (int k = 0; k < 7; ++k) {
+        t.start();
         mnuClearAllMemberList_Click();
+        settle();
+        clearMs.push_back(elapsedMs(t));
         plainModel.clear();
         settle();
         double cpu = cpuMs();
@@ -241,6 +247,8 @@ int main(int argc, char** argv) {
         std::printf("member list not filled as expected (last row \"%s\")\n", qPrintable(grid->TextMatrix(kMembers, 3)));
         return 3;
     }
+    std::printf("    \"Clear All Member List\" of the whole list: median %.1f ms (for information)\n",
+                median(clearMs));
     const double plainMedian = median(plainMs);
     std::printf("    plain table view of the same rows: median %.1f ms\n", plainMedian);
     std::printf("    processor time: member list median %.1f ms, plain table view %.1f ms\n", median(listCpu),

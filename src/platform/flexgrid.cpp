@@ -227,6 +227,9 @@ public:
         for (std::vector<QString>& column : m_columns)
             if (column.size() > static_cast<size_t>(rows)) column.resize(rows);
         if (growing) {
+            // Room for a key a row: a fill of many rows does not grow an index step by step.
+            for (Column_Index& x : m_indexes)
+                if (x.rows.capacity() < rows) x.rows.reserve(rows);
             for (Column_Index& x : m_indexes)
                 if (!x.keyOf(QString()).isEmpty())
                     for (int r = m_rows; r < rows; ++r) x.add(r, QString());
