@@ -224,6 +224,11 @@ public:
         else if (rows < m_rows) beginRemoveRows({}, rows, m_rows - 1);
         else return;
         const bool growing = rows > m_rows;
+        // A fill makes each row's texts one after the other: freeing them row by
+        // row walks that memory once, not once a column.
+        for (size_t r = rows; r < static_cast<size_t>(m_rows); ++r)
+            for (std::vector<QString>& column : m_columns)
+                if (r < column.size()) column[r] = QString();
         for (std::vector<QString>& column : m_columns)
             if (column.size() > static_cast<size_t>(rows)) column.resize(rows);
         if (growing) {
@@ -234,12 +239,18 @@ public:
                 if (!x.keyOf(QString()).isEmpty())
                     for (int r = m_rows; r < rows; ++r) x.add(r, QString());
         } else {
-            for (Column_Index& x : m_indexes)
+            for (Column_Index& x : m_indexes) {
+                // Most rows gone (a list cleared): the index is made again from the rows kept.
+                if (rows < m_rows - rows) {
+                    x.build(*this, rows);
+                    continue;
+                }
                 for (auto it = x.rows.begin(); it != x.rows.end();) {
                     std::vector<int>& v = it->more;
                     v.erase(std::lower_bound(v.begin(), v.end(), rows), v.end());
                     it = it->first >= rows ? x.rows.erase(it) : std::next(it);
                 }
+            }
             for (Row_Hint& h : m_hints) h.from = std::min(h.from, rows);
         }
         m_rows = rows;
@@ -330,10 +341,12 @@ private:
         FlexGrid::Row_Key keyOf;
         QHash<QString, Key_Rows> rows;
 
-        void build(const FlexGridModel& m) {
+        // From the first `count` rows (every row when -1).
+        void build(const FlexGridModel& m, int count = -1) {
+            if (count < 0) count = m.m_rows;
             rows.clear();
-            rows.reserve(m.m_rows);
-            for (int r = 0; r < m.m_rows; ++r) add(r, m.text(r, col));
+            rows.reserve(count);
+            for (int r = 0; r < count; ++r) add(r, m.text(r, col));
         }
         // Cells whose key is empty (blank rows, mostly) are not indexed.
         void add(int row, const QString& text) {

@@ -441,6 +441,9 @@ TEST_F(GridSetupTest, IndexedLookupsFindWhatAWalkFinds) {
         case 5:  // a column more, then one less
             grid.setCols(grid.Cols() == 4 ? 5 : 4);
             break;
+        case 6:  // cut to fewer rows, most of them gone at times
+            if (rows > 2 && step % 3 == 0) grid.setRows(1 + next(rows - 1));
+            break;
         default:  // a member written into a row
             if (rows > 1) {
                 const int r = 1 + next(rows - 1);
