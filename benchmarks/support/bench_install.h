@@ -26,6 +26,8 @@ struct Bench_Install {
     bool fresh = false;  // no Today_Measure.mdb in the install folder before the check
 };
 
+// How the install folder is laid out; {} gives the program's own layout in the
+// temporary folder with the analyser ports on no device.
 struct Bench_Install_Layout {
     QString keep;  // an install folder kept between runs; empty: one in the temporary folder
     // "install/" and "program/" in the temporary folder, named in TORVANEL_HOME and
@@ -69,7 +71,7 @@ inline bool Bench_Make_Install(Bench_Install& install, const Bench_Install_Layou
         strAppPath = program.endsWith('/') ? program : program + "/";
     }
     INSTALL_ROOT = install.root;
-    strUseLog = "0000";
+    strUseLog = "0000";  // the trace off, as on a program whose log switches are off
     install.fresh = !QFileInfo::exists(install.root + "DATABASE/Today_Measure.mdb");
     if (!Checking_The_Torvanel_Directory() || !Checking_The_DataBase_File()) return false;
     if (layout.noSuchPorts)
