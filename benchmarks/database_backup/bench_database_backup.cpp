@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
         }
     }
     Bench_Install install;
-    Bench_Prepare_Process(install, false);
+    Bench_Prepare_Process(install, /*keepHeap=*/false);
     QApplication app(argc, argv);
     strMultiCountry = "ENGLISH";
     if (!Bench_Make_Install(install, {.keep = keep, .programFolders = false, .noSuchPorts = false}) ||

@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
         }
     }
     Bench_Install install;
-    Bench_Prepare_Process(install, true);
+    Bench_Prepare_Process(install, /*keepHeap=*/true);
     QApplication app(argc, argv);
     if (!Bench_Make_Install(install, {.keep = keep, .noSuchPorts = false})) return 2;
     if (install.fresh) {

@@ -53,7 +53,7 @@ bool report(const char* what, double ms, double target) {
 
 int main(int argc, char** argv) {
     Bench_Install install;
-    Bench_Prepare_Process(install, false);
+    Bench_Prepare_Process(install, /*keepHeap=*/false);
     QApplication app(argc, argv);
     if (!Bench_Make_Install(install, {}) || !All_Database_Openning()) return 2;
     strMultiCountry = "KOREA";

@@ -76,7 +76,7 @@ bool report(const char* what, double median, double target) {
 
 int main(int argc, char** argv) {
     Bench_Install install;
-    Bench_Prepare_Process(install, true);
+    Bench_Prepare_Process(install, /*keepHeap=*/true);
     QApplication app(argc, argv);
     if (!Bench_Make_Install(install, {.noSuchPorts = false}) || !All_Database_Openning()) return 2;
     strSelectMachine = "QALM 610";

@@ -152,7 +152,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     Bench_Install install;
-    Bench_Prepare_Process(install, false);
+    Bench_Prepare_Process(install, /*keepHeap=*/false);
     QApplication app(argc, argv);
     strMultiCountry = "ENGLISH";
     if (!Bench_Make_Install(install, {.keep = keep, .programFolders = false, .noSuchPorts = false}) ||

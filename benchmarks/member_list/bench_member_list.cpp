@@ -154,7 +154,7 @@ void plainFill(Plain_Model& model) {
 int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     Bench_Install install;
-    Bench_Prepare_Process(install, true);
+    Bench_Prepare_Process(install, /*keepHeap=*/true);
     QApplication app(argc, argv);
     if (!Bench_Make_Install(install, {})) return 2;
     QElapsedTimer t;

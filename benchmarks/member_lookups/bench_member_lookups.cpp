@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
         }
     }
     Bench_Install install;
-    Bench_Prepare_Process(install, true);
+    Bench_Prepare_Process(install, /*keepHeap=*/true);
     QApplication app(argc, argv);
     if (!Bench_Make_Install(install, {})) return 2;
     QElapsedTimer t;

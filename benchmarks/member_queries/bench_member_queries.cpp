@@ -111,7 +111,7 @@ Sql_Query firstPageQuery() { return {"SELECT * FROM member_info", {}, "ORDER BY 
 
 int main(int argc, char** argv) {
     Bench_Install install;
-    Bench_Prepare_Process(install, false);
+    Bench_Prepare_Process(install, /*keepHeap=*/false);
     QApplication app(argc, argv);
     if (!Bench_Make_Install(install, {.programFolders = false, .noSuchPorts = false})) return 2;
     QElapsedTimer t;

@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
         }
     }
     Bench_Install install;
-    Bench_Prepare_Process(install, false);
+    Bench_Prepare_Process(install, /*keepHeap=*/false);
     QApplication app(argc, argv);
     if (!Bench_Make_Install(install, {.programFolders = false, .noSuchPorts = false}) || !All_Database_Openning())
         return 1;

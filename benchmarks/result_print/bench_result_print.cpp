@@ -46,7 +46,7 @@ double medianMs(const std::function<void()>& work) {
 
 int main(int argc, char** argv) {
     Bench_Install install;
-    Bench_Prepare_Process(install, true);
+    Bench_Prepare_Process(install, /*keepHeap=*/true);
     QApplication app(argc, argv);
     if (!Bench_Make_Install(install, {.shippedProgram = TORVANEL_PROGRAM_FILES})) return 2;
     for (const char* name : {"DELKAR II MAIN.JPG", "DELKAR II THIRD.JPG", "DELKAR II MAIN.SVG", "DELKAR II THIRD.SVG"})

@@ -4,7 +4,7 @@
 // databases left to the benchmark (some fill them before they are opened).
 //
 //   Bench_Install install;
-//   Bench_Prepare_Process(install, true);
+//   Bench_Prepare_Process(install, /*keepHeap=*/true);
 //   QApplication app(argc, argv);
 //   if (!Bench_Make_Install(install, {}) || !All_Database_Openning()) return 2;
 #include "database/database_files.h"

@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
         }
     }
     Bench_Install install;
-    Bench_Prepare_Process(install, true);
+    Bench_Prepare_Process(install, /*keepHeap=*/true);
     QApplication app(argc, argv);
     if (!Bench_Make_Install(install, {.keep = keep})) return 2;
     if (install.fresh) {
