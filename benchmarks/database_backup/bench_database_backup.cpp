@@ -22,8 +22,8 @@
 #include "devicelink/store/measure_grid_display.h"
 #include "foundation/folders.h"
 #include "platform/flexgrid.h"
-#include "platform/msgbox.h"
 #include "platform/profile.h"
+#include "../support/bench_install.h"
 #include "../support/bench_measurements.h"
 
 #include <QApplication>
@@ -32,7 +32,6 @@
 #include <QEventLoop>
 #include <QProcess>
 #include <QSocketNotifier>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -154,23 +153,16 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir temporary;
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        QDir(temporary.path()).mkpath("runtime");
-        QFile::setPermissions(temporary.path() + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", (temporary.path() + "/runtime").toUtf8());
-    }
+    Bench_Install install;
+    Bench_Prepare_Process(install, /*keepHeap=*/false);
     QApplication app(argc, argv);
-    platform::msgboxSetTestMode(true);
-    const QString root = keep.isEmpty() ? temporary.path() + "/" : QDir(keep).absolutePath() + "/";
-    const bool fresh = !QFileInfo::exists(root + "DATABASE/Today_Measure.mdb");
-    INSTALL_ROOT = root;
     strMultiCountry = "ENGLISH";
-    if (!Checking_The_Torvanel_Directory() || !Checking_The_DataBase_File() || !All_Database_Openning()) return 1;
+    if (!Bench_Make_Install(install, {.keep = keep, .programFolders = false, .noSuchPorts = false}) ||
+        !All_Database_Openning())
+        return 1;
     intUsedIDNumberLength = 8;
     strSelectMachine = "DELKAR DORE II";
-    if (fresh) {
+    if (install.fresh) {
         std::printf("filling %d members and %d measurements ...\n", members, measurements);
         std::fflush(stdout);
         if (!Fill_Bench_Measurements(objTodayMeasureDB, members, measurements)) return 1;
@@ -197,7 +189,7 @@ int main(int argc, char** argv) {
     }
     QSocketNotifier notifier(sim.masterFd(), QSocketNotifier::Read);
     QObject::connect(&notifier, &QSocketNotifier::activated, [&] { sim.pump(); });
-    platform::profileWriteString(root + "Torvanel.conf", "Torvanel", "Com1Device",
+    platform::profileWriteString(install.root + "Torvanel.conf", "Torvanel", "Com1Device",
                                  QString::fromStdString(sim.slavePath()), "CP1252");
     Serial_Port_Setting();
     if (!tfCom1PortOpen) {
@@ -230,8 +222,8 @@ int main(int argc, char** argv) {
     sender.ms.clear();
     const int sentBefore = sender.sent();
 
-    const QString backupRoot = root + "BENCH BACKUP/";
-    const QString cpTarget = root + "BENCH CP/";
+    const QString backupRoot = install.root + "BENCH BACKUP/";
+    const QString cpTarget = install.root + "BENCH CP/";
     strDBBackupFolder = backupRoot;
     std::vector<double> cpSeconds, syncSeconds, backupSeconds;
     bool ok = true;

@@ -12,6 +12,7 @@
 // --keep DIR makes the install folder there and reuses it on the next run (the
 // fill takes a while); --shots DIR saves pictures of both windows there.
 // The trace is off, as on a program whose log switches are off.
+#include "../support/bench_install.h"
 #include "../support/bench_measurements.h"
 #include "../support/bench_members.h"
 #include "database/database_files.h"
@@ -22,7 +23,6 @@
 #include "history/frm_search_member_measure_data.h"
 #include "history/member_graph_draw.h"
 #include "platform/flexgrid.h"
-#include "platform/memory.h"
 #include "platform/msgbox.h"
 
 #include <QApplication>
@@ -36,7 +36,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -150,27 +149,11 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    platform::Keep_Heap_For_Reuse();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir temporary;
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        QDir(temporary.path()).mkpath("runtime");
-        QFile::setPermissions(temporary.path() + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", (temporary.path() + "/runtime").toUtf8());
-    }
+    Bench_Install install;
+    Bench_Prepare_Process(install, /*keepHeap=*/true);
     QApplication app(argc, argv);
-    platform::msgboxSetTestMode(true);
-    const QString root = keep.isEmpty() ? temporary.path() + "/install/" : QDir(keep).absolutePath() + "/";
-    const QString program = temporary.path() + "/program/";
-    QDir().mkpath(program);
-    qputenv("TORVANEL_HOME", root.toUtf8());
-    qputenv("TORVANEL_PROGRAM_DIR", program.toUtf8());
-    INSTALL_ROOT = root;
-    strAppPath = program;
-    strUseLog = "0000";
-    const bool fresh = !QFileInfo::exists(root + "DATABASE/Today_Measure.mdb");
-    if (!Checking_The_Torvanel_Directory() || !Checking_The_DataBase_File()) return 2;
-    if (fresh) {
+    if (!Bench_Make_Install(install, {.keep = keep, .noSuchPorts = false})) return 2;
+    if (install.fresh) {
         QElapsedTimer t;
         t.start();
         std::printf("filling %d members and %d measurements ...\n", kMembers + 1, kMeasurements + kHistory);

@@ -8,23 +8,21 @@
 // the wall time.
 // Target: under 1 % of one core. Exit status 1 when it is missed or the
 // analyser was not polled about once a second.
+#include "../support/bench_install.h"
 #include "database/database_files.h"
 #include "database/settings.h"
 #include "devicelink/decode/link_models.h"
 #include "devicelink/dispatch/record_dispatch.h"
 #include "devicelink/port/analyser_port.h"
 #include "foundation/folders.h"
-#include "platform/msgbox.h"
 #include "platform/profile.h"
 #include "shell/frm_torvanel.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMainWindow>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
@@ -61,16 +59,11 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir temporary;
-    QDir(temporary.path()).mkpath("runtime");
-    QFile::setPermissions(temporary.path() + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", (temporary.path() + "/runtime").toUtf8());
+    Bench_Install install;
+    Bench_Prepare_Process(install, /*keepHeap=*/false);
     QApplication app(argc, argv);
-    platform::msgboxSetTestMode(true);
-    const QString root = temporary.path() + "/install/";
-    INSTALL_ROOT = root;
-    if (!Checking_The_Torvanel_Directory() || !Checking_The_DataBase_File() || !All_Database_Openning()) return 1;
+    if (!Bench_Make_Install(install, {.programFolders = false, .noSuchPorts = false}) || !All_Database_Openning())
+        return 1;
     strMultiCountry = "ENGLISH";
     strSelectMachine = model;
 
@@ -88,7 +81,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the simulator did not start\n");
         return 1;
     }
-    platform::profileWriteString(root + "Torvanel.conf", "Torvanel", "Com1Device", slave, "CP1252");
+    platform::profileWriteString(install.root + "Torvanel.conf", "Torvanel", "Com1Device", slave, "CP1252");
 
     Show_frmTorvanel();
     frmTorvanel_Form_Activate();

@@ -4,20 +4,18 @@
 // shown: the time from the drop until the member is in member_info, polled by
 // the window's own one-second timer, target 2.5 s; five drops at different
 // moments of the timer's period, the worst counts. The trace is off.
+#include "../support/bench_install.h"
 #include "database/database_files.h"
 #include "database/settings.h"
 #include "foundation/folders.h"
 #include "interface/member_import.h"
 #include "platform/dao.h"
-#include "platform/msgbox.h"
-#include "platform/profile.h"
 #include "shell/frm_torvanel.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMainWindow>
-#include <QTemporaryDir>
 
 #include <xlsxwriter.h>
 
@@ -54,23 +52,10 @@ bool report(const char* what, double ms, double target) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench_Install install;
+    Bench_Prepare_Process(install, /*keepHeap=*/false);
     QApplication app(argc, argv);
-    platform::msgboxSetTestMode(true);
-
-    QTemporaryDir dir;
-    const QString root = dir.path() + "/install/";
-    const QString program = dir.path() + "/program/";
-    QDir().mkpath(program);
-    qputenv("TORVANEL_HOME", root.toUtf8());
-    qputenv("TORVANEL_PROGRAM_DIR", program.toUtf8());
-    INSTALL_ROOT = root;
-    strAppPath = program;
-    strUseLog = "0000";
-    if (!Checking_The_Torvanel_Directory() || !Checking_The_DataBase_File() || !All_Database_Openning()) return 2;
-    for (int port : {1, 2})
-        platform::profileWriteString(root + "Torvanel.conf", "Torvanel", "Com" + QString::number(port) + "Device",
-                                     root + "no-such-port", "CP1252");
+    if (!Bench_Make_Install(install, {}) || !All_Database_Openning()) return 2;
     strMultiCountry = "KOREA";
     strSelectMachine = "DELKAR DORE II";
     intUsedIDNumberLength = 10;
@@ -79,7 +64,7 @@ int main(int argc, char** argv) {
     frmTorvanel_Form_Activate();
 
     bool ok = true;
-    const QString book = root + "members.xlsx";
+    const QString book = install.root + "members.xlsx";
     writeWorkbook(book);
     for (const char* pass : {"(a) .xlsx of 500 members imported (new members)", "(a) the same file again (updates)"}) {
         QElapsedTimer t;

@@ -4,6 +4,7 @@
 // target 500 ms; the titled workbook and the text report for information.
 // Medians are printed with PASS or FAIL; exits with 1 when a target is missed.
 // The trace is off, as on a program whose log switches are off.
+#include "../support/bench_install.h"
 #include "database/database_files.h"
 #include "database/settings.h"
 #include "foundation/folders.h"
@@ -12,14 +13,11 @@
 #include "history/grid_report.h"
 #include "platform/dao.h"
 #include "platform/flexgrid.h"
-#include "platform/memory.h"
-#include "platform/msgbox.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -77,21 +75,10 @@ bool report(const char* what, double median, double target) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    platform::Keep_Heap_For_Reuse();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench_Install install;
+    Bench_Prepare_Process(install, /*keepHeap=*/true);
     QApplication app(argc, argv);
-    platform::msgboxSetTestMode(true);
-
-    QTemporaryDir dir;
-    const QString root = dir.path() + "/install/";
-    const QString program = dir.path() + "/program/";
-    QDir().mkpath(program);
-    qputenv("TORVANEL_HOME", root.toUtf8());
-    qputenv("TORVANEL_PROGRAM_DIR", program.toUtf8());
-    INSTALL_ROOT = root;
-    strAppPath = program;
-    strUseLog = "0000";
-    if (!Checking_The_Torvanel_Directory() || !Checking_The_DataBase_File() || !All_Database_Openning()) return 2;
+    if (!Bench_Make_Install(install, {.noSuchPorts = false}) || !All_Database_Openning()) return 2;
     strSelectMachine = "QALM 610";
     strMultiCountry = "ENGLISH";
     intUsedIDNumberLength = 5;
@@ -113,7 +100,7 @@ int main(int argc, char** argv) {
             status = 3;
         }
         ok &= report("(a) 2,000 measurements listed by the search", search, 200);
-        const QString path = root + "list.xls";
+        const QString path = install.root + "list.xls";
         ok &= report("(b) the list saved as the Sheet1 workbook", medianMs(5, [&] {
                          clsExcelFileSave().Save_File_Excel_ADO(grid, path, "");
                      }), 500);
@@ -123,8 +110,8 @@ int main(int argc, char** argv) {
         QString columns;
         for (int c = 0; c < grid->Cols(); ++c) columns += (c ? "|" : "") + QString::number(c);
         report("    the list saved as the text report", medianMs(5, [&] {
-                   QFile::remove(root + "list.txt");
-                   Write_From_MSFlexGrid_To_File(grid, root + "list.txt", columns, columns, "title");
+                   QFile::remove(install.root + "list.txt");
+                   Write_From_MSFlexGrid_To_File(grid, install.root + "list.txt", columns, columns, "title");
                }), 0);
         std::fflush(stdout);
         frmMeasureResult.form->reject();

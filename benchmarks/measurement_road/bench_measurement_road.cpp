@@ -27,6 +27,7 @@
 // --keep DIR makes the install folder there and reuses it on the next run, so
 // the databases are filled once.
 #include "analyser_sim.h"
+#include "../support/bench_install.h"
 #include "../support/bench_measurements.h"
 #include "database/database_files.h"
 #include "database/grid_setup.h"
@@ -58,7 +59,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QSocketNotifier>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -151,20 +151,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "unknown model \"%s\"\n", modelName);
         return 2;
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir temporary;
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        QDir(temporary.path()).mkpath("runtime");
-        QFile::setPermissions(temporary.path() + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", (temporary.path() + "/runtime").toUtf8());
-    }
+    Bench_Install install;
+    Bench_Prepare_Process(install, /*keepHeap=*/false);
     QApplication app(argc, argv);
-    platform::msgboxSetTestMode(true);
-    const QString root = keep.isEmpty() ? temporary.path() + "/" : QDir(keep).absolutePath() + "/";
-    const bool fresh = !QFileInfo::exists(root + "DATABASE/Today_Measure.mdb");
-    INSTALL_ROOT = root;
     strMultiCountry = "ENGLISH";
-    if (!Checking_The_Torvanel_Directory() || !Checking_The_DataBase_File() || !All_Database_Openning()) return 1;
+    if (!Bench_Make_Install(install, {.keep = keep, .programFolders = false, .noSuchPorts = false}) ||
+        !All_Database_Openning())
+        return 1;
     intUsedIDNumberLength = 8;
     strSelectMachine = model->name;
     const QString writeFolder = Install_Folder("INTERFACE/INTERFACE WRITE");
@@ -179,7 +172,7 @@ int main(int argc, char** argv) {
         Sound_File_Copy_To_Each_Directory();
     }
     const auto exportedFiles = [&] { return static_cast<int>(QDir(writeFolder).entryList(QDir::Files).size()); };
-    if (fresh) {
+    if (install.fresh) {
         QElapsedTimer fill;
         fill.start();
         std::printf("filling %d members and %d measurements ...\n", members, measurements);
@@ -198,7 +191,7 @@ int main(int argc, char** argv) {
     }
     QSocketNotifier notifier(sim.masterFd(), QSocketNotifier::Read);
     QObject::connect(&notifier, &QSocketNotifier::activated, [&] { sim.pump(); });
-    platform::profileWriteString(root + "Torvanel.conf", "Torvanel", "Com1Device",
+    platform::profileWriteString(install.root + "Torvanel.conf", "Torvanel", "Com1Device",
                                  QString::fromStdString(sim.slavePath()), "CP1252");
 
     // The main window as after the login, its member list showing `listed` members.

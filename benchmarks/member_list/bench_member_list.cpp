@@ -22,11 +22,9 @@
 #include "foundation/folders.h"
 #include "foundation/window_helpers.h"
 #include "platform/dao.h"
+#include "../support/bench_install.h"
 #include "../support/bench_members.h"
 #include "platform/flexgrid.h"
-#include "platform/memory.h"
-#include "platform/msgbox.h"
-#include "platform/profile.h"
 #include "shell/frm_torvanel.h"
 #include "shell/member_grids.h"
 #include "shell/member_search.h"
@@ -38,7 +36,6 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QTableView>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -156,31 +153,15 @@ void plainFill(Plain_Model& model) {
 
 int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    platform::Keep_Heap_For_Reuse();  // as the program does
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench_Install install;
+    Bench_Prepare_Process(install, /*keepHeap=*/true);
     QApplication app(argc, argv);
-    platform::msgboxSetTestMode(true);
-
-    QTemporaryDir dir;
-    const QString root = dir.path() + "/install/";
-    const QString program = dir.path() + "/program/";
-    QDir().mkpath(program);
-    qputenv("TORVANEL_HOME", root.toUtf8());
-    qputenv("TORVANEL_PROGRAM_DIR", program.toUtf8());
-    INSTALL_ROOT = root;
-    strAppPath = program;
-    strUseLog = "0000";
-    if (!Checking_The_Torvanel_Directory() || !Checking_The_DataBase_File()) return 2;
-    // The analyser ports point at devices that do not exist.
-    for (int port : {1, 2})
-        platform::profileWriteString(root + "Torvanel.conf", "Torvanel", "Com" + QString::number(port) + "Device",
-                                     root + "no-such-port", "CP1252");
+    if (!Bench_Make_Install(install, {})) return 2;
     QElapsedTimer t;
     t.start();
     fill();
     std::printf("filling 100,000 members: %.1f s\n", static_cast<double>(t.elapsed()) / 1000);
-    All_Database_Closing();
-    if (!Checking_The_DataBase_File() || !All_Database_Openning()) return 2;
+    if (!Bench_Reopen_Databases()) return 2;
     strSelectMachine = "EZA 461";
     bool ok = true;
 

@@ -18,19 +18,16 @@
 #include "foundation/folders.h"
 #include "platform/dao.h"
 #include "platform/flexgrid.h"
-#include "platform/memory.h"
-#include "platform/msgbox.h"
-#include "platform/profile.h"
 #include "shell/frm_torvanel.h"
 #include "shell/member_grids.h"
 #include "shell/member_search.h"
+#include "../support/bench_install.h"
 #include "../support/bench_members.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -87,24 +84,10 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    platform::Keep_Heap_For_Reuse();  // as the program does
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench_Install install;
+    Bench_Prepare_Process(install, /*keepHeap=*/true);
     QApplication app(argc, argv);
-    platform::msgboxSetTestMode(true);
-
-    QTemporaryDir dir;
-    const QString root = dir.path() + "/install/";
-    const QString program = dir.path() + "/program/";
-    QDir().mkpath(program);
-    qputenv("TORVANEL_HOME", root.toUtf8());
-    qputenv("TORVANEL_PROGRAM_DIR", program.toUtf8());
-    INSTALL_ROOT = root;
-    strAppPath = program;
-    strUseLog = "0000";
-    if (!Checking_The_Torvanel_Directory() || !Checking_The_DataBase_File()) return 2;
-    for (int port : {1, 2})
-        platform::profileWriteString(root + "Torvanel.conf", "Torvanel", "Com" + QString::number(port) + "Device",
-                                     root + "no-such-port", "CP1252");
+    if (!Bench_Make_Install(install, {})) return 2;
     QElapsedTimer t;
     t.start();
     {
@@ -114,8 +97,7 @@ int main(int argc, char** argv) {
         db.CommitTrans();
     }
     std::printf("filling %d members: %.1f s\n", members, static_cast<double>(t.elapsed()) / 1000);
-    All_Database_Closing();
-    if (!Checking_The_DataBase_File() || !All_Database_Openning()) return 2;
+    if (!Bench_Reopen_Databases()) return 2;
     strSelectMachine = "EZA 461";
 
     Show_frmTorvanel();

@@ -14,14 +14,13 @@
 #include "database/settings.h"
 #include "foundation/folders.h"
 #include "platform/dao.h"
+#include "../support/bench_install.h"
 #include "../support/bench_members.h"
 #include "platform/flexgrid.h"
-#include "platform/msgbox.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -111,19 +110,15 @@ Sql_Query firstPageQuery() { return {"SELECT * FROM member_info", {}, "ORDER BY 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench_Install install;
+    Bench_Prepare_Process(install, /*keepHeap=*/false);
     QApplication app(argc, argv);
-    platform::msgboxSetTestMode(true);
-
-    QTemporaryDir dir;
-    INSTALL_ROOT = dir.path() + "/";
-    if (!Checking_The_Torvanel_Directory() || !Checking_The_DataBase_File()) return 2;
+    if (!Bench_Make_Install(install, {.programFolders = false, .noSuchPorts = false})) return 2;
     QElapsedTimer t;
     t.start();
     fill();
     std::printf("filling 100,000 members, 1,000,000 rows: %.1f s\n", static_cast<double>(t.elapsed()) / 1000);
-    All_Database_Closing();
-    if (!Checking_The_DataBase_File() || !All_Database_Openning()) return 2;
+    if (!Bench_Reopen_Databases()) return 2;
     strSelectMachine = "EZA 461";
 
     const auto form = makePanel();

@@ -10,6 +10,7 @@
 // time of every byte of the transfer at 38400 baud (10 bits a byte, both
 // directions) plus the prescribed pauses; both are printed with the median and
 // the worst of the measured times. Exit status 1 when the worst misses it.
+#include "../support/bench_install.h"
 #include "analyser_sim.h"
 #include "database/database_files.h"
 #include "database/settings.h"
@@ -22,13 +23,11 @@
 #include "foundation/folders.h"
 #include "platform/dao.h"
 #include "platform/flexgrid.h"
-#include "platform/msgbox.h"
 #include "platform/profile.h"
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QSocketNotifier>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -134,11 +133,11 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    Bench_Install install;
+    Bench_Prepare_Process(install, /*keepHeap=*/false);
     QApplication app(argc, argv);
-    platform::msgboxSetTestMode(true);
-    QTemporaryDir dir;
-    INSTALL_ROOT = dir.path() + "/";
-    if (!Checking_The_Torvanel_Directory() || !Checking_The_DataBase_File() || !All_Database_Openning()) return 1;
+    if (!Bench_Make_Install(install, {.programFolders = false, .noSuchPorts = false}) || !All_Database_Openning())
+        return 1;
     intUsedIDNumberLength = 6;
     objTodayMeasureDB.Execute(
         "INSERT INTO member_info (id_num, pname, sungbyul, birthday, height, weight, calory, IsKgLb) "

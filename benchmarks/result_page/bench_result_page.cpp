@@ -2,15 +2,13 @@
 // page 1 painted on the screen, with its generated background and the comment
 // database of the build, for a member with 200 stored measurements. Target
 // 150 ms (median of 15 openings). Exits with 1 when the target is missed.
+#include "../support/bench_install.h"
 #include "database/database_files.h"
 #include "database/settings.h"
 #include "foundation/folders.h"
 #include "foundation/locale.h"
 #include "platform/dao.h"
 #include "platform/flexgrid.h"
-#include "platform/memory.h"
-#include "platform/msgbox.h"
-#include "platform/profile.h"
 #include "sheets/engine/frm_member_result_page.h"
 #include "sheets/engine/sheet_state.h"
 #include "shell/frm_torvanel.h"
@@ -19,32 +17,19 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 int main(int argc, char** argv) {
-    platform::Keep_Heap_For_Reuse();  // as the program does
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench_Install install;
+    Bench_Prepare_Process(install, /*keepHeap=*/true);
     QApplication app(argc, argv);
-    platform::msgboxSetTestMode(true);
-
-    QTemporaryDir dir;
-    const QString root = dir.path() + "/install/";
-    qputenv("TORVANEL_HOME", root.toUtf8());
-    qputenv("TORVANEL_PROGRAM_DIR", TORVANEL_PROGRAM_FILES);
-    INSTALL_ROOT = root;
-    strAppPath = TORVANEL_PROGRAM_FILES "/";
-    strUseLog = "0000";
-    if (!Checking_The_Torvanel_Directory() || !Checking_The_DataBase_File()) return 2;
+    if (!Bench_Make_Install(install, {.shippedProgram = TORVANEL_PROGRAM_FILES})) return 2;
     for (const char* name : {"DELKAR II MAIN.JPG", "DELKAR II THIRD.JPG", "LIFECORDER.JPG"})
         QFile::copy(QString(TORVANEL_PROGRAM_FILES "/DATAFILE/") + name, Install_Folder("IMAGE") + name);
     QFile::copy(TORVANEL_PROGRAM_FILES "/DATAFILE/PyranoComment.mdb", Install_Folder("DATABASE") + "PyranoComment.mdb");
-    for (int port : {1, 2})
-        platform::profileWriteString(root + "Torvanel.conf", "Torvanel", "Com" + QString::number(port) + "Device",
-                                     root + "no-such-port", "CP1252");
     if (!All_Database_Openning()) return 2;
     strSelectMachine = "DELKAR DORE II";
     strMultiCountry = "ENGLISH";

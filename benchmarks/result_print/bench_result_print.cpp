@@ -2,16 +2,14 @@
 // and written as a JPEG file at quality 90 (target 100 ms), and the whole print
 // of pages 1 and 3 on plain paper into a PDF file (target 200 ms), medians of
 // 15 runs. Exits with 1 when a target is missed.
+#include "../support/bench_install.h"
 #include "database/database_files.h"
 #include "database/settings.h"
 #include "foundation/folders.h"
 #include "foundation/locale.h"
 #include "platform/dao.h"
 #include "platform/flexgrid.h"
-#include "platform/memory.h"
-#include "platform/msgbox.h"
 #include "platform/picture_box.h"
-#include "platform/profile.h"
 #include "sheets/dk2/dk2_entry.h"
 #include "sheets/engine/frm_member_result_page.h"
 #include "sheets/engine/jpeg_save.h"
@@ -24,7 +22,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPrinter>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -48,25 +45,13 @@ double medianMs(const std::function<void()>& work) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    platform::Keep_Heap_For_Reuse();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench_Install install;
+    Bench_Prepare_Process(install, /*keepHeap=*/true);
     QApplication app(argc, argv);
-    platform::msgboxSetTestMode(true);
-
-    QTemporaryDir dir;
-    const QString root = dir.path() + "/install/";
-    qputenv("TORVANEL_HOME", root.toUtf8());
-    qputenv("TORVANEL_PROGRAM_DIR", TORVANEL_PROGRAM_FILES);
-    INSTALL_ROOT = root;
-    strAppPath = TORVANEL_PROGRAM_FILES "/";
-    strUseLog = "0000";
-    if (!Checking_The_Torvanel_Directory() || !Checking_The_DataBase_File()) return 2;
+    if (!Bench_Make_Install(install, {.shippedProgram = TORVANEL_PROGRAM_FILES})) return 2;
     for (const char* name : {"DELKAR II MAIN.JPG", "DELKAR II THIRD.JPG", "DELKAR II MAIN.SVG", "DELKAR II THIRD.SVG"})
         QFile::copy(QString(TORVANEL_PROGRAM_FILES "/DATAFILE/") + name, Install_Folder("IMAGE") + name);
     QFile::copy(TORVANEL_PROGRAM_FILES "/DATAFILE/PyranoComment.mdb", Install_Folder("DATABASE") + "PyranoComment.mdb");
-    for (int port : {1, 2})
-        platform::profileWriteString(root + "Torvanel.conf", "Torvanel", "Com" + QString::number(port) + "Device",
-                                     root + "no-such-port", "CP1252");
     if (!All_Database_Openning()) return 2;
     strSelectMachine = "DELKAR DORE II";
     strMultiCountry = "ENGLISH";
@@ -98,13 +83,13 @@ int main(int argc, char** argv) {
         return 3;
     }
 
-    const QString jpg = dir.filePath("page1.JPG");
+    const QString jpg = install.temporary.filePath("page1.JPG");
     const double page1 = medianMs([&] {
         f.picMemberResult->LoadPicture(Install_Folder("IMAGE") + "DELKAR II MAIN.JPG");
         Get_Member_Result_Print(f.lngMemberIndex, f.rsMemberMeasure, 0);
         Save_Image_As_JPG(f.picMemberResult->Canvas().Image(), jpg, 90);
     });
-    const QString pdf = dir.filePath("sheet.pdf");
+    const QString pdf = install.temporary.filePath("sheet.pdf");
     Choose_Result_Printer = [&pdf](QPrinter& printer, QWidget*) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);

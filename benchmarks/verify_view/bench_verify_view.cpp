@@ -13,6 +13,7 @@
 //
 // --keep DIR makes the install folder there and reuses it on the next run, so
 // the databases are filled once.
+#include "../support/bench_install.h"
 #include "../support/bench_measurements.h"
 #include "../support/bench_members.h"
 #include "database/database_files.h"
@@ -22,20 +23,15 @@
 #include "foundation/folders.h"
 #include "foundation/locale.h"
 #include "platform/flexgrid.h"
-#include "platform/memory.h"
-#include "platform/msgbox.h"
-#include "platform/profile.h"
 #include "shell/frm_torvanel.h"
 #include "shell/member_grids.h"
 #include "shell/verify_view.h"
 
 #include <QApplication>
 #include <QDateEdit>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QRadioButton>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -135,30 +131,11 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    platform::Keep_Heap_For_Reuse();  // as the program does
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir temporary;
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        QDir(temporary.path()).mkpath("runtime");
-        QFile::setPermissions(temporary.path() + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", (temporary.path() + "/runtime").toUtf8());
-    }
+    Bench_Install install;
+    Bench_Prepare_Process(install, /*keepHeap=*/true);
     QApplication app(argc, argv);
-    platform::msgboxSetTestMode(true);
-    const QString root = keep.isEmpty() ? temporary.path() + "/install/" : QDir(keep).absolutePath() + "/";
-    const QString program = temporary.path() + "/program/";
-    QDir().mkpath(program);
-    qputenv("TORVANEL_HOME", root.toUtf8());
-    qputenv("TORVANEL_PROGRAM_DIR", program.toUtf8());
-    INSTALL_ROOT = root;
-    strAppPath = program;
-    strUseLog = "0000";
-    const bool fresh = !QFileInfo::exists(root + "DATABASE/Today_Measure.mdb");
-    if (!Checking_The_Torvanel_Directory() || !Checking_The_DataBase_File()) return 2;
-    for (int port : {1, 2})
-        platform::profileWriteString(root + "Torvanel.conf", "Torvanel", "Com" + QString::number(port) + "Device",
-                                     root + "no-such-port", "CP1252");
-    if (fresh) {
+    if (!Bench_Make_Install(install, {.keep = keep})) return 2;
+    if (install.fresh) {
         QElapsedTimer t;
         t.start();
         std::printf("filling %d members and %d measurements ...\n", kMembers, kMeasurements);
@@ -166,8 +143,7 @@ int main(int argc, char** argv) {
         if (!fill()) return 2;
         std::printf("filled in %.1f s\n", static_cast<double>(t.elapsed()) / 1000);
     }
-    All_Database_Closing();
-    if (!Checking_The_DataBase_File() || !All_Database_Openning()) return 2;
+    if (!Bench_Reopen_Databases()) return 2;
     strSelectMachine = "EZA 461";
     strMultiCountry = "ENGLISH";
     intUsedIDNumberLength = 10;
