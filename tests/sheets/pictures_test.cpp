@@ -92,6 +92,27 @@ TEST(Pictures, ThePanelFieldHasTheColourThePanelSwitchPaints) {
     EXPECT_TRUE(near(at(shipped, 170, 250), tint, 2));
 }
 
+// DELKAR DORE in JAPAN is filled by the DELKAR DORE II page-1 drawers: its page-1
+// picture is that page; elsewhere it stays blank until its own page is drawn.
+TEST(Pictures, DelkarDorePageOneIsTheDelkarDoreIIPageInJapan) {
+    const auto read = [](const char* file, const char* country) {
+        picgen::Picture_Layout layout;
+        QString error;
+        EXPECT_TRUE(picgen::Read_Layout(kLayouts + file, country, layout, error)) << error.toStdString();
+        return layout;
+    };
+    const picgen::Picture_Layout delkar = read("delkar_main.layout", "JAPAN");
+    const picgen::Picture_Layout dk2 = read("dk2_main.layout", "JAPAN");
+    EXPECT_EQ(delkar.name, "DELKAR MAIN");
+    ASSERT_EQ(delkar.steps.size(), dk2.steps.size());
+    for (size_t k = 0; k < dk2.steps.size(); ++k) {
+        EXPECT_EQ(delkar.steps[k].kind, dk2.steps[k].kind) << k;
+        EXPECT_EQ(delkar.steps[k].numbers, dk2.steps[k].numbers) << k;
+        EXPECT_EQ(delkar.steps[k].text, dk2.steps[k].text) << k;
+    }
+    EXPECT_TRUE(read("delkar_main.layout", "KOREA").steps.empty());
+}
+
 TEST(Pictures, LayoutsAreReadWithTheirCountryAndTheirErrorsNamed) {
     QTemporaryDir dir;
     const auto write = [&](const QString& name, const QByteArray& text) {
