@@ -33,6 +33,7 @@ void appendNumber(QString& out, int v, int width = 1) {
 }
 
 QString monthName(int month, bool longForm) {
+    if (month < 1 || month > 12) return QString();  // the month of an invalid date
     const QString name = QLocale().monthName(month, longForm ? QLocale::LongFormat : QLocale::ShortFormat);
     if (!name.isEmpty()) return name;
     return QString::fromLatin1(longForm ? kMonthLongEnglish[month - 1] : kMonthShortEnglish[month - 1]);

@@ -165,6 +165,8 @@ TEST_F(VbFormatTest, DateAndTimeFormats) {
     EXPECT_EQ(vbFormatTime(QTime(0, 30), "hh:mm AM/PM"), "12:30 AM");
     EXPECT_EQ(vbFormatTime(QTime(12, 0), "A/P hh"), "P 12");
     EXPECT_EQ(vbFormatDate(QDate(2024, 12, 31), "y"), "366");
+    // A date that is none gives zeros and no month name (not a name from outside the table).
+    EXPECT_EQ(vbFormatDate(QDate(), "dd-mmm-yyyy"), "00--0000");
 }
 
 TEST_F(VbFormatTest, MonthNamesAreTheLocales) {
