@@ -8,6 +8,7 @@
 
 // option_for_country_machine
 extern QString strMultiCountry;     // "KOREA", "JAPAN", "CHINA", "GERMAN", "ENGLISH", "ETC COUNTRY"
+inline bool Country_Is(const char* country) { return strMultiCountry == QLatin1String(country); }
 extern QString strSelectMachine;    // analyser model
 extern QString strApplyBMI;
 extern QString strLifeCorderSelect;

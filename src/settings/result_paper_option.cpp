@@ -72,7 +72,6 @@ bool modelIs(std::initializer_list<const char*> models) {
         if (m == QLatin1String(item)) return true;
     return false;
 }
-bool countryIs(const char* country) { return strMultiCountry == QLatin1String(country); }
 
 uint8_t pageActions() {
     for (const Page_Rule& rule : kPageRules)
@@ -106,8 +105,8 @@ void Page_Check_Box_Setting() {
 void Exclusive_Paper_Stored_Setting() {
     const bool ownSecondPage = modelIs({"QALM 810", "QALM 610", "QALM 410", "TRELLIMAR 520", "PYRANO DORE",
                                         "DELKAR DORE II", "DELKAR DORE", "OBRU 6.6 DORE", "MIRDA 4.4 DORE"});
-    const bool secondRestricted = (modelIs({"DELKAR DORE II"}) && countryIs("ENGLISH")) ||
-                                  (modelIs({"DELKAR DORE", "OBRU 6.6 DORE", "MIRDA 4.4 DORE"}) && countryIs("JAPAN"));
+    const bool secondRestricted = (modelIs({"DELKAR DORE II"}) && Country_Is("ENGLISH")) ||
+                                  (modelIs({"DELKAR DORE", "OBRU 6.6 DORE", "MIRDA 4.4 DORE"}) && Country_Is("JAPAN"));
     if (!ownSecondPage || secondRestricted) {
         lock(chkSecondResultPaper);
         tfResultSecondPrint = false;
@@ -123,14 +122,14 @@ constexpr std::initializer_list<const char*> kJapanPedometerModels = {
 void exclusivePaperChosen() {
     R.normalCopy = false;
     tfResultPaperA4PaperState = true;
-    if (countryIs("JAPAN")) {
+    if (Country_Is("JAPAN")) {
         if (modelIs(kJapanPedometerModels)) lock(chkLifecorderResultPaper);
-    } else if (countryIs("KOREA")) {
+    } else if (Country_Is("KOREA")) {
         if (!modelIs({"DELKAR DORE II", "PYRANO DORE", "DELKAR DORE", "QALM 810", "OBRU 6.6 DORE", "MIRDA 4.4 DORE"}))
             lock(chkSecondResultPaper);
         lock(chkThirdResultPaper);
         lock(chkLifecorderResultPaper);
-    } else if (countryIs("CHINA") || countryIs("ENGLISH") || countryIs("GERMAN")) {
+    } else if (Country_Is("CHINA") || Country_Is("ENGLISH") || Country_Is("GERMAN")) {
         lock(chkSecondResultPaper);
         lock(chkThirdResultPaper);
         lock(chkLifecorderResultPaper);
@@ -144,17 +143,17 @@ void normalPaperChosen() {
     R.normalCopy = true;
     tfResultPaperA4PaperState = true;
     auto& p = R.pages;
-    if (countryIs("JAPAN")) {
+    if (Country_Is("JAPAN")) {
         if (modelIs({"DELKAR DORE"})) p[chkSecondResultPaper].enabled = true;
         if (modelIs(kJapanPedometerModels)) p[chkLifecorderResultPaper].enabled = true;
         return;
     }
-    if (countryIs("KOREA")) {
+    if (Country_Is("KOREA")) {
         if (modelIs({"DELKAR DORE", "PYRANO DORE", "DELKAR DORE II"}))
             p[chkSecondResultPaper].enabled = p[chkThirdResultPaper].enabled = true;
-    } else if (countryIs("ENGLISH") || countryIs("GERMAN")) {
+    } else if (Country_Is("ENGLISH") || Country_Is("GERMAN")) {
         if (modelIs({"DELKAR DORE", "DELKAR DORE II"})) p[chkThirdResultPaper].enabled = true;
-    } else if (countryIs("CHINA")) {
+    } else if (Country_Is("CHINA")) {
         if (modelIs({"DELKAR DORE II"})) p[chkThirdResultPaper].enabled = true;
     } else {
         return;

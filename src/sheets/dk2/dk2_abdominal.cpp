@@ -15,31 +15,20 @@
 #include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_row.h"
 #include "sheets/engine/sheet_state.h"
+#include "sheets/engine/text_placement.h"
 
 namespace {
 
 using F = DELKARPLUSII_Field;
 
-bool isCountry(const char* country) { return strMultiCountry == QLatin1String(country); }
-
-void printAt(platform::Canvas& target, double x, double y, const QString& text) {
-    target.SetCurrentX(x);
-    target.SetCurrentY(y);
-    target.Print(text);
-}
-
 // A number as the target prints it without a mask: a blank where the sign of a
 // value that is not negative would stand.
 QString plain(float value) { return (value >= 0 ? " " : "") + platform::vbCStr(value); }
 
-float single(const platform::Recordset& rs, const char* column) {
-    return static_cast<float>(kit::Field_Val(rs, column));
-}
-
 // The column rounded through a mask and read back (0 for Null or an unreadable text).
 float masked(const platform::Recordset& rs, const char* column, const char* mask) {
     if (kit::Field_Is_Null(rs, column)) return 0;
-    return static_cast<float>(platform::vbCDbl(platform::vbFormat(single(rs, column), mask)).value_or(0));
+    return static_cast<float>(platform::vbCDbl(platform::vbFormat(kit::Field_Single(rs, column), mask)).value_or(0));
 }
 
 void setField(FixedFieldRecord* record, F field, const QString& text) {
@@ -51,8 +40,8 @@ void setField(FixedFieldRecord* record, F field, const QString& text) {
 constexpr float kBarStart = 20.4f, kBarEnd = 68.8f, kLevelEnd = 74;
 
 float abdominalShift(bool printer) {
-    if (isCountry("JAPAN") || isCountry("ENGLISH") || isCountry("GERMAN")) return -0.5f;
-    if (isCountry("CHINA")) return -0.8f;
+    if (Country_Is("JAPAN") || Country_Is("ENGLISH") || Country_Is("GERMAN")) return -0.5f;
+    if (Country_Is("CHINA")) return -0.8f;
     return printer ? -0.8f : -1.0f;
 }
 
@@ -80,14 +69,14 @@ void ratioBar(kit::SectionRun& run, platform::Canvas& target, const platform::Re
             low = platform::vbFormat(MeasureInfo_WHR.low_limit, "#0.00");
             top = platform::vbFormat(MeasureInfo_WHR.top_limit, "#0.00");
         }
-        printAt(target, 29.3 + dx, 202, low);
-        printAt(target, 45.8 + dx, 202, top);
+        Print_Text_At(target, 29.3 + dx, 202, low);
+        Print_Text_At(target, 45.8 + dx, 202, top);
         const float value = isWhr ? whr : vsr;
         const float end = whrVfaEnd(*limits, value);
         target.LineFilledBox(kBarStart + dx, 205, end + dx, 206);
         const QString text = platform::vbFormat(value, isWhr ? "#0.00" : "#0.000");
-        printAt(target, end + 1 + dx, 204.5, text);
-        if (!isCountry("ENGLISH")) printAt(target, 9 + dx, printer ? 205.8 : 205.5, isWhr ? "(W.H.R.)" : "(V.S.R.)");
+        Print_Text_At(target, end + 1 + dx, 204.5, text);
+        if (!Country_Is("ENGLISH")) Print_Text_At(target, 9 + dx, printer ? 205.8 : 205.5, isWhr ? "(W.H.R.)" : "(V.S.R.)");
         setField(record, F::whr_rate, text);
         setField(record, F::whr_bar, QString::number(Graph_Width_Rate_For_Interface(kBarStart, kBarEnd, end)));
     });
@@ -105,14 +94,14 @@ void waist(kit::SectionRun& run, platform::Canvas& target, const platform::Recor
         target.SetFontSize(printer ? 8 : 9);
         target.SetFontBold(false);
         const char* const section = "INI_QALM810_BODY_TYPE_COMMENT";
-        printAt(target, 34 + dx, 176.5, GetString_ofINI(section, "strWaistString", QString()));
+        Print_Text_At(target, 34 + dx, 176.5, GetString_ofINI(section, "strWaistString", QString()));
         const QString text = platform::vbFormat(cm, "##0.0");
-        printAt(target, 42.5 + dx, 176.5, platform::vbFormat(text, "@@@@@") + "cm");
+        Print_Text_At(target, 42.5 + dx, 176.5, platform::vbFormat(text, "@@@@@") + "cm");
         setField(record, F::waist_measurement, text);
-        printAt(target, 54 + dx, 176.5,
+        Print_Text_At(target, 54 + dx, 176.5,
                 GetString_ofINI(section, male ? "strMaleWaistString" : "strFemaleWaistString", QString()));
         target.SetFontSize(6);
-        printAt(target, 8 + dx, 218.5, GetString_ofINI(section, "strWaistFixedString", QString()));
+        Print_Text_At(target, 8 + dx, 218.5, GetString_ofINI(section, "strWaistFixedString", QString()));
     });
 }
 
@@ -130,24 +119,24 @@ void abdominal(const char* name, platform::Canvas& target, platform::Recordset& 
         target.SetFontBold(false);
         const float xs[] = {31.3f, 41.9f, 47.8f, 59.4f};
         const char* labels[] = {"5", "9", "11", "16"};
-        for (int i = 0; i < 4; ++i) printAt(target, xs[i] + dx, 185.5, labels[i]);
+        for (int i = 0; i < 4; ++i) Print_Text_At(target, xs[i] + dx, 185.5, labels[i]);
     });
     run.step([&] {
         int16_t level = static_cast<int16_t>(kit::Field_Whole(rs, "whr_level"));
         const float end = VFA_Level_Graph(level);
         target.LineFilledBox(kBarStart + dx, 188.5, end + dx, 189.5);
-        printAt(target, end + dx, 188, kit::Printed_Number(level));
+        Print_Text_At(target, end + dx, 188, kit::Printed_Number(level));
         setField(record, F::vfa_level, QString::number(level));
         setField(record, F::vfa_level_bar, QString::number(Graph_Width_Rate_For_Interface(kBarStart, kLevelEnd, end)));
     });
     run.step([&] {
-        const float vfa = single(rs, "vfa");
-        printAt(target, 29.8 + dx, 192, male ? "50" : "40");
-        printAt(target, (male ? 45.8 : 46.3) + dx, 192, male ? "100" : "80");
+        const float vfa = kit::Field_Single(rs, "vfa");
+        Print_Text_At(target, 29.8 + dx, 192, male ? "50" : "40");
+        Print_Text_At(target, (male ? 45.8 : 46.3) + dx, 192, male ? "100" : "80");
         MeasureInfo_VFA = male ? kVfaMale : kVfaFemale;
         const float end = whrVfaEnd(MeasureInfo_VFA, vfa);
         target.LineFilledBox(kBarStart + dx, 195.5, end + dx, 196.5);
-        printAt(target, end + 1 + dx, 195, plain(vfa));
+        Print_Text_At(target, end + 1 + dx, 195, plain(vfa));
         setField(record, F::vfa, platform::vbCStr(vfa));
         setField(record, F::vfa_bar, QString::number(Graph_Width_Rate_For_Interface(kBarStart, kBarEnd, end)));
     });
@@ -157,8 +146,8 @@ void abdominal(const char* name, platform::Canvas& target, platform::Recordset& 
         target.SetFontBold(true);
         const QString visceral = platform::vbFormat(masked(rs, "mvf_quantity", "#0.0#"), "#0.0");
         const QString subcutaneous = platform::vbFormat(masked(rs, "msf_quantity", "#0.0#"), "#0.0");
-        printAt(target, 27.8 + dx, 210.3, visceral);
-        printAt(target, 60.8 + dx, 210.3, subcutaneous);
+        Print_Text_At(target, 27.8 + dx, 210.3, visceral);
+        Print_Text_At(target, 60.8 + dx, 210.3, subcutaneous);
         setField(record, F::mvf_quantity, visceral);
         setField(record, F::msf_quantity, subcutaneous);
     });
@@ -224,7 +213,7 @@ void headers(platform::Canvas& target, const Band& band, bool printer) {
         const int length = static_cast<int>(text.size());
         const int slot = length >= 2 && length <= 4 ? length - 2 : 3;
         target.SetFontSize(printer || length >= 6 ? 6 : 7.5);
-        printAt(target, kHeaderX[column][slot], 182.5, text);
+        Print_Text_At(target, kHeaderX[column][slot], 182.5, text);
         if (!printer) target.SetFontSize(7.5);
     }
 }
@@ -242,19 +231,19 @@ void prediction(const char* name, platform::Canvas& target, platform::Recordset&
     float vfa = 0;
     run.step([&] { male = kit::Field_Text(rs, "sex") == QLatin1String("1"); });
     run.step([&] { age = kit::Field_Whole(rs, "age"); });
-    run.step([&] { vfa = single(rs, "vfa"); });
+    run.step([&] { vfa = kit::Field_Single(rs, "vfa"); });
     const Band& band = kBands[bandOf(vfa, male)];
     const Band_Scale& s = male ? band.male : band.female;
     const float middle = (s.low + s.top) / 2;
     run.step([&] {
         target.SetFontSize(7);
         target.SetFontBold(false);
-        if (s.low != 0) printAt(target, 89.5, 212.7, plain(s.low));
-        if (s.top != 0 && s.top < 301) printAt(target, 107.7, 212.7, plain(s.top));
+        if (s.low != 0) Print_Text_At(target, 89.5, 212.7, plain(s.low));
+        if (s.top != 0 && s.top < 301) Print_Text_At(target, 107.7, 212.7, plain(s.top));
     });
     run.step([&] { headers(target, band, printer); });
     target.SetFontSize(printer ? 6 : 7.5);
-    const float rateX = printer ? 122.7f : isCountry("KOREA") || isCountry("CHINA") ? 122.2f : 123.7f;
+    const float rateX = printer ? 122.7f : Country_Is("KOREA") || Country_Is("CHINA") ? 122.2f : 123.7f;
     float lastX = 0;
     for (int n = 0; n < 5; ++n) {
         if (n > 0 && age + 5 * n >= 90) break;
@@ -263,9 +252,9 @@ void prediction(const char* name, platform::Canvas& target, platform::Recordset&
             const float value = n == 0 ? vfa : static_cast<float>(kit::Field_Whole(rs, kVfaColumns[n]));
             const float x = Get_VFA_Preciction_Geaph_Point(s.max, s.top, middle, s.low, s.min, value);
             target.LineFilledBox(x + 2.5, row.dotTop, x + 3.5, row.dotTop + 1);
-            printAt(target, x - 3.5, row.valueY, plain(value));
-            printAt(target, 76.5, row.labelY, kit::Printed_Number(age + 5 * n));
-            printAt(target, rateX, row.labelY, kit::Printed_Number(kit::Field_Whole(rs, kBmrColumns[n])));
+            Print_Text_At(target, x - 3.5, row.valueY, plain(value));
+            Print_Text_At(target, 76.5, row.labelY, kit::Printed_Number(age + 5 * n));
+            Print_Text_At(target, rateX, row.labelY, kit::Printed_Number(kit::Field_Whole(rs, kBmrColumns[n])));
             if (n > 0) target.Line(lastX + 3, kRows[n - 1].dotTop + 0.5, x + 3, row.dotTop + 0.5);
             lastX = x;
         });

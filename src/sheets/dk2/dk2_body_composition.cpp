@@ -230,10 +230,9 @@ kit::Body_Composition_Block block(const Rows& rows, const Layout& layout, bool b
 struct Offset {
     float dx, dy;
 };
-bool isCountry(const char* country) { return strMultiCountry == QLatin1String(country); }
-Offset offsetE() { return isCountry("ENGLISH") ? Offset{0, 0} : Offset{-1, -0.5f}; }
+Offset offsetE() { return Country_Is("ENGLISH") ? Offset{0, 0} : Offset{-1, -0.5f}; }
 Offset offsetK(bool printer) {
-    if (isCountry("KOREA")) return printer ? Offset{-1, -1} : Offset{-1, -0.5f};
+    if (Country_Is("KOREA")) return printer ? Offset{-1, -1} : Offset{-1, -0.5f};
     return printer ? Offset{0, -0.5f} : Offset{0, 0};
 }
 
@@ -252,7 +251,7 @@ namespace ModResultPrintDK2 {
 
 void Picture_Print_Measure_Body_Composition(platform::Recordset& rs) {
     draw("Picture_Print_Measure_Body_Composition", Sheet_Page1_Target(), rs,
-         block(kRowsK, kLayoutK, isCountry("JAPAN")), offsetK(false), exportRecord());
+         block(kRowsK, kLayoutK, Country_Is("JAPAN")), offsetK(false), exportRecord());
 }
 
 void Picture_Print_Measure_Body_Composition_CHN(platform::Recordset& rs) {
@@ -270,7 +269,7 @@ void Picture_Print_Measure_Body_Composition_ENG(platform::Recordset& rs) {
 namespace ModResultPrintDK2Real {
 
 void REAL_Picture_Print_Measure_Body_Composition(platform::Recordset& rs) {
-    const bool japan = isCountry("JAPAN");
+    const bool japan = Country_Is("JAPAN");
     draw("REAL_Picture_Print_Measure_Body_Composition", Sheet_Printer(), rs,
          block(japan ? kRowsKPrinterJapan : kRowsKPrinterKorea, kLayoutK, japan), offsetK(true), nullptr);
 }

@@ -15,18 +15,12 @@
 #include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_row.h"
 #include "sheets/engine/sheet_state.h"
+#include "sheets/engine/text_placement.h"
 
 namespace {
 
 using F = DELKARPLUSII_Field;
 constexpr int f(F field) { return static_cast<int>(field); }
-bool isCountry(const char* country) { return strMultiCountry == QLatin1String(country); }
-
-void printAt(platform::Canvas& target, double x, double y, const QString& text) {
-    target.SetCurrentX(x);
-    target.SetCurrentY(y);
-    target.Print(text);
-}
 
 // ---- Body type ----
 
@@ -71,9 +65,9 @@ void bodyTypeGrid(const char* name, platform::Canvas& target, platform::Recordse
     if (edema == 3) {
         run.step([&] {
             const QString note = GetString_ofINI("INI_BODY_TYPE_EDEMA", "strBodyTypeEdema  ",
-                                                 isCountry("JAPAN") ? QString::fromUtf8("(浮腫の場合は体型判定未表示)")
+                                                 Country_Is("JAPAN") ? QString::fromUtf8("(浮腫の場合は体型判定未表示)")
                                                                     : QString());
-            if (!note.isEmpty()) printAt(target, 158, 54, note);
+            if (!note.isEmpty()) Print_Text_At(target, 158, 54, note);
         });
         return;
     }
@@ -116,11 +110,11 @@ void childMarks(const char* name, platform::Canvas& target, platform::Recordset&
     const QString mark(QChar(7));
     run.step([&] {
         target.SetForeColor(color ? platform::vbRGB(0, 0, 255) : platform::vbBlack);
-        printAt(target, x, 61 + 0.4183f * (topHeight - height) - 1.1f, mark);
+        Print_Text_At(target, x, 61 + 0.4183f * (topHeight - height) - 1.1f, mark);
     });
     run.step([&] {
         target.SetForeColor(color ? platform::vbRGB(255, 0, 0) : platform::vbBlack);
-        printAt(target, x, origin + 0.4183f * (topWeight - weight) - correction, mark);
+        Print_Text_At(target, x, origin + 0.4183f * (topWeight - weight) - correction, mark);
     });
     target.SetForeColor(platform::vbBlack);
 }
@@ -138,7 +132,7 @@ constexpr kit::Bar_Row kGraphRows[] = {
 void graph(const char* name, platform::Canvas& target, platform::Recordset& rs, bool printer) {
     kit::SectionRun run(name, &target);
     if (!kit::Has_Row(rs)) return;
-    const float o = !printer && isCountry("KOREA") ? -0.5f : 0;
+    const float o = !printer && Country_Is("KOREA") ? -0.5f : 0;
     target.SetFontBold(false);
     kit::Draw_Bar_Rows(run, target, rs, kGraphRows, o, printer ? nullptr : &DELKARPLUSII_Measure_Data_For_Interface);
     int16_t age = 0;
@@ -147,22 +141,22 @@ void graph(const char* name, platform::Canvas& target, platform::Recordset& rs, 
     target.SetFontBold(false);
     float x = 40;
     run.step([&] { kit::Graduation_Adult(target, x, 129.7f, 70, 0); });
-    run.step([&] { printAt(target, 117.1 + o, 131.1, "(%)"); });
+    run.step([&] { Print_Text_At(target, 117.1 + o, 131.1, "(%)"); });
     if (age > 0) {
         run.step([&] { kit::Graduation_BMI(target, 138, age); });
         run.step([&] {
-            printAt(target, 119.1 + o, 139, "(kg/m");
+            Print_Text_At(target, 119.1 + o, 139, "(kg/m");
             target.SetFontSize(3);
-            printAt(target, 124.8 + o, 139, "2");
+            Print_Text_At(target, 124.8 + o, 139, "2");
             target.SetFontSize(6);
-            printAt(target, 125.6 + o, 139, ")");
+            Print_Text_At(target, 125.6 + o, 139, ")");
         });
         run.step([&] { kit::Graduation_Kids(target, 146.5f); });
-        run.step([&] { printAt(target, 117.1 + o, 147.9, "(%)"); });
+        run.step([&] { Print_Text_At(target, 117.1 + o, 147.9, "(%)"); });
     }
     x = 40 + o;
     run.step([&] { kit::Graduation_Adult(target, x, 154.8f, 70, 0); });
-    run.step([&] { printAt(target, 117.1 + o, 156, "(%)"); });
+    run.step([&] { Print_Text_At(target, 117.1 + o, 156, "(%)"); });
 }
 
 }  // namespace

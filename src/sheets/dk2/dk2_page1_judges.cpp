@@ -17,6 +17,7 @@
 #include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_row.h"
 #include "sheets/engine/sheet_state.h"
+#include "sheets/engine/text_placement.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -26,14 +27,7 @@
 namespace {
 
 using F = DELKARPLUSII_Field;
-bool isCountry(const char* country) { return strMultiCountry == QLatin1String(country); }
 ExportRecord<F>& exportRecord() { return DELKARPLUSII_Measure_Data_For_Interface; }
-
-void printAt(platform::Canvas& target, double x, double y, const QString& text) {
-    target.SetCurrentX(x);
-    target.SetCurrentY(y);
-    target.Print(text);
-}
 
 // The column in `mask` read back; 0 for Null or a blank text.
 float rounded(const platform::Recordset& rs, const char* column, const char* mask) {
@@ -78,19 +72,19 @@ constexpr float kNutrientRowY[3] = {132.3f, 137.4f, 142.6f};
 void nutrition(const char* name, platform::Canvas& target, platform::Recordset& rs, bool printer) {
     kit::SectionRun run(name, &target);
     if (!kit::Has_Row(rs)) return;
-    const float dx = isCountry("JAPAN") ? 0 : printer ? -0.3f : isCountry("ENGLISH") ? 0 : -0.5f;
+    const float dx = Country_Is("JAPAN") ? 0 : printer ? -0.3f : Country_Is("ENGLISH") ? 0 : -0.5f;
     target.SetFontSize(9);
     target.SetFontBold(true);
     for (const Nutrient& n : kNutrients)
         run.step([&] {
             const int code = Get_Compare_Measure_Data_Judge(n.limits->low_limit, n.limits->top_limit,
                                                             rounded(rs, n.column, "#0.0"));
-            printAt(target, n.x + dx, kNutrientRowY[code], "v");
+            Print_Text_At(target, n.x + dx, kNutrientRowY[code], "v");
             if (!printer) exportRecord().set(n.field, "(" + judgeWord(kPartWords, code) + ")");
         });
     run.step([&] {
         const QString bmr = kit::Printed_Number(whole(rs, "bmr"));
-        printAt(target, 150, 148, bmr);
+        Print_Text_At(target, 150, 148, bmr);
         if (!printer) exportRecord().set(F::bmr, bmr.trimmed());
     });
     run.step([&] {
@@ -107,24 +101,24 @@ void nutrition(const char* name, platform::Canvas& target, platform::Recordset& 
             captionX = 143;
             caption = GetString_ofINI("INI_LIFECORDER_CALORY_DISPLAY", "strLifeCorderCalory", "");
         }
-        printAt(target, valueX, 148, calory);
+        Print_Text_At(target, valueX, 148, calory);
         if (!printer) exportRecord().set(F::calory, calory.trimmed());
         if (!vuvi) {
             target.SetFontSize(printer ? 6 : 7);
             target.SetFontBold(false);
-            if (!caption.isEmpty()) printAt(target, captionX, 157, caption);
+            if (!caption.isEmpty()) Print_Text_At(target, captionX, 157, caption);
         }
     });
     target.SetFontSize(9);
     target.SetFontBold(true);
     run.step([&] {
         const QString age = kit::Printed_Number(kit::Field_Whole(rs, "body_age"));
-        printAt(target, 154, 153, age);
+        Print_Text_At(target, 154, 153, age);
         if (!printer) exportRecord().set(F::body_age, age.trimmed());
     });
     run.step([&] {
         const QString impedance = kit::Printed_Number(whole(rs, "impedance"));
-        printAt(target, 187, 153, impedance);
+        Print_Text_At(target, 187, 153, impedance);
         if (!printer) exportRecord().set(F::impedance, impedance.trimmed());
     });
 }
@@ -154,7 +148,7 @@ constexpr float kTargetMarkY[3] = {168, 173, 178}, kTargetTextY[3] = {168.5f, 17
 void targetToControl(const char* name, platform::Canvas& target, platform::Recordset& rs, bool printer) {
     kit::SectionRun run(name, &target);
     if (!kit::Has_Row(rs)) return;
-    const float dx = isCountry("JAPAN") || isCountry("ENGLISH") ? 0 : printer ? -0.3f : -0.5f;
+    const float dx = Country_Is("JAPAN") || Country_Is("ENGLISH") ? 0 : printer ? -0.3f : -0.5f;
     for (const Target_Row& r : kTargetRows)
         run.step([&] {
             const float value = rounded(rs, r.column, r.mask);
@@ -164,8 +158,8 @@ void targetToControl(const char* name, platform::Canvas& target, platform::Recor
             const QString difference =
                 (value > standard ? "+" : "-") + platform::vbFormat(std::abs(value - standard), "##0.0").trimmed();
             const int code = Get_Compare_Measure_Data_Judge(low, top, value);
-            printAt(target, r.markX + dx, kTargetMarkY[code], "v");
-            printAt(target, r.textX, kTargetTextY[code], difference);
+            Print_Text_At(target, r.markX + dx, kTargetMarkY[code], "v");
+            Print_Text_At(target, r.textX, kTargetTextY[code], difference);
             if (!printer) exportRecord().set(r.field, difference + judgeWord(*r.words, code));
         });
 }
@@ -199,10 +193,10 @@ void edema(const char* name, platform::Canvas& target, platform::Recordset& rs, 
     const int code = static_cast<int>(whole(rs, "bujong_judge"));
     const Edema_Zone* zone = code >= 1 && code <= 3 ? &kEdemaZones[code - 1] : nullptr;
     if (zone) {
-        run.step([&] { printAt(target, zone->value.x(), zone->value.y(), value); });
+        run.step([&] { Print_Text_At(target, zone->value.x(), zone->value.y(), value); });
         run.step([&] {
             const float limit = kit::Field_Is_Null(rs, zone->limitColumn) ? 0 : rounded(rs, zone->limitColumn, "#0.000");
-            printAt(target, zone->limit.x(), zone->limit.y(), platform::vbFormat(limit, "#0.000"));
+            Print_Text_At(target, zone->limit.x(), zone->limit.y(), platform::vbFormat(limit, "#0.000"));
         });
         run.step([&] {
             const QRectF& s = zone->square;

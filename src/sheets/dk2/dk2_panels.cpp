@@ -16,6 +16,7 @@
 #include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_row.h"
 #include "sheets/engine/sheet_state.h"
+#include "sheets/engine/text_placement.h"
 
 #include <QStringList>
 
@@ -25,26 +26,14 @@ namespace {
 
 using F = DELKARPLUSII_Field;
 
-bool isCountry(const char* country) { return strMultiCountry == QLatin1String(country); }
-
-void printAt(platform::Canvas& target, double x, double y, const QString& text) {
-    target.SetCurrentX(x);
-    target.SetCurrentY(y);
-    target.Print(text);
-}
-
 void setField(FixedFieldRecord* record, F field, const QString& text) {
     if (record) record->setAt(static_cast<int>(field), text);
-}
-
-float single(const platform::Recordset& rs, const char* column) {
-    return static_cast<float>(kit::Field_Val(rs, column));
 }
 
 // The column rounded through a mask and read back (0 for Null).
 float masked(const platform::Recordset& rs, const char* column, const char* mask) {
     if (kit::Field_Is_Null(rs, column)) return 0;
-    return static_cast<float>(platform::vbCDbl(platform::vbFormat(single(rs, column), mask)).value_or(0));
+    return static_cast<float>(platform::vbCDbl(platform::vbFormat(kit::Field_Single(rs, column), mask)).value_or(0));
 }
 
 // ---- Study items ----
@@ -96,7 +85,7 @@ void studyCells(kit::SectionRun& run, platform::Canvas& target, const platform::
     for (int i = 0; i < count; ++i) {
         int16_t value = 0;
         run.step([&] { value = cellValue(rs, columns[i]); });
-        run.step([&] { printAt(target, xs[i], y, kit::Printed_Number(value)); });
+        run.step([&] { Print_Text_At(target, xs[i], y, kit::Printed_Number(value)); });
         list << QString::number(value);
     }
     setField(record, field, list.join(','));
@@ -106,18 +95,18 @@ void study(const char* name, platform::Canvas& target, platform::Recordset& rs, 
     kit::SectionRun run(name, &target);
     if (!kit::Has_Row(rs)) return;
     FixedFieldRecord* record = printer ? nullptr : &DELKARPLUSII_Measure_Data_For_Interface;
-    const bool english = isCountry("ENGLISH");
+    const bool english = Country_Is("ENGLISH");
     run.step([&] {
         target.SetFontSize(10);
         target.SetFontBold(false);
-        printAt(target, english ? 137 : 140, 229, GetString_ofINI("INI_STUDY_ITEM", "strStudyItemTitle ", QString()));
+        Print_Text_At(target, english ? 137 : 140, 229, GetString_ofINI("INI_STUDY_ITEM", "strStudyItemTitle ", QString()));
     });
     run.step([&] {
         target.SetFontSize(printer ? 5 : 7);
         const double x = printer ? 140 : 137, up = !printer && english ? 0.5 : 0;
-        printAt(target, x, 263.8 - up,
+        Print_Text_At(target, x, 263.8 - up,
                 kit::Trim_Blanks(GetString_ofINI("INI_STUDY_ITEM", "strStudyItme_DP_DK2_ImpeComment1", QString())));
-        printAt(target, x, 266.5 - up,
+        Print_Text_At(target, x, 266.5 - up,
                 kit::Trim_Blanks(GetString_ofINI("INI_STUDY_ITEM", "strStudyItme_DP_DK2_ImpeComment2", QString())));
     });
     run.step([&] {
@@ -127,17 +116,17 @@ void study(const char* name, platform::Canvas& target, platform::Recordset& rs, 
             target.LineFilledBox(147.5, top, 147.5, bottom);
     });
     run.step([&] {
-        printAt(target, 140, 236, "Freq.");
-        printAt(target, 138.5, 240, "Rt.Imp.");
-        printAt(target, 138.5, 243, "Lt.Imp.");
-        printAt(target, 140, 247, "Freq.");
-        printAt(target, 139.5, 251, "Rt.Xc");
-        printAt(target, 139.5, 254, "Lt.Xc");
-        printAt(target, 140.8, 258, "Seg.");
-        printAt(target, 140.8, 261, "Imp.");
+        Print_Text_At(target, 140, 236, "Freq.");
+        Print_Text_At(target, 138.5, 240, "Rt.Imp.");
+        Print_Text_At(target, 138.5, 243, "Lt.Imp.");
+        Print_Text_At(target, 140, 247, "Freq.");
+        Print_Text_At(target, 139.5, 251, "Rt.Xc");
+        Print_Text_At(target, 139.5, 254, "Lt.Xc");
+        Print_Text_At(target, 140.8, 258, "Seg.");
+        Print_Text_At(target, 140.8, 261, "Imp.");
         for (const float y : {236.f, 247.f})
-            for (int i = 0; i < 6; ++i) printAt(target, kFrequencyX[i], y, kFrequencies[i]);
-        for (int i = 0; i < 5; ++i) printAt(target, kSegmentX[i], 258, kSegments[i]);
+            for (int i = 0; i < 6; ++i) Print_Text_At(target, kFrequencyX[i], y, kFrequencies[i]);
+        for (int i = 0; i < 5; ++i) Print_Text_At(target, kSegmentX[i], 258, kSegments[i]);
     });
     for (const Study_Row& row : kStudyRows)
         studyCells(run, target, rs, row.columns, kFrequencyValueX, 6, row.y, row.field, record);
@@ -170,20 +159,20 @@ void controlFrame(platform::Canvas& target) {
 void controlHeadings(platform::Canvas& target, bool printer, bool english) {
     const auto text = [](const char* key) { return GetString_ofINI("INI_CONTROL_TARGET", key, QString()); };
     target.SetFontSize(english ? 7 : 8);
-    printAt(target, 143.5, 240.23, text("strControlTargetItem"));
-    printAt(target, printer ? 142 : 143.5, 247.7, text("strControlTargetMBF"));
-    printAt(target, 143.4, 254.8, text("strControlTargetMuscle"));
-    printAt(target, printer ? 143.4 : 142.4, 261.7, text("strControlTargetWeight "));
-    printAt(target, printer ? 157.3 : 156.3, 237.98, text("strControlTargetLow"));
-    printAt(target, english ? 165.8 : 167.3, 237.98, text("strControlTargetOptimal"));
-    printAt(target, printer ? 177.3 : 175.3, 237.98, text("strControlTargetUpper"));
-    printAt(target, 188.5, 240.23, text("strControlTargetControl"));
-    const bool china = isCountry("CHINA");
+    Print_Text_At(target, 143.5, 240.23, text("strControlTargetItem"));
+    Print_Text_At(target, printer ? 142 : 143.5, 247.7, text("strControlTargetMBF"));
+    Print_Text_At(target, 143.4, 254.8, text("strControlTargetMuscle"));
+    Print_Text_At(target, printer ? 143.4 : 142.4, 261.7, text("strControlTargetWeight "));
+    Print_Text_At(target, printer ? 157.3 : 156.3, 237.98, text("strControlTargetLow"));
+    Print_Text_At(target, english ? 165.8 : 167.3, 237.98, text("strControlTargetOptimal"));
+    Print_Text_At(target, printer ? 177.3 : 175.3, 237.98, text("strControlTargetUpper"));
+    Print_Text_At(target, 188.5, 240.23, text("strControlTargetControl"));
+    const bool china = Country_Is("CHINA");
     const double d = china ? (printer ? -1.2 : -1) : 0;
     if (china) target.SetFontSize(printer ? 6 : 7);
-    printAt(target, (printer ? 156.64 : 155.34) + d, 243.41, text("strControlTargetFirst"));
-    printAt(target, 166.64 + d, 243.41, text("strControlTargetSecond"));
-    printAt(target, (printer ? 176.64 : 175.04) + d, 243.41, text("strControlTargetFirst"));
+    Print_Text_At(target, (printer ? 156.64 : 155.34) + d, 243.41, text("strControlTargetFirst"));
+    Print_Text_At(target, 166.64 + d, 243.41, text("strControlTargetSecond"));
+    Print_Text_At(target, (printer ? 176.64 : 175.04) + d, 243.41, text("strControlTargetFirst"));
 }
 
 struct Control_Bar {
@@ -195,43 +184,43 @@ void controlTarget(const char* name, platform::Canvas& target, platform::Records
     kit::SectionRun run(name, &target);
     if (!kit::Has_Row(rs)) return;
     FixedFieldRecord* record = printer ? nullptr : &DELKARPLUSII_Measure_Data_For_Interface;
-    const bool english = isCountry("ENGLISH");
+    const bool english = Country_Is("ENGLISH");
     float fat = 0, muscle = 0, weight = 0, fatControl = 0, weightControl = 0;
     float fatLow = 0, fatStandard = 0, fatTop = 0;
     run.step([&] { fat = masked(rs, "mbf_quantity", "#0.0"); });
     run.step([&] { muscle = masked(rs, "muscle_quantity", "#0.0"); });
     run.step([&] { weight = masked(rs, "weight", "#00.0"); });
-    run.step([&] { fatControl = single(rs, "mbf_control_value") / 10; });
-    run.step([&] { weightControl = single(rs, "weight_control_value") / 10; });
-    run.step([&] { fatLow = single(rs, "mbf_low_limit"); });
-    run.step([&] { fatStandard = single(rs, "mbf_standard"); });
-    run.step([&] { fatTop = single(rs, "mbf_top_limit"); });
+    run.step([&] { fatControl = kit::Field_Single(rs, "mbf_control_value") / 10; });
+    run.step([&] { weightControl = kit::Field_Single(rs, "weight_control_value") / 10; });
+    run.step([&] { fatLow = kit::Field_Single(rs, "mbf_low_limit"); });
+    run.step([&] { fatStandard = kit::Field_Single(rs, "mbf_standard"); });
+    run.step([&] { fatTop = kit::Field_Single(rs, "mbf_top_limit"); });
 
     run.step([&] {
         target.SetFontSize(10);
         target.SetFontBold(false);
-        printAt(target, english ? 137 : 140, 229, GetString_ofINI("INI_CONTROL_TARGET", "strControlTargetTitle", QString()));
+        Print_Text_At(target, english ? 137 : 140, 229, GetString_ofINI("INI_CONTROL_TARGET", "strControlTargetTitle", QString()));
     });
     run.step([&] { controlFrame(target); });
     run.step([&] { controlHeadings(target, printer, english); });
     run.step([&] {
         target.SetFontSize(7);
-        for (const double y : {251., 258., 265.}) printAt(target, 145.14, y, "(kg)");
+        for (const double y : {251., 258., 265.}) Print_Text_At(target, 145.14, y, "(kg)");
     });
     run.step([&] {
         target.SetFontSize(english ? 7 : 8);
-        printAt(target, 188.5, 248, platform::vbFormat(fat, "#0.0"));
-        printAt(target, 188.5, 255, platform::vbFormat(muscle, "#0.0"));
-        printAt(target, 188.5, 262, platform::vbFormat(weight, "#00.0"));
+        Print_Text_At(target, 188.5, 248, platform::vbFormat(fat, "#0.0"));
+        Print_Text_At(target, 188.5, 255, platform::vbFormat(muscle, "#0.0"));
+        Print_Text_At(target, 188.5, 262, platform::vbFormat(weight, "#00.0"));
     });
     const MeasureInfo_Limit_Structure& slm = MeasureInfo_SLM;
     run.step([&] {
         const QString fatText = controlText(fatControl, "#0.0");
         const QString muscleText = controlText(muscleControl(muscle, slm), "#0.0");
         const QString weightText = controlText(weightControl, "##0.0");
-        printAt(target, 187.9, 251, fatText);
-        printAt(target, 187.9, 258, muscleText);
-        printAt(target, 187.9, 265, weightText);
+        Print_Text_At(target, 187.9, 251, fatText);
+        Print_Text_At(target, 187.9, 258, muscleText);
+        Print_Text_At(target, 187.9, 265, weightText);
         setField(record, F::mbf_control, fatText);
         setField(record, F::muscle_control, muscleText);
         setField(record, F::weight_control, weightText);
@@ -248,12 +237,12 @@ void controlTarget(const char* name, platform::Canvas& target, platform::Records
         };
         for (const auto& r : ranges) {
             const QString text = platform::vbFormat(r.value, "#0.0");
-            printAt(target, r.x, r.y, text);
+            Print_Text_At(target, r.x, r.y, text);
             setField(record, r.field, text);
         }
         const QString standard = platform::vbFormat(MeasureInfo_Weight.standard, "#00.0");
-        const bool china = isCountry("CHINA");
-        printAt(target, china ? 160 : 163, 262, standard + (china ? QString::fromUtf8(" (标准体重)") : " (STD)"));
+        const bool china = Country_Is("CHINA");
+        Print_Text_At(target, china ? 160 : 163, 262, standard + (china ? QString::fromUtf8(" (标准体重)") : " (STD)"));
         setField(record, F::control_std_weight, standard);
     });
     // The fat bar places the fat mass as a percentage of the standard weight;
@@ -332,10 +321,10 @@ void practical(const char* name, platform::Canvas& target, platform::Recordset& 
     QString texts[4];
     run.step([&] { sex = kit::Field_Text(rs, "sex"); });
     run.step([&] { age = static_cast<int16_t>(kit::Field_Whole(rs, "age")); });
-    run.step([&] { weight = single(rs, "weight"); });
+    run.step([&] { weight = kit::Field_Single(rs, "weight"); });
     run.step([&] {
         texts[0] = kit::Field_Is_Null(rs, "tbw_quantity") ? QString()
-                                                         : platform::vbFormat(single(rs, "tbw_quantity"), "#00.0");
+                                                         : platform::vbFormat(kit::Field_Single(rs, "tbw_quantity"), "#00.0");
     });
     const char* const columns[3] = {"protein_quantity", "mineral_quantity", "mbf_quantity"};
     for (int i = 0; i < 3; ++i) run.step([&] { texts[i + 1] = kit::Field_Text(rs, columns[i]); });
@@ -344,10 +333,10 @@ void practical(const char* name, platform::Canvas& target, platform::Recordset& 
         target.SetForeColor(platform::vbBlack);
         target.SetFontSize(9);
         target.SetFontBold(false);
-        printAt(target, isCountry("ENGLISH") ? 137 : 140, 229, practicalText("strPracticalTitle"));
-        printAt(target, 138.3, 237,
+        Print_Text_At(target, Country_Is("ENGLISH") ? 137 : 140, 229, practicalText("strPracticalTitle"));
+        Print_Text_At(target, 138.3, 237,
                 practicalText("strPracticalWeight") + "[ " + platform::vbFormat(weight, "##.0") + " ]");
-        printAt(target, 193.3, 237, "[kg]");
+        Print_Text_At(target, 193.3, 237, "[kg]");
         target.SetFontSize(7);
     });
     float values[4] = {};
@@ -366,8 +355,8 @@ void practical(const char* name, platform::Canvas& target, platform::Recordset& 
             }
             const QString value = platform::vbFormat(texts[i], "#0.0");
             const QString lowText = platform::vbFormat(low, "#0.0"), topText = platform::vbFormat(top, "#0.0");
-            printAt(target, part.x, 250, practicalText(part.label) + ":" + value);
-            printAt(target, part.x, 253, "[" + lowText + "-" + topText + "]");
+            Print_Text_At(target, part.x, 250, practicalText(part.label) + ":" + value);
+            Print_Text_At(target, part.x, 253, "[" + lowText + "-" + topText + "]");
             // The value's field is followed by its low and its top limit.
             setField(record, part.valueField, value);
             if (record) {
@@ -413,7 +402,7 @@ void bloodData(const char* name, platform::Canvas& target, platform::Recordset& 
         run.step([&] {
             const QString text = kit::Field_Text(rs, v.column);
             // A reading of 0 (no reading) is kept in the record but not printed.
-            if (platform::vbRound(platform::vbVal(text)) != 0) printAt(target, v.x, v.y, text);
+            if (platform::vbRound(platform::vbVal(text)) != 0) Print_Text_At(target, v.x, v.y, text);
             setField(record, v.field, text);
         });
 }

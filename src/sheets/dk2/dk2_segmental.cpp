@@ -14,6 +14,7 @@
 #include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_row.h"
 #include "sheets/engine/sheet_state.h"
+#include "sheets/engine/text_placement.h"
 
 #include <cmath>
 
@@ -43,12 +44,6 @@ constexpr float kScaleEnd = 84;
 constexpr float kLabelRowsY[3] = {240, 258, 276.3f};
 constexpr float kCaptionY[3] = {240.8f, 258.8f, 277.1f};
 
-void printAt(platform::Canvas& target, double x, double y, const QString& text) {
-    target.SetCurrentX(x);
-    target.SetCurrentY(y);
-    target.Print(text);
-}
-
 QString formatted(const platform::Recordset& rs, const char* column, const char* mask) {
     if (kit::Field_Is_Null(rs, column)) return QString();
     return platform::vbFormat(static_cast<float>(kit::Field_Val(rs, column)), mask);
@@ -74,7 +69,7 @@ void segmentBars(kit::SectionRun& run, platform::Canvas& target, const platform:
         const float end = Get_Segmental_Analysis_Geaph_Width(l.max_limit, l.top_limit, l.standard, l.low_limit,
                                                              l.min_limit, lean);
         target.LineFilledBox(x0, s.barY, end, s.barY + 1);
-        printAt(target, end + 1, s.barY - 0.5, leanText);
+        Print_Text_At(target, end + 1, s.barY - 0.5, leanText);
         setField(record, s.leanField, 1, QString::number(Graph_Width_Rate_For_Interface(x0, kScaleEnd + dx, end + dx)));
     });
     run.step([&] {
@@ -88,7 +83,7 @@ void segmentBars(kit::SectionRun& run, platform::Canvas& target, const platform:
         const float end = Get_Segmental_Analysis_Geaph_Width(150, 110, 100, 90, 60, static_cast<float>(percent));
         target.LineFilledBox(x0, s.barY + 2, end, s.barY + 3, platform::vbRGB(180, 180, 180));
         const QString percentText = QString::number(static_cast<long long>(percent));
-        printAt(target, end + 1, s.barY + 1.5, percentText + "%");
+        Print_Text_At(target, end + 1, s.barY + 1.5, percentText + "%");
         setField(record, s.leanField, 2, percentText);
         setField(record, s.leanField, 3, QString::number(Graph_Width_Rate_For_Interface(x0, kScaleEnd + dx, end + dx)));
     });
@@ -108,7 +103,7 @@ void segmental(const char* name, platform::Canvas& target, platform::Recordset& 
         for (const Segment& s : kSegments)
             run.step([&] {
                 const QString text = formatted(rs, ecw ? s.ecw : s.ecf, "#0.000");
-                if (!text.isEmpty()) printAt(target, ecw ? 111 : 96, s.fluidY, text);
+                if (!text.isEmpty()) Print_Text_At(target, ecw ? 111 : 96, s.fluidY, text);
                 setField(record, ecw ? s.ecwField : s.ecfField, 0, text);
             });
     target.SetFontSize(6);
@@ -120,7 +115,7 @@ void segmental(const char* name, platform::Canvas& target, platform::Recordset& 
             kit::Graduation_Adult(target, x, y, 70, -1);
         });
     if (!printer)
-        for (const float y : kCaptionY) run.step([&] { printAt(target, 88, y, "(%)"); });
+        for (const float y : kCaptionY) run.step([&] { Print_Text_At(target, 88, y, "(%)"); });
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_row.h"
 #include "sheets/engine/sheet_state.h"
+#include "sheets/engine/text_placement.h"
 
 #include <QStringList>
 
@@ -93,12 +94,6 @@ void setPrinterFace(const Guidance_Target& t, platform::Canvas& c) {
                                                                 : QString::fromUtf8("굴림"));
 }
 
-void printAt(platform::Canvas& c, double x, double y, const QString& text) {
-    c.SetCurrentX(x);
-    c.SetCurrentY(y);
-    c.Print(text);
-}
-
 // The absolute value of an excess text, "#0.0" + "kg".
 QString excessKg(const QString& difference) {
     return platform::vbFormat(std::fabs(platform::vbVal(difference, platform::vbDecimalSymbol())), "#0.0") + "kg";
@@ -119,17 +114,17 @@ void foodStandardTarget(const Guidance_Target& t, platform::Recordset& rs, int16
     run.step([&] { target = Get_Calory_Calculation_According_SelectBodyCase(rs, bodyCase); });
     for (const Food_Goal& g : kFoodGoals) {
         if (bodyCase != g.cases[0] && bodyCase != g.cases[1]) continue;
-        run.step([&] { printAt(c, 20, t.goalLineY, QString::fromUtf8(g.goal)); });
+        run.step([&] { Print_Text_At(c, 20, t.goalLineY, QString::fromUtf8(g.goal)); });
         run.step([&] {
             const QString amount = g.amount == Goal_Amount::FatExcess    ? excessKg(strFoodMenuFatDifference)
                                    : g.amount == Goal_Amount::MuscleExcess ? excessKg(strFoodMenuMuscleDifference)
                                                                            : QStringLiteral("0.0kg");
-            printAt(c, g.amountX, t.goalLineY, amount);
+            Print_Text_At(c, g.amountX, t.goalLineY, amount);
         });
-        run.step([&] { printAt(c, g.energyX, t.goalLineY, QString::fromUtf8(g.energy)); });
+        run.step([&] { Print_Text_At(c, g.energyX, t.goalLineY, QString::fromUtf8(g.energy)); });
     }
     if (strMultiCountry != QLatin1String("JAPAN"))
-        run.step([&] { printAt(c, kCalorieX, t.goalLineY, QString::number(target) + "kcal"); });
+        run.step([&] { Print_Text_At(c, kCalorieX, t.goalLineY, QString::number(target) + "kcal"); });
 }
 
 void foodNutritionGuide(const Guidance_Target& t, int16_t bodyCase) {
@@ -148,7 +143,7 @@ void foodNutritionGuide(const Guidance_Target& t, int16_t bodyCase) {
     if (advice.isEmpty()) return;
     const QStringList lines = advice.split('|');
     for (int i = 0; i < lines.size(); ++i)
-        run.step([&] { printAt(c, kNutritionX, kNutritionY + kLineStep * i, lines[i]); });
+        run.step([&] { Print_Text_At(c, kNutritionX, kNutritionY + kLineStep * i, lines[i]); });
 }
 
 void foodMenuGuide(const Guidance_Target& t, platform::Recordset& rs, int16_t bodyCase) {
@@ -189,7 +184,7 @@ void exerciseAndHeartbeat(const Guidance_Target& t, platform::Recordset& rs, int
         const int reserve = 220 - age;
         const QString band = platform::vbFormat(reserve * 0.6, "###") + "~" + platform::vbFormat(reserve * 0.75, "###");
         c.SetFontSize(17);
-        printAt(c, kHeartRateX, kHeartRateY, band);
+        Print_Text_At(c, kHeartRateX, kHeartRateY, band);
     });
 
     std::array<QString, 5> names;
@@ -198,7 +193,7 @@ void exerciseAndHeartbeat(const Guidance_Target& t, platform::Recordset& rs, int
     double y = kPlanTop;
     for (const QString& n : names) {
         if (kit::Trim_Blanks(n).isEmpty()) continue;
-        run.step([&] { printAt(c, kPlanNameX, y, n); });
+        run.step([&] { Print_Text_At(c, kPlanNameX, y, n); });
         y += kPlanStep;
     }
 
@@ -211,7 +206,7 @@ void exerciseAndHeartbeat(const Guidance_Target& t, platform::Recordset& rs, int
     y = kPlanTop;
     for (int16_t m : minutes) {
         if (m == 0) continue;
-        run.step([&] { printAt(c, kPlanMinutesX, y, QString::number(m) + kMinuteUnit); });
+        run.step([&] { Print_Text_At(c, kPlanMinutesX, y, QString::number(m) + kMinuteUnit); });
         y += kPlanStep;
     }
 
@@ -220,7 +215,7 @@ void exerciseAndHeartbeat(const Guidance_Target& t, platform::Recordset& rs, int
     y = kPlanTop;
     for (int16_t e : energy) {
         if (e == 0) continue;
-        run.step([&] { printAt(c, kPlanEnergyX, y, QString::number(e) + " kcal"); });
+        run.step([&] { Print_Text_At(c, kPlanEnergyX, y, QString::number(e) + " kcal"); });
         y += kPlanStep;
     }
 }
@@ -245,17 +240,17 @@ void exerciseChange(const Guidance_Target& t, platform::Recordset& rs, int16_t b
     // The strength list shows minutes only for the muscle-gain cases.
     const bool withMinutes = !strength || bodyCase == 4 || bodyCase == 6;
     run.step([&] {
-        printAt(c, kSubstituteHeadingX, kSubstituteTop,
+        Print_Text_At(c, kSubstituteHeadingX, kSubstituteTop,
                 GetString_ofINI("EXERCISE_HELPER", strength ? "strStrengthTraining" : "strAerobicsTraining", ""));
     });
     for (size_t i = 0; i < count; ++i) {
         const double y = kSubstituteTop + kSubstituteStep * static_cast<double>(i);
         // An empty name leaves its row blank; the rows keep their places.
-        run.step([&] { printAt(c, kSubstituteNameX, y, GetString_ofINI("EXERCISE_HELPER", list[i].key, "")); });
+        run.step([&] { Print_Text_At(c, kSubstituteNameX, y, GetString_ofINI("EXERCISE_HELPER", list[i].key, "")); });
         // Without a body weight the minutes have no value: their rows stay empty.
         if (withMinutes && weight != 0)
             run.step([&] {
-                printAt(c, kSubstituteMinutesX, y,
+                Print_Text_At(c, kSubstituteMinutesX, y,
                         platform::vbFormat(energy / (weight * list[i].factor), "##") + kMinuteUnit);
             });
     }

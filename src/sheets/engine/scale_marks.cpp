@@ -8,16 +8,11 @@
 #include "sheets/engine/normal_limits.h"
 #include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_state.h"
+#include "sheets/engine/text_placement.h"
 
 namespace kit {
 
 namespace {
-
-void printAt(platform::Canvas& target, float x, float y, const QString& text) {
-    target.SetCurrentX(x);
-    target.SetCurrentY(y);
-    target.Print(text);
-}
 
 void ticks(platform::Canvas& target, float y) {
     for (int i = 0; i < 9; ++i) {
@@ -34,11 +29,11 @@ void Graduation_Adult(platform::Canvas& target, float& x, float y, int16_t start
     for (int i = 0; i < 9; ++i) {
         const QString label = Printed_Number(start + 10 * i);
         if (style == 0) {
-            printAt(target, x - 1.7f, y + 1.3f, label);
+            Print_Text_At(target, x - 1.7f, y + 1.3f, label);
             target.LineFilledBox(x - 0.075, y, x + 0.075, y + 0.7);
             x += 9.3f;
         } else {
-            printAt(target, x - 1.7f, y + 0.7f, label);
+            Print_Text_At(target, x - 1.7f, y + 0.7f, label);
             x += 6.6f;
         }
     }
@@ -52,7 +47,7 @@ void Graduation_BMI(platform::Canvas& target, float y, int16_t& age) {
     ticks(target, y);
     const double labels[9] = {low - 4, low - 2, low, middle, high, high + 2.5, high + 5, high + 7.5, high + 10};
     for (int i = 0; i < 9; ++i)
-        printAt(target, 38 + kTickStep * static_cast<float>(i), y + 1.3f, platform::vbFormat(labels[i], "#0.00"));
+        Print_Text_At(target, 38 + kTickStep * static_cast<float>(i), y + 1.3f, platform::vbFormat(labels[i], "#0.00"));
 }
 
 void Graduation_Kids(platform::Canvas& target, float y) {
@@ -64,7 +59,7 @@ void Graduation_Kids(platform::Canvas& target, float y) {
                              cut(r.top_limit + 3 * highStep), r.max_limit};
     ticks(target, y);
     for (int i = 0; i < 9; ++i)
-        printAt(target, 38.3f + kTickStep * static_cast<float>(i), y + 1.3f, platform::vbCStr(labels[i]));
+        Print_Text_At(target, 38.3f + kTickStep * static_cast<float>(i), y + 1.3f, platform::vbCStr(labels[i]));
 }
 
 void Graduation_Nine(platform::Canvas& target, const Nine_Places& places, float y, const QString (&labels)[9],
@@ -73,11 +68,11 @@ void Graduation_Nine(platform::Canvas& target, const Nine_Places& places, float 
         target.LineFilledBox(places.tick[i] - 0.075, y, places.tick[i] + 0.075, y + 0.7);
     };
     for (int i = 0; i < 9; ++i) {
-        if (interleaved) printAt(target, places.label[i], y + 1.3f, labels[i]);
+        if (interleaved) Print_Text_At(target, places.label[i], y + 1.3f, labels[i]);
         tick(i);
     }
     if (!interleaved)
-        for (int i = 0; i < 9; ++i) printAt(target, places.label[i], y + 1.3f, labels[i]);
+        for (int i = 0; i < 9; ++i) Print_Text_At(target, places.label[i], y + 1.3f, labels[i]);
 }
 
 }  // namespace kit

@@ -17,6 +17,7 @@
 #include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_row.h"
 #include "sheets/engine/sheet_state.h"
+#include "sheets/engine/text_placement.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -187,12 +188,6 @@ QString oneDecimal(const platform::Recordset& rs, const char* column) {
     return platform::vbFormat(static_cast<float>(kit::Field_Val(rs, column)), "##0.0");
 }
 
-void printAt(platform::Canvas& target, double x, double y, const QString& text) {
-    target.SetCurrentX(x);
-    target.SetCurrentY(y);
-    target.Print(text);
-}
-
 void drawMemberInfo(kit::SectionRun& run, platform::Canvas& target, const platform::Recordset& rs, bool secondPage,
                     bool printer) {
     const Header_Offset off = headerOffset(secondPage, printer);
@@ -219,7 +214,7 @@ void drawMemberInfo(kit::SectionRun& run, platform::Canvas& target, const platfo
             line += "  /  " + id;
             store(kId, id);
         }
-        printAt(target, 48 + off.o, 25.5 + off.m, line);
+        Print_Text_At(target, 48 + off.o, 25.5 + off.m, line);
     });
     run.step([&] {
         const QString printFormat = german ? strShortDateFormat : strDateFormat;
@@ -236,20 +231,20 @@ void drawMemberInfo(kit::SectionRun& run, platform::Canvas& target, const platfo
             store(kTime, time);
         }
         const double x = (german ? 9.1 : 7.1) - (printer ? 1 : 0);
-        printAt(target, x + off.o, 38.3 + off.m, when);
+        Print_Text_At(target, x + off.o, 38.3 + off.m, when);
     });
     run.step([&] {
         const QString height = kit::Field_Text(rs, "height");
-        printAt(target, 48 + off.o, 38.3 + off.m, height.isEmpty() ? QString() : oneDecimal(rs, "height"));
+        Print_Text_At(target, 48 + off.o, 38.3 + off.m, height.isEmpty() ? QString() : oneDecimal(rs, "height"));
         if (!kit::Field_Is_Null(rs, "height")) store(kHeight, height);
     });
     run.step([&] {
         const QString weight = kit::Field_Text(rs, "weight");
-        printAt(target, 70 + off.o, 38.3 + off.m, weight.isEmpty() ? QString() : oneDecimal(rs, "weight"));
+        Print_Text_At(target, 70 + off.o, 38.3 + off.m, weight.isEmpty() ? QString() : oneDecimal(rs, "weight"));
     });
     run.step([&] {
         const QString age = kit::Field_Text(rs, "age");
-        printAt(target, (german ? 89 : 91) + off.o, 38.3 + off.m, age);
+        Print_Text_At(target, (german ? 89 : 91) + off.o, 38.3 + off.m, age);
         if (!kit::Field_Is_Null(rs, "age")) store(kAge, age);
     });
     QString sex;
@@ -264,11 +259,11 @@ void drawMemberInfo(kit::SectionRun& run, platform::Canvas& target, const platfo
         run.step([&] {
             target.SetFontSize(11);
             target.SetFontBold(true);
-            printAt(target, 84, 32.5, QString::fromUtf8("※"));
+            Print_Text_At(target, 84, 32.5, QString::fromUtf8("※"));
             if (!kit::Field_Is_Null(rs, "Weight_Mode")) {
                 target.SetFontSize(8);
                 target.SetFontBold(false);
-                printAt(target, 10, 285,
+                Print_Text_At(target, 10, 285,
                         QString::fromUtf8(kit::Field_Bool(rs, "Weight_Mode") ? "※ 体重は入力値です。 "
                                                                               : "※ 体重は参考値です。 "));
             }
@@ -279,7 +274,7 @@ void drawMemberInfo(kit::SectionRun& run, platform::Canvas& target, const platfo
         float x = 110;
         if (qalm810 && (strMultiCountry == QLatin1String("ENGLISH") || german)) x = 106;
         if (qalm810 && strMultiCountry == QLatin1String("KOREA")) x = 108;
-        printAt(target, x + off.o, 38.3 + off.m, sex);
+        Print_Text_At(target, x + off.o, 38.3 + off.m, sex);
     });
 }
 

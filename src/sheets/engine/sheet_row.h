@@ -17,6 +17,10 @@ bool Field_Is_Null(const platform::Recordset& rs, const QString& column);
 QString Field_Text(const platform::Recordset& rs, const QString& column);
 // The leading number of the trimmed text (Val); 0 for Null.
 double Field_Val(const platform::Recordset& rs, const QString& column);
+// The same as a SINGLE value.
+inline float Field_Single(const platform::Recordset& rs, const QString& column) {
+    return static_cast<float>(Field_Val(rs, column));
+}
 // That number rounded to a whole number (halves to even, as CInt); 0 for Null or
 // a number beyond 16 bits.
 int Field_Whole(const platform::Recordset& rs, const QString& column);

@@ -104,3 +104,9 @@ void Call_AutoStringToPrint(double x, double y, int16_t intLineLength, double cu
         objTarget.SetCurrentY(objTarget.CurrentY() + curLineStep);
     }
 }
+
+void Print_Text_At(platform::Canvas& target, double x, double y, const QString& text) {
+    target.SetCurrentX(x);
+    target.SetCurrentY(y);
+    target.Print(text);
+}

@@ -10,6 +10,9 @@ namespace platform {
 class Canvas;
 }
 
+// Prints `text` with its top left at (x, y), where printing goes on afterwards.
+void Print_Text_At(platform::Canvas& target, double x, double y, const QString& text);
+
 // Prints `strText` from the top `y`, broken into lines no wider than `sngWidth`
 // (character by character, words are not kept whole), each line aligned on `x`
 // by `intHAlign`: 1 its left edge, 2 its centre, 3 its right edge at x (any other

@@ -22,13 +22,6 @@
 namespace {
 
 using F = EZA_Field;
-bool isCountry(const char* country) { return strMultiCountry == QLatin1String(country); }
-
-void printAt(platform::Canvas& target, double x, double y, const QString& text) {
-    target.SetCurrentX(x);
-    target.SetCurrentY(y);
-    target.Print(text);
-}
 
 // A number as the target prints it without a mask: a blank for the sign of a
 // value that is not negative, no zero before the decimal symbol below 1.
@@ -37,10 +30,6 @@ QString printed(float value) {
     if (text.startsWith(QLatin1String("0")) && text.size() > 1 && !text.at(1).isDigit()) text.remove(0, 1);
     if (text.startsWith(QLatin1String("-0")) && text.size() > 2 && !text.at(2).isDigit()) text.remove(1, 1);
     return (value >= 0 ? " " : "") + text;
-}
-
-float single(const platform::Recordset& rs, const char* column) {
-    return static_cast<float>(kit::Field_Val(rs, column));
 }
 
 // A bar end as the export record's percent of the 29.3 to 115 mm bar.
@@ -78,13 +67,13 @@ Measure_Values readValues(kit::SectionRun& run, const platform::Recordset& rs, b
     run.step([&] { v.male = kit::Field_Text(rs, "sex") == QLatin1String("1"); });
     run.step([&] { v.age = kit::Field_Val(rs, "age"); });
     run.step([&] { v.level = static_cast<int16_t>(kit::Field_Whole(rs, "whr_level")); });
-    run.step([&] { v.whr = single(rs, "whr_rate"); });
-    if (readVsr) run.step([&] { v.vsr = single(rs, "vsr"); });
+    run.step([&] { v.whr = kit::Field_Single(rs, "whr_rate"); });
+    if (readVsr) run.step([&] { v.vsr = kit::Field_Single(rs, "vsr"); });
     if (tfWaistDisplayState)
         run.step([&] {
             if (kit::Field_Is_Null(rs, "waist_measurement")) return;
             v.waist = static_cast<float>(
-                platform::vbCDbl(platform::vbFormat(single(rs, "waist_measurement"), "##0.0")).value_or(0));
+                platform::vbCDbl(platform::vbFormat(kit::Field_Single(rs, "waist_measurement"), "##0.0")).value_or(0));
         });
     return v;
 }
@@ -99,7 +88,7 @@ void store(FixedFieldRecord* record, F field, const QString& text) {
 // black on the printer, where the VFA caption is bold.
 void Draw_EZA_Result_Page(platform::Canvas& target, bool graphLayout, const QString& ratioKind) {
     kit::SectionRun run("Draw_EZA_Result_Page", nullptr);
-    if (!isCountry("JAPAN")) return;
+    if (!Country_Is("JAPAN")) return;
     const bool printer = &target == &Sheet_Printer();
     const platform::VbColor line = printer ? platform::vbBlack : platform::vbRGB(202, 202, 202);
     const QString font = QString::fromUtf8("ＭＳ ゴシック");
@@ -139,7 +128,7 @@ void drawStandard(const char* name, platform::Canvas& target, platform::Recordse
     run.step([&] {
         const bool model = strSelectMachine == QLatin1String("EZA 461") || strSelectMachine == QLatin1String("BREV 240") ||
                            strSelectMachine == QLatin1String("TRELLIMAR 527");
-        graph = !kit::Field_Is_Null(rs, "mode") && !kit::Field_Text(rs, "mode").startsWith('1') && isCountry("JAPAN") &&
+        graph = !kit::Field_Is_Null(rs, "mode") && !kit::Field_Text(rs, "mode").startsWith('1') && Country_Is("JAPAN") &&
                 model;
     });
     Measure_Values v = readValues(run, rs, true);
@@ -147,26 +136,26 @@ void drawStandard(const char* name, platform::Canvas& target, platform::Recordse
     store(record, F::vfa_level, QString::number(v.level));
     if (v.level != 0)
         run.step([&] {
-            dx = isCountry("GERMAN") ? 0.6f : 0;
+            dx = Country_Is("GERMAN") ? 0.6f : 0;
             target.SetFontSize(8);
             const float x = VFA_Level_Graph_EZA(v.level);
             target.LineFilledBox(29.3 + dx, 205, x, 206.5);
-            printAt(target, x, 204.5, kit::Printed_Number(v.level));
+            Print_Text_At(target, x, 204.5, kit::Printed_Number(v.level));
             store(record, F::vfa_level_bar, QString::number(v.level * 5));
         });
     if (!graph)
         run.step([&] {
-            const float vfa = single(rs, "vfa");
+            const float vfa = kit::Field_Single(rs, "vfa");
             if (vfa == 0) return;
             target.SetFontSize(6);
-            printAt(target, 49, 208.5, v.male ? "50" : "40");
-            printAt(target, 77.5, 208.5, v.male ? "100" : "80");
+            Print_Text_At(target, 49, 208.5, v.male ? "50" : "40");
+            Print_Text_At(target, 77.5, 208.5, v.male ? "100" : "80");
             MeasureInfo_VFA = v.male ? kVfaMale : kVfaFemale;
             const float b = endOf(Get_WHR_VFA_Geaph_Width_EZA, MeasureInfo_VFA, vfa);
             target.LineFilledBox(29.3 + dx, 212, b, 213.5);
             target.SetFontSize(8);
-            printAt(target, b + 1, 211.5, printed(vfa));
-            const bool japan = isCountry("JAPAN");
+            Print_Text_At(target, b + 1, 211.5, printed(vfa));
+            const bool japan = Country_Is("JAPAN");
             store(record, F::vfa, japan ? "0" : platform::vbCStr(vfa));
             store(record, F::vfa_bar, japan ? "0" : barPercent(b));
         });
@@ -187,18 +176,18 @@ void drawStandard(const char* name, platform::Canvas& target, platform::Recordse
             const char* mask = whr ? "#0.00" : "#0.000";
             const float value = whr ? v.whr : v.vsr;
             if (!graph) {
-                printAt(target, whr ? 93 : 89, 217.5,
+                Print_Text_At(target, whr ? 93 : 89, 217.5,
                         platform::vbFormat(value, mask) + " [" + platform::vbFormat(limits.low_limit, mask) + " - " +
                             platform::vbFormat(limits.top_limit, mask) + "]");
                 return;
             }
             target.SetFontSize(6);
-            printAt(target, 49, 208.5, whr ? platform::vbFormat(limits.low_limit, mask) : printed(limits.low_limit));
-            printAt(target, 77.5, 208.5, whr ? platform::vbFormat(limits.top_limit, mask) : printed(limits.top_limit));
+            Print_Text_At(target, 49, 208.5, whr ? platform::vbFormat(limits.low_limit, mask) : printed(limits.low_limit));
+            Print_Text_At(target, 77.5, 208.5, whr ? platform::vbFormat(limits.top_limit, mask) : printed(limits.top_limit));
             const float b = endOf(Get_WHR_VFA_Geaph_Width_EZA, limits, value);
             target.LineFilledBox(29.3, 212, b, 213.5);
             target.SetFontSize(8);
-            printAt(target, b + 1, 211.5, platform::vbFormat(value, mask));
+            Print_Text_At(target, b + 1, 211.5, platform::vbFormat(value, mask));
             store(record, F::whr_bar, barPercent(b));
         });
 
@@ -208,17 +197,17 @@ void drawStandard(const char* name, platform::Canvas& target, platform::Recordse
     run.step([&] {
         if (graph) {
             target.SetFontSize(6);
-            printAt(target, 78.5, 215.5, v.male ? "85.0" : "90.0");
+            Print_Text_At(target, 78.5, 215.5, v.male ? "85.0" : "90.0");
             const float b = endOf(Get_WAIST_Geaph_Width_EZA, v.male ? kWaistMale : kWaistFemale, v.waist);
             target.LineFilledBox(29.3, 218.5, b, 220);
             target.SetFontSize(8);
-            printAt(target, b + 1, 218, platform::vbFormat(v.waist, "#0.0"));
+            Print_Text_At(target, b + 1, 218, platform::vbFormat(v.waist, "#0.0"));
             store(record, F::waist_bar, barPercent(b));
             return;
         }
         target.SetFontSize(printer ? 8 : 8.5);
-        printAt(target, 29 + dx, 217.5, platform::vbFormat(platform::vbFormat(v.waist, "##0.0"), "@@@@@") + "cm");
-        printAt(target, 41 + dx, 217.5,
+        Print_Text_At(target, 29 + dx, 217.5, platform::vbFormat(platform::vbFormat(v.waist, "##0.0"), "@@@@@") + "cm");
+        Print_Text_At(target, 41 + dx, 217.5,
                 GetString_ofINI("INI_QALM810_BODY_TYPE_COMMENT", v.male ? "strMaleWaistString" : "strFemaleWaistString",
                                 QString()));
         target.SetFontSize(8);
@@ -237,7 +226,7 @@ void drawJapanSheet(platform::Canvas& target, platform::Recordset& rs) {
             target.SetFontSize(8);
             const float x = VFA_Level_Graph_EZA461_JPN(v.level);
             target.LineFilledBox(29.7, 213, x + 0.4, 214.5);
-            printAt(target, x + 0.4, 212.5, kit::Printed_Number(v.level));
+            Print_Text_At(target, x + 0.4, 212.5, kit::Printed_Number(v.level));
             store(record, F::vfa_level_bar, QString::number(v.level * 5));
         });
     run.step([&] { target.SetFontSize(9); });
@@ -246,12 +235,12 @@ void drawJapanSheet(platform::Canvas& target, platform::Recordset& rs) {
             store(record, F::whr_rate, platform::vbCStr(v.whr));
             target.SetFontSize(6);
             MeasureInfo_WHR = whrLimits(v.male);
-            printAt(target, 49.4, 216.5, platform::vbFormat(MeasureInfo_WHR.low_limit, "#0.00"));
-            printAt(target, 77.9, 216.5, platform::vbFormat(MeasureInfo_WHR.top_limit, "#0.00"));
+            Print_Text_At(target, 49.4, 216.5, platform::vbFormat(MeasureInfo_WHR.low_limit, "#0.00"));
+            Print_Text_At(target, 77.9, 216.5, platform::vbFormat(MeasureInfo_WHR.top_limit, "#0.00"));
             const float b = endOf(Get_WHR_VFA_Geaph_Width_EZA461_JPN, MeasureInfo_WHR, v.whr);
             target.LineFilledBox(29.7, 220, b + 0.4, 221.5);
             target.SetFontSize(8);
-            printAt(target, b + 1.4, 219.5, platform::vbFormat(v.whr, "#0.00"));
+            Print_Text_At(target, b + 1.4, 219.5, platform::vbFormat(v.whr, "#0.00"));
             store(record, F::whr_bar, barPercent(b));
         });
     if (!tfWaistDisplayState) return;
@@ -259,11 +248,11 @@ void drawJapanSheet(platform::Canvas& target, platform::Recordset& rs) {
     if (v.waist == 0 || v.age < 18) return;
     run.step([&] {
         target.SetFontSize(6);
-        printAt(target, 78.9, 223.5, v.male ? "85.0" : "90.0");
+        Print_Text_At(target, 78.9, 223.5, v.male ? "85.0" : "90.0");
         const float b = endOf(Get_WAIST_Geaph_Width_EZA461_JPN, v.male ? kWaistMale : kWaistFemale, v.waist);
         target.LineFilledBox(29.7, 226.5, b + 0.4, 228);
         target.SetFontSize(8);
-        printAt(target, b + 1.4, 226, platform::vbFormat(v.waist, "#0.0"));
+        Print_Text_At(target, b + 1.4, 226, platform::vbFormat(v.waist, "#0.0"));
         store(record, F::waist_bar, barPercent(b));
     });
 }

@@ -23,29 +23,22 @@
 namespace {
 
 using F = EZA_Field;
-bool isCountry(const char* country) { return strMultiCountry == QLatin1String(country); }
-
-void printAt(platform::Canvas& target, double x, double y, const QString& text) {
-    target.SetCurrentX(x);
-    target.SetCurrentY(y);
-    target.Print(text);
-}
 
 QString masked(const QString& text, const char* mask) { return platform::vbFormat(text, mask); }
 QString guideText(const char* key) { return GetString_ofINI("INI_CONTROL_GUIDE_DISPLAY", key, QString()); }
 
 // The panel's own font by country, and the font of its aligned texts.
 QString surfaceFont(bool japanSheet) {
-    if (isCountry("JAPAN")) return QString::fromUtf8("ＭＳ ゴシック");
-    if (isCountry("ENGLISH")) return japanSheet ? "arial" : "MS Sans Serif";
-    if (isCountry("CHINA")) return "Simsun";
-    if (isCountry("GERMAN") && !japanSheet) return "arial";
+    if (Country_Is("JAPAN")) return QString::fromUtf8("ＭＳ ゴシック");
+    if (Country_Is("ENGLISH")) return japanSheet ? "arial" : "MS Sans Serif";
+    if (Country_Is("CHINA")) return "Simsun";
+    if (Country_Is("GERMAN") && !japanSheet) return "arial";
     return QString::fromUtf8("굴림체");
 }
 QString alignedFont() {
-    if (isCountry("JAPAN")) return QString::fromUtf8("ＭＳ ゴシック");
-    if (isCountry("ENGLISH")) return "MS Sans Serif";
-    if (isCountry("CHINA")) return "Simsun";
+    if (Country_Is("JAPAN")) return QString::fromUtf8("ＭＳ ゴシック");
+    if (Country_Is("ENGLISH")) return "MS Sans Serif";
+    if (Country_Is("CHINA")) return "Simsun";
     return "Gulim";
 }
 
@@ -53,7 +46,7 @@ QString alignedFont() {
 // in four places; GERMAN shows standard minus value. A difference of 0 is "-".
 QString EZA_Control_Text(float value, float standard) {
     float d = value - standard;
-    if (isCountry("GERMAN")) d = -d;
+    if (Country_Is("GERMAN")) d = -d;
     return (d > 0 ? "+ " : "- ") + masked(platform::vbFormat(std::fabs(d), "#0.0"), "@@@@");
 }
 
@@ -77,9 +70,9 @@ struct Energy_Place {
     float x, y, changeX, changeXMode0;
 };
 Energy_Place energyPlace(bool printer) {
-    if (isCountry("JAPAN")) return {155, 232, 174, 174};
-    if (isCountry("ENGLISH")) return {184, 231.5f, 156, 156};
-    if (isCountry("CHINA")) return {147, 231.5f, 177, 178};
+    if (Country_Is("JAPAN")) return {155, 232, 174, 174};
+    if (Country_Is("ENGLISH")) return {184, 231.5f, 156, 156};
+    if (Country_Is("CHINA")) return {147, 231.5f, 177, 178};
     // KOREA, and any other country as KOREA.
     return {145, printer ? 231.5f : 232, 168, 168};
 }
@@ -107,7 +100,7 @@ public:
         quantity({"weight", "#00.0", 241.5f, MeasureInfo_Weight.standard, F::weight_control});
         run_.step([&] {
             const QString impedance = kit::Field_Text(rs_, "impedance");
-            printAt(t_, 72, 275.5, masked(impedance, "@@@@"));
+            Print_Text_At(t_, 72, 275.5, masked(impedance, "@@@@"));
             store(F::impedance, impedance);
         });
         if (!valid) return;
@@ -115,7 +108,7 @@ public:
         const QString muscle = quantity({"muscle_quantity", "#0.0", 258, MeasureInfo_SLM.standard, F::muscle_control});
         run_.step([&] {
             const QString bmr = masked(kit::Field_Text(rs_, "bmr"), "@@@@");
-            printAt(t_, 47, printer_ ? 266.7 : 267, bmr);
+            Print_Text_At(t_, 47, printer_ ? 266.7 : 267, bmr);
             store(F::bmr, bmr);
         });
         const bool pedometer = strLifeCorderSelect != QLatin1String("VUVI") && tfLifeCorderDataExistState;
@@ -131,16 +124,16 @@ public:
             t_.SetFontBold(false);
             if (strLifeCorderSelect == QLatin1String("VUVI")) return;
             const char* key = tfLifeCorderDataExistState ? "strLifeCorderCalory" : "strBCACalory";
-            printAt(t_, 11, tfLifeCorderDataExistState ? 289 : 290,
+            Print_Text_At(t_, 11, tfLifeCorderDataExistState ? 289 : 290,
                     GetString_ofINI("INI_LIFECORDER_CALORY_DISPLAY", key, QString()));
         });
         run_.step([&] {
             t_.SetFontSize(9);
             t_.SetFontBold(true);
-            printAt(t_, 107, printer_ ? 266.7 : 267, masked(energy, "@@@@"));
+            Print_Text_At(t_, 107, printer_ ? 266.7 : 267, masked(energy, "@@@@"));
             store(F::calory, masked(energy, "@@@@"));
             const QString age = masked(kit::Field_Text(rs_, "body_age"), "@@@@");
-            printAt(t_, 32, 275.5, age);
+            Print_Text_At(t_, 32, 275.5, age);
             store(F::body_age, age);
         });
         if (lngLifeCorderAverageCalory == 0 && (pedometer || caloryNumber == 0)) return;
@@ -156,12 +149,12 @@ public:
             t_.SetFontSize(8);
             t_.SetFontBold(false);
         });
-        if (isCountry("GERMAN")) return;
+        if (Country_Is("GERMAN")) return;
         const int energyNumber = static_cast<int>(std::lround(platform::vbVal(energy)));
         run_.step([&] {
             const Energy_Place p = energyPlace(printer_);
-            printAt(t_, p.x, p.y, energy.isEmpty() ? "0" : energy);
-            printAt(t_, mode == 0 ? p.changeXMode0 : p.changeX, p.y, QString::number(g.energyChange));
+            Print_Text_At(t_, p.x, p.y, energy.isEmpty() ? "0" : energy);
+            Print_Text_At(t_, mode == 0 ? p.changeXMode0 : p.changeX, p.y, QString::number(g.energyChange));
             store(F::guide_kcal, QString::number(g.energyChange));
         });
         guideLines(g);
@@ -176,10 +169,10 @@ private:
             if (!kit::Field_Is_Null(rs_, q.column))
                 text = platform::vbFormat(static_cast<float>(kit::Field_Val(rs_, q.column)), q.mask);
             const float x = text.size() == 5 ? 40 : text.size() == 4 ? 42 : 44;
-            printAt(t_, x, q.y, text);
+            Print_Text_At(t_, x, q.y, text);
             const float value = text.isEmpty() ? q.standard : static_cast<float>(platform::vbVal(text));
             control = EZA_Control_Text(value, q.standard);
-            printAt(t_, 67, q.y, control);
+            Print_Text_At(t_, 67, q.y, control);
             store(q.field, control);
         });
         return control;
@@ -190,16 +183,16 @@ private:
             t_.SetFontSize(9);
             t_.SetFontBold(true);
             if (mode == 0) {
-                for (float y : {241.5f, 250.0f, 258.0f}) printAt(t_, 113, y, "0");
+                for (float y : {241.5f, 250.0f, 258.0f}) Print_Text_At(t_, 113, y, "0");
                 for (F f : {F::control_guide_value_1, F::control_guide_value_2, F::control_guide_value_3}) store(f, "0");
                 return;
             }
             const double magnitude = std::fabs(platform::vbVal(QString(amount).remove(' ').remove('+').remove('-')));
             const QString count = platform::vbFormat(magnitude / 0.5, "#0");
-            printAt(t_, 111, 241.5, masked(amount, "@@@@@"));
-            printAt(t_, 111, 250, masked("0.5", "@@@@@"));
+            Print_Text_At(t_, 111, 241.5, masked(amount, "@@@@@"));
+            Print_Text_At(t_, 111, 250, masked("0.5", "@@@@@"));
             const bool low = mode == 2 && !printer_;
-            printAt(t_, low ? 108 : 109, low ? 258.5 : 258, masked(count, "@@@@@"));
+            Print_Text_At(t_, low ? 108 : 109, low ? 258.5 : 258, masked(count, "@@@@@"));
             store(F::control_guide_value_1, amount);
             store(F::control_guide_value_2, "0.5");
             store(F::control_guide_value_3, count);
@@ -213,7 +206,7 @@ private:
     void guideLines(const Guide_Mode& g) {
         const float size = printer_ ? 7 : 7.5f;
         const QString text1 = guideText(g.key1), text2 = guideText("strControlGuide2");
-        const bool textFirst = isCountry("ENGLISH") || isCountry("CHINA");
+        const bool textFirst = Country_Is("ENGLISH") || Country_Is("CHINA");
         const QString first1 = textFirst ? text1 : g.literal1, second1 = textFirst ? g.literal1 : text1;
         const QString first2 = textFirst ? text2 : g.literal2, second2 = textFirst ? g.literal2 : text2;
         aligned(first1, 143, 241, 26, size);
@@ -239,7 +232,7 @@ private:
         aligned(t4, 187.5f, 241, printer_ ? 26 : 30, 5.5f, font);
         aligned(t5, 187.5f, 243.5f, 26, 5.5f, font);
         aligned(t6, 187.5f, 255, 26, 5.5f, font);
-        aligned(t7, 187.5f, 257.5f, !printer_ && isCountry("ENGLISH") ? 27 : 26, 5.5f, font);
+        aligned(t7, 187.5f, 257.5f, !printer_ && Country_Is("ENGLISH") ? 27 : 26, 5.5f, font);
         store(F::control_guide_text_2, t4 + " " + t5);
         store(F::control_guide_text_4, t6 + " " + t7);
     }

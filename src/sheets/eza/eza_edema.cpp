@@ -21,14 +21,7 @@
 namespace {
 
 using F = EZA_Field;
-bool isCountry(const char* country) { return strMultiCountry == QLatin1String(country); }
 bool isModel(const char* model) { return strSelectMachine == QLatin1String(model); }
-
-void printAt(platform::Canvas& target, double x, double y, const QString& text) {
-    target.SetCurrentX(x);
-    target.SetCurrentY(y);
-    target.Print(text);
-}
 
 // The judgement mark: a filled dot in a 6 x 8 mm cell (at 96 dpi).
 const platform::Picture& markPicture() {
@@ -59,21 +52,21 @@ void drawEdemaJudge(const char* name, platform::Canvas& target, platform::Record
     float v = 0;
     run.step([&] { c = kit::Field_Whole(rs, "bujong_judge"); });
     run.step([&] { v = static_cast<float>(kit::Field_Val(rs, "edema")); });
-    const bool koreanValue = isCountry("KOREA") && (isModel("EZA 868") || isModel("TRELLIMAR 527"));
+    const bool koreanValue = Country_Is("KOREA") && (isModel("EZA 868") || isModel("TRELLIMAR 527"));
     if (c != 0)
         run.step([&] {
-            if (isCountry("KOREA") && isModel("EZA 868")) {
+            if (Country_Is("KOREA") && isModel("EZA 868")) {
                 target.SetFontSize(8);
                 target.SetFontBold(false);
                 return;
             }
             if (printer) target.SetFontBold(false);
             target.SetFontSize(8);
-            printAt(target, 87, 276.2, title);
+            Print_Text_At(target, 87, 276.2, title);
             target.SetFontSize(7);
-            printAt(target, 98, 273, GetString_ofINI(section, "strOPTIMALJudge", "OPTIMAL"));
-            printAt(target, printer ? 105.5 : 105.2, 273, GetString_ofINI(section, "strLowEDEMAJudge", "LOW EDEMA"));
-            printAt(target, 118, 273, GetString_ofINI(section, "strEDEMAJudge", "EDEMA"));
+            Print_Text_At(target, 98, 273, GetString_ofINI(section, "strOPTIMALJudge", "OPTIMAL"));
+            Print_Text_At(target, printer ? 105.5 : 105.2, 273, GetString_ofINI(section, "strLowEDEMAJudge", "LOW EDEMA"));
+            Print_Text_At(target, 118, 273, GetString_ofINI(section, "strEDEMAJudge", "EDEMA"));
             target.SetFontSize(printer ? 8 : 7.5);
         });
     const bool known = c >= 1 && c <= 3;
@@ -83,7 +76,7 @@ void drawEdemaJudge(const char* name, platform::Canvas& target, platform::Record
     } else {
         if (known && v != 0)
             run.step([&] {
-                printAt(target, (printer ? kClassXPrinter : kClassX)[c - 1], 277.5, platform::vbFormat(v, "#0.000"));
+                Print_Text_At(target, (printer ? kClassXPrinter : kClassX)[c - 1], 277.5, platform::vbFormat(v, "#0.000"));
             });
         if (!printer && v != 0) EZA_Data_For_Interface.set(F::edema, platform::vbCStr(v));
     }
@@ -116,7 +109,7 @@ void Picture_Print_Measure_Part_Edema_EZA(platform::Recordset& rs, int16_t targe
         canvas.SetFontName(font);
         canvas.SetFontSize(7);
         canvas.SetFontBold(true);
-        if (isCountry("KOREA") && isModel("TRELLIMAR 527"))
+        if (Country_Is("KOREA") && isModel("TRELLIMAR 527"))
             Print_Align_Text(canvas,
                              GetString_ofINI("INI_EDEMA_JUDGE_FOR_INTERFACE", "strEdemaJudgeTitle_1", "EDEMA Judge"),
                              136, 197.5, 11, 2, 1, 7, font, false);

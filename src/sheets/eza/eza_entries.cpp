@@ -18,14 +18,11 @@
 #include "sheets/engine/sheet_row.h"
 #include "sheets/eza/eza_sections.h"
 
-
 using namespace ModResultPrintEZACommon;
 using namespace ModResultPrintEZACommonReal;
 using namespace ModResultPrintEZA461JPN;
 
 namespace {
-
-bool isCountry(const char* country) { return strMultiCountry == QLatin1String(country); }
 
 // When a step is drawn.
 enum class When : uint8_t { Always, Valid, NotGerman, EdemaRule };
@@ -128,7 +125,7 @@ struct Sheet_Run {
         case When::Always:
         case When::EdemaRule: return true;
         case When::Valid: return valid;
-        case When::NotGerman: return !isCountry("GERMAN");
+        case When::NotGerman: return !Country_Is("GERMAN");
         }
         return true;
     }
@@ -139,8 +136,8 @@ void edemaBlocks(Sheet_Run& sheet) {
     if (!sheet.valid) return;
     const bool eza868 = strSelectMachine == QLatin1String("EZA 868");
     const bool trellimar527 = strSelectMachine == QLatin1String("TRELLIMAR 527");
-    const bool judge = (isCountry("JAPAN") && eza868) || (isCountry("KOREA") && (eza868 || trellimar527));
-    const bool segments = isCountry("KOREA") && (eza868 || trellimar527);
+    const bool judge = (Country_Is("JAPAN") && eza868) || (Country_Is("KOREA") && (eza868 || trellimar527));
+    const bool segments = Country_Is("KOREA") && (eza868 || trellimar527);
     if (judge)
         sheet.run.step([&] { (sheet.printer ? Real_Picture_Print_EDEMA_Judge_EZA : Picture_Print_EDEMA_Judge_EZA)(sheet.rs); });
     if (segments)

@@ -16,6 +16,7 @@
 #include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_row.h"
 #include "sheets/engine/sheet_state.h"
+#include "sheets/engine/text_placement.h"
 #include "sheets/eza/eza_sections.h"
 
 namespace {
@@ -25,7 +26,6 @@ using kit::Limit_Record;
 using kit::Nine_Places;
 using F = EZA_Field;
 constexpr int f(F field) { return static_cast<int>(field); }
-bool isCountry(const char* country) { return strMultiCountry == QLatin1String(country); }
 
 // ---- Scales ----
 
@@ -130,19 +130,13 @@ Row_Values readRow(kit::SectionRun& run, const platform::Recordset& rs) {
     return v;
 }
 
-void printAt(platform::Canvas& target, double x, double y, const QString& text) {
-    target.SetCurrentX(x);
-    target.SetCurrentY(y);
-    target.Print(text);
-}
-
 // "(kg/m²)" with its small 2, at (x, y), (x2, y) and (x3, y).
 void bmiUnit(platform::Canvas& target, double x, double x2, double x3, double y) {
-    printAt(target, x, y, "(kg/m");
+    Print_Text_At(target, x, y, "(kg/m");
     target.SetFontSize(3);
-    printAt(target, x2, y, "2");
+    Print_Text_At(target, x2, y, "2");
     target.SetFontSize(6);
-    printAt(target, x3, y, ")");
+    Print_Text_At(target, x3, y, ")");
 }
 
 void drawBars(kit::SectionRun& run, platform::Canvas& target, const platform::Recordset& rs, const Row_Values& v,
@@ -161,10 +155,10 @@ void standardGraph(const char* name, platform::Canvas& target, platform::Records
     using namespace ModResultPrintEZACommonReal;
     kit::SectionRun run(name, &target);
     if (!kit::Has_Row(rs)) return;
-    const bool german = isCountry("GERMAN");
+    const bool german = Country_Is("GERMAN");
     float dx = 0, dy = 0;
     if (german) dx = 0.8f, dy = -6;
-    else if (isCountry("KOREA") || isCountry("JAPAN") || isCountry("ENGLISH") || isCountry("CHINA")) dx = 0.2f, dy = -6;
+    else if (Country_Is("KOREA") || Country_Is("JAPAN") || Country_Is("ENGLISH") || Country_Is("CHINA")) dx = 0.2f, dy = -6;
     run.step([&] {
         if (!printer) target.SetFontName("Arial");
         target.SetFontBold(false);
@@ -180,7 +174,7 @@ void standardGraph(const char* name, platform::Canvas& target, platform::Records
     });
     const auto adult = printer ? REAL_Graph_Graduation_Mark_Adult_EZA : Graph_Graduation_Mark_Adult_EZA;
     run.step([&] { adult(39.7f + dx, 158 + dy, 70, 1, v.sex); });
-    run.step([&] { printAt(target, 121.1 + dx, 159.3 + dy, "(%)"); });
+    run.step([&] { Print_Text_At(target, 121.1 + dx, 159.3 + dy, "(%)"); });
     if (v.age > 0) {
         run.step([&] { (printer ? REAL_Graph_Graduation_Mark_BMI_EZA : Graph_Graduation_Mark_BMI_EZA)(166.5f + dy); });
         run.step([&] { bmiUnit(target, 123 + dx, 128.3 + dx, 129 + dx, 167.8 + dy); });
@@ -189,11 +183,11 @@ void standardGraph(const char* name, platform::Canvas& target, platform::Records
         run.step([&] {
             (printer ? REAL_Graph_Graduation_Mark_Adult_PBF_EZA : Graph_Graduation_Mark_Adult_PBF_EZA)(175 + dy);
         });
-        run.step([&] { printAt(target, 121.8 + dx, 176.3 + dy, "(%)"); });
+        run.step([&] { Print_Text_At(target, 121.8 + dx, 176.3 + dy, "(%)"); });
     }
     if (v.valid) {
         run.step([&] { adult(39.7f + dx, 183.2f + dy, 70, 5, v.sex); });
-        run.step([&] { printAt(target, 121.1 + dx, 184.5 + dy, "(%)"); });
+        run.step([&] { Print_Text_At(target, 121.1 + dx, 184.5 + dy, "(%)"); });
     }
 }
 
@@ -232,7 +226,7 @@ void REAL_Graph_Graduation_Mark_Adult_PBF_EZA(float y) {
 }
 void REAL_Graph_Graduation_Mark_BMI_EZA(float y) {
     // On paper the BMI labels sit 0.3 mm to the right, except in JAPAN.
-    const float r = isCountry("JAPAN") ? 0 : 0.3f;
+    const float r = Country_Is("JAPAN") ? 0 : 0.3f;
     scale("REAL_Graph_Graduation_Mark_BMI_EZA", Sheet_Printer(),
           [&](platform::Canvas& t) { limitScale(t, shifted(kPrinterBmiPlaces, r), y, MeasureInfo_BMI, 2, "#0.00"); });
 }
@@ -293,7 +287,7 @@ void Picture_Print_Measure_Graph_EZA461_JPN(platform::Recordset& rs, int16_t tar
         canvas.SetFontBold(false);
     });
     run.step([&] { Graph_Graduation_Mark_Adult_EZA461_JPN(target, 39.7f + dx, 158.2f + dy, 70, 1, v.sex); });
-    run.step([&] { printAt(canvas, 121.1 + dx, 159.3 + dy, "(%)"); });
+    run.step([&] { Print_Text_At(canvas, 121.1 + dx, 159.3 + dy, "(%)"); });
     if (v.age > 0) {
         run.step([&] { Graph_Graduation_Mark_BMI_EZA461_JPN(target, 166.3f + dy, v.age); });
         run.step([&] { bmiUnit(canvas, 123 + dx, 128.8 + dx, 129.5 + dx, 167.5 + dy); });
@@ -305,11 +299,11 @@ void Picture_Print_Measure_Graph_EZA461_JPN(platform::Recordset& rs, int16_t tar
             else
                 Graph_Graduation_Mark_Kids_EZA461_JPN(target, 174.8f + dy, v.sex, v.age);
         });
-        run.step([&] { printAt(canvas, 121.1 + dx, 176.3 + dy, "(%)"); });
+        run.step([&] { Print_Text_At(canvas, 121.1 + dx, 176.3 + dy, "(%)"); });
     }
     if (v.valid) {
         run.step([&] { Graph_Graduation_Mark_Adult_EZA461_JPN(target, 39.7f + dx, 183.2f + dy, 70, 5, v.sex); });
-        run.step([&] { printAt(canvas, 121.1 + dx, 184.5 + dy, "(%)"); });
+        run.step([&] { Print_Text_At(canvas, 121.1 + dx, 184.5 + dy, "(%)"); });
     }
 }
 

@@ -15,6 +15,7 @@
 #include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_row.h"
 #include "sheets/engine/sheet_state.h"
+#include "sheets/engine/text_placement.h"
 #include "sheets/eza/eza_sections.h"
 
 #include <QRadioButton>
@@ -38,12 +39,6 @@ constexpr Header_Kind kScreen{" / ", true, Sex_Word::PaperText, Note::AfterSex, 
 constexpr Header_Kind kPrinter{"  /  ", true, Sex_Word::PaperText, Note::BeforeSex, false};
 constexpr Header_Kind kJapanSheet{" / ", false, Sex_Word::GenderCaption, Note::None, true};
 
-void printAt(platform::Canvas& target, double x, double y, const QString& text) {
-    target.SetCurrentX(x);
-    target.SetCurrentY(y);
-    target.Print(text);
-}
-
 QString sexWord(const Header_Kind& kind, const QString& sex) {
     const bool male = sex == QLatin1String("1");
     if (kind.sexWord == Sex_Word::PaperText)
@@ -57,13 +52,13 @@ void japanNote(kit::SectionRun& run, platform::Canvas& target, const platform::R
     run.step([&] {
         target.SetFontSize(11);
         target.SetFontBold(true);
-        printAt(target, 29, 53, QString::fromUtf8("※"));
+        Print_Text_At(target, 29, 53, QString::fromUtf8("※"));
     });
     run.step([&] {
         if (kit::Field_Is_Null(rs, "Weight_Mode")) return;
         target.SetFontSize(8);
         target.SetFontBold(false);
-        printAt(target, 10, 286,
+        Print_Text_At(target, 10, 286,
                 QString::fromUtf8(kit::Field_Bool(rs, "Weight_Mode") ? "※ 体重は入力値です。 " : "※ 体重は参考値です。 "));
     });
     run.step([&] {
@@ -94,7 +89,7 @@ void drawHeader(const char* name, platform::Canvas& target, platform::Recordset&
             line += kind.separator + id;
             store(F::id_number, id);
         }
-        printAt(target, 34, 35.5, line);
+        Print_Text_At(target, 34, 35.5, line);
     });
     run.step([&] {
         QString when;
@@ -107,24 +102,24 @@ void drawHeader(const char* name, platform::Canvas& target, platform::Recordset&
             when += " " + time;
             store(F::received_time, time);
         }
-        printAt(target, 34, 41.5, when);
+        Print_Text_At(target, 34, 41.5, when);
     });
     run.step([&] {
         const QString height = kit::Field_Is_Null(rs, "height")
                                    ? QString()
                                    : platform::vbFormat(static_cast<float>(kit::Field_Val(rs, "height")), "##0.0");
-        printAt(target, 34 + dx, 47.5, height);
+        Print_Text_At(target, 34 + dx, 47.5, height);
         store(F::height, height);
     });
     run.step([&] {
         if (kit::Field_Is_Null(rs, "weight")) throw kit::SheetError(94, "Invalid use of Null");
         // A weight of three whole digits starts 2.2 mm further left (99.9 does not).
         const QString weight = platform::vbFormat(static_cast<float>(kit::Field_Val(rs, "weight")), "##0.0");
-        printAt(target, (weight.size() > 4 ? 34 : 36.2) + dx, 53.5, weight);
+        Print_Text_At(target, (weight.size() > 4 ? 34 : 36.2) + dx, 53.5, weight);
     });
     run.step([&] {
         const QString age = kit::Field_Text(rs, "age");
-        printAt(target, 98, 47.5, age);
+        Print_Text_At(target, 98, 47.5, age);
         store(F::age, age);
     });
     QString sex;
@@ -134,7 +129,7 @@ void drawHeader(const char* name, platform::Canvas& target, platform::Recordset&
     });
     const bool japan = strMultiCountry == QLatin1String("JAPAN");
     if (japan && kind.japanNote == Note::BeforeSex) japanNote(run, target, rs);
-    run.step([&] { printAt(target, 98, 53.5, sex); });
+    run.step([&] { Print_Text_At(target, 98, 53.5, sex); });
     if (japan && kind.japanNote == Note::AfterSex) japanNote(run, target, rs);
 }
 

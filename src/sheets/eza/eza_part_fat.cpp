@@ -18,7 +18,6 @@
 namespace {
 
 using F = EZA_Field;
-bool isCountry(const char* country) { return strMultiCountry == QLatin1String(country); }
 
 // A mark's column and its rows by level (high, optimal, low), in the standard
 // layout and the GERMAN one.
@@ -140,7 +139,7 @@ void drawPartFat(const char* name, platform::Canvas& target, platform::Recordset
                               strSelectMachine == QLatin1String("TRELLIMAR 527") ||
                               (kind.japanSheet && strSelectMachine == QLatin1String("BREV 240"));
     // In JAPAN the value rows of these models stand 1.5 mm higher.
-    if (isCountry("JAPAN") && shiftedModel) dy2 = kind.dy - 1.5f;
+    if (Country_Is("JAPAN") && shiftedModel) dy2 = kind.dy - 1.5f;
     if (kind.german) {
         dx2 = kind.dx + 1;
         dy2 = kind.dy + 11.5f;
@@ -164,14 +163,14 @@ void drawPartFat(const char* name, platform::Canvas& target, platform::Recordset
 
 // The standard sheet's offsets by country.
 Part_Fat_Kind standardKind(bool storeExport) {
-    Part_Fat_Kind k{0, 0, isCountry("GERMAN"), false, storeExport};
-    if (isCountry("KOREA")) {
+    Part_Fat_Kind k{0, 0, Country_Is("GERMAN"), false, storeExport};
+    if (Country_Is("KOREA")) {
         k.dx = -0.3f;
         k.dy = -1.7f;
-    } else if (isCountry("JAPAN")) {
+    } else if (Country_Is("JAPAN")) {
         k.dx = 0.3f;
         k.dy = -1.7f;
-    } else if (isCountry("ENGLISH") || isCountry("GERMAN") || isCountry("CHINA")) {
+    } else if (Country_Is("ENGLISH") || Country_Is("GERMAN") || Country_Is("CHINA")) {
         k.dy = -2;
     }
     return k;
