@@ -206,18 +206,7 @@ void Analyser::record(bool program, Bytes bytes) {
 
 void Analyser::write(std::string_view bytes) {
     if (master_ < 0) return;
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(master_, bytes.data() + done, bytes.size() - done);
-        if (n > 0) {
-            done += static_cast<size_t>(n);
-        } else if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
-            pollfd p{master_, POLLOUT, 0};
-            ::poll(&p, 1, 10);
-        } else {
-            break;
-        }
-    }
+    const size_t done = Write_All(master_, bytes);
     record(false, Bytes(bytes.substr(0, done)));
 }
 

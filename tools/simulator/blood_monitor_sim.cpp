@@ -33,20 +33,7 @@ BloodMonitor::~BloodMonitor() {
 
 bool BloodMonitor::open(std::string* error) { return Open_Raw_Pty(master_, slave_, slavePath_, error); }
 
-void BloodMonitor::write(std::string_view bytes) {
-    size_t done = 0;
-    while (master_ >= 0 && done < bytes.size()) {
-        const ssize_t n = ::write(master_, bytes.data() + done, bytes.size() - done);
-        if (n > 0) {
-            done += static_cast<size_t>(n);
-        } else if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
-            pollfd p{master_, POLLOUT, 0};
-            ::poll(&p, 1, 10);
-        } else {
-            break;
-        }
-    }
-}
+void BloodMonitor::write(std::string_view bytes) { Write_All(master_, bytes); }
 
 size_t BloodMonitor::drain() {
     size_t total = 0;

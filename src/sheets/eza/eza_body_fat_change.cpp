@@ -29,18 +29,6 @@ constexpr float kItemX[4] = {140, 161, 176, 191};
 constexpr F kCurrentFields[4] = {F::change_date_1, F::change_weight_1, F::change_mbf_1, F::change_muscle_1};
 constexpr F kPreviousFields[4] = {F::change_date_2, F::change_weight_2, F::change_mbf_2, F::change_muscle_2};
 
-// The member's two newest measurements up to the shown one, newest first.
-platform::Recordset lastTwo(const platform::Recordset& rs) {
-    const QString id = rs.Fields("id_number").toText();
-    const QString date = rs.Fields("received_date").toText();
-    const QString time = rs.Fields("received_time").toText();
-    Sql_Query q{"SELECT received_date, weight, mbf_quantity, muscle_quantity FROM member_data",
-                "id_number = ? AND ((received_date = ? AND received_time <= ?) OR received_date < ?)",
-                "ORDER BY received_date DESC, received_time DESC LIMIT 2",
-                {id, date, time, date}};
-    return Get_Recordset(q);
-}
-
 void readLine(kit::SectionRun& run, const platform::Recordset& rows, Change_Line& line) {
     line.read = true;
     run.step([&] {
@@ -70,7 +58,7 @@ void drawChange(const Change_Kind& kind, platform::Canvas& target, platform::Rec
         target.SetFontBold(false);
     });
     platform::Recordset rows;
-    run.step([&] { rows = lastTwo(rs); });
+    run.step([&] { rows = EZA_Last_Two_Measures(rs, "received_date, weight, mbf_quantity, muscle_quantity"); });
     if (!rows.IsOpen() || rows.IsEOF()) return;
     run.step([&] { target.SetFontName(EZA_Font_Name(strMultiCountry, kind.japanSheet)); });
     rows.MoveFirst();

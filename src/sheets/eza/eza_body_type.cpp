@@ -60,18 +60,6 @@ void edemaFont(platform::Canvas& target, bool japanSheet) {
     target.SetFontSize(small ? 8 : 9);
 }
 
-// The member's measurements up to this one, newest first, at most two.
-platform::Recordset history(const platform::Recordset& rs) {
-    const QString id = rs.Fields("id_number").toText();
-    const QString date = rs.Fields("received_date").toText();
-    const QString time = rs.Fields("received_time").toText();
-    Sql_Query q{"SELECT fat_xy FROM member_data",
-                "id_number = ? AND ((received_date = ? AND received_time <= ?) OR received_date < ?)",
-                "ORDER BY received_date DESC, received_time DESC LIMIT 2",
-                {id, date, time, date}};
-    return Get_Recordset(q);
-}
-
 void drawBodyType(const char* name, platform::Canvas& target, platform::Recordset& rs, bool printer,
                   bool japanSheet, ExportRecord<EZA_Field>* record) {
     kit::SectionRun run(name, &target);
@@ -98,7 +86,7 @@ void drawBodyType(const char* name, platform::Canvas& target, platform::Recordse
     QString word;
     run.step([&] { word = typeName(codes); });
     run.step([&] {
-        platform::Recordset rows = history(rs);
+        platform::Recordset rows = EZA_Last_Two_Measures(rs, "fat_xy");
         if (!rows.IsOpen() || rows.IsEOF()) return;
         rows.MoveFirst();
         target.SetFillStyle(platform::vbFSSolid);

@@ -4,6 +4,7 @@
 // is drawn under and the print progress stored after it.
 #include "sheets/eza/eza_entries.h"
 
+#include "database/measure_queries.h"
 #include "database/settings.h"
 #include "foundation/folders.h"
 #include "foundation/measure_records.h"
@@ -161,6 +162,17 @@ QString EZA_Font_Name(const QString& country, bool japanSheet) {
     if (country == QLatin1String("GERMAN")) return japanSheet ? QString::fromUtf8("굴림") : QStringLiteral("arial");
     if (country == QLatin1String("CHINA")) return QStringLiteral("Simsun");
     return QString::fromUtf8("굴림");
+}
+
+platform::Recordset EZA_Last_Two_Measures(const platform::Recordset& rs, const char* columns) {
+    const QString id = rs.Fields("id_number").toText();
+    const QString date = rs.Fields("received_date").toText();
+    const QString time = rs.Fields("received_time").toText();
+    Sql_Query q{QString("SELECT %1 FROM member_data").arg(QLatin1String(columns)),
+                "id_number = ? AND ((received_date = ? AND received_time <= ?) OR received_date < ?)",
+                "ORDER BY received_date DESC, received_time DESC LIMIT 2",
+                {id, date, time, date}};
+    return Get_Recordset(q);
 }
 
 platform::Canvas& EZA461_JPN_Target(int16_t target) {

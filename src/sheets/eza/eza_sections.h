@@ -18,6 +18,10 @@ class Recordset;
 // JAPAN sheet's (which differs for ENGLISH and GERMAN).
 QString EZA_Font_Name(const QString& country, bool japanSheet = false);
 
+// The `columns` (a SELECT list) of the member's measurements up to the shown one
+// of `rs`, newest first, at most two.
+platform::Recordset EZA_Last_Two_Measures(const platform::Recordset& rs, const char* columns);
+
 // The Japanese captions of the abdominal block (JAPAN only) for the graph or the
 // text layout and the ratio kind ("WHR", "VSR", "None" or empty).
 void Draw_EZA_Result_Page(platform::Canvas& target, bool graphLayout, const QString& ratioKind);
