@@ -1,11 +1,9 @@
 #include "blood_monitor_sim.h"
 #include "raw_pty.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <poll.h>
 #include <stdlib.h>
 #include <termios.h>
 #include <unistd.h>

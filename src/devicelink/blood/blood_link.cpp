@@ -348,9 +348,8 @@ bool Update_Blood_Data_TO_BCA_DATA(int32_t lngSimpleIndex, const ELK_Blood_DATA_
     const QString sql = "UPDATE member_data SET " + sets.join(", ") + " WHERE simple_index = ?";
     int changed = 0;
     try {
-        platform::Database db = Open_Database_File(Today_Measure_DataBase_Path());
-        db.Execute(sql, params);
-        changed = db.RecordsAffected();
+        objTodayMeasureDB.Execute(sql, params);
+        changed = objTodayMeasureDB.RecordsAffected();
     } catch (const DbError& e) {
         RunTimeErr_LogSave("Update_Blood_Data_TO_BCA_DATA", Error_Text(e.number, e.description));
         return false;
