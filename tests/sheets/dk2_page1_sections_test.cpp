@@ -26,11 +26,6 @@ using F = DELKARPLUSII_Field;
 
 namespace {
 
-struct Mark {
-    QString text;
-    double x, y;
-};
-
 class Dk2Page1Sections : public SheetFixture {
 protected:
     void SetUp() override {
@@ -67,17 +62,6 @@ protected:
     }
     static QString field(F f) { return DELKARPLUSII_Measure_Data_For_Interface.get(f).trimmed(); }
 
-    // The text drawn at the place, to a thousandth of a mm.
-    static std::optional<CanvasOp> textAt(const RecordingCanvas& canvas, const QString& text, double x, double y) {
-        for (const CanvasOp& op : canvas.OpsOf(CanvasOp::Text))
-            if (op.text == text && std::abs(op.x1 - x) < 0.001 && std::abs(op.y1 - y) < 0.001) return op;
-        return std::nullopt;
-    }
-    static void expectTexts(const RecordingCanvas& canvas, const std::vector<Mark>& marks) {
-        for (const Mark& m : marks)
-            EXPECT_TRUE(textAt(canvas, m.text, m.x, m.y))
-                << m.text.toStdString() << " at " << m.x << "," << m.y << "\n" << canvas.Dump().toStdString();
-    }
     static std::vector<CanvasOp> boxes(const RecordingCanvas& canvas) { return canvas.OpsOf(CanvasOp::FilledBox); }
     static void expectBox(const CanvasOp& op, double x1, double y1, double x2, double y2) {
         EXPECT_NEAR(op.x1, x1, 0.001);

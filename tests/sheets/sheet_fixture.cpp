@@ -12,6 +12,10 @@
 #include <QImage>
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
+#include <cmath>
+
 void SheetFixture::SetUp() {
     saved = {strSelectMachine, strMultiCountry, strDateFormat, tfCurrentIsKgLb, tfCheckMakeMeasureJPG,
              tfLifeCorder15Day};
@@ -73,4 +77,17 @@ void sheet_rows::addImage(const QString& name) {
     QImage image(40, 20, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
     ASSERT_TRUE(image.save(Install_Folder("IMAGE") + name, name.endsWith(".BMP") ? "BMP" : "JPG"));
+}
+
+std::optional<platform::CanvasOp> SheetFixture::textAt(const platform::RecordingCanvas& canvas, const QString& text,
+                                                       double x, double y) {
+    for (const platform::CanvasOp& op : canvas.OpsOf(platform::CanvasOp::Text))
+        if (op.text == text && std::abs(op.x1 - x) < 0.001 && std::abs(op.y1 - y) < 0.001) return op;
+    return std::nullopt;
+}
+
+void SheetFixture::expectTexts(const platform::RecordingCanvas& canvas, const std::vector<Mark>& marks) {
+    for (const Mark& m : marks)
+        EXPECT_TRUE(textAt(canvas, m.text, m.x, m.y))
+            << m.text.toStdString() << " at " << m.x << "," << m.y << "\n" << canvas.Dump().toStdString();
 }

@@ -4,11 +4,14 @@
 #include "support/install_fixture.h"
 
 #include "platform/dao.h"
+#include "platform/recording_canvas.h"
 
 #include <QString>
 #include <QVariant>
 
 #include <map>
+#include <optional>
+#include <vector>
 
 // Rows and files of a test installation whose databases are open.
 namespace sheet_rows {
@@ -37,6 +40,17 @@ protected:
     }
     static platform::Recordset measures(qint64 member) { return sheet_rows::measures(member); }
     static void addLogo() { sheet_rows::addImage("Torvanel Logo.BMP"); }
+
+    // A text expected at a place of the page.
+    struct Mark {
+        QString text;
+        double x, y;
+    };
+    // The text drawn at the place, to a thousandth of a mm.
+    static std::optional<platform::CanvasOp> textAt(const platform::RecordingCanvas& canvas, const QString& text,
+                                                    double x, double y);
+    // Each mark drawn at its place; a miss shows what the canvas drew.
+    static void expectTexts(const platform::RecordingCanvas& canvas, const std::vector<Mark>& marks);
 
     // Settings and flags the sheet tests change.
     struct Saved {
