@@ -95,23 +95,13 @@ protected:
         writeLanguageIni("[INI_JPN_RESULT_PAGE]\nstrSecondPageFatType=[Type]\nstrSecondPageBMI=[BMI]\n"
                          "strSecondPagePartJudge=[Parts]\nstrSecondPageMVF=[MVF]\n");
         member = addMember("000123");
-        MeasureInfo_SLM_PART_Arm.low_limit = 2.0f;
-        MeasureInfo_SLM_PART_Arm.top_limit = 3.0f;
-        MeasureInfo_SLM_PART_Foot.low_limit = 7.0f;
-        MeasureInfo_SLM_PART_Foot.top_limit = 9.0f;
-        MeasureInfo_SLM_PART_Trunk.low_limit = 20.0f;
-        MeasureInfo_SLM_PART_Trunk.top_limit = 25.0f;
-        MeasureInfo_MBF.low_limit = 15.0f;
-        MeasureInfo_MBF.top_limit = 20.0f;
+        setPartLimits();
         // The font the page header leaves.
         for (RecordingCanvas* c : {&page2, &printer}) c->SetFontSize(9);
     }
     void TearDown() override {
         tfResultPrintColor = keptColour;
-        MeasureInfo_SLM_PART_Arm_Structure_Init();
-        MeasureInfo_SLM_PART_Foot_Structure_Init();
-        MeasureInfo_SLM_PART_Trunk_Structure_Init();
-        MeasureInfo_MBF_Structure_Init();
+        clearPartLimits();
         while (dbPyranoComment.IsOpen()) Pyrano_Comment_DataBase_Close();
         SheetFixture::TearDown();
     }

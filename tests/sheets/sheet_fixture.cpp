@@ -91,3 +91,21 @@ void SheetFixture::expectTexts(const platform::RecordingCanvas& canvas, const st
         EXPECT_TRUE(textAt(canvas, m.text, m.x, m.y))
             << m.text.toStdString() << " at " << m.x << "," << m.y << "\n" << canvas.Dump().toStdString();
 }
+
+void SheetFixture::setPartLimits() {
+    MeasureInfo_SLM_PART_Arm.low_limit = 2.0f;
+    MeasureInfo_SLM_PART_Arm.top_limit = 3.0f;
+    MeasureInfo_SLM_PART_Foot.low_limit = 7.0f;
+    MeasureInfo_SLM_PART_Foot.top_limit = 9.0f;
+    MeasureInfo_SLM_PART_Trunk.low_limit = 20.0f;
+    MeasureInfo_SLM_PART_Trunk.top_limit = 25.0f;
+    MeasureInfo_MBF.low_limit = 15.0f;
+    MeasureInfo_MBF.top_limit = 20.0f;
+}
+
+void SheetFixture::clearPartLimits() {
+    MeasureInfo_SLM_PART_Arm_Structure_Init();
+    MeasureInfo_SLM_PART_Foot_Structure_Init();
+    MeasureInfo_SLM_PART_Trunk_Structure_Init();
+    MeasureInfo_MBF_Structure_Init();
+}

@@ -41,6 +41,11 @@ protected:
     static platform::Recordset measures(qint64 member) { return sheet_rows::measures(member); }
     static void addLogo() { sheet_rows::addImage("Torvanel Logo.BMP"); }
 
+    // The segmental lean and fat limits the part-fat blocks judge by (arm 2-3,
+    // leg 7-9, trunk 20-25, fat mass 15-20 kg), and their reset.
+    static void setPartLimits();
+    static void clearPartLimits();
+
     // A text expected at a place of the page.
     struct Mark {
         QString text;

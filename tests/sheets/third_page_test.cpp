@@ -30,21 +30,11 @@ protected:
         Sheet_Targets.Printer = &printer;
         strMultiCountry = "KOREA";
         member = addMember("000123");
-        MeasureInfo_SLM_PART_Arm.low_limit = 2.0f;
-        MeasureInfo_SLM_PART_Arm.top_limit = 3.0f;
-        MeasureInfo_SLM_PART_Foot.low_limit = 7.0f;
-        MeasureInfo_SLM_PART_Foot.top_limit = 9.0f;
-        MeasureInfo_SLM_PART_Trunk.low_limit = 20.0f;
-        MeasureInfo_SLM_PART_Trunk.top_limit = 25.0f;
-        MeasureInfo_MBF.low_limit = 15.0f;
-        MeasureInfo_MBF.top_limit = 20.0f;
+        setPartLimits();
     }
     void TearDown() override {
         tfResultPrintColor = keptColour;
-        MeasureInfo_SLM_PART_Arm_Structure_Init();
-        MeasureInfo_SLM_PART_Foot_Structure_Init();
-        MeasureInfo_SLM_PART_Trunk_Structure_Init();
-        MeasureInfo_MBF_Structure_Init();
+        clearPartLimits();
         SheetFixture::TearDown();
     }
     platform::Recordset measure(const std::map<QString, QVariant>& columns) {
