@@ -1,0 +1,254 @@
+// Every sheet page against its background: each page is drawn on screen and on
+// plain paper in each country its tables distinguish, for an ordinary, an
+// extreme and a nearly empty measurement, and no text may leave the page, cross
+// a line or frame edge of the background, or overlap a caption or another text
+// (layout_check.h). A family adds its pages as one line of the table.
+#include "layout_check.h"
+#include "sheet_fixture.h"
+
+#include "database/settings.h"
+#include "foundation/measure_records.h"
+#include "sheets/engine/result_page_tables.h"
+#include "sheets/engine/result_real_print.h"
+#include "sheets/engine/sheet_state.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QFileInfo>
+
+#include <map>
+
+using layout_check::Allowance;
+
+namespace {
+
+// A measurement as a clinic sees it every day.
+std::map<QString, QVariant> ordinaryRow() {
+    return {
+        {"mname", "Kim Minsu"}, {"sex", "1"}, {"age", 35}, {"height", 172.4}, {"weight", 68.3},
+        {"std_weight", 66.2}, {"pbf_rate", 21.4}, {"bmi", 23.0}, {"lbm_quantity", 53.7}, {"muscle_quantity", 50.5},
+        {"tbw_quantity", 39.2}, {"protein_quantity", 10.6}, {"mineral_quantity", 3.9}, {"bone_slim", 3.2},
+        {"mbf_quantity", 14.6}, {"mbf_low_limit", 8.0}, {"mbf_standard", 10.6}, {"mbf_top_limit", 13.2},
+        {"mbf_min_limit", 4.0}, {"mbf_max_limit", 30.0}, {"weight_low_limit", 56.3}, {"weight_top_limit", 76.1},
+        {"bmi_min_limit", 10.0}, {"bmi_low_limit", 18.5}, {"bmi_top_limit", 25.0}, {"bmi_max_limit", 40.0},
+        {"bcm_in_water", 24.1}, {"bcm_out_water", 15.1}, {"icw_low", 22.0}, {"icw_top", 26.9}, {"ecw_low", 13.5},
+        {"ecw_top", 16.5}, {"bcm", 34.7}, {"beauty_weight", 63.0}, {"fat_xy", "53"}, 
+        {"whr_rate", 0.88}, {"vsr", 0.42}, {"vfa", 84.0}, {"mvf_level", 8}, {"whr_level", 2},
+        {"waist_measurement", 84.5}, {"bmr", 1532}, {"body_age", 33}, {"calory", 2380},
+        {"weight_control_value", "-2.1"}, {"mbf_control_value", "-3.6"}, {"muscle_control_value", "+1.5"},
+        {"left_hand_muscle", 2.9}, {"right_hand_muscle", 3.0}, {"trunk_muscle", 23.6}, {"left_foot_muscle", 8.3},
+        {"right_foot_muscle", 8.4}, {"left_hand_bmf", 1.1}, {"right_hand_mbf", 1.0}, {"trunk_mbf", 7.6},
+        {"left_foot_mbf", 2.3}, {"right_foot_mbf", 2.3}, {"left_hand_edema_ecw", 0.38}, {"right_hand_edema_ecw", 0.38},
+        {"trunk_ecw", 0.39}, {"left_foot_edema_ecw", 0.39}, {"right_foot_edema_ecw", 0.39}, {"edema", 0.385},
+        {"sys", 124}, {"dias", 82}, {"pulse", 71}, {"prp", 8804}, {"impedance", 512.3},
+        {"vfa_05_year", 92.0}, {"vfa_10_year", 101.0}, {"vfa_15_year", 110.0}, {"vfa_20_year", 119.0},
+        {"bmr_05_year", 1510}, {"bmr_10_year", 1488}, {"bmr_15_year", 1466}, {"bmr_20_year", 1444},
+        {"print_option_ctrl", 1}, {"mode", 1},
+    };
+}
+
+// Values at the ends of what the analysers send: three-digit masses, high shares.
+std::map<QString, QVariant> extremeRow() {
+    std::map<QString, QVariant> row = ordinaryRow();
+    const std::map<QString, QVariant> changes{
+        {"mname", "Wolfeschlegelsteinhausen"}, {"age", 99}, {"height", 199.9}, {"weight", 188.8},
+        {"std_weight", 87.9}, {"pbf_rate", 48.8}, {"bmi", 47.2}, {"lbm_quantity", 96.7}, {"muscle_quantity", 91.4},
+        {"tbw_quantity", 70.8}, {"protein_quantity", 19.1}, {"mineral_quantity", 6.8}, {"bone_slim", 5.6},
+        {"mbf_quantity", 92.1}, {"weight_control_value", "-99.9"}, {"mbf_control_value", "-79.2"},
+        {"muscle_control_value", "+10.4"}, {"vfa", 288.0}, {"mvf_level", 20}, {"waist_measurement", 148.2},
+        {"whr_rate", 1.24}, {"vsr", 1.38}, {"bmr", 2899}, {"body_age", 99}, {"calory", 4999}, {"sys", 219},
+        {"dias", 149}, {"pulse", 188}, {"prp", 41172}, {"trunk_muscle", 43.6}, {"trunk_mbf", 48.8},
+        {"left_foot_muscle", 15.3}, {"right_foot_muscle", 15.4}, {"edema", 0.452}
+    };
+    for (const auto& [k, v] : changes) row[k] = v;
+    return row;
+}
+
+// Only what every record carries.
+std::map<QString, QVariant> sparseRow() { return {{"sex", "0"}, {"age", 41}, {"height", 160.0}, {"weight", 55.0}}; }
+
+// The layout file of each picture name (every layout of the folder, by its "picture" line).
+QString layoutFileOf(const QString& picture, const QString& country) {
+    static std::map<std::pair<QString, QString>, QString> files;
+    const auto key = std::make_pair(picture, country);
+    if (auto it = files.find(key); it != files.end()) return it->second;
+    QString found;
+    for (const QFileInfo& f : QDir(layout_check::Layout_Folder()).entryInfoList({"*.layout"}, QDir::Files)) {
+        picgen::Picture_Layout layout;
+        QString error;
+        if (picgen::Read_Layout(f.filePath(), country, layout, error) && layout.name == picture) found = f.fileName();
+    }
+    return files[key] = found;
+}
+
+// The picture name of a background file name ("DELKAR II MAIN.JPG", "... BLACK.SVG").
+QString pictureOf(QString file) {
+    for (const char* ext : {".JPG", ".SVG"})
+        if (file.endsWith(ext)) file.chop(4);
+    return file;
+}
+
+struct Sheet {
+    const char* model;
+    std::vector<const char*> countries;
+    std::vector<Allowance> allowances;  // overlaps the sheet makes on purpose
+};
+
+class SheetLayout : public SheetFixture {
+protected:
+    // Draws every page of the model in the country on screen and on plain
+    // paper for the three measurements, and checks each against its background.
+    QStringList problemsOf(const Sheet& sheet, const QString& country) {
+        strSelectMachine = sheet.model;
+        strMultiCountry = country;
+        addLogo();
+        QStringList problems;
+        const std::pair<const char*, std::map<QString, QVariant>> rows[] = {
+            {"ordinary", ordinaryRow()}, {"extreme", extremeRow()}, {"sparse", sparseRow()}};
+        for (const auto& [kind, row] : rows) {
+            const qint64 member = addMember(QString("L%1").arg(++members), row.at("sex").toString());
+            addMeasure(member, QString("L%1").arg(members), "2024-05-06", "10:11:12", row);
+            const QString label = QString(sheet.model) + " (" + kind + ")";
+            problems << screenProblems(sheet, country, member, label) << paperProblems(sheet, country, member, label);
+        }
+        return problems;
+    }
+
+    QStringList check(const Sheet& sheet, const QString& country, const QString& page, const QString& background,
+                      const platform::RecordingCanvas& drawn) {
+        if (drawn.OpsOf(platform::CanvasOp::Text).empty()) return {};
+        const QString picture = pictureOf(background);
+        const QString file = picture.isEmpty() ? QString() : layoutFileOf(picture, country);
+        QStringList problems;
+        if (qEnvironmentVariableIsSet("TORVANEL_LAYOUT_DUMP"))
+            for (const platform::CanvasOp& op : drawn.OpsOf(platform::CanvasOp::Text)) {
+                const QRectF b = layout_check::Ink_Box(op, drawn);
+                std::printf("DUMP %s %s | %s | %.1f %.1f %.1f %.1f | %.1f %.1f %g\n", qPrintable(page),
+                            qPrintable(country), qPrintable(op.text), b.left(), b.top(), b.right(), b.bottom(), op.x1,
+                            op.y1, op.font.size);
+            }
+        if (!picture.isEmpty() && file.isEmpty())
+            problems << page + " " + country + ": no layout draws the background \"" + picture + "\"";
+        const layout_check::Background bg = replaced && replaced->name == picture
+                                                ? layout_check::Background_Of(*replaced, country)
+                                                : layout_check::Background_Of(file, country);
+        problems << layout_check::Problems({page, country, &bg, &drawn, sheet.allowances});
+        return problems;
+    }
+
+    QStringList screenProblems(const Sheet& sheet, const QString& country, qint64 member, const QString& label) {
+        layout_check::Font_Canvas pages[3];
+        Sheet_Targets.picMemberResult = &pages[0];
+        Sheet_Targets.picMemberResultSecond = &pages[1];
+        Sheet_Targets.picMemberResultThird = &pages[2];
+        const Result_Dispatch dispatch = Result_Page_Dispatch(sheet.model, country, false, false);
+        for (int i = 0; i < dispatch.count; ++i) {
+            platform::Recordset rs = measures(member);
+            dispatch.entries[i].run(static_cast<int32_t>(member), rs, 0);
+        }
+        const Result_Hidden_Tabs hidden = Result_Hidden_Tabs_For(sheet.model, country, false);
+        const Result_Later_Backgrounds later = Result_Later_Backgrounds_For(sheet.model, country);
+        QStringList problems =
+            check(sheet, country, label + " page 1 screen", Result_Page1_Setup_For(sheet.model, country).background,
+                  pages[0]);
+        if (!hidden.second) problems << check(sheet, country, label + " page 2 screen", later.second, pages[1]);
+        if (!hidden.third) problems << check(sheet, country, label + " page 3 screen", later.third, pages[2]);
+        Sheet_Targets = Sheet_Target_Set{};
+        return problems;
+    }
+
+    QStringList paperProblems(const Sheet& sheet, const QString& country, qint64 member, const QString& label) {
+        QStringList problems;
+        struct Printed {
+            Sheet_Entry entry;
+            Result_Background_Choice choice;
+            const char* page;
+        };
+        std::vector<Printed> printed{
+            {Result_Print_Page1_Entry(sheet.model, country, false, false, false), {}, "page 1"}};
+        for (const Result_Print_Further_Page& p : Result_Print_Further_Pages(sheet.model, country, false)) {
+            if (!p.plain) continue;
+            Result_Background_Choice c;
+            c.second = p.option == Result_Print_Option::Second;
+            c.third = p.option == Result_Print_Option::Third;
+            printed.push_back({p.entry, c, c.third ? "page 3" : "page 2"});
+        }
+        for (const Printed& p : printed) {
+            if (!p.entry.run) continue;
+            layout_check::Font_Canvas paper(300);
+            Sheet_Targets.Printer = &paper;
+            platform::Recordset rs = measures(member);
+            p.entry.run(static_cast<int32_t>(member), rs, -1);
+            problems << check(sheet, country, label + " " + p.page + " paper",
+                              Result_Print_Background_Name(sheet.model, country, p.choice), paper);
+            Sheet_Targets.Printer = nullptr;
+        }
+        return problems;
+    }
+
+    int members = 0;
+    const picgen::Picture_Layout* replaced = nullptr;  // drawn in place of the shipped layout of its name
+};
+
+// The sheets checked, each with the countries its tables distinguish and the
+// overlaps it makes on purpose.
+// The BMI unit's raised "2" sits against "(kg/m" on every sheet.
+const Allowance kSquared{"2", Allowance::Texts, "\\(kg/m"};
+
+const Sheet kSheets[] = {
+    {"DELKAR DORE II",
+     {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"},
+     {kSquared,
+      // Where the sheet's own places leave too little room whatever the background:
+      // the last label of the fat scales reaches the unit "(%)", a weight of 100 kg
+      // or more reaches its range, and the protein range touches the ECW word.
+      {" 150", Allowance::Texts, "\\(%\\)"},
+      {"1\\d\\d\\.\\d", Allowance::Texts, "\\[.*\\]"},
+      {"\\[.*\\]", Allowance::Texts, "/\\w+\\.?"},
+      // In the Chinese font, which stands lower and taller than the Western one, a
+      // segment's mass touches its share of the standard, and a predicted visceral
+      // fat area the scale label under it.
+      {"\\d+\\.\\d\\d", Allowance::Texts, "\\d+%"},
+      {" \\d+(\\.\\d)?", Allowance::Texts, " \\d+"}}},
+    {"EZA 461", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {kSquared}},
+    {"EZA 868", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {kSquared}},
+    {"TRELLIMAR 527", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {kSquared}},
+};
+
+}  // namespace
+
+TEST_F(SheetLayout, EveryPageFitsItsBackground) {
+    for (const Sheet& sheet : kSheets)
+        for (const char* country : sheet.countries) {
+            SCOPED_TRACE(std::string(sheet.model) + " " + country);
+            const QStringList problems = problemsOf(sheet, country);
+            EXPECT_TRUE(problems.isEmpty()) << problems.size() << " problems:\n"
+                                            << problems.join("\n").toStdString();
+        }
+}
+
+TEST_F(SheetLayout, ALineMovedOneMillimetreUnderTheValuesIsFound) {
+    // The row lines of the DELKAR DORE II body composition run in the gaps
+    // between one row's values and the next row's words; a millimetre either way
+    // puts them through the texts of some country.
+    for (const double shift : {-1.0, 1.0}) {
+        SCOPED_TRACE(shift);
+        picgen::Picture_Layout layout;
+        QString error;
+        ASSERT_TRUE(picgen::Read_Layout(layout_check::Layout_Folder() + "dk2_main.layout", "ENGLISH", layout, error));
+        bool moved = false;
+        for (picgen::Layout_Step& step : layout.steps)
+            if (step.kind == picgen::Layout_Step::HLines && step.numbers.size() > 2 &&
+                std::abs(step.numbers[2] - 67.95) < 0.01) {
+                for (size_t i = 2; i < step.numbers.size(); ++i) step.numbers[i] += shift;
+                moved = true;
+            }
+        ASSERT_TRUE(moved);
+        replaced = &layout;
+        QStringList problems;
+        for (const char* country : {"ENGLISH", "GERMAN"}) problems << problemsOf(kSheets[0], country);
+        replaced = nullptr;
+        EXPECT_FALSE(problems.filter(QRegularExpression("crosses the line \\(5\\.0, (6[6-9]|7[6-9]|8[6-9])")).isEmpty())
+            << problems.join("\n").toStdString();
+    }
+}
