@@ -3,16 +3,22 @@
 // extreme and a nearly empty measurement, and no text may leave the page, cross
 // a line or frame edge of the background, or overlap a caption or another text
 // (layout_check.h). A family adds its pages as one line of the table.
+#include "comment_sources.h"
 #include "layout_check.h"
 #include "sheet_fixture.h"
 
+#include "database/database_files.h"
 #include "database/settings.h"
 #include "foundation/measure_records.h"
+#include "platform/dao.h"
+#include "sheets/engine/comment_db.h"
 #include "sheets/engine/result_page_tables.h"
 #include "sheets/engine/result_real_print.h"
 #include "sheets/engine/sheet_state.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QFileInfo>
 
@@ -96,11 +102,35 @@ struct Sheet {
 
 class SheetLayout : public SheetFixture {
 protected:
+    void TearDown() override {
+        while (dbPyranoComment.IsOpen()) Pyrano_Comment_DataBase_Close();
+        SheetFixture::TearDown();
+    }
+
+    // The comment database of the country's edition, as the build makes it from
+    // the shipped comment tables, open for the sheets.
+    void openComments(const QString& country) {
+        while (dbPyranoComment.IsOpen()) Pyrano_Comment_DataBase_Close();
+        static QTemporaryDir made;
+        const QString file = made.filePath(country + ".mdb");
+        QString error;
+        if (!QFile::exists(file))
+            ASSERT_TRUE(commentdb::Build_Comment_Database(QStringLiteral(TORVANEL_SOURCE_DATA_DIR "/../tools/commentdb/comments"),
+                                                          commentdb::Language_Of_Country(country), file,
+                                                          Database_Password(), error))
+                << error.toStdString();
+        QFile::remove(Pyrano_Comment_DataBase_Path());
+        ASSERT_TRUE(QFile::copy(file, Pyrano_Comment_DataBase_Path()));
+        Pyrano_Comment_DataBase_Open();
+        ASSERT_TRUE(dbPyranoComment.IsOpen());
+    }
+
     // Draws every page of the model in the country on screen and on plain
     // paper for the three measurements, and checks each against its background.
     QStringList problemsOf(const Sheet& sheet, const QString& country) {
         strSelectMachine = sheet.model;
         strMultiCountry = country;
+        openComments(country);
         addLogo();
         QStringList problems;
         const std::pair<const char*, std::map<QString, QVariant>> rows[] = {
