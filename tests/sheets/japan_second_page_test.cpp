@@ -342,7 +342,7 @@ TEST_F(JapanSecondPage, PrintsBothPagesIntoAPdfFile) {
         return true;
     };
     // Page 2 over its shipped background; page 1 over a plain frame standing in for its own.
-    ASSERT_TRUE(QFile::copy(TORVANEL_BUILD_DATAFILE "/DELKAR SECOND.SVG", Install_Folder("IMAGE") + "DELKAR SECOND.SVG"));
+    ASSERT_TRUE(sheet_rows::shipPicture("DELKAR SECOND.SVG"));
     {
         QFile main(Install_Folder("IMAGE") + "DELKAR MAIN.SVG");
         ASSERT_TRUE(main.open(QIODevice::WriteOnly));

@@ -172,10 +172,15 @@ Background Background_Of(const QString& layoutFile, const QString& country) {
 QStringList Problems(const Page& page) {
     QStringList problems;
     const QString where = page.name + " " + page.country + ": ";
-    std::vector<Drawn> drawn;
-    for (const platform::CanvasOp& op : page.drawn->Ops())
+    std::vector<Drawn> drawn, pictures;
+    const double mmX = 210.0 / page.drawn->DeviceWidth(), mmY = 297.0 / page.drawn->DeviceHeight();
+    for (const platform::CanvasOp& op : page.drawn->Ops()) {
         if (op.kind == platform::CanvasOp::Text && !op.text.trimmed().isEmpty())
             drawn.push_back({op.text, Ink_Box(op, *page.drawn)});
+        if (op.kind == platform::CanvasOp::Image)
+            pictures.push_back({op.text, QRectF(op.device.left() * mmX, op.device.top() * mmY,
+                                                op.device.width() * mmX, op.device.height() * mmY)});
+    }
 
     // The background itself: its captions clear of its lines and of each other.
     if (page.background) {
@@ -207,6 +212,9 @@ QStringList Problems(const Page& page) {
                 if (overlap(c.box, d.box) && !allowed(page, d.text, Allowance::Captions, c.text))
                     problems << what + " overlaps the caption \"" + c.text + "\" at " + place(c.box);
         }
+        for (const Drawn& p : pictures)
+            if (overlap(p.box, d.box) && !allowed(page, d.text, Allowance::Pictures, p.text))
+                problems << what + " is covered by the picture \"" + p.text + "\" at " + place(p.box);
         for (size_t j = i + 1; j < drawn.size(); ++j) {
             const Drawn& e = drawn[j];
             if (e.text == d.text && std::abs(e.box.left() - d.box.left()) < 0.01 &&

@@ -3,7 +3,7 @@
 // that measures its texts with the real fonts is compared with the geometry of
 // its background (the picture generator's layout: its lines, frames and
 // captions). A text that leaves the page, crosses a line or a frame edge of the
-// background, or overlaps a caption or another text is a problem, named with the
+// background, or overlaps a caption, another text or a picture the page draws is a problem, named with the
 // page, the country, the text, its place and what it hits. Overlaps a sheet
 // makes on purpose (a mark in a cell, a sign over a caption) are allowed by name.
 #include "picture_layout.h"
@@ -59,10 +59,10 @@ QString Layout_Folder();
 // An overlap a page makes on purpose: a drawn text (whole match of `text`)
 // may touch what `what` allows.
 struct Allowance {
-    enum What { Lines = 1, Captions = 2, Texts = 4, Anything = 7 };
+    enum What { Lines = 1, Captions = 2, Texts = 4, Pictures = 8, Anything = 15 };
     QString text;   // regular expression of the drawn text
     int what = Anything;
-    QString other;  // regular expression of the caption or text it may touch ("" any)
+    QString other;  // regular expression of the caption, text or picture it may touch ("" any)
 };
 
 struct Page {

@@ -44,8 +44,23 @@ bool near(QRgb a, QRgb b, int tolerance) {
 }  // namespace
 
 TEST(Pictures, TheBuildShipsEveryPictureWithItsPrintBackgrounds) {
-    const char* names[] = {"DELKAR II MAIN", "DELKAR II MAN MAIN", "DELKAR II WOMAN MAIN", "DELKAR II SECOND",
-                           "DELKAR II THIRD", "DELKAR SECOND", "LIFECORDER"};
+    // The pages every edition has, and those of the editions whose sheets name them.
+    const QString edition = QStringLiteral(TORVANEL_EDITION_COUNTRY);
+    std::vector<const char*> names{"DELKAR II MAIN", "DELKAR II THIRD", "LIFECORDER"};
+    const struct {
+        const char* name;
+        QStringList editions;
+    } editionPictures[] = {{"DELKAR II MAN MAIN", {"KOREA"}},
+                           {"DELKAR II WOMAN MAIN", {"KOREA"}},
+                           {"DELKAR II SECOND", {"KOREA"}},
+                           {"DELKAR SECOND", {"KOREA", "JAPAN"}}};
+    for (const auto& p : editionPictures) {
+        if (p.editions.contains(edition))
+            names.push_back(p.name);
+        else
+            EXPECT_FALSE(QFile::exists(kShipped + p.name + ".JPG")) << p.name << " in the " << edition.toStdString()
+                                                                      << " edition";
+    }
     for (const char* name : names) {
         SCOPED_TRACE(name);
         const QImage screen(kShipped + name + ".JPG");

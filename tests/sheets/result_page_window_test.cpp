@@ -47,7 +47,7 @@ protected:
         tfCurrentIsKgLb = false;
         // The shipped files, as start-up copies them.
         for (const char* name : {"DELKAR II MAIN.JPG", "DELKAR II MAN MAIN.JPG", "DELKAR II THIRD.JPG", "LIFECORDER.JPG"})
-            ASSERT_TRUE(QFile::copy(QString(TORVANEL_BUILD_DATAFILE "/") + name, Install_Folder("IMAGE") + name));
+            ASSERT_TRUE(sheet_rows::shipPicture(name)) << name;
         ASSERT_TRUE(QFile::copy(TORVANEL_BUILD_DATAFILE "/PyranoComment.mdb", Install_Folder("DATABASE") + "PyranoComment.mdb"));
         load();
         member = sheet_rows::addMember("000123");

@@ -79,7 +79,7 @@ protected:
 
     // A shipped background, as start-up copies it.
     static void ship(const QString& name) {
-        ASSERT_TRUE(QFile::copy(QString(TORVANEL_BUILD_DATAFILE "/") + name, Install_Folder("IMAGE") + name)) << name.toStdString();
+        ASSERT_TRUE(sheet_rows::shipPicture(name)) << name.toStdString();
     }
 
     // The jobs as the printer saw them: the entries that drew, the backgrounds

@@ -1,14 +1,20 @@
 #include "sheet_fixture.h"
 
+#include "picture_layout.h"
+
 #include "database/database_files.h"
 #include "database/measure_queries.h"
 #include "database/settings.h"
 #include "foundation/folders.h"
+#include "foundation/language_ini.h"
 #include "foundation/locale.h"
 #include "foundation/measure_records.h"
 #include "interface/interface_state.h"
 #include "sheets/engine/sheet_state.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QStringList>
 
@@ -77,6 +83,29 @@ void sheet_rows::addImage(const QString& name) {
     QImage image(40, 20, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
     ASSERT_TRUE(image.save(Install_Folder("IMAGE") + name, name.endsWith(".BMP") ? "BMP" : "JPG"));
+}
+
+bool sheet_rows::shipPicture(const QString& name) {
+    const QString target = Install_Folder("IMAGE") + name;
+    if (QFile::exists(QStringLiteral(TORVANEL_BUILD_DATAFILE "/") + name))
+        return QFile::copy(QStringLiteral(TORVANEL_BUILD_DATAFILE "/") + name, target);
+    const QString layouts = QStringLiteral(TORVANEL_SOURCE_DATA_DIR "/../tools/picgen/layouts/");
+    for (const QFileInfo& f : QDir(layouts).entryInfoList({"*.layout"}, QDir::Files)) {
+        picgen::Picture_Layout layout;
+        QString error;
+        if (!picgen::Read_Layout(f.filePath(), QStringLiteral(TORVANEL_EDITION_COUNTRY), layout, error)) continue;
+        const QStringList files{picgen::Jpeg_Name(layout.name), picgen::Svg_Name(layout.name),
+                                picgen::Black_Svg_Name(layout.name)};
+        if (!files.contains(name) || layout.editions.isEmpty()) continue;
+        const QString country = layout.editions.first();
+        if (!picgen::Read_Layout(f.filePath(), country, layout, error)) return false;
+        return picgen::Write_Picture_Files(layout, Install_Folder("IMAGE"), country,
+                                           [](const QString& s, const QString& k, const QString& t) {
+                                               return GetString_ofINI(s, k, t);
+                                           },
+                                           error);
+    }
+    return false;
 }
 
 std::optional<platform::CanvasOp> SheetFixture::textAt(const platform::RecordingCanvas& canvas, const QString& text,

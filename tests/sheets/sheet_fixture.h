@@ -26,6 +26,10 @@ void addMeasure(qint64 member, const QString& id, const QString& date, const QSt
 platform::Recordset measures(qint64 member);
 // A small picture of that name in the IMAGE folder ("Torvanel Logo.BMP" is the logo).
 void addImage(const QString& name);
+// A shipped picture file ("DELKAR II MAIN.JPG", "... .SVG") in the IMAGE folder, as
+// start-up copies it; one that this build's edition does not ship is drawn from its
+// layout for an edition that does, so that every country's sheet can be tried.
+bool shipPicture(const QString& name);
 }  // namespace sheet_rows
 
 class SheetFixture : public InstallFixture {

@@ -10,7 +10,10 @@
 #include "database/database_files.h"
 #include "database/settings.h"
 #include "foundation/measure_records.h"
+#include "foundation/language_ini.h"
+#include "platform/canvas_painter.h"
 #include "platform/dao.h"
+#include "platform/raster_canvas.h"
 #include "sheets/engine/comment_db.h"
 #include "sheets/engine/result_page_tables.h"
 #include "sheets/engine/result_real_print.h"
@@ -18,6 +21,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QFileInfo>
@@ -49,7 +53,7 @@ std::map<QString, QVariant> ordinaryRow() {
         {"sys", 124}, {"dias", 82}, {"pulse", 71}, {"prp", 8804}, {"impedance", 512.3},
         {"vfa_05_year", 92.0}, {"vfa_10_year", 101.0}, {"vfa_15_year", 110.0}, {"vfa_20_year", 119.0},
         {"bmr_05_year", 1510}, {"bmr_10_year", 1488}, {"bmr_15_year", 1466}, {"bmr_20_year", 1444},
-        {"print_option_ctrl", 1}, {"mode", 1},
+        {"print_option_ctrl", 1}, {"mode", 1}, {"bujong_judge", 2},
     };
 }
 
@@ -82,7 +86,9 @@ QString layoutFileOf(const QString& picture, const QString& country) {
     for (const QFileInfo& f : QDir(layout_check::Layout_Folder()).entryInfoList({"*.layout"}, QDir::Files)) {
         picgen::Picture_Layout layout;
         QString error;
-        if (picgen::Read_Layout(f.filePath(), country, layout, error) && layout.name == picture) found = f.fileName();
+        if (picgen::Read_Layout(f.filePath(), country, layout, error) && layout.name == picture &&
+            picgen::Layout_In_Edition(layout, country))
+            found = f.fileName();
     }
     return files[key] = found;
 }
@@ -102,6 +108,13 @@ struct Sheet {
 
 class SheetLayout : public SheetFixture {
 protected:
+    // The texts the program ships, which the sheets and backgrounds print.
+    void SetUp() override {
+        SheetFixture::SetUp();
+        QFile shipped(QStringLiteral(TORVANEL_SOURCE_DATA_DIR "/Language.ini"));
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+        writeLanguageIni(shipped.readAll());
+    }
     void TearDown() override {
         while (dbPyranoComment.IsOpen()) Pyrano_Comment_DataBase_Close();
         SheetFixture::TearDown();
@@ -157,6 +170,8 @@ protected:
                             qPrintable(country), qPrintable(op.text), b.left(), b.top(), b.right(), b.bottom(), op.x1,
                             op.y1, op.font.size);
             }
+        if (const QString out = qEnvironmentVariable("TORVANEL_LAYOUT_PICTURES"); !out.isEmpty())
+            savePicture(out + "/" + QString(page).replace(' ', '_') + "_" + country + ".png", file, country, drawn);
         if (!picture.isEmpty() && file.isEmpty())
             problems << page + " " + country + ": no layout draws the background \"" + picture + "\"";
         const layout_check::Background bg = replaced && replaced->name == picture
@@ -164,6 +179,27 @@ protected:
                                                 : layout_check::Background_Of(file, country);
         problems << layout_check::Problems({page, country, &bg, &drawn, sheet.allowances});
         return problems;
+    }
+
+    // The page as it looks: the background drawn, then the recorded page replayed
+    // on it (TORVANEL_LAYOUT_PICTURES names a folder for these pictures).
+    static void savePicture(const QString& path, const QString& layoutFile, const QString& country,
+                            const platform::RecordingCanvas& drawn) {
+        platform::RasterCanvas page(drawn.DeviceWidth(), drawn.DeviceHeight(), drawn.DpiX());
+        page.SetScaleMode(platform::vbMillimeters);
+        page.SetScaleWidth(210);
+        page.SetScaleHeight(297);
+        picgen::Picture_Layout layout;
+        QString error;
+        if (!layoutFile.isEmpty() && picgen::Read_Layout(layout_check::Layout_Folder() + layoutFile, country, layout, error))
+            picgen::Draw_Layout(layout, page, country, false, [](const QString& s, const QString& k, const QString& t) {
+                return GetString_ofINI(s, k, t);
+            });
+        QImage image = page.Image();
+        QPainter painter(&image);
+        for (const platform::CanvasOp& op : drawn.Ops()) platform::Paint_Canvas_Op(painter, op);
+        painter.end();
+        image.save(path);
     }
 
     QStringList screenProblems(const Sheet& sheet, const QString& country, qint64 member, const QString& label) {
@@ -201,6 +237,9 @@ protected:
             Result_Background_Choice c;
             c.second = p.option == Result_Print_Option::Second;
             c.third = p.option == Result_Print_Option::Third;
+            // A page whose background the country's edition does not ship is not printed.
+            if (layoutFileOf(pictureOf(Result_Print_Background_Name(sheet.model, country, c)), country).isEmpty())
+                continue;
             printed.push_back({p.entry, c, c.third ? "page 3" : "page 2"});
         }
         for (const Printed& p : printed) {
@@ -225,6 +264,9 @@ protected:
 // The BMI unit's raised "2" sits against "(kg/m" on every sheet.
 const Allowance kSquared{"2", Allowance::Texts, "\\(kg/m"};
 
+// The edema mark is a picture taller than its dot, which stands under its class word.
+const Allowance kEdemaMark{"Normal|Mild|Edema", Allowance::Pictures, "imgBodyTypeMarkNUVAAndNUVEK"};
+
 const Sheet kSheets[] = {
     {"DELKAR DORE II",
      {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"},
@@ -241,8 +283,8 @@ const Sheet kSheets[] = {
       {"\\d+\\.\\d\\d", Allowance::Texts, "\\d+%"},
       {" \\d+(\\.\\d)?", Allowance::Texts, " \\d+"}}},
     {"EZA 461", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {kSquared}},
-    {"EZA 868", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {kSquared}},
-    {"TRELLIMAR 527", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {kSquared}},
+    {"EZA 868", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {kSquared, kEdemaMark}},
+    {"TRELLIMAR 527", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {kSquared, kEdemaMark}},
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <cstdio>
@@ -55,12 +56,20 @@ int main(int argc, char** argv) {
     }
     // The pictures are independent of each other: drawn side by side.
     std::vector<std::future<QString>> drawing;
-    for (const picgen::Picture_Layout& layout : layouts)
+    for (const picgen::Picture_Layout& layout : layouts) {
+        if (!picgen::Layout_In_Edition(layout, country)) {
+            // Not this edition's: no file of an earlier edition's build stays behind.
+            for (const QString& f : {picgen::Jpeg_Name(layout.name), picgen::Svg_Name(layout.name),
+                                     picgen::Black_Svg_Name(layout.name)})
+                QFile::remove(QDir(out).filePath(f));
+            continue;
+        }
         drawing.push_back(std::async(std::launch::async, [&, layout] {
             QString error;
             picgen::Write_Picture_Files(layout, out, country, caption, error);
             return error;
         }));
+    }
     // The food-menu pictures of the guidance page, for plain and pre-printed paper.
     for (int band = picgen::kFoodMenuFirstBand; band <= picgen::kFoodMenuLastBand; band += picgen::kFoodMenuBandStep)
         drawing.push_back(std::async(std::launch::async, [&, band] {

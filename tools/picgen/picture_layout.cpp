@@ -156,6 +156,10 @@ struct Reader {
             } else if (w[0] == "picture") {
                 if (w.size() != 2) return fail(where, "picture wants a name");
                 layout.name = w[1];
+            } else if (w[0] == "editions") {
+                if (w.size() < 2) return fail(where, "editions wants a country");
+                layout.editions = w.mid(1);
+                for (QString& c : layout.editions) c.replace('_', ' ');
             } else if (w[0] == "include") {
                 if (w.size() != 2) return fail(where, "include wants a file");
                 if (!file(QFileInfo(path).dir().filePath(w[1]))) return false;
@@ -285,6 +289,10 @@ void Draw_Layout(const Picture_Layout& layout, platform::Canvas& c, const QStrin
         case Layout_Step::Circle: c.Circle(n[0], n[1], n[2]); break;
         }
     }
+}
+
+bool Layout_In_Edition(const Picture_Layout& layout, const QString& country) {
+    return layout.editions.isEmpty() || layout.editions.contains(country);
 }
 
 QString Jpeg_Name(const QString& name) { return name + ".JPG"; }

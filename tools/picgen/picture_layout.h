@@ -9,6 +9,8 @@
 // page, "#" starts a remark:
 //
 //   picture "DELKAR II MAIN"        the base name of the files made
+//   editions KOREA JAPAN            the picture is made only for editions of these
+//                                     countries (default: every edition)
 //   include dk2_page1.inc           the directives of another file of the folder
 //   if country KOREA JAPAN          the lines up to "else" or "end" hold in these
 //   else / end                        countries of the edition
@@ -51,8 +53,12 @@ struct Layout_Step {
 
 struct Picture_Layout {
     QString name;  // base file name, e.g. "DELKAR II MAIN"
+    QStringList editions;  // the edition countries that ship it; empty: every edition
     std::vector<Layout_Step> steps;
 };
+
+// Whether an edition of that country ships the picture.
+bool Layout_In_Edition(const Picture_Layout& layout, const QString& country);
 
 // Reads a layout for the edition's country (which picks the "if country" lines).
 // False with `error` ("file:line: ...") when it cannot be read.
