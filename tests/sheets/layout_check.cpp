@@ -172,7 +172,7 @@ Background Background_Of(const QString& layoutFile, const QString& country) {
 QStringList Problems(const Page& page) {
     QStringList problems;
     const QString where = page.name + " " + page.country + ": ";
-    std::vector<Drawn> drawn, pictures;
+    std::vector<Drawn> drawn, pictures, boxes;
     const double mmX = 210.0 / page.drawn->DeviceWidth(), mmY = 297.0 / page.drawn->DeviceHeight();
     for (const platform::CanvasOp& op : page.drawn->Ops()) {
         if (op.kind == platform::CanvasOp::Text && !op.text.trimmed().isEmpty())
@@ -180,7 +180,19 @@ QStringList Problems(const Page& page) {
         if (op.kind == platform::CanvasOp::Image)
             pictures.push_back({op.text, QRectF(op.device.left() * mmX, op.device.top() * mmY,
                                                 op.device.width() * mmX, op.device.height() * mmY)});
+        if (op.kind == platform::CanvasOp::FilledBox)
+            boxes.push_back({QString(), QRectF(op.device.left() * mmX, op.device.top() * mmY,
+                                               op.device.width() * mmX, op.device.height() * mmY)});
     }
+    // Bars and boxes the page paints over the background's captions.
+    if (page.background)
+        for (const Caption& c : page.background->captions)
+            for (const Drawn& b : boxes)
+                if (overlap(b.box, c.box) && !allowed(page, c.text, Allowance::Boxes, "")) {
+                    problems << where + "background caption \"" + c.text + "\" at " + place(c.box) +
+                                    " is painted over by a box at " + place(b.box);
+                    break;
+                }
 
     // The background itself: its captions clear of its lines and of each other.
     if (page.background) {

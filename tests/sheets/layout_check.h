@@ -6,6 +6,8 @@
 // background, or overlaps a caption, another text or a picture the page draws is a problem, named with the
 // page, the country, the text, its place and what it hits. Overlaps a sheet
 // makes on purpose (a mark in a cell, a sign over a caption) are allowed by name.
+// A bar or box the page paints over a caption of the background is a problem too
+// (for a caption, `text` of its allowance names the caption).
 #include "picture_layout.h"
 
 #include "platform/recording_canvas.h"
@@ -59,7 +61,7 @@ QString Layout_Folder();
 // An overlap a page makes on purpose: a drawn text (whole match of `text`)
 // may touch what `what` allows.
 struct Allowance {
-    enum What { Lines = 1, Captions = 2, Texts = 4, Pictures = 8, Anything = 15 };
+    enum What { Lines = 1, Captions = 2, Texts = 4, Pictures = 8, Boxes = 16, Anything = 31 };
     QString text;   // regular expression of the drawn text
     int what = Anything;
     QString other;  // regular expression of the caption, text or picture it may touch ("" any)

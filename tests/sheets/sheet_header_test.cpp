@@ -194,9 +194,10 @@ TEST_F(SheetHeader, ExportRunPaintsTheExportPicturesWhateverThePage) {
 TEST_F(SheetHeader, BlackAndWhitePaperPrintsTheOneBitLogo) {
     tfResultPrintColor = false;
     addLogo();
-    // Only the colour logo: nothing in the logo place.
+    // Only the colour logo: the colour logo, not an empty logo place.
     ModResultPrintDK2Real::REAL_Picture_Print_Logo(logoPath(), false, false, false);
-    EXPECT_TRUE(printer.OpsOf(CanvasOp::Image).empty());
+    EXPECT_EQ(paintedOn(printer).file, "Torvanel Logo.BMP");
+    clearAll();
     sheet_rows::addImage("Logo.BMP");
     ModResultPrintDK2Real::REAL_Picture_Print_Logo(logoPath(), false, false, false);
     EXPECT_EQ(paintedOn(printer).file, "Logo.BMP");

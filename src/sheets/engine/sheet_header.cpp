@@ -314,7 +314,10 @@ namespace ModResultPrintDK2Real {
 
 void REAL_Picture_Print_Logo(const QString& strLogoPath, bool tfSecondPage, bool tfLifeCorderPage, bool tfThirdPage) {
     kit::SectionRun run("REAL_Picture_Print_Logo", &Sheet_Printer());
-    const QString path = tfResultPrintColor ? strLogoPath : Install_Folder("IMAGE") + "Logo.BMP";
+    // Black-and-white paper takes the one-bit logo; without one, the colour logo
+    // rather than an empty logo place.
+    QString path = tfResultPrintColor ? strLogoPath : Install_Folder("IMAGE") + "Logo.BMP";
+    if (!tfResultPrintColor && !File_Exist_Check(path)) path = strLogoPath;
     if (!File_Exist_Check(path)) return;
     const Logo_Page page = pageOf(tfSecondPage, tfLifeCorderPage, tfThirdPage);
     run.step([&] { paintLogo(Sheet_Printer(), loadLogo(path, holderOf(page)), logoPlace(page, true)); });
