@@ -324,3 +324,18 @@ TEST_F(SheetLayout, ALineMovedOneMillimetreUnderTheValuesIsFound) {
             << problems.join("\n").toStdString();
     }
 }
+
+TEST_F(SheetLayout, TheShippedTextsNameTheGender) {
+    // The EZA member header takes its gender words from the shipped Language.ini;
+    // without them it printed the sex code.
+    strSelectMachine = "EZA 461";
+    strMultiCountry = "ENGLISH";
+    openComments("ENGLISH");
+    const qint64 member = addMember("G1", "0");
+    addMeasure(member, "G1", "2024-05-06", "10:11:12", sparseRow());
+    layout_check::Font_Canvas page;
+    Sheet_Targets.picMemberResult = &page;
+    platform::Recordset rs = measures(member);
+    Result_Page_Dispatch("EZA 461", "ENGLISH", false, false).entries[0].run(static_cast<int32_t>(member), rs, 0);
+    EXPECT_NE(page.FindText("Female"), nullptr) << page.Dump().toStdString();
+}
