@@ -250,6 +250,10 @@ QChar Interface_Member_File_Separator() {
 float Interface_Member_Height_Minimum() { return Find_Model_Range(kHeightMinimum, upperModel())->minimum; }
 
 Member_File_Check Interface_Member_Text_Check(const QString& text, Member_File_Layout layout, bool import) {
+    return Interface_Member_Fields_Check(text.split(Interface_Member_File_Separator()), layout, import);
+}
+
+Member_File_Check Interface_Member_Fields_Check(QStringList fields, Member_File_Layout layout, bool import) {
     const char* const name = layout == Member_File_Layout::Standard ? "Interface_DataFile_Read"
                                                                     : "Interface_DataFile_Read_OBRU";
     Fill_LogSave("FUNCTIOM", name, 4);
@@ -259,7 +263,6 @@ Member_File_Check Interface_Member_Text_Check(const QString& text, Member_File_L
     out.member.pname = QString();
     out.member.sungbyul = QString();
     out.member.calory = QString();
-    QStringList fields = text.split(Interface_Member_File_Separator());
     out.fieldCount = static_cast<int>(fields.size());
     if (fields.size() < 5) {
         out.kill = !import && layout == Member_File_Layout::Standard && fields.size() == 1 &&
