@@ -299,18 +299,39 @@ QString Interface_File_Stamp(const QTime& time) {
            QString::number(time.msec());
 }
 
+namespace {
+
+// The longest file name the file systems take, in bytes.
+constexpr qsizetype kNameBytes = 255;
+
+// `stem` + `tail` within kNameBytes: the stem loses whole characters from its
+// end (the stamp at its start stays), the tail (number and extension) is kept.
+QString fittedName(QString stem, const QString& tail) {
+    while (!stem.isEmpty() && QFile::encodeName(stem + tail).size() > kNameBytes) {
+        stem.chop(1);
+        if (!stem.isEmpty() && stem.back().isHighSurrogate()) stem.chop(1);
+    }
+    return stem + tail;
+}
+
+}  // namespace
+
 QString Interface_Dated_Target(bool error, const QString& stamp, const QString& name, const QDate& today) {
     const QString folder = Install_Folder(error ? "INTERFACE/INTERFACE ERROR" : "INTERFACE/INTERFACE BACKUP") +
                            today.toString("yyyyMMdd") + "/";
     if (!QFileInfo(folder).isDir() && QDir().mkpath(folder))
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QString base = stamp + Interface_Safe_File_Name(name);
-    QString target = folder + base;
     const QFileInfo info(base);
+    // An extension longer than any real one is kept as part of the stem.
+    const QString suffix = info.suffix();
+    const bool keepSuffix = !suffix.isEmpty() && QFile::encodeName(suffix).size() <= 16;
+    const QString stem = keepSuffix ? base.left(base.size() - suffix.size() - 1) : base;
+    const QString extension = keepSuffix ? "." + suffix : QString();
+    QString target = folder + fittedName(stem, extension);
     // Stamps without leading zeros can repeat (12:3:45.6 and 1:23:45.6).
     for (int n = 1; QFileInfo::exists(target); ++n)
-        target = folder + info.completeBaseName() + "_" + QString::number(n) +
-                 (info.suffix().isEmpty() ? QString() : "." + info.suffix());
+        target = folder + fittedName(stem, "_" + QString::number(n) + extension);
     return target;
 }
 
