@@ -33,10 +33,13 @@ bool Write_Xlsx(const QString& path, const Workbook_Parts& parts) {
     zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (!z) return false;
     for (const auto& [name, bytes] : parts) {
-        // libzip reads the buffer at zip_close; it keeps its own copy.
-        void* copy = malloc(static_cast<size_t>(std::max<qsizetype>(bytes.size(), 1)));
-        memcpy(copy, bytes.constData(), static_cast<size_t>(bytes.size()));
-        zip_source_t* source = zip_source_buffer(z, copy, static_cast<zip_uint64_t>(bytes.size()), 1);
+        // libzip reads the buffer at zip_close and frees its copy then.
+        void* copy = nullptr;
+        if (!bytes.isEmpty()) {
+            copy = malloc(static_cast<size_t>(bytes.size()));
+            memcpy(copy, bytes.constData(), static_cast<size_t>(bytes.size()));
+        }
+        zip_source_t* source = zip_source_buffer(z, copy, static_cast<zip_uint64_t>(bytes.size()), copy ? 1 : 0);
         if (!source || zip_file_add(z, name.toUtf8().constData(), source, ZIP_FL_OVERWRITE) < 0) {
             if (source) zip_source_free(source);
             zip_discard(z);
