@@ -8,6 +8,7 @@
 #include "platform/flexgrid.h"
 #include "platform/msgbox.h"
 
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <xlsxwriter.h>
@@ -167,7 +168,9 @@ int16_t clsExcelFileSave::writeTextRecord(uint16_t opcode, const QString& text) 
 int16_t clsExcelFileSave::CreateFile(const QString& FileName) {
     Fill_LogSave("FUNCTIOM", "CreateFile", 4);
     if (m_open) CloseFile();
-    if (FileName.isEmpty()) return kErrFileAccess;
+    // A file that cannot be made fails here, as before anything is written.
+    const QFileInfo folder(QFileInfo(FileName).absolutePath());
+    if (FileName.isEmpty() || !folder.isDir() || !folder.isWritable()) return kErrFileAccess;
     // The records are kept until CloseFile writes the whole file over any old one.
     m_path = FileName;
     m_bytes.clear();
