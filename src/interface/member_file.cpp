@@ -99,12 +99,13 @@ QString upperModel() { return strSelectMachine.trimmed().toUpper(); }
 bool lettersInIDModel() { return Is_One_Of(upperModel(), {"EZA 461", "EZA 868", "BREV 240", "TRELLIMAR 527"}); }
 
 // A number in the regional format: with tfDecimalComma a "," is the decimal sign.
+// "nan" and "inf" read as numbers but are none.
 bool readNumber(const QString& text, double& value) {
     QString t = text;
     if (tfDecimalComma) t.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     value = t.toDouble(&ok);
-    return ok;
+    return ok && std::isfinite(value);
 }
 
 QString idZeros() { return QString(std::max(intUsedIDNumberLength, 0), QLatin1Char('0')); }
