@@ -341,8 +341,9 @@ bool readXlsx(const QString& path, std::vector<QStringList>& cells, QString& err
         }
         QString text;
         if (type == "s") {
-            const int index = value.toInt();
-            text = index >= 0 && index < strings.size() ? strings[index] : QString();
+            bool ok = false;
+            const int index = value.toInt(&ok);
+            text = ok && index >= 0 && index < strings.size() ? strings[index] : QString();
         } else if (type == "inlineStr") {
             text = inlineText;
         } else if (type == "str" || type == "e") {

@@ -225,6 +225,22 @@ TEST_F(MemberImport, XlsxReferencesOutsideTheSheetRefuseTheFile) {
     EXPECT_EQ(memberCount(), 0);
 }
 
+TEST_F(MemberImport, XlsxSharedTextIndexOutsideTheListIsNoText) {
+    load();
+    const QString path = root + "shared.xlsx";
+    for (const char* index : {"4294967296", "-1", "2", "x"}) {
+        SCOPED_TRACE(index);
+        const QByteArray row = "<row r=\"1\"><c r=\"A1\"><v>5871</v></c><c r=\"B1\" t=\"s\"><v>" + QByteArray(index) +
+                               "</v></c><c r=\"C1\"><v>1</v></c><c r=\"D1\" s=\"1\"><v>29371</v></c>"
+                               "<c r=\"E1\"><v>172.5</v></c></row>";
+        ASSERT_TRUE(Write_Xlsx(path, Xlsx_Parts(row + memberRow(2, "5872", "LEE", "0", kBirthdaySerial, "160"),
+                                                {"KIM", "PARK"})));
+        const Import_Result result = importAnswering(path);
+        EXPECT_EQ(result.registered, 0);  // row 1 has no name, so the sheet has one column
+    }
+    EXPECT_EQ(memberCount(), 0);
+}
+
 TEST_F(MemberImport, ABarInACellStaysInItsField) {
     load();
     const QString path = root + "bar.xlsx";
