@@ -22,8 +22,18 @@ QString systemError(const char* step, int number) {
     return QString::fromLatin1(step) + ": " + QString::fromLocal8Bit(std::strerror(number));
 }
 
+// The process umask, read without setting it: other threads may create files meanwhile.
 mode_t currentUmask() {
-    const mode_t mask = ::umask(0);
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (!line.startsWith("Umask:")) continue;
+            bool ok = false;
+            const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+            if (ok) return static_cast<mode_t>(mask & 0777);
+        }
+    }
+    const mode_t mask = ::umask(022);
     ::umask(mask);
     return mask;
 }
