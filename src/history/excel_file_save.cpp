@@ -3,10 +3,12 @@
 #include "database/settings.h"
 #include "foundation/logs.h"
 #include "foundation/model_lists.h"
+#include "platform/checked_file.h"
 #include "platform/codepage.h"
 #include "platform/flexgrid.h"
 #include "platform/msgbox.h"
 
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <xlsxwriter.h>
@@ -83,13 +85,21 @@ bool Grid_Has_Data(platform::FlexGrid* grid) {
     return !(grid->Rows() == 2 && grid->TextMatrix(1, 0).trimmed().isEmpty());
 }
 
-// A workbook that is closed (and so written) when it goes out of scope, unless taken over.
+struct Xlsx_Error {
+    int number;
+    QString description;
+};
+
+// A workbook written into a private temporary file and, on close, written whole
+// and checked under its name; one left open is closed (and dropped) when it goes
+// out of scope.
 struct Workbook {
+    platform::Staged_File stage{QStringLiteral("book.xlsx")};
     lxw_workbook* book = nullptr;
-    explicit Workbook(const QString& path) {
+    explicit Workbook() {
         lxw_workbook_options options{};
         options.constant_memory = LXW_TRUE;  // rows go to the file as they are written
-        book = workbook_new_opt(QFile::encodeName(path).constData(), &options);
+        if (!stage.Path().isEmpty()) book = workbook_new_opt(QFile::encodeName(stage.Path()).constData(), &options);
     }
     ~Workbook() {
         if (book) workbook_close(book);
@@ -99,11 +109,10 @@ struct Workbook {
         book = nullptr;
         return e;
     }
-};
-
-struct Xlsx_Error {
-    int number;
-    QString description;
+    void commit(const QString& path) {
+        QString error;
+        if (!stage.Commit(path, &error)) throw Xlsx_Error{kErrFileAccess, "Path/File access error: " + error};
+    }
 };
 
 void check(lxw_error e) {
@@ -143,7 +152,8 @@ int16_t clsExcelFileSave::writeRecord(uint16_t opcode, const QByteArray& body) {
     putU16(record, opcode);
     putU16(record, static_cast<uint16_t>(body.size()));
     record.append(body);
-    return m_file.write(record) == record.size() ? 0 : kErrFileAccess;
+    m_bytes += record;
+    return 0;
 }
 
 int16_t clsExcelFileSave::writeTextRecord(uint16_t opcode, const QString& text) {
@@ -158,9 +168,12 @@ int16_t clsExcelFileSave::writeTextRecord(uint16_t opcode, const QString& text) 
 int16_t clsExcelFileSave::CreateFile(const QString& FileName) {
     Fill_LogSave("FUNCTIOM", "CreateFile", 4);
     if (m_open) CloseFile();
-    m_file.setFileName(FileName);
-    // Truncating replaces an existing file.
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return kErrFileAccess;
+    // A file that cannot be made fails here, as before anything is written.
+    const QFileInfo folder(QFileInfo(FileName).absolutePath());
+    if (FileName.isEmpty() || !folder.isDir() || !folder.isWritable()) return kErrFileAccess;
+    // The records are kept until CloseFile writes the whole file over any old one.
+    m_path = FileName;
+    m_bytes.clear();
     m_open = true;
     QByteArray body;
     putU16(body, kBiffVersion);
@@ -172,9 +185,13 @@ int16_t clsExcelFileSave::CloseFile() {
     Fill_LogSave("FUNCTIOM", "CloseFile", 4);
     if (!m_open) return kErrBadFile;
     const int16_t result = writeRecord(kEOF, {});
-    m_file.close();
     m_open = false;
-    return result != 0 ? result : (m_file.error() == QFileDevice::NoError ? 0 : kErrFileAccess);
+    QString error;
+    const bool written = result == 0 && platform::Write_File_Checked(m_path, m_bytes, &error);
+    m_bytes.clear();
+    if (result != 0) return result;
+    if (!written) RunTimeErr_LogSave("CloseFile", Error_Text(kErrFileAccess, m_path + ": " + error));
+    return written ? 0 : kErrFileAccess;
 }
 
 int16_t clsExcelFileSave::WriteValue(int32_t ValueType, int32_t CellFontUsed, int32_t Alignment, int32_t HiddenLocked,
@@ -283,7 +300,7 @@ void clsExcelFileSave::Save_File_Excel_ADO(platform::FlexGrid* ctrlGridControl, 
     }
     try {
         const Visible_Table t = Visible_Columns(grid);
-        Workbook book(path);
+        Workbook book;
         if (!book.book) throw Xlsx_Error{LXW_ERROR_CREATING_XLSX_FILE, lxw_strerror(LXW_ERROR_CREATING_XLSX_FILE)};
         lxw_worksheet* sheet = workbook_add_worksheet(book.book, "Sheet1");
         // The table's columns, named by the titles of grid row 0.
@@ -300,6 +317,7 @@ void clsExcelFileSave::Save_File_Excel_ADO(platform::FlexGrid* ctrlGridControl, 
             Fill_LogSave("QUERY_BASIC", insert, 1);
         }
         check(book.close());
+        book.commit(path);
         Show_Created_Message(path);
     } catch (const Xlsx_Error& e) {
         platform::MsgBox("Error Code : " + QString::number(e.number) + "\r\n" + "Error Description : " + e.description);
@@ -315,7 +333,7 @@ void clsExcelFileSave::Save_File_Excel_Object(platform::FlexGrid* ctrlGridContro
     try {
         const Visible_Table t = Visible_Columns(grid);
         const QByteArray fontName = strMultiCountry == "ENGLISH" ? "Calibri" : "Arial";
-        Workbook book(path);
+        Workbook book;
         if (!book.book) throw Xlsx_Error{LXW_ERROR_CREATING_XLSX_FILE, lxw_strerror(LXW_ERROR_CREATING_XLSX_FILE)};
         lxw_worksheet* sheet = workbook_add_worksheet(book.book, nullptr);
         // Every cell: text, the country's font, centred vertically.
@@ -353,6 +371,7 @@ void clsExcelFileSave::Save_File_Excel_Object(platform::FlexGrid* ctrlGridContro
             for (int k = 0; k < columns; ++k)
                 writeCell(sheet, r + 2, k, grid->TextMatrix(r, t.columns[static_cast<size_t>(k)]), cells);
         check(book.close());
+        book.commit(path);
         Show_Created_Message(path);
     } catch (const Xlsx_Error& e) {
         platform::MsgBox("Save_File_Excel_Temp Error : " + QString::number(e.number) + "   " + e.description);

@@ -13,7 +13,8 @@
 //
 // A record member returns 0 on success, else the number of the failure, and
 // shows nothing: 52 without an open file, 6 for a value that does not fit its
-// field, 75 when the file cannot be written.
+// field, 75 when the file cannot be written. The records are kept in memory and
+// CloseFile writes the whole file, checked on the disk, over any old one.
 #include <QFile>
 #include <QString>
 #include <QVariant>
@@ -68,7 +69,8 @@ private:
     int16_t writeRecord(uint16_t opcode, const QByteArray& body);
     int16_t writeTextRecord(uint16_t opcode, const QString& text);
 
-    QFile m_file;
+    QString m_path;
+    QByteArray m_bytes;  // the records written so far
     bool m_open = false;
 };
 

@@ -4,6 +4,7 @@
 #include "foundation/logs.h"
 #include "foundation/model_lists.h"
 #include "history/print_surface.h"
+#include "platform/checked_file.h"
 #include "platform/codepage.h"
 #include "platform/flexgrid.h"
 #include "platform/msgbox.h"
@@ -75,9 +76,6 @@ QByteArray Centred(const QByteArray& line, int total) {
     return (padding < 1 ? QByteArray() : Spaces(static_cast<qsizetype>(padding))) + line + "\r\n";
 }
 
-void Write_Bytes(QFile& file, const QByteArray& bytes) {
-    if (file.write(bytes) != bytes.size()) throw Report_Error{75, file.errorString()};
-}
 
 // ---------------------------------------------------------------------------
 // Printout helpers (twips on the surface's millimetres).
@@ -157,7 +155,6 @@ bool Write_From_MSFlexGrid_To_File(platform::FlexGrid* grid, const QString& path
     const char* const name = "Write_From_MSFlexGrid_To_File";
     Fill_LogSave("FUNCTIOM", name, 4);
     const Wait_Cursor wait;
-    QFile file(path);
     try {
         if (!grid) throw Report_Error{91, "Object variable not set"};
         bool ok = true, testOk = true;
@@ -194,13 +191,14 @@ bool Write_From_MSFlexGrid_To_File(platform::FlexGrid* grid, const QString& path
         }
         const QByteArray fullRule = " " + QByteArray(total, '-');
 
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) throw Report_Error{75, file.errorString()};
-        if (!title.trimmed().isEmpty()) Write_Bytes(file, Centred(platform::encodeCodePage(title, codePage), total));
+        // The report is appended as a whole: the file is written anew and checked on the disk.
+        QByteArray report;
+        if (!title.trimmed().isEmpty()) report.append(Centred(platform::encodeCodePage(title, codePage), total));
         QString dateLine = Text_For_Country(kDateLabel) +
                            platform::vbFormatDateTime(Grid_Report_Now(), strDateFormat + " " + strTimeFormat) + " #";
         if (strDateFormat.contains('/')) dateLine.replace('-', '/');
-        Write_Bytes(file, Centred(platform::encodeCodePage(dateLine, codePage), total));
-        Write_Bytes(file, fullRule + "\r\n");
+        report.append(Centred(platform::encodeCodePage(dateLine, codePage), total));
+        report.append(fullRule + "\r\n");
 
         for (int r = 0; r < rows; ++r) {
             bool written = false;
@@ -211,17 +209,17 @@ bool Write_From_MSFlexGrid_To_File(platform::FlexGrid* grid, const QString& path
                 const std::vector<QByteArray>& row = cells[static_cast<size_t>(r)];
                 for (size_t k = 0; k < columns.size(); ++k)
                     if (widths[k] > 0) line += row[k] + Spaces(widths[k] - row[k].size());
-                Write_Bytes(file, line + "\r\n");
+                report.append(line + "\r\n");
             }
-            if (r + 1 == grid->FixedRows()) Write_Bytes(file, columnRule + "\r\n");
+            if (r + 1 == grid->FixedRows()) report.append(columnRule + "\r\n");
             QCoreApplication::processEvents();
         }
-        Write_Bytes(file, fullRule + "\r\n");
-        file.close();
+        report.append(fullRule + "\r\n");
+        QString error;
+        if (!platform::Append_File_Checked(path, report, &error)) throw Report_Error{75, error};
         return true;
     } catch (const Report_Error& e) {
         RunTimeErr_LogSave(name, QString::number(e.number) + "   " + e.description);
-        if (file.isOpen()) file.close();
         return false;
     }
 }

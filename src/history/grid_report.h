@@ -26,8 +26,8 @@ class Print_Surface;
 
 // The report of the grid: title line (when the title is not blank), date line,
 // rules, the rows whose test columns hold a visible non-blank text. Appended to
-// `path` (made when missing). False after a failure (recorded), with what was
-// written before it kept.
+// `path` (made when missing) as a whole: the file is written anew and checked on
+// the disk. False after a failure (recorded), with the file as it was before.
 bool Write_From_MSFlexGrid_To_File(platform::FlexGrid* grid, const QString& path, const QString& columnList,
                                    const QString& testColumnList, const QString& title);
 

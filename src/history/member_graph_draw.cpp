@@ -7,11 +7,13 @@
 #include "foundation/locale.h"
 #include "foundation/logs.h"
 #include "foundation/units.h"
+#include "platform/checked_file.h"
 #include "platform/picture.h"
 #include "platform/printer_canvas.h"
 #include "platform/raster_canvas.h"
 #include "platform/vbformat.h"
 
+#include <QBuffer>
 #include <QDate>
 #include <QDir>
 
@@ -335,10 +337,15 @@ QStringList Real_SaveImage_Measure_Data_Graph(const Graph_Sheet& sheet, const QS
     const QString base = folder.endsWith('/') || folder.isEmpty() ? folder : folder + "/";
     Lay_Out_Pages(page, sheet, true, between, progress, blank, [&](int number) {
         const QString path = base + kPageNames[std::min(number, 2)] + "_" + fileName;
-        if (page.Image().save(path, "BMP"))
+        // Encoded in memory, then written whole and checked on the disk.
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QString error = QStringLiteral("cannot encode the picture");
+        if (page.Image().save(&buffer, "BMP") && platform::Write_File_Checked(path, bytes, &error))
             written << path;
         else
-            RunTimeErr_LogSave_To_File(name + " : ", Error_Text(75, "Path/File access error: " + path));
+            RunTimeErr_LogSave_To_File(name + " : ", Error_Text(75, "Path/File access error: " + path + ": " + error));
     });
     return written;
 }

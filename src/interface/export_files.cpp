@@ -5,6 +5,7 @@
 #include "foundation/export_records.h"
 #include "foundation/logs.h"
 #include "foundation/measure_records.h"
+#include "platform/checked_file.h"
 #include "platform/codepage.h"
 #include "platform/raster_canvas.h"
 #include "sheets/engine/jpeg_save.h"
@@ -12,7 +13,6 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QSaveFile>
 
 QStringList Interface_Export_Failures;
 QDateTime Interface_Name_Clock;
@@ -39,23 +39,9 @@ void failed(const QString& procedure, const QString& path, const QString& reason
 }
 
 // The whole file under a temporary name in its folder, renamed over `path`
-// when complete.
+// when complete and checked on the disk; owner-only like the rest of the install.
 bool writeWhole(const QString& path, const QByteArray& bytes, QString* error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    return platform::Write_File_Checked(path, bytes, error, platform::kOwnerOnlyFile);
 }
 
 // The file's content (empty when it does not exist); false when it exists and cannot be read.
@@ -71,10 +57,8 @@ bool readExisting(const QString& path, QByteArray* bytes, QString* error) {
 }
 
 void append(const QString& procedure, const QString& path, const QByteArray& bytes) {
-    QByteArray content;
     QString error;
-    if (!readExisting(path, &content, &error) || !writeWhole(path, content + bytes, &error))
-        failed(procedure, path, error);
+    if (!platform::Append_File_Checked(path, bytes, &error, platform::kOwnerOnlyFile)) failed(procedure, path, error);
 }
 
 // The asked name, cleaned of its CR LF pairs and trimmed, and stored back.
@@ -207,6 +191,7 @@ void Save_Measure_Result_JPG_For_Interface(const QString& strMemberID, const QDa
     // The sheets' JPEG writer: written beside the file and renamed over it when complete.
     clsJPGLibrary jpg;
     QString error = QStringLiteral("no memory for the picture");
-    if (!jpg.CreateFromPicture(raster->Image()) || !SaveJPG(jpg, path, kInterfaceJpegQuality, &error))
+    if (!jpg.CreateFromPicture(raster->Image()) ||
+        !SaveJPG(jpg, path, kInterfaceJpegQuality, &error, platform::kOwnerOnlyFile))
         failed("Save_Measure_Result_JPG_For_Interface", path, error);
 }

@@ -6,9 +6,10 @@
 // period mark ("_14" or "_30").
 //
 // Lines go out in the country's code page (a character it lacks becomes "?").
-// Every file is written under a temporary name in the write folder and renamed
-// over its name when complete, so the outside program never reads half a file;
-// a file that cannot be written keeps its earlier content. A failure is logged
+// Every file is written under a temporary name in the write folder, checked on
+// the disk and renamed over its name when complete, owner-only, so the outside
+// program never reads half a file (a full disk included); a file that cannot be
+// written keeps its earlier content. A failure is logged
 // under the writer's name and kept in Interface_Export_Failures for the run to
 // report.
 #include <QDate>

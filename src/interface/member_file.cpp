@@ -99,12 +99,13 @@ QString upperModel() { return strSelectMachine.trimmed().toUpper(); }
 bool lettersInIDModel() { return Is_One_Of(upperModel(), {"EZA 461", "EZA 868", "BREV 240", "TRELLIMAR 527"}); }
 
 // A number in the regional format: with tfDecimalComma a "," is the decimal sign.
+// "nan" and "inf" read as numbers but are none.
 bool readNumber(const QString& text, double& value) {
     QString t = text;
     if (tfDecimalComma) t.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     value = t.toDouble(&ok);
-    return ok;
+    return ok && std::isfinite(value);
 }
 
 QString idZeros() { return QString(std::max(intUsedIDNumberLength, 0), QLatin1Char('0')); }
@@ -250,6 +251,10 @@ QChar Interface_Member_File_Separator() {
 float Interface_Member_Height_Minimum() { return Find_Model_Range(kHeightMinimum, upperModel())->minimum; }
 
 Member_File_Check Interface_Member_Text_Check(const QString& text, Member_File_Layout layout, bool import) {
+    return Interface_Member_Fields_Check(text.split(Interface_Member_File_Separator()), layout, import);
+}
+
+Member_File_Check Interface_Member_Fields_Check(QStringList fields, Member_File_Layout layout, bool import) {
     const char* const name = layout == Member_File_Layout::Standard ? "Interface_DataFile_Read"
                                                                     : "Interface_DataFile_Read_OBRU";
     Fill_LogSave("FUNCTIOM", name, 4);
@@ -259,7 +264,6 @@ Member_File_Check Interface_Member_Text_Check(const QString& text, Member_File_L
     out.member.pname = QString();
     out.member.sungbyul = QString();
     out.member.calory = QString();
-    QStringList fields = text.split(Interface_Member_File_Separator());
     out.fieldCount = static_cast<int>(fields.size());
     if (fields.size() < 5) {
         out.kill = !import && layout == Member_File_Layout::Standard && fields.size() == 1 &&
@@ -296,18 +300,39 @@ QString Interface_File_Stamp(const QTime& time) {
            QString::number(time.msec());
 }
 
+namespace {
+
+// The longest file name the file systems take, in bytes.
+constexpr qsizetype kNameBytes = 255;
+
+// `stem` + `tail` within kNameBytes: the stem loses whole characters from its
+// end (the stamp at its start stays), the tail (number and extension) is kept.
+QString fittedName(QString stem, const QString& tail) {
+    while (!stem.isEmpty() && QFile::encodeName(stem + tail).size() > kNameBytes) {
+        stem.chop(1);
+        if (!stem.isEmpty() && stem.back().isHighSurrogate()) stem.chop(1);
+    }
+    return stem + tail;
+}
+
+}  // namespace
+
 QString Interface_Dated_Target(bool error, const QString& stamp, const QString& name, const QDate& today) {
     const QString folder = Install_Folder(error ? "INTERFACE/INTERFACE ERROR" : "INTERFACE/INTERFACE BACKUP") +
                            today.toString("yyyyMMdd") + "/";
     if (!QFileInfo(folder).isDir() && QDir().mkpath(folder))
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QString base = stamp + Interface_Safe_File_Name(name);
-    QString target = folder + base;
     const QFileInfo info(base);
+    // An extension longer than any real one is kept as part of the stem.
+    const QString suffix = info.suffix();
+    const bool keepSuffix = !suffix.isEmpty() && QFile::encodeName(suffix).size() <= 16;
+    const QString stem = keepSuffix ? base.left(base.size() - suffix.size() - 1) : base;
+    const QString extension = keepSuffix ? "." + suffix : QString();
+    QString target = folder + fittedName(stem, extension);
     // Stamps without leading zeros can repeat (12:3:45.6 and 1:23:45.6).
     for (int n = 1; QFileInfo::exists(target); ++n)
-        target = folder + info.completeBaseName() + "_" + QString::number(n) +
-                 (info.suffix().isEmpty() ? QString() : "." + info.suffix());
+        target = folder + fittedName(stem, "_" + QString::number(n) + extension);
     return target;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 // The standard layout ("|", "," in JAPAN) or, in JAPAN with the models that
 // send it, the JAPAN model layout (",": ID, sex, YYYYMMDD, tenths of cm, name).
@@ -28,6 +29,9 @@ struct Member_File_Check {
 // a numeric ID (letters allowed for EZA 461, EZA 868, BREV 240, TRELLIMAR 527)
 // and no end request. Every check runs, so the messages list every fault.
 Member_File_Check Interface_Member_Text_Check(const QString& text, Member_File_Layout layout, bool import);
+// The same for a member whose fields are given one by one (the cells of a
+// worksheet row): a separator inside a field stays part of that field.
+Member_File_Check Interface_Member_Fields_Check(QStringList fields, Member_File_Layout layout, bool import);
 
 // A file name that comes from outside reduced to one name component: the last
 // part after "/" or "\", control characters removed, trimmed; "" for ".", ".."

@@ -17,6 +17,7 @@
 #include "pedometer/frm_select_lifecorder_member.h"
 #include "pedometer/frm_used_member_lifecorder_cpuno.h"
 #include "pedometer/frm_vuvi_data.h"
+#include "platform/checked_file.h"
 #include "platform/codepage.h"
 #include "platform/msgbox.h"
 #include "platform/vbformat.h"
@@ -39,6 +40,8 @@
 #include <QLabel>
 #include <QStatusBar>
 
+int64_t lngInterfaceFailedFileRetryMs = 60 * 1000;
+
 namespace {
 
 // Size and time of change of each file at the poll before.
@@ -50,6 +53,18 @@ struct File_Signature {
 QHash<QString, File_Signature>& seenFiles() {
     static QHash<QString, File_Signature> seen;
     return seen;
+}
+
+// Files whose handling failed (they are still in the read folder): when they may
+// be tried again. A retry that fails again writes no second error entry.
+QHash<QString, qint64>& failedFiles() {
+    static QHash<QString, qint64> failed;
+    return failed;
+}
+bool retryingQuietly = false;
+
+void logFailure(const QString& text) {
+    if (!retryingQuietly) RunTimeErr_LogSave("Interface_DataFile_Conversion", text);
 }
 
 // A window the poll must not disturb is open.
@@ -88,13 +103,15 @@ void blinkBloodIndicator() {
     f.lblBloodDataDisplayComment->setStyleSheet(second ? "color: yellow" : "color: white");
 }
 
+// The copy is owner-only, as the rest of the install.
 bool Move_Member_File(const QString& path, const QString& target) {
-    if (!QFile::copy(path, target)) {
-        RunTimeErr_LogSave("Interface_DataFile_Conversion", "Cannot copy " + path + " to " + target);
+    QString error;
+    if (!platform::Copy_File_Checked(path, target, &error, platform::kOwnerOnlyFile)) {
+        logFailure("Cannot copy " + path + " to " + target + ": " + error);
         return false;
     }
     if (!QFile::remove(path)) {
-        RunTimeErr_LogSave("Interface_DataFile_Conversion", "Cannot delete " + path);
+        logFailure("Cannot delete " + path);
         return false;
     }
     return true;
@@ -139,7 +156,7 @@ void Interface_DataFile_Conversion(const QString& strFilePath, const QString& st
             check = Interface_Member_Text_Check(text, Interface_Member_File_Layout(), false);
         }
     }
-    if (!readable) RunTimeErr_LogSave(name, "Cannot read " + strFilePath + " (unreadable or too large)");
+    if (!readable) logFailure("Cannot read " + strFilePath + " (unreadable or too large)");
 
     const QDate today = QDate::currentDate();
     if (!check.valid && !check.kill) {
@@ -177,15 +194,33 @@ void Checked_Interface_File_Exist_State() {
         if (info.isSymLink() || !info.isFile()) continue;
         const File_Signature signature{info.size(), info.lastModified()};
         if (seen.value(fileName) == signature) {
+            const qint64 clock = QDateTime::currentMSecsSinceEpoch();
+            const auto failed = failedFiles().constFind(fileName);
+            const bool retry = failed != failedFiles().cend();
+            if (retry && clock < failed.value()) {
+                now.insert(fileName, signature);
+                continue;
+            }
+            retryingQuietly = retry;
             Interface_DataFile_Conversion(info.filePath(), fileName, signature.size);
+            retryingQuietly = false;
             if (tfInterfaceKillState) return;
             QCoreApplication::processEvents();
-            if (QFileInfo::exists(info.filePath())) now.insert(fileName, signature);
+            if (QFileInfo::exists(info.filePath())) {
+                // Still there: its handling failed; it is tried again after a while.
+                now.insert(fileName, signature);
+                failedFiles().insert(fileName, clock + lngInterfaceFailedFileRetryMs);
+            } else {
+                failedFiles().remove(fileName);
+            }
         } else {
             now.insert(fileName, signature);
         }
     }
     seen = now;
+    // A failed file that is gone is forgotten.
+    for (auto it = failedFiles().begin(); it != failedFiles().end();)
+        it = now.contains(it.key()) ? std::next(it) : failedFiles().erase(it);
 }
 
 void trmCurrencyTime_Timer() {

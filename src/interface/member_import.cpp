@@ -8,6 +8,7 @@
 #include "interface/interface_state.h"
 #include "interface/member_file.h"
 #include "interface/spreadsheet_read.h"
+#include "platform/checked_file.h"
 #include "platform/codepage.h"
 #include "platform/dao.h"
 #include "platform/msgbox.h"
@@ -66,11 +67,13 @@ struct Import_Batch {
     ~Import_Batch() { end(); }
 };
 
-// Checks and registers each line; rejected lines with at least two fields are noted.
-void importLines(const QStringList& lines, Member_File_Layout layout, Import_Result& result) {
-    Import_Progress progress(static_cast<int>(lines.size()));
+// Checks and registers each member (its fields); rejected ones with at least two
+// fields are noted, their fields joined by the separator.
+void importRows(const std::vector<QStringList>& rows, Member_File_Layout layout, Import_Result& result) {
+    const int lines = static_cast<int>(rows.size());
+    Import_Progress progress(lines);
     Import_Batch batch;
-    for (int i = 0; i < lines.size(); ++i) {
+    for (int i = 0; i < lines; ++i) {
         if (i % kLinesPerBatch == 0) {
             batch.end();
             if (!progress.step(i)) {
@@ -79,7 +82,8 @@ void importLines(const QStringList& lines, Member_File_Layout layout, Import_Res
             }
             batch.begin();
         }
-        const Member_File_Check check = Interface_Member_Text_Check(lines[i], layout, true);
+        const QStringList& fields = rows[static_cast<size_t>(i)];
+        const Member_File_Check check = Interface_Member_Fields_Check(fields, layout, true);
         if (check.readError) result.failed = true;
         const bool registered = check.valid && !check.member.id_num.trimmed().isEmpty() &&
                                 Insert_And_Update_Interface_Member_Info(check.member, true);
@@ -87,11 +91,12 @@ void importLines(const QStringList& lines, Member_File_Layout layout, Import_Res
             ++result.registered;
         } else if (check.fieldCount >= 2) {
             ++result.rejected;
-            strImportErrorText += QString::number(i + 1) + " line -> " + lines[i] + "\r\n";
+            strImportErrorText +=
+                QString::number(i + 1) + " line -> " + fields.join(Interface_Member_File_Separator()) + "\r\n";
         }
     }
     batch.end();
-    progress.step(static_cast<int>(lines.size()));
+    progress.step(lines);
     if (result.registered > 0 && frmTorvanel.form) {
         Search_Option_Data_AddItem_To_ListBox_for_Member(byteSearchMemberOption, frmTorvanel.lstSearchContent);
         Current_Member_Name_Gender_Machine_Display_SQL(1, frmTorvanel.GridMemberInfo);
@@ -104,10 +109,12 @@ void copyChosenFile(const QString& path, const QString& stamp, Import_Result& re
     const QString target = Interface_Dated_Target(result.failed, stamp,
                                                   result.failed ? QString(".dat") : QFileInfo(path).fileName(),
                                                   QDate::currentDate());
-    if (QFile::copy(path, target))
+    QString error;
+    // The copy is owner-only, as the rest of the install.
+    if (platform::Copy_File_Checked(path, target, &error, platform::kOwnerOnlyFile))
         result.copiedTo = target;
     else
-        RunTimeErr_LogSave("Interface_DataFile_Conversion", "Cannot copy " + path + " to " + target);
+        RunTimeErr_LogSave("Interface_DataFile_Conversion", "Cannot copy " + path + " to " + target + ": " + error);
     if (!result.failed) return;
     strImportErrorText = path + "\r\n\r\n" + strImportErrorText;
     if (QDialog* warning = Load_frmWarningMessage(strImportErrorText, frmTorvanel.form)) warning->exec();
@@ -131,7 +138,10 @@ Import_Result Interface_DataFile_Conversion(const QString& path) {
     bool readable = false;
     const QStringList lines = textLines(path, readable);
     if (readable) {
-        importLines(lines, Interface_Member_File_Layout(), result);
+        std::vector<QStringList> rows;
+        rows.reserve(static_cast<size_t>(lines.size()));
+        for (const QString& line : lines) rows.push_back(line.split(Interface_Member_File_Separator()));
+        importRows(rows, Interface_Member_File_Layout(), result);
     } else {
         RunTimeErr_LogSave("Interface_DataFile_Conversion", "Cannot read " + path);
         result.failed = true;
@@ -148,8 +158,7 @@ Import_Result Interface_Excel_DataFile_Conversion(const QString& path) {
     std::vector<QStringList> cells;
     QString error;
     if (Read_First_Worksheet(path, kMaxRows, kMaxColumns, cells, error)) {
-        importLines(Worksheet_Rows_As_Lines(cells, Interface_Member_File_Separator()), Member_File_Layout::Standard,
-                    result);
+        importRows(Worksheet_Rows_As_Fields(cells), Member_File_Layout::Standard, result);
     } else {
         platform::MsgBox("fuReadExcelData : " + error + "   0", platform::vbOKOnly);
         result.failed = true;
@@ -160,8 +169,8 @@ Import_Result Interface_Excel_DataFile_Conversion(const QString& path) {
 
 }  // namespace
 
-QStringList Worksheet_Rows_As_Lines(const std::vector<QStringList>& cells, QChar separator) {
-    QStringList lines;
+std::vector<QStringList> Worksheet_Rows_As_Fields(const std::vector<QStringList>& cells) {
+    std::vector<QStringList> lines;
     if (cells.empty()) return lines;
     int columns = 0;
     while (columns < std::min<int>(kMaxColumns, cells[0].size()) && !cells[0][columns].isEmpty()) ++columns;
@@ -174,7 +183,7 @@ QStringList Worksheet_Rows_As_Lines(const std::vector<QStringList>& cells, QChar
             ended = ended || c >= row.size() || row[c].isEmpty();
             fields << (ended ? QString() : row[c]);
         }
-        lines << fields.join(separator);
+        lines.push_back(fields);
     }
     return lines;
 }

@@ -23,9 +23,10 @@ struct Import_Result {
 // (also ".xlsx") as a workbook; any other name is ignored.
 Import_Result Checked_Member_Information_File_Exist_State(const QString& strPath);
 
-// The rows of a worksheet (cell texts) as lines of the standard layout: rows
-// while column A is not blank, at most 501; each row as many cells as row 1 had
-// before its first empty cell, a row's cells from its own first empty cell on empty.
-QStringList Worksheet_Rows_As_Lines(const std::vector<QStringList>& cells, QChar separator);
+// The rows of a worksheet (cell texts) as the fields of members in the standard
+// layout, each cell one field: rows while column A is not blank, at most 501;
+// each row as many cells as row 1 had before its first empty cell, a row's
+// cells from its own first empty cell on empty.
+std::vector<QStringList> Worksheet_Rows_As_Fields(const std::vector<QStringList>& cells);
 
 }  // namespace modImportMemberInformation

@@ -1,17 +1,27 @@
 #include "interface/spreadsheet_read.h"
 
+#include <QCoreApplication>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QHash>
 #include <QXmlStreamReader>
 
-#include <freexl.h>
 #include <zip.h>
 
+#include <cmath>
 #include <memory>
 
+QString Xls_Reader_Program;
+int intXlsReadTimeLimitMs = 10000;
+
 namespace {
+
+// What the .xls reader may write at most (the cells of 501 rows of 21 columns).
+constexpr qsizetype kReaderOutputLimit = 64 * 1024 * 1024;
 
 // No part of a member workbook comes near this; a larger one is refused.
 constexpr zip_uint64_t kPartLimit = 64u * 1024u * 1024u;
@@ -23,42 +33,132 @@ void putCell(std::vector<QStringList>& cells, int row, int col, const QString& t
     cells[row][col] = text;
 }
 
+QString readerProgram() {
+    if (!Xls_Reader_Program.isEmpty()) return Xls_Reader_Program;
+    const QString name = QStringLiteral("torvanel-xls-read");
+    if (QCoreApplication::instance()) {
+        const QString beside = QCoreApplication::applicationDirPath() + "/" + name;
+        if (QFileInfo(beside).isExecutable()) return beside;
+    }
+    return QStringLiteral(TORVANEL_BUILD_BIN_DIR) + "/" + name;
+}
+
+// The reader's escaped text back; false on an escape it does not write.
+bool unescaped(QByteArrayView text, QByteArray& out) {
+    out.clear();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\') {
+            out += text[i];
+            continue;
+        }
+        if (++i == text.size()) return false;
+        switch (text[i]) {
+        case '\\': out += '\\'; break;
+        case 'n': out += '\n'; break;
+        case 'r': out += '\r'; break;
+        case 't': out += '\t'; break;
+        default: return false;
+        }
+    }
+    return true;
+}
+
+// One cell line of the reader: "<row> <column> <kind> <value>".
+bool readerCell(const QByteArray& line, std::vector<QStringList>& cells) {
+    const qsizetype a = line.indexOf(' ');
+    const qsizetype b = a < 0 ? -1 : line.indexOf(' ', a + 1);
+    if (b < 0 || b + 2 >= line.size() || line[b + 2] != ' ') return false;
+    bool rowOk = false, colOk = false;
+    const uint row = line.left(a).toUInt(&rowOk);
+    const uint col = line.mid(a + 1, b - a - 1).toUInt(&colOk);
+    if (!rowOk || !colOk || row >= cells.size() || col >= static_cast<uint>(cells[row].size())) return false;
+    const char kind = line[b + 1];
+    const QByteArrayView value = QByteArrayView(line).sliced(b + 3);
+    QString text;
+    bool ok = true;
+    switch (kind) {
+    case 'I': text = QString::number(value.toLongLong(&ok)); break;
+    case 'D': {
+        const double number = value.toDouble(&ok);
+        text = numberText(number);
+        break;
+    }
+    case 'T':
+    case 'A': {
+        QByteArray bytes;
+        ok = unescaped(value, bytes);
+        text = QString::fromUtf8(bytes);
+        if (kind == 'A') text = text.left(10);
+        break;
+    }
+    default: return false;
+    }
+    if (!ok) return false;
+    cells[row][static_cast<qsizetype>(col)] = text;
+    return true;
+}
+
+// The .xls is read by the project's own small reader in a process of its own:
+// the reading library is not safe with every damaged file, and a crash, a hang
+// or nonsense there is only a refused file here.
 bool readXls(const QString& path, std::vector<QStringList>& cells, QString& error) {
-    const void* handle = nullptr;
-    if (freexl_open(path.toLocal8Bit().constData(), &handle) != FREEXL_OK) {
-        if (handle) freexl_close(handle);
+    QProcess reader;
+    reader.setProcessChannelMode(QProcess::SeparateChannels);
+    reader.setStandardInputFile(QProcess::nullDevice());
+    reader.start(readerProgram(),
+                 {path, QString::number(cells.size()), QString::number(cells.empty() ? 1 : cells[0].size())});
+    if (!reader.waitForStarted(intXlsReadTimeLimitMs)) {
+        error = "The workbook reader cannot be started";
+        return false;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray output;
+    bool tooLong = false, tooLarge = false;
+    while (reader.state() != QProcess::NotRunning) {
+        const qint64 left = intXlsReadTimeLimitMs - clock.elapsed();
+        if (left <= 0) {
+            tooLong = true;
+            break;
+        }
+        reader.waitForReadyRead(static_cast<int>(std::min<qint64>(left, 100)));
+        output += reader.readAllStandardOutput();
+        reader.readAllStandardError();  // not kept
+        if (output.size() > kReaderOutputLimit) {
+            tooLarge = true;
+            break;
+        }
+    }
+    if (tooLong || tooLarge) {
+        reader.kill();
+        reader.waitForFinished(-1);
+        error = tooLong ? "The workbook took too long to read" : "The workbook reader gave too much";
+        return false;
+    }
+    output += reader.readAllStandardOutput();
+    if (reader.exitStatus() != QProcess::NormalExit) {
+        error = "The workbook reader stopped on the workbook";
+        return false;
+    }
+    if (reader.exitCode() == 3) {
         error = "The workbook cannot be read";
         return false;
     }
-    unsigned int rows = 0;
-    unsigned short columns = 0;
-    if (freexl_select_active_worksheet(handle, 0) != FREEXL_OK ||
-        freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK) {
-        freexl_close(handle);
+    if (reader.exitCode() == 4) {
         error = "The first worksheet cannot be read";
         return false;
     }
-    const unsigned int lastRow = std::min<unsigned int>(rows, static_cast<unsigned int>(cells.size()));
-    const unsigned short lastCol = std::min<unsigned short>(columns, static_cast<unsigned short>(cells[0].size()));
-    for (unsigned int r = 0; r < lastRow; ++r) {
-        for (unsigned short c = 0; c < lastCol; ++c) {
-            FreeXL_CellValue v;
-            if (freexl_get_cell_value(handle, r, c, &v) != FREEXL_OK) continue;
-            QString text;
-            switch (v.type) {
-            case FREEXL_CELL_INT: text = QString::number(v.value.int_value); break;
-            case FREEXL_CELL_DOUBLE: text = numberText(v.value.double_value); break;
-            case FREEXL_CELL_TEXT:
-            case FREEXL_CELL_SST_TEXT:
-            case FREEXL_CELL_TIME: text = QString::fromUtf8(v.value.text_value); break;
-            case FREEXL_CELL_DATE:
-            case FREEXL_CELL_DATETIME: text = QString::fromUtf8(v.value.text_value).left(10); break;
-            default: break;
-            }
-            putCell(cells, static_cast<int>(r), c, text);
-        }
+    QList<QByteArray> lines = output.split('\n');
+    // A complete answer: the first line, the cells, "END" and the final line break.
+    const bool complete = reader.exitCode() == 0 && lines.size() >= 3 && lines.front() == "TORVANEL-XLS 1" &&
+                          lines.back().isEmpty() && lines[lines.size() - 2] == "END";
+    bool read = complete;
+    for (qsizetype i = 1; read && i + 2 < lines.size(); ++i) read = readerCell(lines[i], cells);
+    if (!read) {
+        for (QStringList& row : cells) row.fill(QString());
+        error = "The workbook reader gave no readable answer";
+        return false;
     }
-    freexl_close(handle);
     return true;
 }
 
@@ -159,18 +259,37 @@ std::vector<bool> dateStyles(Zip& zip) {
     return styles;
 }
 
-// "C12" as 0-based row 11, column 2.
+// The sheet's largest row and column numbers.
+constexpr int kSheetRows = 1048576;
+constexpr int kSheetColumns = 16384;
+
+// A row number of the sheet ("1" to "1048576") as its 0-based index.
+bool rowNumber(QStringView text, int& row) {
+    bool ok = false;
+    const qlonglong number = text.toLongLong(&ok);
+    if (!ok || number < 1 || number > kSheetRows) return false;
+    row = static_cast<int>(number - 1);
+    return true;
+}
+
+// "C12" as 0-based row 11, column 2: letters A to Z (any case), then a row number.
 bool cellAddress(QStringView ref, int& row, int& col) {
     col = 0;
     qsizetype i = 0;
-    for (; i < ref.size() && ref[i].isLetter(); ++i) {
+    for (; i < ref.size() && ref[i].toUpper() >= QLatin1Char('A') && ref[i].toUpper() <= QLatin1Char('Z'); ++i) {
         col = col * 26 + (ref[i].toUpper().unicode() - 'A' + 1);
-        if (col > 16384) return false;
+        if (col > kSheetColumns) return false;
     }
-    bool ok = false;
-    row = ref.mid(i).toInt(&ok) - 1;
     --col;
-    return ok && i > 0;
+    return i > 0 && i < ref.size() && ref[i].isDigit() && rowNumber(ref.mid(i), row);
+}
+
+// The day of a date cell's serial number (days since 1899-12-30); none for a
+// number that is no day of the years 1899 to 9999 (nan, infinities, 1e19).
+QDate serialDate(double number) {
+    constexpr double kLastDay = 2958465;  // 9999-12-31
+    if (!std::isfinite(number) || number < 0 || number >= kLastDay + 1) return {};
+    return QDate(1899, 12, 30).addDays(static_cast<qint64>(number));
 }
 
 bool readXlsx(const QString& path, std::vector<QStringList>& cells, QString& error) {
@@ -194,16 +313,24 @@ bool readXlsx(const QString& path, std::vector<QStringList>& cells, QString& err
     while (!x.atEnd()) {
         if (x.readNext() != QXmlStreamReader::StartElement) continue;
         if (x.name() == QLatin1String("row")) {
-            bool ok = false;
-            const int r = x.attributes().value("r").toInt(&ok);
-            nextRow = ok ? r - 1 : nextRow + 1;
+            const QStringView r = x.attributes().value("r");
+            if (r.isEmpty()) {
+                ++nextRow;
+            } else if (!rowNumber(r, nextRow)) {
+                error = "The worksheet is damaged: row number " + r.left(20).toString();
+                return false;
+            }
             if (nextRow >= static_cast<int>(cells.size())) break;
             continue;
         }
         if (x.name() != QLatin1String("c")) continue;
         int row = nextRow, col = 0;
         const QXmlStreamAttributes a = x.attributes();
-        if (!cellAddress(a.value("r"), row, col)) continue;
+        if (a.value("r").isEmpty()) continue;
+        if (!cellAddress(a.value("r"), row, col)) {
+            error = "The worksheet is damaged: cell reference " + a.value("r").left(20).toString();
+            return false;
+        }
         const QString type = a.value("t").toString();
         const int style = a.value("s").toInt();
         QString value, inlineText;
@@ -214,8 +341,9 @@ bool readXlsx(const QString& path, std::vector<QStringList>& cells, QString& err
         }
         QString text;
         if (type == "s") {
-            const int index = value.toInt();
-            text = index >= 0 && index < strings.size() ? strings[index] : QString();
+            bool ok = false;
+            const int index = value.toInt(&ok);
+            text = ok && index >= 0 && index < strings.size() ? strings[index] : QString();
         } else if (type == "inlineStr") {
             text = inlineText;
         } else if (type == "str" || type == "e") {
@@ -223,9 +351,16 @@ bool readXlsx(const QString& path, std::vector<QStringList>& cells, QString& err
         } else if (type == "b") {
             text = value == "1" ? "TRUE" : "FALSE";
         } else if (!value.isEmpty()) {
-            const double number = value.toDouble();
-            if (style >= 0 && style < static_cast<int>(dates.size()) && dates[style])
-                text = QDate(1899, 12, 30).addDays(static_cast<qint64>(number)).toString("yyyy-MM-dd");
+            // A value that is no number, or a date cell that is no day, stays a
+            // text that no number or date field takes.
+            bool ok = false;
+            const double number = value.toDouble(&ok);
+            const bool dated = style >= 0 && style < static_cast<int>(dates.size()) && dates[style];
+            const QDate day = ok && dated ? serialDate(number) : QDate();
+            if (!ok)
+                text = value;
+            else if (day.isValid())
+                text = day.toString("yyyy-MM-dd");
             else
                 text = numberText(number);
         }

@@ -1,11 +1,11 @@
 #include "logoeditor/logo_files.h"
 
 #include "foundation/folders.h"
+#include "platform/checked_file.h"
 
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
-#include <QSaveFile>
 
 namespace {
 
@@ -50,14 +50,9 @@ QByteArray headers(const QSize& size, int bits, int rowBytes, int offset) {
     return b;
 }
 
+// Written whole beside the file, checked on the disk, then renamed over it.
 bool writeWhole(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return platform::Write_File_Checked(path, bytes, nullptr);
 }
 
 }  // namespace

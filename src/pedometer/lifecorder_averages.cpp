@@ -13,6 +13,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 int32_t lngLifeCorderAverageCalory = 0;
@@ -37,6 +38,17 @@ QDate dateOf(const QString& text) {
 }
 
 double round2(double value) { return platform::vbRound(value, 2); }
+
+// A stored number as the 32-bit value its column holds; none for one outside
+// that range (a text or real number of the file that is no such value).
+std::optional<int32_t> longField(const platform::DbValue& value) {
+    if (value.IsNull()) return std::nullopt;
+    const double real = value.toDouble();
+    if (!std::isfinite(real) || real < INT32_MIN || real > INT32_MAX) return std::nullopt;
+    const qint64 whole = value.toLong();
+    if (whole < INT32_MIN || whole > INT32_MAX) return std::nullopt;
+    return static_cast<int32_t>(whole);
+}
 
 // One band of a graph: the value's place between its lower and upper line.
 float bandPosition(double value, double lowerValue, double divisor, double lowerLine, double upperLine) {
@@ -117,8 +129,11 @@ int32_t Get_DATA_DEE_LifeCorder_Average_Graph(const QString& strMemberID, const 
         std::vector<Candidate> days;
         qint64 sum = 0, counted = 0;
         for (platform::Recordset rs = objLifeCorderDB.OpenRecordset(sql, params); !rs.IsEOF(); rs.MoveNext()) {
-            Candidate c{rs.Fields("simple_index").toLong(), rs.Fields("lc_data_date").toDate(),
-                        !rs.Fields("lc_data_aee").IsNull(), rs.Fields("lc_data_aee").toLong()};
+            // An AEE outside the column's 32 bits counts as none, so the sum and
+            // the distances stay within their range.
+            const std::optional<int32_t> aee = longField(rs.Fields("lc_data_aee"));
+            Candidate c{rs.Fields("simple_index").toLong(), rs.Fields("lc_data_date").toDate(), aee.has_value(),
+                        aee.value_or(0)};
             if (c.hasAee) {
                 sum += c.aee;
                 ++counted;
@@ -134,7 +149,7 @@ int32_t Get_DATA_DEE_LifeCorder_Average_Graph(const QString& strMemberID, const 
         const platform::DbParams deeParams = {id, cpu, chosen};
         Fill_LogSave("QUERY_BASIC", platform::SQL_Trace_Text(deeSql, deeParams), 1);
         const platform::Recordset dee = objLifeCorderDB.OpenRecordset(deeSql, deeParams);
-        return dee.IsEOF() ? 0 : static_cast<int32_t>(dee.Fields("lc_data_dee").toLong());
+        return dee.IsEOF() ? 0 : longField(dee.Fields("lc_data_dee")).value_or(0);
     } catch (const platform::DbError& e) {
         RunTimeErr_LogSave(name, Error_Text(e.number, e.description));
         return 0;
@@ -157,11 +172,13 @@ float Get_LifeCorder_Activity_YPosition(float sngIntensity) {
 float Get_AEE_Graph_Y_Position(int32_t v, int32_t first, int32_t second, int32_t third, int32_t fourth,
                                int32_t fifth) {
     Fill_LogSave("FUNCTIOM", "Get_AEE_Graph_Y_Position", 4);
+    // The band widths in 64 bits: limits far apart do not overflow.
+    const auto width = [](int32_t upper, int32_t lower) { return static_cast<double>(int64_t{upper} - lower); };
     if (v <= fifth) return bandPosition(v, 0, fifth, 238.25, 230.25);
-    if (v <= fourth) return bandPosition(v, fifth, fourth - fifth, 230.25, 222.6);
-    if (v <= third) return bandPosition(v, fourth, third - fourth, 222.6, 214.75);
-    if (v <= second) return bandPosition(v, third, second - third, 214.75, 207);
-    if (v <= first) return bandPosition(v, second, first - second, 207, 199.3);
+    if (v <= fourth) return bandPosition(v, fifth, width(fourth, fifth), 230.25, 222.6);
+    if (v <= third) return bandPosition(v, fourth, width(third, fourth), 222.6, 214.75);
+    if (v <= second) return bandPosition(v, third, width(second, third), 214.75, 207);
+    if (v <= first) return bandPosition(v, second, width(first, second), 207, 199.3);
     return 199.3f;
 }
 

@@ -32,9 +32,12 @@ int16_t LifeCorder_Spreadsheet_Writer::CreateFile(const QString& FileName) {
     Fill_LogSave("FUNCTIOM", "CreateFile", 4);
     if (m_workbook) CloseFile();
     m_fileName = FileName.endsWith(".xls", Qt::CaseInsensitive) ? FileName + "x" : FileName;
-    QFile::remove(m_fileName);
-    m_workbook = workbook_new(QFile::encodeName(m_fileName).constData());
-    if (!m_workbook) return kFileError;
+    m_stage = std::make_unique<platform::Staged_File>(QStringLiteral("book.xlsx"));
+    if (!m_stage->Path().isEmpty()) m_workbook = workbook_new(QFile::encodeName(m_stage->Path()).constData());
+    if (!m_workbook) {
+        m_stage.reset();
+        return kFileError;
+    }
     m_sheet = workbook_add_worksheet(m_workbook, nullptr);
     m_fonts.clear();
     m_formats.clear();
@@ -47,7 +50,11 @@ int16_t LifeCorder_Spreadsheet_Writer::CloseFile() {
     const lxw_error closed = workbook_close(m_workbook);
     m_workbook = nullptr;
     m_sheet = nullptr;
-    return closed == LXW_NO_ERROR ? 0 : kFileError;
+    QString error;
+    const bool written = closed == LXW_NO_ERROR && m_stage->Commit(m_fileName, &error);
+    m_stage.reset();
+    if (!written && !error.isEmpty()) RunTimeErr_LogSave("CloseFile", Error_Text(kFileError, m_fileName + ": " + error));
+    return written ? 0 : kFileError;
 }
 
 int16_t LifeCorder_Spreadsheet_Writer::SetFont(const QString& FontName, int16_t FontHeight, int32_t FontFormat) {
@@ -170,14 +177,10 @@ bool LifeCorder_Write_Grid_Text_Report(const platform::FlexGrid* grid, const QSt
     }
     lines << fullRule;
 
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        RunTimeErr_LogSave(name, QString("%1   %2").arg(kFileError).arg(file.errorString()));
-        return false;
-    }
     const QByteArray bytes = platform::encodeCodePage(lines.join("\r\n") + "\r\n", codePage());
-    if (file.write(bytes) != bytes.size()) {
-        RunTimeErr_LogSave(name, QString("%1   %2").arg(kFileError).arg(file.errorString()));
+    QString error;
+    if (!platform::Append_File_Checked(path, bytes, &error)) {
+        RunTimeErr_LogSave(name, QString("%1   %2").arg(kFileError).arg(error));
         return false;
     }
     return true;

@@ -4,10 +4,13 @@
 // writer with the members of the shared one (cells, fonts, column widths), for
 // now writing an .xlsx workbook, and the fixed-width text report of a grid in
 // the country's code page.
+#include "platform/checked_file.h"
+
 #include <QString>
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -29,8 +32,9 @@ public:
     LifeCorder_Spreadsheet_Writer& operator=(const LifeCorder_Spreadsheet_Writer&) = delete;
     ~LifeCorder_Spreadsheet_Writer();  // closes a file still open
 
-    // Replaces the file. A name ending in ".xls" is written as the workbook
-    // beside it with "x" appended (".xlsx").
+    // Replaces the file when closed (written whole and checked on the disk). A
+    // name ending in ".xls" is written as the workbook beside it with "x"
+    // appended (".xlsx").
     int16_t CreateFile(const QString& FileName);
     int16_t CloseFile();
     // Font records 0, 1, 2 ... in the order written; format bit 0 bold, bit 1 italic.
@@ -51,6 +55,7 @@ private:
     };
     lxw_format* format(int font, int alignment);
 
+    std::unique_ptr<platform::Staged_File> m_stage;  // where the library writes until CloseFile
     lxw_workbook* m_workbook = nullptr;
     lxw_worksheet* m_sheet = nullptr;
     QString m_fileName;
@@ -63,6 +68,7 @@ private:
 // test columns hold a text, the listed visible columns each as wide as its
 // longest text + 1 (counted in bytes of the country's code page, in which the
 // file is written). Column lists are grid column numbers joined by "|". True
-// when the report was written.
+// when the report was written (the file is written anew and checked on the
+// disk; after a failure it is as it was).
 bool LifeCorder_Write_Grid_Text_Report(const platform::FlexGrid* grid, const QString& path, const QString& columnList,
                                        const QString& testColumnList, const QString& title);

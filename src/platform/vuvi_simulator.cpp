@@ -87,15 +87,34 @@ QString csvLevel(int code) {
     return "0";
 }
 
-int jsonInt(const QJsonObject& o, const char* key, int def) {
+// The ranges of the device's fields: a byte, a 16-bit word, six BCD digits.
+constexpr int kByte = 255, kWord = 65535, kSteps = 999999;
+// The info block counts the days it holds in one byte.
+constexpr int kMaxDays = kByte;
+// A block read longer than this is no use to anyone trying the program.
+constexpr int kMaxReadDelayMs = 10000;
+
+// A number of the image within [low, high] (a number outside is taken as the
+// nearer end); `def` when it is no number.
+int jsonInt(const QJsonObject& o, const char* key, int def, int low, int high) {
     const QJsonValue v = o.value(QLatin1String(key));
-    return v.isDouble() ? v.toInt() : def;
+    if (!v.isDouble() || std::isnan(v.toDouble())) return def;
+    const double d = std::clamp(v.toDouble(), static_cast<double>(low), static_cast<double>(high));
+    return static_cast<int>(d);
 }
 
-QString jsonText(const QJsonObject& o, const char* key, const QString& def) {
+// A text field of the device: printable characters only, at most `width` of them.
+QString jsonText(const QJsonObject& o, const char* key, const QString& def, int width) {
     const QJsonValue v = o.value(QLatin1String(key));
-    return v.isString() ? v.toString() : def;
+    if (!v.isString()) return def;
+    QString clean;
+    for (const QChar c : v.toString())
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7F) clean += c;
+    return clean.left(width);
 }
+
+// A text of the image that is read as a date or a time, not stored.
+QString jsonWord(const QJsonObject& o, const char* key) { return jsonText(o, key, QString(), 32); }
 
 QTime jsonTime(const QString& text) {
     QTime t = QTime::fromString(text, "HH:mm");
@@ -106,49 +125,50 @@ QTime jsonTime(const QString& text) {
 Simulated_Pedometer_Info readInfo(const QJsonObject& o, const QString& kind) {
     Simulated_Pedometer_Info i;
     if (kind == "vendor") i.mark = "me014";
-    i.mark = jsonText(o, "mark", i.mark);
-    i.deviceCode = jsonText(o, "device_code", i.deviceCode);
-    i.version = jsonInt(o, "version", i.version);
-    i.errorCode = jsonInt(o, "error_code", i.errorCode);
-    i.cpuNo = jsonText(o, "cpu_no", i.cpuNo);
-    i.id = jsonText(o, "id", i.id);
-    i.date = QDate::fromString(jsonText(o, "date", ""), "yyyy-MM-dd");
-    i.time = jsonTime(jsonText(o, "time", ""));
-    i.gender = jsonInt(o, "gender", i.gender);
-    i.age = jsonInt(o, "age", i.age);
-    i.height = jsonInt(o, "height", i.height);
-    i.weight = jsonInt(o, "weight", i.weight);
-    i.targetAee = jsonInt(o, "target_aee", i.targetAee);
-    i.bmr = jsonInt(o, "bmr", i.bmr);
-    i.memoryDays = jsonInt(o, "memory_days", i.memoryDays);
-    i.pageNow = jsonInt(o, "page_now", i.pageNow);
-    i.ver2Id = jsonText(o, "ver2_id", i.ver2Id);
-    i.measurementFlag = jsonInt(o, "measurement_flag", i.measurementFlag);
-    i.weightLb = jsonInt(o, "weight_lb", i.weightLb);
+    i.mark = jsonText(o, "mark", i.mark, 5);
+    i.deviceCode = jsonText(o, "device_code", i.deviceCode, 3);
+    i.version = jsonInt(o, "version", i.version, 0, kByte);
+    i.errorCode = jsonInt(o, "error_code", i.errorCode, 0, kByte);
+    i.cpuNo = jsonText(o, "cpu_no", i.cpuNo, 6);
+    i.id = jsonText(o, "id", i.id, 10);
+    i.date = QDate::fromString(jsonWord(o, "date"), "yyyy-MM-dd");
+    i.time = jsonTime(jsonWord(o, "time"));
+    i.gender = jsonInt(o, "gender", i.gender, 0, kByte);
+    i.age = jsonInt(o, "age", i.age, 0, kByte);
+    i.height = jsonInt(o, "height", i.height, 0, kWord);
+    i.weight = jsonInt(o, "weight", i.weight, 0, kWord);
+    i.targetAee = jsonInt(o, "target_aee", i.targetAee, 0, kWord);
+    i.bmr = jsonInt(o, "bmr", i.bmr, 0, kWord);
+    i.memoryDays = jsonInt(o, "memory_days", i.memoryDays, -1, kMaxDays);
+    i.pageNow = jsonInt(o, "page_now", i.pageNow, -1, kMaxDays);
+    i.ver2Id = jsonText(o, "ver2_id", i.ver2Id, 30);
+    i.measurementFlag = jsonInt(o, "measurement_flag", i.measurementFlag, 0, kByte);
+    i.weightLb = jsonInt(o, "weight_lb", i.weightLb, 0, kWord);
     return i;
 }
 
 void readDay(const QJsonObject& o, Simulated_Pedometer_Day& d) {
-    const QDate date = QDate::fromString(jsonText(o, "date", ""), "yyyy-MM-dd");
+    const QDate date = QDate::fromString(jsonWord(o, "date"), "yyyy-MM-dd");
     if (date.isValid()) d.date = date;
-    d.weekday = jsonInt(o, "weekday", d.weekday);
-    d.dee = jsonInt(o, "dee", d.dee);
-    d.aee = jsonInt(o, "aee", d.aee);
-    d.steps = jsonInt(o, "steps", d.steps);
+    d.weekday = jsonInt(o, "weekday", d.weekday, 0, kByte);
+    d.dee = jsonInt(o, "dee", d.dee, 0, kWord);
+    d.aee = jsonInt(o, "aee", d.aee, 0, kWord);
+    d.steps = jsonInt(o, "steps", d.steps, 0, kSteps);
     const QJsonArray intensity = o.value("intensity").toArray();
-    for (int k = 0; k < 10 && k < intensity.size(); ++k) d.intensity[k] = intensity[k].toInt();
-    d.microExcursion = jsonInt(o, "micro_excursion", d.microExcursion);
+    for (int k = 0; k < 10 && k < intensity.size(); ++k)
+        d.intensity[k] = std::clamp(intensity[k].toInt(), 0, kWord);
+    d.microExcursion = jsonInt(o, "micro_excursion", d.microExcursion, 0, kWord);
     if (o.contains("events")) {
         d.events.fill(QTime());
         const QJsonArray events = o.value("events").toArray();
-        for (int k = 0; k < 10 && k < events.size(); ++k) d.events[k] = jsonTime(events[k].toString());
+        for (int k = 0; k < 10 && k < events.size(); ++k) d.events[k] = jsonTime(events[k].toString().left(32));
     }
-    d.microAct = jsonInt(o, "micro_act", d.microAct);
+    d.microAct = jsonInt(o, "micro_act", d.microAct, 0, kWord);
     const QJsonArray activity = o.value("activity").toArray();
     for (int k = 0; k < 720 && k < activity.size(); ++k) d.activity[k] = static_cast<uint8_t>(activity[k].toInt() & 15);
-    d.age = jsonInt(o, "age", d.age);
-    d.height = jsonInt(o, "height", d.height);
-    d.weight = jsonInt(o, "weight", d.weight);
+    d.age = jsonInt(o, "age", d.age, -1, kByte);
+    d.height = jsonInt(o, "height", d.height, -1, kWord);
+    d.weight = jsonInt(o, "weight", d.weight, -1, kWord);
 }
 
 }  // namespace
@@ -265,11 +285,12 @@ bool Read_Simulated_Pedometer_File(const QString& path, Simulated_Pedometer_File
     const QJsonObject root = doc.object();
     file = Simulated_Pedometer_File{};
     file.plugged = root.value("plugged").toBool(true);
-    file.readDelayMs = jsonInt(root, "read_delay_ms", 0);
+    file.readDelayMs = jsonInt(root, "read_delay_ms", 0, 0, kMaxReadDelayMs);
     Simulated_Pedometer_Image& image = file.image;
-    image.info = readInfo(root.value("info").toObject(), jsonText(root, "kind", "maker"));
+    image.info = readInfo(root.value("info").toObject(), jsonText(root, "kind", "maker", 16));
     const QJsonArray days = root.value("days").toArray();
-    const int count = std::max(jsonInt(root, "day_count", 0), static_cast<int>(days.size()));
+    // The device holds at most kMaxDays days; the days past them are not read.
+    const int count = std::min(std::max(jsonInt(root, "day_count", 0, 0, kMaxDays), static_cast<int>(days.size())), kMaxDays);
     const QDate last = (image.info.date.isValid() ? image.info.date : QDate::currentDate()).addDays(-1);
     for (int i = 1; i <= count; ++i) {
         Simulated_Pedometer_Day d = Simulated_Sample_Day(i, count, last);

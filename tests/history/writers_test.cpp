@@ -5,6 +5,7 @@
 #include "history/print_surface.h"
 #include "history_fixture.h"
 #include "platform/codepage.h"
+#include "support/full_disk.h"
 
 #include <QDir>
 #include <QPageLayout>
@@ -231,6 +232,30 @@ TEST_F(WritersTest, TextReportWithoutTitleAndWithABadColumnList) {
                                          " ----\r\n"));
     EXPECT_FALSE(Write_From_MSFlexGrid_To_File(g.get(), root + "bad.txt", "0|7", "0", "T"));
     EXPECT_FALSE(QFile::exists(root + "bad.txt"));
+}
+
+// A full disk: every writer says so and leaves no file (or the old one) under the name.
+TEST_F(WritersTest, FullDiskLeavesNoCutFileUnderItsName) {
+    auto g = grid({{"Date", "Weight"}, {"2013-04-19", "60.2"}, {"2013-04-20", "100.5"}});
+    const QString report = root + "report.txt";
+    ASSERT_TRUE(Write_From_MSFlexGrid_To_File(g.get(), report, "0|1", "0|1", "T"));
+    const QByteArray before = readFile(report);
+    const QStringList files = QDir(root).entryList(QDir::Files | QDir::Hidden);
+    {
+        Full_Disk full(40);
+        EXPECT_FALSE(Write_From_MSFlexGrid_To_File(g.get(), report, "0|1", "0|1", "T"));
+        clsExcelFileSave biff;
+        ASSERT_EQ(biff.CreateFile(root + "sheet.xls"), 0);
+        ASSERT_EQ(biff.WriteValue(2, 0, 1, 0, 1, 1, QString(200, 'x')), 0);
+        EXPECT_EQ(biff.CloseFile(), 75);
+        clsExcelFileSave().Save_File_Excel_ADO(g.get(), root + "list.xls", "");
+        clsExcelFileSave().Save_File_Excel_Object(g.get(), root + "titled.xls", "", "");
+    }
+    EXPECT_EQ(readFile(report), before);
+    EXPECT_EQ(QDir(root).entryList(QDir::Files | QDir::Hidden), files);
+    // The workbook routes show their failure instead of "File is created.".
+    ASSERT_EQ(messages().size(), 2u);
+    for (const QString& m : messages()) EXPECT_FALSE(m.contains("created")) << m.toStdString();
 }
 
 TEST_F(WritersTest, PageArithmetic) {

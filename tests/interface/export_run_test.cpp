@@ -18,11 +18,14 @@
 #include "platform/recording_canvas.h"
 #include "sheets/engine/sheet_state.h"
 #include "shell/startup.h"
+#include "support/full_disk.h"
 #include "support/modal_answer.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <functional>
@@ -151,6 +154,40 @@ TEST_F(ExportRunTest, FilesThatCannotBeWrittenAreReportedOnce) {
     EXPECT_TRUE(text.contains(".TXT: ") && text.contains(".CSV: ") && text.contains(".JPG: ")) << text.toStdString();
     // The measurement is untouched.
     EXPECT_EQ(objTodayMeasureDB.OpenRecordset("SELECT COUNT(*) FROM member_data").Fields(0).toLong(), 1);
+}
+
+TEST_F(ExportRunTest, FullDiskLeavesNoCutFileUnderItsNameAndIsReported) {
+    // The error rows of the files (the sheet may log its own).
+    const auto errorRows = [this] {
+        return objErrorLogDB
+            .OpenRecordset("SELECT COUNT(*) FROM runtime_err WHERE instr(err_msg, ?) > 0", {writeFolder()})
+            .Fields(0)
+            .toLong();
+    };
+    const qint64 rowsBefore = errorRows();
+    {
+        // The disk takes the first bytes of each file and then no more, while
+        // the writes themselves report success.
+        Full_Disk full(64);
+        run();
+    }
+    ASSERT_EQ(platform::msgboxShown().size(), 1u);
+    const QString text = platform::msgboxShown().front().text;
+    for (const char* file : {".TXT: ", ".CSV: ", ".JPG: "}) EXPECT_TRUE(text.contains(kBase + file)) << text.toStdString();
+    EXPECT_EQ(errorRows() - rowsBefore, 3);
+    EXPECT_EQ(All_Files_In(writeFolder()), QStringList{});
+}
+
+TEST_F(ExportRunTest, ExportFilesAreOwnerOnly) {
+    const mode_t mask = ::umask(022);
+    run();
+    ::umask(mask);
+    ASSERT_EQ(writtenFiles(), QStringList({kBase + ".CSV", kBase + ".JPG", kBase + ".TXT"}));
+    for (const QString& name : writtenFiles()) {
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(writeFolder() + name).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u) << name.toStdString();
+    }
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "database/settings.h"
 #include "foundation/folders.h"
 #include "interface/interface_state.h"
+#include "interface/member_file.h"
 #include "interface/member_file_poll.h"
 #include "platform/dao.h"
 #include "platform/flexgrid.h"
@@ -18,6 +19,8 @@
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -148,6 +151,93 @@ TEST_F(MemberFilePoll, LinkInTheReadFolderIsLeftAlone) {
     EXPECT_TRUE(QFileInfo(readFolder() + "link.TXT").isSymLink());
     EXPECT_TRUE(datedFiles(false).isEmpty());
     EXPECT_EQ(memberCount(), 0);
+}
+
+TEST_F(MemberFilePoll, LongNamesAreRegisteredUnderAShortenedUniqueBackupName) {
+    strSelectMachine = "DELKAR DORE II";
+    load();
+    // Near the file system's 255 bytes: the stamp in front would pass it.
+    const QString names[] = {QString(246, 'a') + ".TXT", QString(81, QChar(0xAE40)) + ".TXT",
+                             QString(250, 'b') + ".txt"};
+    int id = 5871;
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        drop(name, QByteArray::number(id) + "|KIM|1|1980-05-30|172.5");
+        pollTwice();
+        EXPECT_FALSE(QFile::exists(readFolder() + name));
+        EXPECT_EQ(memberColumn(QString::number(id).rightJustified(6, '0'), "pname"), "KIM");
+        ++id;
+    }
+    const QStringList backup = datedFiles(false);
+    ASSERT_EQ(backup.size(), 3);
+    for (const QString& copy : backup) {
+        EXPECT_LE(QFile::encodeName(copy).size(), 255);
+        EXPECT_TRUE(copy.endsWith(".TXT") || copy.endsWith(".txt")) << copy.toStdString();
+    }
+    // Taken names stay unique after shortening.
+    const QDate today = QDate::currentDate();
+    const QString first = Interface_Dated_Target(false, "95742", names[0], today);
+    QFile taken(first);
+    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+    taken.close();
+    const QString second = Interface_Dated_Target(false, "95742", names[0], today);
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(second.endsWith("_1.TXT")) << second.toStdString();
+    EXPECT_LE(QFile::encodeName(QFileInfo(second).fileName()).size(), 255);
+}
+
+TEST_F(MemberFilePoll, AFileThatCannotBeMovedIsRetriedAfterAWhileWithOneErrorEntry) {
+    strSelectMachine = "DELKAR DORE II";
+    load();
+    const int64_t savedWait = lngInterfaceFailedFileRetryMs;
+    lngInterfaceFailedFileRetryMs = 1000;
+    // The dated backup folder cannot be made: a file has its name.
+    const QString dated = Install_Folder("INTERFACE/INTERFACE BACKUP") + QDate::currentDate().toString("yyyyMMdd");
+    QFile blocker(dated);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const auto errorRows = [] {
+        return objErrorLogDB
+            .OpenRecordset("SELECT COUNT(*) FROM runtime_err WHERE instr(err_msg, 'stuck.TXT') > 0")
+            .Fields(0)
+            .toLong();
+    };
+    drop("stuck.TXT", "5871|KIM|1|1980-05-30|172.5");
+    for (int i = 0; i < 6; ++i) trmCurrencyTime_Timer();
+    EXPECT_TRUE(QFile::exists(readFolder() + "stuck.TXT"));
+    EXPECT_EQ(errorRows(), 1);
+    // Once the folder can be made, a later poll takes the file.
+    ASSERT_TRUE(QFile::remove(dated));
+    EXPECT_TRUE(Wait_Until(
+        [] {
+            trmCurrencyTime_Timer();
+            return !memberColumn("005871", "pname").isEmpty();
+        },
+        8000));
+    EXPECT_FALSE(QFile::exists(readFolder() + "stuck.TXT"));
+    EXPECT_EQ(errorRows(), 1);
+    lngInterfaceFailedFileRetryMs = savedWait;
+}
+
+TEST_F(MemberFilePoll, BackupAndErrorCopiesAreOwnerOnly) {
+    strSelectMachine = "DELKAR DORE II";
+    load();
+    const mode_t mask = ::umask(022);
+    drop("good.TXT", "5871|KIM|1|1980-05-30|172.5");
+    drop("bad.TXT", "5872|LEE");
+    Answer_Modals({{"frmWarningMessage", [](QWidget* w) { w->close(); }}}, pollTwice);
+    ::umask(mask);
+    const QStringList copies = datedFiles(false) + datedFiles(true);
+    ASSERT_EQ(copies.size(), 2);
+    for (bool error : {false, true}) {
+        const QString folder = Install_Folder(error ? "INTERFACE/INTERFACE ERROR" : "INTERFACE/INTERFACE BACKUP") +
+                               QDate::currentDate().toString("yyyyMMdd") + "/";
+        for (const QString& name : datedFiles(error)) {
+            struct stat st {};
+            ASSERT_EQ(::stat(QFile::encodeName(folder + name).constData(), &st), 0);
+            EXPECT_EQ(st.st_mode & 0777, 0600u) << name.toStdString();
+        }
+    }
 }
 
 TEST_F(MemberFilePoll, KillEndsTheProgramWithTheDatabasesClosed) {

@@ -2,6 +2,7 @@
 // the chosen file, names that survive, the worksheet's row and column rules.
 #include "member_file_fixture.h"
 #include "support/modal_answer.h"
+#include "workbook_files.h"
 
 #include "database/settings.h"
 #include "foundation/folders.h"
@@ -18,6 +19,8 @@
 #include <QPlainTextEdit>
 
 #include <xlsxwriter.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -145,6 +148,122 @@ TEST_F(MemberImport, UnreadableWorkbookFailsToTheErrorFolderWithAWarning) {
     EXPECT_TRUE(result.copiedTo.startsWith(Install_Folder("INTERFACE/INTERFACE ERROR")));
 }
 
+namespace {
+
+// A row of inline cells: A the ID, B the name, C the sex, D the birthday (date
+// style), E the height; `dateValue` is D's raw value.
+QByteArray memberRow(int row, const char* id, const char* name, const char* sex, const QByteArray& dateValue,
+                     const char* height, const QByteArray& rowRef = {}, const QByteArray& idRef = {}) {
+    const QByteArray r = QByteArray::number(row);
+    const auto text = [&](const char* col, const char* value) {
+        return "<c r=\"" + QByteArray(col) + r + "\" t=\"inlineStr\"><is><t>" + QByteArray(value) + "</t></is></c>";
+    };
+    return "<row r=\"" + (rowRef.isEmpty() ? r : rowRef) + "\">" + "<c r=\"" + (idRef.isEmpty() ? "A" + r : idRef) +
+           "\"><v>" + id + "</v></c>" + text("B", name) + "<c r=\"C" + r + "\"><v>" + sex + "</v></c>" + "<c r=\"D" + r +
+           "\" s=\"1\"><v>" + dateValue + "</v></c>" + "<c r=\"E" + r + "\"><v>" + height + "</v></c></row>";
+}
+
+// 1980-05-30 as a date cell's serial number.
+const QByteArray kBirthdaySerial = "29371";
+
+Import_Result importAnswering(const QString& path, QString* warning = nullptr) {
+    Import_Result result;
+    Answer_Modals({{"frmWarningMessage",
+                    [&](QWidget* w) {
+                        if (warning) *warning = w->findChild<QPlainTextEdit*>("txtWarningMessage")->toPlainText();
+                        w->close();
+                    }}},
+                  [&] { result = Checked_Member_Information_File_Exist_State(path); });
+    return result;
+}
+
+}  // namespace
+
+TEST_F(MemberImport, XlsxDateCellsThatAreNoDayAreInvalidBirthdays) {
+    load();
+    const QString path = root + "dates.xlsx";
+    for (const char* value : {"1e19", "nan", "inf", "-inf", "1e308", "-1e308", "-1", "2958466", "x"}) {
+        SCOPED_TRACE(value);
+        platform::msgboxClearShown();
+        ASSERT_TRUE(Write_Xlsx(path, Xlsx_Parts(memberRow(1, "5871", "KIM", "1", value, "172.5") +
+                                                memberRow(2, "5872", "LEE", "0", kBirthdaySerial, "160"))));
+        const Import_Result result = importAnswering(path);
+        EXPECT_FALSE(result.failed);
+        EXPECT_EQ(result.registered, 1);
+        EXPECT_EQ(result.rejected, 1);
+        EXPECT_TRUE(strImportErrorText.startsWith("1 line -> 5871|KIM|1|")) << strImportErrorText.toStdString();
+    }
+    EXPECT_EQ(memberColumn("005872", "birthday"), "1980-05-30");
+    EXPECT_EQ(memberCount(), 1);
+}
+
+TEST_F(MemberImport, XlsxReferencesOutsideTheSheetRefuseTheFile) {
+    load();
+    const QString path = root + "refs.xlsx";
+    struct Case {
+        QByteArray rowRef, idRef;
+    };
+    const Case cases[] = {
+        {"-2147483648", {}}, {"2147483648", {}}, {"0", {}},          {"1x", {}},
+        {{}, "A-2147483648"}, {{}, "A2147483648"}, {{}, "A0"},       {{}, "AAAAAAAA1"},
+        {{}, "1"},            {{}, "A"},           {{}, "\xc3\xa9" "1"}, {{}, "A1048577"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.rowRef + c.idRef).toStdString());
+        platform::msgboxClearShown();
+        ASSERT_TRUE(Write_Xlsx(path, Xlsx_Parts(memberRow(1, "5871", "KIM", "1", kBirthdaySerial, "172.5", c.rowRef,
+                                                          c.idRef))));
+        QString warning;
+        const Import_Result result = importAnswering(path, &warning);
+        EXPECT_TRUE(result.failed);
+        EXPECT_EQ(result.registered, 0);
+        ASSERT_FALSE(platform::msgboxShown().empty());
+        EXPECT_TRUE(platform::msgboxShown().front().text.startsWith("fuReadExcelData : The worksheet is damaged"))
+            << platform::msgboxShown().front().text.toStdString();
+        EXPECT_TRUE(warning.startsWith(path));
+    }
+    EXPECT_EQ(memberCount(), 0);
+}
+
+TEST_F(MemberImport, XlsxSharedTextIndexOutsideTheListIsNoText) {
+    load();
+    const QString path = root + "shared.xlsx";
+    for (const char* index : {"4294967296", "-1", "2", "x"}) {
+        SCOPED_TRACE(index);
+        const QByteArray row = "<row r=\"1\"><c r=\"A1\"><v>5871</v></c><c r=\"B1\" t=\"s\"><v>" + QByteArray(index) +
+                               "</v></c><c r=\"C1\"><v>1</v></c><c r=\"D1\" s=\"1\"><v>29371</v></c>"
+                               "<c r=\"E1\"><v>172.5</v></c></row>";
+        ASSERT_TRUE(Write_Xlsx(path, Xlsx_Parts(row + memberRow(2, "5872", "LEE", "0", kBirthdaySerial, "160"),
+                                                {"KIM", "PARK"})));
+        const Import_Result result = importAnswering(path);
+        EXPECT_EQ(result.registered, 0);  // row 1 has no name, so the sheet has one column
+    }
+    EXPECT_EQ(memberCount(), 0);
+}
+
+TEST_F(MemberImport, ABarInACellStaysInItsField) {
+    load();
+    const QString path = root + "bar.xlsx";
+    // A name cell that reads like the rest of a member line.
+    ASSERT_TRUE(Write_Xlsx(path, Xlsx_Parts(memberRow(1, "5871", "KIM|0|1990-01-01|150", "1", kBirthdaySerial, "172.5"))));
+    const Import_Result result = importAnswering(path);
+    EXPECT_EQ(result.registered, 1);
+    EXPECT_EQ(memberColumn("005871", "pname"), QString("KIM|0|1990-01-01|150").left(20));
+    EXPECT_EQ(memberColumn("005871", "sungbyul"), "1");
+    EXPECT_EQ(memberColumn("005871", "birthday"), "1980-05-30");
+    EXPECT_EQ(memberColumn("005871", "height"), "172.5");
+}
+
+TEST_F(MemberImport, CopiesOfTheChosenFileAreOwnerOnly) {
+    load();
+    const mode_t mask = ::umask(022);
+    const Import_Result result =
+        Checked_Member_Information_File_Exist_State(write("members.txt", "5871|KIM|1|1980-05-30|172.5"));
+    ::umask(mask);
+    ASSERT_FALSE(result.copiedTo.isEmpty());
+    EXPECT_EQ(QFile::permissions(result.copiedTo), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+}
+
 TEST_F(MemberImport, CopiesStayInsideTheirDatedFolder) {
     const QDate day(2026, 12, 15);
     const QString folder = Install_Folder("INTERFACE/INTERFACE BACKUP") + "20261215/";
@@ -173,10 +292,15 @@ TEST(WorksheetRows, RowOneSetsTheColumnsAndColumnAEndsTheRows) {
          {"1|A|1|d|170"}},
         {sheet({{"1", "A", "1", "d"}, {"2", "B", "0", "d", "160"}}), {"1|A|1|d", "2|B|0|d"}},
     };
-    for (const Case& c : cases) EXPECT_EQ(Worksheet_Rows_As_Lines(c.cells, '|'), c.lines) << c.lines.join(" / ").toStdString();
+    const auto joined = [](const std::vector<QStringList>& rows) {
+        QStringList lines;
+        for (const QStringList& fields : rows) lines << fields.join('|');
+        return lines;
+    };
+    for (const Case& c : cases) EXPECT_EQ(joined(Worksheet_Rows_As_Fields(c.cells)), c.lines) << c.lines.join(" / ").toStdString();
 
     std::vector<QStringList> many(600, QStringList{"1", "A", "1", "d", "170"});
-    EXPECT_EQ(Worksheet_Rows_As_Lines(many, '|').size(), 501);
+    EXPECT_EQ(Worksheet_Rows_As_Fields(many).size(), 501);
 }
 
 }  // namespace

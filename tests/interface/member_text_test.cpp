@@ -64,6 +64,11 @@ TEST_F(MemberText, FieldsLimitsAndMessages) {
         {"ENGLISH", D, "5871|KIM|1||", false, "", "", "", ""},
         {"ENGLISH", D, "5871|KIM|1", false, "", "", "", ""},
         {"ENGLISH", D, "5871|KIM|x|1980-05-30|172.5", false, "", "", "", ""},
+        // A height that is no finite number is no height.
+        {"ENGLISH", D, "5871|KIM|1|1980-05-30|nan", false, "", "", "", ""},
+        {"ENGLISH", D, "5871|KIM|1|1980-05-30|-nan", false, "", "", "", ""},
+        {"ENGLISH", D, "5871|KIM|1|1980-05-30|inf", false, "", "", "", ""},
+        {"JAPAN", "QALM 810", "5871,1,19800530,nan,TANAKA", false, "", "", "", ""},
         {"GERMAN", D, "5871|KIM|1|1980-05-30|250", false, "", "", "", "\r\nZu groß, überm Limit "},
         {"KOREA", D, "5871||1|1980-05-30|172.5", false, "", "", "", "\r\n이름이 공백입니다."},
         // JAPAN with another model: the standard layout with ",".

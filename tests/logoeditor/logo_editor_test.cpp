@@ -1,6 +1,7 @@
 // The logo editor: the canvas size and the two logo files per model, a logo
 // drawn with the mouse that comes back the same after Save and Open, the undo
 // ring, and the tools' geometry rules.
+#include "support/full_disk.h"
 #include "support/install_fixture.h"
 #include "support/modal_answer.h"
 
@@ -20,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 namespace {
@@ -233,6 +235,25 @@ TEST_F(LogoEditorTest, TransLogoWithUnsavedChangesClosesTheEditorEvenOnCancel) {
     ASSERT_EQ(platform::msgboxShown().size(), 2u);  // the save question, then the missing logo of the transfer window
     EXPECT_EQ(platform::msgboxShown()[0].text, "Do you want to save the changes?");
     EXPECT_FALSE(QFile::exists(root + "IMAGE/Logo.BMP"));
+}
+
+TEST(LogoFiles, FullDiskLeavesTheOldBitmapsAndNoCutOne) {
+    QTemporaryDir dir;
+    const QString color = dir.filePath("Torvanel Logo.BMP"), mono = dir.filePath("Logo.BMP");
+    QImage logo(244, 62, QImage::Format_RGB32);
+    logo.fill(Qt::white);
+    ASSERT_TRUE(Save_Bitmap_24Bit(logo, color));
+    const QByteArray before = Bitmap_24Bit_Bytes(logo);
+    logo.fill(Qt::black);
+    {
+        Full_Disk full(54);  // the headers fit, the pixels do not
+        EXPECT_FALSE(Save_Bitmap_24Bit(logo, color));
+        EXPECT_FALSE(BitMap_24BIT_Convert_1BIT_Save(logo, mono));
+    }
+    QFile kept(color);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), before);
+    EXPECT_EQ(All_Files_In(dir.path()), QStringList{"Torvanel Logo.BMP"});
 }
 
 TEST(LogoUndo, ElevenChangesUndoTenAndANewChangeEndsRedo) {

@@ -91,6 +91,23 @@ TEST_F(Averages, RankingIsLeftInTheMainWindowsWorkTableDuringTheExport) {
     EXPECT_EQ(first, (QStringList{"50", "2013-04-10", "100", "150"}));
 }
 
+TEST_F(Averages, StoredNumbersOutsideTheirColumnsRangeCountAsNone) {
+    // Two AEE values near the top of 64 bits would overflow their sum; a DEE past
+    // 32 bits is no DEE.
+    day(april(10), 100);
+    day(april(11), 300);
+    platform::Database db = Open_Database_File(LifeCorder_DataBase_Path());
+    for (const int d : {12, 13})
+        db.Execute("INSERT INTO life_corder_record_data (linfo_index, lc_data_torvanel_id, lc_data_cpu_no, "
+                   "lc_data_date, lc_data_aee, lc_data_dee, lc_data_step_count) VALUES (1, '000123', 'A12345', ?, "
+                   "9.1e18, 5000, 5000)",
+                   {april(d)});
+    EXPECT_EQ(average(), 1300);  // 100 and 300 count: 200, both 100 away, the higher row key
+    db.Execute("UPDATE life_corder_record_data SET lc_data_dee = 1e12 WHERE lc_data_aee = 300");
+    db.Execute("UPDATE life_corder_record_data SET lc_data_aee = 300 WHERE lc_data_aee = 100");
+    EXPECT_EQ(average(), 0);
+}
+
 TEST(PedometerGraphs, PositionsFollowTheScaleBands) {
     struct Aee {
         int32_t value;
@@ -105,6 +122,9 @@ TEST(PedometerGraphs, PositionsFollowTheScaleBands) {
         EXPECT_FLOAT_EQ(Get_StepCount_Graph_Y_Position_Step_Count(c.value, 25000, 20000, 15000, 10000, 5000, 5000), c.mm)
             << c.value;
     EXPECT_FLOAT_EQ(Get_StepCount_Graph_Y_Position_Step_Count(100001, 125000, 100000, 75000, 50000, 25000, 25000), 249.2f);
+    // Band limits as far apart as 32 bits go: the band's width does not overflow.
+    EXPECT_FLOAT_EQ(Get_AEE_Graph_Y_Position(0, INT32_MAX, 0, 0, 0, INT32_MIN), 222.6f);
+    EXPECT_FLOAT_EQ(Get_AEE_Graph_Y_Position(0, INT32_MAX, INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN), 203.15f);
     EXPECT_FLOAT_EQ(Get_WEIGHT_Graph_Y_Position(70, 70, 70, 70), 207);
     EXPECT_FLOAT_EQ(Get_WEIGHT_Graph_Y_Position(65, 70, 60, 67), 214.6f);  // 15.6 x 5 / 10 = 7.8, rounded 8
     EXPECT_FLOAT_EQ(Get_WEIGHT_Graph_Y_Position(67, 70, 60, 67), 214.75f);

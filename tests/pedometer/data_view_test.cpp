@@ -6,10 +6,12 @@
 #include "database/database_files.h"
 #include "database/settings.h"
 #include "pedometer/frm_lifecorder_data_view.h"
+#include "pedometer/lifecorder_export_writers.h"
 #include "pedometer/lifecorder_member_panel.h"
 #include "platform/flexgrid.h"
 #include "platform/msgbox.h"
 #include "shell/frm_torvanel.h"
+#include "support/full_disk.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -61,6 +63,32 @@ TEST_F(DataView, OpensOnlyForABoundMemberWithStoredData) {
     cmdLifeCorderDataView_Click();
     EXPECT_EQ(m_dialogsSeen, 0);
     EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST(LifeCorderWriters, FullDiskLeavesNoCutFileUnderItsName) {
+    QTemporaryDir folder;
+    const QString report = folder.filePath("days.txt");
+    platform::FlexGrid grid;
+    grid.setCols(2);
+    grid.setRows(3);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 2; ++c) grid.setTextMatrix(r, c, QString("cell %1 %2").arg(r).arg(c));
+    ASSERT_TRUE(LifeCorder_Write_Grid_Text_Report(&grid, report, "0|1", "0|1", "DAYS"));
+    QFile old(report);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    const QByteArray before = old.readAll();
+    old.close();
+    {
+        Full_Disk full(30);
+        EXPECT_FALSE(LifeCorder_Write_Grid_Text_Report(&grid, report, "0|1", "0|1", "DAYS"));
+        LifeCorder_Spreadsheet_Writer book;
+        ASSERT_EQ(book.CreateFile(folder.filePath("days.xls")), 0);
+        ASSERT_EQ(book.WriteValue(2, 0, 1, 0, 1, 1, "2013-04-19"), 0);
+        EXPECT_EQ(book.CloseFile(), 75);
+    }
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), before);
+    EXPECT_EQ(All_Files_In(folder.path()), QStringList{"days.txt"});
 }
 
 TEST_F(DataView, ShowsTheDaysAndSavesThemAsASpreadsheetAndAReport) {

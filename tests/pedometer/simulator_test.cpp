@@ -92,6 +92,54 @@ TEST_F(Simulator, CompletedMemberWriteLandsInTheInfoBlock) {
     }
 }
 
+TEST_F(Simulator, ImageValuesAreBoundedToTheDeviceAndCleaned) {
+    struct Case {
+        const char* json;
+        size_t days;
+        QString cpuNo;
+    };
+    QByteArray manyDays = "{\"days\": [";
+    for (int i = 0; i < 300; ++i) manyDays += i ? ",{}" : "{}";
+    manyDays += "]}";
+    // The info block counts days in one byte: at most 255.
+    const Case cases[] = {
+        {"{\"day_count\": 2e9}", 255, "100001"},
+        {"{\"day_count\": 100000}", 255, "100001"},
+        {"{\"day_count\": 1e300}", 255, "100001"},
+        {"{\"day_count\": -5}", 0, "100001"},
+        {"{\"day_count\": 14, \"info\": {\"cpu_no\": \"12\\r\\n3456789\"}}", 14, "123456"},
+        {manyDays.constData(), 255, "100001"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        writeImage(c.json);
+        platform::Simulated_Pedometer_File file;
+        QString error;
+        ASSERT_TRUE(platform::Read_Simulated_Pedometer_File(root + "pedometer.json", file, error)) << error.toStdString();
+        EXPECT_EQ(file.image.days.size(), c.days);
+        EXPECT_EQ(file.image.info.cpuNo, c.cpuNo);
+    }
+    writeImage(R"({"read_delay_ms": 1e12, "info": {"age": 1e9, "height": -7, "memory_days": 1e9, "mark": "VA\u0000NTU1234"},
+                   "days": [{"steps": 1e10, "dee": 2147483648}]})");
+    platform::Simulated_Pedometer_File file;
+    QString error;
+    ASSERT_TRUE(platform::Read_Simulated_Pedometer_File(root + "pedometer.json", file, error));
+    EXPECT_LE(file.readDelayMs, 10000);
+    EXPECT_EQ(file.image.info.age, 255);
+    EXPECT_EQ(file.image.info.height, 0);
+    EXPECT_EQ(file.image.info.memoryDays, 255);
+    EXPECT_EQ(file.image.info.mark, "VANTU");
+    EXPECT_EQ(file.image.days.at(0).steps, 999999);
+    EXPECT_EQ(file.image.days.at(0).dee, 65535);
+    // A CPU number with a line break in the image gives a dump with one header line.
+    writeImage(R"({"day_count": 1, "info": {"cpu_no": "12\r\n34"}})");
+    ASSERT_TRUE(platform::Read_Simulated_Pedometer_File(root + "pedometer.json", file, error));
+    const QStringList lines = QString::fromLatin1(platform::Simulated_CSV_Dump(file.image)).split("\r\n");
+    EXPECT_EQ(lines[0], "LifeCorder,EX,CPU No:1234");
+    EXPECT_TRUE(lines[1].startsWith("Date,"));
+    EXPECT_EQ(lines[3], "");  // one day row, then the slot lines
+}
+
 TEST_F(Simulator, VendorDumpHasHeaderDayRowsAndSlotLines) {
     platform::Simulated_Pedometer_Image image;
     image.info.cpuNo = "V12345";

@@ -1,6 +1,7 @@
 // The JPEG writer: size and quality of the file, what a file written over
 // keeps (times and mode), and the failures that return false.
 #include "sheets/engine/jpeg_save.h"
+#include "support/full_disk.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -95,6 +96,29 @@ TEST(JpegSave, FailuresReturnFalseAndLeaveTheOldFile) {
     EXPECT_FALSE(Save_Image_As_JPG(page(), old, 90));
     ::chmod(QFile::encodeName(locked).constData(), 0700);
     EXPECT_EQ(QFileInfo(old).size(), size);
+}
+
+TEST(JpegSave, FullDiskLeavesTheOldFileAndNoCutPicture) {
+    QTemporaryDir dir;
+    const QString old = dir.filePath("page.JPG"), fresh = dir.filePath("new.JPG");
+    ASSERT_TRUE(Save_Image_As_JPG(QImage(10, 10, QImage::Format_RGB32), old, 90));
+    const QByteArray before = [&] {
+        QFile f(old);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    {
+        Full_Disk full(100);
+        EXPECT_FALSE(Save_Image_As_JPG(page(), old, 90));
+        QString error;
+        clsJPGLibrary jpg;
+        ASSERT_TRUE(jpg.CreateFromPicture(page()));
+        EXPECT_FALSE(SaveJPG(jpg, fresh, 90, &error));
+        EXPECT_FALSE(error.isEmpty());
+    }
+    QFile kept(old);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), before);
+    EXPECT_EQ(All_Files_In(dir.path()), QStringList{"page.JPG"});
 }
 
 TEST(JpegSave, BitmapOfAPicture) {

@@ -1,38 +1,11 @@
 #include "sheets/engine/jpeg_save.h"
 
 #include "foundation/logs.h"
+#include "platform/checked_file.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
-
-#include <sys/stat.h>
-
-#include <fcntl.h>
-
-#include <optional>
-
-namespace {
-
-// What a file that is written over keeps: its times and its mode.
-struct Kept_File_State {
-    struct timespec times[2];  // last access, last write
-    mode_t mode;
-};
-
-std::optional<Kept_File_State> keptState(const QByteArray& path) {
-    struct stat st {};
-    if (::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-    return Kept_File_State{{st.st_atim, st.st_mtim}, static_cast<mode_t>(st.st_mode & 07777)};
-}
-
-void restoreState(const QByteArray& path, const Kept_File_State& kept) {
-    ::utimensat(AT_FDCWD, path.constData(), kept.times, 0);
-    ::chmod(path.constData(), kept.mode);
-}
-
-}  // namespace
 
 bool clsJPGLibrary::Create(int32_t width, int32_t height) {
     ClearUp();
@@ -65,6 +38,14 @@ int32_t clsJPGLibrary::BytesPerScanLine() const { return (width_ * 3 + 3) / 4 * 
 bool SaveJPG(const clsJPGLibrary& jpg, const QString& path, int quality) { return SaveJPG(jpg, path, quality, nullptr); }
 
 bool SaveJPG(const clsJPGLibrary& jpg, const QString& path, int quality, QString* error) {
+    // A file written over keeps its times and its mode.
+    platform::Checked_File_Mode mode;
+    mode.keepTimes = true;
+    return SaveJPG(jpg, path, quality, error, mode);
+}
+
+bool SaveJPG(const clsJPGLibrary& jpg, const QString& path, int quality, QString* error,
+             const platform::Checked_File_Mode& mode) {
     Fill_LogSave("FUNCTIOM", "SaveJPG", 4);
     auto fail = [error](const QString& why) {
         if (error) *error = why;
@@ -73,18 +54,16 @@ bool SaveJPG(const clsJPGLibrary& jpg, const QString& path, int quality, QString
     const QImage& image = jpg.Bitmap();
     if (image.isNull()) return fail(QStringLiteral("no picture to save"));
     if (path.isEmpty()) return fail(QStringLiteral("no file name"));
-    const QByteArray native = QFile::encodeName(path);
-    const std::optional<Kept_File_State> kept = keptState(native);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
-    QImageWriter writer(&file, "jpeg");
+    // Encoded in memory, then written whole and checked on the disk.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
     writer.setQuality(quality);
-    if (!writer.write(image)) {
-        file.cancelWriting();
-        return fail(writer.errorString());
-    }
-    if (!file.commit()) return fail(file.errorString());
-    if (kept) restoreState(native, *kept);
+    if (!writer.write(image)) return fail(writer.errorString());
+    buffer.close();
+    QString why;
+    if (!platform::Write_File_Checked(path, bytes, &why, mode)) return fail(why);
     return true;
 }
 

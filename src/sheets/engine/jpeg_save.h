@@ -4,6 +4,8 @@
 // file. Writing over an existing file keeps that file's access and modification
 // times and its mode. Save_Image_As_JPG is the plain form for any picture (the
 // sheet window's save panel and the export run both end there).
+#include "platform/checked_file.h"
+
 #include <QImage>
 #include <QString>
 
@@ -36,11 +38,14 @@ private:
 
 // Writes the object's bitmap as a JPEG file at `quality` (0 to 100); false,
 // without a message, when there is no bitmap or the file cannot be written (a
-// missing folder). The file is written beside the target and renamed over it,
-// so a failed write leaves an existing file as it was.
+// missing folder, a full disk). The file is written beside the target, checked
+// on the disk and renamed over it, so a failed write leaves an existing file as it was.
 bool SaveJPG(const clsJPGLibrary& jpg, const QString& path, int quality);
 // The same, with the reason of a failure in `error` (the export reports it).
 bool SaveJPG(const clsJPGLibrary& jpg, const QString& path, int quality, QString* error);
+// The same with the mode the file gets (the export's files are owner-only).
+bool SaveJPG(const clsJPGLibrary& jpg, const QString& path, int quality, QString* error,
+             const platform::Checked_File_Mode& mode);
 
 // The same for any picture (a page picture, the export picture).
 bool Save_Image_As_JPG(const QImage& image, const QString& path, int quality = 90);

@@ -1,0 +1,203 @@
+#include "platform/checked_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+namespace platform {
+
+Checked_Write_Disk_Limit Checked_Write_Test_Limit;
+
+namespace {
+
+QString systemError(const char* step, int number) {
+    return QString::fromLatin1(step) + ": " + QString::fromLocal8Bit(std::strerror(number));
+}
+
+// The process umask, read without setting it: other threads may create files meanwhile.
+mode_t currentUmask() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (!line.startsWith("Umask:")) continue;
+            bool ok = false;
+            const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+            if (ok) return static_cast<mode_t>(mask & 0777);
+        }
+    }
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mask;
+}
+
+// Writes every byte or fails; the test limit stands in for a disk that fills.
+bool writeAll(int fd, const QByteArray& bytes, QString* error) {
+    const char* data = bytes.constData();
+    int64_t left = bytes.size();
+    int64_t written = 0;
+    while (left > 0) {
+        int64_t chunk = left;
+        const Checked_Write_Disk_Limit& limit = Checked_Write_Test_Limit;
+        if (limit.bytes >= 0) {
+            const int64_t room = std::max<int64_t>(0, limit.bytes - written);
+            if (room == 0) {
+                if (limit.lostSilently) return true;  // the rest "written", never stored
+                *error = systemError("write", ENOSPC);
+                return false;
+            }
+            chunk = std::min(chunk, room);
+        }
+        const ssize_t n = ::write(fd, data, static_cast<size_t>(chunk));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            *error = systemError("write", errno);
+            return false;
+        }
+        if (n == 0) {
+            *error = systemError("write", ENOSPC);
+            return false;
+        }
+        data += n;
+        left -= n;
+        written += n;
+    }
+    return true;
+}
+
+void syncFolder(const QByteArray& folder) {
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+QString fail(QString* error, const QString& reason) {
+    if (error) *error = reason;
+    return reason;
+}
+
+}  // namespace
+
+bool Write_File_Checked(const QString& path, const QByteArray& bytes, QString* error, const Checked_File_Mode& mode) {
+    QString reason;
+    if (path.isEmpty()) {
+        fail(error, QStringLiteral("no file name"));
+        return false;
+    }
+    const QFileInfo info(path);
+    const QByteArray target = QFile::encodeName(info.absoluteFilePath());
+    const QByteArray folder = QFile::encodeName(info.absolutePath());
+    struct stat old {};
+    const bool exists = ::stat(target.constData(), &old) == 0;
+    if (exists && !S_ISREG(old.st_mode)) {
+        fail(error, QStringLiteral("not a regular file"));
+        return false;
+    }
+    // A short name: the target's own name may already be as long as a name can be.
+    QByteArray temp = folder + "/.torvanel-XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) {
+        fail(error, systemError("create", errno));
+        return false;
+    }
+    bool ok = writeAll(fd, bytes, &reason);
+    if (ok && Checked_Write_Test_Limit.bytes >= 0 && Checked_Write_Test_Limit.lostSilently &&
+        bytes.size() > Checked_Write_Test_Limit.bytes)
+        (void)::ftruncate(fd, Checked_Write_Test_Limit.bytes);
+    if (ok && ::fsync(fd) != 0) {
+        reason = systemError("sync", errno);
+        ok = false;
+    }
+    if (ok) {
+        struct stat st {};
+        if (::fstat(fd, &st) != 0) {
+            reason = systemError("stat", errno);
+            ok = false;
+        } else if (st.st_size != bytes.size()) {
+            reason = QStringLiteral("the disk holds %1 of %2 bytes").arg(st.st_size).arg(bytes.size());
+            ok = false;
+        }
+    }
+    if (ok) {
+        const mode_t bits = exists && mode.keepExistingMode ? (old.st_mode & 07777)
+                                                            : (mode.applyUmask ? mode.newFile & ~currentUmask()
+                                                                               : mode.newFile);
+        if (::fchmod(fd, bits) != 0) {
+            reason = systemError("mode", errno);
+            ok = false;
+        }
+    }
+    if (::close(fd) != 0 && ok) {
+        reason = systemError("close", errno);
+        ok = false;
+    }
+    if (ok && ::rename(temp.constData(), target.constData()) != 0) {
+        reason = systemError("rename", errno);
+        ok = false;
+    }
+    if (!ok) {
+        ::unlink(temp.constData());
+        fail(error, reason);
+        return false;
+    }
+    if (exists && mode.keepTimes) {
+        const struct timespec times[2] = {old.st_atim, old.st_mtim};
+        ::utimensat(AT_FDCWD, target.constData(), times, 0);
+    }
+    syncFolder(folder);
+    return true;
+}
+
+bool Copy_File_Checked(const QString& from, const QString& to, QString* error, const Checked_File_Mode& mode) {
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly)) {
+        fail(error, source.errorString());
+        return false;
+    }
+    const QByteArray bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError) {
+        fail(error, source.errorString());
+        return false;
+    }
+    return Write_File_Checked(to, bytes, error, mode);
+}
+
+bool Append_File_Checked(const QString& path, const QByteArray& bytes, QString* error, const Checked_File_Mode& mode) {
+    QByteArray content;
+    QFile file(path);
+    if (file.exists()) {
+        if (!file.open(QIODevice::ReadOnly)) {
+            fail(error, file.errorString());
+            return false;
+        }
+        content = file.readAll();
+        if (file.error() != QFileDevice::NoError) {
+            fail(error, file.errorString());
+            return false;
+        }
+        file.close();
+    }
+    return Write_File_Checked(path, content + bytes, error, mode);
+}
+
+Staged_File::Staged_File(const QString& name) {
+    if (dir_.isValid()) path_ = dir_.filePath(name);
+}
+
+bool Staged_File::Commit(const QString& target, QString* error, const Checked_File_Mode& mode) const {
+    if (path_.isEmpty()) {
+        fail(error, QStringLiteral("no temporary folder"));
+        return false;
+    }
+    return Copy_File_Checked(path_, target, error, mode);
+}
+
+}  // namespace platform

@@ -1,0 +1,70 @@
+#pragma once
+// Writing a whole file that a person or another program will read: the bytes go
+// to a temporary file beside the target, are flushed and synced to the disk,
+// the size on disk is compared with what was meant, and only then the file is
+// renamed over its name. On any failure (a full disk, a write cut short, no
+// access) the temporary file is removed, the target keeps what it held before
+// and the reason is returned. QSaveFile is not enough: on a full disk its
+// commit can report success while the file under the final name is empty or cut.
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <sys/types.h>
+
+#include <cstdint>
+
+namespace platform {
+
+// The mode a written file gets.
+struct Checked_File_Mode {
+    // A new file's permission bits (the process umask applies when `applyUmask`).
+    mode_t newFile = 0666;
+    bool applyUmask = true;
+    // A file written over keeps its own mode (and, with `keepTimes`, its access
+    // and modification times) instead.
+    bool keepExistingMode = true;
+    bool keepTimes = false;
+};
+
+// Files of the install tree and files for the outside program: owner only.
+inline constexpr Checked_File_Mode kOwnerOnlyFile{0600, false, false, false};
+
+// Writes `bytes` as the whole content of `path`. False with the reason in `error`.
+bool Write_File_Checked(const QString& path, const QByteArray& bytes, QString* error,
+                        const Checked_File_Mode& mode = {});
+
+// Copies the file `from` to `to` the same way (the whole content is read first).
+bool Copy_File_Checked(const QString& from, const QString& to, QString* error,
+                       const Checked_File_Mode& mode = {});
+
+// Appends `bytes` to `path` (made when missing) by writing the old content and
+// the new bytes as a whole new file; a failure leaves the old content as it was.
+bool Append_File_Checked(const QString& path, const QByteArray& bytes, QString* error,
+                         const Checked_File_Mode& mode = {});
+
+// For a library that writes its file by name (the spreadsheet library): it
+// writes into Path(), inside a private temporary folder; Commit() then writes
+// that file whole and checked under the final name. The folder goes with the object.
+class Staged_File {
+public:
+    explicit Staged_File(const QString& name);
+    QString Path() const { return path_; }
+    bool Commit(const QString& target, QString* error, const Checked_File_Mode& mode = {}) const;
+
+private:
+    QTemporaryDir dir_;
+    QString path_;
+};
+
+// A test hook that plays a full disk: while at or above 0, every checked write
+// gets only this many bytes of a file onto the disk. With `lostSilently` the
+// writes report success for the bytes that never arrive (as a disk that fills
+// behind the page cache does), otherwise the write fails short with ENOSPC.
+struct Checked_Write_Disk_Limit {
+    int64_t bytes = -1;
+    bool lostSilently = false;
+};
+extern Checked_Write_Disk_Limit Checked_Write_Test_Limit;
+
+}  // namespace platform
