@@ -63,21 +63,14 @@ bool overlap(const QRectF& a, const QRectF& b) {
     return a.adjusted(kGraze, kGraze, -kGraze, -kGraze).intersects(b.adjusted(kGraze, kGraze, -kGraze, -kGraze));
 }
 
-QString place(const QRectF& box) {
-    return QString("(%1, %2)-(%3, %4)")
-        .arg(box.left(), 0, 'f', 1)
-        .arg(box.top(), 0, 'f', 1)
-        .arg(box.right(), 0, 'f', 1)
-        .arg(box.bottom(), 0, 'f', 1);
+// "(x1, y1)-(x2, y2)" in millimetres to a tenth.
+QString corners(double x1, double y1, double x2, double y2) {
+    return QString("(%1, %2)-(%3, %4)").arg(x1, 0, 'f', 1).arg(y1, 0, 'f', 1).arg(x2, 0, 'f', 1).arg(y2, 0, 'f', 1);
 }
 
-QString lineText(const QLineF& l) {
-    return QString("line (%1, %2)-(%3, %4)")
-        .arg(l.x1(), 0, 'f', 1)
-        .arg(l.y1(), 0, 'f', 1)
-        .arg(l.x2(), 0, 'f', 1)
-        .arg(l.y2(), 0, 'f', 1);
-}
+QString place(const QRectF& box) { return corners(box.left(), box.top(), box.right(), box.bottom()); }
+
+QString lineText(const QLineF& l) { return "line " + corners(l.x1(), l.y1(), l.x2(), l.y2()); }
 
 bool wholeMatch(const QString& pattern, const QString& text) {
     if (pattern.isEmpty()) return true;
