@@ -1,16 +1,16 @@
 // Every sheet page against its background: each page is drawn on screen and on
 // plain paper in each country its tables distinguish, for an ordinary, an
-// extreme and a nearly empty measurement, and no text may leave the page, cross
-// a line or frame edge of the background, or overlap a caption or another text
-// (layout_check.h). A family adds its pages as one line of the table.
+// extreme and a nearly empty measurement, with the shipped texts and comments,
+// and must pass the layout check (layout_check.h). A family adds its pages as
+// one line of kSheets.
 #include "comment_sources.h"
 #include "layout_check.h"
 #include "sheet_fixture.h"
 
 #include "database/database_files.h"
 #include "database/settings.h"
-#include "foundation/measure_records.h"
 #include "foundation/language_ini.h"
+#include "foundation/measure_records.h"
 #include "platform/canvas_painter.h"
 #include "platform/dao.h"
 #include "platform/raster_canvas.h"
@@ -21,10 +21,10 @@
 
 #include <QDir>
 #include <QFile>
-#include <QPainter>
-#include <QTemporaryDir>
-#include <QRegularExpression>
 #include <QFileInfo>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <map>
 
@@ -42,7 +42,7 @@ std::map<QString, QVariant> ordinaryRow() {
         {"mbf_min_limit", 4.0}, {"mbf_max_limit", 30.0}, {"weight_low_limit", 56.3}, {"weight_top_limit", 76.1},
         {"bmi_min_limit", 10.0}, {"bmi_low_limit", 18.5}, {"bmi_top_limit", 25.0}, {"bmi_max_limit", 40.0},
         {"bcm_in_water", 24.1}, {"bcm_out_water", 15.1}, {"icw_low", 22.0}, {"icw_top", 26.9}, {"ecw_low", 13.5},
-        {"ecw_top", 16.5}, {"bcm", 34.7}, {"beauty_weight", 63.0}, {"fat_xy", "53"}, 
+        {"ecw_top", 16.5}, {"bcm", 34.7}, {"beauty_weight", 63.0}, {"fat_xy", "53"},
         {"whr_rate", 0.88}, {"vsr", 0.42}, {"vfa", 84.0}, {"mvf_level", 8}, {"whr_level", 2},
         {"waist_measurement", 84.5}, {"bmr", 1532}, {"body_age", 33}, {"calory", 2380},
         {"weight_control_value", "-2.1"}, {"mbf_control_value", "-3.6"}, {"muscle_control_value", "+1.5"},
@@ -259,14 +259,14 @@ protected:
     const picgen::Picture_Layout* replaced = nullptr;  // drawn in place of the shipped layout of its name
 };
 
-// The sheets checked, each with the countries its tables distinguish and the
-// overlaps it makes on purpose.
 // The BMI unit's raised "2" sits against "(kg/m" on every sheet.
 const Allowance kSquared{"2", Allowance::Texts, "\\(kg/m"};
 
 // The edema mark is a picture taller than its dot, which stands under its class word.
 const Allowance kEdemaMark{"Normal|Mild|Edema", Allowance::Pictures, "imgBodyTypeMarkNUVAAndNUVEK"};
 
+// The sheets checked, each with the countries its tables distinguish and the
+// overlaps it makes on purpose.
 const Sheet kSheets[] = {
     {"DELKAR DORE II",
      {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"},
