@@ -1,0 +1,115 @@
+#include "sheets/engine/member_info.h"
+
+#include "database/settings.h"
+#include "foundation/language_ini.h"
+#include "foundation/locale.h"
+#include "platform/canvas.h"
+#include "platform/captions.h"
+#include "platform/dao.h"
+#include "platform/vbformat.h"
+#include "shell/frm_torvanel.h"
+#include "sheets/engine/section_run.h"
+#include "sheets/engine/sheet_row.h"
+#include "sheets/engine/text_placement.h"
+
+#include <QRadioButton>
+
+namespace kit {
+
+namespace {
+
+QString sexWord(Sex_Word source, const QString& sex) {
+    const bool male = sex == QLatin1String("1");
+    if (source == Sex_Word::PaperText)
+        return GetString_ofINI("RESULT_PAPER_POLAND_SEX", male ? "strPaperMale" : "strPaperFemale", sex);
+    const QRadioButton* gender = frmTorvanel.optGender[male ? 0 : 1];
+    return gender ? platform::Caption(gender) : QString(male ? "Male" : "Female");
+}
+
+QString dateText(const QDate& date, Date_Format format) {
+    return platform::vbFormatDate(date, format == Date_Format::ShortDate ? strShortDateFormat : strDateFormat);
+}
+
+}  // namespace
+
+void Draw_Member_Info(const char* name, platform::Canvas& target, platform::Recordset& rs,
+                      const Member_Info_Layout& l, const QString& font, const Member_Info_Extra& extra) {
+    SectionRun run(name, &target);
+    if (!rs.IsOpen()) return;
+    FixedFieldRecord* record = l.exports ? &Export_Record(l.record) : nullptr;
+    const auto store = [&](int number, const QString& text) {
+        if (record && number > 0) record->setNumber(number, text);
+    };
+    const bool japan = strMultiCountry == QLatin1String("JAPAN");
+    const Member_Info_Rows& rows = japan && l.japanRows ? *l.japanRows : l.rows;
+    const float dx = strMultiCountry == QLatin1String("GERMAN") ? l.germanDx : 0;
+    const auto number = [&](const char* column) {
+        const QString text = Field_Is_Null(rs, column)
+                                 ? QString()
+                                 : platform::vbFormat(static_cast<float>(Field_Val(rs, column)), l.numberMask);
+        return text;
+    };
+    const auto padded = [&](const QString& text) { return l.padNumbers ? platform::vbFormat(text, "@@@@@") : text; };
+
+    run.step([&] {
+        target.SetFontName(font);
+        target.SetFontSize(l.fontSize);
+        target.SetFontBold(japan ? l.japanBold : l.bold);
+    });
+    run.step([&] {
+        const QString stored = Field_Text(rs, "mname");
+        QString printed = stored;
+        if (l.nameLineBreaksToNul) printed.replace(QChar(10), QChar(0)).replace(QChar(13), QChar(0));
+        store(l.fields.name, l.exportNameAsPrinted ? printed : stored);
+        if (!Field_Is_Null(rs, "id_number")) {
+            const QString id = Field_Text(rs, "id_number");
+            printed += l.separator + id;
+            store(l.fields.id, id);
+        }
+        Print_Text_At(target, l.leftX, rows.name, printed);
+    });
+    run.step([&] {
+        QString when;
+        if (!Field_Is_Null(rs, "received_date")) {
+            const QDate date = rs.Fields("received_date").toDate();
+            when = dateText(date, l.printedDate);
+            store(l.fields.date, dateText(date, l.exportedDate));
+        }
+        if (!Field_Is_Null(rs, "received_time")) {
+            const QString time = platform::vbFormatTime(rs.Fields("received_time").toTime(), strTimeFormat);
+            when += " " + time;
+            store(l.fields.time, time);
+        }
+        Print_Text_At(target, l.leftX, rows.date, when);
+    });
+    run.step([&] {
+        const QString height = number("height");
+        Print_Text_At(target, l.leftX + dx, rows.height, padded(height));
+        store(l.fields.height, height);
+    });
+    run.step([&] {
+        if (l.nullWeightIsError && Field_Is_Null(rs, "weight")) throw SheetError(94, "Invalid use of Null");
+        const QString weight = number("weight");
+        bool wide = false;
+        if (l.weightShift == Weight_Shift::ThreeDigits) wide = weight.size() > 4;
+        if (l.weightShift == Weight_Shift::AboveValue) wide = !weight.isEmpty() && Field_Val(rs, "weight") > l.weightShiftAbove;
+        const float x = l.weightShift == Weight_Shift::None || wide ? l.leftX : l.weightNarrowX;
+        Print_Text_At(target, x + dx, rows.weight, padded(weight));
+        store(l.fields.weight, weight);
+    });
+    run.step([&] {
+        const QString age = Field_Text(rs, "age");
+        Print_Text_At(target, l.rightX, rows.height, age);
+        store(l.fields.age, age);
+    });
+    QString sex;
+    run.step([&] {
+        if (!Field_Is_Null(rs, "sex")) sex = sexWord(l.sexWord, Field_Text(rs, "sex"));
+        store(l.fields.sex, sex);
+    });
+    if (extra.beforeSex) extra.beforeSex(run);
+    run.step([&] { Print_Text_At(target, l.rightX, rows.weight, sex); });
+    if (extra.afterSex) extra.afterSex(run);
+}
+
+}  // namespace kit

@@ -1,0 +1,79 @@
+#pragma once
+// The member-information block of a sheet page: name and ID, date and time,
+// height, weight, age and sex word printed next to the captions of the page
+// background, and copied into the model's export record. One drawer for every
+// family; a family gives a `kit::Member_Info_Layout` per procedure (its printer
+// twin a copy with its differences).
+#include "foundation/export_records.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace platform {
+class Canvas;
+class Recordset;
+}  // namespace platform
+
+namespace kit {
+
+// Where the sex word comes from: Language.ini [RESULT_PAPER_POLAND_SEX]
+// strPaperMale / strPaperFemale (the sex code when the file lacks them), or the
+// captions of the main window's sex options.
+enum class Sex_Word : uint8_t { PaperText, GenderCaption };
+// The date format of the printed date (the export field keeps its own, below).
+enum class Date_Format : uint8_t { Display, ShortDate };
+// Where a weight of more digits starts further left: never, above a value, or
+// when its text has three whole digits (99.95 and more).
+enum class Weight_Shift : uint8_t { None, AboveValue, ThreeDigits };
+
+// The rows' y in mm: age stands on the height row, the sex word on the weight row.
+struct Member_Info_Rows {
+    float name, date, height, weight;
+};
+
+// Export field numbers (1-based) of the block's values; 0 none.
+struct Member_Info_Fields {
+    int date = 0, time = 0, id = 0, name = 0, height = 0, age = 0, sex = 0, weight = 0;
+};
+
+struct Member_Info_Layout {
+    float leftX = 34, rightX = 98;
+    Member_Info_Rows rows{};
+    std::optional<Member_Info_Rows> japanRows;  // JAPAN's rows where they differ
+    const char* separator = " / ";              // between name and ID
+    bool nameLineBreaksToNul = false;           // CR and LF of the printed name become code 0
+    bool exportNameAsPrinted = false;           // the export takes the name after that replacement
+    Date_Format printedDate = Date_Format::Display;
+    Date_Format exportedDate = Date_Format::Display;
+    const char* numberMask = "##0.0";  // height and weight
+    bool padNumbers = false;           // height and weight right-aligned in five characters
+    Weight_Shift weightShift = Weight_Shift::None;
+    float weightShiftAbove = 99;       // Weight_Shift::AboveValue
+    float weightNarrowX = 36.2f;       // x of a weight that does not shift
+    float germanDx = 0;                // height and weight further right in GERMAN
+    bool nullWeightIsError = false;    // a Null weight is the error "Invalid use of Null" (nothing printed)
+    Sex_Word sexWord = Sex_Word::GenderCaption;
+    float fontSize = 10;
+    bool bold = true, japanBold = true;
+    bool exports = false;  // false: the procedure writes no export field
+    ExportRecordId record{};
+    Member_Info_Fields fields{};
+};
+
+class SectionRun;
+
+// What a procedure draws beside the rows, in its error scope, at its place in
+// the order: after the age (before the sex word) or after the sex word.
+struct Member_Info_Extra {
+    std::function<void(SectionRun&)> beforeSex, afterSex;
+};
+
+// Draws the block on `target` in `font` and fills the record's fields; each step
+// runs in the procedure's error scope (`name`). A record set that is not open
+// draws nothing.
+void Draw_Member_Info(const char* name, platform::Canvas& target, platform::Recordset& rs,
+                      const Member_Info_Layout& layout, const QString& font, const Member_Info_Extra& extra = {});
+
+}  // namespace kit
