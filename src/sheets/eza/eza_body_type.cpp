@@ -8,6 +8,7 @@
 #include "foundation/language_ini.h"
 #include "platform/canvas.h"
 #include "platform/dao.h"
+#include "sheets/engine/body_type_cell.h"
 #include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_row.h"
 #include "sheets/engine/sheet_state.h"
@@ -21,37 +22,6 @@ constexpr float kCellX[11] = {132, 138, 143.5f, 153, 156.875f, 160.75f, 164.625f
 constexpr float kCellY[10] = {98.7f, 89.7f, 79.3f, 70.3f, 62, 59.1f, 56.2f, 53.3f, 50.4f, 47.5f};
 constexpr float kCellYPrinter[10] = {98.7f, 89.7f, 79.3f, 70.3f, 62.3f, 59.4f, 56.5f, 53.6f, 50.7f, 47.8f};
 constexpr float kCell = 2.5f;
-
-struct Type_Name {
-    const char* key;
-    const char* name;
-};
-// By tail band (4-9, 2-3, 0-1) and head band (0-2, 3-7, 8-10).
-constexpr Type_Name kTypeNames[3][3] = {
-    {{"strThinfat", "Thin fat"}, {"strOverfat", "Over fat%"}, {"strObese", "Obese"}},
-    {{"strLowWeight", "Low weight"}, {"strStandard", "Standard"}, {"strOverweightMuscular", "Over weight muscular"}},
-    {{"strLowfatLowweight", "Low fat Low weight"}, {"strLowfatMuscular", "Low fat muscular"}, {"strAthletic", "Athletic"}},
-};
-
-struct Codes {
-    int head = 0, tail = 0;
-};
-
-int digit(QChar c) { return c.isDigit() ? c.digitValue() : 0; }
-
-// Head code from the first character (":" and ";" are 10), tail code from the last.
-Codes codesOf(const QString& code) {
-    if (code.isEmpty()) return {};
-    const QChar first = code.front();
-    return {first == ':' || first == ';' ? 10 : digit(first), digit(code.back())};
-}
-
-QString typeName(const Codes& c) {
-    const int column = c.head <= 2 ? 0 : c.head <= 7 ? 1 : 2;
-    const int row = c.tail >= 4 ? 0 : c.tail >= 2 ? 1 : 2;
-    const Type_Name& n = kTypeNames[row][column];
-    return GetString_ofINI("INI_QALM410_BODY_TYPE_COMMENT", n.key, n.name);
-}
 
 // The edema text's font by country.
 void edemaFont(platform::Canvas& target, bool japanSheet) {
@@ -68,9 +38,9 @@ void drawBodyType(const char* name, platform::Canvas& target, platform::Recordse
     const auto store = [&](const QString& text) {
         if (record) record->set(EZA_Field::body_type_edema, text);
     };
-    Codes codes;
+    kit::Body_Type_Codes codes;
     int edema = 0;
-    if (!run.step([&] { codes = codesOf(kit::Field_Text(rs, "fat_xy")); })) codes = {};
+    if (!run.step([&] { codes = kit::Body_Type_Codes_Of(kit::Field_Text(rs, "fat_xy")); })) codes = {};
     run.step([&] { edema = kit::Field_Whole(rs, "bujong_judge"); });
     if (edema == 3) {
         run.step([&] {
@@ -84,7 +54,7 @@ void drawBodyType(const char* name, platform::Canvas& target, platform::Recordse
         return;
     }
     QString word;
-    run.step([&] { word = typeName(codes); });
+    run.step([&] { word = kit::Body_Type_Word(kit::Body_Type_Cell_Of(codes)); });
     run.step([&] {
         platform::Recordset rows = EZA_Last_Two_Measures(rs, "fat_xy");
         if (!rows.IsOpen() || rows.IsEOF()) return;
@@ -98,7 +68,7 @@ void drawBodyType(const char* name, platform::Canvas& target, platform::Recordse
         // A previous measurement without a code has no cell: no square.
         const QString previous = kit::Field_Text(rows, "fat_xy");
         if (previous.isEmpty()) return;
-        const Codes p = codesOf(previous);
+        const kit::Body_Type_Codes p = kit::Body_Type_Codes_Of(previous);
         target.LineBox(kCellX[p.head], cellY[p.tail], kCellX[p.head] + kCell, cellY[p.tail] + kCell);
     });
     store(word);
