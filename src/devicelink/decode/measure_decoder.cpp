@@ -17,6 +17,8 @@
 
 #include <QDateTime>
 
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <type_traits>
 #include <variant>
@@ -168,6 +170,23 @@ struct Converted {
     QString text;
 };
 
+// Whether the value of `target` can hold the number: a single-precision value
+// up to its largest finite number, a whole value within its bits (after the
+// cut toward zero of the assignment). Text and flag values hold anything.
+bool holds(const Target& target, double number) {
+    return std::visit(
+        [&](auto V::*member) {
+            using T = std::remove_reference_t<decltype(Received_Measure_Values.*member)>;
+            if constexpr (std::is_same_v<T, QString> || std::is_same_v<T, bool>) return true;
+            else if constexpr (std::is_floating_point_v<T>)
+                return std::isfinite(number) && std::fabs(number) <= std::numeric_limits<T>::max();
+            else
+                return std::isfinite(number) && number > static_cast<double>(std::numeric_limits<T>::min()) - 1 &&
+                       number < static_cast<double>(std::numeric_limits<T>::max()) + 1;
+        },
+        target);
+}
+
 void assign(const Target& target, const Converted& c) {
     std::visit(
         [&](auto V::*member) {
@@ -205,6 +224,13 @@ private:
         if (!v) fail(13, "Type mismatch");
         return v;
     }
+    // A number as a single-precision value; past its range the runtime's overflow.
+    std::optional<float> single(double number) {
+        if (std::isfinite(number) && std::fabs(number) <= std::numeric_limits<float>::max())
+            return static_cast<float>(number);
+        fail(6, "Overflow");
+        return std::nullopt;
+    }
     bool model(Link_Model_Rule rule) const { return model_ && model_->has(rule); }
 
     void checkRecordKind();
@@ -235,9 +261,10 @@ std::optional<Converted> Measure_Decoder::convert(const QString& text, Enc enc, 
     case Enc::N: {
         const auto v = localeNumber(text);
         if (!v) return std::nullopt;
-        const float value = static_cast<float>(*v / divisor);
-        c.number = value;
-        c.text = platform::vbCStr(value);
+        const auto value = single(*v / divisor);
+        if (!value) return std::nullopt;
+        c.number = *value;
+        c.text = platform::vbCStr(*value);
         return c;
     }
     case Enc::I:
@@ -284,9 +311,10 @@ std::optional<Converted> Measure_Decoder::convert(const QString& text, Enc enc, 
         return c;
     }
     case Enc::Leading: {
-        const float value = static_cast<float>(platform::vbVal(text) / divisor);
-        c.number = value;
-        c.text = platform::vbCStr(value);
+        const auto value = single(platform::vbVal(text) / divisor);
+        if (!value) return std::nullopt;
+        c.number = *value;
+        c.text = platform::vbCStr(*value);
         return c;
     }
     }
@@ -298,6 +326,10 @@ bool Measure_Decoder::read(const Pass_Column& c) {
     if (!text) return false;
     const auto converted = convert(*text, c.enc, c.divisor);
     if (!converted) return false;
+    if (!holds(c.target, converted->number)) {
+        fail(6, "Overflow");
+        return false;
+    }
     assign(c.target, *converted);
     Received_Measure_Record.Set(c.field, converted->text);
     return true;
@@ -466,16 +498,22 @@ void Measure_Decoder::passStep(const Pass_Column& c, const QString& text) {
     case Step::Height: {
         const auto cm = localeNumber(text);
         if (!cm) return;
-        const auto tenths = localeNumber(Get_FeetInch_To_Inch(platform::vbCStr(static_cast<float>(*cm))));
+        const auto centimetres = single(*cm);
+        if (!centimetres) return;
+        const auto tenths = localeNumber(Get_FeetInch_To_Inch(platform::vbCStr(*centimetres)));
         if (!tenths) return;
-        v.sngReceivedHeight = static_cast<float>(platform::vbRound(*tenths / 10, 1));
+        const auto height = single(platform::vbRound(*tenths / 10, 1));
+        if (!height) return;
+        v.sngReceivedHeight = *height;
         Received_Measure_Record.Set(rmr::height, platform::vbCStr(v.sngReceivedHeight));
         return;
     }
     case Step::Weight: {
         const auto kg = localeNumber(text);
         if (!kg) return;
-        v.sngReceivedWeight = static_cast<float>(platform::vbRound(*kg / 10, 1));
+        const auto weight = single(platform::vbRound(*kg / 10, 1));
+        if (!weight) return;
+        v.sngReceivedWeight = *weight;
         Received_Measure_Record.Set(rmr::weight, platform::vbCStr(v.sngReceivedWeight));
         return;
     }
