@@ -119,7 +119,9 @@ bool fuzzModel(const Bench_Install& install, const analyser_sim::Model& model, i
             ++run->answered;
         } else {
             ++run->unanswered;
-            std::fprintf(stderr, "%s frame %d not answered: %s\n", model.name, i, what.c_str());
+            std::fprintf(stderr, "%s frame %d not answered: %s (link state %d, port %s, %d bytes waiting, in a frame %d)\n",
+                         model.name, i, what.c_str(), byteLinkTransferState, Com1().portOpen() ? "open" : "closed",
+                         static_cast<int>(Com1().portOpen() ? Com1().inBufferCount() : 0), tfFrameStarted ? 1 : 0);
         }
         if ((i + 1) % 100 != 0) continue;
         nextMinute(&sim.measurement.when);

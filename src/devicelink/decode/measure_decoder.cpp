@@ -215,6 +215,14 @@ private:
         return fields_[p];
     }
     void fail(int number, const QString& description) { Measure_Decode_Error(marks_, number, description); }
+    // A lookup that could not read the database (it logged why): the record is
+    // neither saved nor taken for one of an unknown member, and the analyser is
+    // told it failed.
+    void lookupFailure() {
+        Each_Other_Sound_Play("ReceivedDataError.wav");
+        marks_.failed = true;
+        marks_.skipped = true;
+    }
     std::optional<Converted> convert(const QString& text, Enc enc, double divisor);
     // Reads one column into its value and its record field; false when the model
     // does not send it or its conversion failed.
@@ -410,8 +418,13 @@ void Measure_Decoder::identifyMember() {
         Received_Measure_Record.Set(rmr::id_number, strReceivedMemberID);
     }
     const QString id = strReceivedMemberID.trimmed();
-    dblReceivedMemberIndex = id.isEmpty() ? 0 : Get_Member_Index_SQL(id);
-    v.strReceivedMemberName = dblReceivedMemberIndex > 0 ? Get_member_Name_SQL(id) : QString();
+    bool lookupFailed = false;
+    dblReceivedMemberIndex = id.isEmpty() ? 0 : Get_Member_Index_SQL(id, &lookupFailed);
+    v.strReceivedMemberName = dblReceivedMemberIndex > 0 ? Get_member_Name_SQL(id, &lookupFailed) : QString();
+    if (lookupFailed) {
+        lookupFailure();
+        return;
+    }
     bool known = !id.isEmpty() && dblReceivedMemberIndex != 0;
     if (tfNewMemberRegistry) {
         known = known && platform::vbRound(platform::vbVal(id)) != 0;
@@ -528,7 +541,9 @@ void Measure_Decoder::passStep(const Pass_Column& c, const QString& text) {
     }
     case Step::Bmr: {
         if (!read(c)) return;
-        const int level = Get_Activity_For_Calory_SQL(strReceivedMemberID);
+        bool lookupFailed = false;
+        const int level = Get_Activity_For_Calory_SQL(strReceivedMemberID, &lookupFailed);
+        if (lookupFailed) lookupFailure();
         v.calory = platform::vbFormat(v.bmr * activityFactor(level), "#000");
         Received_Measure_Record.Set(rmr::calory, v.calory);
         return;
