@@ -39,6 +39,10 @@ struct Analyser_Link_View {
     std::function<void(const QString&)> stateViewAddLine;       // lstStateView: add and select
     std::function<void(const QString&)> receiveDataBuffer;      // txtSerialReceiveDataBuffer text
     std::function<void(const QString&)> receiveBloodDataBuffer; // txtSerialReceiveBloodDataBuffer text
+    // Text added at the end of each box (the QMT receiver's parts as they grow);
+    // without them the whole text is set again.
+    std::function<void(const QString&)> receiveDataAppend;
+    std::function<void(const QString&)> receiveBloodDataAppend;
     std::function<void(const QString&)> machineStateDisplay;    // lblOmre414DoreMachineStateDisplay
     std::function<void(const QString&)> sendMemberStateLabel;   // member-sending window's state label
     std::function<void()> sendMemberWindowClose;                // closes the member-sending window
