@@ -55,6 +55,9 @@ bool runUntil(const std::function<bool()>& done, int ms) {
     return true;
 }
 
+// Records that reached the dispatcher (its log keeps only the last few).
+size_t dispatchedRecords = 0;
+
 int storedRows() {
     return objTodayMeasureDB.OpenRecordset("SELECT COUNT(*) FROM member_data").Fields(0).toInt();
 }
@@ -97,9 +100,9 @@ bool fuzzModel(const Bench_Install& install, const analyser_sim::Model& model, i
     const auto sendAndWait = [&](const analyser_sim::Bytes& bytes, bool measurement) {
         intQMTErrorReplyCount = 0;  // every record is asked for again, however many failed before
         const size_t before = sim.fromProgram().size();
-        const size_t records = Received_Record_Log.size();
+        const size_t records = dispatchedRecords;
         sim.write(bytes);
-        const bool dispatched = runUntil([&] { return Received_Record_Log.size() > records && idle(); }, 10000);
+        const bool dispatched = runUntil([&] { return dispatchedRecords > records && idle(); }, 10000);
         if (!measurement) return dispatched;
         return dispatched && runUntil([&] { return sim.fromProgram().size() > before; }, 5000);
     };
@@ -169,6 +172,7 @@ int main(int argc, char** argv) {
     strMultiCountry = "ENGLISH";
     if (!Bench_Make_Install(install, {.programFolders = false, .noSuchPorts = false}) || !All_Database_Openning())
         return 1;
+    Received_Record_Hook = [](const QString&) { ++dispatchedRecords; };
     intUsedIDNumberLength = 8;
     tfNewMemberRegistry = false;
     tfCheckMakeMeasureJPG = tfCheckMakeMeasureText = tfCheckMakeMeasureCSV = false;
