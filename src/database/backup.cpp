@@ -121,7 +121,7 @@ QString restoreTitle() { return "Database Restore"; }
 // Why the file at `path` cannot stand in for the installed file `index`, "" when it can.
 QString restoreProblem(int index, const QString& path) {
     try {
-        platform::Database db = Open_Database_File(path);
+        platform::Database db = platform::OpenDatabase(path, Database_Password_For(kBackupFiles[index].path()));
         platform::Recordset check = db.OpenRecordset("PRAGMA integrity_check");
         if (check.IsEOF() || check.Fields(0).toText() != "ok") return Text_For_Country(kDamaged);
         for (const QString& table : QString(kFileTables[index]).split(' ', Qt::SkipEmptyParts))
@@ -249,7 +249,7 @@ QString fuDatabaseBackup(const QString& strSourcePath, const QString& strRunFold
         if (!makePrivateFolders(runFolder)) throw platform::DbError(76, "Path not found " + runFolder);
         if (!QFileInfo(strSourcePath).isFile()) return QString();
         Database_File_Attribute_Reset(strSourcePath);
-        platform::BackupDatabase(strSourcePath, runFolder + name, Database_Password(), betweenSteps);
+        platform::BackupDatabase(strSourcePath, runFolder + name, Database_Password_For(strSourcePath), betweenSteps);
         return runFolder + name;
     } catch (const platform::DbError& e) {
         RunTimeErr_LogSave_To_File("fuDatabaseFileBackup", Error_Text(e.number, e.description));
