@@ -1,4 +1,4 @@
-// bench_frame_fuzz [--frames N] [--seed S] [--model NAME]...
+// bench_frame_fuzz [--frames N] [--seed S] [--model NAME]... [--country NAME] [--imperial]
 //
 // Mutated analyser frames over a pseudo-terminal into the program's own port,
 // frame assembler (or QMT block receiver), record dispatcher, decoder and save,
@@ -8,7 +8,9 @@
 // records with one to three random mutations (numbers past every range, texts
 // that name no number, empty, long, missing and added fields). Every frame must
 // be answered, and every 100th frame is followed by a plain measurement that
-// must be stored and acknowledged. Build it with -DTORVANEL_SANITIZE=ON to have
+// must be stored and acknowledged. --country runs the country's branches of
+// the decoder (ENGLISH by default), --imperial a member kept in pounds and
+// feet-inches. Build it with -DTORVANEL_SANITIZE=ON to have
 // the sanitizers stop it at the first overflow or bad memory access. Prints one
 // line per model; exit status 1 when a frame was not answered or a plain
 // measurement not stored.
@@ -25,6 +27,7 @@
 #include "devicelink/port/frame_receive.h"
 #include "devicelink/port/qmt_block_receive.h"
 #include "foundation/folders.h"
+#include "foundation/locale.h"
 #include "interface/interface_state.h"
 
 #include <QApplication>
@@ -146,12 +149,17 @@ int main(int argc, char** argv) {
     int frames = 10000;
     uint32_t seed = 20261216;
     std::vector<std::string> names;
+    QString country = "ENGLISH";
+    bool imperial = false;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) frames = std::max(1, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--seed") && i + 1 < argc) seed = static_cast<uint32_t>(std::atoll(argv[++i]));
         else if (!std::strcmp(argv[i], "--model") && i + 1 < argc) names.emplace_back(argv[++i]);
+        else if (!std::strcmp(argv[i], "--country") && i + 1 < argc) country = argv[++i];
+        else if (!std::strcmp(argv[i], "--imperial")) imperial = true;
         else {
-            std::fprintf(stderr, "usage: bench_frame_fuzz [--frames N] [--seed S] [--model NAME]...\n");
+            std::fprintf(stderr, "usage: bench_frame_fuzz [--frames N] [--seed S] [--model NAME]... [--country NAME] "
+                                 "[--imperial]\n");
             return 2;
         }
     }
@@ -169,7 +177,7 @@ int main(int argc, char** argv) {
     Bench_Install install;
     Bench_Prepare_Process(install, /*keepHeap=*/false);
     QApplication app(argc, argv);
-    strMultiCountry = "ENGLISH";
+    strMultiCountry = country;
     if (!Bench_Make_Install(install, {.programFolders = false, .noSuchPorts = false}) || !All_Database_Openning())
         return 1;
     Received_Record_Hook = [](const QString&) { ++dispatchedRecords; };
@@ -178,9 +186,11 @@ int main(int argc, char** argv) {
     tfCheckMakeMeasureJPG = tfCheckMakeMeasureText = tfCheckMakeMeasureCSV = false;
     tfUseCardState = false;
     intCom1Port = 1;
+    tfCurrentIsKgLb = imperial;
     objTodayMeasureDB.Execute(
         "INSERT INTO member_info (id_num, pname, sungbyul, height, weight, calory, IsKgLb) "
-        "VALUES ('00000123', 'Kim', '1', 170, 60, 2, 0)");
+        "VALUES ('00000123', 'Kim', '1', 170, 60, 2, ?)",
+        {imperial ? 1 : 0});
 
     QElapsedTimer clock;
     clock.start();
