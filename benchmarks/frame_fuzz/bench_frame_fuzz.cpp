@@ -1,4 +1,4 @@
-// bench_frame_fuzz [--frames N] [--seed S] [--model NAME]... [--country NAME] [--imperial]
+// bench_frame_fuzz [--frames N] [--seed S] [--model NAME]... [--country NAME] [--imperial] [--export]
 //
 // Mutated analyser frames over a pseudo-terminal into the program's own port,
 // frame assembler (or QMT block receiver), record dispatcher, decoder and save,
@@ -10,7 +10,8 @@
 // be answered, and every 100th frame is followed by a plain measurement that
 // must be stored and acknowledged. --country runs the country's branches of
 // the decoder (ENGLISH by default), --imperial a member kept in pounds and
-// feet-inches. Build it with -DTORVANEL_SANITIZE=ON to have
+// feet-inches, --export the main window with the picture, text and CSV export of
+// every stored measurement (its result sheet drawn). Build it with -DTORVANEL_SANITIZE=ON to have
 // the sanitizers stop it at the first overflow or bad memory access. Prints one
 // line per model; exit status 1 when a frame was not answered or a plain
 // measurement not stored.
@@ -28,9 +29,15 @@
 #include "devicelink/port/qmt_block_receive.h"
 #include "foundation/folders.h"
 #include "foundation/locale.h"
+#include "devicelink/control/device_commands.h"
 #include "interface/interface_state.h"
+#include "platform/paths.h"
+#include "shell/frm_torvanel.h"
+#include "shell/startup.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QMainWindow>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QSocketNotifier>
@@ -40,6 +47,7 @@
 #include <cstring>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -151,15 +159,17 @@ int main(int argc, char** argv) {
     std::vector<std::string> names;
     QString country = "ENGLISH";
     bool imperial = false;
+    bool exportFiles = false;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) frames = std::max(1, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--seed") && i + 1 < argc) seed = static_cast<uint32_t>(std::atoll(argv[++i]));
         else if (!std::strcmp(argv[i], "--model") && i + 1 < argc) names.emplace_back(argv[++i]);
         else if (!std::strcmp(argv[i], "--country") && i + 1 < argc) country = argv[++i];
         else if (!std::strcmp(argv[i], "--imperial")) imperial = true;
+        else if (!std::strcmp(argv[i], "--export")) exportFiles = true;
         else {
             std::fprintf(stderr, "usage: bench_frame_fuzz [--frames N] [--seed S] [--model NAME]... [--country NAME] "
-                                 "[--imperial]\n");
+                                 "[--imperial] [--export]\n");
             return 2;
         }
     }
@@ -186,6 +196,21 @@ int main(int argc, char** argv) {
     tfCheckMakeMeasureJPG = tfCheckMakeMeasureText = tfCheckMakeMeasureCSV = false;
     tfUseCardState = false;
     intCom1Port = 1;
+    std::unique_ptr<QMainWindow> window;
+    if (exportFiles) {
+        // The main window as after the login; its export picture is what the sheets draw on.
+        tfCheckMakeMeasureText = tfCheckMakeMeasureCSV = tfCheckMakeMeasureJPG = true;
+        tfMakeTextFileNameDefault = true;
+        strInterfaceWriteFilePath = Install_Folder("INTERFACE/INTERFACE WRITE");
+        QDir().mkpath(strInterfaceWriteFilePath);
+        strAppPath = platform::programFolder();
+        Sound_File_Copy_To_Each_Directory();
+        window.reset(Load_frmTorvanel());
+        window->show();
+        QCoreApplication::processEvents();
+        frmTorvanel_Form_Activate();
+        trmDataCommandRealTime().stop();
+    }
     tfCurrentIsKgLb = imperial;
     objTodayMeasureDB.Execute(
         "INSERT INTO member_info (id_num, pname, sungbyul, height, weight, calory, IsKgLb) "
@@ -206,6 +231,12 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         ok = ok && run.unanswered == 0 && run.plainMissed == 0;
     }
+    // The exports still queued run out.
+    runUntil([] { return false; }, exportFiles ? 3000 : 0);
+    if (exportFiles)
+        std::printf("exported files: %d\n",
+                    static_cast<int>(QDir(strInterfaceWriteFilePath).entryList(QDir::Files).size()));
+    window.reset();
     All_Close_Comport(true);
     All_Database_Closing();
     std::printf("%s after %.1f s\n", ok ? "every frame answered" : "FRAMES NOT ANSWERED", clock.elapsed() / 1000.0);
