@@ -71,7 +71,10 @@ TEST_P(QmtBlocksTest, FourthFailureInARowIsNotAnsweredAndTheCountStartsAgain) {
 }
 
 // Named by the model's first word.
-TEST_P(QmtBlocksTest, TransmissionWithoutEotIsDroppedAtTheLimitAndTheNextOneIsStored) {
+// The receiver is the same for the three models: one of them is enough.
+class QmtLimitTest : public QmtBlocksTest {};
+
+TEST_P(QmtLimitTest, TransmissionWithoutEotIsDroppedAtTheLimitAndTheNextOneIsStored) {
     // What the data view is handed, in characters, and the longest the parts grew.
     qsizetype handed = 0, longest = 0;
     const auto view = [&](const QString& text) { handed += text.size(); };
@@ -106,5 +109,6 @@ INSTANTIATE_TEST_SUITE_P(Models, QmtBlocksTest, ::testing::Values("OBRU 6.6 DORE
                              const std::string model = info.param;
                              return model.substr(0, model.find(' '));
                          });
+INSTANTIATE_TEST_SUITE_P(OneModel, QmtLimitTest, ::testing::Values("OBRU 6.6 DORE"));
 
 }  // namespace
