@@ -897,12 +897,18 @@ void portLampsChanged() {
     lamp(f.shpCom2, Port_Lamps.shpCom2Red, Port_Lamps.imgPortOpenStateTwo == kPortOpenImage);
 }
 
-// Text added at the end of a data-view box, without setting the whole text again.
-void appendToBox(QPlainTextEdit* box, const QString& text) {
+// A data-view box's text grown at its end: only what the box does not show yet
+// is added; a box that no longer shows the first `shown` characters (DATA CLEAR
+// emptied it) gets the whole text again.
+void appendToBox(QPlainTextEdit* box, const QString& text, qsizetype shown) {
     if (!box) return;
+    if (box->document()->characterCount() - 1 != shown) {
+        box->setPlainText(text);
+        return;
+    }
     QTextCursor end(box->document());
     end.movePosition(QTextCursor::End);
-    end.insertText(text);
+    end.insertText(text.mid(shown));
 }
 
 void connectLinkViews() {
@@ -932,9 +938,11 @@ void connectLinkViews() {
     Link_View.receiveBloodDataBuffer = [](const QString& text) {
         if (QPlainTextEdit* box = frmTorvanel.txtSerialReceiveBloodDataBuffer) box->setPlainText(text);
     };
-    Link_View.receiveDataAppend = [](const QString& text) { appendToBox(frmTorvanel.txtSerialReceiveDataBuffer, text); };
-    Link_View.receiveBloodDataAppend = [](const QString& text) {
-        appendToBox(frmTorvanel.txtSerialReceiveBloodDataBuffer, text);
+    Link_View.receiveDataAppend = [](const QString& text, qsizetype shown) {
+        appendToBox(frmTorvanel.txtSerialReceiveDataBuffer, text, shown);
+    };
+    Link_View.receiveBloodDataAppend = [](const QString& text, qsizetype shown) {
+        appendToBox(frmTorvanel.txtSerialReceiveBloodDataBuffer, text, shown);
     };
     Receive_Monitor_View = {f.fraStateView, f.lstStateView, {f.optViewASCHEX[0], f.optViewASCHEX[1]},
                             f.chkReceiveDataStop, f.fraDataView, f.txtSerialReceiveDataBuffer,

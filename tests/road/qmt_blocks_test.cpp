@@ -77,9 +77,10 @@ class QmtLimitTest : public QmtBlocksTest {};
 TEST_P(QmtLimitTest, TransmissionWithoutEotIsDroppedAtTheLimitAndTheNextOneIsStored) {
     // What the data view is handed, in characters, and the longest the parts grew.
     qsizetype handed = 0, longest = 0;
-    const auto view = [&](const QString& text) { handed += text.size(); };
-    Link_View.receiveDataBuffer = Link_View.receiveBloodDataBuffer = view;
-    Link_View.receiveDataAppend = Link_View.receiveBloodDataAppend = view;
+    Link_View.receiveDataBuffer = Link_View.receiveBloodDataBuffer = [&](const QString& text) { handed += text.size(); };
+    Link_View.receiveDataAppend = Link_View.receiveBloodDataAppend = [&](const QString& text, qsizetype shown) {
+        handed += text.size() - shown;
+    };
     // 256 KB of data blocks after a header, then an EOT, in reads of 1,026 bytes.
     QMT_Block_Receive_Read(QByteArray("\x05HDR\x03\x02" "1,2\x03\x02"));
     const QByteArray read = QByteArray("12,34,56,").repeated(114);

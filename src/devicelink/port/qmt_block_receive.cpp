@@ -25,9 +25,9 @@ qsizetype shownPartOne = 0;
 qsizetype shownPartTwo = 0;
 
 void showPart(const QString& part, qsizetype& shown, const std::function<void(const QString&)>& set,
-              const std::function<void(const QString&)>& append) {
+              const std::function<void(const QString&, qsizetype)>& append) {
     if (part.size() == shown) return;
-    if (append && shown > 0 && part.size() > shown) append(part.mid(shown));
+    if (append && shown > 0 && part.size() > shown) append(part, shown);
     else if (set) set(part);
     shown = part.size();
 }
