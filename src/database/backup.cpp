@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 const Backup_File kBackupFiles[kBackupFileCount] = {
@@ -48,6 +49,7 @@ constexpr const char* kCrLf = "\r\n";
 constexpr const char* kTwoLines = "\r\n\r\n";
 
 QString gLastRunFolder;
+int gLastCopiedFiles = 0;
 
 const Country_Texts kUnusableFiles = {
     "These files of the folder cannot be restored:",
@@ -119,7 +121,7 @@ QString restoreTitle() { return "Database Restore"; }
 // Why the file at `path` cannot stand in for the installed file `index`, "" when it can.
 QString restoreProblem(int index, const QString& path) {
     try {
-        platform::Database db = Open_Database_File(path);
+        platform::Database db = platform::OpenDatabase(path, Database_Password_For(kBackupFiles[index].path()));
         platform::Recordset check = db.OpenRecordset("PRAGMA integrity_check");
         if (check.IsEOF() || check.Fields(0).toText() != "ok") return Text_For_Country(kDamaged);
         for (const QString& table : QString(kFileTables[index]).split(' ', Qt::SkipEmptyParts))
@@ -213,6 +215,16 @@ struct Run_Progress {
     }
 };
 
+// Makes the folder and every missing folder above it private to the user
+// (0700), as the rest of the install; folders already there keep their modes.
+bool makePrivateFolders(const QString& folder) {
+    const QString clean = QDir::cleanPath(folder);
+    if (QFileInfo(clean).isDir()) return true;
+    const QString parent = QFileInfo(clean).path();
+    if (parent != clean && !makePrivateFolders(parent)) return false;
+    return ::mkdir(QFile::encodeName(clean).constData(), 0700) == 0 || QFileInfo(clean).isDir();
+}
+
 }  // namespace
 
 QString Backup_Folder_Path(const QString& folder) {
@@ -234,10 +246,10 @@ QString fuDatabaseBackup(const QString& strSourcePath, const QString& strRunFold
         if (name.isEmpty() || backupFolder.isEmpty())
             throw platform::DbError(53, "File not found " + strSourcePath);
         const QString runFolder = backupFolder + strRunFolder + "/";
-        if (!QDir().mkpath(runFolder)) throw platform::DbError(76, "Path not found " + runFolder);
+        if (!makePrivateFolders(runFolder)) throw platform::DbError(76, "Path not found " + runFolder);
         if (!QFileInfo(strSourcePath).isFile()) return QString();
         Database_File_Attribute_Reset(strSourcePath);
-        platform::BackupDatabase(strSourcePath, runFolder + name, Database_Password(), betweenSteps);
+        platform::BackupDatabase(strSourcePath, runFolder + name, Database_Password_For(strSourcePath), betweenSteps);
         return runFolder + name;
     } catch (const platform::DbError& e) {
         RunTimeErr_LogSave_To_File("fuDatabaseFileBackup", Error_Text(e.number, e.description));
@@ -263,25 +275,37 @@ bool cmdDbBackup_Click(const std::vector<int>& selection) {
         if (selection[i] == 1) progress.total += QFileInfo(kBackupFiles[i].path()).size();
     progress.show();
     bool ok = true;
+    int copiedFiles = 0;
     for (int i = 0; i < kBackupFileCount && ok; ++i) {
         if (selection[i] != 1) continue;
         const QString source = kBackupFiles[i].path();
         const qint64 bytes = QFileInfo(source).size();
         ok = !fuDatabaseBackup(source, runFolder, [&](qint64 copied, qint64) { return progress.step(copied); }).isEmpty();
         progress.done += bytes;
-        if (!ok)
-            RunTimeErr_LogSave_To_File("fuDatabaseBackup", Error_Text(53, "File not found " + source));
+        if (ok) ++copiedFiles;
+        else RunTimeErr_LogSave_To_File("fuDatabaseBackup", Error_Text(53, "File not found " + source));
     }
+    // A run that copies nothing is no backup.
+    if (ok && copiedFiles == 0) {
+        RunTimeErr_LogSave_To_File("fuDatabaseBackup", Error_Text(53, "No database file was chosen"));
+        ok = false;
+    }
+    gLastCopiedFiles = copiedFiles;
     running = false;
     return ok;
 }
 
 QString Last_Backup_Run_Folder() { return gLastRunFolder; }
+int Last_Backup_Copied_Files() { return gLastCopiedFiles; }
 
 std::vector<int> Backup_Selection_From_Text(const QString& selection) {
     std::vector<int> out;
     for (const QChar c : selection) out.push_back(c.isDigit() ? c.digitValue() : 0);
     return out;
+}
+
+void Backup_Selection_Keep_Measurements(std::vector<int>& selection) {
+    if (!selection.empty()) selection[0] = 1;
 }
 
 void Set_Database_Backup_Auto_Date() {
@@ -301,7 +325,9 @@ void fuDatabaseAutoBackup() {
     const QDate last = QDate::fromString(strDBBackupAutoDate.trimmed().left(10), Qt::ISODate);
     const qint64 days = last.isValid() ? last.daysTo(QDate::currentDate()) : kMinimumDays[type];
     if (days < kMinimumDays[type]) return;
-    if (cmdDbBackup_Click(Backup_Selection_From_Text(strDBBackupSelectFile))) Set_Database_Backup_Auto_Date();
+    std::vector<int> selection = Backup_Selection_From_Text(strDBBackupSelectFile);
+    Backup_Selection_Keep_Measurements(selection);
+    if (cmdDbBackup_Click(selection)) Set_Database_Backup_Auto_Date();
     else RunTimeErr_LogSave_To_File("fuDatabaseAutoBackup", Error_Text(75, "Path/File access error"));
 }
 

@@ -38,15 +38,20 @@ QString fuDatabaseBackup(const QString& strSourcePath, const QString& strRunFold
 // copied; a failure is written to the error text file, files already copied stay.
 // Window events go on during the copy, with the progress window showing how far
 // it is; the runner refuses to start again while it runs.
+// A selection without any 1 copies nothing and is a failed run.
 bool cmdDbBackup_Click(const std::vector<int>& selection);
 // The run folder of the last run of the runner ("" before the first).
 QString Last_Backup_Run_Folder();
+// The files the last run of the runner copied.
+int Last_Backup_Copied_Files();
 
 // The selection string "1010000" as seven numbers ("0" for a missing character).
 std::vector<int> Backup_Selection_From_Text(const QString& selection);
+// The measurement file cannot be left out of a backup: its entry becomes 1.
+void Backup_Selection_Keep_Measurements(std::vector<int>& selection);
 
 // The scheduled backup (start-up, country "KOREA"): with strDBBackupType 1, 2 or 3
-// it runs the runner on strDBBackupSelectFile when at least 1, 7 or 30 days have
+// it runs the runner on strDBBackupSelectFile (with the measurement file) when at least 1, 7 or 30 days have
 // passed since DBBackupAutoDate, and stores today there when every file was copied.
 void fuDatabaseAutoBackup();
 // Stores today as DBBackupAutoDate (the global is left as loaded).

@@ -47,9 +47,23 @@ QString Machine_Protocol_DataBase_Path() { return inWork(Install_Folder("DATABAS
 QString Pyrano_Comment_DataBase_Path() { return Install_Folder("DATABASE") + "PyranoComment.mdb"; }
 QString Database_File_Unfinished_Path(const QString& path) { return path + ".new"; }
 
-QString Database_Password() { return App_Config_Value("DatabasePassword", "kelmiroq"); }
+namespace {
+// The key of a new installation's database files, and of the comment database
+// the build makes and ships.
+constexpr const char* kDefaultDatabasePassword = "kelmiroq";
+}  // namespace
 
-Database Open_Database_File(const QString& path) { return platform::OpenDatabase(path, Database_Password()); }
+QString Default_Database_Password() { return QString::fromLatin1(kDefaultDatabasePassword); }
+
+QString Database_Password() { return App_Config_Value("DatabasePassword", Default_Database_Password()); }
+
+QString Database_Password_For(const QString& installedPath) {
+    const bool shippedComments =
+        QFileInfo(installedPath).absoluteFilePath() == QFileInfo(Pyrano_Comment_DataBase_Path()).absoluteFilePath();
+    return shippedComments ? Default_Database_Password() : Database_Password();
+}
+
+Database Open_Database_File(const QString& path) { return platform::OpenDatabase(path, Database_Password_For(path)); }
 
 void Database_File_Attribute_Reset(const QString& path) {
     const QFile::Permissions p = QFile::permissions(path);

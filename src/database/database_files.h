@@ -28,10 +28,16 @@ QString User_Edit_DataBase_Path();         // DATABASE/User_Edit.mdb
 QString Machine_Protocol_DataBase_Path();  // DATABASE/Machine_Protocol.mdb
 QString Pyrano_Comment_DataBase_Path();    // DATABASE/PyranoComment.mdb
 
-// The password of every database file: setting "DatabasePassword" of
-// Torvanel.conf. Never written to a log.
+// The password of every database file the installation makes: setting
+// "DatabasePassword" of Torvanel.conf, by default the default password. Neither
+// is ever written to a log or shown.
 QString Database_Password();
-platform::Database Open_Database_File(const QString& path);  // OpenDatabase with that password
+QString Default_Database_Password();
+// The password of the installed file at that path: the shipped, read-only
+// comment database PyranoComment.mdb keeps the default password it was made
+// with, whatever the installation's own; every other file has Database_Password().
+QString Database_Password_For(const QString& installedPath);
+platform::Database Open_Database_File(const QString& path);  // OpenDatabase with the file's password
 
 // Gives a database file plain, owner-writable attributes before it is used.
 void Database_File_Attribute_Reset(const QString& path);

@@ -194,6 +194,8 @@ void fuGetDbBackupType() {
     const QString selection = strDBBackupSelectFile.size() == kBackupFileCount ? strDBBackupSelectFile : "0000000";
     const std::vector<int> values = Backup_Selection_From_Text(selection);
     for (int i = 0; i < kBackupFileCount; ++i) setCheckValue(d.chkDbSelectFile[i], values[i]);
+    // The measurement file is always in the backup, whatever the saved selection says.
+    d.chkDbSelectFile[0]->setCheckState(Qt::Checked);
     d.txtBackUpAllPath->setText(strDBBackupFolder);
 }
 
@@ -222,6 +224,7 @@ void frmBackUp_cmdDbBackup_Click() {
     if (!form || backupRunning) return;
     std::vector<int> selection;
     for (const QCheckBox* box : frmBackUp.chkDbSelectFile) selection.push_back(checkValue(box));
+    Backup_Selection_Keep_Measurements(selection);
     // The window waits while the files are copied; the program goes on meanwhile.
     backupRunning = true;
     form->setEnabled(false);
@@ -233,6 +236,10 @@ void frmBackUp_cmdDbBackup_Click() {
     if (done)
         platform::MsgBox(GetString_ofINI(kSection, "strMsgBoxBackupComplate", "Database has been backed up."),
                          platform::vbInformation, kTitle);
+    else if (Last_Backup_Copied_Files() == 0)
+        platform::MsgBox(GetString_ofINI(kSection, "strMsgBoxBackupNothing",
+                                         "Database backup failed: no database file was backed up."),
+                         platform::vbCritical, kTitle);
     else
         platform::MsgBox(GetString_ofINI(kSection, "strMsgBoxBackupFailed", "Database backup failed."),
                          platform::vbCritical, kTitle);

@@ -568,14 +568,20 @@ public:
     // The copy as it stands is the copy: it leaves the file's writes, goes to the
     // disk (on a thread of its own, with `waiting` run meanwhile) and gets its name.
     void finish(const QString& destination, const std::function<void()>& waiting) {
-        if (::ftruncate(fd, sourceSize()) != 0 || failed) fail();
+        const qint64 committed = sourceSize();
+        if (::ftruncate(fd, committed) != 0 || failed) fail();
         leaveWrites();
         std::future<int> flushed = std::async(std::launch::async, [this] {
             stopWriteBehind();
             return ::fdatasync(fd);
         });
         while (waiting && flushed.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready) waiting();
-        if (flushed.get() != 0) fail();
+        // A sync of the write-behind thread that failed took its error with it
+        // (the next sync of the file may not report it again); and the copy on
+        // the disk must be as long as the file it copies.
+        if (flushed.get() != 0 || syncFailed_) fail();
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || st.st_size != committed) fail();
         cleanUp();
         if (std::rename(QFile::encodeName(partial_).constData(), QFile::encodeName(destination).constData()) != 0)
             fail();
@@ -599,8 +605,7 @@ private:
     // The write-behind thread: whatever has been written since its last round
     // (once that is a few steps) goes to the disk, the disk's own cache
     // included, so that a commit of the program, which empties that cache,
-    // never finds much of the copy in it. A failure here shows again in the
-    // sync that ends the copy.
+    // never finds much of the copy in it. A failure here fails the copy at its end.
     void writeBehind() {
         std::unique_lock<std::mutex> lock(mutex_);
         for (;;) {
@@ -608,8 +613,9 @@ private:
             if (stopping_) return;  // what is left goes to the disk with the copy's own sync
             const qint64 to = written_;
             lock.unlock();
-            ::fdatasync(fd);
+            const bool synced = ::fdatasync(fd) == 0;
             lock.lock();
+            if (!synced) syncFailed_ = true;
             onDisk_ = to;
             wake_.notify_all();
         }
@@ -644,6 +650,7 @@ private:
     qint64 written_ = 0;  // the copy's bytes handed to the write-behind thread
     qint64 onDisk_ = 0;   // the copy's bytes it has taken to the disk
     bool stopping_ = false;
+    bool syncFailed_ = false;  // a sync of the write-behind thread failed (under mutex_ until it ends)
 };
 
 }  // namespace

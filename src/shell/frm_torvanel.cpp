@@ -68,6 +68,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -895,6 +897,20 @@ void portLampsChanged() {
     lamp(f.shpCom2, Port_Lamps.shpCom2Red, Port_Lamps.imgPortOpenStateTwo == kPortOpenImage);
 }
 
+// A data-view box's text grown at its end: only what the box does not show yet
+// is added; a box that no longer shows the first `shown` characters (DATA CLEAR
+// emptied it) gets the whole text again.
+void appendToBox(QPlainTextEdit* box, const QString& text, qsizetype shown) {
+    if (!box) return;
+    if (box->document()->characterCount() - 1 != shown) {
+        box->setPlainText(text);
+        return;
+    }
+    QTextCursor end(box->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(text.mid(shown));
+}
+
 void connectLinkViews() {
     FrmTorvanel_Controls& f = frmTorvanel;
     MainForm.frmTorvanel = f.form;
@@ -922,6 +938,12 @@ void connectLinkViews() {
     Link_View.receiveBloodDataBuffer = [](const QString& text) {
         if (QPlainTextEdit* box = frmTorvanel.txtSerialReceiveBloodDataBuffer) box->setPlainText(text);
     };
+    Link_View.receiveDataAppend = [](const QString& text, qsizetype shown) {
+        appendToBox(frmTorvanel.txtSerialReceiveDataBuffer, text, shown);
+    };
+    Link_View.receiveBloodDataAppend = [](const QString& text, qsizetype shown) {
+        appendToBox(frmTorvanel.txtSerialReceiveBloodDataBuffer, text, shown);
+    };
     Receive_Monitor_View = {f.fraStateView, f.lstStateView, {f.optViewASCHEX[0], f.optViewASCHEX[1]},
                             f.chkReceiveDataStop, f.fraDataView, f.txtSerialReceiveDataBuffer,
                             f.txtSerialReceiveBloodDataBuffer, f.picVuviLifeCorderState, f.lblVuviLifeCorderState};
@@ -940,6 +962,8 @@ void disconnectLinkViews() {
     Link_View.receiveDataBuffer = nullptr;
     Link_View.machineStateDisplay = nullptr;
     Link_View.receiveBloodDataBuffer = nullptr;
+    Link_View.receiveDataAppend = nullptr;
+    Link_View.receiveBloodDataAppend = nullptr;
     Receive_Monitor_View = {};
     Machine_State_View.lblOmre414DoreMachineStateDisplay = nullptr;
     TL520_Model_Layout = nullptr;

@@ -56,9 +56,25 @@ TEST_F(Runner, AMissingSelectedFileStopsTheRunAndKeepsTheCopiesBefore) {
     EXPECT_FALSE(cmdDbBackup_Click({1, 1, 1}));
     EXPECT_FALSE(cmdDbBackup_Click(Backup_Selection_From_Text("11111111")));
     EXPECT_EQ(runFolders().size(), 1);
-    // Nothing selected: nothing to do, and that is no failure.
-    EXPECT_TRUE(cmdDbBackup_Click(Backup_Selection_From_Text("0000000")));
+    // Nothing selected: a run that copies nothing is no backup.
+    EXPECT_FALSE(cmdDbBackup_Click(Backup_Selection_From_Text("0000000")));
+    EXPECT_EQ(Last_Backup_Copied_Files(), 0);
     EXPECT_EQ(runFolders().size(), 1);
+}
+
+// The backup folder, its run folders and the copies are the user's alone, as the
+// rest of the install; a folder that was there keeps its mode.
+TEST_F(Runner, RunFoldersAndCopiesArePrivateToTheUser) {
+    strDBBackupFolder = root + "ELSEWHERE/BACKUPS/";
+    ASSERT_TRUE(cmdDbBackup_Click({1, 1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(Last_Backup_Copied_Files(), 2);
+    const QString run = strDBBackupFolder + Last_Backup_Run_Folder();
+    const auto mode = [](const QString& path) { return QFileInfo(path).permissions() & 0x7777; };
+    const QFile::Permissions folder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser |
+                                      QFile::WriteUser | QFile::ExeUser;
+    const QFile::Permissions file = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+    for (const QString& made : {root + "ELSEWHERE", strDBBackupFolder, run}) EXPECT_EQ(mode(made), folder) << made.toStdString();
+    for (const char* name : {"/Today_Measure.mdb", "/Verify_Measure.mdb"}) EXPECT_EQ(mode(run + name), file) << name;
 }
 
 // The scheduled backup: due by type and days since the last one, the same under
@@ -80,9 +96,10 @@ TEST_F(Runner, ScheduledBackupRunsWhenDueUnderEveryShortDateFormatAndOnceADay) {
             SCOPED_TRACE(std::string(shortDate) + " type " + c.type + " days " + std::to_string(c.daysAgo));
             QDir(backupFolder()).removeRecursively();
             const QDate last = c.daysAgo < 0 ? QDate(1899, 1, 1) : QDate::currentDate().addDays(-c.daysAgo);
+            // The measurement file is taken even where the saved selection leaves it out.
             ASSERT_TRUE(System_Manager_Option_Table_Handling(
                 2, "UPDATE backup_dbfile_option2 SET DBBackupAutoDate = ?, DBBackupType = ?, DBBackupSelectFile = ?",
-                {last, QString(c.type), "1000100"}));
+                {last, QString(c.type), "0000100"}));
             ASSERT_TRUE(System_Manager_Option_Table_Handling(3));
             strDBBackupFolder = backupFolder();
             fuDatabaseAutoBackup();

@@ -56,8 +56,9 @@ struct Settings_Case {
 
 TEST_F(Windows, BackupSettingsShowInTheWindowAndSaveBack) {
     const Settings_Case cases[] = {
-        {"0", "1010000", 0, -1, "1010000"}, {"2", "1200001", 1, 1, "1200001"}, {"3", "0000000", 1, 2, "0000000"},
-        {"x", "11", 0, -1, "0000000"},      {"7", "1000000", -1, -1, "1000000"},
+        // The measurement file's box is ticked whatever the saved selection says.
+        {"0", "1010000", 0, -1, "1010000"}, {"2", "1200001", 1, 1, "1200001"}, {"3", "0000000", 1, 2, "1000000"},
+        {"x", "11", 0, -1, "1000000"},      {"7", "1000000", -1, -1, "1000000"},
     };
     for (const Settings_Case& c : cases) {
         SCOPED_TRACE(std::string(c.type) + " " + c.selection);
@@ -94,6 +95,24 @@ TEST_F(Windows, BackupSettingsShowInTheWindowAndSaveBack) {
     EXPECT_EQ(strDBBackupType, "3");
     EXPECT_EQ(strDBBackupSelectFile, "1000110");
     EXPECT_EQ(strDBBackupFolder, root + "ELSEWHERE/");
+}
+
+TEST_F(Windows, BackupOfANewInstallTakesTheMeasurementFile) {
+    strDBBackupSelectFile = "0000000";  // as a new install has it
+    Load_frmBackUp();
+    EXPECT_EQ(checks(), "1000000");
+    frmBackUp.chkDbSelectFile[0]->setCheckState(Qt::Unchecked);  // not by a click: the backup still takes it
+    frmBackUp.cmdDbBackup->click();
+    ASSERT_EQ(runFolders().size(), 1);
+    EXPECT_EQ(QDir(backupFolder() + runFolders()[0]).entryList(QDir::Files), QStringList{"Today_Measure.mdb"});
+    EXPECT_EQ(shownTexts(), std::vector<QString>{"Database has been backed up."});
+}
+
+TEST_F(Windows, ABackupThatCopiesNothingSaysSo) {
+    Load_frmBackUp();
+    QFile::remove(Today_Measure_DataBase_Path());  // the one file it always takes is gone
+    frmBackUp.cmdDbBackup->click();
+    EXPECT_EQ(shownTexts(), std::vector<QString>{"Database backup failed: no database file was backed up."});
 }
 
 TEST_F(Windows, ClicksOnTheFileBoxesAndTheBackupButton) {

@@ -7,9 +7,53 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
 #include <functional>
+#include <string>
 
 using namespace platform;
+
+// A disk that runs full under a copy: this program's syncs of a file named
+// "*.part" go through the fault chosen here. (The database engine's own syncs,
+// made from its library, are left alone.)
+enum class Disk_Fault { None, FirstSyncFails, LosesTheTail };
+std::atomic<Disk_Fault> gDiskFault{Disk_Fault::None};
+
+namespace {
+
+bool isPartialCopy(int fd) {
+    char target[4096];
+    const ssize_t n = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), target, sizeof target - 1);
+    if (n <= 5) return false;
+    return std::string(target, static_cast<size_t>(n)).ends_with(".part");
+}
+
+}  // namespace
+
+extern "C" int fdatasync(int fd) {
+    static const auto real = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fdatasync"));
+    static std::atomic<bool> failedOnce{false};
+    const Disk_Fault fault = gDiskFault.load();
+    if (fault != Disk_Fault::None && isPartialCopy(fd)) {
+        // The write-back of the pages failed: this sync reports it, a later one does not.
+        if (fault == Disk_Fault::FirstSyncFails && !failedOnce.exchange(true)) {
+            real(fd);
+            errno = ENOSPC;
+            return -1;
+        }
+        // The file system kept less than was written.
+        struct stat st {};
+        if (fault == Disk_Fault::LosesTheTail && ::fstat(fd, &st) == 0 && st.st_size > 4096)
+            ::ftruncate(fd, st.st_size - 4096);
+    }
+    if (fault == Disk_Fault::None) failedOnce = false;
+    return real(fd);
+}
 
 namespace {
 
@@ -145,6 +189,25 @@ TEST_F(DaoCopyTest, AFailedOrAbandonedCopyLeavesNothing) {
     } catch (const DbError& e) {
         EXPECT_EQ(e.number, dbErrDatabaseExists);
     }
+}
+
+// A copy the disk did not take whole fails, leaves nothing under its name or
+// its temporary name, and the next copy on a sound disk is whole.
+TEST_F(DaoCopyTest, CopyThatTheDiskDidNotTakeWholeFails) {
+    // Past the write-behind thread's first sync (4 MB), so that it is the one
+    // that meets the failure.
+    db.Execute("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 6000) "
+               "INSERT INTO t (v) SELECT hex(randomblob(400)) FROM n");
+    for (const Disk_Fault fault : {Disk_Fault::FirstSyncFails, Disk_Fault::LosesTheTail}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        gDiskFault = fault;
+        EXPECT_THROW(BackupDatabase(path, copy, "secret", [](qint64, qint64) { return true; }), DbError);
+        gDiskFault = Disk_Fault::None;
+        EXPECT_FALSE(QFile::exists(copy));
+        EXPECT_FALSE(QFile::exists(copy + ".part"));
+    }
+    BackupDatabase(path, copy, "secret", [](qint64, qint64) { return true; });
+    EXPECT_EQ(copiedRows(), 9000);
 }
 
 }  // namespace

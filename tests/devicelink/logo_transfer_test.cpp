@@ -3,6 +3,8 @@
 // completion text and the picture the analyser received; refusals and an
 // analyser that stops answering.
 #include "link_fixture.h"
+
+#include "database/database_files.h"
 #include "support/modal_answer.h"
 
 #include "database/settings.h"
@@ -45,6 +47,8 @@ protected:
     void SetUp() override {
         LinkFixture::SetUp();
         prepareInstall();
+        // The measurements after a transfer are answered from the open databases.
+        ASSERT_TRUE(All_Database_Openning());
         savedCountry = strMultiCountry;
         strMultiCountry = "ENGLISH";
         dblLogoTransWaitScale = 0;
@@ -56,6 +60,7 @@ protected:
         strLogoTransBytes.clear();
         All_Close_Comport(true);
         pty.reset();
+        All_Database_Closing();
         LinkFixture::TearDown();
     }
     // The model's analyser on the line and its logo files saved as the editor saves them.

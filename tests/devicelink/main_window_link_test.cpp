@@ -240,4 +240,31 @@ TEST_F(MainWindowLinkTest, ReceiveMonitorStopsClearsAndShowsTheQmtBytesInHex) {
     EXPECT_FALSE(f.fraDataView->isHidden());
 }
 
+// The data view follows a QMT transmission read by read, DATA CLEAR included,
+// and empties at its EOT.
+TEST_F(MainWindowLinkTest, DataViewFollowsTheQmtPartsAcrossReadsAndAClear) {
+    strSelectMachine = "OBRU 6.6 DORE";
+    plug("OBRU 6.6 DORE");
+    mapPort(1, link);
+    showReady();
+    const FrmTorvanel_Controls& f = frmTorvanel;
+    const auto partOne = [&] { return f.txtSerialReceiveDataBuffer->toPlainText(); };
+    const auto partTwo = [&] { return f.txtSerialReceiveBloodDataBuffer->toPlainText(); };
+    QMT_Block_Receive_Read(QByteArray("\x05H\x03\x02" "12,3"));
+    EXPECT_EQ(partOne(), "12,3");
+    QMT_Block_Receive_Read(QByteArray("4,5"));
+    EXPECT_EQ(partOne(), "12,34,5");
+    f.cmdReceivedClear->click();
+    EXPECT_TRUE(partOne().isEmpty());
+    QMT_Block_Receive_Read(QByteArray("6\x03\x02" "7"));
+    EXPECT_EQ(partOne(), "12,34,56");
+    EXPECT_EQ(partTwo(), "7");
+    QMT_Block_Receive_Read(QByteArray("8"));
+    EXPECT_EQ(partTwo(), "78");
+    QMT_Block_Receive_Read(QByteArray("\x03\x04"));
+    EXPECT_TRUE(partOne().isEmpty());
+    EXPECT_TRUE(partTwo().isEmpty());
+    EXPECT_EQ(Received_Record_Log.back().text, "12,34,56,78 ");
+}
+
 }  // namespace

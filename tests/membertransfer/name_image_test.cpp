@@ -6,6 +6,7 @@
 #include "devicelink/transfer/name_image.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -48,6 +49,34 @@ TEST_F(NameImage, BitmapHeaderAndRasterOfTheNamePicture) {
         for (int c = 0; c < 28; ++c)
             ASSERT_EQ(static_cast<uint8_t>(raster[28 * r + c]), static_cast<uint8_t>(~drawn[62 + 28 * (23 - r) + c]));
     EXPECT_NE(raster, QByteArray(672, '\0'));
+}
+
+// The pictures show a member's name: they are the user's alone, also when an
+// earlier copy could be read by others.
+TEST_F(NameImage, NamePicturesAreReadableByTheUserAlone) {
+    strSelectMachine = "QALM 810";
+    strMultiCountry = "ENGLISH";
+    const QFile::Permissions shared = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser |
+                                      QFile::ReadGroup | QFile::ReadOther;
+    for (const QString& path : {Name_Bitmap_Path(), Name_Raster_Path()}) {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.close();
+        ASSERT_TRUE(QFile::setPermissions(path, shared));
+    }
+    ASSERT_TRUE(Make_Name_Image_For_Send_Member("Kim"));
+    MakeNewFile();
+    const QFile::Permissions own = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+    for (const QString& path : {Name_Bitmap_Path(), Name_Raster_Path()}) {
+        EXPECT_EQ(QFileInfo(path).permissions(), own) << path.toStdString();
+        EXPECT_GT(QFileInfo(path).size(), 600) << path.toStdString();
+    }
+    QFile::remove(Name_Bitmap_Path());
+    QFile::remove(Name_Raster_Path());
+    ASSERT_TRUE(Make_Name_Image_For_Send_Member("Kim"));
+    MakeNewFile();
+    for (const QString& path : {Name_Bitmap_Path(), Name_Raster_Path()})
+        EXPECT_EQ(QFileInfo(path).permissions(), own) << path.toStdString();
 }
 
 TEST_F(NameImage, DelkarModelsCutLongNamesToTwelveCharactersOthersClipThem) {

@@ -6,6 +6,12 @@
 
 #include "devicelink/decode/measure_completion.h"
 #include "devicelink/link_state.h"
+#include "devicelink/dispatch/record_dispatch.h"
+#include "devicelink/port/frame_receive.h"
+#include "devicelink/port/qmt_block_receive.h"
+#include "database/database_files.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -65,10 +71,45 @@ TEST_P(QmtBlocksTest, FourthFailureInARowIsNotAnsweredAndTheCountStartsAgain) {
 }
 
 // Named by the model's first word.
+// The receiver is the same for the three models: one of them is enough.
+class QmtLimitTest : public QmtBlocksTest {};
+
+TEST_P(QmtLimitTest, TransmissionWithoutEotIsDroppedAtTheLimitAndTheNextOneIsStored) {
+    // What the data view is handed, in characters, and the longest the parts grew.
+    qsizetype handed = 0, longest = 0;
+    Link_View.receiveDataBuffer = Link_View.receiveBloodDataBuffer = [&](const QString& text) { handed += text.size(); };
+    Link_View.receiveDataAppend = Link_View.receiveBloodDataAppend = [&](const QString& text, qsizetype shown) {
+        handed += text.size() - shown;
+    };
+    // 256 KB of data blocks after a header, then an EOT, in reads of 1,026 bytes.
+    QMT_Block_Receive_Read(QByteArray("\x05HDR\x03\x02" "1,2\x03\x02"));
+    const QByteArray read = QByteArray("12,34,56,").repeated(114);
+    qsizetype fed = 0;
+    for (; fed < 256 * 1024; fed += read.size()) {
+        QMT_Block_Receive_Read(read);
+        longest = std::max(longest, strQMTPartOne.size() + strQMTPartTwo.size());
+    }
+    QMT_Block_Receive_Read(QByteArray("\x03\x04"));
+    Link_View = {};
+    EXPECT_LE(longest, kFrameTextLimit);
+    EXPECT_LE(handed, 2 * kFrameTextLimit) << "fed " << fed;
+    EXPECT_TRUE(Received_Record_Log.empty());  // the dropped transmission's EOT ends nothing
+    EXPECT_EQ(pty->repliesSeen(), 0u);
+    platform::Recordset logged = objErrorLogDB.OpenRecordset("SELECT err_msg FROM runtime_err");
+    ASSERT_EQ(logged.RecordCount(), 1);
+    EXPECT_TRUE(logged.Fields(0).toText().startsWith("Transmission_Too_Long")) << logged.Fields(0).toText().toStdString();
+
+    pty->sim.sendMeasurement();
+    ASSERT_TRUE(settlesAt(1));
+    EXPECT_EQ(pty->countFromProgram(kQmtPositive), 1);
+    EXPECT_EQ(storedRows(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Models, QmtBlocksTest, ::testing::Values("OBRU 6.6 DORE", "MIRDA 4.4 DORE", "TENBRIA 2.5 DORE"),
                          [](const auto& info) {
                              const std::string model = info.param;
                              return model.substr(0, model.find(' '));
                          });
+INSTANTIATE_TEST_SUITE_P(OneModel, QmtLimitTest, ::testing::Values("OBRU 6.6 DORE"));
 
 }  // namespace

@@ -41,6 +41,8 @@ struct Mutation {
 
 std::ostream& operator<<(std::ostream& os, const Mutation& m) { return os << m.name; }
 
+constexpr const char* kFortyNines = "9999999999999999999999999999999999999999";
+
 // EZA 461 sends every one of these columns.
 const Mutation kMutations[] = {
     {"as the analyser sends it", mpc::sex, "1", true},
@@ -56,6 +58,12 @@ const Mutation kMutations[] = {
     {"percent body fat empty", mpc::pbf_rate, "", false},
     {"basal metabolic rate beyond 16 bits", mpc::bmr, "99999", false},
     {"visceral fat area not a number reads as 0", mpc::vfa, "abc", true},
+    // A number past the range of its value is that value's invalid one: a failure
+    // where a text that is no number fails, 0 where such a text reads as 0.
+    {"percent body fat past single precision", mpc::pbf_rate, "1e308", false},
+    {"weight past single precision", mpc::weight, "-1e308", false},
+    {"practical limit of 40 nines reads as 0", mpc::practical_tbw_under, kFortyNines, true},
+    {"lean-mass limit past single precision reads as 0", mpc::lbm_max_limit, kFortyNines, true},
 };
 
 class MutatedMeasurementTest : public RoadFixture, public ::testing::WithParamInterface<Mutation> {};
@@ -99,6 +107,23 @@ TEST_F(SaveReplyTest, MissingMeasurementTableIsAFailureShownOnce) {
     QStringList procedures;
     for (; !logged.IsEOF(); logged.MoveNext()) procedures << logged.Fields(0).toText();
     EXPECT_TRUE(procedures.contains("Insert_Measure_Member_DataBase_SQL")) << procedures.join(", ").toStdString();
+}
+
+TEST_F(SaveReplyTest, SegmentValuesPastTheirRangeAreStoredAsZero) {
+    analyser("EZA 461");
+    registerMember("00000123", "Kim", 170.0f, 60.0f);
+    setField(mpc::practical_tbw_under, kFortyNines);
+    setField(mpc::practical_tbw_top, "368");
+    setField(mpc::right_hand_lbm, "1e308");  // its numeric prefix is 1: 0.01
+    setField(mpc::lbm_max_limit, std::string(400, '9'));
+    ASSERT_TRUE(sendAndWaitForReply());
+    EXPECT_EQ(pty->countFromProgram(kPositive), 1);
+    platform::Recordset row =
+        query("SELECT practical_limit_data_nuva_nuvek, right_hand_lbm, lbm_max_limit FROM member_data");
+    ASSERT_FALSE(row.IsEOF());
+    EXPECT_TRUE(row.Fields(0).toText().startsWith("0|368|")) << row.Fields(0).toText().toStdString();
+    EXPECT_FLOAT_EQ(row.Fields(1).toSingle(), 0.01f);
+    EXPECT_FLOAT_EQ(row.Fields(2).toSingle(), 0.0f);
 }
 
 TEST_F(SaveReplyTest, ValueThatCannotBeStoredIsNamedInTheMessage) {

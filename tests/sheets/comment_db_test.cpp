@@ -4,12 +4,14 @@
 #include "sheet_fixture.h"
 
 #include "comment_sources.h"
+#include "database/backup.h"
 #include "database/database_files.h"
 #include "database/error_log.h"
 #include "database/settings.h"
 #include "foundation/folders.h"
 #include "platform/dao.h"
 #include "platform/msgbox.h"
+#include "platform/profile.h"
 #include "sheets/engine/comment_db.h"
 
 #include <QFile>
@@ -172,6 +174,36 @@ TEST_F(CommentDb, AMissingDatabaseIsReportedAndEveryLookupGivesNothing) {
     EXPECT_EQ(errorRows("Get_Part_DP_Judge_Comment"), 1);
 }
 
+// An installation with a database password of its own still reads the shipped
+// comment database, which the build made with the default password, and backs
+// it up; its own files keep its own password.
+TEST_F(CommentDb, TheShippedDatabaseOpensWhateverTheInstallationsPassword) {
+    Pyrano_Comment_DataBase_Close();
+    platform::Database_Forget(Pyrano_Comment_DataBase_Path());
+    ASSERT_TRUE(QFile::remove(Pyrano_Comment_DataBase_Path()));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TORVANEL_BUILD_DATAFILE "/PyranoComment.mdb"), Pyrano_Comment_DataBase_Path()));
+    ASSERT_TRUE(platform::profileWriteString(root + "Torvanel.conf", "Torvanel", "DatabasePassword", "Own Key 7",
+                                             "CP1252"));
+    platform::msgboxClearShown();
+    Pyrano_Comment_DataBase_Open();
+    EXPECT_TRUE(platform::msgboxShown().empty());
+    EXPECT_TRUE(dbPyranoComment.IsOpen());
+    strMultiCountry = "ENGLISH";
+    EXPECT_FALSE(Get_DP_SECOND_FIXED_COMMENT(4).isEmpty());
+    Pyrano_Comment_DataBase_Close();
+    EXPECT_EQ(Database_Password_For(Today_Measure_DataBase_Path()), "Own Key 7");
+
+    const QString savedFolder = strDBBackupFolder;
+    strDBBackupFolder = root + "DATABASE BACKUP/";
+    const QString copy = fuDatabaseBackup(Pyrano_Comment_DataBase_Path(), "run");
+    strDBBackupFolder = savedFolder;
+    ASSERT_FALSE(copy.isEmpty());
+    platform::Database copied = platform::OpenDatabase(copy, Default_Database_Password());
+    EXPECT_EQ(copied.OpenRecordset("SELECT COUNT(*) FROM body_type").Fields(0).toInt(), 20);
+    copied.Close();
+    platform::Database_Forget(copy);
+}
+
 TEST(CommentSources, EveryLanguageFillsEveryTableAndTheBuildShipsTheEditionsOne) {
     const QString sources = QStringLiteral(TORVANEL_SOURCE_DATA_DIR "/../tools/commentdb/comments");
     QTemporaryDir dir;
@@ -208,7 +240,7 @@ TEST(CommentSources, EveryLanguageFillsEveryTableAndTheBuildShipsTheEditionsOne)
 
     // The shipped database opens with the default password of a new installation.
     const QString shipped = QStringLiteral(TORVANEL_BUILD_DATAFILE "/PyranoComment.mdb");
-    platform::Database db = platform::OpenDatabase(shipped, Database_Password());
+    platform::Database db = platform::OpenDatabase(shipped, Default_Database_Password());
     EXPECT_EQ(db.OpenRecordset("SELECT COUNT(*) FROM body_type").Fields(0).toInt(), 20);
     db.Close();
     platform::Database_Forget(shipped);

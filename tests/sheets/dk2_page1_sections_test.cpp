@@ -321,6 +321,7 @@ TEST_F(Dk2Judges, EdemaZones) {
         {"2", 0.3906, {{"0.391", 154, 201.5}, {"0.391", 146, 193}}, {156.7, 199}, "LOW EDEMA"},
         {"3", QVariant(), {{"0.391", 146, 193}}, {174.7, 200.1}, "EDEMA"},
         {"4", 0.4, {}, {0, 0}, ""},
+        {"1e30", 0.4, {}, {0, 0}, ""},  // a code past every integer names no zone
         {QVariant(), 0.4, {}, {0, 0}, ""},
     };
     for (const auto& c : cases) {
@@ -377,6 +378,19 @@ TEST_F(Dk2Page1Sections, SegmentalBarsPercentagesAndFluids) {
     draw(ModResultPrintDK2Real::REAL_Picture_Print_Measure_Segmental_Analysis, row);
     expectBox(boxes(printer).at(0), 25, 244, 50.1, 245);
     EXPECT_FALSE(printer.FindText("(%)"));
+}
+
+// A stored lean mass may be any single-precision number: its percentage is
+// written out whole, past every integer type.
+TEST_F(Dk2Page1Sections, SegmentalPercentageOfAHugeLeanMassIsWrittenOut) {
+    MeasureInfo_SLM_PART_Arm = {1, 2, 3, 4, 5, 3};
+    MeasureInfo_SLM_PART_Foot = {5, 8, 9, 10, 12, 9};
+    MeasureInfo_SLM_PART_Trunk = {15, 20, 22, 24, 30, 20};
+    strMultiCountry = "KOREA";
+    draw(ModResultPrintDK2::Picture_Print_Measure_Segmental_Analysis, {{"left_hand_muscle", 3e37}});
+    const QString percent = field(F::left_hand_muscle_percent);
+    ASSERT_FALSE(percent.isEmpty());
+    for (const QChar c : percent) EXPECT_TRUE(c.isDigit()) << percent.toStdString();
 }
 
 }  // namespace

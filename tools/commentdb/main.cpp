@@ -8,11 +8,9 @@
 #include "comment_sources.h"
 
 #include "database/database_files.h"
-#include "foundation/folders.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -27,13 +25,10 @@ int main(int argc, char** argv) {
     parser.process(app);
     if (!parser.isSet("sources") || !parser.isSet("out")) parser.showHelp(2);
 
-    // An empty install folder: no installation settings, so the default password.
-    QTemporaryDir install;
-    INSTALL_ROOT = install.path() + "/";
     QString error;
     if (!commentdb::Build_Comment_Database(parser.value("sources"),
                                            commentdb::Language_Of_Country(parser.value("country")),
-                                           parser.value("out"), Database_Password(), error)) {
+                                           parser.value("out"), Default_Database_Password(), error)) {
         std::fprintf(stderr, "torvanel-commentdb: %s\n", qPrintable(error));
         return 1;
     }

@@ -17,6 +17,8 @@
 
 #include <QDateTime>
 
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <type_traits>
 #include <variant>
@@ -168,6 +170,23 @@ struct Converted {
     QString text;
 };
 
+// Whether the value of `target` can hold the number: a single-precision value
+// up to its largest finite number, a whole value within its bits (after the
+// cut toward zero of the assignment). Text and flag values hold anything.
+bool holds(const Target& target, double number) {
+    return std::visit(
+        [&](auto V::*member) {
+            using T = std::remove_reference_t<decltype(Received_Measure_Values.*member)>;
+            if constexpr (std::is_same_v<T, QString> || std::is_same_v<T, bool>) return true;
+            else if constexpr (std::is_floating_point_v<T>)
+                return std::isfinite(number) && std::fabs(number) <= std::numeric_limits<T>::max();
+            else
+                return std::isfinite(number) && number > static_cast<double>(std::numeric_limits<T>::min()) - 1 &&
+                       number < static_cast<double>(std::numeric_limits<T>::max()) + 1;
+        },
+        target);
+}
+
 void assign(const Target& target, const Converted& c) {
     std::visit(
         [&](auto V::*member) {
@@ -196,6 +215,14 @@ private:
         return fields_[p];
     }
     void fail(int number, const QString& description) { Measure_Decode_Error(marks_, number, description); }
+    // A lookup that could not read the database (it logged why): the record is
+    // neither saved nor taken for one of an unknown member, and the analyser is
+    // told it failed.
+    void lookupFailure() {
+        Each_Other_Sound_Play("ReceivedDataError.wav");
+        marks_.failed = true;
+        marks_.skipped = true;
+    }
     std::optional<Converted> convert(const QString& text, Enc enc, double divisor);
     // Reads one column into its value and its record field; false when the model
     // does not send it or its conversion failed.
@@ -204,6 +231,13 @@ private:
         const auto v = platform::vbCDbl(text);
         if (!v) fail(13, "Type mismatch");
         return v;
+    }
+    // A number as a single-precision value; past its range the runtime's overflow.
+    std::optional<float> single(double number) {
+        if (std::isfinite(number) && std::fabs(number) <= std::numeric_limits<float>::max())
+            return static_cast<float>(number);
+        fail(6, "Overflow");
+        return std::nullopt;
     }
     bool model(Link_Model_Rule rule) const { return model_ && model_->has(rule); }
 
@@ -235,9 +269,10 @@ std::optional<Converted> Measure_Decoder::convert(const QString& text, Enc enc, 
     case Enc::N: {
         const auto v = localeNumber(text);
         if (!v) return std::nullopt;
-        const float value = static_cast<float>(*v / divisor);
-        c.number = value;
-        c.text = platform::vbCStr(value);
+        const auto value = single(*v / divisor);
+        if (!value) return std::nullopt;
+        c.number = *value;
+        c.text = platform::vbCStr(*value);
         return c;
     }
     case Enc::I:
@@ -284,9 +319,10 @@ std::optional<Converted> Measure_Decoder::convert(const QString& text, Enc enc, 
         return c;
     }
     case Enc::Leading: {
-        const float value = static_cast<float>(platform::vbVal(text) / divisor);
-        c.number = value;
-        c.text = platform::vbCStr(value);
+        const auto value = single(platform::vbVal(text) / divisor);
+        if (!value) return std::nullopt;
+        c.number = *value;
+        c.text = platform::vbCStr(*value);
         return c;
     }
     }
@@ -298,6 +334,10 @@ bool Measure_Decoder::read(const Pass_Column& c) {
     if (!text) return false;
     const auto converted = convert(*text, c.enc, c.divisor);
     if (!converted) return false;
+    if (!holds(c.target, converted->number)) {
+        fail(6, "Overflow");
+        return false;
+    }
     assign(c.target, *converted);
     Received_Measure_Record.Set(c.field, converted->text);
     return true;
@@ -378,8 +418,13 @@ void Measure_Decoder::identifyMember() {
         Received_Measure_Record.Set(rmr::id_number, strReceivedMemberID);
     }
     const QString id = strReceivedMemberID.trimmed();
-    dblReceivedMemberIndex = id.isEmpty() ? 0 : Get_Member_Index_SQL(id);
-    v.strReceivedMemberName = dblReceivedMemberIndex > 0 ? Get_member_Name_SQL(id) : QString();
+    bool lookupFailed = false;
+    dblReceivedMemberIndex = id.isEmpty() ? 0 : Get_Member_Index_SQL(id, &lookupFailed);
+    v.strReceivedMemberName = dblReceivedMemberIndex > 0 ? Get_member_Name_SQL(id, &lookupFailed) : QString();
+    if (lookupFailed) {
+        lookupFailure();
+        return;
+    }
     bool known = !id.isEmpty() && dblReceivedMemberIndex != 0;
     if (tfNewMemberRegistry) {
         known = known && platform::vbRound(platform::vbVal(id)) != 0;
@@ -466,16 +511,22 @@ void Measure_Decoder::passStep(const Pass_Column& c, const QString& text) {
     case Step::Height: {
         const auto cm = localeNumber(text);
         if (!cm) return;
-        const auto tenths = localeNumber(Get_FeetInch_To_Inch(platform::vbCStr(static_cast<float>(*cm))));
+        const auto centimetres = single(*cm);
+        if (!centimetres) return;
+        const auto tenths = localeNumber(Get_FeetInch_To_Inch(platform::vbCStr(*centimetres)));
         if (!tenths) return;
-        v.sngReceivedHeight = static_cast<float>(platform::vbRound(*tenths / 10, 1));
+        const auto height = single(platform::vbRound(*tenths / 10, 1));
+        if (!height) return;
+        v.sngReceivedHeight = *height;
         Received_Measure_Record.Set(rmr::height, platform::vbCStr(v.sngReceivedHeight));
         return;
     }
     case Step::Weight: {
         const auto kg = localeNumber(text);
         if (!kg) return;
-        v.sngReceivedWeight = static_cast<float>(platform::vbRound(*kg / 10, 1));
+        const auto weight = single(platform::vbRound(*kg / 10, 1));
+        if (!weight) return;
+        v.sngReceivedWeight = *weight;
         Received_Measure_Record.Set(rmr::weight, platform::vbCStr(v.sngReceivedWeight));
         return;
     }
@@ -490,7 +541,9 @@ void Measure_Decoder::passStep(const Pass_Column& c, const QString& text) {
     }
     case Step::Bmr: {
         if (!read(c)) return;
-        const int level = Get_Activity_For_Calory_SQL(strReceivedMemberID);
+        bool lookupFailed = false;
+        const int level = Get_Activity_For_Calory_SQL(strReceivedMemberID, &lookupFailed);
+        if (lookupFailed) lookupFailure();
         v.calory = platform::vbFormat(v.bmr * activityFactor(level), "#000");
         Received_Measure_Record.Set(rmr::calory, v.calory);
         return;

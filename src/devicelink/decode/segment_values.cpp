@@ -4,6 +4,8 @@
 #include "foundation/logs.h"
 #include "platform/vbformat.h"
 
+#include <cmath>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -72,6 +74,12 @@ double goalNumber(const Machine_Protocol_Row& row, const QStringList& fields, Co
 
 QString tenths(double number) { return platform::vbFormat(number / 10, "##0.0"); }
 
+// A reader's number that its value cannot hold (past the single-precision range,
+// or a whole number past 32 bits) reads as 0, as a field without a number does.
+float singleOrZero(double value) {
+    return std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max() ? static_cast<float>(value) : 0;
+}
+
 }  // namespace
 
 double Numeric_Prefix_Value(const QString& text) {
@@ -91,9 +99,11 @@ double Numeric_Prefix_Value(const QString& text) {
 
 void Get_Part_LBM(const Machine_Protocol_Row& row, const QStringList& fields) {
     Fill_LogSave("FUNCTIOM", "Get_Part_LBM", 4);
-    for (const Lean_Column& c : kLeanColumns)
-        if (const auto field = fieldOf(row, fields, c.column, "Get_Part_LBM"))
-            Received_Measure_Values.*c.value = static_cast<float>(Numeric_Prefix_Value(*field) / c.divisor);
+    for (const Lean_Column& c : kLeanColumns) {
+        const auto field = fieldOf(row, fields, c.column, "Get_Part_LBM");
+        if (!field) continue;
+        Received_Measure_Values.*c.value = singleOrZero(Numeric_Prefix_Value(*field) / c.divisor);
+    }
 }
 
 void Get_GoalSetterData(const Machine_Protocol_Row& row, const QStringList& fields) {
@@ -130,7 +140,7 @@ QString Get_PracticalLimitForNuvaAndNuvek(const Machine_Protocol_Row& row, const
     for (const Column column : kPracticalColumns) {
         const auto field = fieldOf(row, fields, column, "Get_PracticalLimitForNuvaAndNuvek");
         if (!field) continue;
-        const QString number = QString::number(static_cast<qint64>(platform::vbRound(Numeric_Prefix_Value(*field))));
+        const QString number = QString::number(platform::vbCLng(Numeric_Prefix_Value(*field)).value_or(0));
         text = column == practical_tbw_under ? number : text + "|" + number;
     }
     return text;

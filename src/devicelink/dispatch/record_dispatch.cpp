@@ -1,9 +1,11 @@
 #include "devicelink/dispatch/record_dispatch.h"
 
+#include "database/database_files.h"
 #include "database/machine_protocol.h"
 #include "database/settings.h"
 #include "devicelink/control/device_commands.h"
 #include "devicelink/decode/link_models.h"
+#include "devicelink/decode/measure_completion.h"
 #include "devicelink/decode/measure_decoder.h"
 #include "devicelink/decode/received_measure.h"
 #include "devicelink/dispatch/reply_routes.h"
@@ -66,7 +68,15 @@ void measurementRecord(const QStringList& fields) {
     Machine_Protocol_Row row;
     if (!Read_Machine_Protocol_Row(strSelectMachine.trimmed().toUpper(), &row)) return;
     byteLinkTransferState = 4;
-    Receive_Data_Analyze_Save_Variable_SQL(fields, row);
+    if (objTodayMeasureDB.IsOpen()) {
+        Receive_Data_Analyze_Save_Variable_SQL(fields, row);
+    } else {
+        // With the databases closed (a restore replaces their files meanwhile)
+        // the measurement cannot be stored: the analyser is told so and sends it again.
+        RunTimeErr_LogSave("Receivec_Data_Analyze_And_Save_SQL",
+                           "The measurement database is closed; the measurement is refused");
+        Measure_Reply_To_Analyser(true);
+    }
     byteLinkTransferState = 0;
 }
 

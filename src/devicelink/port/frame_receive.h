@@ -39,6 +39,11 @@ struct Analyser_Link_View {
     std::function<void(const QString&)> stateViewAddLine;       // lstStateView: add and select
     std::function<void(const QString&)> receiveDataBuffer;      // txtSerialReceiveDataBuffer text
     std::function<void(const QString&)> receiveBloodDataBuffer; // txtSerialReceiveBloodDataBuffer text
+    // A box's text grown at its end (the QMT receiver's parts): the whole text,
+    // of which the box already shows the first `shown` characters, so only the
+    // rest need be added; without them the whole text is set again.
+    std::function<void(const QString& text, qsizetype shown)> receiveDataAppend;
+    std::function<void(const QString& text, qsizetype shown)> receiveBloodDataAppend;
     std::function<void(const QString&)> machineStateDisplay;    // lblOmre414DoreMachineStateDisplay
     std::function<void(const QString&)> sendMemberStateLabel;   // member-sending window's state label
     std::function<void()> sendMemberWindowClose;                // closes the member-sending window

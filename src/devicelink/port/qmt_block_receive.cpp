@@ -16,9 +16,33 @@ QString strQMTPartTwo;
 
 namespace {
 
+// Everything up to the next ENQ is outside a transmission: the one before grew
+// past the limit and was dropped.
+bool tfQMTDropping = false;
+// How much of each part the data view shows; it is given only what was added
+// since, or the whole part again once the part was emptied.
+qsizetype shownPartOne = 0;
+qsizetype shownPartTwo = 0;
+
+void showPart(const QString& part, qsizetype& shown, const std::function<void(const QString&)>& set,
+              const std::function<void(const QString&, qsizetype)>& append) {
+    if (part.size() == shown) return;
+    if (append && shown > 0 && part.size() > shown) append(part, shown);
+    else if (set) set(part);
+    shown = part.size();
+}
+
 void showParts() {
-    if (Link_View.receiveDataBuffer) Link_View.receiveDataBuffer(strQMTPartOne);
-    if (Link_View.receiveBloodDataBuffer) Link_View.receiveBloodDataBuffer(strQMTPartTwo);
+    showPart(strQMTPartOne, shownPartOne, Link_View.receiveDataBuffer, Link_View.receiveDataAppend);
+    showPart(strQMTPartTwo, shownPartTwo, Link_View.receiveBloodDataBuffer, Link_View.receiveBloodDataAppend);
+}
+
+void clearParts() {
+    strQMTPartOne = QString();
+    strQMTPartTwo = QString();
+    if (shownPartOne > 0 && Link_View.receiveDataBuffer) Link_View.receiveDataBuffer(QString());
+    if (shownPartTwo > 0 && Link_View.receiveBloodDataBuffer) Link_View.receiveBloodDataBuffer(QString());
+    shownPartOne = shownPartTwo = 0;
 }
 
 // The record of the transmission just ended: part 1 with ",," made ",", a
@@ -26,14 +50,28 @@ void showParts() {
 void dispatchRecord() {
     QString partOne = strQMTPartOne;
     const QString record = partOne.replace(",,", ",") + "," + strQMTPartTwo;
-    strQMTPartOne.clear();
-    strQMTPartTwo.clear();
-    showParts();
+    clearParts();
     Receivec_Data_Analyze_And_Save_SQL(record);
+}
+
+// A transmission whose parts grew past the limit without an EOT: dropped, its
+// memory given back; the receiver waits for the next ENQ.
+void dropOverlongTransmission() {
+    const QString message = "Transmission_Too_Long : no EOT within " + QString::number(kFrameTextLimit) +
+                            " bytes, the transmission is dropped";
+    Fill_LogSave("SERIAL_GET", message, 2);
+    RunTimeErr_LogSave("Obru_Mirda_Tenbria_ReceiveData_Handling", message);
+    tfQMTEnquiryReceived = tfQMTHeaderEnded = tfQMTDataStarted = tfQMTBlockEnded = tfQMTSecondPart = false;
+    clearParts();
+    tfQMTDropping = true;
 }
 
 // One byte through the receiver's states; returns the byte as the monitor echoes it.
 char walkByte(char c) {
+    if (tfQMTDropping) {
+        if (c != ENQ) return c;
+        tfQMTDropping = false;
+    }
     if (c == EOT) {
         tfQMTDataStarted = false;
         tfQMTSecondPart = false;
@@ -65,6 +103,7 @@ char walkByte(char c) {
         tfQMTEnquiryReceived = false;
     }
     if (c == ENQ) tfQMTEnquiryReceived = true;
+    if (strQMTPartOne.size() + strQMTPartTwo.size() > kFrameTextLimit) dropOverlongTransmission();
     return c;
 }
 
@@ -87,8 +126,9 @@ void QMT_Block_Receive_Read(const QByteArray& bytes) {
         const char shown = walkByte(byte);
         if (tfReceiveViewHex) echo += QString::number(static_cast<uint8_t>(byte));
         else echo += QLatin1Char(shown);
-        // A transmission goes on at its EOT; what follows in the read starts the next one.
-        if (byte == EOT && !tfReceiveViewHex) dispatchRecord();
+        // A transmission goes on at its EOT; what follows in the read starts the
+        // next one. The EOT of a dropped transmission ends nothing.
+        if (byte == EOT && !tfReceiveViewHex && !tfQMTDropping) dispatchRecord();
     }
     showParts();
     if (!tfReceiveViewStop && Link_View.stateViewAddLine) Link_View.stateViewAddLine(echo);
@@ -96,6 +136,8 @@ void QMT_Block_Receive_Read(const QByteArray& bytes) {
 
 void QMT_Block_Receive_Initialize() {
     tfQMTEnquiryReceived = tfQMTHeaderEnded = tfQMTDataStarted = tfQMTBlockEnded = tfQMTSecondPart = false;
+    tfQMTDropping = false;
     strQMTPartOne.clear();
     strQMTPartTwo.clear();
+    shownPartOne = shownPartTwo = 0;
 }

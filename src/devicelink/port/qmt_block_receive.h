@@ -4,7 +4,10 @@
 // closed by ETX, data blocks each between STX and ETX, and EOT. The blocks are
 // filtered to the characters a record holds and joined into one comma-separated
 // record, which goes to the record dispatcher when its EOT arrives. While the
-// receive monitor shows HEX VIEW nothing is dispatched.
+// receive monitor shows HEX VIEW nothing is dispatched. Parts that together grow
+// past kFrameTextLimit without an EOT are dropped with a trace line and an error
+// row, and the receiver waits for the next ENQ; the data view is given only the
+// text added to a part since it last showed it.
 #include <QByteArray>
 #include <QString>
 

@@ -14,8 +14,10 @@ using platform::Recordset;
 namespace {
 
 // The first row's `column` of the query, or a Null value when there is no row.
-// A database error is logged under `name` and also gives Null.
-DbValue firstValue(const QString& name, const QString& sql, const DbParams& params, const QString& column) {
+// A database error is logged under `name`, sets `failed` (when given) and also
+// gives Null.
+DbValue firstValue(const QString& name, const QString& sql, const DbParams& params, const QString& column,
+                   bool* failed) {
     try {
         Recordset rs = objTodayMeasureDB.OpenRecordset(sql, params);
         Fill_LogSave("QUERY_BASIC", platform::SQL_Trace_Text(sql, params), 1);
@@ -24,37 +26,42 @@ DbValue firstValue(const QString& name, const QString& sql, const DbParams& para
         return value;
     } catch (const DbError& e) {
         RunTimeErr_LogSave(name, Error_Text(e.number, e.description));
+        if (failed) *failed = true;
         return DbValue();
     }
 }
 
-DbValue memberColumn(const QString& name, const QString& column, const QString& id) {
-    return firstValue(name, "SELECT " + column + " FROM member_info WHERE id_num = ?", {id.trimmed()}, column);
+DbValue memberColumn(const QString& name, const QString& column, const QString& id, bool* failed) {
+    return firstValue(name, "SELECT " + column + " FROM member_info WHERE id_num = ?", {id.trimmed()}, column, failed);
 }
 
-QString memberName(const QString& name, const QString& id) {
+QString memberName(const QString& name, const QString& id, bool* failed = nullptr) {
     Fill_LogSave("FUNCTIOM", name, 4);
-    return memberColumn(name, "pname", id).toText().trimmed();
+    return memberColumn(name, "pname", id, failed).toText().trimmed();
 }
 
-double memberIndex(const QString& name, const QString& id) {
+double memberIndex(const QString& name, const QString& id, bool* failed = nullptr) {
     Fill_LogSave("FUNCTIOM", name, 4);
-    const DbValue v = memberColumn(name, "pindex", id);
+    const DbValue v = memberColumn(name, "pindex", id, failed);
     if (v.IsNull() || v.toText().trimmed().isEmpty()) return 0;
     return v.toDouble();
 }
 
 }  // namespace
 
-QString Get_member_Name_SQL(const QString& strIDNumber) { return memberName("Get_member_Name_SQL", strIDNumber); }
+QString Get_member_Name_SQL(const QString& strIDNumber, bool* tfLookupFailed) {
+    return memberName("Get_member_Name_SQL", strIDNumber, tfLookupFailed);
+}
 QString Get_member_Name(const QString& strIDNumber) { return memberName("Get_member_Name", strIDNumber); }
-double Get_Member_Index_SQL(const QString& strIDNumber) { return memberIndex("Get_Member_Index_SQL", strIDNumber); }
+double Get_Member_Index_SQL(const QString& strIDNumber, bool* tfLookupFailed) {
+    return memberIndex("Get_Member_Index_SQL", strIDNumber, tfLookupFailed);
+}
 double Get_Member_Index(const QString& strIDNumber) { return memberIndex("Get_Member_Index", strIDNumber); }
 
-int16_t Get_Activity_For_Calory_SQL(const QString& strIDNumber) {
+int16_t Get_Activity_For_Calory_SQL(const QString& strIDNumber, bool* tfLookupFailed) {
     const QString name = "Get_Activity_For_Calory_SQL";
     Fill_LogSave("FUNCTIOM", name, 4);
-    const DbValue v = memberColumn(name, "calory", strIDNumber);
+    const DbValue v = memberColumn(name, "calory", strIDNumber, tfLookupFailed);
     if (v.IsNull()) return 2;
     const auto level = platform::vbCDbl(v.toText().trimmed());
     const auto whole = level ? platform::vbCInt(*level) : std::nullopt;
@@ -69,7 +76,7 @@ QString Get_Member_LifeCorder_Info(double dblMemberIndex) {
     const QString name = "Get_Member_LifeCorder_Info";
     Fill_LogSave("FUNCTIOM", name, 4);
     return firstValue(name, "SELECT lifecorder_cpuno FROM member_info WHERE pindex = ?", {dblMemberIndex},
-                      "lifecorder_cpuno")
+                      "lifecorder_cpuno", nullptr)
         .toText()
         .trimmed();
 }

@@ -191,7 +191,10 @@ void setListAndCopy(int listCol, int copyRow, const QString& text) {
 }
 
 void showFeetAndInches(float inches) {
-    const int feet = static_cast<int>(platform::vbRound(inches)) / 12;
+    // A height past 32 bits of inches names no feet: the boxes keep what they show.
+    const auto whole = platform::vbCLng(inches);
+    if (!whole) return;
+    const int feet = *whole / 12;
     if (Measure_View.txtHeightFeet) Measure_View.txtHeightFeet->setText(QString::number(feet));
     if (Measure_View.txtHeightInch)
         Measure_View.txtHeightInch->setText(platform::vbFormat(inches - 12.0f * feet, "0.0"));

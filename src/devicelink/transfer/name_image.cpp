@@ -26,6 +26,15 @@ int intNameImagePauseMs = 100;
 
 namespace {
 
+// Writes a name picture whole under a temporary name and renames it; it shows a
+// member's name, so it is the user's alone (0600), as the program's other files.
+bool writeNameFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    return file.write(bytes) == bytes.size() && file.commit();
+}
+
 constexpr int kRowBytes = 28;  // 224 bits rounded up to 32-bit words
 
 QString modelName() { return strSelectMachine.trimmed().toUpper(); }
@@ -106,7 +115,7 @@ bool Make_Name_Image_For_Send_Member(const QString& strName) {
         // Text is placed by the top of its line, as the canvas prints it.
         painter.drawText(QPointF(place->x, place->y + painter.fontMetrics().ascent()), text);
     }
-    if (!BitMap_24BIT_Convert_1BIT_Save(canvas, Name_Bitmap_Path()))
+    if (!writeNameFile(Name_Bitmap_Path(), Bitmap_1Bit_Bytes(canvas)))
         RunTimeErr_LogSave_To_File("Make_Name_Image_For_Send_Member", Error_Text(75, "Path/File access error"));
     return true;
 }
@@ -129,10 +138,7 @@ void MakeNewFile() {
     QFile::remove(Name_Raster_Path());
     QFile bitmap(Name_Bitmap_Path());
     const QByteArray raster = bitmap.open(QIODevice::ReadOnly) ? Name_Raster_Of_Bitmap(bitmap.readAll()) : QByteArray();
-    QSaveFile file(Name_Raster_Path());
-    if (raster.isEmpty() || !file.open(QIODevice::WriteOnly)) return;
-    file.write(raster);
-    file.commit();
+    if (!raster.isEmpty()) writeNameFile(Name_Raster_Path(), raster);
 }
 
 bool Send_Member_Name_BMP_File_Send_To_Machine() {

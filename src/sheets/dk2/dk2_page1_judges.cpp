@@ -36,9 +36,10 @@ float rounded(const platform::Recordset& rs, const char* column, const char* mas
         platform::vbCDbl(platform::vbFormat(static_cast<float>(kit::Field_Val(rs, column)), mask)).value_or(0));
 }
 
-// The leading number of the column rounded to a whole number (halves to even); 0 for Null.
+// The leading number of the column rounded to a whole number (halves to even); 0 for Null
+// and for a number past 32 bits.
 long long whole(const platform::Recordset& rs, const char* column) {
-    return static_cast<long long>(platform::vbRound(kit::Field_Val(rs, column)));
+    return platform::vbCLng(kit::Field_Val(rs, column)).value_or(0);
 }
 
 // The words of judgements 0, 1 and 2 in section INI_JPN_RESULT_PAGE.

@@ -82,7 +82,8 @@ void segmentBars(kit::SectionRun& run, platform::Canvas& target, const platform:
         const double percent = platform::vbRound(static_cast<double>(lean) / l.weight_standard * 100);
         const float end = Get_Segmental_Analysis_Geaph_Width(150, 110, 100, 90, 60, static_cast<float>(percent));
         target.LineFilledBox(x0, s.barY + 2, end, s.barY + 3, platform::vbRGB(180, 180, 180));
-        const QString percentText = QString::number(static_cast<long long>(percent));
+        // Written without a cut to an integer type: a stored lean mass may be any single-precision value.
+        const QString percentText = platform::vbFormat(percent, "0");
         Print_Text_At(target, end + 1, s.barY + 1.5, percentText + "%");
         setField(record, s.leanField, 2, percentText);
         setField(record, s.leanField, 3, QString::number(Graph_Width_Rate_For_Interface(x0, kScaleEnd + dx, end + dx)));
