@@ -130,7 +130,7 @@ protected:
         if (!QFile::exists(file))
             ASSERT_TRUE(commentdb::Build_Comment_Database(QStringLiteral(TORVANEL_SOURCE_DATA_DIR "/../tools/commentdb/comments"),
                                                           commentdb::Language_Of_Country(country), file,
-                                                          Database_Password(), error))
+                                                          Default_Database_Password(), error))
                 << error.toStdString();
         QFile::remove(Pyrano_Comment_DataBase_Path());
         ASSERT_TRUE(QFile::copy(file, Pyrano_Comment_DataBase_Path()));
