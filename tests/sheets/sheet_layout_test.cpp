@@ -170,8 +170,17 @@ protected:
                             qPrintable(country), qPrintable(op.text), b.left(), b.top(), b.right(), b.bottom(), op.x1,
                             op.y1, op.font.size);
             }
+        const QString pictureName = QString(page).replace(' ', '_') + "_" + country + ".png";
         if (const QString out = qEnvironmentVariable("TORVANEL_LAYOUT_PICTURES"); !out.isEmpty())
-            savePicture(out + "/" + QString(page).replace(' ', '_') + "_" + country + ".png", file, country, drawn);
+            pictureOfPage(file, country, drawn).save(out + "/" + pictureName);
+        // A refactoring of the sheets keeps every page pixel for pixel: the pictures
+        // of an earlier revision (TORVANEL_LAYOUT_PICTURES) are compared.
+        if (const QString reference = qEnvironmentVariable("TORVANEL_LAYOUT_REFERENCE"); !reference.isEmpty()) {
+            const QImage before(reference + "/" + pictureName);
+            const QImage now = pictureOfPage(file, country, drawn).convertToFormat(before.format());
+            if (before.isNull()) problems << pictureName + ": no reference picture";
+            else if (before != now) problems << pictureName + ": differs from the reference picture";
+        }
         if (!picture.isEmpty() && file.isEmpty())
             problems << page + " " + country + ": no layout draws the background \"" + picture + "\"";
         const layout_check::Background bg = replaced && replaced->name == picture
@@ -183,8 +192,8 @@ protected:
 
     // The page as it looks: the background drawn, then the recorded page replayed
     // on it (TORVANEL_LAYOUT_PICTURES names a folder for these pictures).
-    static void savePicture(const QString& path, const QString& layoutFile, const QString& country,
-                            const platform::RecordingCanvas& drawn) {
+    static QImage pictureOfPage(const QString& layoutFile, const QString& country,
+                                const platform::RecordingCanvas& drawn) {
         platform::RasterCanvas page(drawn.DeviceWidth(), drawn.DeviceHeight(), drawn.DpiX());
         page.SetScaleMode(platform::vbMillimeters);
         page.SetScaleWidth(210);
@@ -199,7 +208,7 @@ protected:
         QPainter painter(&image);
         for (const platform::CanvasOp& op : drawn.Ops()) platform::Paint_Canvas_Op(painter, op);
         painter.end();
-        image.save(path);
+        return image;
     }
 
     QStringList screenProblems(const Sheet& sheet, const QString& country, qint64 member, const QString& label) {
