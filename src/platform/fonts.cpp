@@ -6,10 +6,9 @@
 
 namespace platform {
 
-void installCountryFontSubstitutions() {
-    static bool done = false;
-    if (done) return;
-    done = true;
+namespace {
+
+void installSubstitutionTable() {
     struct Substitution {
         const char* family;
         const char* replacements;  // "|"-separated, first choice first
@@ -27,6 +26,19 @@ void installCountryFontSubstitutions() {
     };
     for (const Substitution& s : table)
         QFont::insertSubstitutions(QString::fromUtf8(s.family), QString::fromUtf8(s.replacements).split('|'));
+}
+
+}  // namespace
+
+void installCountryFontSubstitutions() {
+    // Registered once, also when canvases are made on several threads at once (the
+    // picture generator draws its pictures side by side): the font substitution
+    // table must not be changed by two threads together.
+    static const bool registered = [] {
+        installSubstitutionTable();
+        return true;
+    }();
+    (void)registered;
 }
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include "foundation/folders.h"
 #include "database/settings.h"
 #include "foundation/language_ini.h"
+#include "platform/fonts.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -54,7 +55,9 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    // The pictures are independent of each other: drawn side by side.
+    // The pictures are independent of each other: drawn side by side. The fonts'
+    // substitutions are registered before the threads start.
+    platform::installCountryFontSubstitutions();
     std::vector<std::future<QString>> drawing;
     for (const picgen::Picture_Layout& layout : layouts) {
         if (!picgen::Layout_In_Edition(layout, country)) {
