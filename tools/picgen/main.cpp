@@ -12,6 +12,8 @@
 #include "database/settings.h"
 #include "foundation/language_ini.h"
 #include "platform/fonts.h"
+#include "platform/raster_canvas.h"
+#include "sheets/dk2/dk2_entry.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -55,9 +57,20 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    // The pictures are independent of each other: drawn side by side. The fonts'
-    // substitutions are registered before the threads start.
+    // The pictures are independent of each other: drawn side by side. What the
+    // painting engine makes on its first text (the font substitutions, the colour
+    // profile of text on an image, the shaper's language tables) is made here
+    // first, on this thread: made by several threads at once it was freed under
+    // one of them.
     platform::installCountryFontSubstitutions();
+    {
+        platform::RasterCanvas warm(64, 64);
+        for (const QString& face : {DK2_Page_Font_Name(country), QStringLiteral("arial")}) {
+            warm.SetFontName(face);
+            warm.Print(QString::fromUtf8("Aa 가 あ 中"));
+        }
+        warm.Image();
+    }
     std::vector<std::future<QString>> drawing;
     for (const picgen::Picture_Layout& layout : layouts) {
         if (!picgen::Layout_In_Edition(layout, country)) {
