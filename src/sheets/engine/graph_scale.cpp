@@ -89,38 +89,6 @@ float Get_Geaph_Width_Percent_EZA(float percent) {
     return kit::Scale_Position(kit::kEzaScale, "Get_Geaph_Width_Percent_EZA", 150, 110, 100, 90, 60, percent);
 }
 
-float VFA_Level_Graph(int16_t& level) {
-    Fill_LogSave("FUNCTIOM", "VFA_Level_Graph", 4);
-    if (level > 20) level = 20;
-    if (level <= 0) level = 1;
-    const float end = strSelectMachine == QLatin1String("QALM 810") && strMultiCountry == QLatin1String("JAPAN")
-                          ? 70.f
-                          : 74.f;
-    const int l = level;
-    if (l <= 4) return 20.4f + 2.4f * static_cast<float>(l);
-    if (l <= 8) return 30 + 2.625f * static_cast<float>(l - 4);
-    if (l <= 10) return 40.5f + 3 * static_cast<float>(l - 8);
-    if (l <= 15) return 46.5f + 2.3f * static_cast<float>(l - 10);
-    return 58 + (end - 58) / 5 * static_cast<float>(l - 15);
-}
-
-namespace {
-float ezaLevelEnd(const char* name, int16_t& level) {
-    Fill_LogSave("FUNCTIOM", name, 4);
-    if (level > 20) level = 20;
-    if (level <= 0) level = 1;
-    const float l = level;
-    if (level <= 4) return 29.3f + 4.675f * l;
-    if (level <= 8) return 48 + 4.775f * (l - 4);
-    if (level <= 10) return 67.1f + 4.75f * (l - 8);
-    if (level <= 15) return 76.6f + 4.78f * (l - 10);
-    return 100.5f + 3.5f * (l - 15);
-}
-}  // namespace
-
-float VFA_Level_Graph_EZA(int16_t& level) { return ezaLevelEnd("VFA_Level_Graph_EZA", level); }
-float VFA_Level_Graph_EZA461_JPN(int16_t& level) { return ezaLevelEnd("VFA_Level_Graph_EZA461_JPN", level); }
-
 int16_t Graph_Width_Rate_For_Interface(float low, float high, float value) {
     Fill_LogSave("FUNCTIOM", "Graph_Width_Rate_For_Interface", 4);
     const float rate = kit::band("Graph_Width_Rate_For_Interface", value - low, high - low, 100);

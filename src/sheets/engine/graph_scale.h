@@ -3,7 +3,10 @@
 // (graph minimum, low limit, standard, high limit, graph maximum at fixed places
 // on the A4 page) becomes a horizontal position in mm from the page's left edge.
 // One kernel serves every scale; each named mapper is a table of its knots.
-// The visceral-fat level scale and the export record's bar percentage live here too.
+// The export record's bar percentage lives here too; the visceral-fat level
+// scales are in level_curve.h.
+#include "sheets/engine/level_curve.h"
+
 #include <cstdint>
 
 namespace kit {
@@ -49,12 +52,6 @@ float Get_WAIST_Geaph_Width_EZA(float max, float top, float standard, float low,
 float Get_WAIST_Geaph_Width_EZA461_JPN(float max, float top, float standard, float low, float min, float value);
 // The EZA scale for a value in percent of its standard (fixed limits 60, 90, 100, 110, 150).
 float Get_Geaph_Width_Percent_EZA(float percent);
-
-// The visceral-fat level bar end in mm; the level is clamped to 1..20 in place.
-float VFA_Level_Graph(int16_t& level);
-// The same on the EZA sheets (level 4 at 48, 8 at 67.1, 10 at 76.6, 15 at 100.5, 20 at 118).
-float VFA_Level_Graph_EZA(int16_t& level);
-float VFA_Level_Graph_EZA461_JPN(int16_t& level);
 
 // (value - low) / (high - low) x 100 with the fraction dropped; 0 for a zero
 // range or a result beyond 16 bits.
