@@ -82,6 +82,9 @@ TV_MAPPER(Get_WHR_VFA_Geaph_Width_EZA461_JPN, kEzaWhrVfaScale)
 TV_MAPPER(Get_Xposition_Measure_Control_Target_EZA461_JPN, kEzaControlTargetScale)
 TV_MAPPER(Get_WAIST_Geaph_Width_EZA, kEzaWaistScale)
 TV_MAPPER(Get_WAIST_Geaph_Width_EZA461_JPN, kEzaWaistScale)
+TV_MAPPER(Get_Segmental_Analysis_Geaph_Width_QALM610, kQalm610SegmentalScale)
+TV_MAPPER(Get_Segmental_Analysis_Geaph_Width_OBRU, kObruSegmentalScale)
+TV_MAPPER(Get_Segmental_Analysis_Geaph_Width_inch, kInchSegmentalScale)
 #undef TV_MAPPER
 
 float Get_Geaph_Width_Percent_EZA(float percent) {

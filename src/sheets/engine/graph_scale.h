@@ -27,6 +27,9 @@ inline constexpr Scale_Knots kEzaScale{{29.3f, 60.5f, 71.75f, 82, 118}, true};
 inline constexpr Scale_Knots kEzaWhrVfaScale{{29, 48, 62.3f, 76.5f, 115}, true};
 inline constexpr Scale_Knots kEzaControlTargetScale{{34.4f, 54.2f, 64.05f, 73.9f, 93.9f}, true};
 inline constexpr Scale_Knots kEzaWaistScale{{29, 53.75f, 76.5f, 95.75f, 115}, true};
+inline constexpr Scale_Knots kQalm610SegmentalScale{{29, 60.2f, 71.1f, 82, 124}, true};
+inline constexpr Scale_Knots kObruSegmentalScale{{55, 79, 87.5f, 96, 129}, true};
+inline constexpr Scale_Knots kInchSegmentalScale{{37.9f, 64.2f, 74.75f, 85.3f, 118}, true};
 
 // The position of `value` on `knots` for the limits (maximum, high, standard, low,
 // minimum). A run-time error (equal adjacent limits, an overflow) is logged under
@@ -50,6 +53,10 @@ float Get_Xposition_Measure_Control_Target_EZA461_JPN(float max, float top, floa
                                                       float value);
 float Get_WAIST_Geaph_Width_EZA(float max, float top, float standard, float low, float min, float value);
 float Get_WAIST_Geaph_Width_EZA461_JPN(float max, float top, float standard, float low, float min, float value);
+float Get_Segmental_Analysis_Geaph_Width_QALM610(float max, float top, float standard, float low, float min,
+                                                float value);
+float Get_Segmental_Analysis_Geaph_Width_OBRU(float max, float top, float standard, float low, float min, float value);
+float Get_Segmental_Analysis_Geaph_Width_inch(float max, float top, float standard, float low, float min, float value);
 // The EZA scale for a value in percent of its standard (fixed limits 60, 90, 100, 110, 150).
 float Get_Geaph_Width_Percent_EZA(float percent);
 
