@@ -1,7 +1,8 @@
 // The bar-row kinds the coming sheets call: the fat-mass row mapped as a
 // percentage of the standard weight, and the segmental lean rows with one bar
 // or with the grey percent bar, drawn on a recording canvas with their export
-// fields. Places and values are worked out by hand from the sheets' layouts.
+// fields, and the column bars rising from a baseline. Places and values are
+// worked out by hand from the sheets' layouts.
 #include "sheet_fixture.h"
 
 #include "database/database_files.h"
@@ -295,6 +296,116 @@ TEST_F(BarKinds, SegmentValuesCentredBeforeTheirBars) {
         EXPECT_NEAR(text->y1, 176.7, 0.001);
         EXPECT_EQ(TL520_Measure_Data_For_Interface.at(kValue).trimmed(), c.text);
         EXPECT_EQ(TL520_Measure_Data_For_Interface.at(kBar).trimmed(), c.rate);
+    }
+}
+
+// The column scales: the kids' bar end y (maximum 110, top 122.8, standard 129.15,
+// low 135.5, minimum 148.2, floor 149.2 below the baseline) and the BREV 240
+// history height (0 / 5 / 10 / 15 / 20, floor 0).
+TEST(ColumnScales, ValuesByBandOnFallingAndLiftlessScales) {
+    using Mapper = float (*)(float, float, float, float, float, float);
+    struct Limits {
+        float max, top, standard, low, min;
+    };
+    constexpr Limits kLimits{40, 30, 25, 20, 10};
+    const struct {
+        const char* name;
+        Mapper mapper;
+        Limits limits;
+        float value, expected;
+    } cases[] = {
+        {"column maximum", Get_Geaph_Height_SUVO_RUNO, kLimits, 40, 110},
+        {"column above maximum", Get_Geaph_Height_SUVO_RUNO, kLimits, 52, 110},
+        {"column top", Get_Geaph_Height_SUVO_RUNO, kLimits, 30, 122.8f},
+        {"column standard", Get_Geaph_Height_SUVO_RUNO, kLimits, 25, 129.15f},
+        {"column low", Get_Geaph_Height_SUVO_RUNO, kLimits, 20, 135.5f},
+        {"column minimum", Get_Geaph_Height_SUVO_RUNO, kLimits, 10, 149.2f},
+        {"column below minimum", Get_Geaph_Height_SUVO_RUNO, kLimits, 3, 149.2f},
+        {"column halfway top to maximum", Get_Geaph_Height_SUVO_RUNO, kLimits, 35, 116.4f},
+        {"column halfway standard to top", Get_Geaph_Height_SUVO_RUNO, kLimits, 27.5f, 125.975f},
+        {"column halfway low to standard", Get_Geaph_Height_SUVO_RUNO, kLimits, 22.5f, 132.325f},
+        {"column halfway minimum to low", Get_Geaph_Height_SUVO_RUNO, kLimits, 15, 141.85f},
+        {"column record never filled", Get_Geaph_Height_SUVO_RUNO, {0, 0, 0, 0, 0}, 7, 110},
+        {"height maximum", Get_Geaph_Height_Brev240, kLimits, 41, 20},
+        {"height top", Get_Geaph_Height_Brev240, kLimits, 30, 15},
+        {"height standard", Get_Geaph_Height_Brev240, kLimits, 25, 10},
+        {"height low", Get_Geaph_Height_Brev240, kLimits, 20, 5},
+        {"height minimum", Get_Geaph_Height_Brev240, kLimits, 10, 0},
+        {"height halfway minimum to low", Get_Geaph_Height_Brev240, kLimits, 15, 2.5f},
+        {"height halfway top to maximum", Get_Geaph_Height_Brev240, kLimits, 35, 17.5f},
+        {"height halfway low to standard", Get_Geaph_Height_Brev240, kLimits, 22.5f, 7.5f},
+    };
+    for (const auto& c : cases) {
+        const Limits& l = c.limits;
+        EXPECT_NEAR(c.mapper(l.max, l.top, l.standard, l.low, l.min, c.value), c.expected, 1e-4) << c.name;
+    }
+}
+
+// The kids' weight column: a box from x 32 to 38 rising from the baseline 148.2,
+// the limits at x 24 in 8 pt, the value at (30, 151.4) in 9 pt, fields 15 to 18.
+TEST_F(BarKinds, ColumnBarsRiseFromTheBaseline) {
+    constexpr int kValue = 14, kLow = 15, kTop = 16, kBar = 17;
+    const kit::Column_Bar bars[] = {{.column = "weight",
+                                     .mask = "#00.0",
+                                     .record = kit::Limit_Record::Weight,
+                                     .left = 32,
+                                     .right = 38,
+                                     .limitLabelX = 24,
+                                     .valueX = 30,
+                                     .valueY = 151.4f,
+                                     .valueField = kValue,
+                                     .lowField = kLow,
+                                     .topField = kTop,
+                                     .barField = kBar}};
+    constexpr kit::Column_Scale kScale{.baseline = 148.2f,
+                                       .full = 110,
+                                       .mapper = Get_Geaph_Height_SUVO_RUNO,
+                                       .topLabelY = 122.3f,
+                                       .lowLabelY = 135};
+    const struct {
+        const char* name;
+        QVariant weight;
+        const char* text;  // nullptr: no value, no bar
+        double end;
+        const char* rate;
+    } cases[] = {
+        {"standard", 25, "25.0", 129.15, "49"},
+        {"top limit", 30, "30.0", 122.8, "66"},
+        {"low limit", 20, "20.0", 135.5, "33"},
+        {"above the maximum", 45, "45.0", 110, "100"},
+        {"below the minimum, with its leading zero", 5.3, "05.3", 149.2, "-2"},
+        {"no weight", QVariant(), nullptr, 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MeasureInfo_Weight = {};
+        MeasureInfo_Weight.min_limit = 10;
+        MeasureInfo_Weight.low_limit = 20;
+        MeasureInfo_Weight.standard = 25;
+        MeasureInfo_Weight.top_limit = 30;
+        MeasureInfo_Weight.max_limit = 40;
+        platform::Recordset rs = row({{"weight", c.weight}});
+        kit::SectionRun run("Column_Test");
+        kit::Draw_Column_Bars(run, canvas, rs, bars, kScale, &RUNO_Measure_Data_For_Interface);
+        const auto boxes = canvas.OpsOf(CanvasOp::FilledBox);
+        ASSERT_EQ(boxes.size(), c.text ? 1u : 0u);
+        if (c.text) expectBox(boxes[0], 32, c.end, 38, 148.2);
+        std::vector<Mark> marks = {{"30.0", 24, 122.3}, {"20.0", 24, 135}};
+        if (c.text) marks.push_back({c.text, 30, 151.4});
+        expectTexts(canvas, marks);
+        EXPECT_EQ(canvas.OpsOf(CanvasOp::Text).size(), marks.size());
+        const auto limit = textAt(canvas, "30.0", 24, 122.3);
+        ASSERT_TRUE(limit);
+        EXPECT_EQ(limit->font.size, 8);
+        if (c.text) {
+            const auto value = textAt(canvas, c.text, 30, 151.4);
+            ASSERT_TRUE(value);
+            EXPECT_EQ(value->font.size, 9);
+        }
+        EXPECT_EQ(RUNO_Measure_Data_For_Interface.at(kValue).trimmed(), c.text ? c.text : "");
+        EXPECT_EQ(RUNO_Measure_Data_For_Interface.at(kLow).trimmed(), "20.0");
+        EXPECT_EQ(RUNO_Measure_Data_For_Interface.at(kTop).trimmed(), "30.0");
+        EXPECT_EQ(RUNO_Measure_Data_For_Interface.at(kBar).trimmed(), c.rate);
     }
 }
 

@@ -91,4 +91,31 @@ struct Segment_Scale {
 void Draw_Segment_Rows(SectionRun& run, platform::Canvas& target, const platform::Recordset& rs,
                        std::span<const Segment_Row> rows, const Segment_Scale& scale, FixedFieldRecord* record);
 
+// ---- Column bars ----
+// Bars that rise from a common baseline: a black box from the baseline up to the
+// y its mapper gives (a falling scale, e.g. Get_Geaph_Height_SUVO_RUNO), the top
+// and low limits ("##0.0") beside the bar, the value below it, and on screen the
+// value, the two limits and the bar's whole percent of baseline to maximum. A Null
+// value draws no bar and no value, and blanks its value and bar fields.
+struct Column_Bar {
+    const char* column;
+    const char* mask;
+    Limit_Record record;
+    float left, right;          // the box's sides
+    float limitLabelX;          // the top and low limit labels
+    float valueX, valueY;       // the value text
+    int valueField = -1, lowField = -1, topField = -1, barField = -1;
+};
+
+struct Column_Scale {
+    float baseline;             // y of the bars' foot
+    float full;                 // y of the maximum, the other end of the export percentage
+    Bar_Mapper mapper;
+    float topLabelY, lowLabelY;
+    double limitSize = 8, valueSize = 9;
+};
+
+void Draw_Column_Bars(SectionRun& run, platform::Canvas& target, const platform::Recordset& rs,
+                      std::span<const Column_Bar> bars, const Column_Scale& scale, FixedFieldRecord* record);
+
 }  // namespace kit

@@ -12,10 +12,13 @@
 namespace kit {
 
 // Page positions (mm) of minimum, low limit, standard, high limit and maximum;
-// a clamped scale keeps its marks inside their bands.
+// a clamped scale keeps its marks inside their bands, and a value at or below the
+// minimum sits `lift` past the minimum's knot. Knots may fall (y of a column's
+// end, which rises up the page as the value grows).
 struct Scale_Knots {
     float k[5];
     bool clamped;
+    float lift = 1;
 };
 
 inline constexpr Scale_Knots kWeightScale{{31.1f, 58.6f, 67.9f, 77.2f, 114.4f}, true};
@@ -30,6 +33,9 @@ inline constexpr Scale_Knots kEzaWaistScale{{29, 53.75f, 76.5f, 95.75f, 115}, tr
 inline constexpr Scale_Knots kQalm610SegmentalScale{{29, 60.2f, 71.1f, 82, 124}, true};
 inline constexpr Scale_Knots kObruSegmentalScale{{55, 79, 87.5f, 96, 129}, true};
 inline constexpr Scale_Knots kInchSegmentalScale{{37.9f, 64.2f, 74.75f, 85.3f, 118}, true};
+// Columns: the y of a kids' bar end (baseline 148.2) and the height of a BREV 240 history point.
+inline constexpr Scale_Knots kSuvoRunoColumnScale{{148.2f, 135.5f, 129.15f, 122.8f, 110}, true};
+inline constexpr Scale_Knots kBrev240HeightScale{{0, 5, 10, 15, 20}, true, 0};
 
 // The position of `value` on `knots` for the limits (maximum, high, standard, low,
 // minimum). A run-time error (equal adjacent limits, an overflow) is logged under
@@ -57,6 +63,8 @@ float Get_Segmental_Analysis_Geaph_Width_QALM610(float max, float top, float sta
                                                 float value);
 float Get_Segmental_Analysis_Geaph_Width_OBRU(float max, float top, float standard, float low, float min, float value);
 float Get_Segmental_Analysis_Geaph_Width_inch(float max, float top, float standard, float low, float min, float value);
+float Get_Geaph_Height_SUVO_RUNO(float max, float top, float standard, float low, float min, float value);
+float Get_Geaph_Height_Brev240(float max, float top, float standard, float low, float min, float value);
 // The EZA scale for a value in percent of its standard (fixed limits 60, 90, 100, 110, 150).
 float Get_Geaph_Width_Percent_EZA(float percent);
 
