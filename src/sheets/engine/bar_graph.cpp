@@ -1,5 +1,7 @@
 #include "sheets/engine/bar_graph.h"
 
+#include "foundation/measure_records.h"
+#include "foundation/units.h"
 #include "platform/canvas.h"
 #include "platform/dao.h"
 #include "platform/vbformat.h"
@@ -35,13 +37,35 @@ void Draw_Bar_Rows(SectionRun& run, platform::Canvas& target, const platform::Re
             if (!stored.isEmpty()) text = platform::vbFormat(static_cast<float>(Field_Val(rs, row.column)), row.mask);
         });
         float end = 0;
-        run.step([&] {
-            const float value = static_cast<float>(platform::vbCDbl(text).value_or(0));
-            end = row.valueMapper ? row.valueMapper(value)
-                                  : mapper(Limit_Field(row.record, 4), Limit_Field(row.record, 3),
-                                           Limit_Field(row.record, 2), Limit_Field(row.record, 1),
-                                           Limit_Field(row.record, 0), value);
-        });
+        if (row.value == Bar_Value::Printed) {
+            run.step([&] {
+                const float value = static_cast<float>(platform::vbCDbl(text).value_or(0));
+                end = row.valueMapper ? row.valueMapper(value)
+                                      : mapper(Limit_Field(row.record, 4), Limit_Field(row.record, 3),
+                                               Limit_Field(row.record, 2), Limit_Field(row.record, 1),
+                                               Limit_Field(row.record, 0), value);
+            });
+        } else {
+            const float standard = MeasureInfo_Weight.standard;
+            if (standard == 0 && row.value == Bar_Value::PercentOfStandardWeightOrNone) {
+                if (record) {
+                    record->setAt(row.valueField, text);
+                    record->setAt(row.barField, QString());
+                }
+                continue;
+            }
+            // The percentage is a step of its own: a failed division maps 0.
+            float percent = 0;
+            run.step([&] {
+                if (standard == 0) throw SheetError(11, "Division by zero");
+                const float mass = static_cast<float>(platform::vbCDbl(text).value_or(0));
+                percent = Set_Decimal_Point_Cut_Off(mass / standard * 100, 1);
+            });
+            run.step([&] {
+                end = mapper(Limit_Field(row.record, 4), Limit_Field(row.record, 3), Limit_Field(row.record, 2),
+                             Limit_Field(row.record, 1), Limit_Field(row.record, 0), percent);
+            });
+        }
         run.step([&] { target.LineFilledBox(scale.origin + dx, row.top + dy, scale.endShifted ? end + dx : end,
                                                row.bottom + dy); });
         run.step([&] {

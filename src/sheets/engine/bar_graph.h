@@ -4,8 +4,10 @@
 // scale mapper gives on the row's limit record, the value just right of it, and
 // on screen the export fields of value and bar percentage.
 #include "foundation/export_records.h"
+#include "foundation/measure_records.h"
 #include "sheets/engine/body_composition.h"
 
+#include <cstdint>
 #include <span>
 
 namespace platform {
@@ -17,6 +19,13 @@ namespace kit {
 
 class SectionRun;
 
+// What a row's bar maps: the value as printed, or (the fat-mass rows whose
+// limit record holds percentages) the printed mass in percent of the standard
+// weight of MeasureInfo_Weight, cut to one decimal. A standard weight of 0 logs
+// the failed division and maps 0, or, with `...OrNone`, draws neither bar nor
+// text and leaves the bar field blank (the value field keeps the text).
+enum class Bar_Value : uint8_t { Printed, PercentOfStandardWeight, PercentOfStandardWeightOrNone };
+
 struct Bar_Row {
     const char* column;
     const char* mask;
@@ -25,6 +34,7 @@ struct Bar_Row {
     int valueField = -1, barField = -1;
     double fontSize = 0;                     // of the value text; 0 keeps the target's
     float (*valueMapper)(float) = nullptr;   // maps the value alone (fixed limits) instead of the record
+    Bar_Value value = Bar_Value::Printed;
 };
 
 using Bar_Mapper = float (*)(float max, float top, float standard, float low, float min, float value);
@@ -46,5 +56,66 @@ void Draw_Bar_Rows(SectionRun& run, platform::Canvas& target, const platform::Re
 // The same on a model's own geometry; every x takes dx, every y the scale's dy.
 void Draw_Bar_Rows(SectionRun& run, platform::Canvas& target, const platform::Recordset& rs,
                    std::span<const Bar_Row> rows, const Bar_Scale& scale, float dx, FixedFieldRecord* record);
+
+// ---- Segmental lean rows ----
+// Per segment a black bar of its lean mass (shown "#0.00") on the segment's own
+// limit record and, where the row has one, a grey bar of that mass in percent of
+// the record's standard for the measured weight (rounded to a whole number, half
+// to even) on the fixed limits 60 / 90 / 100 / 110 / 150. A Null lean mass draws
+// neither bar and blanks the row's fields; a standard of 0 draws no percent bar.
+struct Segment_Row {
+    const char* column;                       // lean mass column of the row (unless `held`)
+    const MeasureInfo_Part_Structure* limits;
+    float top, bottom;                        // the lean bar
+    float labelY;                             // top of the lean text
+    float percentTop = 0, percentBottom = 0;  // the percent bar; none when both are 0
+    float percentLabelY = 0;
+    int valueField = -1, barField = -1;       // the lean text and its bar's percentage
+    const float* held = nullptr;              // a value kept by the sheet instead of the column
+};
+
+// Where the lean text goes: just right of the bar's end (followed by `unit`),
+// centred on `textX` before the bar (in lines of `textWidth`), or nowhere.
+enum class Segment_Text : uint8_t { AtBarEnd, Centred, None };
+
+struct Segment_Scale {
+    float origin;            // where the bars start
+    float zero, full;        // the span of the export percentage
+    Bar_Mapper mapper;       // the segments' mapper, also of the percent bar
+    Segment_Text text = Segment_Text::AtBarEnd;
+    const char* unit = "";   // after the lean text at the bar's end (" kg")
+    float textX = 0, textWidth = 0;
+    const char* percentUnit = " %";
+};
+
+void Draw_Segment_Rows(SectionRun& run, platform::Canvas& target, const platform::Recordset& rs,
+                       std::span<const Segment_Row> rows, const Segment_Scale& scale, FixedFieldRecord* record);
+
+// ---- Column bars ----
+// Bars that rise from a common baseline: a black box from the baseline up to the
+// y its mapper gives (a falling scale, e.g. Get_Geaph_Height_SUVO_RUNO), the top
+// and low limits ("##0.0") beside the bar, the value below it, and on screen the
+// value, the two limits and the bar's whole percent of baseline to maximum. A Null
+// value draws no bar and no value, and blanks its value and bar fields.
+struct Column_Bar {
+    const char* column;
+    const char* mask;
+    Limit_Record record;
+    float left, right;          // the box's sides
+    float limitLabelX;          // the top and low limit labels
+    float valueX, valueY;       // the value text
+    int valueField = -1, lowField = -1, topField = -1, barField = -1;
+};
+
+struct Column_Scale {
+    float baseline;             // y of the bars' foot
+    float full;                 // y of the maximum, the other end of the export percentage
+    Bar_Mapper mapper;
+    float topLabelY, lowLabelY;
+    double limitSize = 8, valueSize = 9;
+};
+
+void Draw_Column_Bars(SectionRun& run, platform::Canvas& target, const platform::Recordset& rs,
+                      std::span<const Column_Bar> bars, const Column_Scale& scale, FixedFieldRecord* record);
 
 }  // namespace kit

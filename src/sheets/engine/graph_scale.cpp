@@ -31,34 +31,41 @@ float Scale_Position(const Scale_Knots& s, const char* name, float max, float to
                      float min, float value) {
     const float* k = s.k;
     const bool c = s.clamped;
+    const float floor = k[0] + s.lift;
+    // A scale whose knots fall (a column's end y) turns every clamp's test round;
+    // the clamped places themselves are the same numbers as on a rising scale.
+    const bool falls = k[4] < k[0];
+    const auto beyond = [falls](float x, float knot) { return falls ? x < knot : x > knot; };
+    const auto short_ = [falls](float x, float knot) { return falls ? x > knot : x < knot; };
+    const auto atOrShort = [falls](float x, float knot) { return falls ? x >= knot : x <= knot; };
     float x = 0;
     if (value >= max) {
         x = k[4];
     } else if (value > top && value < max) {
         x = k[3] + band(name, value - top, max - top, k[4] - k[3]);
-        if (c && x > k[4]) x = k[4] - 0.4f;
-        else if (c && x <= k[3]) x = k[3] + 0.2f;
+        if (c && beyond(x, k[4])) x = k[4] - 0.4f;
+        else if (c && atOrShort(x, k[3])) x = k[3] + 0.2f;
     } else if (value >= standard && value <= top) {
         if (value == top) x = k[3];
         else if (value == standard) x = k[2];
         else {
             x = k[2] + band(name, value - standard, top - standard, k[3] - k[2]);
-            if (c && x > k[3]) x = k[3] - 0.4f;
-            else if (c && x < k[2]) x = k[2] + 0.2f;
+            if (c && beyond(x, k[3])) x = k[3] - 0.4f;
+            else if (c && short_(x, k[2])) x = k[2] + 0.2f;
         }
     } else if (value >= low && value < standard) {
         if (value == low) x = k[1];
         else {
             x = k[1] + band(name, value - low, standard - low, k[2] - k[1]);
-            if (c && x > k[2]) x = k[2] - 0.4f;
-            else if (c && x < k[1]) x = k[1] + 0.2f;
+            if (c && beyond(x, k[2])) x = k[2] - 0.4f;
+            else if (c && short_(x, k[1])) x = k[1] + 0.2f;
         }
     } else if (value > min && value < low) {
         x = k[0] + band(name, value - min, low - min, k[1] - k[0]);
-        if (c && x > k[1]) x = k[1] - 0.4f;
-        else if (c && x <= k[0] + 1) x = k[0] + 1.2f;
+        if (c && beyond(x, k[1])) x = k[1] - 0.4f;
+        else if (c && atOrShort(x, floor)) x = floor + 0.2f;
     } else {
-        x = c ? k[0] + 1 : k[0];
+        x = c ? floor : k[0];
     }
     return c ? x : Set_Decimal_Point_Cut_Off(x, 1);
 }
@@ -82,44 +89,17 @@ TV_MAPPER(Get_WHR_VFA_Geaph_Width_EZA461_JPN, kEzaWhrVfaScale)
 TV_MAPPER(Get_Xposition_Measure_Control_Target_EZA461_JPN, kEzaControlTargetScale)
 TV_MAPPER(Get_WAIST_Geaph_Width_EZA, kEzaWaistScale)
 TV_MAPPER(Get_WAIST_Geaph_Width_EZA461_JPN, kEzaWaistScale)
+TV_MAPPER(Get_Segmental_Analysis_Geaph_Width_QALM610, kQalm610SegmentalScale)
+TV_MAPPER(Get_Segmental_Analysis_Geaph_Width_OBRU, kObruSegmentalScale)
+TV_MAPPER(Get_Segmental_Analysis_Geaph_Width_inch, kInchSegmentalScale)
+TV_MAPPER(Get_Geaph_Height_SUVO_RUNO, kSuvoRunoColumnScale)
+TV_MAPPER(Get_Geaph_Height_Brev240, kBrev240HeightScale)
 #undef TV_MAPPER
 
 float Get_Geaph_Width_Percent_EZA(float percent) {
     Fill_LogSave("FUNCTIOM", "Get_Geaph_Width_Percent_EZA", 4);
     return kit::Scale_Position(kit::kEzaScale, "Get_Geaph_Width_Percent_EZA", 150, 110, 100, 90, 60, percent);
 }
-
-float VFA_Level_Graph(int16_t& level) {
-    Fill_LogSave("FUNCTIOM", "VFA_Level_Graph", 4);
-    if (level > 20) level = 20;
-    if (level <= 0) level = 1;
-    const float end = strSelectMachine == QLatin1String("QALM 810") && strMultiCountry == QLatin1String("JAPAN")
-                          ? 70.f
-                          : 74.f;
-    const int l = level;
-    if (l <= 4) return 20.4f + 2.4f * static_cast<float>(l);
-    if (l <= 8) return 30 + 2.625f * static_cast<float>(l - 4);
-    if (l <= 10) return 40.5f + 3 * static_cast<float>(l - 8);
-    if (l <= 15) return 46.5f + 2.3f * static_cast<float>(l - 10);
-    return 58 + (end - 58) / 5 * static_cast<float>(l - 15);
-}
-
-namespace {
-float ezaLevelEnd(const char* name, int16_t& level) {
-    Fill_LogSave("FUNCTIOM", name, 4);
-    if (level > 20) level = 20;
-    if (level <= 0) level = 1;
-    const float l = level;
-    if (level <= 4) return 29.3f + 4.675f * l;
-    if (level <= 8) return 48 + 4.775f * (l - 4);
-    if (level <= 10) return 67.1f + 4.75f * (l - 8);
-    if (level <= 15) return 76.6f + 4.78f * (l - 10);
-    return 100.5f + 3.5f * (l - 15);
-}
-}  // namespace
-
-float VFA_Level_Graph_EZA(int16_t& level) { return ezaLevelEnd("VFA_Level_Graph_EZA", level); }
-float VFA_Level_Graph_EZA461_JPN(int16_t& level) { return ezaLevelEnd("VFA_Level_Graph_EZA461_JPN", level); }
 
 int16_t Graph_Width_Rate_For_Interface(float low, float high, float value) {
     Fill_LogSave("FUNCTIOM", "Graph_Width_Rate_For_Interface", 4);

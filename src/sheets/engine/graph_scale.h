@@ -3,16 +3,22 @@
 // (graph minimum, low limit, standard, high limit, graph maximum at fixed places
 // on the A4 page) becomes a horizontal position in mm from the page's left edge.
 // One kernel serves every scale; each named mapper is a table of its knots.
-// The visceral-fat level scale and the export record's bar percentage live here too.
+// The export record's bar percentage lives here too; the visceral-fat level
+// scales are in level_curve.h.
+#include "sheets/engine/level_curve.h"
+
 #include <cstdint>
 
 namespace kit {
 
 // Page positions (mm) of minimum, low limit, standard, high limit and maximum;
-// a clamped scale keeps its marks inside their bands.
+// a clamped scale keeps its marks inside their bands, and a value at or below the
+// minimum sits `lift` past the minimum's knot. Knots may fall (y of a column's
+// end, which rises up the page as the value grows).
 struct Scale_Knots {
     float k[5];
     bool clamped;
+    float lift = 1;
 };
 
 inline constexpr Scale_Knots kWeightScale{{31.1f, 58.6f, 67.9f, 77.2f, 114.4f}, true};
@@ -24,6 +30,12 @@ inline constexpr Scale_Knots kEzaScale{{29.3f, 60.5f, 71.75f, 82, 118}, true};
 inline constexpr Scale_Knots kEzaWhrVfaScale{{29, 48, 62.3f, 76.5f, 115}, true};
 inline constexpr Scale_Knots kEzaControlTargetScale{{34.4f, 54.2f, 64.05f, 73.9f, 93.9f}, true};
 inline constexpr Scale_Knots kEzaWaistScale{{29, 53.75f, 76.5f, 95.75f, 115}, true};
+inline constexpr Scale_Knots kQalm610SegmentalScale{{29, 60.2f, 71.1f, 82, 124}, true};
+inline constexpr Scale_Knots kObruSegmentalScale{{55, 79, 87.5f, 96, 129}, true};
+inline constexpr Scale_Knots kInchSegmentalScale{{37.9f, 64.2f, 74.75f, 85.3f, 118}, true};
+// Columns: the y of a kids' bar end (baseline 148.2) and the height of a BREV 240 history point.
+inline constexpr Scale_Knots kSuvoRunoColumnScale{{148.2f, 135.5f, 129.15f, 122.8f, 110}, true};
+inline constexpr Scale_Knots kBrev240HeightScale{{0, 5, 10, 15, 20}, true, 0};
 
 // The position of `value` on `knots` for the limits (maximum, high, standard, low,
 // minimum). A run-time error (equal adjacent limits, an overflow) is logged under
@@ -47,14 +59,14 @@ float Get_Xposition_Measure_Control_Target_EZA461_JPN(float max, float top, floa
                                                       float value);
 float Get_WAIST_Geaph_Width_EZA(float max, float top, float standard, float low, float min, float value);
 float Get_WAIST_Geaph_Width_EZA461_JPN(float max, float top, float standard, float low, float min, float value);
+float Get_Segmental_Analysis_Geaph_Width_QALM610(float max, float top, float standard, float low, float min,
+                                                float value);
+float Get_Segmental_Analysis_Geaph_Width_OBRU(float max, float top, float standard, float low, float min, float value);
+float Get_Segmental_Analysis_Geaph_Width_inch(float max, float top, float standard, float low, float min, float value);
+float Get_Geaph_Height_SUVO_RUNO(float max, float top, float standard, float low, float min, float value);
+float Get_Geaph_Height_Brev240(float max, float top, float standard, float low, float min, float value);
 // The EZA scale for a value in percent of its standard (fixed limits 60, 90, 100, 110, 150).
 float Get_Geaph_Width_Percent_EZA(float percent);
-
-// The visceral-fat level bar end in mm; the level is clamped to 1..20 in place.
-float VFA_Level_Graph(int16_t& level);
-// The same on the EZA sheets (level 4 at 48, 8 at 67.1, 10 at 76.6, 15 at 100.5, 20 at 118).
-float VFA_Level_Graph_EZA(int16_t& level);
-float VFA_Level_Graph_EZA461_JPN(int16_t& level);
 
 // (value - low) / (high - low) x 100 with the fraction dropped; 0 for a zero
 // range or a result beyond 16 bits.

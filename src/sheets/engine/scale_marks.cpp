@@ -6,6 +6,7 @@
 #include "platform/canvas.h"
 #include "platform/vbformat.h"
 #include "sheets/engine/normal_limits.h"
+#include "sheets/engine/scale_labels.h"
 #include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_state.h"
 #include "sheets/engine/text_placement.h"
@@ -41,22 +42,16 @@ void Graduation_Adult(platform::Canvas& target, float& x, float y, int16_t start
 
 void Graduation_BMI(platform::Canvas& target, float y, int16_t& age) {
     if (age > 18) age = 18;
-    const double low = Get_BMI_Limit_Value(strApplyBMI, age, 1);
-    const double middle = Get_BMI_Limit_Value(strApplyBMI, age, 2);
-    const double high = Get_BMI_Limit_Value(strApplyBMI, age, 3);
+    double labels[9];
+    BMI_Label_Values(strApplyBMI, age, labels);
     ticks(target, y);
-    const double labels[9] = {low - 4, low - 2, low, middle, high, high + 2.5, high + 5, high + 7.5, high + 10};
     for (int i = 0; i < 9; ++i)
         Print_Text_At(target, 38 + kTickStep * static_cast<float>(i), y + 1.3f, platform::vbFormat(labels[i], "#0.00"));
 }
 
 void Graduation_Kids(platform::Canvas& target, float y) {
-    const MeasureInfo_Limit_Structure& r = MeasureInfo_MBF;
-    const float lowStep = (r.low_limit - r.min_limit) / 3, highStep = (r.max_limit - r.top_limit) / 4;
-    const auto cut = [](float v) { return Set_Decimal_Point_Cut_Off(v, 1); };
-    const float labels[9] = {cut(r.low_limit - 2 * lowStep), cut(r.low_limit - lowStep), r.low_limit, r.standard,
-                             r.top_limit, cut(r.top_limit + highStep), cut(r.top_limit + 2 * highStep),
-                             cut(r.top_limit + 3 * highStep), r.max_limit};
+    float labels[9];
+    Limit_Label_Values(MeasureInfo_MBF, Thirds::DownFromLow, 1, labels);
     ticks(target, y);
     for (int i = 0; i < 9; ++i)
         Print_Text_At(target, 38.3f + kTickStep * static_cast<float>(i), y + 1.3f, platform::vbCStr(labels[i]));

@@ -12,6 +12,7 @@
 #include "sheets/engine/bar_graph.h"
 #include "sheets/engine/graph_scale.h"
 #include "sheets/engine/normal_limits.h"
+#include "sheets/engine/scale_labels.h"
 #include "sheets/engine/scale_marks.h"
 #include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_row.h"
@@ -47,14 +48,8 @@ void adultScale(platform::Canvas& target, float x, float y, int16_t start, uint8
     for (int i = 0; i < 9; ++i) {
         places.tick[i] = x + kAdultSteps[i];
         places.label[i] = places.tick[i] - 1.7f;
-        if (kind == 3) {
-            const float value = sex == 1 ? (i <= 4 ? static_cast<float>(start) + 2.5f * static_cast<float>(i)
-                                                   : 5.0f * static_cast<float>(i))
-                                         : static_cast<float>(start) + 5.0f * static_cast<float>(i);
-            labels[i] = platform::vbFormat(value, "#0.0");
-        } else {
-            labels[i] = kit::Printed_Number(start + 10 * i);
-        }
+        const float value = kit::Adult_Label_Value(start, kind, sex, i);
+        labels[i] = kind == 3 ? platform::vbFormat(value, "#0.0") : kit::Printed_Value(value);
     }
     kit::Graduation_Nine(target, places, y, labels, true);
 }
@@ -62,16 +57,8 @@ void adultScale(platform::Canvas& target, float x, float y, int16_t start, uint8
 // Thirds below the low limit and quarters above the top limit, cut to `decimals`.
 void limitScale(platform::Canvas& target, const Nine_Places& places, float y, const MeasureInfo_Limit_Structure& r,
                 int16_t decimals, const char* format) {
-    const auto cut = [&](float v) { return Set_Decimal_Point_Cut_Off(v, decimals); };
-    const float values[9] = {cut(r.min_limit + (r.low_limit - r.min_limit) / 3),
-                             cut(r.min_limit + 2 * (r.low_limit - r.min_limit) / 3),
-                             r.low_limit,
-                             r.standard,
-                             r.top_limit,
-                             cut(r.top_limit + (r.max_limit - r.top_limit) / 4),
-                             cut(r.top_limit + 2 * (r.max_limit - r.top_limit) / 4),
-                             cut(r.top_limit + 3 * (r.max_limit - r.top_limit) / 4),
-                             r.max_limit};
+    float values[9];
+    kit::Limit_Label_Values(r, kit::Thirds::UpFromMin, decimals, values);
     Labels labels;
     for (int i = 0; i < 9; ++i) labels[i] = platform::vbFormat(values[i], format);
     kit::Graduation_Nine(target, places, y, labels);
@@ -247,11 +234,8 @@ void Graph_Graduation_Mark_Adult_EZA461_JPN(int16_t target, float x, float y, in
 
 void Graph_Graduation_Mark_BMI_EZA461_JPN(int16_t target, float y, int16_t age) {
     scale("Graph_Graduation_Mark_BMI_EZA461_JPN", EZA461_JPN_Target(target), [&](platform::Canvas& t) {
-        const int16_t a = age > 18 ? 18 : age;
-        const double low = Get_BMI_Limit_Value(strApplyBMI, a, 1);
-        const double middle = Get_BMI_Limit_Value(strApplyBMI, a, 2);
-        const double top = Get_BMI_Limit_Value(strApplyBMI, a, 3);
-        const double values[9] = {low - 4, low - 2, low, middle, top, top + 2.5, top + 5, top + 7.5, top + 10};
+        double values[9];
+        kit::BMI_Label_Values(strApplyBMI, age, values);
         Labels labels;
         for (int i = 0; i < 9; ++i) labels[i] = platform::vbFormat(values[i], "#0.00");
         kit::Graduation_Nine(t, kLimitPlaces, y, labels);
@@ -259,12 +243,11 @@ void Graph_Graduation_Mark_BMI_EZA461_JPN(int16_t target, float y, int16_t age) 
 }
 
 void Graph_Graduation_Mark_Kids_EZA461_JPN(int16_t target, float y, int16_t sex, int16_t age) {
-    static constexpr float kMale[9] = {10, 12.5f, 15, 17.5f, 20, 25, 30, 35, 40};
-    static constexpr float kFemale[9] = {10, 15, 20, 25, 30, 35, 40, 45, 50};
     scale("Graph_Graduation_Mark_Kids_EZA461_JPN", EZA461_JPN_Target(target), [&](platform::Canvas& t) {
-        const float m = age > 4 ? static_cast<float>(21 - age) * 0.5f : 8;
+        float values[9];
+        kit::Age_Shift_Label_Values(sex, age, values);
         Labels labels;
-        for (int i = 0; i < 9; ++i) labels[i] = platform::vbFormat((sex == 1 ? kMale : kFemale)[i] - m, "#0.0");
+        for (int i = 0; i < 9; ++i) labels[i] = platform::vbFormat(values[i], "#0.0");
         kit::Graduation_Nine(t, kKidsPlaces, y, labels);
     });
 }
