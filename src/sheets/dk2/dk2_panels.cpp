@@ -167,7 +167,8 @@ constexpr kit::Control_Target_Panel kControlScreen{
     .numbers = {.size = 8, .sizeIn = {"ENGLISH", 7}},
     .rows = {{
         {.value = kit::Column_Source("mbf_quantity", "#0.0"), .mask = "#0.0", .x = 188.5, .y = 248,
-         .control = {.tenths = kit::Column_Source("mbf_control_value"), .x = 187.9, .y = 251, .field = f(F::mbf_control)},
+         .control = {.tenths = kit::Column_Source("mbf_control_value"), .x = 187.9, .y = 251,
+                     .field = f(F::mbf_control)},
          .range = {{
              {.source = kit::Column_Source("mbf_low_limit"), .mask = "#0.0", .x = 160, .y = 248,
               .field = f(F::control_mbf_low_limit)},

@@ -97,7 +97,8 @@ void Draw_Control_Target(SectionRun& run, platform::Canvas& target, const platfo
         const Ct_Headings& h = panel.headings;
         const auto print = [&](const Ct_Heading& item, double dx) {
             const char* literal = textIn(nullptr, std::span(&item.literal, 1));
-            Print_Text_At(target, valueIn(item.x, item.xIn) + dx, item.y, literal ? QString::fromUtf8(literal) : panelText(item.key));
+            Print_Text_At(target, valueIn(item.x, item.xIn) + dx, item.y,
+                          literal ? QString::fromUtf8(literal) : panelText(item.key));
         };
         target.SetFontSize(valueIn(h.size, h.sizeIn));
         for (int i = 0; i < kCtFirstSubHeading; ++i) print(h.items[i], 0);
@@ -119,7 +120,8 @@ void Draw_Control_Target(SectionRun& run, platform::Canvas& target, const platfo
     run.step([&] {
         for (int r = 0; r < 3; ++r) {
             const Ct_Control& c = panel.rows[r].control;
-            const float amount = c.kind == Ct_Control::Muscle ? muscleControl(values[r], MeasureInfo_SLM) : tenths[r] / 10;
+            const float amount =
+                c.kind == Ct_Control::Muscle ? muscleControl(values[r], MeasureInfo_SLM) : tenths[r] / 10;
             const QString text = controlText(amount, c.mask);
             Print_Text_At(target, c.x, valueIn(c.y, c.yIn), text);
             setField(record, c.field, text);
@@ -130,8 +132,8 @@ void Draw_Control_Target(SectionRun& run, platform::Canvas& target, const platfo
             for (int i = 0; i < 3; ++i) {
                 const Ct_Range& range = panel.rows[r].range[i];
                 if (!range.mask) continue;
-                const float v = range.source.kind == Ct_Source::Column ? ranges[r][i]
-                                                                        : Limit_Field(range.source.record, range.source.level);
+                const Ct_Source& s = range.source;
+                const float v = s.kind == Ct_Source::Column ? ranges[r][i] : Limit_Field(s.record, s.level);
                 const QString text = platform::vbFormat(v, range.mask);
                 Print_Text_At(target, valueIn(range.x, range.xIn), range.y,
                               text + QString::fromUtf8(textIn(range.suffix, range.suffixIn)));
