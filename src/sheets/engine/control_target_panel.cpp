@@ -141,8 +141,8 @@ void Draw_Control_Target(SectionRun& run, platform::Canvas& target, const platfo
             }
     });
 
-    // A bar of the fat places the fat mass as a percentage of the standard weight;
-    // without a standard weight that fails (logged) and the bar stands for 0 or is left out.
+    // The fat bar places the fat mass as a percentage of the standard weight; without
+    // a standard weight that fails (logged) and the bar stands for 0 or is left out.
     float barValues[3] = {values[0], values[1], values[2]};
     bool barShown[3] = {true, true, true};
     for (int r = 0; r < 3; ++r) {
