@@ -5,12 +5,11 @@
 #include "foundation/export_records.h"
 #include "foundation/language_ini.h"
 #include "foundation/measure_records.h"
-#include "foundation/units.h"
 #include "platform/canvas.h"
 #include "platform/dao.h"
 #include "platform/vbformat.h"
 #include "sheets/dk2/dk2_sections.h"
-#include "sheets/engine/graph_scale.h"
+#include "sheets/engine/control_target_panel.h"
 #include "sheets/engine/normal_limits.h"
 #include "sheets/engine/scale_marks.h"
 #include "sheets/engine/section_run.h"
@@ -25,6 +24,8 @@
 namespace {
 
 using F = DELKARPLUSII_Field;
+
+constexpr int f(F field) { return static_cast<int>(field); }
 
 void setField(FixedFieldRecord* record, F field, const QString& text) {
     if (record) record->setAt(static_cast<int>(field), text);
@@ -135,151 +136,88 @@ void study(const char* name, platform::Canvas& target, platform::Recordset& rs, 
 
 // ---- Control target ----
 
-// "(+" or "(-", the amount without its sign, ")".
-QString controlText(float amount, const char* mask) {
-    return (amount < 0 ? "(-" : "(+") + platform::vbFormat(std::fabs(amount), mask) + ")";
-}
-
-// The muscle mass against its range: the distance to the low limit below it,
-// to the standard inside it, the excess over the top limit above it.
-float muscleControl(float m, const MeasureInfo_Limit_Structure& l) {
-    const float difference = m < l.low_limit ? m - l.low_limit : m > l.top_limit ? m - l.top_limit : m - l.standard;
-    return static_cast<float>(platform::vbCDbl(platform::vbFormat(difference, "#0.0")).value_or(0));
-}
-
-void controlFrame(platform::Canvas& target) {
-    const double lines[12][4] = {
+// The panel in its frame at x 140 to 200, y 236.5 to 268, the title above it.
+constexpr kit::Control_Target_Panel kControlScreen{
+    .title = {.key = "strControlTargetTitle", .x = 140, .y = 229, .size = 10, .xIn = {"ENGLISH", 137}},
+    .rules = {{
         {140, 236.5, 200, 236.5}, {140, 268, 200, 268}, {140, 236.5, 140, 268}, {200, 236.5, 200, 268},
         {155, 236.5, 155, 268},   {185, 236.5, 185, 268}, {155, 242.5, 185, 242.5}, {140, 247, 200, 247},
         {165, 236.5, 165, 247},   {175, 236.5, 175, 247}, {140, 254, 200, 254},     {140, 261, 200, 261},
-    };
-    for (const auto& l : lines) target.Line(l[0], l[1], l[2], l[3]);
-}
-
-void controlHeadings(platform::Canvas& target, bool printer, bool english) {
-    const auto text = [](const char* key) { return GetString_ofINI("INI_CONTROL_TARGET", key, QString()); };
-    target.SetFontSize(english ? 7 : 8);
-    Print_Text_At(target, 143.5, 240.23, text("strControlTargetItem"));
-    Print_Text_At(target, printer ? 142 : 143.5, 247.7, text("strControlTargetMBF"));
-    Print_Text_At(target, 143.4, 254.8, text("strControlTargetMuscle"));
-    Print_Text_At(target, printer ? 143.4 : 142.4, 261.7, text("strControlTargetWeight "));
-    Print_Text_At(target, printer ? 157.3 : 156.3, 237.98, text("strControlTargetLow"));
-    Print_Text_At(target, english ? 165.8 : 167.3, 237.98, text("strControlTargetOptimal"));
-    Print_Text_At(target, printer ? 177.3 : 175.3, 237.98, text("strControlTargetUpper"));
-    Print_Text_At(target, 188.5, 240.23, text("strControlTargetControl"));
-    const bool china = Country_Is("CHINA");
-    const double d = china ? (printer ? -1.2 : -1) : 0;
-    if (china) target.SetFontSize(printer ? 6 : 7);
-    Print_Text_At(target, (printer ? 156.64 : 155.34) + d, 243.41, text("strControlTargetFirst"));
-    Print_Text_At(target, 166.64 + d, 243.41, text("strControlTargetSecond"));
-    Print_Text_At(target, (printer ? 176.64 : 175.04) + d, 243.41, text("strControlTargetFirst"));
-}
-
-struct Control_Bar {
-    float y;
-    F field;
+    }},
+    .headings = {
+        .size = 8,
+        .sizeIn = {"ENGLISH", 7},
+        .subSizeIn = {"CHINA", 7},
+        .subDxIn = {"CHINA", -1},
+        .items = {{
+            {.key = "strControlTargetItem", .x = 143.5, .y = 240.23},
+            {.key = "strControlTargetMBF", .x = 143.5, .y = 247.7},
+            {.key = "strControlTargetMuscle", .x = 143.4, .y = 254.8},
+            {.key = "strControlTargetWeight ", .x = 142.4, .y = 261.7},
+            {.key = "strControlTargetLow", .x = 156.3, .y = 237.98},
+            {.key = "strControlTargetOptimal", .x = 167.3, .y = 237.98, .xIn = {{{"ENGLISH", 165.8}}}},
+            {.key = "strControlTargetUpper", .x = 175.3, .y = 237.98},
+            {.key = "strControlTargetControl", .x = 188.5, .y = 240.23},
+            {.key = "strControlTargetFirst", .x = 155.34, .y = 243.41},
+            {.key = "strControlTargetSecond", .x = 166.64, .y = 243.41},
+            {.key = "strControlTargetFirst", .x = 175.04, .y = 243.41},
+        }},
+    },
+    .units = {.x = 145.14, .size = 7, .y = {251, 258, 265}},
+    .numbers = {.size = 8, .sizeIn = {"ENGLISH", 7}},
+    .rows = {{
+        {.value = kit::Column_Source("mbf_quantity", "#0.0"), .mask = "#0.0", .x = 188.5, .y = 248,
+         .control = {.tenths = kit::Column_Source("mbf_control_value"), .x = 187.9, .y = 251,
+                     .field = f(F::mbf_control)},
+         .range = {{
+             {.source = kit::Column_Source("mbf_low_limit"), .mask = "#0.0", .x = 160, .y = 248,
+              .field = f(F::control_mbf_low_limit)},
+             {.source = kit::Column_Source("mbf_standard"), .mask = "#0.0", .x = 168, .y = 248,
+              .field = f(F::control_mbf_standard)},
+             {.source = kit::Column_Source("mbf_top_limit"), .mask = "#0.0", .x = 176, .y = 248,
+              .field = f(F::control_mbf_top_limit)},
+         }},
+         .barValue = kit::Ct_Bar_Value::PercentOfStandard, .barLimits = kit::Limit_Record::MBF, .barY = 251.5f,
+         .barField = f(F::control_mbf_bar)},
+        {.value = kit::Column_Source("muscle_quantity", "#0.0"), .mask = "#0.0", .x = 188.5, .y = 255,
+         .control = {.kind = kit::Ct_Control::Muscle, .x = 187.9, .y = 258, .field = f(F::muscle_control)},
+         .range = {{
+             {.source = kit::Limit_Source(kit::Limit_Record::SLM, 1), .mask = "#0.0", .x = 160, .y = 255,
+              .field = f(F::control_muscle_low_limit)},
+             {.source = kit::Limit_Source(kit::Limit_Record::SLM, 2), .mask = "#0.0", .x = 168, .y = 255,
+              .field = f(F::control_muscle_standard)},
+             {.source = kit::Limit_Source(kit::Limit_Record::SLM, 3), .mask = "#0.0", .x = 176, .y = 255,
+              .field = f(F::control_muscle_top_limit)},
+         }},
+         .barLimits = kit::Limit_Record::SLM, .barY = 258.5f, .barField = f(F::control_muscle_bar)},
+        {.value = kit::Column_Source("weight", "#00.0"), .mask = "#00.0", .x = 188.5, .y = 262,
+         .control = {.tenths = kit::Column_Source("weight_control_value"), .mask = "##0.0", .x = 187.9, .y = 265,
+                     .field = f(F::weight_control)},
+         .range = {{
+             {.source = kit::Limit_Source(kit::Limit_Record::Weight, 2), .mask = "#00.0", .x = 163, .y = 262,
+              .xIn = {"CHINA", 160}, .suffix = " (STD)", .suffixIn = {{{"CHINA", " (标准体重)"}}},
+              .field = f(F::control_std_weight)},
+         }},
+         .barLimits = kit::Limit_Record::Weight, .barY = 265.5f, .barField = f(F::control_weight_bar)},
+    }},
+    .bars = {.start = 155, .shift = 58, .end = 185, .marks = {{{165, 165.15}, {175, 175}}}},
+    .record = &DELKARPLUSII_Measure_Data_For_Interface,
 };
 
-void controlTarget(const char* name, platform::Canvas& target, platform::Recordset& rs, bool printer) {
-    kit::SectionRun run(name, &target);
-    if (!kit::Has_Row(rs)) return;
-    FixedFieldRecord* record = printer ? nullptr : &DELKARPLUSII_Measure_Data_For_Interface;
-    const bool english = Country_Is("ENGLISH");
-    float fat = 0, muscle = 0, weight = 0, fatControl = 0, weightControl = 0;
-    float fatLow = 0, fatStandard = 0, fatTop = 0;
-    run.step([&] { fat = masked(rs, "mbf_quantity", "#0.0"); });
-    run.step([&] { muscle = masked(rs, "muscle_quantity", "#0.0"); });
-    run.step([&] { weight = masked(rs, "weight", "#00.0"); });
-    run.step([&] { fatControl = kit::Field_Single(rs, "mbf_control_value") / 10; });
-    run.step([&] { weightControl = kit::Field_Single(rs, "weight_control_value") / 10; });
-    run.step([&] { fatLow = kit::Field_Single(rs, "mbf_low_limit"); });
-    run.step([&] { fatStandard = kit::Field_Single(rs, "mbf_standard"); });
-    run.step([&] { fatTop = kit::Field_Single(rs, "mbf_top_limit"); });
-
-    run.step([&] {
-        target.SetFontSize(10);
-        target.SetFontBold(false);
-        Print_Text_At(target, english ? 137 : 140, 229, GetString_ofINI("INI_CONTROL_TARGET", "strControlTargetTitle", QString()));
-    });
-    run.step([&] { controlFrame(target); });
-    run.step([&] { controlHeadings(target, printer, english); });
-    run.step([&] {
-        target.SetFontSize(7);
-        for (const double y : {251., 258., 265.}) Print_Text_At(target, 145.14, y, "(kg)");
-    });
-    run.step([&] {
-        target.SetFontSize(english ? 7 : 8);
-        Print_Text_At(target, 188.5, 248, platform::vbFormat(fat, "#0.0"));
-        Print_Text_At(target, 188.5, 255, platform::vbFormat(muscle, "#0.0"));
-        Print_Text_At(target, 188.5, 262, platform::vbFormat(weight, "#00.0"));
-    });
-    const MeasureInfo_Limit_Structure& slm = MeasureInfo_SLM;
-    run.step([&] {
-        const QString fatText = controlText(fatControl, "#0.0");
-        const QString muscleText = controlText(muscleControl(muscle, slm), "#0.0");
-        const QString weightText = controlText(weightControl, "##0.0");
-        Print_Text_At(target, 187.9, 251, fatText);
-        Print_Text_At(target, 187.9, 258, muscleText);
-        Print_Text_At(target, 187.9, 265, weightText);
-        setField(record, F::mbf_control, fatText);
-        setField(record, F::muscle_control, muscleText);
-        setField(record, F::weight_control, weightText);
-    });
-    run.step([&] {
-        const struct {
-            float value;
-            double x, y;
-            F field;
-        } ranges[] = {
-            {fatLow, 160, 248, F::control_mbf_low_limit},       {fatStandard, 168, 248, F::control_mbf_standard},
-            {fatTop, 176, 248, F::control_mbf_top_limit},       {slm.low_limit, 160, 255, F::control_muscle_low_limit},
-            {slm.standard, 168, 255, F::control_muscle_standard}, {slm.top_limit, 176, 255, F::control_muscle_top_limit},
-        };
-        for (const auto& r : ranges) {
-            const QString text = platform::vbFormat(r.value, "#0.0");
-            Print_Text_At(target, r.x, r.y, text);
-            setField(record, r.field, text);
-        }
-        const QString standard = platform::vbFormat(MeasureInfo_Weight.standard, "#00.0");
-        const bool china = Country_Is("CHINA");
-        Print_Text_At(target, china ? 160 : 163, 262, standard + (china ? QString::fromUtf8(" (标准体重)") : " (STD)"));
-        setField(record, F::control_std_weight, standard);
-    });
-    // The fat bar places the fat mass as a percentage of the standard weight;
-    // without a standard weight that fails and the bar stands at the scale's floor.
-    float fatPercent = 0;
-    run.step([&] {
-        if (MeasureInfo_Weight.standard == 0) throw kit::SheetError(11, "Division by zero");
-        fatPercent = Set_Decimal_Point_Cut_Off(fat / MeasureInfo_Weight.standard * 100, 1);
-    });
-    const MeasureInfo_Weight_Structure& w = MeasureInfo_Weight;
-    const MeasureInfo_Limit_Structure& mbf = MeasureInfo_MBF;
-    const struct {
-        MeasureInfo_Limit_Structure levels;
-        float value, y;
-        F field;
-    } bars[] = {
-        {mbf, fatPercent, 251.5f, F::control_mbf_bar},
-        {slm, muscle, 258.5f, F::control_muscle_bar},
-        {{w.min_limit, w.low_limit, w.standard, w.top_limit, w.max_limit}, weight, 265.5f, F::control_weight_bar},
-    };
-    for (const auto& b : bars)
-        run.step([&] {
-            const MeasureInfo_Limit_Structure& l = b.levels;
-            const float x = Get_Xposition_Measure_Control_Target(l.max_limit, l.top_limit, l.standard, l.low_limit,
-                                                                 l.min_limit, b.value);
-            target.LineFilledBox(155, b.y, x + 58, b.y + 1);
-            setField(record, b.field, QString::number(Graph_Width_Rate_For_Interface(155, 185, x + 58)));
-        });
-    run.step([&] {
-        target.SetForeColor(platform::vbRGB(255, 255, 255));
-        for (const auto& b : bars) {
-            target.LineFilledBox(165, b.y, 165.15, b.y + 1);
-            target.LineFilledBox(175, b.y, 175, b.y + 1);
-        }
-        target.SetForeColor(platform::vbRGB(0, 0, 0));
-    });
-}
+// The printer moves five labels (the sub-headings' shift and size in CHINA
+// with them) and writes no export field.
+constexpr kit::Ct_Patch kControlPrinterDifferences[] = {
+    {.what = kit::Ct_Patch::HeadingX, .slot = kit::Ct_Fat_Name, .value = 142},
+    {.what = kit::Ct_Patch::HeadingX, .slot = kit::Ct_Weight_Name, .value = 143.4},
+    {.what = kit::Ct_Patch::HeadingX, .slot = kit::Ct_Low, .value = 157.3},
+    {.what = kit::Ct_Patch::HeadingX, .slot = kit::Ct_Upper, .value = 177.3},
+    {.what = kit::Ct_Patch::HeadingX, .slot = kit::Ct_First_Under_Low, .value = 156.64},
+    {.what = kit::Ct_Patch::HeadingX, .slot = kit::Ct_First_Under_Upper, .value = 176.64},
+    {.what = kit::Ct_Patch::SubHeadingSizeIn, .value = 6, .country = "CHINA"},
+    {.what = kit::Ct_Patch::SubHeadingDxIn, .value = -1.2, .country = "CHINA"},
+    {.what = kit::Ct_Patch::NoExport},
+};
+constexpr kit::Control_Target_Panel kControlPrinter = kit::Patched(kControlScreen, kControlPrinterDifferences);
 
 // ---- Practical ----
 
@@ -414,7 +352,9 @@ void Picture_Print_Measure_Study_Item(platform::Recordset& rs) {
     study("Picture_Print_Measure_Study_Item", Sheet_Page1_Target(), rs, false);
 }
 void Picture_Print_Measure_Control_target(platform::Recordset& rs) {
-    controlTarget("Picture_Print_Measure_Control_target", Sheet_Page1_Target(), rs, false);
+    platform::Canvas& target = Sheet_Page1_Target();
+    kit::SectionRun run("Picture_Print_Measure_Control_target", &target);
+    kit::Draw_Control_Target(run, target, rs, kControlScreen);
 }
 void Picture_Print_Measure_Practical(platform::Recordset& rs) {
     practical("Picture_Print_Measure_Practical", Sheet_Page1_Target(), rs, false);
@@ -429,7 +369,9 @@ void REAL_Picture_Print_Measure_Study_Item(platform::Recordset& rs) {
     study("REAL_Picture_Print_Measure_Study_Item", Sheet_Printer(), rs, true);
 }
 void REAL_Picture_Print_Measure_Control_target(platform::Recordset& rs) {
-    controlTarget("REAL_Picture_Print_Measure_Control_target", Sheet_Printer(), rs, true);
+    platform::Canvas& target = Sheet_Printer();
+    kit::SectionRun run("REAL_Picture_Print_Measure_Control_target", &target);
+    kit::Draw_Control_Target(run, target, rs, kControlPrinter);
 }
 void REAL_Picture_Print_Measure_Practical(platform::Recordset& rs) {
     practical("REAL_Picture_Print_Measure_Practical", Sheet_Printer(), rs, true);

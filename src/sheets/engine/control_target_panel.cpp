@@ -1,0 +1,190 @@
+#include "sheets/engine/control_target_panel.h"
+
+#include "database/settings.h"
+#include "foundation/language_ini.h"
+#include "foundation/measure_records.h"
+#include "foundation/units.h"
+#include "platform/canvas.h"
+#include "platform/dao.h"
+#include "platform/vbformat.h"
+#include "sheets/engine/section_run.h"
+#include "sheets/engine/sheet_row.h"
+#include "sheets/engine/text_placement.h"
+
+#include <cmath>
+
+namespace kit {
+
+namespace {
+
+bool inCountry(const char* country) { return country && Country_Is(country); }
+
+double valueIn(double value, std::span<const In_Country> by) {
+    for (const In_Country& c : by)
+        if (inCountry(c.country)) return c.value;
+    return value;
+}
+double valueIn(double value, const In_Country& by) { return valueIn(value, std::span(&by, 1)); }
+
+const char* textIn(const char* text, std::span<const In_Country_Text> by) {
+    for (const In_Country_Text& c : by)
+        if (inCountry(c.country)) return c.text;
+    return text;
+}
+
+QString panelText(const char* key) { return GetString_ofINI("INI_CONTROL_TARGET", key, QString()); }
+
+// A column of the row: through its mask and read back, or as stored; 0 for Null.
+float columnValue(const platform::Recordset& rs, const Ct_Source& source) {
+    if (!source.readMask) return Field_Single(rs, source.column);
+    if (Field_Is_Null(rs, source.column)) return 0;
+    return static_cast<float>(
+        platform::vbCDbl(platform::vbFormat(Field_Single(rs, source.column), source.readMask)).value_or(0));
+}
+
+// "(+" or "(-", the amount without its sign, ")".
+QString controlText(float amount, const char* mask) {
+    return (amount < 0 ? "(-" : "(+") + platform::vbFormat(std::fabs(amount), mask) + ")";
+}
+
+// The muscle mass against its range, rounded to one decimal before its sign is read.
+float muscleControl(float m, const MeasureInfo_Limit_Structure& l) {
+    const float difference = m < l.low_limit ? m - l.low_limit : m > l.top_limit ? m - l.top_limit : m - l.standard;
+    return static_cast<float>(platform::vbCDbl(platform::vbFormat(difference, "#0.0")).value_or(0));
+}
+
+void setField(FixedFieldRecord* record, int field, const QString& text) {
+    if (record && field >= 0) record->setAt(field, text);
+}
+
+}  // namespace
+
+void Draw_Control_Target(SectionRun& run, platform::Canvas& target, const platform::Recordset& rs,
+                         const Control_Target_Panel& panel) {
+    if (!Has_Row(rs)) return;
+    FixedFieldRecord* const record = panel.record;
+
+    // The row's numbers; a column that cannot be read stays 0.
+    float values[3] = {}, tenths[3] = {}, ranges[3][3] = {};
+    for (int r = 0; r < 3; ++r) run.step([&] { values[r] = columnValue(rs, panel.rows[r].value); });
+    for (int r = 0; r < 3; ++r)
+        if (panel.rows[r].control.kind == Ct_Control::Tenths)
+            run.step([&] { tenths[r] = columnValue(rs, panel.rows[r].control.tenths); });
+    for (int r = 0; r < 3; ++r)
+        for (int i = 0; i < 3; ++i) {
+            const Ct_Range& range = panel.rows[r].range[i];
+            if (range.mask && range.source.kind == Ct_Source::Column)
+                run.step([&] { ranges[r][i] = columnValue(rs, range.source); });
+        }
+
+    run.step([&] {
+        target.SetFontSize(panel.title.size);
+        target.SetFontBold(false);
+        if (!inCountry(panel.title.omitIn))
+            Print_Text_At(target, valueIn(panel.title.x, panel.title.xIn), panel.title.y, panelText(panel.title.key));
+    });
+    run.step([&] {
+        for (const Ct_Rule& l : panel.rules) {
+            if (panel.ruleKind == Ct_Rule_Kind::Line)
+                target.Line(l.x1, l.y1, l.x2, l.y2);
+            else if (l.y1 == l.y2)
+                target.LineFilledBox(l.x1, l.y1, l.x2, l.y1 + 0.1);
+            else
+                target.LineFilledBox(l.x1, l.y1, l.x1 + 0.1, l.y2);
+        }
+    });
+    run.step([&] {
+        const Ct_Headings& h = panel.headings;
+        const auto print = [&](const Ct_Heading& item, double dx) {
+            const char* literal = textIn(nullptr, std::span(&item.literal, 1));
+            Print_Text_At(target, valueIn(item.x, item.xIn) + dx, item.y,
+                          literal ? QString::fromUtf8(literal) : panelText(item.key));
+        };
+        target.SetFontSize(valueIn(h.size, h.sizeIn));
+        for (int i = 0; i < kCtFirstSubHeading; ++i) print(h.items[i], 0);
+        if (inCountry(h.subSizeIn.country)) target.SetFontSize(h.subSizeIn.value);
+        const double dx = valueIn(0, h.subDxIn);
+        for (int i = kCtFirstSubHeading; i < Ct_Heading_Count; ++i) print(h.items[i], dx);
+    });
+    run.step([&] {
+        target.SetFontSize(panel.units.size);
+        for (const double y : panel.units.y) Print_Text_At(target, panel.units.x, y, panel.units.text);
+    });
+    run.step([&] {
+        const Ct_Number_Font& font = panel.numbers;
+        target.SetFontSize(valueIn(font.size, font.sizeIn));
+        if (font.name) target.SetFontName(QString::fromUtf8(textIn(font.name, font.nameIn)));
+        for (int r = 0; r < 3; ++r)
+            Print_Text_At(target, panel.rows[r].x, panel.rows[r].y, platform::vbFormat(values[r], panel.rows[r].mask));
+    });
+    run.step([&] {
+        for (int r = 0; r < 3; ++r) {
+            const Ct_Control& c = panel.rows[r].control;
+            const float amount =
+                c.kind == Ct_Control::Muscle ? muscleControl(values[r], MeasureInfo_SLM) : tenths[r] / 10;
+            const QString text = controlText(amount, c.mask);
+            Print_Text_At(target, c.x, valueIn(c.y, c.yIn), text);
+            setField(record, c.field, text);
+        }
+    });
+    run.step([&] {
+        for (int r = 0; r < 3; ++r)
+            for (int i = 0; i < 3; ++i) {
+                const Ct_Range& range = panel.rows[r].range[i];
+                if (!range.mask) continue;
+                const Ct_Source& s = range.source;
+                const float v = s.kind == Ct_Source::Column ? ranges[r][i] : Limit_Field(s.record, s.level);
+                const QString text = platform::vbFormat(v, range.mask);
+                Print_Text_At(target, valueIn(range.x, range.xIn), range.y,
+                              text + QString::fromUtf8(textIn(range.suffix, range.suffixIn)));
+                setField(record, range.field, text);
+            }
+    });
+
+    // The fat bar places the fat mass as a percentage of the standard weight; without
+    // a standard weight that fails (logged) and the bar stands for 0 or is left out.
+    float barValues[3] = {values[0], values[1], values[2]};
+    bool barShown[3] = {true, true, true};
+    for (int r = 0; r < 3; ++r) {
+        if (panel.rows[r].barValue != Ct_Bar_Value::PercentOfStandard) continue;
+        barValues[r] = 0;
+        const bool done = run.step([&] {
+            if (MeasureInfo_Weight.standard == 0) throw SheetError(11, "Division by zero");
+            barValues[r] = Set_Decimal_Point_Cut_Off(values[r] / MeasureInfo_Weight.standard * 100, 1);
+        });
+        if (!done && panel.bars.noFatBarWithoutStandard) barShown[r] = false;
+    }
+    const Ct_Bars& bars = panel.bars;
+    for (int r = 0; r < 3; ++r) {
+        const Ct_Row& row = panel.rows[r];
+        if (!barShown[r]) {
+            setField(record, row.barField, QString());
+            continue;
+        }
+        run.step([&] {
+            const Limit_Record l = row.barLimits;
+            const float x = bars.mapper(Limit_Field(l, 4), Limit_Field(l, 3), Limit_Field(l, 2), Limit_Field(l, 1),
+                                        Limit_Field(l, 0), barValues[r]);
+            target.LineFilledBox(bars.start, row.barY, x + bars.shift, row.barY + bars.height);
+            setField(record, row.barField,
+                     QString::number(Graph_Width_Rate_For_Interface(bars.start, bars.end, x + bars.shift)));
+        });
+    }
+    if (panel.impedance.column)
+        run.step([&] {
+            const Ct_Impedance& line = panel.impedance;
+            const QString number = platform::vbCStr(Field_Single(rs, line.column));
+            Print_Text_At(target, line.x, line.y,
+                          QString::fromUtf8(textIn(line.caption, std::span(&line.captionIn, 1))) + number);
+            setField(record, line.field, number);
+        });
+    run.step([&] {
+        target.SetForeColor(platform::vbRGB(255, 255, 255));
+        for (const Ct_Row& row : panel.rows)
+            for (const Ct_Mark& m : bars.marks)
+                target.LineFilledBox(m.x1, row.barY, m.x2, row.barY + bars.height);
+        target.SetForeColor(platform::vbRGB(0, 0, 0));
+    });
+}
+
+}  // namespace kit

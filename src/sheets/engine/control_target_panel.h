@@ -1,0 +1,241 @@
+#pragma once
+// The control-target panel of a result sheet, written once for the framed
+// layouts: a table of three rows (fat mass, muscle mass, weight), each with the
+// measured value, the amount it should change by in brackets ("(-3.5)"), its
+// normal range and a bar on the five-level control scale, with white marks where
+// the bars cross the low and the top limit. A model's panel is one layout table
+// (places, keys, masks, sources, fonts, export fields); its printer twin is the
+// same table with the printer's differences patched in (`Patched`).
+#include "foundation/export_records.h"
+#include "sheets/engine/body_composition.h"
+#include "sheets/engine/graph_scale.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+namespace platform {
+class Canvas;
+class Recordset;
+}
+
+namespace kit {
+
+class SectionRun;
+
+// A number or a text that one country has in place of the table's own; an
+// entry without a country matches none.
+struct In_Country {
+    const char* country = nullptr;
+    double value = 0;
+};
+struct In_Country_Text {
+    const char* country = nullptr;
+    const char* text = nullptr;
+};
+
+// ---- Frame, title, headings, units ----
+
+// One rule of the frame, from (x1, y1) to (x2, y2); every rule is horizontal or vertical.
+struct Ct_Rule {
+    double x1, y1, x2, y2;
+};
+// Rules drawn as lines, or as filled boxes 0.1 mm thick from the same start
+// (to the right of a vertical rule, below a horizontal one).
+enum class Ct_Rule_Kind : uint8_t { Line, Box };
+
+struct Ct_Title {
+    const char* key = nullptr;  // of INI_CONTROL_TARGET
+    double x = 0, y = 0, size = 0;
+    In_Country xIn{};
+    const char* omitIn = nullptr;  // the country where the title's text is not printed
+};
+
+// The headings in the order they are printed; the last three are the
+// sub-headings under the three bar zones.
+enum Ct_Heading_Slot : uint8_t {
+    Ct_Item, Ct_Fat_Name, Ct_Muscle_Name, Ct_Weight_Name, Ct_Low, Ct_Optimal, Ct_Upper, Ct_Control_Heading,
+    Ct_First_Under_Low, Ct_Second, Ct_First_Under_Upper, Ct_Heading_Count,
+};
+inline constexpr int kCtFirstSubHeading = Ct_First_Under_Low;
+
+struct Ct_Heading {
+    const char* key = nullptr;  // of INI_CONTROL_TARGET
+    double x = 0, y = 0;
+    std::array<In_Country, 2> xIn{};
+    In_Country_Text literal{};  // a fixed text in place of the key's text in one country
+};
+struct Ct_Headings {
+    double size = 8;
+    In_Country sizeIn{};
+    // The sub-headings: a size of their own (0 keeps the headings' size) and a
+    // shift of their x, in one country.
+    In_Country subSizeIn{}, subDxIn{};
+    std::array<Ct_Heading, Ct_Heading_Count> items{};
+};
+
+// The unit caption of each row.
+struct Ct_Units {
+    const char* text = "(kg)";
+    double x = 0, size = 7;
+    std::array<double, 3> y{};
+};
+
+// ---- The rows' numbers ----
+
+// Where a number comes from: a column of the measurement row (through a mask and
+// read back, or as stored; 0 for Null) or a level (0 min .. 4 max) of a limit record.
+struct Ct_Source {
+    enum Kind : uint8_t { Column, Limit } kind = Column;
+    const char* column = nullptr;
+    const char* readMask = nullptr;  // nullptr: the column's number as stored
+    Limit_Record record = Limit_Record::Weight;
+    uint8_t level = 2;
+};
+constexpr Ct_Source Column_Source(const char* column, const char* readMask = nullptr) {
+    return {.kind = Ct_Source::Column, .column = column, .readMask = readMask};
+}
+constexpr Ct_Source Limit_Source(Limit_Record record, uint8_t level) {
+    return {.kind = Ct_Source::Limit, .record = record, .level = level};
+}
+
+// The control amount of a row: a column in tenths of a kg, or the muscle mass
+// against its range (the distance to the low limit below it, to the standard
+// inside it, the excess over the top limit above it), rounded to one decimal.
+struct Ct_Control {
+    enum Kind : uint8_t { Tenths, Muscle } kind = Tenths;
+    Ct_Source tenths{};
+    const char* mask = "#0.0";  // of the amount without its sign
+    double x = 0, y = 0;
+    std::array<In_Country, 2> yIn{};
+    int field = -1;  // the text as printed
+};
+
+// A number of the range: its source, mask, place, a suffix printed after it
+// (by country), and its export field (the number without the suffix).
+struct Ct_Range {
+    Ct_Source source{};
+    const char* mask = nullptr;  // nullptr: no number here
+    double x = 0, y = 0;
+    In_Country xIn{};
+    const char* suffix = "";
+    std::array<In_Country_Text, 2> suffixIn{};
+    int field = -1;
+};
+
+// What a bar places on its scale: the measured value, or the measured value as a
+// percentage of the standard weight cut to one decimal.
+enum class Ct_Bar_Value : uint8_t { Measured, PercentOfStandard };
+
+struct Ct_Row {
+    Ct_Source value{};           // the measured value, also what the control and the bar take
+    const char* mask = "#0.0";   // of the printed value
+    double x = 0, y = 0;
+    Ct_Control control{};
+    std::array<Ct_Range, 3> range{};
+    Ct_Bar_Value barValue = Ct_Bar_Value::Measured;
+    Limit_Record barLimits = Limit_Record::Weight;
+    float barY = 0;
+    int barField = -1;  // the bar's length in whole percent of the scale
+};
+
+// The font of the numbers: a size (by country) and, where the table names one, a face by country.
+struct Ct_Number_Font {
+    double size = 8;
+    In_Country sizeIn{};
+    const char* name = nullptr;  // nullptr keeps the target's face
+    std::array<In_Country_Text, 3> nameIn{};
+};
+
+// ---- Bars, marks, the impedance line ----
+
+using Ct_Mapper = float (*)(float max, float top, float standard, float low, float min, float value);
+
+// A white mark across every bar, from x1 to x2 (the same x is a hairline).
+struct Ct_Mark {
+    double x1 = 0, x2 = 0;
+};
+struct Ct_Bars {
+    Ct_Mapper mapper = Get_Xposition_Measure_Control_Target;
+    float start = 0, shift = 0;  // a bar runs from start to mapper(...) + shift
+    float end = 0;               // the right end of a full bar, for the export percentage
+    float height = 1;
+    std::array<Ct_Mark, 2> marks{};
+    // Without a standard weight the fat percentage fails: the fat bar is then
+    // drawn for a value of 0, or left out with its field blank.
+    bool noFatBarWithoutStandard = false;
+};
+
+// A line under the table: a caption and the column as its plain number text.
+struct Ct_Impedance {
+    const char* column = nullptr;  // nullptr: no line
+    const char* caption = "";
+    In_Country_Text captionIn{};
+    double x = 0, y = 0;
+    int field = -1;
+};
+
+// ---- The panel ----
+
+struct Control_Target_Panel {
+    Ct_Title title{};
+    std::array<Ct_Rule, 12> rules{};
+    Ct_Rule_Kind ruleKind = Ct_Rule_Kind::Line;
+    Ct_Headings headings{};
+    Ct_Units units{};
+    Ct_Number_Font numbers{};
+    std::array<Ct_Row, 3> rows{};  // fat mass, muscle mass, weight
+    Ct_Bars bars{};
+    Ct_Impedance impedance{};
+    FixedFieldRecord* record = nullptr;  // the export record the fields go into; nullptr writes none
+};
+
+// The panel of `panel` on `target` for the current row of `rs` (nothing without a
+// row). The steps follow the panel's order: title, frame, headings, units,
+// values, controls, ranges, bars, impedance line, marks; each is a step of `run`.
+void Draw_Control_Target(SectionRun& run, platform::Canvas& target, const platform::Recordset& rs,
+                         const Control_Target_Panel& panel);
+
+// A printer table from its screen table: one entry per difference.
+struct Ct_Patch {
+    enum What : uint8_t {
+        TitleSize,             // value
+        Rules,                 // ruleKind
+        HeadingSize,           // value
+        HeadingX,              // the heading `slot` at x `value`, its country places kept
+        HeadingXEverywhere,    // ... in every country
+        SubHeadingSizeIn,      // in `country`, `value`
+        SubHeadingDxIn,        // in `country`, `value`
+        NumberSize,            // value
+        ControlYEverywhere,    // every control at its own y in every country
+        NoExport,              // no export field is written
+    } what;
+    int slot = 0;
+    double value = 0;
+    const char* country = nullptr;
+    Ct_Rule_Kind ruleKind = Ct_Rule_Kind::Line;
+};
+constexpr Control_Target_Panel Patched(Control_Target_Panel panel, std::span<const Ct_Patch> patches) {
+    for (const Ct_Patch& p : patches) {
+        switch (p.what) {
+        case Ct_Patch::TitleSize: panel.title.size = p.value; break;
+        case Ct_Patch::Rules: panel.ruleKind = p.ruleKind; break;
+        case Ct_Patch::HeadingSize: panel.headings.size = p.value; break;
+        case Ct_Patch::HeadingX: panel.headings.items[static_cast<size_t>(p.slot)].x = p.value; break;
+        case Ct_Patch::HeadingXEverywhere:
+            panel.headings.items[static_cast<size_t>(p.slot)].x = p.value;
+            panel.headings.items[static_cast<size_t>(p.slot)].xIn = {};
+            break;
+        case Ct_Patch::SubHeadingSizeIn: panel.headings.subSizeIn = {p.country, p.value}; break;
+        case Ct_Patch::SubHeadingDxIn: panel.headings.subDxIn = {p.country, p.value}; break;
+        case Ct_Patch::NumberSize: panel.numbers.size = p.value; break;
+        case Ct_Patch::ControlYEverywhere:
+            for (Ct_Row& row : panel.rows) row.control.yIn = {};
+            break;
+        case Ct_Patch::NoExport: panel.record = nullptr; break;
+        }
+    }
+    return panel;
+}
+
+}  // namespace kit

@@ -1,0 +1,16 @@
+#pragma once
+// The sections of the QALM 810 sheet built so far, each with its printer twin.
+// Each takes the record set standing on the measurement; the screen sections of
+// page 1 draw on page 1 (the export picture during an export run), the twins on
+// the printer. They read the limit records the body-composition section filled.
+namespace platform {
+class Recordset;
+}
+
+namespace ModResultPrintQALM810 {
+void Picture_Print_Measure_Control_target_QALM810(platform::Recordset& rs);
+}  // namespace ModResultPrintQALM810
+
+namespace ModResultPrintQALM810Real {
+void REAL_Picture_Print_Measure_Control_target_QALM810(platform::Recordset& rs);
+}  // namespace ModResultPrintQALM810Real
