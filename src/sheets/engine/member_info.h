@@ -38,6 +38,17 @@ struct Member_Info_Fields {
     int date = 0, time = 0, id = 0, name = 0, height = 0, age = 0, sex = 0, weight = 0;
 };
 
+// The fields of a record that opens with the member run (date, time, ID, name,
+// height, age, sex), as most families' records do; `withWeight` adds the weight.
+template <class Field>
+constexpr Member_Info_Fields Member_Run_Fields(bool withWeight = false) {
+    using R = ExportRecord<Field>;
+    return {.date = R::numberOf(Field::received_date), .time = R::numberOf(Field::received_time),
+            .id = R::numberOf(Field::id_number), .name = R::numberOf(Field::mname),
+            .height = R::numberOf(Field::height), .age = R::numberOf(Field::age), .sex = R::numberOf(Field::sex),
+            .weight = withWeight ? R::numberOf(Field::weight) : 0};
+}
+
 struct Member_Info_Layout {
     float leftX = 34, rightX = 98;
     Member_Info_Rows rows{};

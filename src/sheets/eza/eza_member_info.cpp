@@ -16,9 +16,6 @@
 
 namespace {
 
-using F = EZA_Field;
-using Record = ExportRecord<F>;
-
 constexpr kit::Member_Info_Layout kScreen{
     .rows = {35.5f, 41.5f, 47.5f, 53.5f},
     .separator = " / ",
@@ -30,10 +27,7 @@ constexpr kit::Member_Info_Layout kScreen{
     .sexWord = kit::Sex_Word::PaperText,
     .exports = true,
     .record = ExportRecordId::EZA,
-    .fields = {.date = Record::numberOf(F::received_date), .time = Record::numberOf(F::received_time),
-               .id = Record::numberOf(F::id_number), .name = Record::numberOf(F::mname),
-               .height = Record::numberOf(F::height), .age = Record::numberOf(F::age),
-               .sex = Record::numberOf(F::sex)},
+    .fields = kit::Member_Run_Fields<EZA_Field>(),
 };
 constexpr kit::Member_Info_Layout printerLayout() {
     kit::Member_Info_Layout l = kScreen;

@@ -9,11 +9,6 @@
 
 namespace {
 
-using F610 = CORVANIL610_Field;
-using R610 = ExportRecord<F610>;
-using FSuvo = SUVO_Field;
-using RSuvo = ExportRecord<FSuvo>;
-
 constexpr kit::Member_Info_Layout kQalm610{
     .rows = {36, 42, 48, 54},
     .separator = "  /  ",
@@ -23,10 +18,7 @@ constexpr kit::Member_Info_Layout kQalm610{
     .japanBold = false,
     .exports = true,
     .record = ExportRecordId::CORVANIL610,
-    .fields = {.date = R610::numberOf(F610::received_date), .time = R610::numberOf(F610::received_time),
-               .id = R610::numberOf(F610::id_number), .name = R610::numberOf(F610::mname),
-               .height = R610::numberOf(F610::height), .age = R610::numberOf(F610::age),
-               .sex = R610::numberOf(F610::sex)},
+    .fields = kit::Member_Run_Fields<CORVANIL610_Field>(),
 };
 constexpr kit::Member_Info_Layout qalm610Printer() {
     kit::Member_Info_Layout l = kQalm610;
@@ -49,10 +41,7 @@ constexpr kit::Member_Info_Layout kQalm410{
     .sexWord = kit::Sex_Word::GenderCaption,
     .exports = true,
     .record = ExportRecordId::SUVO,
-    .fields = {.date = RSuvo::numberOf(FSuvo::received_date), .time = RSuvo::numberOf(FSuvo::received_time),
-               .id = RSuvo::numberOf(FSuvo::id_number), .name = RSuvo::numberOf(FSuvo::mname),
-               .height = RSuvo::numberOf(FSuvo::height), .age = RSuvo::numberOf(FSuvo::age),
-               .sex = RSuvo::numberOf(FSuvo::sex), .weight = RSuvo::numberOf(FSuvo::weight)},
+    .fields = kit::Member_Run_Fields<SUVO_Field>(true),
 };
 constexpr kit::Member_Info_Layout qalm410Printer() {
     kit::Member_Info_Layout l = kQalm410;
