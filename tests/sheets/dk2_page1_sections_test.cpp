@@ -90,6 +90,10 @@ TEST_F(Dk2Page1Sections, BodyTypeSquareInItsCellWithItsName) {
         {";0", 194.4625, 116.995, "Athletic"},
         {"00", 137.2125, 116.995, "Low fat"},
         {"99", 181.35625, 61.105, "Obese II"},
+        // Column 10 has rows of its own: 2-3 Border line, 4-6 Obese I, 7-8 Obese II, 9 Obese III.
+        {":3", 194.4625, 98.365, "Border line"},
+        {":6", 194.4625, 84.41, "Obese I"},
+        {":9", 194.4625, 64.21, "Obese III"},
     };
     tfResultDrawForInterface = true;
     for (const auto& c : cases) {
@@ -336,6 +340,13 @@ TEST_F(Dk2Judges, EdemaZones) {
         EXPECT_EQ(field(F::edema_judge), c.word);
         EXPECT_EQ(field(F::edema), c.value.isNull() ? "" : platform::vbFormat(c.value.toFloat(), "#0.000"));
     }
+    // The printer twin draws the same and writes no export field.
+    DELKARPLUSII_Measure_Data_For_Interface_INIT();
+    const QString blank = DELKARPLUSII_Measure_Data_For_Interface.text();
+    draw(ModResultPrintDK2Real::REAL_Picture_Print_Measure_EDEMA_Judge,
+         {{"bujong_judge", "2"}, {"edema", 0.3906}, {"bujong_judge_low", 0.37}, {"bujong_judge_top", 0.3906}});
+    EXPECT_EQ(boxes(printer).size(), 1u);
+    EXPECT_EQ(DELKARPLUSII_Measure_Data_For_Interface.text(), blank);
 }
 
 // ---- Segmental analysis ----

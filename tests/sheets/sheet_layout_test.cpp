@@ -272,7 +272,7 @@ protected:
 const Allowance kSquared{"2", Allowance::Texts, "\\(kg/m"};
 
 // The edema mark is a picture taller than its dot, which stands under its class word.
-const Allowance kEdemaMark{"Normal|Mild|Edema", Allowance::Pictures, "imgBodyTypeMarkNUVAAndNUVEK"};
+const Allowance kEdemaMark{"OPTIMAL|LOW EDEMA|EDEMA", Allowance::Pictures, "imgBodyTypeMarkNUVAAndNUVEK"};
 
 // The sheets checked, each with the countries its tables distinguish and the
 // overlaps it makes on purpose.
@@ -286,6 +286,10 @@ const Sheet kSheets[] = {
       {" 150", Allowance::Texts, "\\(%\\)"},
       {"1\\d\\d\\.\\d", Allowance::Texts, "\\[.*\\]"},
       {"\\[.*\\]", Allowance::Texts, "/\\w+\\.?"},
+      // The control-target headings stand 8 mm apart, room for the Korean and Japanese
+      // words; the shipped English "Optimal" reaches "Over" where the size is 8 points.
+      // (The export of the EZA segment words reads the same key, so it keeps its text.)
+      {"Optimal", Allowance::Texts, "Over"},
       // In the Chinese font, which stands lower and taller than the Western one, a
       // segment's mass touches its share of the standard, and a predicted visceral
       // fat area the scale label under it.

@@ -64,7 +64,7 @@ void drawEdemaJudge(const char* name, platform::Canvas& target, platform::Record
             target.SetFontSize(8);
             Print_Text_At(target, 87, 276.2, title);
             // The class words stand 7 mm apart: in 7 points they ran into each other.
-            target.SetFontSize(5.5);
+            target.SetFontSize(4.5);
             Print_Text_At(target, 98, 273, GetString_ofINI(section, "strOPTIMALJudge", "OPTIMAL"));
             Print_Text_At(target, printer ? 105.5 : 105.2, 273, GetString_ofINI(section, "strLowEDEMAJudge", "LOW EDEMA"));
             Print_Text_At(target, 118, 273, GetString_ofINI(section, "strEDEMAJudge", "EDEMA"));
