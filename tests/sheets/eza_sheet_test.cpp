@@ -343,6 +343,47 @@ TEST_F(EzaSheet, BodyTypeNamesAndEdema) {
     }
 }
 
+TEST_F(EzaSheet, BodyTypePrinterRowsAndTheEdemaText) {
+    // The printer's rows from tail 4 up sit 0.3 mm lower than the screen's; the
+    // printer stores no body-type word.
+    addMeasure(member, "E461", "2024-08-01", "10:00:00", with(validRow(), {{"fat_xy", "54"}}));
+    platform::Recordset rs = measures(member);
+    EZA_Data_For_Interface_INIT();
+    const QString blank = EZA_Data_For_Interface.text();
+    ModResultPrintEZACommonReal::REAL_Picture_Print_Measure_Body_Type_Judge_Table_EZA(rs);
+    ASSERT_EQ(printer.OpsOf(CanvasOp::Ellipse).size(), 1u);
+    EXPECT_NEAR(printer.OpsOf(CanvasOp::Ellipse)[0].y1, 62.3 + 1.25, 1e-4);
+    EXPECT_EQ(EZA_Data_For_Interface.text(), blank);
+    ModResultPrintEZACommon::Picture_Print_Measure_Body_Type_Judge_Table_EZA(rs);
+    ASSERT_EQ(page1.OpsOf(CanvasOp::Ellipse).size(), 1u);
+    EXPECT_NEAR(page1.OpsOf(CanvasOp::Ellipse)[0].y1, 62 + 1.25, 1e-4);
+
+    // An edema judgement prints its text at (156, 40.5): 8 points in ENGLISH and, off
+    // the JAPAN sheet, in GERMAN; 9 points elsewhere.
+    writeLanguageIni("[INI_BODY_TYPE_EDEMA]\nstrBodyTypeSecondEdema  =Edema seen\n");
+    addMeasure(member, "E461", "2024-08-02", "10:00:00", with(validRow(), {{"fat_xy", "54"}, {"bujong_judge", 3}}));
+    const struct {
+        const char* country;
+        bool japanSheet;
+        double size;
+    } cases[] = {{"ENGLISH", false, 8}, {"GERMAN", false, 8}, {"GERMAN", true, 9}, {"KOREA", false, 9},
+                 {"ENGLISH", true, 8}, {"CHINA", false, 9}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.country) + (c.japanSheet ? " JAPAN sheet" : ""));
+        strMultiCountry = c.country;
+        page1.Clear();
+        platform::Recordset edema = measures(member);
+        if (c.japanSheet) ModResultPrintEZA461JPN::Picture_Print_Measure_Body_Type_Judge_Table_EZA461_JPN(edema, 1);
+        else ModResultPrintEZACommon::Picture_Print_Measure_Body_Type_Judge_Table_EZA(edema);
+        const auto* text = page1.FindText("Edema seen");
+        ASSERT_NE(text, nullptr) << page1.Dump().toStdString();
+        EXPECT_NEAR(text->x1, 156, 1e-4);
+        EXPECT_NEAR(text->y1, 40.5, 1e-4);
+        EXPECT_EQ(text->font.size, c.size);
+        EXPECT_EQ(field(EZA_Field::body_type_edema), "Edema seen");
+    }
+}
+
 TEST_F(EzaSheet, GraphBarsScalesAndExportPercent) {
     addMeasure(member, "E461", "2024-05-01", "10:00:00", validRow());
     platform::Recordset rs = measures(member);
