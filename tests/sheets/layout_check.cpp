@@ -156,7 +156,7 @@ Background Background_Of(const QString& layoutFile, const QString& country) {
     QString error;
     if (!picgen::Read_Layout(Layout_Folder() + layoutFile, country, layout, error)) {
         Background bg;
-        bg.name = "unreadable layout " + error;
+        bg.error = error;
         return bg;
     }
     return Background_Of(layout, country);
@@ -177,6 +177,8 @@ QStringList Problems(const Page& page) {
             boxes.push_back({QString(), QRectF(op.device.left() * mmX, op.device.top() * mmY,
                                                op.device.width() * mmX, op.device.height() * mmY)});
     }
+    if (page.background && !page.background->error.isEmpty())
+        problems << where + "the background cannot be read: " + page.background->error;
     // Bars and boxes the page paints over the background's captions.
     if (page.background)
         for (const Caption& c : page.background->captions)

@@ -46,6 +46,7 @@ struct Caption {
 };
 struct Background {
     QString name;                 // the picture's base name
+    QString error;                // why its layout could not be read ("" when it was)
     std::vector<QLineF> lines;    // lines, frame edges and ticks, mm
     std::vector<Caption> captions;
 };
