@@ -1,9 +1,9 @@
 #include "foundation/logs.h"
 
 #include "database/error_log.h"
-#include "database/settings.h"
 #include "foundation/folders.h"
 #include "foundation/language_ini.h"
+#include "foundation/settings_values.h"
 #include "platform/vbformat.h"
 
 #include <QDateTime>

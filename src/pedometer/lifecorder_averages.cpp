@@ -2,8 +2,8 @@
 
 #include "database/database_files.h"
 #include "foundation/dates.h"
+#include "foundation/interface_state.h"
 #include "foundation/logs.h"
-#include "interface/interface_state.h"
 #include "platform/dao.h"
 #include "platform/flexgrid.h"
 #include "platform/vbformat.h"

@@ -2,6 +2,7 @@
 
 #include "database/frm_folder_select.h"
 #include "database/measure_queries.h"
+#include "foundation/interface_state.h"
 #include "history/frm_measure_result.h"
 #include "pedometer/lifecorder_averages.h"
 #include "settings/frm_result_paper_option.h"
@@ -15,7 +16,6 @@
 #include "foundation/locale.h"
 #include "foundation/logs.h"
 #include "foundation/window_helpers.h"
-#include "interface/interface_state.h"
 #include "platform/captions.h"
 #include "platform/flexgrid.h"
 #include "platform/msgbox.h"

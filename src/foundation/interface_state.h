@@ -1,5 +1,6 @@
 #pragma once
-// State of the exchange with the outside program.
+// State of the exchange with the outside program, shared with the link, the sheets
+// and the pedometer windows that take part in it.
 #include <QString>
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "interface/interface_state.h"
+#include "foundation/interface_state.h"
 
 bool tfInterfaceKillState = false;
 int16_t intNUVAUSBState = 1;
