@@ -7,10 +7,9 @@
 #include "foundation/interface_state.h"
 #include "foundation/language_ini.h"
 #include "foundation/logs.h"
+#include "foundation/main_window.h"
 #include "platform/msgbox.h"
 #include "platform/twips.h"
-#include "shell/frm_torvanel.h"
-#include "shell/pending_windows.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -10,7 +10,6 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -27,96 +26,6 @@ const std::map<std::string, int> kLayers = {
     {"sheets", 4},
     {"interface", 5}, {"history", 5}, {"pedometer", 5}, {"settings", 5}, {"logoeditor", 5},
     {"shell", 6},
-};
-
-// Includes that still point the wrong way: file under src/, included header.
-// An entry that no longer occurs is reported too, so the list only shrinks.
-const std::set<std::pair<std::string, std::string>> kExceptions = {
-    {"database/database_files.cpp", "shell/startup.h"},
-    {"history/export_grid.cpp", "shell/frm_torvanel.h"},
-    {"history/frm_measure_result.cpp", "pedometer/lifecorder_link.h"},
-    {"history/frm_measure_result.cpp", "pedometer/lifecorder_records.h"},
-    {"history/frm_measure_result.cpp", "pedometer/lifecorder_upload.h"},
-    {"history/frm_measure_result.cpp", "shell/frm_duplicate_member.h"},
-    {"history/frm_measure_result.cpp", "shell/frm_torvanel.h"},
-    {"history/frm_measure_result.cpp", "shell/member_grids.h"},
-    {"history/frm_measure_result.cpp", "shell/pending_windows.h"},
-    {"history/frm_measure_result.h", "shell/member_search.h"},
-    {"history/frm_member_graph.cpp", "shell/frm_torvanel.h"},
-    {"history/frm_search_member_measure_data.cpp", "shell/frm_torvanel.h"},
-    {"history/frm_use_excel_object.cpp", "shell/frm_torvanel.h"},
-    {"history/measure_list_print.cpp", "shell/frm_torvanel.h"},
-    {"platform/commport.cpp", "foundation/app_config.h"},
-    {"platform/vbformat.cpp", "foundation/locale.h"},
-    {"interface/export_run.cpp", "pedometer/lifecorder_averages.h"},
-    {"interface/frm_interface_manager.cpp", "shell/frm_torvanel.h"},
-    {"interface/frm_interface_manager.cpp", "shell/pending_windows.h"},
-    {"interface/member_file.cpp", "shell/frm_torvanel.h"},
-    {"interface/member_file.cpp", "shell/member_copy.h"},
-    {"interface/member_file.cpp", "shell/member_edit.h"},
-    {"interface/member_file_poll.cpp", "pedometer/frm_lifecorder_data_view.h"},
-    {"interface/member_file_poll.cpp", "pedometer/frm_select_lifecorder_member.h"},
-    {"interface/member_file_poll.cpp", "pedometer/frm_used_member_lifecorder_cpuno.h"},
-    {"interface/member_file_poll.cpp", "pedometer/frm_vuvi_data.h"},
-    {"interface/member_file_poll.cpp", "settings/manager_option.h"},
-    {"interface/member_file_poll.cpp", "settings/result_paper_option.h"},
-    {"interface/member_file_poll.cpp", "shell/frm_duplicate_member.h"},
-    {"interface/member_file_poll.cpp", "shell/frm_torvanel.h"},
-    {"interface/member_file_poll.cpp", "shell/member_search.h"},
-    {"interface/member_file_poll.cpp", "shell/new_member_dialog.h"},
-    {"interface/member_file_poll.cpp", "shell/pending_windows.h"},
-    {"interface/member_file_poll.cpp", "shell/torvanel_commands.h"},
-    {"interface/member_import.cpp", "shell/frm_torvanel.h"},
-    {"interface/usb_reading.cpp", "shell/frm_torvanel.h"},
-    {"interface/usb_reading.cpp", "shell/member_grids.h"},
-    {"settings/frm_manage_login.cpp", "shell/frm_torvanel.h"},
-    {"settings/frm_manager_option.cpp", "shell/frm_torvanel.h"},
-    {"settings/frm_manager_option.cpp", "shell/pending_windows.h"},
-    {"settings/frm_result_paper_option.cpp", "shell/frm_torvanel.h"},
-    {"settings/frm_start_window.cpp", "shell/frm_torvanel.h"},
-    {"settings/frm_torvanel_about.cpp", "shell/frm_torvanel.h"},
-    {"settings/manager_option.cpp", "shell/frm_torvanel.h"},
-    {"foundation/logs.cpp", "database/error_log.h"},
-    {"devicelink/logo/frm_logo_trans.cpp", "logoeditor/frm_logo_maker.h"},
-    {"devicelink/logo/frm_logo_trans.cpp", "logoeditor/logo_files.h"},
-    {"devicelink/logo/logo_transfer.cpp", "logoeditor/logo_files.h"},
-    {"devicelink/decode/measure_decoder.cpp", "shell/new_member_dialog.h"},
-    {"devicelink/usb/nuva_usb_mode.cpp", "shell/frm_torvanel.h"},
-    {"devicelink/store/after_save.cpp", "interface/export_run.h"},
-    {"devicelink/store/after_save.cpp", "shell/startup.h"},
-    {"devicelink/blood/blood_link.cpp", "interface/export_run.h"},
-    {"devicelink/blood/blood_link.cpp", "shell/startup.h"},
-    {"devicelink/blood/frm_external_blood.cpp", "shell/frm_torvanel.h"},
-    {"devicelink/transfer/change_check.cpp", "shell/frm_torvanel.h"},
-    {"devicelink/transfer/frm_send_member_info.cpp", "shell/frm_torvanel.h"},
-    {"devicelink/transfer/member_transfer.cpp", "interface/export_run.h"},
-    {"devicelink/transfer/member_transfer.cpp", "shell/frm_torvanel.h"},
-    {"devicelink/transfer/member_transfer.cpp", "shell/member_grids.h"},
-    {"devicelink/transfer/member_transfer.cpp", "shell/startup.h"},
-    {"devicelink/transfer/name_image.cpp", "logoeditor/logo_files.h"},
-    {"pedometer/frm_select_lifecorder_member.cpp", "shell/member_grids.h"},
-    {"pedometer/frm_used_member_lifecorder_cpuno.cpp", "shell/member_grids.h"},
-    {"pedometer/frm_vuvi_data.cpp", "shell/frm_torvanel.h"},
-    {"pedometer/frm_vuvi_data.cpp", "shell/member_grids.h"},
-    {"pedometer/frm_vuvi_data.cpp", "shell/pending_windows.h"},
-    {"pedometer/lifecorder_averages.cpp", "shell/frm_torvanel.h"},
-    {"pedometer/lifecorder_binding.cpp", "shell/frm_torvanel.h"},
-    {"pedometer/lifecorder_link.cpp", "shell/frm_torvanel.h"},
-    {"pedometer/lifecorder_member_panel.cpp", "shell/frm_torvanel.h"},
-    {"pedometer/lifecorder_window_kit.h", "shell/frm_torvanel.h"},
-    {"sheets/eza/eza_control_guide.cpp", "pedometer/lifecorder_averages.h"},
-    {"sheets/eza/eza_member_info.cpp", "shell/frm_torvanel.h"},
-    {"sheets/engine/frm_member_result_page.cpp", "history/frm_measure_result.h"},
-    {"sheets/engine/frm_member_result_page.cpp", "pedometer/lifecorder_averages.h"},
-    {"sheets/engine/frm_member_result_page.cpp", "settings/frm_result_paper_option.h"},
-    {"sheets/engine/frm_member_result_page.cpp", "settings/manager_login.h"},
-    {"sheets/engine/frm_member_result_page.cpp", "shell/frm_torvanel.h"},
-    {"sheets/engine/frm_member_result_page.cpp", "shell/member_search.h"},
-    {"sheets/engine/frm_member_result_page.cpp", "shell/pending_windows.h"},
-    {"sheets/engine/sheet_header.cpp", "shell/frm_torvanel.h"},
-    {"sheets/dk2/dk2_page1_judges.cpp", "pedometer/lifecorder_averages.h"},
-    {"sheets/dk2/guidance_calculations.cpp", "pedometer/lifecorder_averages.h"},
-    {"sheets/dk2/guidance_sections.cpp", "pedometer/lifecorder_averages.h"},
 };
 
 struct Violation {
@@ -206,18 +115,11 @@ TEST(Layering, EveryFolderOfTheSourcesHasItsLayer) {
 }
 
 TEST(Layering, IncludesPointOnlyDownward) {
-    std::set<std::pair<std::string, std::string>> seen;
     for (const auto& file : sourceFiles()) {
         std::ifstream in(sourceRoot() / file);
-        for (const auto& v : Wrong_Way_Includes(file, in)) {
-            seen.insert({v.file, v.header});
-            if (!kExceptions.count({v.file, v.header}))
-                ADD_FAILURE() << "src/" << v.text() << " points upward or to a folder of the same layer";
-        }
+        for (const auto& v : Wrong_Way_Includes(file, in))
+            ADD_FAILURE() << "src/" << v.text() << " points upward or to a folder of the same layer";
     }
-    for (const auto& [file, header] : kExceptions)
-        if (!seen.count({file, header}))
-            ADD_FAILURE() << "src/" << file << " no longer includes " << header << ": take it off the exceptions";
 }
 
 }  // namespace

@@ -6,10 +6,10 @@
 #include "foundation/interface_state.h"
 #include "foundation/logs.h"
 #include "foundation/main_form.h"
+#include "foundation/main_window.h"
 #include "foundation/model_lists.h"
 #include "foundation/window_captions.h"
 #include "platform/msgbox.h"
-#include "shell/frm_torvanel.h"
 
 #include <QCheckBox>
 #include <QDialog>
