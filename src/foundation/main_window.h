@@ -303,7 +303,6 @@ struct FrmTorvanel_Controls {
 };
 extern FrmTorvanel_Controls frmTorvanel;
 
-
 // Sizes and positions in twips of any control.
 int Twips_Left(const QWidget* control);
 int Twips_Top(const QWidget* control);
@@ -337,7 +336,7 @@ struct Main_Window_Port {
                        bool tfFromImport)>
         Change_Display_Member_Info_Grid;
     std::function<bool(const QString& strIDNumber)> Memeber_IDNumber_Check_Exist;
-    // The window's exit command (asks nothing when a member file asked for the end).
+    // The window's exit command, run when a member file asks the program to end.
     std::function<void()> cmdProgramExit_Click;
     // Click of a label or picture of the window.
     std::function<void(QWidget* control, std::function<void()> handler)> Set_Control_Click;
