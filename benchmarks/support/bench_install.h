@@ -13,6 +13,7 @@
 #include "platform/memory.h"
 #include "platform/msgbox.h"
 #include "platform/profile.h"
+#include "shell/startup.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,6 +74,7 @@ inline bool Bench_Make_Install(Bench_Install& install, const Bench_Install_Layou
     INSTALL_ROOT = install.root;
     strUseLog = "0000";  // the trace off, as on a program whose log switches are off
     install.fresh = !QFileInfo::exists(install.root + "DATABASE/Today_Measure.mdb");
+    Connect_Ports();
     if (!Checking_The_Torvanel_Directory() || !Checking_The_DataBase_File()) return false;
     if (layout.noSuchPorts)
         for (int port : {1, 2})

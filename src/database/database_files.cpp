@@ -3,12 +3,11 @@
 #include "database/log_user_pedometer_tables.h"
 #include "database/member_tables.h"
 #include "database/settings.h"
-#include "devicelink/link_state.h"
 #include "foundation/app_config.h"
 #include "foundation/folders.h"
+#include "foundation/link_state.h"
 #include "foundation/logs.h"
 #include "platform/msgbox.h"
-#include "shell/startup.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -609,6 +608,8 @@ void System_Manager_Option_Database_Field_Addtion(const QString& table, const QS
     fieldAddition(kManagerOptionTarget, table, column, typeCode, value, length);
 }
 
+std::function<void()> Database_Software_Terminate;
+
 bool All_Database_Openning() {
     Fill_LogSave("FUNCTIOM", "All_Database_Openning", 4);
     const std::pair<Database*, QString> kept[] = {
@@ -623,7 +624,7 @@ bool All_Database_Openning() {
         } catch (const DbError& e) {
             showCreateFileError(path, e);
             RunTimeErr_LogSave("All_Database_Openning" + path, Error_Text(e.number, e.description));
-            Torvanel_Software_Terminate();
+            if (Database_Software_Terminate) Database_Software_Terminate();
             QCoreApplication::exit(1);
             return false;
         }

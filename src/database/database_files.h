@@ -129,8 +129,11 @@ struct Column_Group {
 std::vector<platform::Jet_Column> Column_List(std::initializer_list<Column_Group> groups);
 
 // Opens the four kept-open databases, then the pedometer database. On a failure
-// it reports, ends the program (Torvanel_Software_Terminate) and returns false.
+// it reports, ends the program (Database_Software_Terminate) and returns false.
 bool All_Database_Openning();
+// The program's shut-down, `Torvanel_Software_Terminate` of the shell, set at
+// start-up; empty, nothing is saved or closed before the program ends.
+extern std::function<void()> Database_Software_Terminate;
 void All_Database_Closing();
 // The pedometer database alone; a failure sets byteLifeCorderLinkState to 7.
 bool LifeCorder_DataBase_Open();

@@ -1,8 +1,8 @@
 #include "database/grid_setup.h"
 
 #include "database/settings.h"
-#include "devicelink/link_state.h"
 #include "foundation/language_ini.h"
+#include "foundation/link_state.h"
 #include "foundation/locale.h"
 #include "foundation/logs.h"
 #include "foundation/main_form.h"

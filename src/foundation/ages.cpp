@@ -1,10 +1,10 @@
 #include "foundation/ages.h"
 
-#include "database/settings.h"
 #include "foundation/dates.h"
 #include "foundation/locale.h"
 #include "foundation/logs.h"
 #include "foundation/model_lists.h"
+#include "foundation/settings_values.h"
 #include "platform/msgbox.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "foundation/build_info.h"
 
-#include "database/settings.h"
 #include "foundation/ages.h"
+#include "foundation/settings_values.h"
 #include "foundation/units.h"
 #include "foundation/logs.h"
 

@@ -1,8 +1,8 @@
 #include "foundation/dates.h"
 
-#include "database/settings.h"
 #include "foundation/locale.h"
 #include "foundation/logs.h"
+#include "foundation/settings_values.h"
 #include "platform/maskedit.h"
 #include "platform/vbformat.h"
 

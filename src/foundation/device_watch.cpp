@@ -1,9 +1,9 @@
 #include "foundation/device_watch.h"
 
-#include "database/settings.h"
 #include "foundation/com_ports.h"
 #include "foundation/logs.h"
 #include "foundation/main_form.h"
+#include "foundation/settings_values.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "foundation/entry_filters.h"
 
-#include "database/settings.h"
 #include "foundation/logs.h"
 #include "foundation/model_lists.h"
+#include "foundation/settings_values.h"
 #include "platform/msgbox.h"
 #include "platform/vbformat.h"
 

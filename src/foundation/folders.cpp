@@ -1,9 +1,9 @@
 #include "foundation/folders.h"
 
-#include "database/settings.h"
 #include "foundation/app_config.h"
 #include "foundation/language_ini.h"
 #include "foundation/logs.h"
+#include "foundation/settings_values.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 

@@ -1,6 +1,6 @@
 #include "foundation/fonts.h"
 
-#include "database/settings.h"
+#include "foundation/settings_values.h"
 #include "platform/controls.h"
 #include "platform/flexgrid.h"
 #include "platform/fonts.h"

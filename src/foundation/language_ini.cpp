@@ -1,8 +1,8 @@
 #include "foundation/language_ini.h"
 
-#include "database/settings.h"
 #include "foundation/folders.h"
 #include "foundation/logs.h"
+#include "foundation/settings_values.h"
 #include "platform/codepage.h"
 #include "platform/profile.h"
 

@@ -7,7 +7,6 @@
 QString strShortDateFormat = "mm/dd/yyyy";
 QString strTimeFormatFixed = "hh:mm:ss";
 QString strDateSeparator = "-";
-bool tfDecimalComma = false;
 bool tfCurrentIsKgLb = false;
 
 namespace {

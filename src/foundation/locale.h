@@ -3,12 +3,13 @@
 // current member's unit system. The user's locale stands for the Windows
 // regional settings; a locale without regional settings (the C locale) gives the
 // fallbacks.
+#include "platform/decimal_comma.h"  // tfDecimalComma, the locale's decimal symbol is a comma
+
 #include <QString>
 
 extern QString strShortDateFormat;   // short-date format in runtime tokens ("mm/dd/yyyy")
 extern QString strTimeFormatFixed;   // "hh:mm:ss"
 extern QString strDateSeparator;     // "-" when the locale gives none
-extern bool tfDecimalComma;          // the locale's decimal symbol is a comma
 extern bool tfCurrentIsKgLb;         // the current member is kept in pounds and feet-inches
 
 void Get_International_Date_Format();

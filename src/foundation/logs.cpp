@@ -1,9 +1,8 @@
 #include "foundation/logs.h"
 
-#include "database/error_log.h"
-#include "database/settings.h"
 #include "foundation/folders.h"
 #include "foundation/language_ini.h"
+#include "foundation/settings_values.h"
 #include "platform/vbformat.h"
 
 #include <QDateTime>
@@ -98,8 +97,10 @@ QString errDateText() {
 }
 }  // namespace
 
+std::function<bool(const QString&, const QString&, const QString&)> Error_Log_Row_Writer;
+
 bool RuntimeErr_Execute(const QString& errDate, const QString& errFunction, const QString& errMsg) {
-    const bool ok = Error_Log_Insert_Row(errDate, errFunction, errMsg);
+    const bool ok = Error_Log_Row_Writer && Error_Log_Row_Writer(errDate, errFunction, errMsg);
     Fill_LogSave("QUERY_BASIC",
                  "INSERT INTO runtime_err (err_date, err_function, err_msg) VALUES ('" + errDate + "', '" +
                      errFunction + "', '" + errMsg + "')",

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 // No trace line is written before start-up has finished its database check.
 extern bool tfStartUpFinished;
@@ -28,6 +29,10 @@ void RunTimeErr_LogSave(const QString& strFunction, const QString& strErrMsg);
 void RunTimeErr_LogReSave(const QString& strFunction1, const QString& strErrMsg1);
 void RunTimeErr_LogSave_To_File(const QString& strFunction2, const QString& strErrMsg2);
 // Inserts one runtime_err row; false when the error database is not open or the insert failed.
+// The row writer of the error log, `Error_Log_Insert_Row` of database/error_log,
+// set at start-up; empty, every error goes to the dated text file.
+extern std::function<bool(const QString& errDate, const QString& errFunction, const QString& errMsg)>
+    Error_Log_Row_Writer;
 bool RuntimeErr_Execute(const QString& errDate, const QString& errFunction, const QString& errMsg);
 
 // "Error Code : " + number + three blanks + "Error Description : " + description.

@@ -1,6 +1,6 @@
 #include "foundation/model_lists.h"
 
-#include "database/settings.h"
+#include "foundation/settings_values.h"
 
 QString Text_For_Country(const Country_Texts& texts) {
     if (strMultiCountry == QLatin1String("GERMAN")) return texts.german;

@@ -1,7 +1,7 @@
 #include "foundation/progress.h"
 
-#include "devicelink/link_state.h"
 #include "foundation/fonts.h"
+#include "foundation/link_state.h"
 #include "foundation/logs.h"
 #include "foundation/main_form.h"
 #include "foundation/window_captions.h"

@@ -1,9 +1,9 @@
 #include "foundation/units.h"
 
-#include "database/settings.h"
 #include "foundation/locale.h"
 #include "foundation/logs.h"
 #include "foundation/model_lists.h"
+#include "foundation/settings_values.h"
 #include "platform/vbformat.h"
 
 namespace {

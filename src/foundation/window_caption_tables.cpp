@@ -1,7 +1,7 @@
 // The caption tables of the windows, and the few steps of their own that some
 // loaders take at a fixed place.
-#include "database/settings.h"
 #include "foundation/machine_state.h"
+#include "foundation/settings_values.h"
 #include "foundation/window_captions.h"
 #include "platform/twips.h"
 

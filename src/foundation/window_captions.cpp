@@ -1,8 +1,8 @@
 #include "foundation/window_captions.h"
 
-#include "database/settings.h"
 #include "foundation/language_ini.h"
 #include "foundation/logs.h"
+#include "foundation/settings_values.h"
 #include "platform/captions.h"
 
 #include <QApplication>

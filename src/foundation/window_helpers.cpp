@@ -362,3 +362,8 @@ void Compare_TextBox_And_ListBox_Text(const QString& searchText, QListWidget* li
         if (index.row() < end) list->item(index.row())->setSelected(false);
     if (found >= 0) list->setCurrentRow(found);
 }
+
+void Selected_Grid_Color_Setup(platform::FlexGrid* grid) {
+    const QColor colour(22, 141, 250);
+    if (grid && grid->BackColorSel() != colour) grid->setBackColorSel(colour);
+}

@@ -95,3 +95,6 @@ void Compare_TextBox_And_ListBox_Text(const QString& searchText, QListWidget* li
 // Keeps the type-ahead's keys of the list in step from now on, so that the first
 // letter typed after a refill does not read every entry.
 void Keep_Type_Ahead_Keys(QListWidget* list);
+
+// The selection colour of the program's grids.
+void Selected_Grid_Color_Setup(platform::FlexGrid* grid);

@@ -6,10 +6,10 @@
 #include "foundation/language_ini.h"
 #include "foundation/locale.h"
 #include "foundation/logs.h"
+#include "foundation/main_window.h"
 #include "foundation/model_lists.h"
 #include "platform/flexgrid.h"
 #include "platform/twips.h"
-#include "shell/frm_torvanel.h"
 
 #include <QAbstractItemModel>
 #include <QFontMetrics>

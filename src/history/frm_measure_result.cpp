@@ -6,9 +6,8 @@
 #include "database/measure_queries.h"
 #include "database/member_queries.h"
 #include "database/settings.h"
-#include "pedometer/lifecorder_link.h"
-#include "pedometer/lifecorder_records.h"
-#include "pedometer/lifecorder_upload.h"
+#include "foundation/main_window.h"
+#include "foundation/pedometer_port.h"
 #include "devicelink/link_state.h"
 #include "devicelink/store/link_lookups.h"
 #include "foundation/dates.h"
@@ -19,6 +18,7 @@
 #include "foundation/member_id.h"
 #include "foundation/model_lists.h"
 #include "foundation/window_helpers.h"
+#include "foundation/window_registry.h"
 #include "history/measure_grid_sort.h"
 #include "history/measure_list_print.h"
 #include "platform/captions.h"
@@ -27,10 +27,6 @@
 #include "platform/msgbox.h"
 #include "platform/twips.h"
 #include "platform/vbformat.h"
-#include "shell/frm_duplicate_member.h"
-#include "shell/frm_torvanel.h"
-#include "shell/member_grids.h"
-#include "shell/pending_windows.h"
 #include "sheets/engine/frm_member_result_page.h"
 
 #include <QCheckBox>
@@ -340,7 +336,7 @@ void tmrLifeCorderImageChange_Timer() {
     if (!w.cmdLifecorderWrite) return;
     lifeCorderBlink = !lifeCorderBlink;
     w.cmdLifecorderWrite->setStyleSheet(lifeCorderBlink ? "background-color: #FFFFFF" : "background-color: rgb(139, 162, 255)");
-    const bool answers = Simple_LifeCorder_Connect();
+    const bool answers = PedometerPort.Simple_LifeCorder_Connect && PedometerPort.Simple_LifeCorder_Connect();
     if (w.cmdLifecorderWrite->isVisible() != answers) w.cmdLifecorderWrite->setVisible(answers);
 }
 
@@ -611,7 +607,8 @@ private:
         }
         if (!frmMeasureResult.form) return;
         if (strLifeCorderSelect == "VANTU") {
-            const QString deviceId = Get_ID_Format(structLifeCorderFix.id.trimmed(), idPattern());
+            const QString deviceHeld = PedometerPort.Device_Member_ID ? PedometerPort.Device_Member_ID() : QString();
+            const QString deviceId = Get_ID_Format(deviceHeld.trimmed(), idPattern());
             if (deviceId == w.lblDisplayMemberID->text().trimmed()) {
                 if (!w.tmrLifeCorderImageChange->isActive()) w.tmrLifeCorderImageChange->start(500);
             } else if (w.cmdLifecorderWrite->isVisible()) {
@@ -834,7 +831,7 @@ void txtSearchContent_Search() {
     }
     const QString text = w.txtSearchContent->text().trimmed();
     if (intSearchOption == 1 && Duplicate_Search_Member_Data_IDNumber_Name(text, 1)) {
-        Show_frmDuplicateMember();
+        Show_Window("frmDuplicateMember");
     } else {
         Display_Grid_Member_Measure_Info_SQL(w.GridNormalMeasure, text, intSearchOption == 0);
     }
@@ -911,10 +908,23 @@ void cmdLifecorderWrite_Click() {
     QString title;
     const QString question = Upload_Question(date, id, field("height"), field("weight"), field("bmr"), title);
     if (platform::MsgBox(question, platform::vbYesNo | platform::vbInformation, title) == platform::vbYes) {
-        Lifecorder_Write_Member_Info(id, rs);
+        if (PedometerPort.Lifecorder_Write_Member_Info) PedometerPort.Lifecorder_Write_Member_Info(id, rs);
         platform::MsgBox(Text_For_Country(kUploaded), platform::vbOKOnly, " ");
     }
     rs.Close();
 }
 
 }  // namespace measure_result
+
+void Connect_Measure_List_Port() {
+    Measure_List_View.measureListCell = [](int column) {
+        const platform::FlexGrid* grid = frmMeasureResult.GridNormalMeasure;
+        return grid ? grid->TextMatrix(grid->Row(), column) : QString();
+    };
+    Measure_List_View.measureListMemberIndex = [] {
+        return frmMeasureResult.txtMemberIndex ? frmMeasureResult.txtMemberIndex->text() : QString();
+    };
+    Measure_List_View.measureListMemberID = [] {
+        return frmMeasureResult.lblDisplayMemberID ? frmMeasureResult.lblDisplayMemberID->text() : QString();
+    };
+}

@@ -5,8 +5,8 @@
 // result sheet, deletes measurements, prints the list or saves it as a text
 // report or a spreadsheet (history/measure_list_print.h), and sends a chosen
 // measurement to a connected pedometer.
+#include "foundation/window_flags.h"
 #include "platform/dao.h"
-#include "shell/member_search.h"
 
 #include <QString>
 
@@ -134,3 +134,6 @@ int GridNormalMeasure_Compare(int row1, int row2);
 // The measurement of the member index at the date and time texts of the grid
 // (all columns, unit filter), on its first row; closed when none matches.
 platform::Recordset Get_Select_Measure_Data(double dblMemberIndex, const QString& strDate, const QString& strTime);
+
+// Puts the list's current row into the result sheet's Measure_List_View.
+void Connect_Measure_List_Port();

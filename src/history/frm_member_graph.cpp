@@ -7,6 +7,7 @@
 #include "foundation/language_ini.h"
 #include "foundation/locale.h"
 #include "foundation/logs.h"
+#include "foundation/main_window.h"
 #include "foundation/window_helpers.h"
 #include "history/member_graph_draw.h"
 #include "platform/captions.h"
@@ -16,7 +17,6 @@
 #include "platform/printer_canvas.h"
 #include "platform/twips.h"
 #include "platform/vbformat.h"
-#include "shell/frm_torvanel.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

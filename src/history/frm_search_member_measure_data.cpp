@@ -13,6 +13,7 @@
 #include "foundation/language_ini.h"
 #include "foundation/locale.h"
 #include "foundation/logs.h"
+#include "foundation/main_window.h"
 #include "foundation/member_id.h"
 #include "foundation/model_lists.h"
 #include "foundation/window_helpers.h"
@@ -26,7 +27,6 @@
 #include "platform/msgbox.h"
 #include "platform/twips.h"
 #include "platform/vbformat.h"
-#include "shell/frm_torvanel.h"
 
 #include <QCoreApplication>
 #include <QDateEdit>

@@ -3,8 +3,8 @@
 #include "database/settings.h"
 #include "foundation/folders.h"
 #include "foundation/logs.h"
+#include "foundation/main_window.h"
 #include "platform/twips.h"
-#include "shell/frm_torvanel.h"
 
 #include <QCheckBox>
 #include <QDialog>

@@ -6,6 +6,7 @@
 #include "foundation/folders.h"
 #include "foundation/locale.h"
 #include "foundation/logs.h"
+#include "foundation/main_window.h"
 #include "foundation/model_lists.h"
 #include "foundation/window_helpers.h"
 #include "history/excel_file_save.h"
@@ -18,7 +19,6 @@
 #include "platform/msgbox.h"
 #include "platform/twips.h"
 #include "platform/vbformat.h"
-#include "shell/frm_torvanel.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -5,14 +5,13 @@
 #include "devicelink/store/link_lookups.h"
 #include "foundation/export_records.h"
 #include "foundation/folders.h"
+#include "foundation/interface_state.h"
 #include "foundation/locale.h"
 #include "foundation/logs.h"
 #include "foundation/measure_records.h"
 #include "interface/export_files.h"
 #include "interface/export_line.h"
 #include "interface/export_line_models.h"
-#include "interface/interface_state.h"
-#include "pedometer/lifecorder_averages.h"
 #include "platform/msgbox.h"
 #include "platform/picture.h"
 #include "platform/raster_canvas.h"
@@ -21,6 +20,7 @@
 #include "sheets/dk2/dk2_entry.h"
 #include "sheets/engine/comment_db.h"
 #include "sheets/engine/frm_member_result_page.h"
+#include "sheets/engine/pedometer_day.h"
 #include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_row.h"
 #include "sheets/engine/sheet_state.h"
@@ -41,7 +41,6 @@
 #include <array>
 #include <cmath>
 
-int intInterfaceExportWaitMs = 500;
 
 namespace {
 
@@ -194,7 +193,8 @@ void pedometerAverage(const platform::Recordset& rs, double memberIndex, const Q
     if (!Check_Period_Date_Lifecorder_Data_Exist(id, cpu, sheetDate)) tfLifeCorderDataExistState = false;
     const QString first = Get_Start_Last_Measure_Date(id, cpu, true);
     const QString last = Get_Start_Last_Measure_Date(id, cpu, false);
-    lngLifeCorderAverageCalory = Get_DATA_DEE_LifeCorder_Average_Graph(id, cpu, sheetDate, tfLifeCorder15Day, first, last);
+    lngLifeCorderAverageCalory =
+        Sheet_Pedometer_Average_DEE ? Sheet_Pedometer_Average_DEE(id, cpu, sheetDate, tfLifeCorder15Day, first, last) : 0;
 }
 
 // The backgrounds chosen by the row: the DELKAR DORE II child print, children or adults.
@@ -289,9 +289,6 @@ bool runInProgress = false;
 
 }  // namespace
 
-bool Interface_Export_Switched_On() {
-    return tfCheckMakeMeasureJPG || tfCheckMakeMeasureText || tfCheckMakeMeasureCSV;
-}
 
 void Form_Control_Setting_For_Interface() {
     Fill_LogSave("FUNCTIOM", "Form_Control_Setting_For_Interface", 4);

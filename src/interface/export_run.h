@@ -13,9 +13,9 @@
 
 #include <cstdint>
 
-// The wait between the save of a measurement and its export run, in
-// milliseconds (the window events go on meanwhile).
-extern int intInterfaceExportWaitMs;
+// The wait before a run (intInterfaceExportWaitMs) and the test of the export
+// switches (Interface_Export_Switched_On) are in foundation/interface_state.
+#include "foundation/interface_state.h"
 
 // One run: draws, joins and writes the export files of the measurement.
 void Make_Measure_Result_JPG_For_Interface(double dblMemberIndex, const QString& strMemberID, const QDate& dtDate,
@@ -29,6 +29,3 @@ bool Interface_Export_Busy();
 
 // Clears the kids flag and loads the model's export background into the page-1 export picture.
 void Form_Control_Setting_For_Interface();
-
-// True when at least one of the text, CSV and picture switches is on.
-bool Interface_Export_Switched_On();

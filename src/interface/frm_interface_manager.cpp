@@ -4,13 +4,12 @@
 #include "database/settings.h"
 #include "foundation/folders.h"
 #include "foundation/fonts.h"
+#include "foundation/interface_state.h"
 #include "foundation/language_ini.h"
 #include "foundation/logs.h"
-#include "interface/interface_state.h"
+#include "foundation/main_window.h"
 #include "platform/msgbox.h"
 #include "platform/twips.h"
-#include "shell/frm_torvanel.h"
-#include "shell/pending_windows.h"
 
 #include <QCheckBox>
 #include <QComboBox>

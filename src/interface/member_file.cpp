@@ -9,17 +9,15 @@
 #include "foundation/ages.h"
 #include "foundation/dates.h"
 #include "foundation/folders.h"
+#include "foundation/interface_state.h"
 #include "foundation/locale.h"
 #include "foundation/logs.h"
+#include "foundation/main_window.h"
 #include "foundation/member_id.h"
 #include "foundation/model_lists.h"
-#include "interface/interface_state.h"
 #include "platform/dao.h"
 #include "platform/flexgrid.h"
 #include "platform/vbformat.h"
-#include "shell/frm_torvanel.h"
-#include "shell/member_copy.h"
-#include "shell/member_edit.h"
 
 #include <QDir>
 #include <QFile>
@@ -351,7 +349,8 @@ int32_t Compare_Update_Member_info_And_Member_Info(FlexGrid* grid, const QString
 // panel once, after its last line).
 void selectListRow(FlexGrid* grid, int32_t row, bool fromImport) {
     GridSearchRow_Focus(grid, row, 1);
-    if (!fromImport) Current_Member_Name_Gender_Machine_Display_SQL(1, grid);
+    if (!fromImport && MainWindowPort.Current_Member_Name_Gender_Machine_Display_SQL)
+        MainWindowPort.Current_Member_Name_Gender_Machine_Display_SQL(1, grid);
 }
 
 // The first row of the list without a member index (as Grid_Last_Row_Number
@@ -373,7 +372,8 @@ void showNewRow(const QString& id, bool inserted, bool fromImport) {
         const int32_t row = firstFreeRow(grid);
         Grid_Make_Row_Room(grid, row, 375);
         Display_Grid_Member_Info(grid, row, rs);
-        DisPlay_TempGrid_Member_Info(f.GridTemporaryMemberData, rs);
+        if (MainWindowPort.DisPlay_TempGrid_Member_Info)
+            MainWindowPort.DisPlay_TempGrid_Member_Info(f.GridTemporaryMemberData, rs);
         selectListRow(grid, row, fromImport);
     }
     rs.Close();
@@ -392,7 +392,8 @@ void showMember(const Interface_Member_Info_Record& m, bool existed, bool fromIm
             Interface_Member_Info = m;
             Member_Info_For_InterFace_Init();
             const int16_t age = Member_Display_Age(QDate::fromString(m.birthday, "yyyy-MM-dd"));
-            Change_Display_Member_Info_Grid(f.GridTemporaryMemberData, f.GridMemberInfo, row, age, true);
+            if (MainWindowPort.Change_Display_Member_Info_Grid)
+                MainWindowPort.Change_Display_Member_Info_Grid(f.GridTemporaryMemberData, f.GridMemberInfo, row, age, true);
             Interface_Member_Info = saved;
             selectListRow(f.GridMemberInfo, row, fromImport);
             return;
@@ -436,7 +437,9 @@ bool Insert_And_Update_Interface_Member_Info(const Interface_Member_Info_Record&
     try {
         QString id = m.id_num.trimmed();
         if (import && lettersInIDModel()) id = id.toUpper();
-        const bool existed = import ? existsInTable(id) : Memeber_IDNumber_Check_Exist(id);
+        const bool existed = import ? existsInTable(id)
+                                    : MainWindowPort.Memeber_IDNumber_Check_Exist &&
+                                          MainWindowPort.Memeber_IDNumber_Check_Exist(id);
         QString height = m.height.trimmed();
         if (tfDecimalComma) height.replace(QLatin1Char(','), QLatin1Char('.'));
         const double cm = height.toDouble();

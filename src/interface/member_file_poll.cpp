@@ -5,31 +5,21 @@
 #include "devicelink/link_state.h"
 #include "devicelink/port/analyser_port.h"
 #include "foundation/folders.h"
+#include "foundation/interface_state.h"
 #include "foundation/language_ini.h"
 #include "foundation/locale.h"
 #include "foundation/logs.h"
+#include "foundation/main_window.h"
 #include "foundation/model_lists.h"
 #include "foundation/progress.h"
-#include "interface/interface_state.h"
+#include "foundation/window_flags.h"
 #include "interface/member_file.h"
 #include "interface/usb_reading.h"
-#include "pedometer/frm_lifecorder_data_view.h"
-#include "pedometer/frm_select_lifecorder_member.h"
-#include "pedometer/frm_used_member_lifecorder_cpuno.h"
-#include "pedometer/frm_vuvi_data.h"
 #include "platform/checked_file.h"
 #include "platform/codepage.h"
 #include "platform/msgbox.h"
 #include "platform/vbformat.h"
-#include "settings/manager_option.h"
-#include "settings/result_paper_option.h"
 #include "sheets/engine/sheet_state.h"
-#include "shell/frm_duplicate_member.h"
-#include "shell/frm_torvanel.h"
-#include "shell/member_search.h"
-#include "shell/new_member_dialog.h"
-#include "shell/pending_windows.h"
-#include "shell/torvanel_commands.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -170,12 +160,12 @@ void Interface_DataFile_Conversion(const QString& strFilePath, const QString& st
 
     if (strSelectMachine.trimmed().toUpper() == "TRELLIMAR 520" && tfCurrentIsKgLb) {
         tfCurrentIsKgLb = false;
-        fuWeight_DesplaySetting();
+        if (MainWindowPort.fuWeight_DesplaySetting) MainWindowPort.fuWeight_DesplaySetting();
     }
     if (check.kill) {
         tfInterfaceKillState = true;
         Fill_LogSave("FUNCTIOM", "KILL requested by " + strFileName, 1);
-        cmdProgramExit_Click();
+        if (MainWindowPort.cmdProgramExit_Click) MainWindowPort.cmdProgramExit_Click();
         return;
     }
     // The export of the next measurement takes the requested result file name from here.

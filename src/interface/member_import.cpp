@@ -3,16 +3,16 @@
 #include "database/database_files.h"
 #include "database/member_queries.h"
 #include "database/settings.h"
+#include "foundation/interface_state.h"
 #include "foundation/logs.h"
+#include "foundation/main_window.h"
 #include "foundation/progress.h"
-#include "interface/interface_state.h"
 #include "interface/member_file.h"
 #include "interface/spreadsheet_read.h"
 #include "platform/checked_file.h"
 #include "platform/codepage.h"
 #include "platform/dao.h"
 #include "platform/msgbox.h"
-#include "shell/frm_torvanel.h"
 
 #include <QDialog>
 #include <QFile>
@@ -99,7 +99,8 @@ void importRows(const std::vector<QStringList>& rows, Member_File_Layout layout,
     progress.step(lines);
     if (result.registered > 0 && frmTorvanel.form) {
         Search_Option_Data_AddItem_To_ListBox_for_Member(byteSearchMemberOption, frmTorvanel.lstSearchContent);
-        Current_Member_Name_Gender_Machine_Display_SQL(1, frmTorvanel.GridMemberInfo);
+        if (MainWindowPort.Current_Member_Name_Gender_Machine_Display_SQL)
+            MainWindowPort.Current_Member_Name_Gender_Machine_Display_SQL(1, frmTorvanel.GridMemberInfo);
     }
 }
 

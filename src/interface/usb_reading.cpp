@@ -5,16 +5,16 @@
 #include "database/settings.h"
 #include "devicelink/dispatch/record_dispatch.h"
 #include "devicelink/usb/nuva_usb_mode.h"
+#include "foundation/interface_state.h"
 #include "foundation/logs.h"
+#include "foundation/main_window.h"
 #include "foundation/member_id.h"
 #include "foundation/model_lists.h"
 #include "foundation/units.h"
-#include "interface/interface_state.h"
+#include "foundation/window_helpers.h"
 #include "platform/codepage.h"
 #include "platform/dao.h"
 #include "platform/msgbox.h"
-#include "shell/frm_torvanel.h"
-#include "shell/member_grids.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -180,7 +180,7 @@ void finishReading() {
     QTimer::singleShot(intNUVAUSBBoxMs, owner, [generation] {
         if (generation == boxGeneration) hideBox();
         showCancel(false);
-        if (frmTorvanel.form) All_Grid_Display();
+        if (frmTorvanel.form && MainWindowPort.All_Grid_Display) MainWindowPort.All_Grid_Display();
     });
     reportSkipped();
 }

@@ -8,9 +8,9 @@
 #include "foundation/folders.h"
 #include "foundation/fonts.h"
 #include "foundation/language_ini.h"
+#include "foundation/logo_files.h"
 #include "foundation/logs.h"
 #include "foundation/model_lists.h"
-#include "logoeditor/logo_files.h"
 #include "platform/msgbox.h"
 
 #include <QAction>
@@ -36,7 +36,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-bool tfLogoMakerWindowOpen = false;
 FrmLogoMaker_Controls frmLogoMaker;
 std::function<QString()> Logo_Open_File_Chooser;
 

@@ -3,6 +3,7 @@
 // logo size of the selected model, with the tool box, the colour bar, the
 // preview of the logo the analyser receives, and the two logo files written by
 // Save. Always shown modally.
+#include "foundation/window_flags.h"
 #include "logoeditor/logo_paint.h"
 
 #include <QString>
@@ -16,10 +17,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
-
-// True from the window's activation until its unload; the logo transfer window
-// closes the editor when it finds it open.
-extern bool tfLogoMakerWindowOpen;
 
 // The window's state and controls while it is loaded (null controls before and after).
 struct FrmLogoMaker_Controls {

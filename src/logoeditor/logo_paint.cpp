@@ -1,6 +1,6 @@
 #include "logoeditor/logo_paint.h"
 
-#include "logoeditor/logo_files.h"
+#include "foundation/logo_files.h"
 
 #include <QPainter>
 #include <QRandomGenerator>

@@ -31,7 +31,6 @@
 
 using platform::FlexGrid;
 
-bool tfLifeCorderDataViewWindowOpen = false;
 FrmLifeCorderDataView_Controls frmLifeCorderDataView;
 
 namespace {

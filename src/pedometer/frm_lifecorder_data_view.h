@@ -5,6 +5,8 @@
 // of 47 columns in a simple or a detailed layout by pedometer kind; the grid
 // saved as a spreadsheet or appended to a text report. It writes nothing to the
 // database.
+#include "foundation/window_flags.h"
+
 #include <QString>
 
 #include <array>
@@ -20,9 +22,6 @@ class QRadioButton;
 namespace platform {
 class FlexGrid;
 }
-
-// True from the window's activation until it unloads.
-extern bool tfLifeCorderDataViewWindowOpen;
 
 struct FrmLifeCorderDataView_Controls {
     QDialog* form = nullptr;

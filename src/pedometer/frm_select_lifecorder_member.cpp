@@ -9,6 +9,7 @@
 #include "foundation/measure_records.h"
 #include "foundation/member_id.h"
 #include "foundation/model_lists.h"
+#include "foundation/window_helpers.h"
 #include "pedometer/lifecorder_link.h"
 #include "pedometer/lifecorder_member_search.h"
 #include "pedometer/lifecorder_records.h"
@@ -17,7 +18,6 @@
 #include "platform/flexgrid.h"
 #include "platform/msgbox.h"
 #include "platform/twips.h"
-#include "shell/member_grids.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -28,7 +28,6 @@
 
 using platform::FlexGrid;
 
-bool tfSelectLifeCorderMemberWindowOpen = false;
 FrmSelectLifeCorderMember_Controls frmSelectLifeCorderMember;
 
 namespace {

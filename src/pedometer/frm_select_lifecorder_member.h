@@ -6,6 +6,8 @@
 // in Torvanel_Member_Info_For_LifeCorder (both fields empty: none chosen) and
 // tfLifeCorderMemberUploaded, and closes itself when the pedometer no longer
 // answers.
+#include "foundation/window_flags.h"
+
 #include <QString>
 
 #include <array>
@@ -21,9 +23,6 @@ class QTimer;
 namespace platform {
 class FlexGrid;
 }
-
-// True from the window's activation until it unloads.
-extern bool tfSelectLifeCorderMemberWindowOpen;
 
 struct FrmSelectLifeCorderMember_Controls {
     QDialog* form = nullptr;

@@ -8,6 +8,7 @@
 #include "foundation/logs.h"
 #include "foundation/measure_records.h"
 #include "foundation/model_lists.h"
+#include "foundation/window_helpers.h"
 #include "pedometer/lifecorder_binding.h"
 #include "pedometer/lifecorder_link.h"
 #include "pedometer/lifecorder_records.h"
@@ -15,7 +16,6 @@
 #include "platform/flexgrid.h"
 #include "platform/msgbox.h"
 #include "platform/twips.h"
-#include "shell/member_grids.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -24,7 +24,6 @@
 
 using platform::FlexGrid;
 
-bool tfUsedMemberLifeCorderCpuNoWindowOpen = false;
 FrmUsedMemberLifeCorderCpuNo_Controls frmUsedMemberLifeCorderCpuNo;
 
 namespace {

@@ -5,6 +5,8 @@
 // outcome: Torvanel_Member_Info_For_LifeCorder and tfLifeCorderNewMemberRequest
 // (pedometer/lifecorder_binding.h). It closes itself when the pedometer no
 // longer answers.
+#include "foundation/window_flags.h"
+
 #include <cstdint>
 
 class QDialog;
@@ -15,9 +17,6 @@ class QTimer;
 namespace platform {
 class FlexGrid;
 }
-
-// True from the window's activation until it unloads.
-extern bool tfUsedMemberLifeCorderCpuNoWindowOpen;
 
 struct FrmUsedMemberLifeCorderCpuNo_Controls {
     QDialog* form = nullptr;

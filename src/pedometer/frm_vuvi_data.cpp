@@ -4,27 +4,27 @@
 #include "database/settings.h"
 #include "devicelink/link_state.h"
 #include "foundation/fonts.h"
+#include "foundation/interface_state.h"
 #include "foundation/language_ini.h"
 #include "foundation/locale.h"
 #include "foundation/logs.h"
+#include "foundation/main_window.h"
 #include "foundation/measure_records.h"
 #include "foundation/model_lists.h"
 #include "foundation/units.h"
-#include "interface/interface_state.h"
+#include "foundation/window_helpers.h"
 #include "pedometer/lifecorder_link.h"
 #include "pedometer/lifecorder_member_search.h"
 #include "pedometer/lifecorder_records.h"
 #include "pedometer/lifecorder_store.h"
 #include "pedometer/lifecorder_window_kit.h"
+#include "pedometer/pending_windows.h"
 #include "platform/captions.h"
 #include "platform/flexgrid.h"
 #include "platform/msgbox.h"
 #include "platform/twips.h"
 #include "platform/vbformat.h"
 #include "platform/vuvi_usb.h"
-#include "shell/frm_torvanel.h"
-#include "shell/member_grids.h"
-#include "shell/pending_windows.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -41,7 +41,6 @@
 
 using platform::FlexGrid;
 
-bool tfVuviDataWindowOpen = false;
 FrmVuviData_Controls frmVuviData;
 
 namespace {

@@ -8,6 +8,8 @@
 //
 // It leaves link state 8 after a complete reading and 7 after a failed one (it
 // then closes itself at once), which tells the timer what to do next.
+#include "foundation/window_flags.h"
+
 #include <QString>
 
 #include <array>
@@ -25,9 +27,6 @@ class QTimer;
 namespace platform {
 class FlexGrid;
 }
-
-// True from the window's first activation until it unloads.
-extern bool tfVuviDataWindowOpen;
 
 struct FrmVuviData_Controls {
     QDialog* form = nullptr;

@@ -2,12 +2,12 @@
 
 #include "database/database_files.h"
 #include "foundation/dates.h"
+#include "foundation/interface_state.h"
 #include "foundation/logs.h"
-#include "interface/interface_state.h"
+#include "foundation/main_window.h"
 #include "platform/dao.h"
 #include "platform/flexgrid.h"
 #include "platform/vbformat.h"
-#include "shell/frm_torvanel.h"
 
 #include <algorithm>
 #include <climits>
@@ -15,9 +15,6 @@
 #include <cstdlib>
 #include <optional>
 #include <vector>
-
-int32_t lngLifeCorderAverageCalory = 0;
-platform::FlexGrid* pResultPageApproximationGrid = nullptr;
 
 namespace {
 
@@ -219,3 +216,5 @@ int16_t Get_LifeCorder_ReActivity_Intensity(const QString& strIntensity) {
         if (strIntensity == kTexts[code]) return code;
     return 15;
 }
+
+void Connect_Pedometer_Sheet_Port() { Sheet_Pedometer_Average_DEE = Get_DATA_DEE_LifeCorder_Average_Graph; }

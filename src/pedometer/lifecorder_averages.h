@@ -3,21 +3,12 @@
 // stored pedometer days and its energy, the millimetre positions at which the
 // pedometer sheet draws its graphs (24-hour activity, activity energy, weight,
 // steps), and the two maps between stored activity level codes and intensities.
+// The typical day's energy and work table are declared with the sheets.
+#include "sheets/engine/pedometer_day.h"
+
 #include <QString>
 
 #include <cstdint>
-
-namespace platform {
-class FlexGrid;
-}
-
-// The energy of the typical pedometer day that the analyser sheets print in
-// place of the measured calorie figure.
-extern int32_t lngLifeCorderAverageCalory;
-// The result page's work table of the typical day (the main window's is used
-// while a sheet is drawn for the export); set by the result page while it is
-// open, null otherwise.
-extern platform::FlexGrid* pResultPageApproximationGrid;
 
 // The DEE of the member's typical day with that pedometer: among the days of the
 // 14-day (or 30-day) period up to `strDate` with at least 50 steps, the first and
@@ -42,3 +33,6 @@ float Get_LifeCorder_Activity_Intensity(int16_t intLevel);
 // The vendor's intensity text "0", "0.5", "1" ... "9" (exactly) to the level
 // code 0 to 10; any other text 15.
 int16_t Get_LifeCorder_ReActivity_Intensity(const QString& strIntensity);
+
+// Puts Get_DATA_DEE_LifeCorder_Average_Graph into the sheets' port.
+void Connect_Pedometer_Sheet_Port();

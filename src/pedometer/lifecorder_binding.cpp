@@ -6,6 +6,7 @@
 #include "devicelink/link_state.h"
 #include "devicelink/store/link_lookups.h"
 #include "foundation/logs.h"
+#include "foundation/main_window.h"
 #include "foundation/measure_records.h"
 #include "foundation/member_id.h"
 #include "foundation/model_lists.h"
@@ -16,7 +17,6 @@
 #include "pedometer/lifecorder_upload.h"
 #include "platform/flexgrid.h"
 #include "platform/msgbox.h"
-#include "shell/frm_torvanel.h"
 
 #include <QLineEdit>
 

@@ -6,6 +6,7 @@
 #include "foundation/folders.h"
 #include "foundation/language_ini.h"
 #include "foundation/logs.h"
+#include "foundation/main_window.h"
 #include "foundation/measure_records.h"
 #include "foundation/model_lists.h"
 #include "pedometer/frm_vuvi_data.h"
@@ -19,7 +20,6 @@
 #include "platform/vbformat.h"
 #include "platform/vuvi_simulator.h"
 #include "platform/vuvi_usb.h"
-#include "shell/frm_torvanel.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,11 +1,11 @@
 #include "pedometer/lifecorder_member_panel.h"
 
 #include "foundation/logs.h"
+#include "foundation/main_window.h"
 #include "pedometer/frm_lifecorder_data_view.h"
 #include "pedometer/lifecorder_binding.h"
 #include "pedometer/lifecorder_lookups.h"
 #include "platform/flexgrid.h"
-#include "shell/frm_torvanel.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,9 +13,9 @@
 void Connect_LifeCorder_Member_Panel_Events() {
     const FrmTorvanel_Controls& f = frmTorvanel;
     for (QWidget* control : std::initializer_list<QWidget*>{f.lblLCDataView, f.imgLCDataView})
-        Set_Control_Click(control, cmdLifeCorderDataView_Click);
+        if (MainWindowPort.Set_Control_Click) MainWindowPort.Set_Control_Click(control, cmdLifeCorderDataView_Click);
     for (QWidget* control : std::initializer_list<QWidget*>{f.lblLCDataDelete, f.imgLCDataDelete})
-        Set_Control_Click(control, cmdLifeCorderDisConnect_Click);
+        if (MainWindowPort.Set_Control_Click) MainWindowPort.Set_Control_Click(control, cmdLifeCorderDisConnect_Click);
     if (f.cmdLifeCorderDataView)
         QObject::connect(f.cmdLifeCorderDataView, &QPushButton::clicked, f.cmdLifeCorderDataView,
                          [] { cmdLifeCorderDataView_Click(); });

@@ -8,8 +8,10 @@
 #include "foundation/logs.h"
 #include "foundation/member_id.h"
 #include "foundation/model_lists.h"
+#include "foundation/pedometer_port.h"
 #include "pedometer/lifecorder_binding.h"
 #include "pedometer/lifecorder_link.h"
+#include "pedometer/lifecorder_records.h"
 #include "platform/codepage.h"
 #include "platform/msgbox.h"
 #include "platform/vbformat.h"
@@ -244,4 +246,10 @@ void Update_Receive_Lifecorder_Data(platform::Recordset& rsMeasure) {
         byteLifeCorderLinkState = 0;
         intLifeCorderRetryCount = 0;
     }
+}
+
+void Connect_Pedometer_Port() {
+    PedometerPort.Simple_LifeCorder_Connect = Simple_LifeCorder_Connect;
+    PedometerPort.Device_Member_ID = [] { return structLifeCorderFix.id; };
+    PedometerPort.Lifecorder_Write_Member_Info = Lifecorder_Write_Member_Info;
 }

@@ -49,3 +49,6 @@ bool Lifecorder_Write_Member_Info(const QString& strMemberID, platform::Recordse
 // The member's latest measurement written into the connected pedometer, without
 // asking; true when it was written (false also when the member has none).
 bool Ask_UpLoad_Last_Measure_Data(const QString& strMemberID);
+
+// Fills PedometerPort with the probe, the device's member ID and the upload.
+void Connect_Pedometer_Port();

@@ -3,8 +3,8 @@
 // twips, a label's point size, the sex words of the main window, the icon of
 // the pedometer image list, and the window class that runs a window's
 // activation and keeps its title-bar close box to the window's own rules.
+#include "foundation/main_window.h"
 #include "platform/captions.h"
-#include "shell/frm_torvanel.h"
 
 #include <QDialog>
 #include <QString>

@@ -1,6 +1,5 @@
 #include "platform/commport.h"
 
-#include "foundation/app_config.h"
 
 #include <QMetaObject>
 
@@ -72,8 +71,11 @@ std::optional<CommLineSettings> parseCommSettings(const QString& text) {
     return line;
 }
 
+std::function<QString(const QString&, const QString&)> Comm_Config_Value;
+
 QString commPortDevicePath(int port) {
-    return App_Config_Value("Com" + QString::number(port) + "Device", "/dev/ttyS" + QString::number(port - 1));
+    const QString fallback = "/dev/ttyS" + QString::number(port - 1);
+    return Comm_Config_Value ? Comm_Config_Value("Com" + QString::number(port) + "Device", fallback) : fallback;
 }
 
 CommPort::CommPort(QObject* parent) : QObject(parent), serial_(new QSerialPort(this)) {

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QSerialPort>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -42,6 +43,10 @@ std::optional<CommLineSettings> parseCommSettings(const QString& text);
 // The device of port number `port`: the installation setting "Com<port>Device",
 // by default "/dev/ttyS<port-1>". A pseudo-terminal's path serves as well.
 QString commPortDevicePath(int port);
+// Where the installation settings come from: App_Config_Value of
+// foundation/app_config (key, default), set at start-up; empty, every port is
+// its default device.
+extern std::function<QString(const QString& key, const QString& defaultValue)> Comm_Config_Value;
 
 class CommPort : public QObject {
     Q_OBJECT

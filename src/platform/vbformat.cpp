@@ -1,6 +1,6 @@
 #include "platform/vbformat.h"
 
-#include "foundation/locale.h"
+#include "platform/decimal_comma.h"
 
 #include <QHash>
 #include <QLocale>

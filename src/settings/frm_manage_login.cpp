@@ -1,12 +1,12 @@
 // The administrator login frmManageLogIn and the code box frmManagerPassword.
 #include "foundation/language_ini.h"
 #include "foundation/logs.h"
+#include "foundation/main_window.h"
 #include "platform/msgbox.h"
 #include "platform/twips.h"
 #include "platform/vbformat.h"
 #include "settings/frm_manager_option.h"
 #include "settings/manager_login.h"
-#include "shell/frm_torvanel.h"
 
 #include <QApplication>
 #include <QDialog>

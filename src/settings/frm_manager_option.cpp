@@ -4,9 +4,8 @@
 #include "database/settings.h"
 #include "foundation/fonts.h"
 #include "foundation/logs.h"
+#include "foundation/main_window.h"
 #include "platform/twips.h"
-#include "shell/frm_torvanel.h"
-#include "shell/pending_windows.h"
 
 #include <QCheckBox>
 #include <QComboBox>

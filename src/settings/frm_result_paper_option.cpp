@@ -6,9 +6,9 @@
 #include "foundation/fonts.h"
 #include "foundation/language_ini.h"
 #include "foundation/logs.h"
+#include "foundation/main_window.h"
 #include "platform/twips.h"
 #include "settings/result_paper_option.h"
-#include "shell/frm_torvanel.h"
 
 #include <QCheckBox>
 #include <QDialog>

@@ -8,11 +8,11 @@
 #include "foundation/language_ini.h"
 #include "foundation/entry_filters.h"
 #include "foundation/logs.h"
+#include "foundation/main_window.h"
 #include "foundation/model_lists.h"
 #include "foundation/password_hash.h"
 #include "foundation/window_captions.h"
 #include "platform/msgbox.h"
-#include "shell/frm_torvanel.h"
 
 #include <QDate>
 #include <QDesktopServices>
@@ -227,7 +227,7 @@ private:
             cmdExit->setEnabled(false);
             cmdOK->setEnabled(false);
         }
-        Show_frmTorvanel();
+        if (MainWindowPort.Show_frmTorvanel) MainWindowPort.Show_frmTorvanel();
         close();
     }
 

@@ -8,10 +8,10 @@
 #include "foundation/fonts.h"
 #include "foundation/language_ini.h"
 #include "foundation/logs.h"
+#include "foundation/main_window.h"
 #include "foundation/units.h"
 #include "foundation/window_helpers.h"
 #include "platform/twips.h"
-#include "shell/frm_torvanel.h"
 
 #include <QDialog>
 #include <QLabel>

@@ -8,7 +8,6 @@
 
 #include <openssl/crypto.h>
 
-bool tfManagerPasswordState = false;
 
 QString Master_Manager_ID() { return App_Config_Value("MasterManagerID", "1"); }
 QString Master_Manager_Password() { return App_Config_Value("MasterManagerPassword", "7"); }

@@ -3,15 +3,14 @@
 // frmManageLogIn ("System Manager LogIn"), which leads to the administrator
 // settings, and the hidden-function code box frmManagerPassword ("Input
 // PassWord"), whose accepted code unlocks a hidden function of its caller.
+#include "foundation/window_flags.h"
+
 #include <QString>
 
 class QDialog;
 class QLineEdit;
 class QPushButton;
 class QTimer;
-
-// The outcome of the last code entry; False from the moment the code box loads.
-extern bool tfManagerPasswordState;
 
 // Settings of Torvanel.conf: the service login accepted besides the stored
 // credentials ("MasterManagerID", "MasterManagerPassword", "MasterManagerSN"),

@@ -7,6 +7,7 @@
 #include "foundation/dates.h"
 #include "foundation/folders.h"
 #include "foundation/logs.h"
+#include "foundation/main_window.h"
 #include "foundation/password_hash.h"
 #include "foundation/progress.h"
 #include "platform/dao.h"
@@ -14,7 +15,6 @@
 #include "platform/msgbox.h"
 #include "platform/vbformat.h"
 #include "settings/login.h"
-#include "shell/frm_torvanel.h"
 
 #include <QAction>
 #include <QDir>
@@ -23,7 +23,6 @@
 #include <QMenu>
 
 Manager_Option_State Manager_Option;
-bool tfManagerOptionWindowOpen = false;
 
 namespace {
 

@@ -9,6 +9,8 @@
 //
 // Setting a list, check box or text box from code runs the same handling as a
 // user's choice, as the windows' controls do; what loading sets marks nothing.
+#include "foundation/window_flags.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -108,9 +110,6 @@ struct Manager_Option_State {
 };
 // The settings of the window that is open (or was open last).
 extern Manager_Option_State Manager_Option;
-
-// True from the settings window's activation until its unload (either entry).
-extern bool tfManagerOptionWindowOpen;
 
 // The text of the read-only box beside the serial settings.
 QString Default_Machine_Setting_Text();

@@ -10,7 +10,6 @@
 #include <cstdlib>
 
 Result_Paper_Option_State Result_Paper_Option;
-bool tfResultPaperOptionWindowOpen = false;
 
 namespace {
 

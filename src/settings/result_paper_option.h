@@ -11,6 +11,8 @@
 // tfResultLifeCorderPrint, lngResultUpDownMargin and lngResultLeftRightMargin
 // (database/settings.h). Apply writes the A4 flag at once; the others are saved
 // with the per-window settings at exit.
+#include "foundation/window_flags.h"
+
 #include <array>
 
 // The page check boxes.
@@ -39,10 +41,6 @@ struct Result_Paper_Option_State {
     std::array<bool, kResultPageCount> pageCopies{};
 };
 extern Result_Paper_Option_State Result_Paper_Option;
-
-// True from the window's activation until its unload; the option buttons and
-// check boxes act only meanwhile.
-extern bool tfResultPaperOptionWindowOpen;
 
 // Loading: the page boxes by country and model (which may switch pages off), the
 // stored choices with the restrictions of exclusive paper, the working copies.

@@ -31,7 +31,6 @@
 
 using platform::FlexGrid;
 
-bool tfDuplicateMemberWindowOpen = false;
 FrmDuplicateMember_Controls frmDuplicateMember;
 
 namespace {

@@ -2,6 +2,8 @@
 // The duplicate-member dialog `frmDuplicateMember`: the members that share the
 // searched name (or whose telephone contains the typed number), one of which
 // the user picks. Always shown modally.
+#include "foundation/window_flags.h"
+
 #include <QString>
 
 class QDialog;
@@ -11,9 +13,6 @@ class QPushButton;
 namespace platform {
 class FlexGrid;
 }
-
-// True while the dialog is open (set on activation, cleared at unload).
-extern bool tfDuplicateMemberWindowOpen;
 
 // The dialog's controls while it is loaded (all null before and after).
 struct FrmDuplicateMember_Controls {

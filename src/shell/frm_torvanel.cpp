@@ -17,6 +17,7 @@
 #include "foundation/device_watch.h"
 #include "foundation/folders.h"
 #include "foundation/fonts.h"
+#include "foundation/interface_state.h"
 #include "foundation/language_ini.h"
 #include "foundation/locale.h"
 #include "foundation/logs.h"
@@ -25,7 +26,6 @@
 #include "foundation/model_lists.h"
 #include "foundation/window_helpers.h"
 #include "foundation/progress.h"
-#include "interface/interface_state.h"
 #include "interface/member_file_poll.h"
 #include "pedometer/lifecorder_link.h"
 #include "pedometer/lifecorder_member_panel.h"
@@ -42,7 +42,6 @@
 #include "shell/member_entry.h"
 #include "shell/member_grids.h"
 #include "shell/member_search.h"
-#include "shell/pending_windows.h"
 #include "shell/torvanel_captions.h"
 #include "shell/torvanel_commands.h"
 #include "shell/torvanel_grids.h"
@@ -77,42 +76,7 @@
 #include <QTabBar>
 #include <QTimer>
 
-uint8_t byteMemberListSource = 1;
-int16_t intMemberListView = 1;
-float sngMemberGridWidthRatio = 1.0f;
-float sngVerifyGridWidthRatio = 1.0f;
-uint8_t byteResultPageCallSource = 0;
-QStringList varTargetPbfList;
-QStringList varWrestlerModeList;
-FrmTorvanel_Controls frmTorvanel;
-
 using platform::FlexGrid;
-
-// ---------------------------------------------------------------------------
-// Twips geometry of the controls.
-
-int Twips_Left(const QWidget* c) { return c ? platform::pixelsToTwips(c->x()) : 0; }
-int Twips_Top(const QWidget* c) { return c ? platform::pixelsToTwips(c->y()) : 0; }
-int Twips_Width(const QWidget* c) { return c ? platform::pixelsToTwips(c->width()) : 0; }
-int Twips_Height(const QWidget* c) { return c ? platform::pixelsToTwips(c->height()) : 0; }
-
-void Set_Twips_Geometry(QWidget* c, int left, int top, int width, int height) {
-    if (!c) return;
-    c->setGeometry(platform::twipsToPixels(left), platform::twipsToPixels(top), platform::twipsToPixels(width),
-                   platform::twipsToPixels(height));
-}
-void Set_Twips_Left(QWidget* c, int left) {
-    if (c) c->move(platform::twipsToPixels(left), c->y());
-}
-void Set_Twips_Top(QWidget* c, int top) {
-    if (c) c->move(c->x(), platform::twipsToPixels(top));
-}
-void Set_Twips_Width(QWidget* c, int width) {
-    if (c) c->resize(platform::twipsToPixels(width), c->height());
-}
-void Set_Twips_Height(QWidget* c, int height) {
-    if (c) c->resize(c->width(), platform::twipsToPixels(height));
-}
 
 namespace {
 
@@ -1131,7 +1095,21 @@ void Set_Control_DblClick(QWidget* control, std::function<void()> handler) {
     gDblClickHandlers.insert(control, std::move(handler));
 }
 
+void Connect_Main_Window_Port() {
+    MainWindowPort.Show_frmTorvanel = Show_frmTorvanel;
+    MainWindowPort.Current_Member_Name_Gender_Machine_Display_SQL = Current_Member_Name_Gender_Machine_Display_SQL;
+    MainWindowPort.fuWeight_DesplaySetting = fuWeight_DesplaySetting;
+    MainWindowPort.Set_Control_Click = Set_Control_Click;
+    MainWindowPort.All_Grid_Display = All_Grid_Display;
+    MainWindowPort.cmdProgramExit_Click = cmdProgramExit_Click;
+    MainWindowPort.DisPlay_TempGrid_Member_Info = DisPlay_TempGrid_Member_Info;
+    MainWindowPort.Change_Display_Member_Info_Grid = Change_Display_Member_Info_Grid;
+    MainWindowPort.Memeber_IDNumber_Check_Exist = Memeber_IDNumber_Check_Exist;
+    MainWindowPort.All_Clear_Measure_Info_Grid = All_Clear_Measure_Info_Grid;
+}
+
 QMainWindow* Load_frmTorvanel() {
+    Connect_Main_Window_Port();
     if (!gWindow) new FrmTorvanelWindow;
     return gWindow;
 }

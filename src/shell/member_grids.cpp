@@ -294,11 +294,6 @@ void Clear_Measure_Info_Grid(FlexGrid* grid, uint8_t byteKind) {
     }
 }
 
-void Selected_Grid_Color_Setup(FlexGrid* grid) {
-    const QColor colour(22, 141, 250);
-    if (grid && grid->BackColorSel() != colour) grid->setBackColorSel(colour);
-}
-
 void Sort_Grid_By_Column(FlexGrid* grid, int32_t lngLastRow, int16_t intColumn) {
     Fill_LogSave("FUNCTIOM", "Sort_Grid_By_Column", 4);
     if (!grid) return;

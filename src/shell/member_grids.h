@@ -41,6 +41,5 @@ void All_Clear_Measure_Info_Grid();
 // One grid cleared and set up again by kind: 1 to 3 the result grids, 4 the
 // blood grid, 5 the verify member list, 6 the measurement list.
 void Clear_Measure_Info_Grid(platform::FlexGrid* grid, uint8_t byteKind);
-void Selected_Grid_Color_Setup(platform::FlexGrid* grid);
 // Sorts rows 1 to the last row by one column.
 void Sort_Grid_By_Column(platform::FlexGrid* grid, int32_t lngLastRow, int16_t intColumn);

@@ -28,7 +28,6 @@ using platform::FlexGrid;
 
 std::array<int16_t, 2> intSearchOptionChecked{};
 bool tfTelSearchMode = false;
-bool tfMeasureResultWindowOpen = false;
 
 namespace {
 

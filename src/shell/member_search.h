@@ -3,6 +3,8 @@
 // its type-ahead list, the search itself in the current view's member list (and
 // in view I in the database), the ID and name suggestion lists of the entry
 // panel, and hiding every suggestion list.
+#include "foundation/window_flags.h"
+
 #include <QString>
 
 #include <array>
@@ -17,8 +19,6 @@ class Recordset;
 extern std::array<int16_t, 2> intSearchOptionChecked;
 // True while the duplicate-member dialog runs for the telephone search.
 extern bool tfTelSearchMode;
-// True while the measurement list window is open (set and cleared by it).
-extern bool tfMeasureResultWindowOpen;
 
 // Attaches the search box's and the lists' handlers (the window's load runs it once).
 void Connect_Member_Search_Events();

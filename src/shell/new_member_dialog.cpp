@@ -47,8 +47,6 @@
 #include <utility>
 #include <vector>
 
-bool tfNewMemberInserted = false;
-bool tfNewMemberInfoWindowOpen = false;
 FrmNewMemberInfo_Controls frmNewMemberInfo;
 
 using platform::DbError;

@@ -7,6 +7,8 @@
 //
 // The height is checked against the model's range, and the height box is open
 // for typing when the measurement brought no height.
+#include "foundation/window_flags.h"
+
 #include <array>
 #include <cstdint>
 
@@ -19,12 +21,6 @@ class QTimer;
 namespace platform {
 class MaskEdBox;
 }
-
-// True when the dialog inserted the member; False when it opens, on its skip
-// button and when its display timer closes it.
-extern bool tfNewMemberInserted;
-// True while the dialog is open (set on activation, cleared at unload).
-extern bool tfNewMemberInfoWindowOpen;
 
 // The dialog's controls while it is loaded (all null before and after).
 struct FrmNewMemberInfo_Controls {

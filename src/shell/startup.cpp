@@ -2,18 +2,32 @@
 
 #include "database/backup.h"
 #include "database/database_files.h"
+#include "database/error_log.h"
 #include "database/settings.h"
 #include "devicelink/link_state.h"
+#include "foundation/app_config.h"
 #include "foundation/build_info.h"
 #include "foundation/folders.h"
+#include "foundation/interface_state.h"
 #include "foundation/locale.h"
 #include "foundation/logs.h"
 #include "foundation/machine_state.h"
-#include "interface/interface_state.h"
+#include "foundation/window_registry.h"
+#include "history/frm_measure_result.h"
+#include "interface/export_run.h"
+#include "logoeditor/frm_logo_maker.h"
+#include "pedometer/lifecorder_averages.h"
+#include "pedometer/lifecorder_upload.h"
+#include "platform/commport.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/single_instance.h"
+#include "settings/frm_result_paper_option.h"
 #include "settings/login.h"
+#include "settings/manager_login.h"
+#include "shell/frm_duplicate_member.h"
+#include "shell/frm_torvanel.h"
+#include "shell/new_member_dialog.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,7 +39,6 @@
 #include <cerrno>
 #include <cstring>
 
-Blood_Export_Pending_Record Blood_Export_Pending;
 
 namespace {
 
@@ -78,7 +91,24 @@ void Write_Start_Banner() {
     Fill_LogSave("", QString(69, '-'), 1);
 }
 
+void Connect_Ports() {
+    platform::Comm_Config_Value = App_Config_Value;
+    Error_Log_Row_Writer = Error_Log_Insert_Row;
+    Connect_Main_Window_Port();
+    Database_Software_Terminate = Torvanel_Software_Terminate;
+    Connect_Pedometer_Sheet_Port();
+    Connect_Pedometer_Port();
+    Connect_Measure_List_Port();
+    Measure_Export_Queue = Queue_Measure_Result_For_Interface;
+    Register_Window("frmLogoMaker", Show_frmLogoMaker, Unload_frmLogoMaker);
+    Register_Window("frmManagerPassword", Show_frmManagerPassword);
+    Register_Window("frmResultPaperOption", Show_frmResultPaperOption);
+    Register_Window("frmNewMemberInfo", Show_frmNewMemberInfo);
+    Register_Window("frmDuplicateMember", Show_frmDuplicateMember);
+}
+
 bool Main() {
+    Connect_Ports();
     tfStartUpFinished = false;
     tfCurrentIsKgLb = false;
     const bool featureStart[5] = {false, false, true, true, true};
@@ -210,12 +240,3 @@ int CreateFile_Handle(const QString& sFileName) {
     return fd;
 }
 
-void ELKBloodData_And_Interface_System_Variable_Init() {
-    Blood_Export_Pending = {0, QString(), QDate::currentDate(), QTime::currentTime()};
-}
-
-void ELKBloodData_And_Interface_Init() {
-    Fill_LogSave("FUNCTIOM", "ELKBloodData_And_Interface_Init", 4);
-    ELKBloodData_And_Interface_System_Variable_Init();
-    Blood_Export_Pending = {dblReceivedMemberIndex, strReceivedMemberID, dtReceivedDate, dtReceivedTime};
-}

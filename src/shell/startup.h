@@ -1,21 +1,16 @@
 #pragma once
 // Start-up and shut-down of the program, and the shipped-file copy of start-up.
-#include <QDate>
-#include <QString>
-#include <QTime>
+#include "devicelink/store/after_save.h"
 
-// The last saved measurement whose export still waits for its blood-pressure reading.
-struct Blood_Export_Pending_Record {
-    double memberIndex = 0;
-    QString memberId;
-    QDate measureDate;
-    QTime measureTime;
-};
-extern Blood_Export_Pending_Record Blood_Export_Pending;
+#include <QString>
 
 // Runs start-up up to the first window. False when the program is to end at once
 // (a second copy, a folder tree or database file that could not be made).
 bool Main();
+// Fills the ports through which the lower layers reach the main window, the
+// shut-down, the pedometer and the other windows; the first step of Main() (and
+// of the tests' set-up).
+void Connect_Ports();
 void Torvanel_Software_Terminate();
 
 void Public_Variable_Initialize();
@@ -26,8 +21,6 @@ void Copy_All_JPG_File_For_ResultSecondPage(const QString& strFindFileName,
                                             const QString& strTempTorvanelProgramInstallPath);
 void JPGDataFile_Copy(const QString& strCopyFullDestinationFileName, const QString& strCopyFullFileName);
 int CreateFile_Handle(const QString& sFileName);
-void ELKBloodData_And_Interface_System_Variable_Init();
-void ELKBloodData_And_Interface_Init();
 
 // The start banner of the trace log.
 void Write_Start_Banner();

@@ -42,7 +42,6 @@
 #include "history/frm_search_member_measure_data.h"
 #include "logoeditor/frm_logo_maker.h"
 #include "history/frm_use_excel_object.h"
-#include "shell/pending_windows.h"
 #include "shell/startup.h"
 
 #include <QAction>

@@ -22,7 +22,6 @@
 #include "shell/frm_torvanel.h"
 #include "shell/member_grids.h"
 #include "shell/member_search.h"
-#include "shell/pending_windows.h"
 #include "sheets/engine/frm_member_result_page.h"
 
 #include <QAction>

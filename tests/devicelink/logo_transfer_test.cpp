@@ -13,7 +13,7 @@
 #include "devicelink/logo/frm_logo_trans.h"
 #include "devicelink/logo/logo_transfer.h"
 #include "devicelink/port/analyser_port.h"
-#include "logoeditor/logo_files.h"
+#include "foundation/logo_files.h"
 #include "platform/msgbox.h"
 
 #include <QFile>

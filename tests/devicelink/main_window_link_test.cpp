@@ -20,7 +20,6 @@
 #include "shell/frm_torvanel.h"
 #include "settings/manager_login.h"
 #include "support/modal_answer.h"
-#include "shell/pending_windows.h"
 #include "shell/torvanel_commands.h"
 
 #include <QCheckBox>

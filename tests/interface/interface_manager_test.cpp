@@ -4,8 +4,8 @@
 
 #include "database/settings.h"
 #include "foundation/folders.h"
+#include "foundation/interface_state.h"
 #include "interface/frm_interface_manager.h"
-#include "interface/interface_state.h"
 #include "platform/msgbox.h"
 #include "shell/frm_torvanel.h"
 

@@ -3,7 +3,7 @@
 #include "database/database_files.h"
 #include "database/settings.h"
 #include "foundation/folders.h"
-#include "interface/interface_state.h"
+#include "foundation/interface_state.h"
 #include "platform/dao.h"
 
 #include <QDate>

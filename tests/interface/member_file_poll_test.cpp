@@ -7,7 +7,7 @@
 #include "database/database_files.h"
 #include "database/settings.h"
 #include "foundation/folders.h"
-#include "interface/interface_state.h"
+#include "foundation/interface_state.h"
 #include "interface/member_file.h"
 #include "interface/member_file_poll.h"
 #include "platform/dao.h"

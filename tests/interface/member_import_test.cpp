@@ -6,7 +6,7 @@
 
 #include "database/settings.h"
 #include "foundation/folders.h"
-#include "interface/interface_state.h"
+#include "foundation/interface_state.h"
 #include "interface/member_file.h"
 #include "interface/member_import.h"
 #include "interface/spreadsheet_read.h"

@@ -8,8 +8,8 @@
 #include "database/settings.h"
 #include "foundation/folders.h"
 #include "devicelink/logo/frm_logo_trans.h"
+#include "foundation/logo_files.h"
 #include "logoeditor/frm_logo_maker.h"
-#include "logoeditor/logo_files.h"
 #include "logoeditor/logo_paint.h"
 #include "platform/msgbox.h"
 

@@ -14,7 +14,6 @@
 #include "platform/msgbox.h"
 #include "settings/manager_login.h"
 #include "shell/frm_torvanel.h"
-#include "shell/pending_windows.h"
 #include "shell/torvanel_commands.h"
 
 #include <QAction>

@@ -17,7 +17,6 @@
 #include "platform/twips.h"
 #include "platform/vbformat.h"
 #include "shell/frm_torvanel.h"
-#include "shell/pending_windows.h"
 #include "shell/torvanel_captions.h"
 #include "shell/torvanel_commands.h"
 

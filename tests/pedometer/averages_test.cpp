@@ -3,7 +3,7 @@
 #include "pedometer/pedometer_fixture.h"
 
 #include "database/database_files.h"
-#include "interface/interface_state.h"
+#include "foundation/interface_state.h"
 #include "pedometer/lifecorder_averages.h"
 #include "platform/flexgrid.h"
 #include "shell/frm_torvanel.h"

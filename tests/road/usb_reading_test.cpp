@@ -7,7 +7,7 @@
 #include "devicelink/dispatch/record_dispatch.h"
 #include "devicelink/usb/nuva_usb_mode.h"
 #include "foundation/folders.h"
-#include "interface/interface_state.h"
+#include "foundation/interface_state.h"
 #include "interface/usb_reading.h"
 #include "platform/msgbox.h"
 

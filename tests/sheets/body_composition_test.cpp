@@ -7,9 +7,9 @@
 
 #include "database/settings.h"
 #include "foundation/export_records.h"
+#include "foundation/interface_state.h"
 #include "foundation/locale.h"
 #include "foundation/measure_records.h"
-#include "interface/interface_state.h"
 #include "platform/recording_canvas.h"
 #include "sheets/dk2/dk2_sections.h"
 #include "sheets/engine/body_composition.h"

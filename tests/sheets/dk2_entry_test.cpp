@@ -4,8 +4,8 @@
 #include "sheet_fixture.h"
 
 #include "database/settings.h"
+#include "foundation/interface_state.h"
 #include "foundation/measure_records.h"
-#include "interface/interface_state.h"
 #include "platform/recording_canvas.h"
 #include "sheets/dk2/dk2_entry.h"
 #include "sheets/engine/sheet_state.h"

@@ -7,8 +7,8 @@
 
 #include "database/settings.h"
 #include "foundation/export_records.h"
+#include "foundation/interface_state.h"
 #include "foundation/measure_records.h"
-#include "interface/interface_state.h"
 #include "pedometer/lifecorder_averages.h"
 #include "platform/recording_canvas.h"
 #include "platform/vbformat.h"

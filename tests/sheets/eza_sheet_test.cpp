@@ -6,8 +6,8 @@
 
 #include "database/settings.h"
 #include "foundation/export_records.h"
+#include "foundation/interface_state.h"
 #include "foundation/measure_records.h"
-#include "interface/interface_state.h"
 #include "platform/dao.h"
 #include "database/database_files.h"
 #include "platform/recording_canvas.h"

@@ -5,7 +5,7 @@
 #include "sheet_fixture.h"
 
 #include "database/settings.h"
-#include "interface/interface_state.h"
+#include "foundation/interface_state.h"
 #include "platform/recording_canvas.h"
 #include "sheets/engine/frm_member_result_page.h"
 #include "sheets/engine/panel_switch.h"

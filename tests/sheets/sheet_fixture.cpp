@@ -6,10 +6,10 @@
 #include "database/measure_queries.h"
 #include "database/settings.h"
 #include "foundation/folders.h"
+#include "foundation/interface_state.h"
 #include "foundation/language_ini.h"
 #include "foundation/locale.h"
 #include "foundation/measure_records.h"
-#include "interface/interface_state.h"
 #include "sheets/engine/sheet_state.h"
 
 #include <QDir>

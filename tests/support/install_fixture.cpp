@@ -5,6 +5,7 @@
 #include "foundation/logs.h"
 #include "platform/msgbox.h"
 #include "platform/profile.h"
+#include "shell/startup.h"
 
 #include "database/database_files.h"
 #include "platform/dao.h"
@@ -66,6 +67,7 @@ void InstallFixture::SetUp() {
     tfUsedMenuLog = 0;
     for (auto& c : byteUseLogCategory) c = 0;
     platform::msgboxClearShown();
+    Connect_Ports();
 }
 
 void InstallFixture::TearDown() {

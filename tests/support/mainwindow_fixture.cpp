@@ -5,7 +5,7 @@
 #include "devicelink/link_state.h"
 #include "devicelink/port/analyser_port.h"
 #include "foundation/folders.h"
-#include "interface/interface_state.h"
+#include "foundation/interface_state.h"
 #include "foundation/locale.h"
 #include "foundation/logs.h"
 #include "foundation/machine_state.h"

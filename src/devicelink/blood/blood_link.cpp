@@ -6,19 +6,19 @@
 #include "devicelink/link_state.h"
 #include "devicelink/port/analyser_port.h"
 #include "devicelink/port/frame_receive.h"
+#include "devicelink/store/after_save.h"
 #include "devicelink/store/measure_grid_display.h"
 #include "foundation/folders.h"
+#include "foundation/interface_state.h"
 #include "foundation/language_ini.h"
 #include "foundation/locale.h"
 #include "foundation/logs.h"
 #include "foundation/units.h"
-#include "interface/export_run.h"
 #include "platform/dao.h"
 #include "platform/delay.h"
 #include "platform/flexgrid.h"
 #include "platform/msgbox.h"
 #include "platform/vbformat.h"
-#include "shell/startup.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -75,8 +75,8 @@ void runPendingExport() {
     showWaitBox(GetString_ofINI("INI_INTERFACE_MANAGER_INFO", "strInterfaceFileCreate", "Make Interface File")
                     .remove(QChar(0)),
                 0);
-    Queue_Measure_Result_For_Interface(pending.memberIndex, pending.memberId, pending.measureDate,
-                                       pending.measureTime);
+    if (Measure_Export_Queue)
+        Measure_Export_Queue(pending.memberIndex, pending.memberId, pending.measureDate, pending.measureTime);
 }
 
 // ---- texts of the question and of the day without a measurement -------------

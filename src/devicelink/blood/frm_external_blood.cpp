@@ -6,9 +6,9 @@
 #include "foundation/fonts.h"
 #include "foundation/logs.h"
 #include "foundation/main_form.h"
+#include "foundation/main_window.h"
 #include "foundation/window_captions.h"
 #include "platform/msgbox.h"
-#include "shell/frm_torvanel.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

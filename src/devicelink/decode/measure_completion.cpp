@@ -9,11 +9,11 @@
 #include "devicelink/store/after_save.h"
 #include "devicelink/store/measure_grid_display.h"
 #include "devicelink/store/measure_save.h"
+#include "foundation/interface_state.h"
 #include "foundation/language_ini.h"
 #include "foundation/logs.h"
 #include "foundation/model_lists.h"
 #include "foundation/sounds.h"
-#include "interface/interface_state.h"
 #include "platform/delay.h"
 #include "platform/msgbox.h"
 

@@ -12,8 +12,9 @@
 #include "foundation/member_id.h"
 #include "foundation/sounds.h"
 #include "foundation/units.h"
+#include "foundation/window_flags.h"
+#include "foundation/window_registry.h"
 #include "platform/vbformat.h"
-#include "shell/new_member_dialog.h"
 
 #include <QDateTime>
 
@@ -430,7 +431,7 @@ void Measure_Decoder::identifyMember() {
         known = known && platform::vbRound(platform::vbVal(id)) != 0;
         if (!known) {
             readForNewMemberDialog();
-            Show_frmNewMemberInfo();
+            Show_Window("frmNewMemberInfo");
             known = tfNewMemberInserted;
         }
     }

@@ -5,10 +5,11 @@
 #include "devicelink/logo/logo_transfer.h"
 #include "foundation/fonts.h"
 #include "foundation/language_ini.h"
+#include "foundation/logo_files.h"
 #include "foundation/logs.h"
 #include "foundation/model_lists.h"
-#include "logoeditor/frm_logo_maker.h"
-#include "logoeditor/logo_files.h"
+#include "foundation/window_flags.h"
+#include "foundation/window_registry.h"
 #include "platform/msgbox.h"
 
 #include <QApplication>
@@ -82,9 +83,11 @@ void hookViews() {
 
 QDialog* loadForm(QWidget* owner) {
     Trace_Window_Load("LogoTrans");
-    // The editor closes now: the window belongs to the editor's own owner.
-    if (frmLogoMaker.form && owner == frmLogoMaker.form) owner = frmLogoMaker.form->parentWidget();
-    if (tfLogoMakerWindowOpen) Unload_frmLogoMaker();
+    // The editor (the window named "frmLogoMaker") closes now: the window belongs
+    // to the editor's own owner.
+    if (owner && owner->objectName() == QLatin1String("frmLogoMaker"))
+        owner = owner->parentWidget();
+    if (tfLogoMakerWindowOpen) Unload_Window("frmLogoMaker");
     FrmLogoTrans_Controls& f = frmLogoTrans;
     auto* form = new Logo_Trans_Form(owner);
     f.form = form;
@@ -121,7 +124,7 @@ QDialog* loadForm(QWidget* owner) {
                                 form->width() - 198);
     QObject::connect(f.cmdMakeLogoFileShow, &QPushButton::clicked, [] {
         Fill_LogSave("FUNCTIOM", "cmdMakeLogoFileShow_Click", 4);
-        Show_frmLogoMaker();
+        Show_Window("frmLogoMaker");
     });
     QObject::connect(f.cmdTransLogoFile, &QPushButton::clicked, cmdTransLogoFile_Click);
     Change_Font_Name_Each_Country(form);

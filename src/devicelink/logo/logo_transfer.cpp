@@ -5,10 +5,10 @@
 #include "devicelink/link_state.h"
 #include "devicelink/port/analyser_port.h"
 #include "devicelink/port/frame_receive.h"
+#include "foundation/logo_files.h"
 #include "foundation/logs.h"
 #include "foundation/model_lists.h"
 #include "foundation/progress.h"
-#include "logoeditor/logo_files.h"
 #include "platform/delay.h"
 #include "platform/msgbox.h"
 

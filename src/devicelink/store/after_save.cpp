@@ -1,9 +1,8 @@
 #include "devicelink/store/after_save.h"
 
 #include "devicelink/link_state.h"
+#include "foundation/interface_state.h"
 #include "foundation/logs.h"
-#include "interface/export_run.h"
-#include "shell/startup.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -25,6 +24,19 @@ void Make_JPG_TEXT_CSV_Interface(double dblMemberIndex, const QString& strMember
             Blood_Export_Pending = {dblMemberIndex, strMemberID, dtDate, dtTime};
             return;
         }
-        Queue_Measure_Result_For_Interface(dblMemberIndex, strMemberID, dtDate, dtTime);
+        if (Measure_Export_Queue) Measure_Export_Queue(dblMemberIndex, strMemberID, dtDate, dtTime);
     });
+}
+
+Blood_Export_Pending_Record Blood_Export_Pending;
+std::function<void(double, const QString&, const QDate&, const QTime&)> Measure_Export_Queue;
+
+void ELKBloodData_And_Interface_System_Variable_Init() {
+    Blood_Export_Pending = {0, QString(), QDate::currentDate(), QTime::currentTime()};
+}
+
+void ELKBloodData_And_Interface_Init() {
+    Fill_LogSave("FUNCTIOM", "ELKBloodData_And_Interface_Init", 4);
+    ELKBloodData_And_Interface_System_Variable_Init();
+    Blood_Export_Pending = {dblReceivedMemberIndex, strReceivedMemberID, dtReceivedDate, dtReceivedTime};
 }

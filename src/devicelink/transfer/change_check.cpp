@@ -4,12 +4,12 @@
 #include "devicelink/link_state.h"
 #include "foundation/dates.h"
 #include "foundation/logs.h"
+#include "foundation/main_window.h"
 #include "foundation/measure_records.h"
 #include "platform/dao.h"
 #include "platform/flexgrid.h"
 #include "platform/maskedit.h"
 #include "platform/vbformat.h"
-#include "shell/frm_torvanel.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -10,11 +10,11 @@
 #include "foundation/language_ini.h"
 #include "foundation/logs.h"
 #include "foundation/main_form.h"
+#include "foundation/main_window.h"
 #include "foundation/model_lists.h"
 #include "platform/delay.h"
 #include "platform/msgbox.h"
 #include "platform/twips.h"
-#include "shell/frm_torvanel.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -7,6 +7,7 @@
 #include "devicelink/link_state.h"
 #include "devicelink/port/analyser_port.h"
 #include "devicelink/port/frame_receive.h"
+#include "devicelink/store/after_save.h"
 #include "devicelink/transfer/before_measure.h"
 #include "devicelink/transfer/change_check.h"
 #include "devicelink/transfer/frm_send_member_info.h"
@@ -15,16 +16,14 @@
 #include "foundation/ages.h"
 #include "foundation/language_ini.h"
 #include "foundation/logs.h"
+#include "foundation/main_window.h"
 #include "foundation/model_lists.h"
 #include "foundation/sounds.h"
-#include "interface/export_run.h"
+#include "foundation/window_helpers.h"
 #include "platform/codepage.h"
 #include "platform/delay.h"
 #include "platform/flexgrid.h"
 #include "platform/msgbox.h"
-#include "shell/frm_torvanel.h"
-#include "shell/member_grids.h"
-#include "shell/startup.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -359,9 +358,8 @@ bool settleBloodWait() {
     hideWaitMarks();
     QCoreApplication::processEvents();
     // Only a recorded target: before its wait has passed, the measurement's own export follows the save.
-    if (pending.memberIndex > 0 && !pending.memberId.trimmed().isEmpty())
-        Queue_Measure_Result_For_Interface(pending.memberIndex, pending.memberId, pending.measureDate,
-                                           pending.measureTime);
+    if (pending.memberIndex > 0 && !pending.memberId.trimmed().isEmpty() && Measure_Export_Queue)
+        Measure_Export_Queue(pending.memberIndex, pending.memberId, pending.measureDate, pending.measureTime);
     Delay(intSendMemberExportWaitMs);
     if (frmTorvanel.picELKBloodDataReceivedState) frmTorvanel.picELKBloodDataReceivedState->hide();
     Make_Log_Blood_Data_Disregard(pending.memberId, pending.measureDate, pending.measureTime);
@@ -410,7 +408,7 @@ void cmdSendMember_Click() {
     }
     if (byteMemberListSource != 2) {
         if (!settleBloodWait()) return;
-        All_Clear_Measure_Info_Grid();
+        if (MainWindowPort.All_Clear_Measure_Info_Grid) MainWindowPort.All_Clear_Measure_Info_Grid();
     }
     byteLinkTransferState = 1;
     tfBeforeMeasureDataExist = earlierMeasurementDue(m.index.trimmed().toDouble());

@@ -5,9 +5,9 @@
 #include "devicelink/port/frame_receive.h"
 #include "foundation/folders.h"
 #include "foundation/fonts.h"
+#include "foundation/logo_files.h"
 #include "foundation/logs.h"
 #include "foundation/model_lists.h"
-#include "logoeditor/logo_files.h"
 #include "platform/fonts.h"
 
 #include <QCoreApplication>

@@ -3,13 +3,13 @@
 #include "database/settings.h"
 #include "foundation/folders.h"
 #include "foundation/fonts.h"
+#include "foundation/interface_state.h"
 #include "foundation/logs.h"
 #include "foundation/main_form.h"
+#include "foundation/main_window.h"
 #include "foundation/model_lists.h"
 #include "foundation/window_captions.h"
-#include "interface/interface_state.h"
 #include "platform/msgbox.h"
-#include "shell/frm_torvanel.h"
 
 #include <QCheckBox>
 #include <QDialog>

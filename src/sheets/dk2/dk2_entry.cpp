@@ -2,8 +2,8 @@
 
 #include "database/settings.h"
 #include "foundation/folders.h"
+#include "foundation/interface_state.h"
 #include "foundation/measure_records.h"
-#include "interface/interface_state.h"
 #include "platform/canvas.h"
 #include "platform/dao.h"
 #include "sheets/dk2/dk2_sections.h"

@@ -3,9 +3,9 @@
 // with its scale labels, each on the screen and on the printer.
 #include "database/settings.h"
 #include "foundation/export_records.h"
+#include "foundation/interface_state.h"
 #include "foundation/language_ini.h"
 #include "foundation/measure_records.h"
-#include "interface/interface_state.h"
 #include "platform/canvas.h"
 #include "platform/dao.h"
 #include "platform/vbformat.h"

@@ -2,10 +2,10 @@
 
 #include "database/frm_folder_select.h"
 #include "database/measure_queries.h"
-#include "history/frm_measure_result.h"
-#include "pedometer/lifecorder_averages.h"
-#include "settings/frm_result_paper_option.h"
-#include "settings/manager_login.h"
+#include "foundation/interface_state.h"
+#include "foundation/main_window.h"
+#include "foundation/window_flags.h"
+#include "foundation/window_registry.h"
 #include "database/settings.h"
 #include "devicelink/store/link_lookups.h"
 #include "foundation/export_records.h"
@@ -15,7 +15,6 @@
 #include "foundation/locale.h"
 #include "foundation/logs.h"
 #include "foundation/window_helpers.h"
-#include "interface/interface_state.h"
 #include "platform/captions.h"
 #include "platform/flexgrid.h"
 #include "platform/msgbox.h"
@@ -25,15 +24,13 @@
 #include "sheets/engine/comment_db.h"
 #include "sheets/engine/jpeg_save.h"
 #include "sheets/engine/panel_switch.h"
+#include "sheets/engine/pedometer_day.h"
 #include "sheets/engine/result_page_tables.h"
 #include "sheets/engine/result_real_print.h"
 #include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_row.h"
 #include "sheets/engine/sheet_state.h"
 #include "sheets/pedometer/pedometer_sheet_entries.h"
-#include "shell/frm_torvanel.h"
-#include "shell/member_search.h"
-#include "shell/pending_windows.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -59,6 +56,8 @@
 FrmMemberResultPage_Controls frmMemberResultPage;
 
 using namespace FrmMemberResultPage;
+
+Measure_List_Source Measure_List_View;
 
 namespace {
 
@@ -519,9 +518,9 @@ void drawSheets() {
         const QString first = Get_Start_Last_Measure_Date(id, cpu, true);
         const QString last = Get_Start_Last_Measure_Date(id, cpu, false);
         if (!Check_Period_Date_Lifecorder_Data_Exist(id, cpu, sheetDate)) tfLifeCorderDataExistState = false;
-        lngLifeCorderAverageCalory = tfLifeCorderDataExistState ? Get_DATA_DEE_LifeCorder_Average_Graph(
-                                                                      id, cpu, sheetDate, tfLifeCorder15Day, first, last)
-                                                                : 0;
+        lngLifeCorderAverageCalory = tfLifeCorderDataExistState && Sheet_Pedometer_Average_DEE
+                                         ? Sheet_Pedometer_Average_DEE(id, cpu, sheetDate, tfLifeCorder15Day, first, last)
+                                         : 0;
     }, name);
     const QStringList kidsCountries{"KOREA", "ENGLISH", "GERMAN", "CHINA"};
     if (kidsCountries.contains(strMultiCountry)) step([&] { kidsAndBackgroundPreStep(rs); }, name);
@@ -640,18 +639,16 @@ void cmdClose_Click() {
 
 // ---- load ------------------------------------------------------------------------------
 
-// The measurement list window, when the sheet is opened from it: the current row
-// of its grid (column 0 the date, 1 the time, 2 the member ID), its member index
-// box and its member ID label; empty while the window does not exist.
+// The measurement list window, when the sheet is opened from it (through
+// Measure_List_View); empty while the window does not exist.
 QString measureListCell(int column) {
-    const platform::FlexGrid* grid = frmMeasureResult.GridNormalMeasure;
-    return grid ? grid->TextMatrix(grid->Row(), column) : QString();
+    return Measure_List_View.measureListCell ? Measure_List_View.measureListCell(column) : QString();
 }
 QString measureListMemberIndex() {
-    return frmMeasureResult.txtMemberIndex ? frmMeasureResult.txtMemberIndex->text() : QString();
+    return Measure_List_View.measureListMemberIndex ? Measure_List_View.measureListMemberIndex() : QString();
 }
 QString measureListMemberID() {
-    return frmMeasureResult.lblDisplayMemberID ? frmMeasureResult.lblDisplayMemberID->text() : QString();
+    return Measure_List_View.measureListMemberID ? Measure_List_View.measureListMemberID() : QString();
 }
 
 void Form_Variable_Initial() {
@@ -912,13 +909,13 @@ void lblCheckAvgDataGraph_Click() {
         grid->hide();
         return;
     }
-    Show_frmManagerPassword();
+    Show_Window("frmManagerPassword");
     if (tfManagerPasswordState && frmMemberResultPage.GridApproximationForLifeCorder) grid->show();
 }
 
 void lblCommandPageSetting_Click() {
     Fill_LogSave("FUNCTIOM", "lblCommandPageSetting_Click", 4);
-    Show_frmResultPaperOption();
+    Show_Window("frmResultPaperOption");
 }
 
 // ---- printing ------------------------------------------------------------------------------

@@ -29,6 +29,17 @@ class QRadioButton;
 class QScrollBar;
 class QTabWidget;
 class QWidget;
+// The measurement list window's current row (column 0 the date, 1 the time, 2 the
+// member ID), its member index box and its member ID label, read when the sheet
+// is opened from the list; filled by the list (history/frm_measure_result) at
+// start-up.
+struct Measure_List_Source {
+    std::function<QString(int column)> measureListCell;
+    std::function<QString()> measureListMemberIndex;
+    std::function<QString()> measureListMemberID;
+};
+extern Measure_List_Source Measure_List_View;
+
 namespace platform {
 class FlexGrid;
 class PictureBox;

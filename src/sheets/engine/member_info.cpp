@@ -7,7 +7,7 @@
 #include "platform/captions.h"
 #include "platform/dao.h"
 #include "platform/vbformat.h"
-#include "shell/frm_torvanel.h"
+#include "foundation/main_window.h"
 #include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_row.h"
 #include "sheets/engine/text_placement.h"

@@ -1,6 +1,6 @@
 #include "sheets/engine/sheet_state.h"
 
-#include "interface/interface_state.h"
+#include "foundation/interface_state.h"
 #include "platform/raster_canvas.h"
 #include "sheets/engine/frm_member_result_page.h"
 

@@ -4,8 +4,8 @@
 // grade words and mass texts go into the export record.
 #include "database/settings.h"
 #include "foundation/export_records.h"
+#include "foundation/interface_state.h"
 #include "foundation/language_ini.h"
-#include "interface/interface_state.h"
 #include "platform/canvas.h"
 #include "platform/dao.h"
 #include "platform/vbformat.h"

@@ -1,14 +1,8 @@
-#include "shell/pending_windows.h"
+#include "pedometer/pending_windows.h"
 
-#include "database/settings.h"
-#include "devicelink/link_state.h"
-#include "devicelink/port/analyser_port.h"
 #include "foundation/logs.h"
-#include "interface/usb_reading.h"
+#include "foundation/settings_values.h"
 #include "platform/msgbox.h"
-
-#include <QApplication>
-#include <QFileDialog>
 
 void Show_Stand_In_Window(const QString& windowName, const QString& windowTitle) {
     Fill_LogSave("FUNCTIOM", "Show_Stand_In_Window " + windowName, 4);

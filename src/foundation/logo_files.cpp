@@ -1,4 +1,4 @@
-#include "logoeditor/logo_files.h"
+#include "foundation/logo_files.h"
 
 #include "foundation/folders.h"
 #include "platform/checked_file.h"

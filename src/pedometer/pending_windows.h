@@ -1,5 +1,5 @@
 #pragma once
-// What the main window calls of windows and procedures that are not in the
+// What the pedometer windows call of windows and procedures that are not in the
 // program yet. A stand-in window is a message box that names the window, so that
 // the command is seen to arrive; a pending procedure does nothing (or answers
 // as if there were nothing to do). Each is replaced by the real one later.

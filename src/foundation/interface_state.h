@@ -1,5 +1,6 @@
 #pragma once
-// State of the exchange with the outside program.
+// State of the exchange with the outside program, shared with the link, the sheets
+// and the pedometer windows that take part in it.
 #include <QString>
 
 #include <cstdint>
@@ -23,3 +24,10 @@ extern QString strImportErrorText;
 extern bool tfInterfaceFileCheckBusy;
 // True from the interface settings window's activation until it closes.
 extern bool tfInterfaceManagerWindowOpen;
+
+// The wait between the save of a measurement and its export run, in
+// milliseconds (the window events go on meanwhile).
+extern int intInterfaceExportWaitMs;
+
+// True when at least one of the text, CSV and picture switches is on.
+bool Interface_Export_Switched_On();

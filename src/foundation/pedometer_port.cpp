@@ -1,0 +1,3 @@
+#include "foundation/pedometer_port.h"
+
+Pedometer_Port PedometerPort;

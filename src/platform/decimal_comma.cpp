@@ -1,0 +1,3 @@
+#include "platform/decimal_comma.h"
+
+bool tfDecimalComma = false;
