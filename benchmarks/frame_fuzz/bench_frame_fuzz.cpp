@@ -30,7 +30,7 @@
 #include "foundation/folders.h"
 #include "foundation/locale.h"
 #include "devicelink/control/device_commands.h"
-#include "interface/interface_state.h"
+#include "foundation/interface_state.h"
 #include "platform/paths.h"
 #include "shell/frm_torvanel.h"
 #include "shell/startup.h"

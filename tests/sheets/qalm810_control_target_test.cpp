@@ -8,7 +8,7 @@
 #include "database/settings.h"
 #include "foundation/export_records.h"
 #include "foundation/measure_records.h"
-#include "interface/interface_state.h"
+#include "foundation/interface_state.h"
 #include "platform/recording_canvas.h"
 #include "sheets/engine/sheet_state.h"
 #include "sheets/qalm810/qalm810_sections.h"
