@@ -173,7 +173,7 @@ QStringList Problems(const Page& page) {
         if (op.kind == platform::CanvasOp::Image)
             pictures.push_back({op.text, QRectF(op.device.left() * mmX, op.device.top() * mmY,
                                                 op.device.width() * mmX, op.device.height() * mmY)});
-        if (op.kind == platform::CanvasOp::FilledBox)
+        if (op.kind == platform::CanvasOp::FilledBox || op.kind == platform::CanvasOp::Ellipse)
             boxes.push_back({QString(), QRectF(op.device.left() * mmX, op.device.top() * mmY,
                                                op.device.width() * mmX, op.device.height() * mmY)});
     }
@@ -185,7 +185,7 @@ QStringList Problems(const Page& page) {
             for (const Drawn& b : boxes)
                 if (overlap(b.box, c.box) && !allowed(page, c.text, Allowance::Boxes, "")) {
                     problems << where + "background caption \"" + c.text + "\" at " + place(c.box) +
-                                    " is painted over by a box at " + place(b.box);
+                                    " is painted over by a box or mark at " + place(b.box);
                     break;
                 }
 
