@@ -3,11 +3,11 @@
 #include "database/settings.h"
 #include "foundation/language_ini.h"
 #include "foundation/locale.h"
+#include "foundation/main_window.h"
 #include "platform/canvas.h"
 #include "platform/captions.h"
 #include "platform/dao.h"
 #include "platform/vbformat.h"
-#include "foundation/main_window.h"
 #include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_row.h"
 #include "sheets/engine/text_placement.h"
@@ -44,10 +44,8 @@ void Draw_Member_Info(const char* name, platform::Canvas& target, platform::Reco
     const Member_Info_Rows& rows = japan && l.japanRows ? *l.japanRows : l.rows;
     const float dx = strMultiCountry == QLatin1String("GERMAN") ? l.germanDx : 0;
     const auto number = [&](const char* column) {
-        const QString text = Field_Is_Null(rs, column)
-                                 ? QString()
-                                 : platform::vbFormat(static_cast<float>(Field_Val(rs, column)), l.numberMask);
-        return text;
+        return Field_Is_Null(rs, column) ? QString()
+                                         : platform::vbFormat(static_cast<float>(Field_Val(rs, column)), l.numberMask);
     };
     const auto padded = [&](const QString& text) { return l.padNumbers ? platform::vbFormat(text, "@@@@@") : text; };
 
