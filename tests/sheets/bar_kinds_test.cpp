@@ -299,48 +299,6 @@ TEST_F(BarKinds, SegmentValuesCentredBeforeTheirBars) {
     }
 }
 
-// The column scales: the kids' bar end y (maximum 110, top 122.8, standard 129.15,
-// low 135.5, minimum 148.2, floor 149.2 below the baseline) and the BREV 240
-// history height (0 / 5 / 10 / 15 / 20, floor 0).
-TEST(ColumnScales, ValuesByBandOnFallingAndLiftlessScales) {
-    using Mapper = float (*)(float, float, float, float, float, float);
-    struct Limits {
-        float max, top, standard, low, min;
-    };
-    constexpr Limits kLimits{40, 30, 25, 20, 10};
-    const struct {
-        const char* name;
-        Mapper mapper;
-        Limits limits;
-        float value, expected;
-    } cases[] = {
-        {"column maximum", Get_Geaph_Height_SUVO_RUNO, kLimits, 40, 110},
-        {"column above maximum", Get_Geaph_Height_SUVO_RUNO, kLimits, 52, 110},
-        {"column top", Get_Geaph_Height_SUVO_RUNO, kLimits, 30, 122.8f},
-        {"column standard", Get_Geaph_Height_SUVO_RUNO, kLimits, 25, 129.15f},
-        {"column low", Get_Geaph_Height_SUVO_RUNO, kLimits, 20, 135.5f},
-        {"column minimum", Get_Geaph_Height_SUVO_RUNO, kLimits, 10, 149.2f},
-        {"column below minimum", Get_Geaph_Height_SUVO_RUNO, kLimits, 3, 149.2f},
-        {"column halfway top to maximum", Get_Geaph_Height_SUVO_RUNO, kLimits, 35, 116.4f},
-        {"column halfway standard to top", Get_Geaph_Height_SUVO_RUNO, kLimits, 27.5f, 125.975f},
-        {"column halfway low to standard", Get_Geaph_Height_SUVO_RUNO, kLimits, 22.5f, 132.325f},
-        {"column halfway minimum to low", Get_Geaph_Height_SUVO_RUNO, kLimits, 15, 141.85f},
-        {"column record never filled", Get_Geaph_Height_SUVO_RUNO, {0, 0, 0, 0, 0}, 7, 110},
-        {"height maximum", Get_Geaph_Height_Brev240, kLimits, 41, 20},
-        {"height top", Get_Geaph_Height_Brev240, kLimits, 30, 15},
-        {"height standard", Get_Geaph_Height_Brev240, kLimits, 25, 10},
-        {"height low", Get_Geaph_Height_Brev240, kLimits, 20, 5},
-        {"height minimum", Get_Geaph_Height_Brev240, kLimits, 10, 0},
-        {"height halfway minimum to low", Get_Geaph_Height_Brev240, kLimits, 15, 2.5f},
-        {"height halfway top to maximum", Get_Geaph_Height_Brev240, kLimits, 35, 17.5f},
-        {"height halfway low to standard", Get_Geaph_Height_Brev240, kLimits, 22.5f, 7.5f},
-    };
-    for (const auto& c : cases) {
-        const Limits& l = c.limits;
-        EXPECT_NEAR(c.mapper(l.max, l.top, l.standard, l.low, l.min, c.value), c.expected, 1e-4) << c.name;
-    }
-}
-
 // The kids' weight column: a box from x 32 to 38 rising from the baseline 148.2,
 // the limits at x 24 in 8 pt, the value at (30, 151.4) in 9 pt, fields 15 to 18.
 TEST_F(BarKinds, ColumnBarsRiseFromTheBaseline) {

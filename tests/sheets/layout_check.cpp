@@ -4,12 +4,15 @@
 #include "platform/canvas_painter.h"
 #include "platform/fonts.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 
 namespace layout_check {
@@ -116,6 +119,31 @@ QRectF Ink_Box(const platform::CanvasOp& op, const platform::Canvas& canvas) {
 }
 
 QString Layout_Folder() { return QStringLiteral(TORVANEL_SOURCE_DATA_DIR "/../tools/picgen/layouts/"); }
+
+QString Picture_Of(const QString& file) {
+    for (const char* ending : {" BLACK DE2.SVG", " BLACK.SVG", ".SVG", ".JPG"})
+        if (file.endsWith(QLatin1String(ending))) {
+            QString name = file.chopped(static_cast<qsizetype>(std::strlen(ending)));
+            if (QLatin1String(ending) == QLatin1String(" BLACK DE2.SVG")) name += " DE2";
+            return name;
+        }
+    return file;
+}
+
+QString Layout_File_Of(const QString& picture, const QString& country) {
+    static std::map<std::pair<QString, QString>, QString> files;
+    const auto key = std::make_pair(picture, country);
+    if (auto it = files.find(key); it != files.end()) return it->second;
+    QString found;
+    for (const QFileInfo& f : QDir(Layout_Folder()).entryInfoList({"*.layout"}, QDir::Files)) {
+        picgen::Picture_Layout layout;
+        QString error;
+        if (picgen::Read_Layout(f.filePath(), country, layout, error) && layout.name == picture &&
+            picgen::Layout_In_Edition(layout, country))
+            found = f.fileName();
+    }
+    return files[key] = found;
+}
 
 Background Background_Of(const picgen::Picture_Layout& layout, const QString& country) {
     Background bg;

@@ -58,6 +58,12 @@ Background Background_Of(const picgen::Picture_Layout& layout, const QString& co
 
 // The folder of the layout files.
 QString Layout_Folder();
+// The picture name of a background file ("DELKAR II MAIN.JPG", "... BLACK.SVG",
+// "... BLACK DE2.SVG").
+QString Picture_Of(const QString& file);
+// The layout file (in Layout_Folder) that draws the picture in an edition of the
+// country; "" when none does.
+QString Layout_File_Of(const QString& picture, const QString& country);
 
 // An overlap a page makes on purpose: a drawn text (whole match of `text`)
 // may touch what `what` allows.

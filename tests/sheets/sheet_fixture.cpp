@@ -1,5 +1,6 @@
 #include "sheet_fixture.h"
 
+#include "layout_check.h"
 #include "picture_layout.h"
 
 #include "database/database_files.h"
@@ -12,9 +13,7 @@
 #include "foundation/measure_records.h"
 #include "sheets/engine/sheet_state.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QStringList>
 
@@ -86,20 +85,16 @@ void sheet_rows::addImage(const QString& name) {
 }
 
 bool sheet_rows::shipPicture(const QString& name) {
-    const QString target = Install_Folder("IMAGE") + name;
     if (QFile::exists(QStringLiteral(TORVANEL_BUILD_DATAFILE "/") + name))
-        return QFile::copy(QStringLiteral(TORVANEL_BUILD_DATAFILE "/") + name, target);
-    const QString layouts = QStringLiteral(TORVANEL_SOURCE_DATA_DIR "/../tools/picgen/layouts/");
-    for (const QFileInfo& f : QDir(layouts).entryInfoList({"*.layout"}, QDir::Files)) {
+        return QFile::copy(QStringLiteral(TORVANEL_BUILD_DATAFILE "/") + name, Install_Folder("IMAGE") + name);
+    const QString picture = layout_check::Picture_Of(name);
+    for (const char* country : {"KOREA", "JAPAN", "CHINA", "GERMAN", "ENGLISH"}) {
+        const QString file = layout_check::Layout_File_Of(picture, country);
+        if (file.isEmpty()) continue;
         picgen::Picture_Layout layout;
         QString error;
-        if (!picgen::Read_Layout(f.filePath(), QStringLiteral(TORVANEL_EDITION_COUNTRY), layout, error)) continue;
-        const QStringList files{picgen::Jpeg_Name(layout.name), picgen::Svg_Name(layout.name),
-                                picgen::Black_Svg_Name(layout.name)};
-        if (!files.contains(name) || layout.editions.isEmpty()) continue;
-        const QString country = layout.editions.first();
-        if (!picgen::Read_Layout(f.filePath(), country, layout, error)) return false;
-        return picgen::Write_Picture_Files(layout, Install_Folder("IMAGE"), country,
+        return picgen::Read_Layout(layout_check::Layout_Folder() + file, country, layout, error) &&
+               picgen::Write_Picture_Files(layout, Install_Folder("IMAGE"), country,
                                            [](const QString& s, const QString& k, const QString& t) {
                                                return GetString_ofINI(s, k, t);
                                            },

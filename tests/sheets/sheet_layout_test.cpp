@@ -19,9 +19,7 @@
 #include "sheets/engine/result_real_print.h"
 #include "sheets/engine/sheet_state.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -76,29 +74,6 @@ std::map<QString, QVariant> extremeRow() {
 
 // Only what every record carries.
 std::map<QString, QVariant> sparseRow() { return {{"sex", "0"}, {"age", 41}, {"height", 160.0}, {"weight", 55.0}}; }
-
-// The layout file of each picture name (every layout of the folder, by its "picture" line).
-QString layoutFileOf(const QString& picture, const QString& country) {
-    static std::map<std::pair<QString, QString>, QString> files;
-    const auto key = std::make_pair(picture, country);
-    if (auto it = files.find(key); it != files.end()) return it->second;
-    QString found;
-    for (const QFileInfo& f : QDir(layout_check::Layout_Folder()).entryInfoList({"*.layout"}, QDir::Files)) {
-        picgen::Picture_Layout layout;
-        QString error;
-        if (picgen::Read_Layout(f.filePath(), country, layout, error) && layout.name == picture &&
-            picgen::Layout_In_Edition(layout, country))
-            found = f.fileName();
-    }
-    return files[key] = found;
-}
-
-// The picture name of a background file name ("DELKAR II MAIN.JPG", "... BLACK.SVG").
-QString pictureOf(QString file) {
-    for (const char* ext : {".JPG", ".SVG"})
-        if (file.endsWith(ext)) file.chop(4);
-    return file;
-}
 
 struct Sheet {
     const char* model;
@@ -160,8 +135,8 @@ protected:
     QStringList check(const Sheet& sheet, const QString& country, const QString& page, const QString& background,
                       const platform::RecordingCanvas& drawn) {
         if (drawn.OpsOf(platform::CanvasOp::Text).empty()) return {};
-        const QString picture = pictureOf(background);
-        const QString file = picture.isEmpty() ? QString() : layoutFileOf(picture, country);
+        const QString picture = layout_check::Picture_Of(background);
+        const QString file = picture.isEmpty() ? QString() : layout_check::Layout_File_Of(picture, country);
         QStringList problems;
         if (qEnvironmentVariableIsSet("TORVANEL_LAYOUT_DUMP"))
             for (const platform::CanvasOp& op : drawn.OpsOf(platform::CanvasOp::Text)) {
@@ -247,7 +222,7 @@ protected:
             c.second = p.option == Result_Print_Option::Second;
             c.third = p.option == Result_Print_Option::Third;
             // A page whose background the country's edition does not ship is not printed.
-            if (layoutFileOf(pictureOf(Result_Print_Background_Name(sheet.model, country, c)), country).isEmpty())
+            if (layout_check::Layout_File_Of(layout_check::Picture_Of(Result_Print_Background_Name(sheet.model, country, c)), country).isEmpty())
                 continue;
             printed.push_back({p.entry, c, c.third ? "page 3" : "page 2"});
         }

@@ -65,8 +65,6 @@ platform::RasterCanvas& Export_RunoLine_Canvas() {
     return canvas;
 }
 
-bool Sheet_Drawing_For_Export() { return tfResultDrawForInterface; }
-
 platform::Canvas& Sheet_Page1_Target() {
     if (!tfResultDrawForInterface) return Sheet_Page_Canvas(Sheet_Page::First);
     return Sheet_Targets.picMemberResultForInterface ? *Sheet_Targets.picMemberResultForInterface

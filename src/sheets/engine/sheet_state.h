@@ -48,8 +48,6 @@ platform::Canvas& Sheet_Page_Canvas(Sheet_Page page);
 // Page 1 as its screen sections draw it: the export picture while
 // tfResultDrawForInterface is set, else the window's page 1.
 platform::Canvas& Sheet_Page1_Target();
-// True while an export run draws the sheet (every screen section then draws on the export picture).
-bool Sheet_Drawing_For_Export();
 // The pedometer part of an export run (the main window's picture unless a test set one).
 platform::Canvas& Sheet_Export_LifeCorder_Target();
 // The children's growth chart of an export run, which the kids sheet draws and

@@ -2,6 +2,7 @@
 // member-information drawer with one table per procedure.
 #include "database/settings.h"
 #include "foundation/export_records.h"
+#include "foundation/interface_state.h"
 #include "platform/canvas.h"
 #include "sheets/engine/member_info.h"
 #include "sheets/engine/sheet_state.h"
@@ -59,9 +60,9 @@ QString qalmFont() {
     return QString::fromUtf8("굴림");
 }
 
+// Page 2 when asked, except in an export run, which draws every section on its picture.
 platform::Canvas& screenTarget(bool secondPage) {
-    if (Sheet_Drawing_For_Export()) return Sheet_Page1_Target();
-    return Sheet_Page_Canvas(secondPage ? Sheet_Page::Second : Sheet_Page::First);
+    return secondPage && !tfResultDrawForInterface ? Sheet_Page_Canvas(Sheet_Page::Second) : Sheet_Page1_Target();
 }
 
 }  // namespace
@@ -80,7 +81,7 @@ void REAL_Picture_Print_Member_Info_QALM610(platform::Recordset& rs, bool) {
 
 namespace ModResultPrintQALM610KOR {
 void Picture_Print_Member_Info_QALM610_KOR(platform::Recordset& rs, bool tfSecondPage, int16_t intTarget) {
-    platform::Canvas& target = Sheet_Drawing_For_Export() ? Sheet_Page1_Target()
+    platform::Canvas& target = tfResultDrawForInterface ? Sheet_Page1_Target()
                                : tfSecondPage           ? Sheet_Page_Canvas(Sheet_Page::Second)
                                : intTarget == 2         ? Sheet_Printer()
                                                         : Sheet_Page_Canvas(Sheet_Page::First);
