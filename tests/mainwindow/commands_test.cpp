@@ -114,6 +114,16 @@ TEST_F(Commands, MenuItemsOpenTheirWindows) {
     }
 }
 
+TEST_F(Commands, UsbModeSettingOpensItsWindowForTheNuvaModels) {
+    strSelectMachine = "NUVEK";
+    showReady();
+    QAction* item = frmTorvanel.mnuNUVAUSBModeSetting;
+    ASSERT_TRUE(item->isVisible());
+    const Modal_Window_Closer closer;
+    item->trigger();
+    EXPECT_EQ(closer.last(), "frmNUVAUSBMode");
+}
+
 TEST_F(Commands, ResultPageNeedsAnIdAndAStoredMeasurement) {
     showReady();
     FrmTorvanel_Controls& f = frmTorvanel;
