@@ -8,7 +8,7 @@
 #include "database/database_files.h"
 #include "database/settings.h"
 #include "foundation/folders.h"
-#include "history/excel_file_save.h"
+#include "foundation/excel_file_save.h"
 #include "history/frm_measure_result.h"
 #include "history/grid_report.h"
 #include "platform/dao.h"

@@ -8,3 +8,10 @@ inline constexpr const char* kDefaultSupportMailAddress = "support@torvanel.exam
 inline constexpr const char* kDefaultSupportWebAddress = "https://www.torvanel.example/";
 
 QString App_Config_Value(const QString& key, const QString& defaultValue);
+
+// Writes "Torvanel.conf" with every setting that holds no secret at its default
+// and a comment on each, so that a user sees what can be set; a file already
+// there is left as it is. Private to the user (0600). Passwords, keys and
+// service codes are never written: their names are listed in a comment and
+// their defaults stay built in. False when a new file could not be written.
+bool Write_App_Config_Template();

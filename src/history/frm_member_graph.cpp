@@ -526,8 +526,10 @@ void cmdSaveImage_Click() {
     if (platform::MsgBox(question, platform::vbOKCancel | platform::vbExclamation) != platform::vbOK) return;
     const QString path = Choose_Graph_Save_File(INSTALL_ROOT, w.form).trimmed();
     if (path.isEmpty() || !frmMemberGraph.form) return;
-    const QFileInfo chosen(path);
+    QFileInfo chosen(path);
     if (chosen.fileName().isEmpty()) return;
+    // The pages are bitmaps: a name chosen without an extension gets the dialog's ".BMP".
+    if (chosen.suffix().isEmpty()) chosen.setFile(path + ".BMP");
     const Graph_Sheet sheet = Sheet_From_Window();
     Page_Progress([&] {
         Real_SaveImage_Measure_Data_Graph(sheet, chosen.fileName(), chosen.absolutePath() + "/", kEvents, kProgress);

@@ -17,7 +17,7 @@
 #include "foundation/member_id.h"
 #include "foundation/model_lists.h"
 #include "foundation/window_helpers.h"
-#include "history/excel_file_save.h"
+#include "foundation/excel_file_save.h"
 #include "history/export_grid.h"
 #include "history/grid_report.h"
 #include "history/measure_grid_sort.h"
@@ -899,7 +899,9 @@ void cmdFileSaveToConvert_Click() {
     const QString extension = text ? ".txt" : ".xls";
     QString path = folder + (folder.endsWith('/') ? "" : "/") + fileName;
     if (path.right(4) != extension) path += extension;
-    if (platform::MsgBox(Save_Question(kind, path), platform::vbOKCancel | platform::vbExclamation) != platform::vbOK)
+    // The question names the file as it will be written: the spreadsheet program's route writes a workbook.
+    const QString asked = !text && tfUseMsExcel ? Excel_Workbook_Path(path) : path;
+    if (platform::MsgBox(Save_Question(kind, asked), platform::vbOKCancel | platform::vbExclamation) != platform::vbOK)
         return;
     if (!frmSearchMemberMeasureData.form) return;
     FlexGrid* grid = w.GridNormalMeasure;

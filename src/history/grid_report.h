@@ -1,14 +1,12 @@
 #pragma once
-// Grid contents as a fixed-width text report appended to a file, and as a
-// paginated printout with header and footer lines repeated on every page. The
+// Grid contents as a paginated printout with header and footer lines repeated
+// on every page, beside the text report of foundation/grid_text_report. The
 // caller names the grid columns to take as "|"-separated lists of column
-// indexes; a column whose grid width is 0 never reaches the report.
-//
-// The text report counts widths in bytes of the country's code page (a
-// double-byte character counts 2) and is written in that code page. The
-// printout works in twips (1/1440 inch): column edges as percentages of the
-// printable width, text heights measured on the printer as the height of
-// "HEIGHT" in each font.
+// indexes. The printout works in twips (1/1440 inch): column edges as
+// percentages of the printable width, text heights measured on the printer as
+// the height of "HEIGHT" in each font.
+#include "foundation/grid_text_report.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -23,13 +21,6 @@ class FlexGrid;
 namespace history {
 class Print_Surface;
 }
-
-// The report of the grid: title line (when the title is not blank), date line,
-// rules, the rows whose test columns hold a visible non-blank text. Appended to
-// `path` (made when missing) as a whole: the file is written anew and checked on
-// the disk. False after a failure (recorded), with the file as it was before.
-bool Write_From_MSFlexGrid_To_File(platform::FlexGrid* grid, const QString& path, const QString& columnList,
-                                   const QString& testColumnList, const QString& title);
 
 // One line of page header or footer text. Header line 1 is the top line of the
 // page, footer line 1 the bottom line; a line of 0 or less marks an empty entry.
@@ -78,6 +69,3 @@ void Print_From_MSFlexGrid_To_Printer(platform::FlexGrid* grid, history::Print_S
 int Grid_Print_Body_Lines(double pageHeight, int headerLines, double headerHeight, int footerLines,
                           double footerHeight, int fixedRows, double titleHeight, double bodyHeight, double gap);
 int Grid_Print_Pages(int rows, int bodyLines);
-
-// The moment both outputs print as "now" (tests set a fixed one).
-extern std::function<QDateTime()> Grid_Report_Now;

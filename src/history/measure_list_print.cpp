@@ -9,7 +9,7 @@
 #include "foundation/main_window.h"
 #include "foundation/model_lists.h"
 #include "foundation/window_helpers.h"
-#include "history/excel_file_save.h"
+#include "foundation/excel_file_save.h"
 #include "history/frm_measure_result.h"
 #include "history/grid_report.h"
 #include "history/print_surface.h"
@@ -702,7 +702,9 @@ void cmdFileSave_Click() {
     const QString title = Save_Title_Line();
     QString path = folder + (folder.endsWith('/') ? "" : "/") + fileName;
     if (path.right(4) != extension) path += extension;
-    if (platform::MsgBox(Save_Question(kind, path), platform::vbOKCancel | platform::vbExclamation) != platform::vbOK)
+    // The question names the file as it will be written: the spreadsheet program's route writes a workbook.
+    const QString asked = !text && tfUseMsExcel ? Excel_Workbook_Path(path) : path;
+    if (platform::MsgBox(Save_Question(kind, asked), platform::vbOKCancel | platform::vbExclamation) != platform::vbOK)
         return;
     if (!frmMeasureResult.form) return;
     FlexGrid* grid = w.GridNormalMeasure;

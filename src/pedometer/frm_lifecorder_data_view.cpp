@@ -4,13 +4,14 @@
 #include "database/database_files.h"
 #include "database/grid_setup.h"
 #include "database/settings.h"
+#include "foundation/excel_file_save.h"
 #include "foundation/folders.h"
 #include "foundation/fonts.h"
+#include "foundation/grid_text_report.h"
 #include "foundation/language_ini.h"
 #include "foundation/logs.h"
 #include "foundation/model_lists.h"
 #include "foundation/units.h"
-#include "pedometer/lifecorder_export_writers.h"
 #include "pedometer/lifecorder_window_kit.h"
 #include "platform/dao.h"
 #include "platform/flexgrid.h"
@@ -428,7 +429,7 @@ std::pair<QString, QString> LifeCorder_Activity_Cells(const QString& strLevels) 
     return {first, second};
 }
 
-QString Save_File_Excel(const FlexGrid* grid, const QString& strFilePath) {
+void Save_File_Excel(const FlexGrid* grid, const QString& strFilePath) {
     Fill_LogSave("FUNCTIOM", "Save_File_Excel", 4);
     const QString c = strMultiCountry;
     const QString title = c == "KOREA"   ? QString::fromUtf8("Lifecorder 데이터 저장")
@@ -437,7 +438,7 @@ QString Save_File_Excel(const FlexGrid* grid, const QString& strFilePath) {
     const QString dateCaption = c == "KOREA"   ? QString::fromUtf8("검색 일자")
                                 : c == "CHINA" ? QString::fromUtf8("检索日期")
                                                : QString("Search Date");
-    LifeCorder_Spreadsheet_Writer writer;
+    clsExcelFileSave writer;
     writer.CreateFile(strFilePath);
     writer.SetFont("Arial", 10, 0);
     writer.SetFont("Courier", 15, 1);
@@ -452,7 +453,6 @@ QString Save_File_Excel(const FlexGrid* grid, const QString& strFilePath) {
             if (grid->ColWidth(col) != 0) writer.WriteValue(2, 0, 1, 0, r + 3, ++sheetColumn, grid->TextMatrix(r, col));
     }
     writer.CloseFile();
-    return writer.File_Name();
 }
 
 void frmLifeCorderDataView_chkDetailView_Click() {
@@ -514,9 +514,10 @@ void frmLifeCorderDataView_cmdFileSave_Click() {
     }
     const QString base = savePathBase();
     if (base.isEmpty()) return;
-    const QString written = Save_File_Excel(w.GridLifeCorderRecordData, base + ".xls");
+    const QString file = base + ".xls";
+    Save_File_Excel(w.GridLifeCorderRecordData, file);
     const Saved_Message m = spreadsheetMessage();
-    platform::MsgBox(written + m.text, platform::vbInformation, m.title);
+    platform::MsgBox(file + m.text, platform::vbInformation, m.title);
 }
 
 void frmLifeCorderDataView_cmdSaveTextFile_Click() {
@@ -530,7 +531,7 @@ void frmLifeCorderDataView_cmdSaveTextFile_Click() {
     const QString base = savePathBase();
     if (base.isEmpty()) return;
     const QString file = base + ".txt";
-    LifeCorder_Write_Grid_Text_Report(w.GridLifeCorderRecordData, file, columns.join('|'), columns.join('|'), title);
+    Write_From_MSFlexGrid_To_File(w.GridLifeCorderRecordData, file, columns.join('|'), columns.join('|'), title);
     const Saved_Message m = textMessage();
     platform::MsgBox(file + m.text, platform::vbInformation, m.title);
 }

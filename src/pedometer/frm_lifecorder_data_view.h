@@ -68,9 +68,9 @@ void LifeCorder_Data_Display_Grid_Setting(platform::FlexGrid* grid, bool tfDetai
 void LifeCOrder_Data_Display_Simple_ColWidth_Setting(platform::FlexGrid* grid, bool tfDetail);
 void DIsplay_LifeCorder_Info();
 void Display_LifeCorder_Record_Data();
-// Writes the grid's visible columns as a spreadsheet under a title; returns the
-// file written.
-QString Save_File_Excel(const platform::FlexGrid* grid, const QString& strFilePath);
+// Writes the grid's visible columns as an .xls worksheet (the spreadsheet
+// writer's records) under a title and the date, the grid from row 3.
+void Save_File_Excel(const platform::FlexGrid* grid, const QString& strFilePath);
 // The activity text of a half day ("0|3|10|...") as the grid's two cells: levels
 // 1 to 180 and 181 to the last, 10 as "A", 15 as "F", a missing level repeating
 // the one before.

@@ -2,13 +2,6 @@
 
 #include "foundation/logs.h"
 #include "foundation/settings_values.h"
-#include "platform/msgbox.h"
-
-void Show_Stand_In_Window(const QString& windowName, const QString& windowTitle) {
-    Fill_LogSave("FUNCTIOM", "Show_Stand_In_Window " + windowName, 4);
-    platform::MsgBox(windowTitle + " (" + windowName + ")\r\n\r\nThis window is not available in this version.",
-                     platform::vbInformation);
-}
 
 namespace pending {
 

@@ -1,8 +1,7 @@
 #pragma once
-// What the pedometer windows call of windows and procedures that are not in the
-// program yet. A stand-in window is a message box that names the window, so that
-// the command is seen to arrive; a pending procedure does nothing (or answers
-// as if there were nothing to do). Each is replaced by the real one later.
+// What the pedometer windows call of the pedometer sheet's export, which is not
+// in the program yet: each procedure traces its call only, and is replaced by
+// the real one with the pedometer sheet.
 #include <QDate>
 #include <QString>
 #include <QTime>
@@ -13,9 +12,6 @@ namespace platform {
 class FlexGrid;
 class Recordset;
 }
-
-// A message box naming the window `windowName` ("frmLogoMaker") with its title.
-void Show_Stand_In_Window(const QString& windowName, const QString& windowTitle);
 
 namespace pending {
 

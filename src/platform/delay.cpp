@@ -32,13 +32,19 @@ void Delay(double milliseconds) {
     }
 }
 
-Event_Pacer::Event_Pacer(int intervalMs) : intervalMs_(intervalMs) { clock_.start(); }
+std::function<qint64()> Event_Pacer_Clock = [] {
+    static QElapsedTimer clock;
+    if (!clock.isValid()) clock.start();
+    return clock.elapsed();
+};
+
+Event_Pacer::Event_Pacer(int intervalMs) : last_(Event_Pacer_Clock()), intervalMs_(intervalMs) {}
 
 void Event_Pacer::step() {
-    if (clock_.elapsed() >= intervalMs_) dispatch();
+    if (Event_Pacer_Clock() - last_ >= intervalMs_) dispatch();
 }
 
 void Event_Pacer::dispatch() {
     QCoreApplication::processEvents();
-    clock_.restart();
+    last_ = Event_Pacer_Clock();
 }

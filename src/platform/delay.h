@@ -6,7 +6,14 @@
 // dispatching anything. Runs a nested event loop, so it may be re-entered.
 void Delay(double milliseconds);
 
-#include <QElapsedTimer>
+#include <QtGlobal>
+
+#include <functional>
+
+// The clock the pacers read, in milliseconds of a monotonic clock. Tests set one
+// of their own, so that when a long loop lets events through does not depend on
+// the machine's speed.
+extern std::function<qint64()> Event_Pacer_Clock;
 
 // For a long loop on the window thread: step() dispatches the pending window
 // events when `intervalMs` have passed since the last dispatch (or since the
@@ -20,6 +27,6 @@ public:
     void dispatch();
 
 private:
-    QElapsedTimer clock_;
+    qint64 last_;
     int intervalMs_;
 };

@@ -2,6 +2,7 @@
 
 #include "database/frm_folder_select.h"
 #include "database/settings.h"
+#include "foundation/com_ports.h"
 #include "foundation/fonts.h"
 #include "foundation/logs.h"
 #include "foundation/main_window.h"
@@ -118,9 +119,13 @@ public:
             QComboBox* box = lists_[i];
             const QSignalBlocker block(box);
             const Option_List& list = m.lists[i];
-            if (box->count() != list.items.size() || (box->count() && box->itemText(0) != list.items[0])) {
+            QStringList shown = list.items;
+            // A port number is shown with the device it stands for on this machine.
+            if (i == cobSerialCom1Port || i == cobSerialCom2Port)
+                for (QString& item : shown) item += "   " + Com_Port_Device_Name(item.toInt());
+            if (box->count() != shown.size() || (box->count() && box->itemText(0) != shown[0])) {
                 box->clear();
-                box->addItems(list.items);
+                box->addItems(shown);
             }
             box->setCurrentIndex(list.index);
             box->setEnabled(list.enabled);

@@ -1001,6 +1001,8 @@ void FrmTorvanelWindow::Form_Load() {
 
     f.mnuIDSetting[6]->setVisible(strMultiCountry == "KOREA" && modelIs({"DELKAR DORE II"}));
     f.mnuImportMemberInformation->setVisible(strMultiCountry == "KOREA" || strMultiCountry == "JAPAN");
+    // The USB-memory mode belongs to the NUVA models only.
+    f.mnuNUVAUSBModeSetting->setVisible(modelIs({"NUVA", "NUVEK"}));
     Call_IsExcel();
 
     if (modelIs({"TRELLIMAR 520"})) {

@@ -126,6 +126,7 @@ bool Main() {
     Checking_International_Decimal_Point_String();
 
     if (!Checking_The_Torvanel_Directory()) return false;
+    Write_App_Config_Template();
 
     Public_Variable_Initialize();
     UserLogin_Query_Date_Time_Variable_Init();

@@ -1,5 +1,6 @@
 #include "shell/torvanel_commands.h"
 
+#include "database/backup.h"
 #include "database/database_files.h"
 #include "database/frm_backup.h"
 #include "database/frm_restore.h"
@@ -304,6 +305,8 @@ void mnuDB_Click(int index) {
     if (index == 1) Show_frmRestore();
     tfMainWindowReady = true;
     All_Database_Openning();
+    // The lists showed the members of the files before the restore.
+    if (index == 1 && tfDatabaseRestored) mnuViewAllMemberList_Click();
 }
 
 void mnuSkill_Click(int index) {

@@ -1,6 +1,11 @@
+#include "foundation/app_config.h"
 #include "foundation/folders.h"
 #include "platform/msgbox.h"
+#include "platform/profile.h"
 #include "support/install_fixture.h"
+
+#include <QFile>
+#include <sys/stat.h>
 
 #include <QDirIterator>
 
@@ -94,3 +99,32 @@ TEST_F(Folders, RegistryValueIsComparedExactly) {
 }
 
 }  // namespace
+
+TEST_F(Folders, FirstStartWritesAPrivateCommentedConfigurationWithoutSecrets) {
+    ASSERT_TRUE(Checking_The_Torvanel_Directory());
+    const QString conf = root + "Torvanel.conf";
+    QFile::remove(conf);
+    ASSERT_TRUE(Write_App_Config_Template());
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(conf).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    const QString text = QString::fromLatin1(readInstallFile("Torvanel.conf"));
+    // The defaults read back as the program's own.
+    EXPECT_EQ(App_Config_Value("Com1Device", "x"), "/dev/ttyS0");
+    EXPECT_EQ(App_Config_Value("Com16Device", "x"), "/dev/ttyS15");
+    EXPECT_EQ(App_Config_Value("SupportWebAddress", "x"), kDefaultSupportWebAddress);
+    EXPECT_EQ(App_Config_Value("PedometerDeviceImage", "x"), "");
+    EXPECT_TRUE(text.contains("; The device of each serial port number"));
+    // Passwords, keys and codes are named, never given a value.
+    for (const char* secret : {"DatabasePassword", "DefaultUserPassword", "ManagerPassword", "ManagerSN",
+                               "MasterManagerPassword", "ServiceCode"}) {
+        EXPECT_TRUE(text.contains(secret)) << secret;
+        EXPECT_FALSE(text.contains(QString(secret) + "=")) << secret;
+        EXPECT_EQ(App_Config_Value(secret, "built in"), "built in") << secret;
+    }
+    // A file already there stays as it is.
+    ASSERT_TRUE(platform::profileWriteString(conf, "Torvanel", "Com1Device", "/tmp/analyser", "CP1252"));
+    const QByteArray edited = readInstallFile("Torvanel.conf");
+    ASSERT_TRUE(Write_App_Config_Template());
+    EXPECT_EQ(readInstallFile("Torvanel.conf"), edited);
+}

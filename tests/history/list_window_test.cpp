@@ -320,13 +320,26 @@ TEST_F(ListWindowTest, SaveAsTextAndSpreadsheet) {
         EXPECT_THAT(report.toStdString(), ::testing::Not(HasSubstr("Index")));  // hidden columns stay out
         EXPECT_EQ(platform::msgboxShown().back().text, folder + "outside.txt File is created.");
 
+        // The question names the file that is written: the worksheet without the
+        // spreadsheet program, the workbook for it.
+        const auto question = [] {
+            for (const auto& shown : platform::msgboxShown())
+                if (shown.style & platform::vbOKCancel) return shown.text;
+            return QString();
+        };
         w.optSaveFile[0]->setChecked(true);
         tfUseMsExcel = false;
+        platform::msgboxClearShown();
         save("plain");
-        EXPECT_TRUE(QFile::exists(folder + "plain.xlsx"));
+        EXPECT_TRUE(QFile::exists(folder + "plain.xls"));
+        EXPECT_FALSE(QFile::exists(folder + "plain.xlsx"));
+        EXPECT_THAT(question().toStdString(), HasSubstr((folder + "plain.xls").toStdString()));
+        EXPECT_THAT(question().toStdString(), ::testing::Not(HasSubstr("plain.xlsx")));
         tfUseMsExcel = true;
+        platform::msgboxClearShown();
         save("titled");
         EXPECT_TRUE(QFile::exists(folder + "titled.xlsx"));
+        EXPECT_THAT(question().toStdString(), HasSubstr((folder + "titled.xlsx").toStdString()));
 
         platform::msgboxClearShown();
         w.txtFileName->setText("  ");

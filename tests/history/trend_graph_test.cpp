@@ -293,7 +293,9 @@ TEST_F(GraphTest, WindowDrawsPrintsToPdfAndSavesPictures) {
     const QString text = pdfText(pdf);
     EXPECT_EQ(text.count('\f'), 2) << "five graphs make two pages";
     EXPECT_TRUE(text.contains("ITEM : M.B.F.") || text.contains("ITEM  : M.B.F.")) << text.toStdString();
-    EXPECT_EQ(QImage(folder + "First_x", "BMP").size(), QSize(794, 1123));
-    EXPECT_TRUE(QFile::exists(folder + "Second_x"));
-    EXPECT_FALSE(QFile::exists(folder + "Third_x"));
+    // A name chosen without an extension gets ".BMP".
+    EXPECT_EQ(QImage(folder + "First_x.BMP", "BMP").size(), QSize(794, 1123));
+    EXPECT_TRUE(QFile::exists(folder + "Second_x.BMP"));
+    EXPECT_FALSE(QFile::exists(folder + "Second_x"));
+    EXPECT_FALSE(QFile::exists(folder + "Third_x.BMP"));
 }

@@ -1,18 +1,22 @@
 // The grid writers: the BIFF2 worksheet records, the .xlsx workbooks, the text
 // report against golden files, and the grid printout read back from a PDF.
-#include "history/excel_file_save.h"
+#include "foundation/excel_file_save.h"
 #include "history/grid_report.h"
 #include "history/print_surface.h"
 #include "history_fixture.h"
 #include "platform/codepage.h"
+#include "platform/decimal_comma.h"
 #include "support/full_disk.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QRegularExpression>
 
 #include <gmock/gmock.h>
+
+#include <cstring>
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -29,15 +33,45 @@ QString zipEntry(const QString& archive, const QString& entry) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// The inline or shared strings of a sheet's cells as "A1=text".
+// The cells of a sheet as "A1=text" for a text and "A1=#value" for a number.
 QStringList sheetCells(const QString& xml) {
     QStringList out;
-    static const QRegularExpression cell(R"re(<c r="([A-Z]+[0-9]+)"[^>]*>(.*?)</c>)re");
+    static const QRegularExpression cell(R"re(<c r="([A-Z]+[0-9]+)"([^>]*)>(.*?)</c>)re");
     static const QRegularExpression text(R"re(<t[^>]*>(.*?)</t>)re");
+    static const QRegularExpression value(R"re(<v>(.*?)</v>)re");
     for (auto it = cell.globalMatch(xml); it.hasNext();) {
         const auto m = it.next();
-        const auto t = text.match(m.captured(2));
-        out << m.captured(1) + "=" + (t.hasMatch() ? t.captured(1) : QString());
+        const auto t = text.match(m.captured(3));
+        const auto v = value.match(m.captured(3));
+        const bool number = !m.captured(2).contains("t=") && v.hasMatch();
+        out << m.captured(1) + "=" + (number ? "#" + v.captured(1) : t.hasMatch() ? t.captured(1) : QString());
+    }
+    return out;
+}
+
+// The cells of a written worksheet, read from its records: "row column D value"
+// for a number cell (NUMBER record, %.17g), "row column T text" for a text cell.
+QStringList xlsCells(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {"missing"};
+    const QByteArray bytes = file.readAll();
+    QStringList out;
+    const auto u16 = [&bytes](qsizetype at) {
+        return static_cast<int>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8);
+    };
+    for (qsizetype at = 0; at + 4 <= bytes.size();) {
+        const int opcode = u16(at), length = u16(at + 2);
+        const qsizetype body = at + 4;
+        if (body + length > bytes.size()) return {"cut record"};
+        const QString place = opcode == 3 || opcode == 4 ? QString("%1 %2 ").arg(u16(body)).arg(u16(body + 2)) : "";
+        if (opcode == 3) {
+            double value;
+            std::memcpy(&value, bytes.constData() + body + 7, sizeof value);
+            out << place + "D " + QString::asprintf("%.17g", value);
+        } else if (opcode == 4) {
+            out << place + "T " + QString::fromLatin1(bytes.mid(body + 8, static_cast<uint8_t>(bytes[body + 7])));
+        }
+        at = body + length;
     }
     return out;
 }
@@ -94,33 +128,45 @@ TEST_F(WritersTest, ColumnLetters) {
         EXPECT_EQ(Call_ExcelNumToAlpha(static_cast<uint8_t>(column)), letters) << column;
 }
 
-TEST_F(WritersTest, SheetOneWorkbookHasTitlesInRowOneAndNoHiddenColumn) {
-    auto g = grid({{"Date", "Index", "Weight"}, {"2013-04-19", "17", "60.2"}, {"2013-04-20", "18", "100.5"}, {"", "", ""}});
+TEST_F(WritersTest, SheetOneWorksheetHasTitlesInRowOneNumberCellsAndNoHiddenColumn) {
+    auto g = grid({{"Date", "Index", "Weight", "ID"},
+                   {"2013-04-19", "17", "60.2", "000123"},
+                   {"2013-04-20", "18", "-100.5", "A7"},
+                   {"", "", "", ""}});
     g->setColWidth(1, 0);
     clsExcelFileSave writer;
     writer.Save_File_Excel_ADO(g.get(), root + "list.xls", "ignored");
-    const QString book = root + "list.xlsx";
+    const QString book = root + "list.xls";
     ASSERT_TRUE(QFile::exists(book));
-    EXPECT_FALSE(QFile::exists(root + "list.xls"));
-    EXPECT_THAT(zipEntry(book, "xl/workbook.xml").toStdString(), HasSubstr("name=\"Sheet1\""));
-    QString sheet = zipEntry(book, "xl/worksheets/sheet1.xml");
-    EXPECT_THAT(sheetCells(sheet),
-                ElementsAre("A1=Date", "B1=Weight", "A2=2013-04-19", "B2=60.2", "A3=2013-04-20", "B3=100.5"));
+    EXPECT_FALSE(QFile::exists(root + "list.xlsx"));
+    // Numbers are number cells; an ID with a leading zero and the dates stay texts.
+    EXPECT_THAT(xlsCells(book), ElementsAre("0 0 T Date", "0 1 T Weight", "0 2 T ID", "1 0 T 2013-04-19",
+                                            "1 1 D 60.200000000000003", "1 2 T 000123", "2 0 T 2013-04-20",
+                                            "2 1 D -100.5", "2 2 T A7"));
     EXPECT_THAT(messages(), ElementsAre(book + " File is created."));
     EXPECT_EQ(platform::msgboxShown().back().title, "Creating excel file");
+
+    // With the decimal comma a number reads "60,2".
+    platform::msgboxClearShown();
+    tfDecimalComma = true;
+    auto comma = grid({{"Weight", "Dot"}, {"60,2", "60.2"}});
+    writer.Save_File_Excel_ADO(comma.get(), root + "comma.xls", "");
+    tfDecimalComma = false;
+    EXPECT_THAT(xlsCells(root + "comma.xls"),
+                ElementsAre("0 0 T Weight", "0 1 T Dot", "1 0 D 60.200000000000003", "1 1 T 60.2"));
 
     // A grid without data writes nothing and says so, in Korean in every country.
     platform::msgboxClearShown();
     auto empty = grid({{"Date", "Weight"}, {"", "60.2"}});
     writer.Save_File_Excel_ADO(empty.get(), root + "none.xls", "");
-    EXPECT_FALSE(QFile::exists(root + "none.xlsx"));
+    EXPECT_FALSE(QFile::exists(root + "none.xls"));
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_TRUE(messages()[0].startsWith(QString::fromUtf8("해당 자료가 없습니다")));
 }
 
 TEST_F(WritersTest, TitledWorkbookHasTitlePeriodAndTableFromA3) {
     strMultiCountry = "GERMAN";
-    auto g = grid({{"Date", "Hidden", "Weight"}, {"2013-04-19", "x", "60.2"}});
+    auto g = grid({{"Date", "Hidden", "Weight", "ID"}, {"2013-04-19", "x", "60.2", "007"}});
     g->setColWidth(1, 0);
     clsExcelFileSave writer;
     writer.Save_File_Excel_Object(g.get(), root + "titled.xls", "2012-04-19 ~ 2013-04-19", "Messwert");
@@ -128,7 +174,7 @@ TEST_F(WritersTest, TitledWorkbookHasTitlePeriodAndTableFromA3) {
     ASSERT_TRUE(QFile::exists(book));
     EXPECT_THAT(sheetCells(zipEntry(book, "xl/worksheets/sheet1.xml")),
                 ElementsAre("E1=Kundendaten", "F2=Suchdatum : 2012-04-19 ~ 2013-04-19     Messwert", "A3=Date",
-                            "B3=Weight", "A4=2013-04-19", "B4=60.2"));
+                            "B3=Weight", "C3=ID", "A4=2013-04-19", "B4=#60.2", "C4=007"));
     EXPECT_THAT(messages(), ElementsAre(book + " Datei ist erstellt."));
 }
 
@@ -160,8 +206,10 @@ TEST_F(WritersTest, SpreadsheetProgramReadsTheSavedFiles) {
     const QString out = root + "csv";
     QProcess p;
     p.setWorkingDirectory(root);
-    p.start(soffice, {"-env:UserInstallation=file://" + dir.path() + "/lo-profile", "--headless", "--convert-to", "csv",
-                      "--outdir", out, root + "sheet.xls", root + "list.xlsx"});
+    // Text cells are quoted in the converted files, number cells are not.
+    p.start(soffice, {"-env:UserInstallation=file://" + dir.path() + "/lo-profile", "--headless", "--convert-to",
+                      "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,true", "--outdir", out, root + "sheet.xls",
+                      root + "list.xls"});
     ASSERT_TRUE(p.waitForFinished(240000)) << "the spreadsheet program did not finish";
     // The lines of a converted file without the empty cells at their ends.
     const auto lines = [&out](const char* name) {
@@ -175,15 +223,15 @@ TEST_F(WritersTest, SpreadsheetProgramReadsTheSavedFiles) {
     };
     const QStringList sheet = lines("sheet.csv");
     ASSERT_GE(sheet.size(), 5) << sheet.join('|').toStdString();
-    EXPECT_EQ(sheet[0], ",,,,Lifecorder Data Save");
-    EXPECT_EQ(sheet[1], ",,,,,Date,2013-04-19");
-    EXPECT_EQ(sheet[2], "DATE,STEPS");
-    EXPECT_EQ(sheet[3], "2013-04-18,8123");
-    EXPECT_EQ(sheet[4], "2013-04-19,10450");
+    EXPECT_EQ(sheet[0], ",,,,\"Lifecorder Data Save\"");
+    EXPECT_EQ(sheet[1], ",,,,,\"Date\",\"2013-04-19\"");
+    EXPECT_EQ(sheet[2], "\"DATE\",\"STEPS\"");
+    EXPECT_EQ(sheet[3], "\"2013-04-18\",\"8123\"");
+    EXPECT_EQ(sheet[4], "\"2013-04-19\",\"10450\"");
     const QStringList list = lines("list.csv");
     ASSERT_GE(list.size(), 2) << list.join('|').toStdString();
-    EXPECT_EQ(list[0], "Date,Weight");
-    EXPECT_EQ(list[1], "2013-04-19,60.2");
+    EXPECT_EQ(list[0], "\"Date\",\"Weight\"");
+    EXPECT_EQ(list[1], "\"2013-04-19\",60.2");  // the weight is a number cell
 }
 
 TEST_F(WritersTest, TextReportMatchesGoldenFilesInAsciiAndCp949) {

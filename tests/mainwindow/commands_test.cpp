@@ -3,6 +3,7 @@
 #include "support/mainwindow_fixture.h"
 #include "support/modal_answer.h"
 
+#include "database/backup.h"
 #include "database/database_files.h"
 #include "database/settings.h"
 #include "devicelink/link_state.h"
@@ -112,6 +113,16 @@ TEST_F(Commands, MenuItemsOpenTheirWindows) {
         action->trigger();
         EXPECT_EQ(closer.last().isEmpty() ? lastWindowShown() : closer.last(), window);
     }
+}
+
+TEST_F(Commands, UsbModeSettingOpensItsWindowForTheNuvaModels) {
+    strSelectMachine = "NUVEK";
+    showReady();
+    QAction* item = frmTorvanel.mnuNUVAUSBModeSetting;
+    ASSERT_TRUE(item->isVisible());
+    const Modal_Window_Closer closer;
+    item->trigger();
+    EXPECT_EQ(closer.last(), "frmNUVAUSBMode");
 }
 
 TEST_F(Commands, ResultPageNeedsAnIdAndAStoredMeasurement) {
@@ -255,6 +266,36 @@ TEST_F(Commands, BackupKeepsTheDatabasesOpenRestoreClosesAndReopensThem) {
     f.mnuDB[3]->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(frmTorvanel.form, nullptr);
+}
+
+TEST_F(Commands, TheMemberListIsReadAgainAfterARestoreReplacedTheFiles) {
+    tfUsedMenuDB = 1;
+    showReady();
+    const FrmTorvanel_Controls& f = frmTorvanel;
+    const auto listed = [&f](const QString& id) {
+        for (int row = 1; row < f.GridMemberInfo->Rows(); ++row)
+            if (f.GridMemberInfo->TextMatrix(row, 1).trimmed() == id) return true;
+        return false;
+    };
+    // A member the files hold but the list does not show yet, as after a restore.
+    objTodayMeasureDB.Execute(
+        "INSERT INTO member_info (id_num, pname, sungbyul, birthday, calory, height, IsKgLb, fill_finish_state) "
+        "VALUES ('000000777', 'Restored', '0', '1984-05-06', 2, 168.5, 0, -1)");
+    ASSERT_FALSE(listed("000000777"));
+    for (const bool restored : {false, true}) {
+        auto* timer = new QTimer;
+        QObject::connect(timer, &QTimer::timeout, [=] {
+            QWidget* window = QApplication::activeModalWidget();
+            if (!window || window->objectName() != "frmRestore") return;
+            tfDatabaseRestored = restored;
+            window->close();
+            timer->deleteLater();
+        });
+        timer->start(5);
+        f.mnuDB[1]->trigger();
+        EXPECT_EQ(listed("000000777"), restored) << restored;
+    }
+    tfDatabaseRestored = false;
 }
 
 TEST_F(Commands, ViewSwitchRunsOnlyOnARealChange) {

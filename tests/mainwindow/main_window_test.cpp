@@ -58,13 +58,15 @@ TEST_F(MainWindow, MenusFollowCountryModelAndOptions) {
         int menuDB;
         bool cardState, ocs, daviFile;
         // expected
-        bool file, idSetting, import, elk, interface, davi, unit;
+        bool file, idSetting, import, elk, interface, davi, unit, usbMode;
     } cases[] = {
-        {"KOREA", "DELKAR DORE II", 1, true, true, true, true, true, true, true, true, true, false},
-        {"KOREA", "QALM 810", 0, false, false, false, false, false, true, false, false, false, false},
-        {"JAPAN", "TRELLIMAR 520", 0, false, true, true, false, false, true, false, true, false, true},
-        {"ENGLISH", "DELKAR DORE II", 1, true, false, true, true, false, false, true, false, false, false},
-        {"GERMAN", "EZA 461", 0, false, false, false, false, false, false, false, false, false, false},
+        {"KOREA", "DELKAR DORE II", 1, true, true, true, true, true, true, true, true, true, false, false},
+        {"KOREA", "QALM 810", 0, false, false, false, false, false, true, false, false, false, false, false},
+        {"JAPAN", "TRELLIMAR 520", 0, false, true, true, false, false, true, false, true, false, true, false},
+        {"ENGLISH", "DELKAR DORE II", 1, true, false, true, true, false, false, true, false, false, false, false},
+        {"GERMAN", "EZA 461", 0, false, false, false, false, false, false, false, false, false, false, false},
+        {"ENGLISH", "NUVA", 0, false, false, false, false, false, false, false, false, false, false, true},
+        {"KOREA", "NUVEK", 0, false, false, false, false, false, true, false, false, false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.country) + " " + c.model);
@@ -86,6 +88,7 @@ TEST_F(MainWindow, MenusFollowCountryModelAndOptions) {
         EXPECT_EQ(visible(f.mnuInterface), c.interface);
         EXPECT_EQ(visible(f.mnuDAVI), c.davi);
         EXPECT_EQ(visible(f.mnuUnitSetting), c.unit);
+        EXPECT_EQ(visible(f.mnuNUVAUSBModeSetting), c.usbMode);
         // Always there, or never shown.
         for (int i : {0, 1, 4, 5}) EXPECT_TRUE(visible(f.mnuSkill[i])) << i;
         for (int i : {2, 3, 7}) EXPECT_FALSE(visible(f.mnuSkill[i])) << i;

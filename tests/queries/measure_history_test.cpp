@@ -4,11 +4,14 @@
 // start while filling).
 #include "database/measure_history.h"
 #include "foundation/machine_state.h"
+#include "platform/delay.h"
 #include "platform/msgbox.h"
 #include "queries_fixture.h"
 
 #include <QLabel>
 #include <QTimer>
+
+#include <functional>
 
 #include <utility>
 #include <vector>
@@ -242,9 +245,17 @@ TEST_F(MeasureHistory, APeriodWithoutMeasurementsShowsTheNoDataMessageAndEmpties
 TEST_F(MeasureHistory, ASecondStartWhileTheGridFillsIsIgnored) {
     strSelectMachine = "EZA 461";
     addMember({.id = "A001"});
-    // Enough rows that the fill lets window events through at least once: it
-    // does so every 25 ms, not per row.
-    constexpr int kRows = 4000;
+    // The fill lets window events through once 25 ms have passed on the pacers'
+    // clock; here that clock moves 25 ms at every reading, so it does so at the
+    // first row whatever the machine's speed.
+    constexpr int kRows = 300;
+    const std::function<qint64()> realClock = Event_Pacer_Clock;
+    qint64 now = 0;
+    Event_Pacer_Clock = [&now] { return now += 25; };
+    struct Restore {
+        const std::function<qint64()>& clock;
+        ~Restore() { Event_Pacer_Clock = clock; }
+    } restore{realClock};
     objTodayMeasureDB.Execute(
         "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < ?) "
         "INSERT INTO member_data (pinfo_index, id_number, mname, received_date, received_time, pbf_rate) "

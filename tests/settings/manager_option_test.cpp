@@ -392,6 +392,11 @@ TEST_F(ManagerOption, CancelWritesNothing) {
               emit w->findChild<QLineEdit*>("txtOptionManagerPassword")->textEdited("typed");
               EXPECT_TRUE(w->findChild<QPushButton*>("cmdApply")->isEnabled());
               EXPECT_EQ(w->findChild<QComboBox*>("cobSerialCom1Baudrate")->currentText(), "38400");
+              // Each port number shows the device Torvanel.conf maps it to.
+              const QString root = INSTALL_ROOT;
+              EXPECT_EQ(w->findChild<QComboBox*>("cobSerialCom1Port")->itemText(2), "3   " + root + "no-serial-port-3");
+              EXPECT_EQ(w->findChild<QComboBox*>("cobSerialCom2Port")->itemText(15),
+                        "16   " + root + "no-serial-port-16");
               w->findChild<QPushButton*>("cmdCancel")->click();
           }}},
         [] { Show_frmManagerOption(); });

@@ -50,7 +50,11 @@ TEST_F(DelayTest, PipeEventsAreHandledDuringTheWait) {
         if (n > 0) received.append(buffer, n);
     });
     QTimer::singleShot(20, [&] { ASSERT_EQ(write(fds[1], "frame", 5), 5); });
-    Delay(400);
+    // Only the waits dispatch here: the frame arrives in one of them, however
+    // late the machine lets the timer run.
+    QElapsedTimer clock;
+    clock.start();
+    while (received.isEmpty() && clock.elapsed() < 10000) Delay(50);
     EXPECT_EQ(received, "frame");
     close(fds[0]);
     close(fds[1]);

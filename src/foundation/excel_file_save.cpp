@@ -1,14 +1,16 @@
-#include "history/excel_file_save.h"
+#include "foundation/excel_file_save.h"
 
-#include "database/settings.h"
+#include "foundation/settings_values.h"
 #include "foundation/logs.h"
 #include "foundation/model_lists.h"
 #include "platform/checked_file.h"
 #include "platform/codepage.h"
 #include "platform/flexgrid.h"
 #include "platform/msgbox.h"
+#include "platform/vbformat.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QtEndian>
 
 #include <xlsxwriter.h>
@@ -85,6 +87,18 @@ bool Grid_Has_Data(platform::FlexGrid* grid) {
     return !(grid->Rows() == 2 && grid->TextMatrix(1, 0).trimmed().isEmpty());
 }
 
+// A cell text that is a plain decimal number, in the locale's decimal symbol:
+// an optional minus, no leading zero (an ID "000123" stays a text), at most one
+// decimal part. Dates, times, IDs with letters and empty cells stay texts.
+bool Number_Cell(const QString& text, double& value) {
+    static const QRegularExpression dot(R"(^-?(0|[1-9][0-9]{0,14})(\.[0-9]{1,15})?$)");
+    static const QRegularExpression comma(R"(^-?(0|[1-9][0-9]{0,14})(,[0-9]{1,15})?$)");
+    if (!(platform::vbDecimalSymbol() == ',' ? comma : dot).match(text).hasMatch()) return false;
+    bool ok = false;
+    value = QString(text).replace(',', '.').toDouble(&ok);
+    return ok;
+}
+
 struct Xlsx_Error {
     int number;
     QString description;
@@ -123,6 +137,17 @@ void writeCell(lxw_worksheet* sheet, int row, int col, const QString& text, lxw_
     if (text.isEmpty()) return;
     check(worksheet_write_string(sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(col),
                                  text.toUtf8().constData(), format));
+}
+
+// A grid cell: a number cell when its text is a number, else a text cell.
+void writeGridCell(lxw_worksheet* sheet, int row, int col, const QString& text, lxw_format* textFormat,
+                   lxw_format* numberFormat) {
+    double value = 0;
+    if (Number_Cell(text, value))
+        check(worksheet_write_number(sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(col), value,
+                                     numberFormat));
+    else
+        writeCell(sheet, row, col, text, textFormat);
 }
 
 }  // namespace
@@ -291,37 +316,51 @@ void clsExcelFileSave::Save_File_Excel_ADO(platform::FlexGrid* ctrlGridControl, 
     Fill_LogSave("FUNCTIOM", "Save_File_Excel_ADO", 4);
     if (!ctrlGridControl) return;
     platform::FlexGrid* grid = ctrlGridControl;
-    const QString path = Excel_Workbook_Path(strTempFullPath);
     if (!Grid_Has_Data(grid)) {
         platform::MsgBox(QString::fromUtf8("해당 자료가 없습니다") + "\r\n\r\n" +
                              QString::fromUtf8(" 먼저 데이터를 조회하셔야만 합니다."),
                          platform::vbInformation);
         return;
     }
-    try {
-        const Visible_Table t = Visible_Columns(grid);
-        Workbook book;
-        if (!book.book) throw Xlsx_Error{LXW_ERROR_CREATING_XLSX_FILE, lxw_strerror(LXW_ERROR_CREATING_XLSX_FILE)};
-        lxw_worksheet* sheet = workbook_add_worksheet(book.book, "Sheet1");
-        // The table's columns, named by the titles of grid row 0.
-        QString insert = "INSERT INTO [Sheet1] VALUES (";
-        for (size_t k = 0; k < t.columns.size(); ++k) {
-            writeCell(sheet, 0, static_cast<int>(k), grid->TextMatrix(0, t.columns[k]), nullptr);
-            insert += k ? ", ?" : "?";
-        }
-        insert += ")";
+    // The worksheet "Sheet1" as this writer's own records: the column titles of
+    // grid row 0 in row 1, then one row per grid row, numbers as number cells.
+    const Visible_Table t = Visible_Columns(grid);
+    int16_t error = 0;
+    const auto keep = [&error](int16_t result) {
+        if (error == 0) error = result;
+    };
+    if (grid->Rows() > 65536 || t.columns.size() > 256) error = kErrOverflow;
+    if (error == 0) error = CreateFile(strTempFullPath);
+    QString insert = "INSERT INTO [Sheet1] VALUES (";
+    for (size_t k = 0; k < t.columns.size(); ++k) insert += k ? ", ?" : "?";
+    insert += ")";
+    if (error == 0) {
         Fill_LogSave("QUERY_BASIC", "CREATE TABLE [Sheet1]", 1);
-        for (int r = 1; r < grid->Rows(); ++r) {
-            for (size_t k = 0; k < t.columns.size(); ++k)
-                writeCell(sheet, r, static_cast<int>(k), grid->TextMatrix(r, t.columns[k]), nullptr);
-            Fill_LogSave("QUERY_BASIC", insert, 1);
+        for (int r = 0; r < grid->Rows(); ++r) {
+            for (size_t k = 0; k < t.columns.size(); ++k) {
+                const QString text = grid->TextMatrix(r, t.columns[k]);
+                if (text.isEmpty()) continue;
+                double value = 0;
+                const int column = static_cast<int>(k) + 1;
+                if (r > 0 && Number_Cell(text, value)) keep(WriteValue(1, 0, 0, 0, r + 1, column, value));
+                else keep(WriteValue(2, 0, 0, 0, r + 1, column, text));
+            }
+            if (r > 0) Fill_LogSave("QUERY_BASIC", insert, 1);
         }
-        check(book.close());
-        book.commit(path);
-        Show_Created_Message(path);
-    } catch (const Xlsx_Error& e) {
-        platform::MsgBox("Error Code : " + QString::number(e.number) + "\r\n" + "Error Description : " + e.description);
+        if (error == 0) keep(CloseFile());
     }
+    if (error != 0) {
+        if (m_open) {
+            m_open = false;  // nothing of a failed save reaches the disk
+            m_bytes.clear();
+        }
+        const QString description = error == kErrOverflow ? QStringLiteral("Overflow")
+                                    : error == kErrFileAccess ? QStringLiteral("Path/File access error")
+                                                              : QStringLiteral("Bad file name or number");
+        platform::MsgBox("Error Code : " + QString::number(error) + "\r\n" + "Error Description : " + description);
+        return;
+    }
+    Show_Created_Message(strTempFullPath);
 }
 
 void clsExcelFileSave::Save_File_Excel_Object(platform::FlexGrid* ctrlGridControl, const QString& strTempFullPath,
@@ -354,6 +393,10 @@ void clsExcelFileSave::Save_File_Excel_Object(platform::FlexGrid* ctrlGridContro
             format_set_align(f, LXW_ALIGN_VERTICAL_CENTER);
             return f;
         };
+        // Number cells keep the font and the centring, without the text format.
+        lxw_format* numbers = workbook_add_format(book.book);
+        format_set_font_name(numbers, fontName.constData());
+        format_set_align(numbers, LXW_ALIGN_VERTICAL_CENTER);
         lxw_format* title = heading(20, true);
         lxw_format* period = heading(11, false);
         const int columns = static_cast<int>(t.columns.size());
@@ -369,7 +412,8 @@ void clsExcelFileSave::Save_File_Excel_Object(platform::FlexGrid* ctrlGridContro
         }
         for (int r = 0; r < grid->Rows(); ++r)
             for (int k = 0; k < columns; ++k)
-                writeCell(sheet, r + 2, k, grid->TextMatrix(r, t.columns[static_cast<size_t>(k)]), cells);
+                if (r == 0) writeCell(sheet, r + 2, k, grid->TextMatrix(r, t.columns[static_cast<size_t>(k)]), cells);
+                else writeGridCell(sheet, r + 2, k, grid->TextMatrix(r, t.columns[static_cast<size_t>(k)]), cells, numbers);
         check(book.close());
         book.commit(path);
         Show_Created_Message(path);

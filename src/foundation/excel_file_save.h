@@ -4,12 +4,15 @@
 //  - a worksheet in the old binary format (BIFF2) written record by record through
 //    the record members (CreateFile first, CloseFile last); texts in the country's
 //    code page;
-//  - Save_File_Excel_ADO: a whole grid as an .xlsx workbook, sheet "Sheet1" with
-//    the column titles in row 1 and one text row per grid row;
-//  - Save_File_Excel_Object: the titled workbook (title in E1, the period in F2,
-//    the grid from A3), also written as .xlsx.
+//  - Save_File_Excel_ADO (without the spreadsheet program): a whole grid as an
+//    .xls worksheet of those records, the column titles in row 1 and one row
+//    per grid row;
+//  - Save_File_Excel_Object (for the spreadsheet program): the titled workbook
+//    (title in E1, the period in F2, the grid from A3), written as .xlsx.
 // Both grid routes take only the visible columns (grid width not 0), packed to
-// the left, and replace an existing file.
+// the left, replace an existing file, and write a cell whose text is a plain
+// number (no leading zero, the locale's decimal symbol) as a number cell, so
+// that its column can be summed and charted; every other cell is a text.
 //
 // A record member returns 0 on success, else the number of the failure, and
 // shows nothing: 52 without an open file, 6 for a value that does not fit its
@@ -58,8 +61,9 @@ public:
     void setPrintGridLines(bool newvalue);
     void setProtectSpreadsheet(bool newvalue);
 
-    // The grid routes. The workbook is written as `strTempFullPath` + "x" (the
-    // callers pass a name ending in ".xls"); the success message names it.
+    // The grid routes. The worksheet is written as `strTempFullPath`; the
+    // workbook as `strTempFullPath` + "x" (the callers pass a name ending in
+    // ".xls"). The success message names the file written.
     void Save_File_Excel_ADO(platform::FlexGrid* ctrlGridControl, const QString& strTempFullPath,
                              const QString& strTempStartEndDate);
     void Save_File_Excel_Object(platform::FlexGrid* ctrlGridControl, const QString& strTempFullPath,
@@ -77,6 +81,6 @@ private:
 // The letters of the 0-based column: 0 "A", 25 "Z", 26 "AA", 255 "IV".
 QString Call_ExcelNumToAlpha(uint8_t column);
 
-// The workbook name the grid routes write for a given path: the path + "x" when
-// it ends in ".xls" (any case), else the path unchanged.
+// The workbook name the titled route writes for a given path: the path + "x"
+// when it ends in ".xls" (any case), else the path unchanged.
 QString Excel_Workbook_Path(const QString& strTempFullPath);
