@@ -14,3 +14,12 @@ void Picture_Print_EDEMA_Judge_NUVA(platform::Recordset& rs);
 namespace ModResultPrintNUVAReal {
 void Real_Picture_Print_EDEMA_Judge_NUVA(platform::Recordset& rs);
 }  // namespace ModResultPrintNUVAReal
+
+// The control guide panel of the NUVA sheet in JAPAN.
+namespace ModResultPrintNUVA {
+void Picture_Print_Measure_Control_Guide_NUVA(platform::Recordset& rs);
+}  // namespace ModResultPrintNUVA
+
+namespace ModResultPrintNUVAReal {
+void REAL_Picture_Print_Measure_Control_Guide_NUVA(platform::Recordset& rs);
+}  // namespace ModResultPrintNUVAReal
