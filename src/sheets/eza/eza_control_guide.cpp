@@ -10,22 +10,19 @@
 #include "platform/canvas.h"
 #include "platform/dao.h"
 #include "platform/vbformat.h"
-#include "sheets/engine/pedometer_day.h"
+#include "sheets/engine/control_guide.h"
 #include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_row.h"
 #include "sheets/engine/sheet_state.h"
 #include "sheets/engine/text_placement.h"
 #include "sheets/eza/eza_sections.h"
 
-#include <algorithm>
-#include <cmath>
 
 namespace {
 
 using F = EZA_Field;
 
 QString masked(const QString& text, const char* mask) { return platform::vbFormat(text, mask); }
-QString guideText(const char* key) { return GetString_ofINI("INI_CONTROL_GUIDE_DISPLAY", key, QString()); }
 
 // The panel's own font by country, and the font of its aligned texts.
 QString surfaceFont(bool japanSheet) {
@@ -42,223 +39,136 @@ QString alignedFont() {
     return "Gulim";
 }
 
-// "+ " or "- " and the difference from the standard in one decimal, right-aligned
-// in four places; GERMAN shows standard minus value. A difference of 0 is "-".
-QString EZA_Control_Text(float value, float standard) {
-    float d = value - standard;
-    if (Country_Is("GERMAN")) d = -d;
-    return (d > 0 ? "+ " : "- ") + masked(platform::vbFormat(std::fabs(d), "#0.0"), "@@@@");
+QString surfaceFontOfSheet() { return surfaceFont(false); }
+
+using kit::Intake;
+using kit::Key;
+using kit::Lit;
+constexpr int f(F field) { return static_cast<int>(field); }
+
+// The guide texts of a mode: two pairs of lines in the middle column, a literal
+// and a Language.ini text each (the text first in ENGLISH and CHINA), then the
+// right column.
+constexpr std::array<kit::Cg_Item, 10> guideLines(const char* literal1, const char* key1, const char* literal2,
+                                                  std::array<kit::Cg_Item, 4> right) {
+    return {{{.text = Lit(literal1), .swapped = Key(key1), .x = 143, .y = 241, .size = 7.5f, .width = 26},
+             {.text = Key(key1), .swapped = Lit(literal1), .x = 143, .y = 243.5f, .size = 7.5f, .width = 26},
+             {.text = Lit(literal2), .swapped = Key("strControlGuide2"), .x = 143, .y = 255, .size = 7.5f, .width = 26},
+             {.text = Key("strControlGuide2"), .swapped = Lit(literal2), .x = 143, .y = 257.5f, .size = 7.5f,
+              .width = 26},
+             right[0], right[1], right[2], right[3]}};
+}
+constexpr kit::Cg_Field lineField(F field, const char* literal, const char* key) {
+    return {.field = f(field), .a = Lit(literal), .b = Key(key), .swappedA = Key(key), .swappedB = Lit(literal)};
+}
+// A guide mode with a control amount: the intake figure and a fixed figure on the right.
+constexpr kit::Cg_Mode amountMode(int change, int offset, const char* literal1, const char* key1,
+                                  const char* literal2, const char* lowerRight, const char* lowerExport,
+                                  const char* upperSeparator, float countX, float countY) {
+    return {.energyChange = change,
+            .intakeOffset = offset,
+            .countX = countX,
+            .countY = countY,
+            .items = guideLines(literal1, key1, literal2,
+                                {{{.text = Intake("kcal"), .x = 187.5f, .y = 242, .size = 9, .width = 26},
+                                  {.text = Lit(lowerRight), .x = 187.5f, .y = 256, .size = 9, .width = 26}}}),
+            .fields = {{lineField(F::control_guide_text_1, literal1, key1),
+                        {.field = f(F::control_guide_text_2), .a = Intake(), .b = Lit("kcal"), .sep = upperSeparator},
+                        lineField(F::control_guide_text_3, literal2, "strControlGuide2"),
+                        {.field = f(F::control_guide_text_4), .a = Lit(lowerExport)}}}};
 }
 
-// The guide of a mode: its figures, energy change and advice lines.
-struct Guide_Mode {
-    const char* step;
-    int energyChange;
-    const char *literal1, *key1, *literal2;
-    const char* lowerRight;     // mode 1 and 2: the lower right literal
-    const char* lowerExport;    // ... as the export record has it
-    int upperOffset;            // energy + this (mode 1 -220, not below 0; mode 2 +704)
-    const char* upperSeparator;  // between the upper number and "kcal" in the record
-};
-constexpr Guide_Mode kModes[3] = {
-    {"0", 0, "0 kcal", "strControlGuide3", "0 kcal", nullptr, nullptr, 0, ""},
-    {"0.5", 550, "220 kcal", "strControlGuide1", "330 kcal", "330 kcal", "330 Kcal", -220, " "},
-    {"0.5", 440, "704 kcal", "strControlGuide3", "264 kcal", "264 kcal", "264 kcal", 704, ""},
+constexpr kit::Cg_Item rightLine(const char* key, float y, float width, kit::In_Country widthIn = {}) {
+    return {.text = Key(key), .x = 187.5f, .y = y, .size = 5.5f, .width = width, .widthIn = widthIn, .font = "Arial"};
+}
+constexpr kit::Cg_Mode kNoGuide{
+    .energyChange = 0,
+    .items = guideLines("0 kcal", "strControlGuide3", "0 kcal",
+                        {{rightLine("strControlGuide4", 241, 30), rightLine("strControlGuide5", 243.5f, 26),
+                          rightLine("strControlGuide6", 255, 26),
+                          rightLine("strControlGuide7", 257.5f, 26, {"ENGLISH", 27})}}),
+    .fields = {{lineField(F::control_guide_text_1, "0 kcal", "strControlGuide3"),
+                {.field = f(F::control_guide_text_2), .a = Key("strControlGuide4"), .b = Key("strControlGuide5")},
+                lineField(F::control_guide_text_3, "0 kcal", "strControlGuide2"),
+                {.field = f(F::control_guide_text_4), .a = Key("strControlGuide6"), .b = Key("strControlGuide7")}}},
 };
 
-struct Energy_Place {
-    float x, y, changeX, changeXMode0;
-};
-Energy_Place energyPlace(bool printer) {
-    if (Country_Is("JAPAN")) return {155, 232, 174, 174};
-    if (Country_Is("ENGLISH")) return {184, 231.5f, 156, 156};
-    if (Country_Is("CHINA")) return {147, 231.5f, 177, 178};
+constexpr kit::Control_Guide kScreen{
+    .fontOf = surfaceFontOfSheet,
+    .alignedFontOf = alignedFont,
+    .flipIn = "GERMAN",
+    .quantities = {{{"weight", "#00.0", 241.5, kit::Limit_Record::Weight, f(F::weight_control)},
+                    {"mbf_quantity", "#0.0", 250, kit::Limit_Record::BODYFAT, f(F::mbf_control)},
+                    {"muscle_quantity", "#0.0", 258, kit::Limit_Record::SLM, f(F::muscle_control)}}},
+    .impedance = {.column = "impedance", .x = 72, .y = 275.5, .field = f(F::impedance), .fieldRaw = true},
+    .bmr = {.column = "bmr", .x = 47, .y = 267, .field = f(F::bmr)},
+    .energy = {.x = 107, .y = 267, .field = f(F::calory)},
+    .bodyAge = {.column = "body_age", .x = 32, .y = 275.5, .field = f(F::body_age)},
+    .captionX = 11,
+    .captionY = 290,
+    .captionYPedometer = 289,
+    .stopIn = "GERMAN",
     // KOREA, and any other country as KOREA.
-    return {145, printer ? 231.5f : 232, 168, 168};
-}
-
-struct Quantity {
-    const char *column, *mask;
-    float y;
-    float standard;
-    F field;
+    .energyPlace = {145, 232, 168, 168},
+    .energyPlaceIn = {{{"JAPAN", {155, 232, 174, 174}},
+                       {"ENGLISH", {184, 231.5f, 156, 156}},
+                       {"CHINA", {147, 231.5f, 177, 178}}}},
+    .energyChangeField = f(F::guide_kcal),
+    .swapIn = {"ENGLISH", "CHINA"},
+    .modes = {{kNoGuide,
+               amountMode(550, -220, "220 kcal", "strControlGuide1", "330 kcal", "330 kcal", "330 Kcal", " ", 109, 258),
+               amountMode(440, 704, "704 kcal", "strControlGuide3", "264 kcal", "264 kcal", "264 kcal", "", 108,
+                          258.5f)}},
+    .amountFields = {f(F::control_guide_value_1), f(F::control_guide_value_2), f(F::control_guide_value_3)},
+    .record = &EZA_Data_For_Interface,
 };
 
-class Control_Guide {
-public:
-    Control_Guide(const char* name, platform::Canvas& target, platform::Recordset& rs, bool printer)
-        : run_(name, &target), t_(target), rs_(rs), printer_(printer) {}
-
-    void draw() {
-        run_.step([&] {
-            t_.SetFontName(surfaceFont(false));
-            t_.SetFontSize(9);
-            t_.SetFontBold(true);
-        });
-        bool valid = false;
-        run_.step([&] { valid = !kit::Field_Is_Null(rs_, "pbf_rate") && kit::Field_Val(rs_, "pbf_rate") >= 3; });
-        quantity({"weight", "#00.0", 241.5f, MeasureInfo_Weight.standard, F::weight_control});
-        run_.step([&] {
-            const QString impedance = kit::Field_Text(rs_, "impedance");
-            Print_Text_At(t_, 72, 275.5, masked(impedance, "@@@@"));
-            store(F::impedance, impedance);
-        });
-        if (!valid) return;
-        const QString fat = quantity({"mbf_quantity", "#0.0", 250, MeasureInfo_BODYFAT.standard, F::mbf_control});
-        const QString muscle = quantity({"muscle_quantity", "#0.0", 258, MeasureInfo_SLM.standard, F::muscle_control});
-        run_.step([&] {
-            const QString bmr = masked(kit::Field_Text(rs_, "bmr"), "@@@@");
-            Print_Text_At(t_, 47, printer_ ? 266.7 : 267, bmr);
-            store(F::bmr, bmr);
-        });
-        const bool pedometer = strLifeCorderSelect != QLatin1String("VUVI") && tfLifeCorderDataExistState;
-        QString energy;
-        int caloryNumber = 0;
-        run_.step([&] {
-            const QString calory = kit::Field_Text(rs_, "calory");
-            caloryNumber = static_cast<int>(std::lround(platform::vbVal(calory)));
-            energy = pedometer ? QString::number(lngLifeCorderAverageCalory) : calory;
-        });
-        run_.step([&] {
-            t_.SetFontSize(7);
-            t_.SetFontBold(false);
-            if (strLifeCorderSelect == QLatin1String("VUVI")) return;
-            const char* key = tfLifeCorderDataExistState ? "strLifeCorderCalory" : "strBCACalory";
-            Print_Text_At(t_, 11, tfLifeCorderDataExistState ? 289 : 290,
-                    GetString_ofINI("INI_LIFECORDER_CALORY_DISPLAY", key, QString()));
-        });
-        run_.step([&] {
-            t_.SetFontSize(9);
-            t_.SetFontBold(true);
-            Print_Text_At(t_, 107, printer_ ? 266.7 : 267, masked(energy, "@@@@"));
-            store(F::calory, masked(energy, "@@@@"));
-            const QString age = masked(kit::Field_Text(rs_, "body_age"), "@@@@");
-            Print_Text_At(t_, 32, 275.5, age);
-            store(F::body_age, age);
-        });
-        if (lngLifeCorderAverageCalory == 0 && (pedometer || caloryNumber == 0)) return;
-
-        int mode = 0;
-        run_.step([&] {
-            const QString m = kit::Field_Text(rs_, "control_guide_for_nuva");
-            mode = m == QLatin1String("1") ? 1 : m == QLatin1String("2") ? 2 : 0;
-        });
-        const Guide_Mode& g = kModes[mode];
-        figures(mode, mode == 1 ? fat : mode == 2 ? muscle : QString());
-        run_.step([&] {
-            t_.SetFontSize(8);
-            t_.SetFontBold(false);
-        });
-        if (Country_Is("GERMAN")) return;
-        const int energyNumber = static_cast<int>(std::lround(platform::vbVal(energy)));
-        run_.step([&] {
-            const Energy_Place p = energyPlace(printer_);
-            Print_Text_At(t_, p.x, p.y, energy.isEmpty() ? "0" : energy);
-            Print_Text_At(t_, mode == 0 ? p.changeXMode0 : p.changeX, p.y, QString::number(g.energyChange));
-            store(F::guide_kcal, QString::number(g.energyChange));
-        });
-        guideLines(g);
-        rightColumn(mode, g, energyNumber);
-    }
-
-private:
-    // The value at its place by length, its control text, and that text stored.
-    QString quantity(const Quantity& q) {
-        QString text, control;
-        run_.step([&] {
-            if (!kit::Field_Is_Null(rs_, q.column))
-                text = platform::vbFormat(static_cast<float>(kit::Field_Val(rs_, q.column)), q.mask);
-            const float x = text.size() == 5 ? 40 : text.size() == 4 ? 42 : 44;
-            Print_Text_At(t_, x, q.y, text);
-            const float value = text.isEmpty() ? q.standard : static_cast<float>(platform::vbVal(text));
-            control = EZA_Control_Text(value, q.standard);
-            Print_Text_At(t_, 67, q.y, control);
-            store(q.field, control);
-        });
-        return control;
-    }
-
-    void figures(int mode, const QString& amount) {
-        run_.step([&] {
-            t_.SetFontSize(9);
-            t_.SetFontBold(true);
-            if (mode == 0) {
-                for (float y : {241.5f, 250.0f, 258.0f}) Print_Text_At(t_, 113, y, "0");
-                for (F f : {F::control_guide_value_1, F::control_guide_value_2, F::control_guide_value_3}) store(f, "0");
-                return;
-            }
-            const double magnitude = std::fabs(platform::vbVal(QString(amount).remove(' ').remove('+').remove('-')));
-            const QString count = platform::vbFormat(magnitude / 0.5, "#0");
-            Print_Text_At(t_, 111, 241.5, masked(amount, "@@@@@"));
-            Print_Text_At(t_, 111, 250, masked("0.5", "@@@@@"));
-            const bool low = mode == 2 && !printer_;
-            Print_Text_At(t_, low ? 108 : 109, low ? 258.5 : 258, masked(count, "@@@@@"));
-            store(F::control_guide_value_1, amount);
-            store(F::control_guide_value_2, "0.5");
-            store(F::control_guide_value_3, count);
-        });
-    }
-
-    void aligned(const QString& text, float x, float y, float width, float size, const QString& font = QString()) {
-        run_.step([&] { Print_Align_Text(t_, text, x, y, width, 2, 1, size, font.isEmpty() ? alignedFont() : font, false); });
-    }
-
-    void guideLines(const Guide_Mode& g) {
-        const float size = printer_ ? 7 : 7.5f;
-        const QString text1 = guideText(g.key1), text2 = guideText("strControlGuide2");
-        const bool textFirst = Country_Is("ENGLISH") || Country_Is("CHINA");
-        const QString first1 = textFirst ? text1 : g.literal1, second1 = textFirst ? g.literal1 : text1;
-        const QString first2 = textFirst ? text2 : g.literal2, second2 = textFirst ? g.literal2 : text2;
-        aligned(first1, 143, 241, 26, size);
-        aligned(second1, 143, 243.5f, 26, size);
-        aligned(first2, 143, 255, 26, size);
-        aligned(second2, 143, 257.5f, 26, size);
-        store(F::control_guide_text_1, first1 + " " + second1);
-        store(F::control_guide_text_3, first2 + " " + second2);
-    }
-
-    void rightColumn(int mode, const Guide_Mode& g, int energy) {
-        if (mode != 0) {
-            const int upper = std::max(energy + g.upperOffset, 0);
-            aligned(QString::number(upper) + "kcal", 187.5f, 242, 26, 9);
-            aligned(g.lowerRight, 187.5f, 256, 26, 9);
-            store(F::control_guide_text_2, QString::number(upper) + g.upperSeparator + "kcal");
-            store(F::control_guide_text_4, g.lowerExport);
-            return;
-        }
-        const QString t4 = guideText("strControlGuide4"), t5 = guideText("strControlGuide5");
-        const QString t6 = guideText("strControlGuide6"), t7 = guideText("strControlGuide7");
-        const QString font = printer_ ? QString() : QStringLiteral("Arial");
-        aligned(t4, 187.5f, 241, printer_ ? 26 : 30, 5.5f, font);
-        aligned(t5, 187.5f, 243.5f, 26, 5.5f, font);
-        aligned(t6, 187.5f, 255, 26, 5.5f, font);
-        aligned(t7, 187.5f, 257.5f, !printer_ && Country_Is("ENGLISH") ? 27 : 26, 5.5f, font);
-        store(F::control_guide_text_2, t4 + " " + t5);
-        store(F::control_guide_text_4, t6 + " " + t7);
-    }
-
-    void store(F field, const QString& text) {
-        if (!printer_) EZA_Data_For_Interface.set(field, text);
-    }
-
-    kit::SectionRun run_;
-    platform::Canvas& t_;
-    platform::Recordset& rs_;
-    bool printer_;
+// On paper: the figures a little higher, the guide lines smaller, the muscle
+// guide's count in line with the fat guide's, the right column of the case
+// without a guide in the aligned face and all four lines 26 mm wide.
+constexpr kit::Cg_Patch kPrinterDifferences[] = {
+    {.what = kit::Cg_Patch::NoExport},
+    {.what = kit::Cg_Patch::ValueY, .slot = 1, .value = 266.7},
+    {.what = kit::Cg_Patch::ValueY, .slot = 2, .value = 266.7},
+    {.what = kit::Cg_Patch::EnergyPlaceY, .value = 231.5},
+    {.what = kit::Cg_Patch::CountPlace, .slot = 2, .value = 109, .value2 = 258},
+    {.what = kit::Cg_Patch::ItemSize, .slot = 0, .item = 0, .value = 7},
+    {.what = kit::Cg_Patch::ItemSize, .slot = 0, .item = 1, .value = 7},
+    {.what = kit::Cg_Patch::ItemSize, .slot = 0, .item = 2, .value = 7},
+    {.what = kit::Cg_Patch::ItemSize, .slot = 0, .item = 3, .value = 7},
+    {.what = kit::Cg_Patch::ItemSize, .slot = 1, .item = 0, .value = 7},
+    {.what = kit::Cg_Patch::ItemSize, .slot = 1, .item = 1, .value = 7},
+    {.what = kit::Cg_Patch::ItemSize, .slot = 1, .item = 2, .value = 7},
+    {.what = kit::Cg_Patch::ItemSize, .slot = 1, .item = 3, .value = 7},
+    {.what = kit::Cg_Patch::ItemSize, .slot = 2, .item = 0, .value = 7},
+    {.what = kit::Cg_Patch::ItemSize, .slot = 2, .item = 1, .value = 7},
+    {.what = kit::Cg_Patch::ItemSize, .slot = 2, .item = 2, .value = 7},
+    {.what = kit::Cg_Patch::ItemSize, .slot = 2, .item = 3, .value = 7},
+    {.what = kit::Cg_Patch::ItemWidth, .slot = 0, .item = 4, .value = 26},
+    {.what = kit::Cg_Patch::ItemWidth, .slot = 0, .item = 7, .value = 26},
+    {.what = kit::Cg_Patch::ItemFont, .slot = 0, .item = 4},
+    {.what = kit::Cg_Patch::ItemFont, .slot = 0, .item = 5},
+    {.what = kit::Cg_Patch::ItemFont, .slot = 0, .item = 6},
+    {.what = kit::Cg_Patch::ItemFont, .slot = 0, .item = 7},
 };
+constexpr kit::Control_Guide kPrinter = kit::Patched(kScreen, kPrinterDifferences);
 
 }  // namespace
 
 namespace ModResultPrintEZACommon {
 void Picture_Print_Measure_Control_Guide_EZA(platform::Recordset& rs) {
-    Control_Guide("Picture_Print_Measure_Control_Guide_EZA", Sheet_Page1_Target(), rs, false).draw();
+    platform::Canvas& target = Sheet_Page1_Target();
+    kit::SectionRun run("Picture_Print_Measure_Control_Guide_EZA", &target);
+    kit::Draw_Control_Guide(run, target, rs, kScreen);
 }
 }  // namespace ModResultPrintEZACommon
 
 namespace ModResultPrintEZACommonReal {
 void REAL_Picture_Print_Measure_Control_Guide_EZA(platform::Recordset& rs) {
     // Its errors are logged under the name the error log has always used for it.
-    Control_Guide("Real_Picture_Print_Measure_Control_Guide_EZA", Sheet_Printer(), rs, true).draw();
+    platform::Canvas& target = Sheet_Printer();
+    kit::SectionRun run("Real_Picture_Print_Measure_Control_Guide_EZA", &target);
+    kit::Draw_Control_Guide(run, target, rs, kPrinter);
 }
 }  // namespace ModResultPrintEZACommonReal
 

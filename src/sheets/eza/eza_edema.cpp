@@ -7,81 +7,57 @@
 #include "foundation/language_ini.h"
 #include "platform/canvas.h"
 #include "platform/dao.h"
-#include "platform/picture.h"
 #include "platform/vbformat.h"
+#include "sheets/engine/edema_mark.h"
 #include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_row.h"
 #include "sheets/engine/sheet_state.h"
 #include "sheets/engine/text_placement.h"
 #include "sheets/eza/eza_sections.h"
 
-#include <QImage>
-#include <QPainter>
-
 namespace {
 
 using F = EZA_Field;
 bool isModel(const char* model) { return strSelectMachine == QLatin1String(model); }
 
-// The judgement mark: a filled dot in a 6 x 8 mm cell (at 96 dpi).
-const platform::Picture& markPicture() {
-    static const platform::Picture mark = [] {
-        QImage image(23, 30, QImage::Format_ARGB32);
-        image.fill(Qt::transparent);
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::black);
-        p.drawEllipse(QRectF(4.5, 8, 14, 14));
-        p.end();
-        return platform::Picture::FromImage(image, "imgBodyTypeMarkNUVAAndNUVEK");
-    }();
-    return mark;
-}
+// The class mark, or in KOREA on EZA 868 and TRELLIMAR 527 the measured value
+// in the class's place; on EZA 868 in KOREA without the title and words. The
+// class words stand 7 mm apart: in 7 points they ran into each other.
+bool koreanValue() { return Country_Is("KOREA") && (isModel("EZA 868") || isModel("TRELLIMAR 527")); }
 
-constexpr float kClassX[3] = {98, 108.2f, 118};
-constexpr float kClassXPrinter[3] = {97.5f, 107.7f, 117.5f};
+constexpr kit::Edema_Mark kJudgeScreen{
+    .fontOf = [] { return EZA_Font_Name(strMultiCountry); },
+    .titleX = 87,
+    .titleY = 276.2,
+    .titleSize = 8,
+    .boldOff = false,
+    .words = {{{"strOPTIMALJudge", "OPTIMAL", 98, 4.5},
+               {"strLowEDEMAJudge", "LOW EDEMA", 105.2, 4.5},
+               {"strEDEMAJudge", "EDEMA", 118, 4.5}}},
+    .wordsY = 273,
+    .sizeAfter = 7.5,
+    .markX = {98, 108.2f, 118},
+    .markY = 275,
+    .noWords = [] { return Country_Is("KOREA") && isModel("EZA 868"); },
+    .valueInstead = koreanValue,
+    .valueX = {98, 108.2f, 118},
+    .valueY = 277.5,
+    .record = &EZA_Data_For_Interface,
+    .codeField = static_cast<int>(F::edema_judge_code),
+    .valueField = static_cast<int>(F::edema),
+};
+constexpr kit::Em_Patch kJudgePrinterDifferences[] = {
+    {.what = kit::Em_Patch::NoExport},
+    {.what = kit::Em_Patch::BoldOff, .flag = true},
+    {.what = kit::Em_Patch::WordPlace, .slot = 1, .value = 105.5, .value2 = 4.5},
+    {.what = kit::Em_Patch::SizeAfter, .value = 8},
+    {.what = kit::Em_Patch::ValueX, .value = 97.5, .value2 = 107.7, .value3 = 117.5},
+};
+constexpr kit::Edema_Mark kJudgePrinter = kit::Patched(kJudgeScreen, kJudgePrinterDifferences);
 
-void drawEdemaJudge(const char* name, platform::Canvas& target, platform::Recordset& rs, bool printer) {
+void drawEdemaJudge(const char* name, platform::Canvas& target, platform::Recordset& rs, const kit::Edema_Mark& l) {
     kit::SectionRun run(name, &target);
-    const char* const section = "INI_EDEMA_JUDGE_FOR_INTERFACE";
-    const QString title = GetString_ofINI(section, "strEdemaJudgeTitle", "EDEMA Judge");
-    if (!rs.IsOpen()) return;
-    run.step([&] { target.SetFontName(EZA_Font_Name(strMultiCountry)); });
-    int c = 0;
-    float v = 0;
-    run.step([&] { c = kit::Field_Whole(rs, "bujong_judge"); });
-    run.step([&] { v = static_cast<float>(kit::Field_Val(rs, "edema")); });
-    const bool koreanValue = Country_Is("KOREA") && (isModel("EZA 868") || isModel("TRELLIMAR 527"));
-    if (c != 0)
-        run.step([&] {
-            if (Country_Is("KOREA") && isModel("EZA 868")) {
-                target.SetFontSize(8);
-                target.SetFontBold(false);
-                return;
-            }
-            if (printer) target.SetFontBold(false);
-            target.SetFontSize(8);
-            Print_Text_At(target, 87, 276.2, title);
-            // The class words stand 7 mm apart: in 7 points they ran into each other.
-            target.SetFontSize(4.5);
-            Print_Text_At(target, 98, 273, GetString_ofINI(section, "strOPTIMALJudge", "OPTIMAL"));
-            Print_Text_At(target, printer ? 105.5 : 105.2, 273, GetString_ofINI(section, "strLowEDEMAJudge", "LOW EDEMA"));
-            Print_Text_At(target, 118, 273, GetString_ofINI(section, "strEDEMAJudge", "EDEMA"));
-            target.SetFontSize(printer ? 8 : 7.5);
-        });
-    const bool known = c >= 1 && c <= 3;
-    if (!koreanValue) {
-        if (known) run.step([&] { target.PaintPicture(markPicture(), kClassX[c - 1], 275, 6, 8); });
-        else c = 0;
-    } else {
-        if (known && v != 0)
-            run.step([&] {
-                Print_Text_At(target, (printer ? kClassXPrinter : kClassX)[c - 1], 277.5, platform::vbFormat(v, "#0.000"));
-            });
-        if (!printer && v != 0) EZA_Data_For_Interface.set(F::edema, platform::vbCStr(v));
-    }
-    if (!printer) EZA_Data_For_Interface.set(F::edema_judge_code, QString::number(c));
+    kit::Draw_Edema_Mark(run, target, rs, l);
 }
 
 struct Edema_Segment {
@@ -99,7 +75,7 @@ constexpr Edema_Segment kEdemaSegments[5] = {
 
 namespace ModResultPrintEZACommon {
 void Picture_Print_EDEMA_Judge_EZA(platform::Recordset& rs) {
-    drawEdemaJudge("Picture_Print_EDEMA_Judge_EZA", Sheet_Page1_Target(), rs, false);
+    drawEdemaJudge("Picture_Print_EDEMA_Judge_EZA", Sheet_Page1_Target(), rs, kJudgeScreen);
 }
 
 void Picture_Print_Measure_Part_Edema_EZA(platform::Recordset& rs, int16_t target) {
@@ -144,6 +120,6 @@ void Picture_Print_Measure_Part_Edema_EZA(platform::Recordset& rs, int16_t targe
 
 namespace ModResultPrintEZACommonReal {
 void Real_Picture_Print_EDEMA_Judge_EZA(platform::Recordset& rs) {
-    drawEdemaJudge("Real_Picture_Print_EDEMA_Judge_EZA", Sheet_Printer(), rs, true);
+    drawEdemaJudge("Real_Picture_Print_EDEMA_Judge_EZA", Sheet_Printer(), rs, kJudgePrinter);
 }
 }  // namespace ModResultPrintEZACommonReal

@@ -9,8 +9,14 @@ class Recordset;
 
 namespace ModResultPrintQALM810 {
 void Picture_Print_Measure_Control_target_QALM810(platform::Recordset& rs);
+void Picture_Print_Measure_Abdominal_Analysis_QALM810_ENG(platform::Recordset& rs);
+void Picture_Print_Measure_Abdominal_Analysis_QALM810_JAPAN(platform::Recordset& rs);
+void Picture_Print_Measure_Prediction_Of_Abdominal_Fat_QALM810_JAPAN(platform::Recordset& rs);
 }  // namespace ModResultPrintQALM810
 
 namespace ModResultPrintQALM810Real {
 void REAL_Picture_Print_Measure_Control_target_QALM810(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Abdominal_Analysis_QALM810_ENG(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Abdominal_Analysis_QALM810_JAPAN(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Prediction_Of_Abdominal_Fat_QALM810_JAPAN(platform::Recordset& rs);
 }  // namespace ModResultPrintQALM810Real

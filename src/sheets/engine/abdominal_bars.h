@@ -1,0 +1,248 @@
+#pragma once
+// The abdominal block of a result sheet and the prediction of the visceral fat
+// area, each written once and fed by a layout table per procedure.
+//
+// The abdominal block: a bar for the visceral-fat level, a bar for the visceral
+// fat area against its limits by sex, a bar for the waist-hip ratio (or, where
+// the layout allows it, the visceral-subcutaneous ratio of a measurement without
+// one), the visceral and subcutaneous fat masses, and the waist with its texts.
+// The prediction: the area now and 5, 10, 15 and 20 years later as squares on a
+// scale chosen by the band the area now falls in, with the age and the basal
+// metabolic rate of each row. A printer table is the screen table patched with
+// its differences (`Patched`).
+#include "foundation/export_records.h"
+#include "foundation/measure_records.h"
+#include "platform/canvas.h"
+#include "sheets/engine/control_target_panel.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+namespace platform {
+class Recordset;
+}
+
+namespace kit {
+
+class SectionRun;
+
+// The fixed limits (min, low, standard, top, max) of the area and the ratios.
+inline constexpr MeasureInfo_Limit_Structure kVfaLimitsFemale{4, 40, 60, 80, 236}, kVfaLimitsMale{5, 50, 75, 100, 295};
+inline constexpr MeasureInfo_Limit_Structure kWhrLimitsFemale{0, 0.7f, 0.775f, 0.85f, 1.3f},
+    kWhrLimitsMale{0, 0.75f, 0.825f, 0.9f, 1.5f};
+inline constexpr MeasureInfo_Limit_Structure kVsrLimits{0.276f, 0.323f, 0.361f, 0.399f, 0.531f};
+
+using Ab_Level_Mapper = float (*)(int16_t& level);
+using Ab_Mapper = float (*)(float max, float top, float standard, float low, float min, float value);
+
+// How a scale label or a value is written: the number as the runtime writes it,
+// the same with a blank where the sign of a value that is not negative stands,
+// or through a mask.
+struct Ab_Format {
+    enum Kind : uint8_t { Whole, Plain, Mask } kind = Whole;
+    const char* mask = nullptr;
+};
+
+// The low and top labels over a bar, by sex.
+struct Ab_Labels {
+    double lowX[2] = {};  // female, male
+    double topX[2] = {};
+    double y = 0;
+    Ab_Format format{};
+};
+
+// A bar row. With m the mapper's result: the bar runs from the block's start to
+// m + barShift, 1 mm high from barY; the value stands at (m + textShift, textY);
+// the export percentage is of the bar from the start (without the block's shift)
+// to rateEnd, for a bar end of m + rateShift.
+struct Ab_Bar {
+    float barY = 0;
+    float barShift = 0, textShift = 0, rateShift = 0, rateEnd = 0;
+    double textY = 0;
+    Ab_Labels labels{};
+    int valueField = -1, barField = -1;
+};
+
+// A ratio's caption, "(W.H.R.)" or "(V.S.R.)": at its own place, or written
+// straight after the value; left out in the countries named.
+struct Ab_Caption {
+    bool afterValue = false;
+    float x = 0;
+    double y = 0;
+    std::array<const char*, 2> omitIn{};
+};
+
+// Which ratio the third bar shows: the W.H.R. always (the V.S.R. is not read),
+// or the W.H.R. when it is above 0, else the V.S.R. when it is, else no bar.
+enum class Ab_Ratio_Choice : uint8_t { WhrOnly, WhrElseVsr };
+
+struct Ab_Masses {
+    const char* readMask = "#0.0#";
+    const char* mask = "#0.0";
+    double size = 9;
+    double visceralX = 0, subcutaneousX = 0, y = 0;
+    int visceralField = -1, subcutaneousField = -1;
+};
+
+// The waist line (drawn when the waist is shown and measured), then the fixed
+// waist text under the block. The texts are of INI_QALM810_BODY_TYPE_COMMENT.
+struct Ab_Waist {
+    double size = 9, fixedSize = 6;
+    float labelX = 0, sexX = 0, fixedX = 0;
+    double valueX = 0, y = 0, fixedY = 0;
+    int minAge = 0;            // a younger member gets no line; 0: the age is not read
+    bool zeroFirst = false;    // the field takes "0" once the waist is shown, before the age is looked at
+    int field = -1;
+};
+
+struct Abdominal_Bars {
+    // The font at the start: a face (nullptr keeps the target's), the size, and
+    // whether bold is switched off or left as the previous section left it.
+    const char* fontName = nullptr;
+    double fontSize = 7;
+    bool boldOff = true;
+    // The level scale's labels, printed in the starting font (text nullptr: none).
+    struct Level_Label {
+        float x = 0;
+        const char* text = nullptr;
+    };
+    std::array<Level_Label, 4> levelLabels{};
+    double levelLabelY = 0;
+
+    // A shift of every x, by country, and the bars' start (without the shift), by country.
+    float dx = 0;
+    std::array<In_Country, 4> dxIn{};
+    float start = 0;
+    In_Country startIn{};
+
+    Ab_Level_Mapper levelMapper = nullptr;
+    Ab_Mapper mapper = nullptr;
+    Ab_Bar level{}, vfa{}, ratio{};
+    Ab_Ratio_Choice ratioChoice = Ab_Ratio_Choice::WhrElseVsr;
+    Ab_Caption caption{};
+    Ab_Masses masses{};
+    Ab_Waist waist{};
+    bool waistShown = true;  // false: no waist in this layout
+    FixedFieldRecord* record = nullptr;  // nullptr writes no field
+};
+
+// The abdominal block of `layout` on `target` for the current row of `rs`
+// (nothing without a row). Fills MeasureInfo_VFA, and MeasureInfo_WHR when the
+// W.H.R. bar is drawn.
+void Draw_Abdominal_Bars(SectionRun& run, platform::Canvas& target, const platform::Recordset& rs,
+                         const Abdominal_Bars& layout);
+
+struct Ab_Patch {
+    enum What : uint8_t {
+        Dx,           // value
+        CaptionY,     // value
+        MassMask,     // text
+        WaistSizes,   // size value, fixed size value2
+        WaistX,       // label value, value x value2, sex x value3
+        NoExport,
+    } what;
+    double value = 0, value2 = 0, value3 = 0;
+    const char* text = nullptr;
+};
+constexpr Abdominal_Bars Patched(Abdominal_Bars layout, std::span<const Ab_Patch> patches) {
+    for (const Ab_Patch& p : patches) {
+        switch (p.what) {
+        case Ab_Patch::Dx: layout.dx = static_cast<float>(p.value); break;
+        case Ab_Patch::CaptionY: layout.caption.y = p.value; break;
+        case Ab_Patch::MassMask: layout.masses.mask = p.text; break;
+        case Ab_Patch::WaistSizes:
+            layout.waist.size = p.value;
+            layout.waist.fixedSize = p.value2;
+            break;
+        case Ab_Patch::WaistX:
+            layout.waist.labelX = static_cast<float>(p.value);
+            layout.waist.valueX = p.value2;
+            layout.waist.sexX = static_cast<float>(p.value3);
+            break;
+        case Ab_Patch::NoExport: layout.record = nullptr; break;
+        }
+    }
+    return layout;
+}
+
+// ---- The prediction of the visceral fat area ----
+
+// The scale of a band: minimum, low, high and maximum area; the middle is between low and high.
+struct Vp_Scale {
+    float min, low, high, max;
+};
+struct Vp_Band {
+    Vp_Scale female, male;
+    const char* texts[3];  // keys of INI_JPN_RESULT_PAGE for the left, middle and right zone; nullptr for none
+};
+// Bands 1 to 6 by the knots of the sex (an area above knot k - 1 and at most knot
+// k is band k; above knot 5 band 6), then the band of an area of 0 or below.
+struct Vp_Bands {
+    float femaleKnots[6], maleKnots[6];
+    Vp_Band bands[7];
+};
+extern const Vp_Bands kVfaPredictionBands;
+
+struct Vp_Box {
+    double x1, y1, x2, y2;
+    uint8_t grey;  // drawn in RGB grey, grey, grey
+};
+struct Vp_Row {
+    float top, valueY, labelY;  // the square's top, the value's and the labels' y
+};
+
+struct Vfa_Prediction {
+    std::array<Vp_Box, 3> frame{};
+    // The scale's low and high values (not 0; the high one below 301).
+    double scaleSize = 7, lowX = 0, highX = 0, scaleY = 0;
+    // Zone texts: x by zone and length in characters (2, 3, 4, any other), at one y.
+    double textsY = 0;
+    float textX[3][4] = {};
+    double textSize = 7.5, longTextSize = 0;  // longTextSize: for texts of 6 characters or more (0: none)
+    double textSizeAfter = 0;                 // set again after each text (0: not)
+    double rowSize = 7.5;
+    std::array<Vp_Row, 5> rows{};
+    // Offsets from the mapped x: the square, the value, the joining line.
+    double squareFrom = 2.5, squareTo = 3.5, valueDx = -3.5, lineDy = 0.5;
+    float lineDx = 3;
+    double ageX = 0;
+    float rateX = 0;
+    std::array<In_Country, 2> rateXIn{};
+};
+
+// The prediction graph of `layout` on `target` for the current row of `rs`
+// (nothing without a row). A row is drawn while the age it stands for is below 90.
+void Draw_Vfa_Prediction(SectionRun& run, platform::Canvas& target, const platform::Recordset& rs,
+                         const Vfa_Prediction& layout);
+
+struct Vp_Patch {
+    enum What : uint8_t {
+        TextSizes,  // size value, long size value2, size after value3
+        RowSize,    // value
+        RateXEverywhere,  // value
+    } what;
+    double value = 0, value2 = 0, value3 = 0;
+};
+constexpr Vfa_Prediction Patched(Vfa_Prediction layout, std::span<const Vp_Patch> patches) {
+    for (const Vp_Patch& p : patches) {
+        switch (p.what) {
+        case Vp_Patch::TextSizes:
+            layout.textSize = p.value;
+            layout.longTextSize = p.value2;
+            layout.textSizeAfter = p.value3;
+            break;
+        case Vp_Patch::RowSize: layout.rowSize = p.value; break;
+        case Vp_Patch::RateXEverywhere:
+            layout.rateX = static_cast<float>(p.value);
+            layout.rateXIn = {};
+            break;
+        }
+    }
+    return layout;
+}
+
+// The band (0 to 5 for bands 1 to 6, 6 for none) of an area.
+int Vfa_Prediction_Band(float vfa, bool male);
+
+}  // namespace kit
