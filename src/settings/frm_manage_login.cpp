@@ -88,8 +88,11 @@ public:
         Trace_Window_Unload("ManageLogin");
     }
 
-    // True when the settings window is to follow.
+    // True when the settings window is to follow; closeFirst when the login
+    // window closes before it opens (Enter in the serial box) rather than after
+    // it (OK, which only hides the login window meanwhile).
     bool loggedIn = false;
+    bool closeFirst = false;
 
 protected:
     void showEvent(QShowEvent* e) override {
@@ -102,7 +105,7 @@ protected:
         const FrmManageLogIn_Controls& c = frmManageLogIn;
         if (watched == c.txtManagerID) focusAll(c.txtManagerPassword);
         else if (watched == c.txtManagerPassword) focusAll(c.txtManagerSerialNo);
-        else if (watched == c.txtManagerSerialNo) cmdOK_Click();
+        else if (watched == c.txtManagerSerialNo) cmdOK_Click(true);
         else return false;
         return true;
     }
@@ -121,7 +124,7 @@ private:
         c.cmdCancel->setText(GetString_ofINI(section, "strManageCancel", c.cmdCancel->text()));
     }
 
-    void cmdOK_Click() {
+    void cmdOK_Click(bool fromSerialBox = false) {
         Fill_LogSave("FUNCTIOM", "frmManageLogIn_cmdOK_Click", 4);
         const FrmManageLogIn_Controls& c = frmManageLogIn;
         Manager_Login_Box wrong = Manager_Login_Box::None;
@@ -131,6 +134,7 @@ private:
             c.txtManagerPassword->clear();
             c.txtManagerSerialNo->clear();
             loggedIn = true;
+            closeFirst = fromSerialBox;
             hide();
             accept();
             return;
@@ -222,6 +226,12 @@ void Show_frmManageLogIn() {
     QPointer<FrmManageLogIn> login = new FrmManageLogIn(frmTorvanel.form);
     login->exec();
     const bool loggedIn = login && login->loggedIn;
+    if (loggedIn && !login->closeFirst) {
+        // OK: the settings window opens while the hidden login window stands, which closes after it.
+        Show_frmManagerOption(Manager_Option_Entry::ManagerOption);
+        delete login.data();
+        return;
+    }
     delete login.data();
     if (loggedIn) Show_frmManagerOption(Manager_Option_Entry::ManagerOption);
 }

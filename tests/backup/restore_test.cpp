@@ -10,6 +10,7 @@
 #include "platform/msgbox.h"
 #include "shell/startup.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 
@@ -95,8 +96,24 @@ TEST_F(Restore, CancelChangesNoInstalledFileButKeepsTheSafetyBackup) {
     addMember("00000001", "Ann");
     const QString backup = backupNow();
     addMember("00000002", "Bob");
+    ASSERT_TRUE(System_Manager_Option_Table_Handling(
+        2, "UPDATE backup_dbfile_option2 SET DBBackupAutoDate = ? WHERE Option_Index = 1", {QDate(2001, 1, 1)}));
+    const QStringList before = runFolders();
     auto installed = installedFiles();
     ASSERT_EQ(restoreFrom(backup, platform::vbCancel), Restore_Result::Cancelled);
+    // The date of the automatic backup becomes today after the safety copy was made:
+    // the copy keeps the earlier date.
+    const auto autoDate = [](const QString& file) {
+        return Open_Database_File(file)
+            .OpenRecordset("SELECT DBBackupAutoDate FROM backup_dbfile_option2 WHERE Option_Index = 1")
+            .Fields(0)
+            .toDate();
+    };
+    QStringList safety = runFolders();
+    for (const QString& r : before) safety.removeAll(r);
+    ASSERT_EQ(safety.size(), 1);
+    EXPECT_EQ(autoDate(Manager_Option_DataBase_Path()), QDate::currentDate());
+    EXPECT_EQ(autoDate(backupFolder() + safety[0] + "/Manager_Option.mdb"), QDate(2001, 1, 1));
     // The option file only took the date of the safety backup.
     auto after = installedFiles();
     installed.erase("Manager_Option.mdb");

@@ -237,6 +237,18 @@ TEST_F(MainWindowLinkTest, ReceiveMonitorStopsClearsAndShowsTheQmtBytesInHex) {
     imgPortOpenStateTwo_DblClick();
     EXPECT_TRUE(f.fraStateView->isHidden());
     EXPECT_FALSE(f.fraDataView->isHidden());
+
+    // Shown again: ASC VIEW, STOP released and the list emptied.
+    f.chkReceiveDataStop->click();
+    ASSERT_TRUE(tfReceiveViewStop);
+    ASSERT_EQ(f.lstStateView->count(), 1);
+    ASSERT_EQ(Answer_Modals({codeBox}, imgPortOpenStateTwo_DblClick), 1);
+    EXPECT_FALSE(f.fraStateView->isHidden());
+    EXPECT_EQ(f.lstStateView->count(), 0);
+    EXPECT_TRUE(f.optViewASCHEX[0]->isChecked());
+    EXPECT_FALSE(tfReceiveViewHex);
+    EXPECT_FALSE(f.chkReceiveDataStop->isChecked());
+    EXPECT_FALSE(tfReceiveViewStop);
 }
 
 // The data view follows a QMT transmission read by read, DATA CLEAR included,

@@ -9,7 +9,6 @@
 #include "platform/msgbox.h"
 
 #include <QDate>
-#include <QElapsedTimer>
 
 using analyser_sim::Bytes;
 
@@ -132,6 +131,7 @@ TEST_F(TL520QueryTest, FeatureFlagsFollowTheAnswer) {
         {"X6", {false, false, false, false, false}, false},
         {"X7", {false, false, true, true, true}, false},
     };
+    TL520_Query_Time = {};  // the analyser's answer comes in real time
     for (const Case& c : cases) {
         All_Close_Comport(false);
         PtyAnalyser& a = analyser("TRELLIMAR 520");
@@ -152,24 +152,42 @@ TEST_F(TL520QueryTest, WithoutAnAnswerTheQueryRepeatsUntilTheWaitIsOverAndLeaves
     PtyAnalyser& a = analyser("DELKAR DORE II");  // answers no model query
     strSelectMachine = "TRELLIMAR 520";
     openAnalyserPort();
-    QElapsedTimer clock;
-    clock.start();
-    fuCheckTL520Connect(Com1(), 1000, false);
-    EXPECT_GE(clock.elapsed(), 1500);  // the wait rounds to more than a second
-    // A query every 210 ms at the least until then: repeated, and at most eight
-    // however fast or slowly the machine runs.
-    const int queries = a.countFromProgram(analyser_sim::frame("VI00"));
-    EXPECT_GE(queries, 2);
-    EXPECT_LE(queries, 8);
-    EXPECT_EQ(flags(), std::vector<bool>(5, true));
-    EXPECT_EQ(layouts, 1);
-    EXPECT_TRUE(platform::msgboxShown().empty());
-
-    // With the port closed nothing can answer: the query ends at once.
-    All_Close_Comport(false);
-    fuCheckTL520Connect(Com1(), 6000, false);
-    EXPECT_EQ(a.countFromProgram(analyser_sim::frame("VI00")), queries);  // no query, so no wait for one
-    EXPECT_EQ(layouts, 2);
+    // On the test's clock a round is 21 pauses of 10 ms; the query ends after the
+    // first round whose elapsed seconds, rounded, pass the limit: 1.68 s for a
+    // wait of 1000 ms (1.47 s rounds to 1), 6.51 s for 6000 ms (6.30 s rounds to 6).
+    struct Case {
+        bool open;
+        int wait;
+        bool showErrors;
+        qint64 elapsed;
+        int frames;  // "VI00" written
+    } cases[] = {
+        {true, 1000, false, 1680, 8},
+        {false, 6000, false, 6510, 0},  // nothing can be written, the wait runs its time all the same
+        {false, 1000, true, 1680, 0},
+    };
+    const Bytes query = analyser_sim::frame("VI00");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wait);
+        if (!c.open) All_Close_Comport(false);
+        platform::msgboxClearShown();
+        layouts = 0;
+        const int before = a.countFromProgram(query);
+        const qint64 start = TL520_Query_Time.now();
+        fuCheckTL520Connect(Com1(), c.wait, c.showErrors);
+        EXPECT_EQ(TL520_Query_Time.now() - start, c.elapsed);
+        EXPECT_TRUE(waitFor([&] { return a.countFromProgram(query) - before == c.frames; }, 3000));
+        EXPECT_EQ(a.countFromProgram(query) - before, c.frames);
+        EXPECT_EQ(flags(), std::vector<bool>(5, true));
+        EXPECT_TRUE(strTL520DetailModel.isEmpty());
+        EXPECT_EQ(layouts, 1);
+        if (c.showErrors) {
+            ASSERT_EQ(platform::msgboxShown().size(), 1u);
+            EXPECT_EQ(platform::msgboxShown()[0].text, "Not Found Machine");
+        } else {
+            EXPECT_TRUE(platform::msgboxShown().empty());
+        }
+    }
 }
 
 TEST_F(TL520QueryTest, OtherModelsAreNotAsked) {

@@ -47,7 +47,11 @@ TEST_F(ExportFilesTest, BaseNamesOfTheNameSettings) {
         {false, {3, 0, 0, 0, 0}, {0, 0, 0, 0}, 8, "", "00098765"},
         {false, {3, 4, 5, 0, 0}, {1, 1, 0, 0}, 5, "", "98765-Lee-X1"},
         {false, {4, 0, 0, 0, 5}, {2, 0, 0, 0}, 5, "", "Lee_X1"},
+        // A separator after each of the first four parts, an empty one too, none after the fifth.
+        {false, {3, 0, 4, 0, 5}, {1, 2, 1, 2}, 5, "", "98765-_Lee-_X1"},
+        {false, {0, 0, 0, 3, 0}, {2, 1, 2, 1}, 5, "", "_-_98765-"},
         {true, {1, 2, 3, 0, 0}, {2, 2, 0, 0}, 6, "RESULT01\r\n", "RESULT01"},
+        {true, {1, 2, 3, 0, 0}, {2, 2, 0, 0}, 6, " RESULT\r\n01 \r\n", "RESULT01"},
         {false, {3, 0, 0, 0, 0}, {0, 0, 0, 0}, 5, "  R 2 ", "R 2"},
         // Names cannot leave the write folder: an asked name keeps its last
         // component, a composed one with a folder part gives the default name.
@@ -67,6 +71,8 @@ TEST_F(ExportFilesTest, BaseNamesOfTheNameSettings) {
         intIDFormat = c.idFormat;
         Interface_Member_Info.result_file_name = c.asked;
         EXPECT_EQ(Interface_File_Base_Name("98765", kDate, kTime), writeFolder() + c.expected) << c.expected.toStdString();
+        // The asked name is kept cleaned.
+        if (*c.asked) EXPECT_EQ(Interface_Member_Info.result_file_name, QString(c.asked).remove("\r\n").trimmed());
     }
     // A member name "../Lee" in a composed name gives the default name; an ID
     // with a folder separator stays inside the write folder.
@@ -94,6 +100,22 @@ TEST_F(ExportFilesTest, LineFilesAppendAndAskedNamesAreNeverWrittenTwice) {
     EXPECT_EQ(readWritten("20240305_140709_000123.TXT"), "a,b\r\ne\r\ng\r\n");
     // No temporary file is left behind.
     EXPECT_EQ(writtenFiles(), QStringList({"20240305_140709_000123.CSV", "20240305_140709_000123.TXT", "RESULT01.TXT"}));
+}
+
+// One measurement under a composed name of all five parts: the file's name and its bytes.
+TEST_F(ExportFilesTest, ComposedNameFileHoldsTheLineAndItsLineEnd) {
+    addMember("000123", "Kim", "");
+    tfMakeTextFileNameDefault = false;
+    intTextFileNameFirstIndex = 1, intTextFileNameSecondIndex = 2, intTextFileNameThirdIndex = 3;
+    intTextFileNameFourthIndex = 4, intTextFileNameFifthIndex = 5;
+    intTextFileNameFirstSep = 1, intTextFileNameSecondSep = 2, intTextFileNameThirdSep = 1, intTextFileNameFourthSep = 2;
+    intIDFormat = 8;
+    strUserDefineChar = "T";
+    Interface_Name_Clock = QDateTime(QDate(2024, 3, 6), QTime(8, 1, 2));
+    Each_Make_File_For_Interface("  2024/03/05,14:07:09,000123,Kim,65.3  ", kDate, kTime, -1, "000123");
+    Interface_Name_Clock = QDateTime();
+    EXPECT_EQ(writtenFiles(), QStringList{"20240306-080102_00000123-Kim_T.CSV"});
+    EXPECT_EQ(readWritten("20240306-080102_00000123-Kim_T.CSV"), "2024/03/05,14:07:09,000123,Kim,65.3\r\n");
 }
 
 TEST_F(ExportFilesTest, DailyFileHasAnEmptyLineAfterEachTextRecord) {
@@ -125,6 +147,16 @@ TEST_F(ExportFilesTest, KoreanFixedBlockIsAlwaysFiveThousandBytes) {
     EXPECT_EQ(bytes.mid(line.size() + 3, 5000 - line.size() - 3), QByteArray(5000 - line.size() - 3, ' '));
     EXPECT_EQ(bytes.right(4), "TAIL");
     EXPECT_FALSE(bytes.contains("\r\n"));
+    // A line whose characters take fewer bytes than the width (a character outside
+    // the code page is one "?") is still padded to the full block.
+    QFile::remove(writeFolder() + path);
+    Make_TEXT_CSV_Measure_Data_For_Interface = QString("1,") + QString::fromUtf8("\xF0\x9F\x98\x80") + ",2";
+    ASSERT_EQ(Make_TEXT_CSV_Measure_Data_For_Interface.text().size(), 5000);
+    Save_Measure_Result_TEXT_For_Interface("000123", kDate, kTime, 0, 0);
+    const QByteArray padded = readWritten(path);
+    ASSERT_EQ(padded.size(), 5000);
+    EXPECT_EQ(padded.left(5), "1,?,2");
+    EXPECT_EQ(padded.mid(5), QByteArray(4995, ' '));
     // The CSV block and the pedometer's period marks.
     Save_Measure_Result_TEXT_For_Interface("000123", kDate, kTime, -1, 0);
     tfLifeCorder15Day = true;
@@ -168,6 +200,14 @@ TEST_F(ExportFilesTest, PictureIsAJpegOfTheExportPage) {
     EXPECT_EQ(back.size(), QSize(794, 1123));
     EXPECT_LT(qGray(back.pixel(50, 50)), 40);    // the drawing
     EXPECT_GT(qGray(back.pixel(300, 300)), 215);  // the white page
+    // Quality 90: the first luminance quantisation values are the standard table's
+    // 16, 11, 12, 14, 12, 10, 16, 14 scaled by (200 - 2 x 90) / 100, rounded down after + 0.5.
+    QFile jpeg(writeFolder() + "20240305_140709_000123.JPG");
+    ASSERT_TRUE(jpeg.open(QIODevice::ReadOnly));
+    const QByteArray bytes = jpeg.readAll();
+    const qsizetype dqt = bytes.indexOf(QByteArray("\xFF\xDB", 2));
+    ASSERT_GE(dqt, 0);
+    EXPECT_EQ(bytes.mid(dqt + 5, 8).toHex(' '), QByteArray("03 02 02 03 02 02 03 03"));
     // Nothing but the picture: no temporary file is left beside it.
     EXPECT_EQ(writtenFiles(), QStringList{"20240305_140709_000123.JPG"});
 }

@@ -61,6 +61,17 @@ bool samePixels(const QImage& a, const QImage& b) {
     return true;
 }
 
+// Pixels nearer to black than to white, as the 1-bit file takes them.
+int darkPixels(const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            n += qRed(p) + qGreen(p) + qBlue(p) < 383;
+        }
+    return n;
+}
+
 int blackPixels(const QImage& image) {
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -148,7 +159,10 @@ TEST_F(LogoEditorTest, DrawnLogoComesBackTheSameAfterSaveAndOpen) {
         QWidget* canvas = frmLogoMaker.picPaint;
         drag(canvas, {10, 10}, {40, 30});  // the pencil at load
         chooseTool(kToolLine);
+        // A colour whose bytes differ, so the file's byte order shows.
+        Logo_Set_Fore_Color(frmLogoMaker.editor, qRgb(200, 40, 10));
         drag(canvas, {50, 5}, {120, 60});
+        Logo_Set_Fore_Color(frmLogoMaker.editor, qRgb(0, 0, 0));
         chooseTool(kToolRectangle);
         drag(canvas, {130, 10}, {200, 70});
         chooseTool(kToolFill);
@@ -163,6 +177,10 @@ TEST_F(LogoEditorTest, DrawnLogoComesBackTheSameAfterSaveAndOpen) {
         QApplication::sendEvent(frmLogoMaker.txtText, &enter);
         EXPECT_FALSE(frmLogoMaker.txtText->isVisible());
         drawn = frmLogoMaker.editor.canvas;
+        int lineColour = 0;  // the line's pixels
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) lineColour += (drawn.pixel(x, y) & 0xFFFFFF) == (qRgb(200, 40, 10) & 0xFFFFFF);
+        EXPECT_GT(lineColour, 20);
         EXPECT_EQ(frmLogoMaker.editor.undo.current, 5);  // five recorded changes
         EXPECT_TRUE(frmLogoMaker.editor.changed);
         // The filled box is black inside; the text left ink right of it.
@@ -187,7 +205,8 @@ TEST_F(LogoEditorTest, DrawnLogoComesBackTheSameAfterSaveAndOpen) {
     EXPECT_TRUE(samePixels(QImage(root + "IMAGE/Torvanel Logo.BMP"), drawn));
     const QImage mono(root + "IMAGE/Logo.BMP");
     ASSERT_EQ(mono.size(), drawn.size());
-    EXPECT_EQ(blackPixels(mono), blackPixels(drawn));
+    EXPECT_EQ(blackPixels(mono), darkPixels(drawn));
+    EXPECT_GT(darkPixels(drawn), blackPixels(drawn));  // the coloured line is black in the 1-bit file
     EXPECT_TRUE(platform::msgboxShown().empty());
     const QString trace = QString::fromUtf8(readInstallFile(
         "FillLog/" + QDate::currentDate().toString("yyyy-MM") + "/" + QDate::currentDate().toString("yyyyMMdd") + ".log"));
@@ -195,6 +214,65 @@ TEST_F(LogoEditorTest, DrawnLogoComesBackTheSameAfterSaveAndOpen) {
     EXPECT_GE(mono1, 0);
     EXPECT_GT(color24, mono1);  // the 1-bit line comes first
     EXPECT_TRUE(trace.contains(root + "IMAGE/Logo.BMP"));
+}
+
+// Both files of a 16 x 2 logo, byte for byte. Top row: red, (0, 128, 255) and
+// (127, 128, 128) whose sums are 255, 383 and 383, (127, 127, 128) of sum 382,
+// then white; bottom row: 8 black, 8 white.
+TEST_F(LogoEditorTest, LogoFilesOfASmallLogoByteForByte) {
+    QImage logo(16, 2, QImage::Format_RGB32);
+    logo.fill(Qt::white);
+    logo.setPixel(0, 0, qRgb(255, 0, 0));
+    logo.setPixel(1, 0, qRgb(0, 128, 255));
+    logo.setPixel(2, 0, qRgb(127, 128, 128));
+    logo.setPixel(3, 0, qRgb(127, 127, 128));
+    for (int x = 0; x < 8; ++x) logo.setPixel(x, 1, qRgb(0, 0, 0));
+    const QString color = root + "IMAGE/Torvanel Logo.BMP", mono = root + "IMAGE/Logo.BMP";
+    ASSERT_TRUE(Save_Bitmap_24Bit(logo, color));
+    ASSERT_TRUE(BitMap_24BIT_Convert_1BIT_Save(logo, mono));
+
+    // 24 bits: 54 header bytes, rows of 48 bytes from the bottom, each pixel blue, green, red.
+    const QByteArray c = readInstallFile("IMAGE/Torvanel Logo.BMP");
+    ASSERT_EQ(c.size(), 54 + 2 * 48);
+    const QByteArray bottom = QByteArray(24, '\0') + QByteArray(24, '\xFF');
+    const QByteArray top = QByteArray("\x00\x00\xFF" "\xFF\x80\x00" "\x80\x80\x7F" "\x80\x7F\x7F", 12) +
+                           QByteArray(36, '\xFF');
+    EXPECT_EQ(c.mid(54, 48).toHex(' '), bottom.toHex(' '));
+    EXPECT_EQ(c.mid(102, 48).toHex(' '), top.toHex(' '));
+
+    // 1 bit: 62 header bytes, rows of 4 bytes from the bottom, the leftmost pixel in
+    // the high bit, 1 for a pixel whose component sum is 383 or more.
+    const QByteArray m = readInstallFile("IMAGE/Logo.BMP");
+    ASSERT_EQ(m.size(), 62 + 2 * 4);
+    EXPECT_EQ(m.mid(62).toHex(' '), QByteArray("\x00\xFF\x00\x00" "\x6F\xFF\x00\x00", 8).toHex(' '));
+}
+
+// After Save the preview shows what the analyser receives: the colour file for the
+// DP models in JAPAN, the 1-bit file otherwise.
+TEST_F(LogoEditorTest, PreviewAfterSaveIsInColourOnlyForTheDpModelsInJapan) {
+    struct Case {
+        const char* model;
+        const char* country;
+        bool colour;
+    } cases[] = {
+        {"DELKAR DORE", "JAPAN", true},   {"PYRANO DORE", "JAPAN", true}, {"DELKAR DORE II", "JAPAN", true},
+        {"DELKAR DORE II", "ENGLISH", false}, {"QALM 810", "JAPAN", false}, {"VESTRA 730 DORE", "JAPAN", false},
+    };
+    const QRgb red = qRgb(220, 30, 30);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.model) + " " + c.country);
+        strSelectMachine = c.model;
+        strMultiCountry = c.country;
+        inEditor([&] {
+            Logo_Set_Fore_Color(frmLogoMaker.editor, red);
+            drag(frmLogoMaker.picPaint, {10, 10}, {40, 30});
+            ASSERT_EQ(frmLogoMaker.editor.canvas.pixel(10, 10) & 0xFFFFFF, red & 0xFFFFFF);
+            EXPECT_TRUE(mnuSave_Click());
+            const QImage preview = frmLogoMaker.picTransLogoFile->pixmap().toImage();
+            ASSERT_FALSE(preview.isNull());
+            EXPECT_EQ(preview.pixel(10, 10) & 0xFFFFFF, (c.colour ? red : qRgb(0, 0, 0)) & 0xFFFFFF);
+        });
+    }
 }
 
 TEST_F(LogoEditorTest, ClosingWithUnsavedChangesAsks) {

@@ -473,4 +473,25 @@ TEST_F(MainWindow, ActivationStartsTheTimersAndThePollByModel) {
     frmTorvanel_Form_Activate();
     EXPECT_TRUE(f.trmDataCommandRealTime->isActive());
     EXPECT_TRUE(tfMainWindowReady);
+    // Every model whose activation starts the poll, and some whose activation stops it.
+    struct Case {
+        const char* model;
+        bool polled;
+    } cases[] = {
+        {"DELKAR DORE", true},  {"PYRANO DORE", true},  {"PLUSOMRE 414", true},   {"RUNO 627", true},
+        {"DELKAR DORE II", true}, {"NUVA", true},       {"NUVEK", true},          {"TRELLIMAR 527", true},
+        {"BREV 240", true},     {"EZA 461", true},      {"TRELLIMAR 520", true},  {"EZA 868", true},
+        {"QALM 610", false},    {"SUVO RUNO", false},   {"OBRU 6.6 DORE", false}, {"VESTRA 730 DORE", false},
+    };
+    for (const Case& c : cases) {
+        strSelectMachine = c.model;
+        for (bool runningBefore : {false, true}) {
+            if (runningBefore) f.trmDataCommandRealTime->start(1000);
+            else f.trmDataCommandRealTime->stop();
+            frmTorvanel_Form_Activate();
+            EXPECT_EQ(f.trmDataCommandRealTime->isActive(), c.polled) << c.model << " running " << runningBefore;
+            if (c.polled) EXPECT_EQ(f.trmDataCommandRealTime->interval(), 1000) << c.model;
+        }
+    }
+    f.trmDataCommandRealTime->stop();
 }

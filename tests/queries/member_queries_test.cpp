@@ -182,6 +182,16 @@ TEST_F(MemberQueries, DisplayAgeFollowsTheOptionAndTheCountry) {
     strMultiCountry = "KOREA";
     strDateFormat = "yy/mm/dd";
     EXPECT_EQ(Member_Display_Age(QDate(1925, 3, 1), newYear), 0);
+    // The completed years too are those of the birthday written in the display format.
+    for (const char* country : {"JAPAN", "ENGLISH", "GERMAN", "CHINA"}) {
+        strMultiCountry = country;
+        EXPECT_EQ(Member_Display_Age(QDate(1925, 3, 1), newYear), 0) << country;
+    }
+    strDateFormat = "yyyy/mm/dd";
+    for (const char* country : {"JAPAN", "ENGLISH", "GERMAN", "CHINA"}) {
+        strMultiCountry = country;
+        EXPECT_EQ(Member_Display_Age(QDate(1925, 3, 1), newYear), 99) << country;
+    }
 }
 
 TEST_F(MemberQueries, GridWriterTrimsValuesAndEmptiesNulls) {

@@ -12,6 +12,7 @@
 #include "database/database_files.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -24,11 +25,13 @@ protected:
         registerMember("00000123", "Kim", 170.0f, 60.0f);
     }
     int storedRows() const { return rows("SELECT COUNT(*) FROM member_data"); }
-    // Waits until the analyser has had `replies` answers and nothing more comes for a while.
-    bool settlesAt(size_t replies) {
-        const bool reached = waitFor([&] { return pty->repliesSeen() >= replies && byteLinkTransferState == 0; }, 8000);
-        waitFor([] { return false; }, 300);
-        return reached && pty->repliesSeen() == replies;
+    // Waits until `done` holds with the link idle, then lets the analyser read
+    // whatever the program has written by then: the checks that follow count
+    // replies of records the program has handled, whatever the machine's load.
+    bool settles(const std::function<bool()>& done) {
+        const bool reached = waitFor([&] { return done() && byteLinkTransferState == 0; }, 8000);
+        pty->sim.pump();
+        return reached;
     }
     // The analyser's writes (records and resent records).
     size_t recordsSent() const { return pty->sim.log.size() - pty->repliesSeen(); }
@@ -36,7 +39,8 @@ protected:
 
 TEST_P(QmtBlocksTest, MeasurementInBlocksIsStoredOnceAndAcknowledged) {
     pty->sim.sendMeasurement();
-    ASSERT_TRUE(settlesAt(1));
+    ASSERT_TRUE(settles([&] { return pty->repliesSeen() >= 1 && storedRows() == 1; }));
+    EXPECT_EQ(pty->repliesSeen(), 1u);
     EXPECT_EQ(storedRows(), 1);
     EXPECT_EQ(pty->countFromProgram(kQmtPositive), 1);
     platform::Recordset r = query("SELECT id_number, weight, received_time FROM member_data");
@@ -47,7 +51,8 @@ TEST_P(QmtBlocksTest, MeasurementInBlocksIsStoredOnceAndAcknowledged) {
 
 TEST_P(QmtBlocksTest, DamagedBlockIsAskedForAgainAndStoredOnceItArrivesWhole) {
     pty->sim.sendDamagedMeasurement(2);  // damaged, damaged again, then whole
-    ASSERT_TRUE(settlesAt(3));
+    ASSERT_TRUE(settles([&] { return pty->repliesSeen() >= 3 && storedRows() == 1; }));
+    EXPECT_EQ(pty->repliesSeen(), 3u);
     EXPECT_EQ(pty->countFromProgram(kQmtResend), 2);
     EXPECT_EQ(pty->countFromProgram(kQmtPositive), 1);
     EXPECT_EQ(recordsSent(), 3u);
@@ -57,14 +62,17 @@ TEST_P(QmtBlocksTest, DamagedBlockIsAskedForAgainAndStoredOnceItArrivesWhole) {
 
 TEST_P(QmtBlocksTest, FourthFailureInARowIsNotAnsweredAndTheCountStartsAgain) {
     pty->sim.sendDamagedMeasurement(4);
-    ASSERT_TRUE(settlesAt(3));
+    // Handled once the fourth record has come and its failure reset the count.
+    ASSERT_TRUE(settles([&] { return recordsSent() == 4u && intQMTErrorReplyCount == 0; }));
+    EXPECT_EQ(pty->repliesSeen(), 3u);
     EXPECT_EQ(pty->countFromProgram(kQmtResend), 3);
     EXPECT_EQ(recordsSent(), 4u);
     EXPECT_EQ(storedRows(), 0);
     EXPECT_EQ(intQMTErrorReplyCount, 0);
 
     pty->sim.sendDamagedMeasurement(1);  // a new count: asked for again, then stored
-    ASSERT_TRUE(settlesAt(5));
+    ASSERT_TRUE(settles([&] { return pty->repliesSeen() >= 5 && storedRows() == 1; }));
+    EXPECT_EQ(pty->repliesSeen(), 5u);
     EXPECT_EQ(pty->countFromProgram(kQmtResend), 4);
     EXPECT_EQ(pty->countFromProgram(kQmtPositive), 1);
     EXPECT_EQ(storedRows(), 1);
@@ -100,7 +108,8 @@ TEST_P(QmtLimitTest, TransmissionWithoutEotIsDroppedAtTheLimitAndTheNextOneIsSto
     EXPECT_TRUE(logged.Fields(0).toText().startsWith("Transmission_Too_Long")) << logged.Fields(0).toText().toStdString();
 
     pty->sim.sendMeasurement();
-    ASSERT_TRUE(settlesAt(1));
+    ASSERT_TRUE(settles([&] { return pty->repliesSeen() >= 1 && storedRows() == 1; }));
+    EXPECT_EQ(pty->repliesSeen(), 1u);
     EXPECT_EQ(pty->countFromProgram(kQmtPositive), 1);
     EXPECT_EQ(storedRows(), 1);
 }

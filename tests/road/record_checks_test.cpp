@@ -144,6 +144,24 @@ TEST_F(RecordChecksTest, PollTimerRunsAgainAfterADpRecordAndStaysStoppedForTheQa
     EXPECT_FALSE(poll.isActive());
     tfSendMemberInfoWindowOpen = false;
     poll.stop();
+
+    // While a transfer window is open PLUSOMRE 414 polls again only in link state 0.
+    strSelectMachine = "PLUSOMRE 414";
+    struct Case {
+        bool logoWindow;
+        uint8_t state;
+        bool polled;
+    } cases[] = {{false, 0, true}, {false, 1, false}, {true, 0, true}, {true, 2, false}};
+    for (const Case& c : cases) {
+        (c.logoWindow ? tfLogoTransWindowOpen : tfSendMemberInfoWindowOpen) = true;
+        byteLinkTransferState = c.state;
+        poll.stop();
+        Receivec_Data_Analyze_And_Save_SQL("X");  // a one-field record that is no code of this model
+        EXPECT_EQ(poll.isActive(), c.polled) << "logo " << c.logoWindow << " state " << int(c.state);
+        tfLogoTransWindowOpen = tfSendMemberInfoWindowOpen = false;
+    }
+    byteLinkTransferState = 0;
+    poll.stop();
 }
 
 TEST_F(RecordChecksTest, TrellimarModelAnswerSetsTheDetailModelAndTheWeightInput) {

@@ -12,7 +12,9 @@
 #include "support/modal_answer.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -124,6 +126,44 @@ TEST_F(ManagerLogin, FromThePortIconThroughTheLoginIntoTheSettings) {
     EXPECT_TRUE(settingsShown);
     EXPECT_FALSE(tfManagerOptionWindowOpen);
     EXPECT_FALSE(frmManageLogIn.form);
+}
+
+// OK hides the login window, opens the settings and closes the login window
+// after them; Enter in the serial box closes it first. The trace follows.
+TEST_F(ManagerLogin, OkClosesTheLoginAfterTheSettingsAndEnterInTheSerialBoxBefore) {
+    showReady();
+    struct Case {
+        bool enter;
+        bool loginStandsUnderTheSettings;
+    } cases[] = {{false, true}, {true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.enter ? "Enter" : "OK");
+        traceOn("1000");
+        const Modal_Answer login = {"frmManageLogIn", [&](QWidget*) {
+                                        frmManageLogIn.txtManagerID->setText("VANTU");
+                                        frmManageLogIn.txtManagerPassword->setText("QUERTAMO");
+                                        frmManageLogIn.txtManagerSerialNo->setText("8317");
+                                        if (!c.enter) return frmManageLogIn.cmdOK->click();
+                                        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                                        QCoreApplication::sendEvent(frmManageLogIn.txtManagerSerialNo, &enter);
+                                    }};
+        bool loginStood = false, loginShown = true;
+        const Modal_Answer settings = {"frmManagerOption", [&](QWidget* w) {
+                                           loginStood = frmManageLogIn.form != nullptr;
+                                           loginShown = loginStood && frmManageLogIn.form->isVisible();
+                                           static_cast<QDialog*>(w)->reject();
+                                       }};
+        EXPECT_EQ(Answer_Modals({login, settings}, [] { frmTorvanel.mnuSystemOption[0]->trigger(); }), 2);
+        EXPECT_EQ(loginStood, c.loginStandsUnderTheSettings);
+        EXPECT_FALSE(loginShown);
+        EXPECT_FALSE(frmManageLogIn.form);
+        const QString trace = logText();
+        const qsizetype settingsLoad = trace.lastIndexOf("ManagerOption_Load"),
+                        loginUnload = trace.lastIndexOf("ManageLogin_UnLoad");
+        ASSERT_GE(settingsLoad, 0);
+        ASSERT_GE(loginUnload, 0);
+        EXPECT_EQ(loginUnload > settingsLoad, c.loginStandsUnderTheSettings);
+    }
 }
 
 }  // namespace

@@ -33,6 +33,8 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <functional>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -494,6 +496,105 @@ TEST_F(ManagerOption, TheFolderPickerHandsItsFolderOver) {
     EXPECT_EQ(marks(), "EMEEEE");
     ASSERT_TRUE(System_Manager_Option_Apply());
     EXPECT_TRUE(row("option_for_extra2").contains("interface_file_path=" + root + "INTERFACE/"));
+}
+
+// The extra-options row with its Booleans set by the bits of their column number,
+// one pattern per bit: any two columns differ in some pattern, so values going to
+// the wrong column show.
+TEST_F(ManagerOption, TheExtraRowTakesEachControlIntoItsOwnColumn) {
+    struct Column {
+        const char* name;
+        std::function<void(bool)> set;
+    };
+    const auto list = [](Option_List_Id id) { return [id](bool on) { Select_Option_List_Text(id, on ? "TRUE" : "FALSE"); }; };
+    const auto check = [](Option_Check_Id id) { return [id](bool on) { Set_Option_Check(id, on); }; };
+    const Column columns[] = {
+        {"age_apply_option", list(cobAgeApplyOption)},       {"create_interface_file", list(cobCreateInterface)},
+        {"ocs_connection_used", check(chkOCSDataBase)},      {"auto_update_used", check(chkTorvanelProgramUpdate)},
+        {"new_member_registry", check(chkNewMemberCheck)},   {"waist_display_state", check(chkWaistDisplay)},
+        {"create_received_datafile", check(chkFillLogFileSaveState)},
+        {"program_auto_run", check(chkProgramAutoRunState)}, {"Char_ID_State", check(chkCharIDState)},
+    };
+    const char* lengths[] = {"8", "12", "15", "6"};
+    for (int bit = 0; bit < 4; ++bit) {
+        SCOPED_TRACE(bit);
+        openSettings();
+        Select_Option_List_Text(cobIdNumLength, lengths[bit]);
+        for (size_t k = 0; k < std::size(columns); ++k) columns[k].set(((k + 1) >> bit) & 1);
+        Manager_Option_cmdApply_Click();
+        ASSERT_FALSE(M.cmdApplyEnabled);
+        const QStringList stored = row("option_for_extra2");
+        EXPECT_TRUE(stored.contains(QString("used_idnumber_length=") + lengths[bit]));
+        EXPECT_TRUE(stored.contains("interface_file_path=" + strInterfaceFilePath));
+        for (size_t k = 0; k < std::size(columns); ++k) {
+            const QString cell = QString(columns[k].name) + "=" + (((k + 1) >> bit) & 1 ? "-1" : "0");
+            EXPECT_TRUE(stored.contains(cell)) << cell.toStdString();
+        }
+    }
+}
+
+// Apply stays enabled after a refused or failed apply; OK with nothing left to
+// apply closes at once, without checking or writing anything.
+TEST_F(ManagerOption, ApplyAndOkFollowTheResult) {
+    openSettings();
+    Select_Option_List_Text(cobOptionDateFormat, "dd-mm-yyyy");
+    Set_Option_Text(txtOptionManagerID, " ");
+    Manager_Option_cmdApply_Click();
+    EXPECT_TRUE(M.cmdApplyEnabled);
+    EXPECT_FALSE(Manager_Option_cmdOK_Click());  // refused: the window stays
+
+    Set_Option_Text(txtOptionManagerID, "VANTU");
+    Open_Database_File(Manager_Option_DataBase_Path()).Execute("ALTER TABLE option_for_date_time RENAME TO away");
+    Manager_Option_cmdApply_Click();
+    EXPECT_TRUE(M.cmdApplyEnabled);  // the statement failed
+    Open_Database_File(Manager_Option_DataBase_Path()).Execute("ALTER TABLE away RENAME TO option_for_date_time");
+    Select_Option_List_Text(cobOptionDateFormat, "dd-mm-yyyy");
+    Manager_Option_cmdApply_Click();
+    EXPECT_FALSE(M.cmdApplyEnabled);
+    EXPECT_EQ(strDateFormat, "dd-mm-yyyy");
+
+    // Nothing to apply: OK closes even with an empty ID box, and shows nothing.
+    Set_Option_Text(txtOptionManagerID, "");
+    platform::msgboxClearShown();
+    const QStringList before = allRows();
+    Manager_Option.cmdApplyEnabled = false;
+    EXPECT_TRUE(Manager_Option_cmdOK_Click());
+    EXPECT_TRUE(platform::msgboxShown().empty());
+    EXPECT_EQ(allRows(), before);
+}
+
+// The serial group closes both ports before it opens them again, so a port that
+// was open takes its new settings.
+TEST_F(ManagerOption, SerialApplyReopensBothPortsWithTheirNewSettings) {
+    Pty_Analyser analyser("DELKAR DORE II"), oldBlood("DELKAR DORE II"), newBlood("DELKAR DORE II");
+    mapPort(3, analyser.path());
+    mapPort(5, oldBlood.path());
+    mapPort(6, newBlood.path());
+    const int savedCom1 = intCom1Port, savedCom2 = intCom2Port;
+    const QString savedBaud = strCom1BaudRate;
+    intCom1Port = 3;
+    intCom2Port = 5;
+    tfUseCardState = true;
+    load();
+    Serial_Port_Setting();
+    ASSERT_TRUE(Com1().portOpen());
+    ASSERT_TRUE(Com2().portOpen());
+    ASSERT_EQ(Com2().devicePath(), oldBlood.path());
+    openSettings();
+    Select_Option_List_Text(cobUseCardOption, "TRUE");
+    Select_Option_List_Text(cobSerialCom2Port, "6");
+    Select_Option_List_Text(cobSerialCom1Baudrate, "19200");
+    ASSERT_TRUE(System_Manager_Option_Apply());
+    EXPECT_EQ(intCom2Port, 6);
+    EXPECT_TRUE(Com2().portOpen());
+    EXPECT_EQ(Com2().commPort(), 6);
+    EXPECT_EQ(Com2().devicePath(), newBlood.path());
+    EXPECT_TRUE(Com1().portOpen());
+    EXPECT_EQ(Com1().settings().section(',', 0, 0), "19200");
+    All_Close_Comport(true);
+    tfUseCardState = false;
+    intCom1Port = savedCom1, intCom2Port = savedCom2;
+    strCom1BaudRate = savedBaud;
 }
 
 }  // namespace

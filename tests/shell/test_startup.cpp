@@ -92,6 +92,31 @@ TEST_F(StartUp, LoginWindowIsTheFirstWindowWhateverTheCountry) {
     }
 }
 
+// A daily automatic backup that is due: start-up runs it in KOREA only.
+TEST_F(StartUp, DueAutomaticBackupRunsAtStartUpInKoreaOnly) {
+    ASSERT_TRUE(Checking_The_Torvanel_Directory());
+    ASSERT_TRUE(Checking_The_DataBase_File());
+    const QString folder = root + "AUTO BACKUP/";
+    ASSERT_TRUE(System_Manager_Option_Table_Handling(
+        2, "UPDATE backup_dbfile_option2 SET DBBackupType = ?, DBBackupSelectFile = ?, DBBackupFolder = ?, DBBackupAutoDate = ?",
+        {QString("1"), QString("1000000"), folder, QDate(2001, 1, 1)}));
+    const auto runs = [&] { return QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(); };
+    struct Case {
+        const char* country;
+        int runsAfter;
+    } cases[] = {{"ENGLISH", 0}, {"JAPAN", 0}, {"CHINA", 0}, {"GERMAN", 0}, {"ETC COUNTRY", 0}, {"KOREA", 1}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(System_Manager_Option_Table_Handling(2, "UPDATE option_for_country_machine SET multi_country = ?",
+                                                         {QString(c.country)}));
+        ASSERT_TRUE(Main());
+        ASSERT_EQ(strMultiCountry, c.country);
+        EXPECT_EQ(runs(), c.runsAfter) << c.country;
+        for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+        QCoreApplication::processEvents();
+        All_Database_Closing();
+    }
+}
+
 class OldFiles : public InstallFixture {
 protected:
     void SetUp() override {

@@ -1,6 +1,7 @@
 #include "support/install_fixture.h"
 
 #include "database/settings.h"
+#include "devicelink/control/device_commands.h"
 #include "foundation/folders.h"
 #include "foundation/logs.h"
 #include "platform/msgbox.h"
@@ -10,6 +11,7 @@
 #include "database/database_files.h"
 #include "platform/dao.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -68,9 +70,19 @@ void InstallFixture::SetUp() {
     for (auto& c : byteUseLogCategory) c = 0;
     platform::msgboxClearShown();
     Connect_Ports();
+    // The TRELLIMAR 520 model query waits on a clock of the test's own: each pause
+    // runs the pending events and moves the clock on, so a query that no one
+    // answers (a closed port at the main window's load) takes no real time.
+    auto queryClock = std::make_shared<qint64>(0);
+    TL520_Query_Time.now = [queryClock] { return *queryClock; };
+    TL520_Query_Time.pause = [queryClock](int milliseconds) {
+        QCoreApplication::processEvents();
+        *queryClock += milliseconds;
+    };
 }
 
 void InstallFixture::TearDown() {
+    TL520_Query_Time = {};
     tfStartUpFinished = false;
     tfUsedMenuLog = 0;
     strMultiCountry = "ENGLISH";

@@ -17,11 +17,27 @@
 #include <cmath>
 
 std::function<void()> TL520_Model_Layout;
+TL520_Query_Clock TL520_Query_Time;
 
 namespace {
 
 constexpr int kQueryPauses = 21;    // pauses of 10 ms between two model queries
 constexpr int kQueryPauseMs = 10;
+
+qint64 queryNow() {
+    if (TL520_Query_Time.now) return TL520_Query_Time.now();
+    static const QElapsedTimer clock = [] {
+        QElapsedTimer c;  // monotonic: a wait across midnight ends on time
+        c.start();
+        return c;
+    }();
+    return clock.elapsed();
+}
+
+void queryPause(int milliseconds) {
+    if (TL520_Query_Time.pause) TL520_Query_Time.pause(milliseconds);
+    else Delay(milliseconds);
+}
 
 // The frame of `command`, written to the analyser port only while it is open,
 // then traced; a refused write goes to the error file under the sender's name.
@@ -89,19 +105,17 @@ void TM520_StartMeasure_Send(int16_t mode) {
 
 void fuCheckTL520Connect(platform::CommPort& port, int32_t waitMilliseconds, bool showErrors) {
     Fill_LogSave("FUNCTIOM", "fuCheckTL520Connect", 4);
-    QElapsedTimer clock;  // monotonic: a wait across midnight ends on time
-    clock.start();
+    const qint64 start = queryNow();
     const double limitSeconds = waitMilliseconds / 1000.0;
     if (strSelectMachine.trimmed().toUpper() != "TRELLIMAR 520") return;
     const QByteArray frame = Frame_Of_Text("VI00");
-    // A closed port can neither take the query nor bring its answer: the query
-    // ends at once, as after a wait without an answer.
+    // A closed port takes no query, and the wait runs its time all the same.
     bool answered = false;
-    while (port.portOpen()) {
-        if (port.output(frame)) Fill_LogSave_ByteArray("SERIAL_PUT", frame, 2);
-        for (int i = 0; i < kQueryPauses; ++i) Delay(kQueryPauseMs);
+    for (;;) {
+        if (port.portOpen() && port.output(frame)) Fill_LogSave_ByteArray("SERIAL_PUT", frame, 2);
+        for (int i = 0; i < kQueryPauses; ++i) queryPause(kQueryPauseMs);
         answered = !strTL520DetailModel.isEmpty();
-        if (answered || std::round(clock.elapsed() / 1000.0) > limitSeconds) break;
+        if (answered || std::round((queryNow() - start) / 1000.0) > limitSeconds) break;
     }
     if (answered) fuGetTL520ModelValue(strTL520DetailModel, showErrors);
     else if (showErrors)

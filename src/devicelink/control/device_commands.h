@@ -44,8 +44,8 @@ void TM520_StartMeasure_Send(int16_t mode);
 // TRELLIMAR 520 model query on `port`: "VI00" about every 210 ms until the
 // receive path has stored the detail model or the wait is over (the events run
 // meanwhile), then the feature flags follow the answer and the main window lays
-// out its goal and weight fields. A closed port ends the query at once. Any
-// other model: nothing.
+// out its goal and weight fields. With the port closed nothing is written and
+// the query waits out its time all the same. Any other model: nothing.
 void fuCheckTL520Connect(platform::CommPort& port, int32_t waitMilliseconds, bool showErrors);
 // The feature flags of a detail model: "X4" (True, False, True, True, True),
 // "X5" and "X6" all False, anything else (False, False, True, True, True), with
@@ -54,3 +54,12 @@ void fuGetTL520ModelValue(const QString& detailModel, bool showErrors);
 // The main window's layout of the target-PBF, wrestler, height and weight
 // fields after the model query; set by the main window.
 extern std::function<void()> TL520_Model_Layout;
+// How the model query waits: `pause` waits the given milliseconds with the window
+// events running (Delay when empty), `now` reads a monotonic clock in milliseconds
+// (the process's steady clock when empty). A test sets both to drive the wait
+// with a clock it advances itself.
+struct TL520_Query_Clock {
+    std::function<void(int milliseconds)> pause;
+    std::function<qint64()> now;
+};
+extern TL520_Query_Clock TL520_Query_Time;
