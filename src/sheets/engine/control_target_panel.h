@@ -9,6 +9,7 @@
 #include "foundation/export_records.h"
 #include "sheets/engine/body_composition.h"
 #include "sheets/engine/graph_scale.h"
+#include "sheets/engine/panel_tables.h"
 
 #include <array>
 #include <cstdint>
@@ -22,17 +23,6 @@ class Recordset;
 namespace kit {
 
 class SectionRun;
-
-// A number or a text that one country has in place of the table's own; an
-// entry without a country matches none.
-struct In_Country {
-    const char* country = nullptr;
-    double value = 0;
-};
-struct In_Country_Text {
-    const char* country = nullptr;
-    const char* text = nullptr;
-};
 
 // ---- Frame, title, headings, units ----
 
