@@ -8,9 +8,17 @@ class Recordset;
 }
 
 namespace ModResultPrintQALM810 {
+void Picture_Print_Measure_Study_Item_QALM810(platform::Recordset& rs);
 void Picture_Print_Measure_Control_target_QALM810(platform::Recordset& rs);
+void Picture_Print_Measure_Practical_QALM810(platform::Recordset& rs);
+void Picture_Print_Measure_Nutritional_Assessment_QALM810(platform::Recordset& rs);
+void Picture_Print_Measure_Blood_Data_QALM810(platform::Recordset& rs);
 }  // namespace ModResultPrintQALM810
 
 namespace ModResultPrintQALM810Real {
+void REAL_Picture_Print_Measure_Study_Item_QALM810(platform::Recordset& rs);
 void REAL_Picture_Print_Measure_Control_target_QALM810(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Practical_QALM810(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Nutritional_Assessment_QALM810(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Blood_Data_QALM810(platform::Recordset& rs);
 }  // namespace ModResultPrintQALM810Real
