@@ -69,7 +69,7 @@ constexpr kit::Nutrition_Panel kNutritionScreen{
         {.column = "bcm", .limits = &MeasureInfo_BCM, .x = 181.6f, .field = f(F::bcm_judge)},
     }},
     .judged = {{{0, 132.3f}, {0, 137.4f}, {0, 142.6f}}},
-    .shift = {.dx = -0.5f, .in = {{{"JAPAN"}, {"ENGLISH"}}}},
+    .shift = {.x = -0.5f, .in = {{{"JAPAN"}, {"ENGLISH"}}}},
     .words = {.section = kPartWords.section, .keys = kPartWords.keys, .words = kPartWords.words, .open = "(",
               .close = ")"},
     .figures = {{
@@ -88,7 +88,7 @@ constexpr kit::Nutrition_Panel kNutritionScreen{
 // at 185, the pedometer average has no leading blank and the caption is smaller.
 constexpr kit::Nutrition_Panel kNutritionPrinter = [] {
     kit::Nutrition_Panel p = kNutritionScreen;
-    p.shift = {.dx = -0.3f, .in = {{{"JAPAN"}}}};
+    p.shift = {.x = -0.3f, .in = {{{"JAPAN"}}}};
     p.energy.measured.x = 185;
     p.energy.averageBlank = false;
     p.energy.captionFont.size = 6;
@@ -188,9 +188,7 @@ void edema(const char* name, platform::Canvas& target, platform::Recordset& rs, 
 
 namespace ModResultPrintDK2 {
 void Picture_Print_Measure_Nutritional_Assessment(platform::Recordset& rs) {
-    platform::Canvas& target = Sheet_Page1_Target();
-    kit::SectionRun run("Picture_Print_Measure_Nutritional_Assessment", &target);
-    kit::Draw_Nutrition(run, target, rs, kNutritionScreen);
+    kit::Draw_Nutrition("Picture_Print_Measure_Nutritional_Assessment", Sheet_Page1_Target(), rs, kNutritionScreen);
 }
 void Picture_Print_Measure_Target_To_Control(platform::Recordset& rs) {
     targetToControl("Picture_Print_Measure_Target_To_Control", Sheet_Page1_Target(), rs, false);
@@ -202,9 +200,7 @@ void Picture_Print_Measure_EDEMA_Judge(platform::Recordset& rs) {
 
 namespace ModResultPrintDK2Real {
 void REAL_Picture_Print_Measure_Nutritional_Assessment(platform::Recordset& rs) {
-    platform::Canvas& target = Sheet_Printer();
-    kit::SectionRun run("REAL_Picture_Print_Measure_Nutritional_Assessment", &target);
-    kit::Draw_Nutrition(run, target, rs, kNutritionPrinter);
+    kit::Draw_Nutrition("REAL_Picture_Print_Measure_Nutritional_Assessment", Sheet_Printer(), rs, kNutritionPrinter);
 }
 void REAL_Picture_Print_Measure_Target_To_Control(platform::Recordset& rs) {
     targetToControl("REAL_Picture_Print_Measure_Target_To_Control", Sheet_Printer(), rs, true);

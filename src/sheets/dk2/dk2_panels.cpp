@@ -7,7 +7,6 @@
 #include "sheets/engine/blood_panel.h"
 #include "sheets/engine/control_target_panel.h"
 #include "sheets/engine/practical_panel.h"
-#include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_state.h"
 #include "sheets/engine/study_panel.h"
 
@@ -213,56 +212,36 @@ constexpr kit::Blood_Panel kBloodScreen{
     }},
     .record = &DELKARPLUSII_Measure_Data_For_Interface,
 };
-constexpr kit::Blood_Panel kBloodPrinter = [] {
-    kit::Blood_Panel p = kBloodScreen;
-    p.record = nullptr;
-    return p;
-}();
+constexpr kit::Blood_Panel kBloodPrinter = kit::Without_Export(kBloodScreen);
 
 }  // namespace
 
 namespace ModResultPrintDK2 {
 void Picture_Print_Measure_Study_Item(platform::Recordset& rs) {
-    platform::Canvas& target = Sheet_Page1_Target();
-    kit::SectionRun run("Picture_Print_Measure_Study_Item", &target);
-    kit::Draw_Study(run, target, rs, kStudyScreen);
+    kit::Draw_Study("Picture_Print_Measure_Study_Item", Sheet_Page1_Target(), rs, kStudyScreen);
 }
 void Picture_Print_Measure_Control_target(platform::Recordset& rs) {
-    platform::Canvas& target = Sheet_Page1_Target();
-    kit::SectionRun run("Picture_Print_Measure_Control_target", &target);
-    kit::Draw_Control_Target(run, target, rs, kControlScreen);
+    kit::Draw_Control_Target("Picture_Print_Measure_Control_target", Sheet_Page1_Target(), rs, kControlScreen);
 }
 void Picture_Print_Measure_Practical(platform::Recordset& rs) {
-    platform::Canvas& target = Sheet_Page1_Target();
-    kit::SectionRun run("Picture_Print_Measure_Practical", &target);
-    kit::Draw_Practical(run, target, rs, kPracticalScreen);
+    kit::Draw_Practical("Picture_Print_Measure_Practical", Sheet_Page1_Target(), rs, kPracticalScreen);
 }
 void Picture_Print_Measure_Blood_Data(platform::Recordset& rs) {
-    platform::Canvas& target = Sheet_Page1_Target();
-    kit::SectionRun run("Picture_Print_Measure_Blood_Data", &target);
-    kit::Draw_Blood(run, target, rs, kBloodScreen);
+    kit::Draw_Blood("Picture_Print_Measure_Blood_Data", Sheet_Page1_Target(), rs, kBloodScreen);
 }
 }  // namespace ModResultPrintDK2
 
 namespace ModResultPrintDK2Real {
 void REAL_Picture_Print_Measure_Study_Item(platform::Recordset& rs) {
-    platform::Canvas& target = Sheet_Printer();
-    kit::SectionRun run("REAL_Picture_Print_Measure_Study_Item", &target);
-    kit::Draw_Study(run, target, rs, kStudyPrinter);
+    kit::Draw_Study("REAL_Picture_Print_Measure_Study_Item", Sheet_Printer(), rs, kStudyPrinter);
 }
 void REAL_Picture_Print_Measure_Control_target(platform::Recordset& rs) {
-    platform::Canvas& target = Sheet_Printer();
-    kit::SectionRun run("REAL_Picture_Print_Measure_Control_target", &target);
-    kit::Draw_Control_Target(run, target, rs, kControlPrinter);
+    kit::Draw_Control_Target("REAL_Picture_Print_Measure_Control_target", Sheet_Printer(), rs, kControlPrinter);
 }
 void REAL_Picture_Print_Measure_Practical(platform::Recordset& rs) {
-    platform::Canvas& target = Sheet_Printer();
-    kit::SectionRun run("REAL_Picture_Print_Measure_Practical", &target);
-    kit::Draw_Practical(run, target, rs, kPracticalPrinter);
+    kit::Draw_Practical("REAL_Picture_Print_Measure_Practical", Sheet_Printer(), rs, kPracticalPrinter);
 }
 void REAL_Picture_Print_Measure_Blood_Data(platform::Recordset& rs) {
-    platform::Canvas& target = Sheet_Printer();
-    kit::SectionRun run("REAL_Picture_Print_Measure_Blood_Data", &target);
-    kit::Draw_Blood(run, target, rs, kBloodPrinter);
+    kit::Draw_Blood("REAL_Picture_Print_Measure_Blood_Data", Sheet_Printer(), rs, kBloodPrinter);
 }
 }  // namespace ModResultPrintDK2Real

@@ -15,12 +15,7 @@ namespace kit {
 void Draw_Blood(SectionRun& run, platform::Canvas& target, const platform::Recordset& rs, const Blood_Panel& panel) {
     if (panel.rowRequired && !Has_Row(rs)) return;
     run.step([&] { Set_Panel_Font(target, panel.font); });
-    In_Country_Move move = panel.moveElsewhere;
-    for (const In_Country_Move& m : panel.moveIn)
-        if (In_This_Country(m.country)) {
-            move = m;
-            break;
-        }
+    const Panel_Point move = Place_Here(panel.move);
     const char* skipped = Text_In(nullptr, std::span(&panel.skipIn, 1));
     for (const Bp_Value& v : panel.values) {
         QString text;
@@ -33,11 +28,16 @@ void Draw_Blood(SectionRun& run, platform::Canvas& target, const platform::Recor
                 const bool none = panel.zero == Bp_Zero::Whole16 ? Field_Whole(rs, v.column) == 0
                                                                   : platform::vbRound(platform::vbVal(text)) == 0;
                 if (none) return;
-                Print_Text_At(target, v.x + move.dx, Value_In(v.y, v.yIn) + move.dy, text);
+                Print_Text_At(target, v.x + move.x, Value_In(v.y, v.yIn) + move.y, text);
                 printed = true;
             });
         if (panel.record && v.field >= 0 && (printed || !panel.exportPrintedOnly)) panel.record->setAt(v.field, text);
     }
+}
+
+void Draw_Blood(const char* name, platform::Canvas& target, const platform::Recordset& rs, const Blood_Panel& panel) {
+    SectionRun run(name, &target);
+    Draw_Blood(run, target, rs, panel);
 }
 
 }  // namespace kit

@@ -31,19 +31,12 @@ struct Bp_Value {
     int field = -1;
 };
 
-// The block's shift by country; the first entry without a country is the shift elsewhere.
-struct In_Country_Move {
-    const char* country = nullptr;
-    float dx = 0, dy = 0;
-};
-
 struct Blood_Panel {
     Panel_Font font{};
     const char* mask = nullptr;  // the stored text through this mask (nullptr: as stored)
     Bp_Zero zero = Bp_Zero::Rounded;
     std::array<Bp_Value, 4> values{};
-    std::array<In_Country_Move, 4> moveIn{};
-    In_Country_Move moveElsewhere{};
+    Panel_Place move{};  // the block's shift, by country
     // A value that one country neither reads nor prints (its field is blanked).
     In_Country_Text skipIn{};  // text: the column
     bool exportPrintedOnly = false;  // a value not printed leaves its field as it was
@@ -53,5 +46,8 @@ struct Blood_Panel {
 
 // The values of `panel` on `target` for the current row of `rs`, each a step of `run`.
 void Draw_Blood(SectionRun& run, platform::Canvas& target, const platform::Recordset& rs, const Blood_Panel& panel);
+
+// The same in the error scope of the procedure `name` (each step logged under it).
+void Draw_Blood(const char* name, platform::Canvas& target, const platform::Recordset& rs, const Blood_Panel& panel);
 
 }  // namespace kit

@@ -172,4 +172,9 @@ void Draw_Control_Target(SectionRun& run, platform::Canvas& target, const platfo
     });
 }
 
+void Draw_Control_Target(const char* name, platform::Canvas& target, const platform::Recordset& rs, const Control_Target_Panel& panel) {
+    SectionRun run(name, &target);
+    Draw_Control_Target(run, target, rs, panel);
+}
+
 }  // namespace kit

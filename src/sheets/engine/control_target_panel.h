@@ -228,4 +228,7 @@ constexpr Control_Target_Panel Patched(Control_Target_Panel panel, std::span<con
     return panel;
 }
 
+// The same in the error scope of the procedure `name` (each step logged under it).
+void Draw_Control_Target(const char* name, platform::Canvas& target, const platform::Recordset& rs, const Control_Target_Panel& panel);
+
 }  // namespace kit

@@ -34,26 +34,14 @@ void setField(FixedFieldRecord* record, int field, const QString& text) {
     if (record && field >= 0) record->setAt(field, text);
 }
 
-Nt_Point shiftHere(const Nt_Shift& shift) {
-    for (const In_Country_Shift& s : shift.in)
-        if (In_This_Country(s.country)) return {s.dx, s.dy};
-    return {shift.dx, shift.dy};
-}
-
-Nt_Point placeHere(const Nt_Place& place) {
-    for (const In_Country_Place& p : place.in)
-        if (In_This_Country(p.country)) return {p.x, p.y};
-    return {place.x, place.y};
-}
-
 }  // namespace
 
 void Draw_Nutrition(SectionRun& run, platform::Canvas& target, const platform::Recordset& rs,
                     const Nutrition_Panel& panel) {
     if (!Has_Row(rs)) return;
     FixedFieldRecord* const record = panel.record;
-    const Nt_Point shift = shiftHere(panel.shift);
-    const Nt_Point figureShift = panel.shiftFigures ? shift : Nt_Point{};
+    const Panel_Point shift = Place_Here(panel.shift);
+    const Panel_Point figureShift = panel.shiftFigures ? shift : Panel_Point{};
     const QString mark = QString::fromUtf8(panel.mark);
     const auto printMark = [&](float x, float y, int code) {
         Print_Text_At(target, x + panel.judged[code].x + shift.x, y + panel.judged[code].y + shift.y, mark);
@@ -103,18 +91,18 @@ void Draw_Nutrition(SectionRun& run, platform::Canvas& target, const platform::R
         const bool vuvi = e.vuviRule && strLifeCorderSelect == QLatin1String("VUVI");
         QString figureText;
         const char *captionKey = nullptr, *captionText = nullptr;
-        Nt_Point at{}, caption{};
+        Panel_Point at{}, caption{};
         if (vuvi || !tfLifeCorderDataExistState) {
             figureText = Printed_Number(whole(rs, "calory"));
             at = vuvi ? e.vuvi : e.measured;
             captionKey = e.measuredKey, captionText = e.measuredText;
-            caption = placeHere(e.measuredCaption);
+            caption = Place_Here(e.measuredCaption);
         } else {
             figureText = e.averageBlank ? Printed_Number(lngLifeCorderAverageCalory)
                                         : QString::number(lngLifeCorderAverageCalory);
             at = e.average;
             captionKey = e.averageKey, captionText = e.averageText;
-            caption = placeHere(e.averageCaption);
+            caption = Place_Here(e.averageCaption);
         }
         Print_Text_At(target, at.x + figureShift.x, at.y + figureShift.y, figureText);
         setField(record, e.field, figureText.trimmed());
@@ -133,6 +121,11 @@ void Draw_Nutrition(SectionRun& run, platform::Canvas& target, const platform::R
         afterFontSet = true;
         figure(f);
     }
+}
+
+void Draw_Nutrition(const char* name, platform::Canvas& target, const platform::Recordset& rs, const Nutrition_Panel& panel) {
+    SectionRun run(name, &target);
+    Draw_Nutrition(run, target, rs, panel);
 }
 
 }  // namespace kit

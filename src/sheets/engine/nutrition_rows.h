@@ -21,19 +21,6 @@ namespace kit {
 
 class SectionRun;
 
-struct Nt_Point {
-    float x = 0, y = 0;
-};
-// A shift of the marks (and of the figures, where the table says so) by country.
-struct In_Country_Shift {
-    const char* country = nullptr;
-    float dx = 0, dy = 0;
-};
-struct Nt_Shift {
-    float dx = 0, dy = 0;
-    std::array<In_Country_Shift, 4> in{};
-};
-
 // A judged mass: its column (read to one decimal; Null or blank is 0), its
 // limits (low and top), where its row or column starts, its export field.
 struct Nt_Item {
@@ -78,16 +65,6 @@ struct Nt_Figure {
     bool afterEnergy = false;  // printed after the energy, in `afterFont`
 };
 
-// A caption's place, by country.
-struct In_Country_Place {
-    const char* country = nullptr;
-    float x = 0, y = 0;
-};
-struct Nt_Place {
-    float x = 0, y = 0;
-    std::array<In_Country_Place, 2> in{};
-};
-
 // The energy figure. With the pedometer kind "VUVI" (where the table follows
 // that rule) it is the stored `calory` at `vuvi` without a caption; otherwise
 // the stored `calory` at `measured` with the measured caption, or, when the
@@ -96,7 +73,7 @@ struct Nt_Place {
 // text), printed in `captionFont`, only when it is not empty and, where the
 // table names one, only in `captionOnlyIn`.
 struct Nt_Energy {
-    Nt_Point measured{}, vuvi{}, average{};
+    Panel_Point measured{}, vuvi{}, average{};
     bool vuviRule = true;
     bool averageBlank = true;  // the average with the leading blank of a printed number
     int field = -1;
@@ -107,15 +84,15 @@ struct Nt_Energy {
     const char* measuredText = nullptr;  // in place of the key's text
     const char* averageText = nullptr;
     const char* captionOnlyIn = nullptr;
-    Nt_Place measuredCaption{}, averageCaption{};
+    Panel_Place measuredCaption{}, averageCaption{};
 };
 
 struct Nutrition_Panel {
     Panel_Font markFont{};
     const char* mark = "v";
     std::array<Nt_Item, 3> items{};
-    std::array<Nt_Point, 3> judged{};  // added to an item's place for judgement 0, 1, 2
-    Nt_Shift shift{};
+    std::array<Panel_Point, 3> judged{};  // added to an item's place for judgement 0, 1, 2
+    Panel_Place shift{};  // of the marks, by country
     bool shiftFigures = false;  // the shift moves the figures and the energy too
     Nt_Words words{};
     Nt_Edema edema{};
@@ -130,5 +107,8 @@ struct Nutrition_Panel {
 // a row), each mark, figure and the energy a step of `run`.
 void Draw_Nutrition(SectionRun& run, platform::Canvas& target, const platform::Recordset& rs,
                     const Nutrition_Panel& panel);
+
+// The same in the error scope of the procedure `name` (each step logged under it).
+void Draw_Nutrition(const char* name, platform::Canvas& target, const platform::Recordset& rs, const Nutrition_Panel& panel);
 
 }  // namespace kit

@@ -27,6 +27,12 @@ bool Country_Among(std::span<const char* const> countries) {
     return false;
 }
 
+Panel_Point Place_Here(const Panel_Place& place) {
+    for (const In_Country_Point& p : place.in)
+        if (In_This_Country(p.country)) return {p.x, p.y};
+    return {place.x, place.y};
+}
+
 void Set_Panel_Font(platform::Canvas& target, const Panel_Font& font) {
     if (font.name) target.SetFontName(QString::fromUtf8(Text_In(font.name, font.nameIn)));
     if (const double size = Value_In(font.size, font.sizeIn); size != 0) target.SetFontSize(size);

@@ -22,6 +22,21 @@ struct In_Country_Text {
     const char* text = nullptr;
 };
 
+// A place or a shift in mm; one that one country has instead; a place with its
+// countries' places (the first entry of the current country, else its own).
+struct Panel_Point {
+    float x = 0, y = 0;
+};
+struct In_Country_Point {
+    const char* country = nullptr;
+    float x = 0, y = 0;
+};
+struct Panel_Place {
+    float x = 0, y = 0;
+    std::array<In_Country_Point, 4> in{};
+};
+Panel_Point Place_Here(const Panel_Place& place);
+
 // True when `country` is set and is the current country.
 bool In_This_Country(const char* country);
 // The first entry's value (text) for the current country, else the table's own.
@@ -51,5 +66,12 @@ constexpr Panel_Font Country_Font(double size, Panel_Font::Bold bold = Panel_Fon
     return {.size = size, .bold = bold, .name = kCountryFaceElsewhere, .nameIn = kCountryFaces};
 }
 void Set_Panel_Font(platform::Canvas& target, const Panel_Font& font);
+
+// A panel's printer twin where it differs only in writing no export field.
+template <class Panel>
+constexpr Panel Without_Export(Panel panel) {
+    panel.record = nullptr;
+    return panel;
+}
 
 }  // namespace kit

@@ -98,7 +98,7 @@ void Draw_Practical(SectionRun& run, platform::Canvas& target, const platform::R
         const Pr_Part& part = panel.parts[i];
         run.step([&] {
             values[i] = static_cast<float>(platform::vbVal(texts[i]));
-            const Pr_Point move = In_This_Country(part.movedIn) ? part.moved : Pr_Point{};
+            const Panel_Point move = In_This_Country(part.movedIn) ? part.moved : Panel_Point{};
             if (panel.squareSize > 0) {
                 const double x = part.square.x + move.x, y = part.square.y + move.y;
                 target.LineFilledBox(x, y, x + panel.squareSize, y + panel.squareSize, colour ? part.color : part.gray);
@@ -138,6 +138,11 @@ void Draw_Practical(SectionRun& run, platform::Canvas& target, const platform::R
             x = end;
         }
     });
+}
+
+void Draw_Practical(const char* name, platform::Canvas& target, const platform::Recordset& rs, const Practical_Panel& panel) {
+    SectionRun run(name, &target);
+    Draw_Practical(run, target, rs, panel);
 }
 
 }  // namespace kit

@@ -20,9 +20,6 @@ namespace kit {
 
 class SectionRun;
 
-struct Pr_Point {
-    float x = 0, y = 0;
-};
 // A text of Language.ini section INI_PRACTICAL at its place (x by country), not
 // printed in `omitIn`.
 struct Pr_Text {
@@ -63,11 +60,11 @@ struct Pr_Weight {
 // below it, its legend square's top left, the colours and its export fields.
 struct Pr_Part {
     const char* key = nullptr;
-    Pr_Point label{}, range{};
-    Pr_Point square{};
+    Panel_Point label{}, range{};
+    Panel_Point square{};
     // Where one country puts the part instead: label, range and square moved by (dx, dy).
     const char* movedIn = nullptr;
-    Pr_Point moved{};
+    Panel_Point moved{};
     platform::VbColor color = 0, gray = 0;
     int valueField = -1, lowField = -1, topField = -1, shareField = -1;
 };
@@ -98,5 +95,8 @@ void Draw_Practical(SectionRun& run, platform::Canvas& target, const platform::R
 
 // The parts' shares in whole percent, cut; the fat part takes the rest.
 void Practical_Shares(const float (&values)[4], int (&shares)[4]);
+
+// The same in the error scope of the procedure `name` (each step logged under it).
+void Draw_Practical(const char* name, platform::Canvas& target, const platform::Recordset& rs, const Practical_Panel& panel);
 
 }  // namespace kit

@@ -72,4 +72,9 @@ void Draw_Study(SectionRun& run, platform::Canvas& target, const platform::Recor
     }
 }
 
+void Draw_Study(const char* name, platform::Canvas& target, const platform::Recordset& rs, const Study_Panel& panel) {
+    SectionRun run(name, &target);
+    Draw_Study(run, target, rs, panel);
+}
+
 }  // namespace kit

@@ -69,4 +69,7 @@ struct Study_Panel {
 // The panel of `panel` on `target` for the current row of `rs` (nothing without a row).
 void Draw_Study(SectionRun& run, platform::Canvas& target, const platform::Recordset& rs, const Study_Panel& panel);
 
+// The same in the error scope of the procedure `name` (each step logged under it).
+void Draw_Study(const char* name, platform::Canvas& target, const platform::Recordset& rs, const Study_Panel& panel);
+
 }  // namespace kit

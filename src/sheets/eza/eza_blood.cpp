@@ -4,7 +4,6 @@
 #include "foundation/export_records.h"
 #include "platform/canvas.h"
 #include "sheets/engine/blood_panel.h"
-#include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_state.h"
 #include "sheets/eza/eza_sections.h"
 
@@ -34,11 +33,7 @@ constexpr kit::Blood_Panel kScreen{
     .record = &EZA_Data_For_Interface,
 };
 
-constexpr kit::Blood_Panel kPrinter = [] {
-    kit::Blood_Panel p = kScreen;
-    p.record = nullptr;
-    return p;
-}();
+constexpr kit::Blood_Panel kPrinter = kit::Without_Export(kScreen);
 
 // The Japanese sheet: its own places, "arial" in ENGLISH and "굴림" in GERMAN.
 constexpr kit::Blood_Panel kJapanSheet = [] {
@@ -56,24 +51,18 @@ constexpr kit::Blood_Panel kJapanSheet = [] {
 
 namespace ModResultPrintEZACommon {
 void Picture_Print_Measure_Blood_Data_EZA(platform::Recordset& rs) {
-    platform::Canvas& target = Sheet_Page1_Target();
-    kit::SectionRun run("Picture_Print_Measure_Blood_Data_EZA", &target);
-    kit::Draw_Blood(run, target, rs, kScreen);
+    kit::Draw_Blood("Picture_Print_Measure_Blood_Data_EZA", Sheet_Page1_Target(), rs, kScreen);
 }
 }  // namespace ModResultPrintEZACommon
 
 namespace ModResultPrintEZACommonReal {
 void REAL_Picture_Print_Measure_Blood_Data_EZA(platform::Recordset& rs) {
-    platform::Canvas& target = Sheet_Printer();
-    kit::SectionRun run("REAL_Picture_Print_Measure_Blood_Data_EZA", &target);
-    kit::Draw_Blood(run, target, rs, kPrinter);
+    kit::Draw_Blood("REAL_Picture_Print_Measure_Blood_Data_EZA", Sheet_Printer(), rs, kPrinter);
 }
 }  // namespace ModResultPrintEZACommonReal
 
 namespace ModResultPrintEZA461JPN {
 void Picture_Print_Measure_Blood_Data_EZA461_JPN(platform::Recordset& rs, int16_t target) {
-    platform::Canvas& canvas = EZA461_JPN_Target(target);
-    kit::SectionRun run("Picture_Print_Measure_Blood_Data_EZA461_JPN", &canvas);
-    kit::Draw_Blood(run, canvas, rs, kJapanSheet);
+    kit::Draw_Blood("Picture_Print_Measure_Blood_Data_EZA461_JPN", EZA461_JPN_Target(target), rs, kJapanSheet);
 }
 }  // namespace ModResultPrintEZA461JPN

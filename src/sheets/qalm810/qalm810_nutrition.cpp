@@ -6,7 +6,6 @@
 #include "foundation/export_records.h"
 #include "foundation/measure_records.h"
 #include "sheets/engine/nutrition_rows.h"
-#include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_state.h"
 #include "sheets/qalm810/qalm810_sections.h"
 
@@ -28,7 +27,7 @@ constexpr kit::Nutrition_Panel kScreen{
         {.column = "bcm", .limits = &MeasureInfo_BCM, .y = 256.6f, .field = f(F::bcm_judge)},
     }},
     .judged = {{{28.8f, 0}, {40.5f, 0}, {52.4f, 0}}},
-    .shift = {.dy = 1.3f, .in = {{{"JAPAN", 3}, {"ENGLISH", 3}, {"GERMAN", 3}, {"KOREA", 3}}}},
+    .shift = {.y = 1.3f, .in = {{{"JAPAN", 3}, {"ENGLISH", 3}, {"GERMAN", 3}, {"KOREA", 3}}}},
     .shiftFigures = true,
     .words = {.section = "INI_DEVELOP_OPTIMAL_SHORTAGE_JUDGE",
               .keys = {"strSHORTAGEJudge", "strOPTIMALJudge", "strDEVELOPJudge"},
@@ -42,26 +41,18 @@ constexpr kit::Nutrition_Panel kScreen{
     .record = &CORVA_NIL_810_Data_For_Interface,
 };
 
-constexpr kit::Nutrition_Panel kPrinter = [] {
-    kit::Nutrition_Panel p = kScreen;
-    p.record = nullptr;
-    return p;
-}();
+constexpr kit::Nutrition_Panel kPrinter = kit::Without_Export(kScreen);
 
 }  // namespace
 
 namespace ModResultPrintQALM810 {
 void Picture_Print_Measure_Nutritional_Assessment_QALM810(platform::Recordset& rs) {
-    platform::Canvas& target = Sheet_Page1_Target();
-    kit::SectionRun run("Picture_Print_Measure_Nutritional_Assessment_QALM810", &target);
-    kit::Draw_Nutrition(run, target, rs, kScreen);
+    kit::Draw_Nutrition("Picture_Print_Measure_Nutritional_Assessment_QALM810", Sheet_Page1_Target(), rs, kScreen);
 }
 }  // namespace ModResultPrintQALM810
 
 namespace ModResultPrintQALM810Real {
 void REAL_Picture_Print_Measure_Nutritional_Assessment_QALM810(platform::Recordset& rs) {
-    platform::Canvas& target = Sheet_Printer();
-    kit::SectionRun run("REAL_Picture_Print_Measure_Nutritional_Assessment_QALM810", &target);
-    kit::Draw_Nutrition(run, target, rs, kPrinter);
+    kit::Draw_Nutrition("REAL_Picture_Print_Measure_Nutritional_Assessment_QALM810", Sheet_Printer(), rs, kPrinter);
 }
 }  // namespace ModResultPrintQALM810Real

@@ -5,7 +5,6 @@
 #include "platform/canvas.h"
 #include "sheets/engine/blood_panel.h"
 #include "sheets/engine/practical_panel.h"
-#include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_state.h"
 #include "sheets/engine/study_panel.h"
 #include "sheets/qalm810/qalm810_sections.h"
@@ -133,50 +132,33 @@ constexpr kit::Blood_Panel kBloodScreen{
         {.column = "dias", .x = 188.5f, .y = 271, .yIn = {"JAPAN", 270}, .field = f(F::dias)},
         {.column = "prp", .x = 188.5f, .y = 277, .field = f(F::prp)},
     }},
-    .moveIn = {{{"JAPAN", -1, 0}, {"KOREA", -1, 0}, {"GERMAN", -1, -1.2f}}},
-    .moveElsewhere = {nullptr, -5, 1},
+    .move = {-5, 1, {{{"JAPAN", -1, 0}, {"KOREA", -1, 0}, {"GERMAN", -1, -1.2f}}}},
     .record = &CORVA_NIL_810_Data_For_Interface,
 };
-constexpr kit::Blood_Panel kBloodPrinter = [] {
-    kit::Blood_Panel p = kBloodScreen;
-    p.record = nullptr;
-    return p;
-}();
+constexpr kit::Blood_Panel kBloodPrinter = kit::Without_Export(kBloodScreen);
 
 }  // namespace
 
 namespace ModResultPrintQALM810 {
 void Picture_Print_Measure_Study_Item_QALM810(platform::Recordset& rs) {
-    platform::Canvas& target = Sheet_Page1_Target();
-    kit::SectionRun run("Picture_Print_Measure_Study_Item_QALM810", &target);
-    kit::Draw_Study(run, target, rs, kStudyScreen);
+    kit::Draw_Study("Picture_Print_Measure_Study_Item_QALM810", Sheet_Page1_Target(), rs, kStudyScreen);
 }
 void Picture_Print_Measure_Practical_QALM810(platform::Recordset& rs) {
-    platform::Canvas& target = Sheet_Page1_Target();
-    kit::SectionRun run("Picture_Print_Measure_Practical_QALM810", &target);
-    kit::Draw_Practical(run, target, rs, kPracticalScreen);
+    kit::Draw_Practical("Picture_Print_Measure_Practical_QALM810", Sheet_Page1_Target(), rs, kPracticalScreen);
 }
 void Picture_Print_Measure_Blood_Data_QALM810(platform::Recordset& rs) {
-    platform::Canvas& target = Sheet_Page1_Target();
-    kit::SectionRun run("Picture_Print_Measure_Blood_Data_QALM810", &target);
-    kit::Draw_Blood(run, target, rs, kBloodScreen);
+    kit::Draw_Blood("Picture_Print_Measure_Blood_Data_QALM810", Sheet_Page1_Target(), rs, kBloodScreen);
 }
 }  // namespace ModResultPrintQALM810
 
 namespace ModResultPrintQALM810Real {
 void REAL_Picture_Print_Measure_Study_Item_QALM810(platform::Recordset& rs) {
-    platform::Canvas& target = Sheet_Printer();
-    kit::SectionRun run("REAL_Picture_Print_Measure_Study_Item_QALM810", &target);
-    kit::Draw_Study(run, target, rs, kStudyPrinter);
+    kit::Draw_Study("REAL_Picture_Print_Measure_Study_Item_QALM810", Sheet_Printer(), rs, kStudyPrinter);
 }
 void REAL_Picture_Print_Measure_Practical_QALM810(platform::Recordset& rs) {
-    platform::Canvas& target = Sheet_Printer();
-    kit::SectionRun run("REAL_Picture_Print_Measure_Practical_QALM810", &target);
-    kit::Draw_Practical(run, target, rs, kPracticalPrinter);
+    kit::Draw_Practical("REAL_Picture_Print_Measure_Practical_QALM810", Sheet_Printer(), rs, kPracticalPrinter);
 }
 void REAL_Picture_Print_Measure_Blood_Data_QALM810(platform::Recordset& rs) {
-    platform::Canvas& target = Sheet_Printer();
-    kit::SectionRun run("REAL_Picture_Print_Measure_Blood_Data_QALM810", &target);
-    kit::Draw_Blood(run, target, rs, kBloodPrinter);
+    kit::Draw_Blood("REAL_Picture_Print_Measure_Blood_Data_QALM810", Sheet_Printer(), rs, kBloodPrinter);
 }
 }  // namespace ModResultPrintQALM810Real
