@@ -18,10 +18,12 @@ namespace kit {
 
 namespace {
 
-QString studyText(const char* key) { return GetString_ofINI("INI_STUDY_ITEM", key, QString()); }
+QString studyText(const Sd_Text& t) {
+    return t.literal ? QString::fromUtf8(t.text) : GetString_ofINI("INI_STUDY_ITEM", t.text, QString());
+}
 
 void printText(platform::Canvas& target, const Sd_Text& t, const QString& text) {
-    if (!t.text || In_This_Country(t.omitIn)) return;
+    if (!t.text || In_This_Country(t.omitIn) || (t.onlyIn && !In_This_Country(t.onlyIn))) return;
     Print_Text_At(target, Value_In(t.x, t.xIn), Value_In(t.y, t.yIn), text);
 }
 
@@ -39,18 +41,23 @@ void Draw_Study(SectionRun& run, platform::Canvas& target, const platform::Recor
     if (!Has_Row(rs)) return;
     run.step([&] {
         Set_Panel_Font(target, panel.titleFont);
-        printText(target, panel.title, studyText(panel.title.text));
+        printText(target, panel.title, studyText(panel.title));
     });
     run.step([&] {
         Set_Panel_Font(target, panel.font);
         Set_Panel_Font(target, panel.commentFont);
-        for (const Sd_Text& c : panel.comments) printText(target, c, Trim_Blanks(studyText(c.text)));
+        for (const Sd_Text& c : panel.comments) printText(target, c, Trim_Blanks(studyText(c)));
         if (panel.commentFontBack) Set_Panel_Font(target, panel.font);
     });
     run.step([&] {
         Set_Panel_Font(target, panel.labelFont);
-        for (const Sd_Rule& r : panel.rules)
-            if (r.x1 != r.x2 || r.y1 != r.y2) target.LineFilledBox(r.x1, r.y1, r.x2, r.y2);
+        for (const Sd_Rule& r : panel.rules) {
+            if (r.x1 == r.x2 && r.y1 == r.y2) continue;  // an unused entry
+            if (panel.ruleKind == Sd_Rule_Kind::Line)
+                target.Line(r.x1, r.y1, r.x2, r.y2);
+            else
+                target.LineFilledBox(r.x1, r.y1, r.x2, r.y2);
+        }
     });
     run.step([&] {
         for (const Sd_Text& l : panel.labels) printText(target, l, QString::fromUtf8(l.text));

@@ -19,19 +19,23 @@ namespace kit {
 
 class SectionRun;
 
-// A text at its place (x by country), not printed in `omitIn`.
+// A text at its place (x by country), not printed in `omitIn`, and where
+// `onlyIn` names a country, only there.
 struct Sd_Text {
     const char* text = nullptr;  // a key of INI_STUDY_ITEM for the title and comments, else the text itself
     double x = 0, y = 0;
     In_Country xIn{};
     In_Country yIn{};
     const char* omitIn = nullptr;
+    const char* onlyIn = nullptr;
+    bool literal = false;  // the title or a comment is this text, not a key's
 };
 
-// A rule, drawn as a filled box from (x1, y1) to (x2, y2).
+// A rule from (x1, y1) to (x2, y2), drawn as a filled box or as a line.
 struct Sd_Rule {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
+enum class Sd_Rule_Kind : uint8_t { Box, Line };
 
 // A row of cells: each column read as a 16-bit whole number (0 for Null),
 // printed with the blank of a non-negative number at its x, and joined by the
@@ -57,6 +61,7 @@ struct Study_Panel {
     bool commentFontBack = false;
     std::array<Sd_Text, 2> comments{};
     std::array<Sd_Rule, 6> rules{};
+    Sd_Rule_Kind ruleKind = Sd_Rule_Kind::Box;
     Panel_Font labelFont{};      // set after the rules
     std::array<Sd_Text, 10> labels{};
     Panel_Font numberFont{};     // set before the headers
