@@ -47,12 +47,13 @@ void Practical_Shares(const float (&values)[4], int (&shares)[4]) {
 void Draw_Practical(SectionRun& run, platform::Canvas& target, const platform::Recordset& rs,
                     const Practical_Panel& panel) {
     if (!Has_Row(rs)) return;
-    FixedFieldRecord* const record = panel.record;
     const Pr_Weight& w = panel.weight;
     QString sex, weightText;
     int16_t age = 0;
     float weight = 0;
     QString texts[4];
+    bool valid = true;
+    if (panel.validColumn) run.step([&] { valid = Field_Val(rs, panel.validColumn) >= 3; });
     run.step([&] { sex = Field_Text(rs, "sex"); });
     run.step([&] { age = static_cast<int16_t>(Field_Whole(rs, "age")); });
     run.step([&] {
@@ -70,6 +71,7 @@ void Draw_Practical(SectionRun& run, platform::Canvas& target, const platform::R
     });
     for (int i = 1; i < 4; ++i) run.step([&] { texts[i] = Field_Text(rs, kColumns[i]); });
 
+    FixedFieldRecord* const record = valid ? panel.record : nullptr;
     const bool colour = panel.colours == Pr_Colours::Always || tfResultPrintColor;
     target.SetForeColor(platform::vbBlack);
     if (panel.impedance.shown)
@@ -87,10 +89,11 @@ void Draw_Practical(SectionRun& run, platform::Canvas& target, const platform::R
     });
     run.step([&] {
         Set_Panel_Font(target, w.font);
-        const QString number = w.asText ? platform::vbFormat(weightText, w.mask) : platform::vbFormat(weight, w.mask);
-        printText(target, w.label,
-                  practicalText(w.label.key) + QString::fromUtf8(w.open) + number + QString::fromUtf8(w.close));
-        Print_Text_At(target, w.unitX, w.unitY, QString::fromUtf8(w.unit));
+        const QString number = !valid     ? QString::fromUtf8(w.invalidNumber)
+                               : w.asText ? QString::fromUtf8(w.open) + platform::vbFormat(weightText, w.mask)
+                                          : QString::fromUtf8(w.open) + platform::vbFormat(weight, w.mask);
+        printText(target, w.label, practicalText(w.label.key) + number + QString::fromUtf8(w.close));
+        if (w.unit) Print_Text_At(target, w.unitX, w.unitY, QString::fromUtf8(w.unit));
         Set_Panel_Font(target, panel.partFont);
     });
     float values[4] = {};
@@ -103,6 +106,10 @@ void Draw_Practical(SectionRun& run, platform::Canvas& target, const platform::R
                 const double x = part.square.x + move.x, y = part.square.y + move.y;
                 target.LineFilledBox(x, y, x + panel.squareSize, y + panel.squareSize, colour ? part.color : part.gray);
                 target.LineBox(x, y, x + panel.squareSize, y + panel.squareSize, platform::vbBlack);
+            }
+            if (!valid) {
+                Print_Text_At(target, part.label.x + move.x, part.label.y + move.y, practicalText(part.key));
+                return;
             }
             if (w.asText && weightText.isEmpty()) throw SheetError(94, "Invalid use of Null");
             float low = 0, top = 0;
@@ -123,6 +130,10 @@ void Draw_Practical(SectionRun& run, platform::Canvas& target, const platform::R
             setField(record, part.lowField, lowText);
             setField(record, part.topField, topText);
         });
+    }
+    if (!valid) {
+        run.step([&] { target.LineBox(panel.barX, panel.barTop, panel.emptyBarRight, panel.barBottom, platform::vbBlack); });
+        return;
     }
     run.step([&] {
         int shares[4];

@@ -42,7 +42,8 @@ struct Pr_Impedance {
 };
 
 // The weight line: the key's text, `open`, the weight in `mask`, `close`; the
-// unit at its own place.
+// unit (where the table has one) at its own place. An invalid measurement has
+// `invalidNumber` in place of `open` and the weight.
 struct Pr_Weight {
     Panel_Font font{};
     // The weight as its text (blank is "0"; Null prints nothing and its ranges
@@ -52,6 +53,7 @@ struct Pr_Weight {
     const char* open = "[ ";
     const char* mask = "##.0";
     const char* close = " ]";
+    const char* invalidNumber = "    ";
     const char* unit = "[kg]";
     double unitX = 0, unitY = 0;
 };
@@ -84,6 +86,11 @@ struct Practical_Panel {
     const char* fatLowColumn = "mbf_low_limit";
     const char* fatTopColumn = "mbf_top_limit";
     double barX = 0, barTop = 0, barBottom = 0;
+    // Where the table names a validity column, a measurement whose value there is
+    // under 3 (or Null) is invalid: each part shows its label alone, no range, no
+    // bar but the empty frame to `emptyBarRight`, and no field is written.
+    const char* validColumn = nullptr;
+    double emptyBarRight = 0;
     float percentWidth = 0.633f;
     Pr_Colours colours = Pr_Colours::Always;
     FixedFieldRecord* record = nullptr;  // nullptr: no field written
