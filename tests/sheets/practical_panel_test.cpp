@@ -112,4 +112,29 @@ TEST_F(PracticalPanel, AValidMeasurementShowsValuesRangesAndTheBar) {
         if (op.y1 == 286 && op.x1 == 137) EXPECT_TRUE(op.text.startsWith("[" + low.trimmed() + "-")) << op.text.toStdString();
 }
 
+TEST_F(PracticalPanel, TitleBoldOnlyInJapan) {
+    // The QALM 610 title: 10 pt, "ＭＳ ゴシック" and bold in JAPAN, "arial" in ENGLISH, "굴림" elsewhere, not bold.
+    kit::Practical_Panel panel = kSuvo;
+    panel.titleFont = kit::Country_Font(10, kit::Panel_Font::Off);
+    panel.titleFont.boldIn = "JAPAN";
+    const struct {
+        const char* country;
+        bool bold;
+        const char* face;
+    } cases[] = {{"JAPAN", true, "ＭＳ ゴシック"}, {"ENGLISH", false, "arial"}, {"KOREA", false, "굴림"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.country);
+        strMultiCountry = c.country;
+        canvas.Clear();
+        addMeasure(member, "000582", QString("2024-10-%1").arg(++day, 2, 10, QChar('0')), "10:00:00",
+                   {{"pbf_rate", 20}});
+        platform::Recordset rs = measures(member);
+        kit::Draw_Practical("Practical_Test", canvas, rs, panel);
+        const std::optional<CanvasOp> title = textAt(canvas, "Practical", 133, 275);
+        ASSERT_TRUE(title);
+        EXPECT_EQ(title->font.bold, c.bold);
+        EXPECT_EQ(title->font.name, QString::fromUtf8(c.face));
+    }
+}
+
 }  // namespace
