@@ -3,7 +3,7 @@
 // texts at their places by country and target, fonts, the composition bar and
 // the export fields. The places, texts and numbers are written out by hand from
 // the sections' layouts.
-#include "sheet_fixture.h"
+#include "qalm810_fixture.h"
 
 #include "database/settings.h"
 #include "foundation/export_records.h"
@@ -34,19 +34,10 @@ const QByteArray kTexts = "[INI_DEVELOP_OPTIMAL_SHORTAGE_JUDGE]\nstrSHORTAGEJudg
                           "strPracticalTBW=TBW\nstrPracticalProtein=Protein\nstrPracticalMineral=Mineral\n"
                           "strPracticalMBF=Fat\n";
 
-class Qalm810Panels : public SheetFixture {
+class Qalm810Panels : public Qalm810Fixture {
 protected:
     void SetUp() override {
-        SheetFixture::SetUp();
-        for (RecordingCanvas* c : {&page1, &printer}) c->SetScaleMode(platform::vbMillimeters);
-        Sheet_Targets.picMemberResult = &page1;
-        Sheet_Targets.Printer = &printer;
-        tfResultDrawForInterface = false;
-        strSelectMachine = "QALM 810";
-        strMultiCountry = "KOREA";
-        member = addMember("000810");
-        CORVA_NIL_810_Data_For_Interface_INIT();
-        writeLanguageIni(kTexts);
+        setUpSheet(kTexts);
         MeasureInfo_PROTEIN = {0, 10, 11, 12.35f, 20};
         MeasureInfo_MINERAL = {0, 3, 3.5f, 4, 6};
         MeasureInfo_BCM = {0, 25, 28, 31, 40};
@@ -54,27 +45,21 @@ protected:
         MeasureInfo_Weight.standard = 65;
     }
     void TearDown() override {
-        CORVA_NIL_810_Data_For_Interface_INIT();
         MeasureInfo_PROTEIN = MeasureInfo_MINERAL = MeasureInfo_BCM = {};
         MeasureInfo_Weight = {};
         strLifeCorderSelect.clear();
         tfLifeCorderDataExistState = false;
         lngLifeCorderAverageCalory = 0;
         tfResultPrintColor = true;
-        SheetFixture::TearDown();
+        Qalm810Fixture::TearDown();
     }
 
     // Draws `section` for a new measurement with these columns on the canvas it draws on.
     RecordingCanvas& draw(Section section, const Row& row, bool onPaper = false) {
-        page1.Clear();
-        printer.Clear();
-        addMeasure(member, "000810", QString("2024-08-%1").arg(++day, 2, 10, QChar('0')), "09:30:00", row);
-        platform::Recordset rs = measures(member);
+        platform::Recordset rs = newMeasure(row);
         section(rs);
         return onPaper ? printer : page1;
     }
-    static QString field(int number) { return CORVA_NIL_810_Data_For_Interface.number(number); }
-    static QString padded(const QString& text, int width = 10) { return text.leftJustified(width, ' '); }
     static QStringList boxes(const RecordingCanvas& canvas, CanvasOp::Kind kind) {
         QStringList list;
         for (const CanvasOp& op : canvas.OpsOf(kind))
@@ -87,9 +72,6 @@ protected:
         return list;
     }
 
-    RecordingCanvas page1, printer;
-    qint64 member = 0;
-    int day = 0;
 };
 
 using namespace ModResultPrintQALM810;
