@@ -2,7 +2,7 @@
 // texts at their places by country and target, the control amounts, the bar
 // ends, the white marks, the impedance line and export fields 76 to 89. The
 // places, texts and numbers are written out by hand from the panel's layout.
-#include "sheet_fixture.h"
+#include "qalm810_fixture.h"
 
 #include "database/database_files.h"
 #include "database/settings.h"
@@ -30,20 +30,10 @@ const QByteArray kTexts = "[INI_CONTROL_TARGET]\nstrControlTargetTitle=Target\ns
                           "strControlTargetLow=Low\nstrControlTargetOptimal=Opt\nstrControlTargetUpper=High\n"
                           "strControlTargetControl=Ctl\nstrControlTargetFirst=1st\nstrControlTargetSecond=2nd\n";
 
-class Qalm810ControlTarget : public SheetFixture {
+class Qalm810ControlTarget : public Qalm810Fixture {
 protected:
     void SetUp() override {
-        SheetFixture::SetUp();
-        for (RecordingCanvas* c : {&page1, &printer, &exportPage}) c->SetScaleMode(platform::vbMillimeters);
-        Sheet_Targets.picMemberResult = &page1;
-        Sheet_Targets.Printer = &printer;
-        Sheet_Targets.picMemberResultForInterface = &exportPage;
-        tfResultDrawForInterface = false;
-        strSelectMachine = "QALM 810";
-        strMultiCountry = "KOREA";
-        member = addMember("000810");
-        CORVA_NIL_810_Data_For_Interface_INIT();
-        writeLanguageIni(kTexts);
+        setUpSheet(kTexts);
         // Muscle range 28.0 / 31.5 / 35.0 in 20 to 45; fat 10 to 20 % in 5 to 40;
         // weight 50 / 60 / 70 in 40 to 100.
         MeasureInfo_SLM = {20, 28, 31.5f, 35, 45};
@@ -53,29 +43,20 @@ protected:
         MeasureInfo_Weight.top_limit = 70, MeasureInfo_Weight.max_limit = 100;
     }
     void TearDown() override {
-        tfResultDrawForInterface = false;
-        CORVA_NIL_810_Data_For_Interface_INIT();
         MeasureInfo_SLM = MeasureInfo_MBF = {};
         MeasureInfo_Weight = {};
-        SheetFixture::TearDown();
+        Qalm810Fixture::TearDown();
     }
 
     // Draws the screen panel (or its printer twin) for a new measurement with these columns.
     RecordingCanvas& draw(const Row& row, bool onPaper = false) {
-        page1.Clear();
-        printer.Clear();
-        exportPage.Clear();
-        addMeasure(member, "000810", QString("2024-07-%1").arg(++day, 2, 10, QChar('0')), "08:15:00", row);
-        platform::Recordset rs = measures(member);
+        platform::Recordset rs = newMeasure(row);
         if (onPaper)
             ModResultPrintQALM810Real::REAL_Picture_Print_Measure_Control_target_QALM810(rs);
         else
             ModResultPrintQALM810::Picture_Print_Measure_Control_target_QALM810(rs);
         return onPaper ? printer : page1;
     }
-    // An export field by its number, as stored (ten characters).
-    static QString field(int number) { return CORVA_NIL_810_Data_For_Interface.number(number); }
-    static QString padded(const QString& text) { return text.leftJustified(10, ' '); }
 
     static std::optional<CanvasOp> boxAtY(const RecordingCanvas& canvas, double y, platform::VbColor colour) {
         for (const CanvasOp& op : canvas.OpsOf(CanvasOp::FilledBox))
@@ -88,9 +69,6 @@ protected:
         return rs.Fields(0).toInt();
     }
 
-    RecordingCanvas page1, printer, exportPage;
-    qint64 member = 0;
-    int day = 0;
 };
 
 TEST_F(Qalm810ControlTarget, ControlTextsFromTheMuscleRangeAndTheAnalysersTenths) {

@@ -12,6 +12,7 @@
 #include "sheets/dk2/dk2_sections.h"
 #include "sheets/engine/body_composition.h"
 #include "sheets/engine/judgements.h"
+#include "sheets/engine/nutrition_rows.h"
 #include "sheets/engine/pedometer_day.h"
 #include "sheets/engine/scale_marks.h"
 #include "sheets/engine/section_run.h"
@@ -28,6 +29,7 @@ namespace {
 
 using F = DELKARPLUSII_Field;
 ExportRecord<F>& exportRecord() { return DELKARPLUSII_Measure_Data_For_Interface; }
+constexpr int f(F field) { return static_cast<int>(field); }
 
 // The column in `mask` read back; 0 for Null or a blank text.
 float rounded(const platform::Recordset& rs, const char* column, const char* mask) {
@@ -43,86 +45,56 @@ long long whole(const platform::Recordset& rs, const char* column) {
 }
 
 // The words of judgements 0, 1 and 2 in section INI_JPN_RESULT_PAGE.
-struct Judge_Words {
-    const char* key[3];
-    const char* word[3];
-};
-constexpr Judge_Words kPartWords{{"strPartSLMJudgeLow", "strPartSLMJudgeOptimal", "strPartSLMJudgeTop"},
-                                 {"Under", "Optimal", "Well"}};
-constexpr Judge_Words kWeightWords{{"strJudgeLowWeight", "strJudgeOptimal", "strJudgeOverWeight"},
-                                   {"Low Weight", "Optimal", "Over Weight"}};
-QString judgeWord(const Judge_Words& words, int code) {
-    return GetString_ofINI("INI_JPN_RESULT_PAGE", words.key[code], words.word[code]);
+constexpr kit::Nt_Words kPartWords{.section = "INI_JPN_RESULT_PAGE",
+                                   .keys = {"strPartSLMJudgeLow", "strPartSLMJudgeOptimal", "strPartSLMJudgeTop"},
+                                   .words = {"Under", "Optimal", "Well"}};
+constexpr kit::Nt_Words kWeightWords{.section = "INI_JPN_RESULT_PAGE",
+                                     .keys = {"strJudgeLowWeight", "strJudgeOptimal", "strJudgeOverWeight"},
+                                     .words = {"Low Weight", "Optimal", "Over Weight"}};
+QString judgeWord(const kit::Nt_Words& words, int code) {
+    return GetString_ofINI(words.section, words.keys[code], words.words[code]);
 }
 
 // ---- Nutritional assessment ----
 
-struct Nutrient {
-    const char* column;
-    const MeasureInfo_Limit_Structure* limits;
-    float x;
-    F field;
-};
-const Nutrient kNutrients[] = {
-    {"protein_quantity", &MeasureInfo_PROTEIN, 136.3f, F::protein_judge},
-    {"mineral_quantity", &MeasureInfo_MINERAL, 160.5f, F::mineral_judge},
-    {"bcm", &MeasureInfo_BCM, 181.6f, F::bcm_judge},
-};
-constexpr float kNutrientRowY[3] = {132.3f, 137.4f, 142.6f};
+using kit::Panel_Font;
 
-void nutrition(const char* name, platform::Canvas& target, platform::Recordset& rs, bool printer) {
-    kit::SectionRun run(name, &target);
-    if (!kit::Has_Row(rs)) return;
-    const float dx = Country_Is("JAPAN") ? 0 : printer ? -0.3f : Country_Is("ENGLISH") ? 0 : -0.5f;
-    target.SetFontSize(9);
-    target.SetFontBold(true);
-    for (const Nutrient& n : kNutrients)
-        run.step([&] {
-            const int code = Get_Compare_Measure_Data_Judge(n.limits->low_limit, n.limits->top_limit,
-                                                            rounded(rs, n.column, "#0.0"));
-            Print_Text_At(target, n.x + dx, kNutrientRowY[code], "v");
-            if (!printer) exportRecord().set(n.field, "(" + judgeWord(kPartWords, code) + ")");
-        });
-    run.step([&] {
-        const QString bmr = kit::Printed_Number(whole(rs, "bmr"));
-        Print_Text_At(target, 150, 148, bmr);
-        if (!printer) exportRecord().set(F::bmr, bmr.trimmed());
-    });
-    run.step([&] {
-        const bool vuvi = strLifeCorderSelect == QLatin1String("VUVI");
-        QString calory, caption;
-        double captionX = 173, valueX = 187;
-        if (vuvi || !tfLifeCorderDataExistState) {
-            calory = kit::Printed_Number(whole(rs, "calory"));
-            if (vuvi || printer) valueX = 185;
-            if (!vuvi) caption = GetString_ofINI("INI_LIFECORDER_CALORY_DISPLAY", "strBCACalory", "");
-        } else {
-            calory = printer ? QString::number(lngLifeCorderAverageCalory)
-                             : kit::Printed_Number(lngLifeCorderAverageCalory);
-            captionX = 143;
-            caption = GetString_ofINI("INI_LIFECORDER_CALORY_DISPLAY", "strLifeCorderCalory", "");
-        }
-        Print_Text_At(target, valueX, 148, calory);
-        if (!printer) exportRecord().set(F::calory, calory.trimmed());
-        if (!vuvi) {
-            target.SetFontSize(printer ? 6 : 7);
-            target.SetFontBold(false);
-            if (!caption.isEmpty()) Print_Text_At(target, captionX, 157, caption);
-        }
-    });
-    target.SetFontSize(9);
-    target.SetFontBold(true);
-    run.step([&] {
-        const QString age = kit::Printed_Number(kit::Field_Whole(rs, "body_age"));
-        Print_Text_At(target, 154, 153, age);
-        if (!printer) exportRecord().set(F::body_age, age.trimmed());
-    });
-    run.step([&] {
-        const QString impedance = kit::Printed_Number(whole(rs, "impedance"));
-        Print_Text_At(target, 187, 153, impedance);
-        if (!printer) exportRecord().set(F::impedance, impedance.trimmed());
-    });
-}
+// The marks stand in the column of their mass, on the row of their judgement,
+// half a millimetre further left outside JAPAN and ENGLISH.
+constexpr kit::Nutrition_Panel kNutritionScreen{
+    .markFont = {.size = 9, .bold = Panel_Font::On},
+    .items = {{
+        {.column = "protein_quantity", .limits = &MeasureInfo_PROTEIN, .x = 136.3f, .field = f(F::protein_judge)},
+        {.column = "mineral_quantity", .limits = &MeasureInfo_MINERAL, .x = 160.5f, .field = f(F::mineral_judge)},
+        {.column = "bcm", .limits = &MeasureInfo_BCM, .x = 181.6f, .field = f(F::bcm_judge)},
+    }},
+    .judged = {{{0, 132.3f}, {0, 137.4f}, {0, 142.6f}}},
+    .shift = {.x = -0.5f, .in = {{{"JAPAN"}, {"ENGLISH"}}}},
+    .words = {.section = kPartWords.section, .keys = kPartWords.keys, .words = kPartWords.words, .open = "(",
+              .close = ")"},
+    .figures = {{
+        {.column = "bmr", .x = 150, .y = 148, .field = f(F::bmr)},
+        {.column = "body_age", .read = kit::Nt_Read::Whole, .x = 154, .y = 153, .field = f(F::body_age),
+         .afterEnergy = true},
+        {.column = "impedance", .x = 187, .y = 153, .field = f(F::impedance), .afterEnergy = true},
+    }},
+    .energy = {.measured = {187, 148}, .vuvi = {185, 148}, .average = {187, 148}, .field = f(F::calory),
+               .measuredCaption = {173, 157}, .averageCaption = {143, 157}},
+    .afterFont = {.size = 9, .bold = Panel_Font::On},
+    .record = &DELKARPLUSII_Measure_Data_For_Interface,
+};
+
+// On paper the marks move 0.3 mm left outside JAPAN, the measured energy stands
+// at 185, the pedometer average has no leading blank and the caption is smaller.
+constexpr kit::Nutrition_Panel kNutritionPrinter = [] {
+    kit::Nutrition_Panel p = kNutritionScreen;
+    p.shift = {.x = -0.3f, .in = {{{"JAPAN"}}}};
+    p.energy.measured.x = 185;
+    p.energy.averageBlank = false;
+    p.energy.captionFont.size = 6;
+    p.record = nullptr;
+    return p;
+}();
 
 // ---- Target to control ----
 
@@ -131,7 +103,7 @@ struct Target_Row {
     // The standard and range: a limit record, or the analyser's own columns.
     const kit::Limit_Record* limits;
     const char *standardColumn, *lowColumn, *topColumn;
-    const Judge_Words* words;
+    const kit::Nt_Words* words;
     float markX, textX;
     F field;
 };
@@ -216,7 +188,7 @@ void edema(const char* name, platform::Canvas& target, platform::Recordset& rs, 
 
 namespace ModResultPrintDK2 {
 void Picture_Print_Measure_Nutritional_Assessment(platform::Recordset& rs) {
-    nutrition("Picture_Print_Measure_Nutritional_Assessment", Sheet_Page1_Target(), rs, false);
+    kit::Draw_Nutrition("Picture_Print_Measure_Nutritional_Assessment", Sheet_Page1_Target(), rs, kNutritionScreen);
 }
 void Picture_Print_Measure_Target_To_Control(platform::Recordset& rs) {
     targetToControl("Picture_Print_Measure_Target_To_Control", Sheet_Page1_Target(), rs, false);
@@ -228,7 +200,7 @@ void Picture_Print_Measure_EDEMA_Judge(platform::Recordset& rs) {
 
 namespace ModResultPrintDK2Real {
 void REAL_Picture_Print_Measure_Nutritional_Assessment(platform::Recordset& rs) {
-    nutrition("REAL_Picture_Print_Measure_Nutritional_Assessment", Sheet_Printer(), rs, true);
+    kit::Draw_Nutrition("REAL_Picture_Print_Measure_Nutritional_Assessment", Sheet_Printer(), rs, kNutritionPrinter);
 }
 void REAL_Picture_Print_Measure_Target_To_Control(platform::Recordset& rs) {
     targetToControl("REAL_Picture_Print_Measure_Target_To_Control", Sheet_Printer(), rs, true);

@@ -1,25 +1,14 @@
 // DELKAR DORE II page 1, bottom right: the three switchable panels (study items,
 // control target, practical) and the blood-pressure block below them, each on
 // the screen (filling its export fields) and on the printer.
-#include "database/settings.h"
 #include "foundation/export_records.h"
-#include "foundation/language_ini.h"
-#include "foundation/measure_records.h"
 #include "platform/canvas.h"
-#include "platform/dao.h"
-#include "platform/vbformat.h"
 #include "sheets/dk2/dk2_sections.h"
+#include "sheets/engine/blood_panel.h"
 #include "sheets/engine/control_target_panel.h"
-#include "sheets/engine/normal_limits.h"
-#include "sheets/engine/scale_marks.h"
-#include "sheets/engine/section_run.h"
-#include "sheets/engine/sheet_row.h"
+#include "sheets/engine/practical_panel.h"
 #include "sheets/engine/sheet_state.h"
-#include "sheets/engine/text_placement.h"
-
-#include <QStringList>
-
-#include <cmath>
+#include "sheets/engine/study_panel.h"
 
 namespace {
 
@@ -27,112 +16,66 @@ using F = DELKARPLUSII_Field;
 
 constexpr int f(F field) { return static_cast<int>(field); }
 
-void setField(FixedFieldRecord* record, F field, const QString& text) {
-    if (record) record->setAt(static_cast<int>(field), text);
-}
-
-// The column rounded through a mask and read back (0 for Null).
-float masked(const platform::Recordset& rs, const char* column, const char* mask) {
-    if (kit::Field_Is_Null(rs, column)) return 0;
-    return static_cast<float>(platform::vbCDbl(platform::vbFormat(kit::Field_Single(rs, column), mask)).value_or(0));
-}
-
 // ---- Study items ----
 
-struct Study_Row {
-    const char* label;
-    float labelX, y;
-    const char* columns[6];
-    F field;
+constexpr std::array<const char*, 6> kFrequencies{"1K", "5K", "50K", "250K", "550K", "1M"};
+constexpr std::array<float, 6> kFrequencyX{149, 158, 167, 176, 185, 194};
+constexpr std::array<float, 6> kFrequencyValueX{148, 157, 166, 175, 184, 193};
+constexpr std::array<float, 6> kSegmentX{149, 159, 169, 179, 189};
+
+// The table at x 139 to 200.5, y 236 to 264, under the title, the two comment lines below it.
+constexpr kit::Study_Panel kStudyScreen{
+    .titleFont = {.size = 10, .bold = kit::Panel_Font::Off},
+    .title = {.text = "strStudyItemTitle ", .x = 140, .y = 229, .xIn = {"ENGLISH", 137}},
+    .commentFont = {.size = 7},
+    .comments = {{
+        {.text = "strStudyItme_DP_DK2_ImpeComment1", .x = 137, .y = 263.8, .yIn = {"ENGLISH", 263.8 - 0.5}},
+        {.text = "strStudyItme_DP_DK2_ImpeComment2", .x = 137, .y = 266.5, .yIn = {"ENGLISH", 266.5 - 0.5}},
+    }},
+    .rules = {{
+        {139, 238.9f, 200.5, 238.9f + 0.1f}, {139, 250.0f, 200.5, 250.0f + 0.1f}, {139, 260.5f, 200.5, 260.5f + 0.1f},
+        {147.5, 236, 147.5, 245}, {147.5, 247, 147.5, 256}, {147.5, 258, 147.5, 264},
+    }},
+    .labelFont = {.size = 7},
+    .labels = {{
+        {"Freq.", 140, 236}, {"Rt.Imp.", 138.5, 240}, {"Lt.Imp.", 138.5, 243}, {"Freq.", 140, 247},
+        {"Rt.Xc", 139.5, 251}, {"Lt.Xc", 139.5, 254}, {"Seg.", 140.8, 258}, {"Imp.", 140.8, 261},
+    }},
+    .headers = {{
+        {kFrequencies, kFrequencyX, 236},
+        {kFrequencies, kFrequencyX, 247},
+        {{"R.arm", "L.arm", "R.leg", "L.leg", "Trunk"}, kSegmentX, 258},
+    }},
+    .cells = {{
+        {{"right_impedance_1k", "right_impedance_5k", "right_impedance_50k", "right_impedance_250k",
+          "right_impedance_550k", "right_impedance_1m"},
+         kFrequencyValueX, 240, f(F::right_impedance_list)},
+        {{"left_impedance_1k", "left_impedance_5k", "left_impedance_50k", "left_impedance_250k",
+          "left_impedance_550k", "left_impedance_1m"},
+         kFrequencyValueX, 243, f(F::left_impedance_list)},
+        {{"right_reactance_1k", "right_reactance_5k", "right_reactance_50k", "right_reactance_250k",
+          "right_reactance_550k", "right_reactance_1m"},
+         kFrequencyValueX, 251, f(F::right_reactance_list)},
+        {{"left_reactance_1k", "left_reactance_5k", "left_reactance_50k", "left_reactance_250k",
+          "left_reactance_550k", "left_reactance_1m"},
+         kFrequencyValueX, 254, f(F::left_reactance_list)},
+        {{"right_impedance_hand", "left_impedance_hand", "right_impedance_foot", "left_impedance_foot",
+          "trunk_impedance"},
+         kSegmentX, 261, f(F::segment_impedance_list)},
+    }},
+    .separator = ",",
+    .record = &DELKARPLUSII_Measure_Data_For_Interface,
 };
-const Study_Row kStudyRows[4] = {
-    {"Rt.Imp.", 138.5f, 240,
-     {"right_impedance_1k", "right_impedance_5k", "right_impedance_50k", "right_impedance_250k",
-      "right_impedance_550k", "right_impedance_1m"},
-     F::right_impedance_list},
-    {"Lt.Imp.", 138.5f, 243,
-     {"left_impedance_1k", "left_impedance_5k", "left_impedance_50k", "left_impedance_250k", "left_impedance_550k",
-      "left_impedance_1m"},
-     F::left_impedance_list},
-    {"Rt.Xc", 139.5f, 251,
-     {"right_reactance_1k", "right_reactance_5k", "right_reactance_50k", "right_reactance_250k",
-      "right_reactance_550k", "right_reactance_1m"},
-     F::right_reactance_list},
-    {"Lt.Xc", 139.5f, 254,
-     {"left_reactance_1k", "left_reactance_5k", "left_reactance_50k", "left_reactance_250k", "left_reactance_550k",
-      "left_reactance_1m"},
-     F::left_reactance_list},
-};
-const char* const kFrequencies[6] = {"1K", "5K", "50K", "250K", "550K", "1M"};
-constexpr float kFrequencyX[6] = {149, 158, 167, 176, 185, 194};
-constexpr float kFrequencyValueX[6] = {148, 157, 166, 175, 184, 193};
-const char* const kSegments[5] = {"R.arm", "L.arm", "R.leg", "L.leg", "Trunk"};
-const char* const kSegmentColumns[5] = {"right_impedance_hand", "left_impedance_hand", "right_impedance_foot",
-                                        "left_impedance_foot", "trunk_impedance"};
-constexpr float kSegmentX[5] = {149, 159, 169, 179, 189};
 
-// A cell: the column's leading number rounded to a 16-bit whole number (0 for Null).
-int16_t cellValue(const platform::Recordset& rs, const char* column) {
-    if (kit::Field_Is_Null(rs, column)) return 0;
-    const std::optional<int16_t> value = platform::vbCInt(platform::vbVal(kit::Field_Text(rs, column)));
-    if (!value) throw kit::SheetError(6, "Overflow");
-    return *value;
-}
+// On paper the comment lines are smaller, start at x 140 and stand at one height in every country.
+constexpr kit::Study_Panel kStudyPrinter = [] {
+    kit::Study_Panel p = kStudyScreen;
+    p.commentFont.size = 5;
+    for (kit::Sd_Text& c : p.comments) c.x = 140, c.yIn = {};
+    p.record = nullptr;
+    return p;
+}();
 
-// One row of cells, printed and joined into its export list.
-void studyCells(kit::SectionRun& run, platform::Canvas& target, const platform::Recordset& rs,
-                const char* const* columns, const float* xs, int count, float y, F field, FixedFieldRecord* record) {
-    QStringList list;
-    for (int i = 0; i < count; ++i) {
-        int16_t value = 0;
-        run.step([&] { value = cellValue(rs, columns[i]); });
-        run.step([&] { Print_Text_At(target, xs[i], y, kit::Printed_Number(value)); });
-        list << QString::number(value);
-    }
-    setField(record, field, list.join(','));
-}
-
-void study(const char* name, platform::Canvas& target, platform::Recordset& rs, bool printer) {
-    kit::SectionRun run(name, &target);
-    if (!kit::Has_Row(rs)) return;
-    FixedFieldRecord* record = printer ? nullptr : &DELKARPLUSII_Measure_Data_For_Interface;
-    const bool english = Country_Is("ENGLISH");
-    run.step([&] {
-        target.SetFontSize(10);
-        target.SetFontBold(false);
-        Print_Text_At(target, english ? 137 : 140, 229, GetString_ofINI("INI_STUDY_ITEM", "strStudyItemTitle ", QString()));
-    });
-    run.step([&] {
-        target.SetFontSize(printer ? 5 : 7);
-        const double x = printer ? 140 : 137, up = !printer && english ? 0.5 : 0;
-        Print_Text_At(target, x, 263.8 - up,
-                kit::Trim_Blanks(GetString_ofINI("INI_STUDY_ITEM", "strStudyItme_DP_DK2_ImpeComment1", QString())));
-        Print_Text_At(target, x, 266.5 - up,
-                kit::Trim_Blanks(GetString_ofINI("INI_STUDY_ITEM", "strStudyItme_DP_DK2_ImpeComment2", QString())));
-    });
-    run.step([&] {
-        target.SetFontSize(7);
-        for (const float y : {238.9f, 250.0f, 260.5f}) target.LineFilledBox(139, y, 200.5, y + 0.1f);
-        for (const auto& [top, bottom] : {std::pair{236.f, 245.f}, {247.f, 256.f}, {258.f, 264.f}})
-            target.LineFilledBox(147.5, top, 147.5, bottom);
-    });
-    run.step([&] {
-        Print_Text_At(target, 140, 236, "Freq.");
-        Print_Text_At(target, 138.5, 240, "Rt.Imp.");
-        Print_Text_At(target, 138.5, 243, "Lt.Imp.");
-        Print_Text_At(target, 140, 247, "Freq.");
-        Print_Text_At(target, 139.5, 251, "Rt.Xc");
-        Print_Text_At(target, 139.5, 254, "Lt.Xc");
-        Print_Text_At(target, 140.8, 258, "Seg.");
-        Print_Text_At(target, 140.8, 261, "Imp.");
-        for (const float y : {236.f, 247.f})
-            for (int i = 0; i < 6; ++i) Print_Text_At(target, kFrequencyX[i], y, kFrequencies[i]);
-        for (int i = 0; i < 5; ++i) Print_Text_At(target, kSegmentX[i], 258, kSegments[i]);
-    });
-    for (const Study_Row& row : kStudyRows)
-        studyCells(run, target, rs, row.columns, kFrequencyValueX, 6, row.y, row.field, record);
-    studyCells(run, target, rs, kSegmentColumns, kSegmentX, 5, 261, F::segment_impedance_list, record);
-}
 
 // ---- Control target ----
 
@@ -221,162 +164,84 @@ constexpr kit::Control_Target_Panel kControlPrinter = kit::Patched(kControlScree
 
 // ---- Practical ----
 
-struct Practical_Part {
-    const char* label;
-    const char* item;
-    float x;
-    F valueField, shareField;
-    platform::VbColor color, gray;
-};
-const Practical_Part kPracticalParts[4] = {
-    {"strPracticalTBW", "TBW", 137.3f, F::practical_tbw, F::tbw_share, platform::vbRGB(0, 181, 163),
-     platform::vbRGB(114, 113, 114)},
-    {"strPracticalProtein", "PROTEIN", 154.3f, F::practical_protein, F::protein_share, platform::vbRGB(173, 133, 188),
-     platform::vbRGB(201, 202, 202)},
-    {"strPracticalMineral", "MINERAL", 169.8f, F::practical_mineral, F::mineral_share, platform::vbRGB(241, 93, 90),
-     platform::vbRGB(239, 239, 239)},
-    {"strPracticalMBF", "MBF", 185.3f, F::practical_mbf, F::mbf_share, platform::vbRGB(253, 187, 62),
-     platform::vbRGB(159, 159, 159)},
-};
-constexpr float kPercentWidth = 0.633f;
-
-QString practicalText(const char* key) { return GetString_ofINI("INI_PRACTICAL", key, QString()); }
-
-// The composition shares in whole percent, cut; the fat part takes the rest.
-void practicalShares(const float (&values)[4], int (&shares)[4]) {
-    const float sum = values[0] + values[1] + values[2] + values[3];
-    for (int i = 0; i < 3; ++i) shares[i] = sum == 0 ? 0 : static_cast<int>(std::trunc(values[i] / sum * 100));
-    shares[3] = 100 - shares[0] - shares[1] - shares[2];
+constexpr kit::Pr_Part practicalPart(const char* key, float x, F value, F share, platform::VbColor color,
+                                     platform::VbColor gray) {
+    return {.key = key, .label = {x, 250}, .range = {x, 253}, .color = color, .gray = gray, .valueField = f(value),
+            .lowField = f(value) + 1, .topField = f(value) + 2, .shareField = f(share)};
 }
 
-void practical(const char* name, platform::Canvas& target, platform::Recordset& rs, bool printer) {
-    kit::SectionRun run(name, &target);
-    if (!kit::Has_Row(rs)) return;
-    FixedFieldRecord* record = printer ? nullptr : &DELKARPLUSII_Measure_Data_For_Interface;
-    QString sex;
-    int16_t age = 0;
-    float weight = 0;
-    QString texts[4];
-    run.step([&] { sex = kit::Field_Text(rs, "sex"); });
-    run.step([&] { age = static_cast<int16_t>(kit::Field_Whole(rs, "age")); });
-    run.step([&] { weight = kit::Field_Single(rs, "weight"); });
-    run.step([&] {
-        texts[0] = kit::Field_Is_Null(rs, "tbw_quantity") ? QString()
-                                                         : platform::vbFormat(kit::Field_Single(rs, "tbw_quantity"), "#00.0");
-    });
-    const char* const columns[3] = {"protein_quantity", "mineral_quantity", "mbf_quantity"};
-    for (int i = 0; i < 3; ++i) run.step([&] { texts[i + 1] = kit::Field_Text(rs, columns[i]); });
+// The title and the weight at y 229 and 237, the four parts at y 250 and 253,
+// the bar from x 137.3 at y 244 to 247.
+constexpr kit::Practical_Panel kPracticalScreen{
+    .titleFont = {.size = 9, .bold = kit::Panel_Font::Off},
+    .title = {.key = "strPracticalTitle", .x = 140, .y = 229, .xIn = {"ENGLISH", 137}},
+    .weight = {.label = {.key = "strPracticalWeight", .x = 138.3, .y = 237}, .unitX = 193.3, .unitY = 237},
+    .parts = {{
+        practicalPart("strPracticalTBW", 137.3f, F::practical_tbw, F::tbw_share, platform::vbRGB(0, 181, 163),
+                      platform::vbRGB(114, 113, 114)),
+        practicalPart("strPracticalProtein", 154.3f, F::practical_protein, F::protein_share,
+                      platform::vbRGB(173, 133, 188), platform::vbRGB(201, 202, 202)),
+        practicalPart("strPracticalMineral", 169.8f, F::practical_mineral, F::mineral_share,
+                      platform::vbRGB(241, 93, 90), platform::vbRGB(239, 239, 239)),
+        practicalPart("strPracticalMBF", 185.3f, F::practical_mbf, F::mbf_share, platform::vbRGB(253, 187, 62),
+                      platform::vbRGB(159, 159, 159)),
+    }},
+    .barX = 137.3,
+    .barTop = 244,
+    .barBottom = 247,
+    .record = &DELKARPLUSII_Measure_Data_For_Interface,
+};
 
-    run.step([&] {
-        target.SetForeColor(platform::vbBlack);
-        target.SetFontSize(9);
-        target.SetFontBold(false);
-        Print_Text_At(target, Country_Is("ENGLISH") ? 137 : 140, 229, practicalText("strPracticalTitle"));
-        Print_Text_At(target, 138.3, 237,
-                practicalText("strPracticalWeight") + "[ " + platform::vbFormat(weight, "##.0") + " ]");
-        Print_Text_At(target, 193.3, 237, "[kg]");
-        target.SetFontSize(7);
-    });
-    float values[4] = {};
-    for (int i = 0; i < 4; ++i) {
-        const Practical_Part& part = kPracticalParts[i];
-        run.step([&] {
-            values[i] = static_cast<float>(platform::vbVal(texts[i]));
-            float low = 0, top = 0;
-            if (i == 3 && weight == MeasureInfo_Weight.standard) {
-                low = masked(rs, "mbf_low_limit", "#0.0");
-                top = masked(rs, "mbf_top_limit", "#0.0");
-            } else {
-                const int16_t mass = i == 3 ? -1 : 0;
-                low = Get_Measure_Data_Limit_Value(sex, age, weight, 1, part.item, mass);
-                top = Get_Measure_Data_Limit_Value(sex, age, weight, 3, part.item, mass);
-            }
-            const QString value = platform::vbFormat(texts[i], "#0.0");
-            const QString lowText = platform::vbFormat(low, "#0.0"), topText = platform::vbFormat(top, "#0.0");
-            Print_Text_At(target, part.x, 250, practicalText(part.label) + ":" + value);
-            Print_Text_At(target, part.x, 253, "[" + lowText + "-" + topText + "]");
-            // The value's field is followed by its low and its top limit.
-            setField(record, part.valueField, value);
-            if (record) {
-                const int index = static_cast<int>(part.valueField);
-                record->setAt(index + 1, lowText);
-                record->setAt(index + 2, topText);
-            }
-        });
-    }
-    run.step([&] {
-        int shares[4];
-        practicalShares(values, shares);
-        target.SetFillStyle(platform::vbFSTransparent);
-        const bool color = !printer || tfResultPrintColor;
-        double x = 137.3;
-        for (int i = 0; i < 4; ++i) {
-            const Practical_Part& part = kPracticalParts[i];
-            const double end = x + kPercentWidth * shares[i];
-            target.LineFilledBox(x, 244, end, 247, color ? part.color : part.gray);
-            target.LineBox(x, 244, end, 247, platform::vbBlack);
-            setField(record, part.shareField, QString::number(shares[i]));
-            x = end;
-        }
-    });
-}
+// On paper the colours follow the colour-printing setting.
+constexpr kit::Practical_Panel kPracticalPrinter = [] {
+    kit::Practical_Panel p = kPracticalScreen;
+    p.colours = kit::Pr_Colours::PrintColourSetting;
+    p.record = nullptr;
+    return p;
+}();
 
 // ---- Blood pressure ----
 
-struct Blood_Value {
-    const char* column;
-    float x, y;
-    F field;
+constexpr kit::Blood_Panel kBloodScreen{
+    .font = {.size = 8},
+    .values = {{
+        {.column = "sys", .x = 157, .y = 271, .field = f(F::sys)},
+        {.column = "pulse", .x = 157, .y = 277, .field = f(F::pulse)},
+        {.column = "dias", .x = 188.5f, .y = 271, .field = f(F::dias)},
+        {.column = "prp", .x = 188.5f, .y = 277, .field = f(F::prp)},
+    }},
+    .record = &DELKARPLUSII_Measure_Data_For_Interface,
 };
-constexpr Blood_Value kBloodValues[4] = {
-    {"sys", 157, 271, F::sys}, {"pulse", 157, 277, F::pulse}, {"dias", 188.5f, 271, F::dias}, {"prp", 188.5f, 277, F::prp}};
-
-void bloodData(const char* name, platform::Canvas& target, platform::Recordset& rs, bool printer) {
-    kit::SectionRun run(name, &target);
-    if (!kit::Has_Row(rs)) return;
-    FixedFieldRecord* record = printer ? nullptr : &DELKARPLUSII_Measure_Data_For_Interface;
-    target.SetFontSize(8);
-    for (const Blood_Value& v : kBloodValues)
-        run.step([&] {
-            const QString text = kit::Field_Text(rs, v.column);
-            // A reading of 0 (no reading) is kept in the record but not printed.
-            if (platform::vbRound(platform::vbVal(text)) != 0) Print_Text_At(target, v.x, v.y, text);
-            setField(record, v.field, text);
-        });
-}
+constexpr kit::Blood_Panel kBloodPrinter = kit::Without_Export(kBloodScreen);
 
 }  // namespace
 
 namespace ModResultPrintDK2 {
 void Picture_Print_Measure_Study_Item(platform::Recordset& rs) {
-    study("Picture_Print_Measure_Study_Item", Sheet_Page1_Target(), rs, false);
+    kit::Draw_Study("Picture_Print_Measure_Study_Item", Sheet_Page1_Target(), rs, kStudyScreen);
 }
 void Picture_Print_Measure_Control_target(platform::Recordset& rs) {
-    platform::Canvas& target = Sheet_Page1_Target();
-    kit::SectionRun run("Picture_Print_Measure_Control_target", &target);
-    kit::Draw_Control_Target(run, target, rs, kControlScreen);
+    kit::Draw_Control_Target("Picture_Print_Measure_Control_target", Sheet_Page1_Target(), rs, kControlScreen);
 }
 void Picture_Print_Measure_Practical(platform::Recordset& rs) {
-    practical("Picture_Print_Measure_Practical", Sheet_Page1_Target(), rs, false);
+    kit::Draw_Practical("Picture_Print_Measure_Practical", Sheet_Page1_Target(), rs, kPracticalScreen);
 }
 void Picture_Print_Measure_Blood_Data(platform::Recordset& rs) {
-    bloodData("Picture_Print_Measure_Blood_Data", Sheet_Page1_Target(), rs, false);
+    kit::Draw_Blood("Picture_Print_Measure_Blood_Data", Sheet_Page1_Target(), rs, kBloodScreen);
 }
 }  // namespace ModResultPrintDK2
 
 namespace ModResultPrintDK2Real {
 void REAL_Picture_Print_Measure_Study_Item(platform::Recordset& rs) {
-    study("REAL_Picture_Print_Measure_Study_Item", Sheet_Printer(), rs, true);
+    kit::Draw_Study("REAL_Picture_Print_Measure_Study_Item", Sheet_Printer(), rs, kStudyPrinter);
 }
 void REAL_Picture_Print_Measure_Control_target(platform::Recordset& rs) {
-    platform::Canvas& target = Sheet_Printer();
-    kit::SectionRun run("REAL_Picture_Print_Measure_Control_target", &target);
-    kit::Draw_Control_Target(run, target, rs, kControlPrinter);
+    kit::Draw_Control_Target("REAL_Picture_Print_Measure_Control_target", Sheet_Printer(), rs, kControlPrinter);
 }
 void REAL_Picture_Print_Measure_Practical(platform::Recordset& rs) {
-    practical("REAL_Picture_Print_Measure_Practical", Sheet_Printer(), rs, true);
+    kit::Draw_Practical("REAL_Picture_Print_Measure_Practical", Sheet_Printer(), rs, kPracticalPrinter);
 }
 void REAL_Picture_Print_Measure_Blood_Data(platform::Recordset& rs) {
-    bloodData("REAL_Picture_Print_Measure_Blood_Data", Sheet_Printer(), rs, true);
+    kit::Draw_Blood("REAL_Picture_Print_Measure_Blood_Data", Sheet_Printer(), rs, kBloodPrinter);
 }
 }  // namespace ModResultPrintDK2Real

@@ -17,21 +17,6 @@ namespace kit {
 
 namespace {
 
-bool inCountry(const char* country) { return country && Country_Is(country); }
-
-double valueIn(double value, std::span<const In_Country> by) {
-    for (const In_Country& c : by)
-        if (inCountry(c.country)) return c.value;
-    return value;
-}
-double valueIn(double value, const In_Country& by) { return valueIn(value, std::span(&by, 1)); }
-
-const char* textIn(const char* text, std::span<const In_Country_Text> by) {
-    for (const In_Country_Text& c : by)
-        if (inCountry(c.country)) return c.text;
-    return text;
-}
-
 QString panelText(const char* key) { return GetString_ofINI("INI_CONTROL_TARGET", key, QString()); }
 
 // A column of the row: through its mask and read back, or as stored; 0 for Null.
@@ -80,8 +65,8 @@ void Draw_Control_Target(SectionRun& run, platform::Canvas& target, const platfo
     run.step([&] {
         target.SetFontSize(panel.title.size);
         target.SetFontBold(false);
-        if (!inCountry(panel.title.omitIn))
-            Print_Text_At(target, valueIn(panel.title.x, panel.title.xIn), panel.title.y, panelText(panel.title.key));
+        if (!In_This_Country(panel.title.omitIn))
+            Print_Text_At(target, Value_In(panel.title.x, panel.title.xIn), panel.title.y, panelText(panel.title.key));
     });
     run.step([&] {
         for (const Ct_Rule& l : panel.rules) {
@@ -96,14 +81,14 @@ void Draw_Control_Target(SectionRun& run, platform::Canvas& target, const platfo
     run.step([&] {
         const Ct_Headings& h = panel.headings;
         const auto print = [&](const Ct_Heading& item, double dx) {
-            const char* literal = textIn(nullptr, std::span(&item.literal, 1));
-            Print_Text_At(target, valueIn(item.x, item.xIn) + dx, item.y,
+            const char* literal = Text_In(nullptr, std::span(&item.literal, 1));
+            Print_Text_At(target, Value_In(item.x, item.xIn) + dx, item.y,
                           literal ? QString::fromUtf8(literal) : panelText(item.key));
         };
-        target.SetFontSize(valueIn(h.size, h.sizeIn));
+        target.SetFontSize(Value_In(h.size, h.sizeIn));
         for (int i = 0; i < kCtFirstSubHeading; ++i) print(h.items[i], 0);
-        if (inCountry(h.subSizeIn.country)) target.SetFontSize(h.subSizeIn.value);
-        const double dx = valueIn(0, h.subDxIn);
+        if (In_This_Country(h.subSizeIn.country)) target.SetFontSize(h.subSizeIn.value);
+        const double dx = Value_In(0, h.subDxIn);
         for (int i = kCtFirstSubHeading; i < Ct_Heading_Count; ++i) print(h.items[i], dx);
     });
     run.step([&] {
@@ -112,8 +97,8 @@ void Draw_Control_Target(SectionRun& run, platform::Canvas& target, const platfo
     });
     run.step([&] {
         const Ct_Number_Font& font = panel.numbers;
-        target.SetFontSize(valueIn(font.size, font.sizeIn));
-        if (font.name) target.SetFontName(QString::fromUtf8(textIn(font.name, font.nameIn)));
+        target.SetFontSize(Value_In(font.size, font.sizeIn));
+        if (font.name) target.SetFontName(QString::fromUtf8(Text_In(font.name, font.nameIn)));
         for (int r = 0; r < 3; ++r)
             Print_Text_At(target, panel.rows[r].x, panel.rows[r].y, platform::vbFormat(values[r], panel.rows[r].mask));
     });
@@ -123,7 +108,7 @@ void Draw_Control_Target(SectionRun& run, platform::Canvas& target, const platfo
             const float amount =
                 c.kind == Ct_Control::Muscle ? muscleControl(values[r], MeasureInfo_SLM) : tenths[r] / 10;
             const QString text = controlText(amount, c.mask);
-            Print_Text_At(target, c.x, valueIn(c.y, c.yIn), text);
+            Print_Text_At(target, c.x, Value_In(c.y, c.yIn), text);
             setField(record, c.field, text);
         }
     });
@@ -135,8 +120,8 @@ void Draw_Control_Target(SectionRun& run, platform::Canvas& target, const platfo
                 const Ct_Source& s = range.source;
                 const float v = s.kind == Ct_Source::Column ? ranges[r][i] : Limit_Field(s.record, s.level);
                 const QString text = platform::vbFormat(v, range.mask);
-                Print_Text_At(target, valueIn(range.x, range.xIn), range.y,
-                              text + QString::fromUtf8(textIn(range.suffix, range.suffixIn)));
+                Print_Text_At(target, Value_In(range.x, range.xIn), range.y,
+                              text + QString::fromUtf8(Text_In(range.suffix, range.suffixIn)));
                 setField(record, range.field, text);
             }
     });
@@ -175,7 +160,7 @@ void Draw_Control_Target(SectionRun& run, platform::Canvas& target, const platfo
             const Ct_Impedance& line = panel.impedance;
             const QString number = platform::vbCStr(Field_Single(rs, line.column));
             Print_Text_At(target, line.x, line.y,
-                          QString::fromUtf8(textIn(line.caption, std::span(&line.captionIn, 1))) + number);
+                          QString::fromUtf8(Text_In(line.caption, std::span(&line.captionIn, 1))) + number);
             setField(record, line.field, number);
         });
     run.step([&] {
@@ -185,6 +170,11 @@ void Draw_Control_Target(SectionRun& run, platform::Canvas& target, const platfo
                 target.LineFilledBox(m.x1, row.barY, m.x2, row.barY + bars.height);
         target.SetForeColor(platform::vbRGB(0, 0, 0));
     });
+}
+
+void Draw_Control_Target(const char* name, platform::Canvas& target, const platform::Recordset& rs, const Control_Target_Panel& panel) {
+    SectionRun run(name, &target);
+    Draw_Control_Target(run, target, rs, panel);
 }
 
 }  // namespace kit

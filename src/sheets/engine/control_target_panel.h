@@ -9,6 +9,7 @@
 #include "foundation/export_records.h"
 #include "sheets/engine/body_composition.h"
 #include "sheets/engine/graph_scale.h"
+#include "sheets/engine/panel_tables.h"
 
 #include <array>
 #include <cstdint>
@@ -22,17 +23,6 @@ class Recordset;
 namespace kit {
 
 class SectionRun;
-
-// A number or a text that one country has in place of the table's own; an
-// entry without a country matches none.
-struct In_Country {
-    const char* country = nullptr;
-    double value = 0;
-};
-struct In_Country_Text {
-    const char* country = nullptr;
-    const char* text = nullptr;
-};
 
 // ---- Frame, title, headings, units ----
 
@@ -237,5 +227,8 @@ constexpr Control_Target_Panel Patched(Control_Target_Panel panel, std::span<con
     }
     return panel;
 }
+
+// The same in the error scope of the procedure `name` (each step logged under it).
+void Draw_Control_Target(const char* name, platform::Canvas& target, const platform::Recordset& rs, const Control_Target_Panel& panel);
 
 }  // namespace kit

@@ -1,13 +1,9 @@
 // The blood-pressure block of the EZA sheet: systolic and diastolic pressure,
 // pulse and PRP from the blood-pressure monitor, right-aligned in five places
 // in the background's four boxes and copied into the export record.
-#include "database/settings.h"
 #include "foundation/export_records.h"
 #include "platform/canvas.h"
-#include "platform/dao.h"
-#include "platform/vbformat.h"
-#include "sheets/engine/section_run.h"
-#include "sheets/engine/sheet_row.h"
+#include "sheets/engine/blood_panel.h"
 #include "sheets/engine/sheet_state.h"
 #include "sheets/eza/eza_sections.h"
 
@@ -15,59 +11,58 @@ namespace {
 
 using F = EZA_Field;
 
-struct Blood_Value {
-    const char* column;
-    F field;
-    float x, y, xJapan, yJapan;
-};
-// In drawing order.
-constexpr Blood_Value kBloodValues[4] = {
-    {"sys", F::sys, 152, 212, 149, 212.8f},
-    {"pulse", F::pulse, 152, 220, 149, 220},
-    {"dias", F::dias, 186.5f, 212, 183.5f, 212.8f},
-    {"prp", F::prp, 186.5f, 220, 183.5f, 220},
+constexpr int f(F field) { return static_cast<int>(field); }
+
+// In drawing order; ENGLISH prints no PRP and blanks its field. The values are
+// drawn without a row too, each failing on its own.
+constexpr kit::Blood_Panel kScreen{
+    .font = {.size = 10,
+             .name = "굴림",
+             .nameIn = {{{"JAPAN", "ＭＳ ゴシック"}, {"ENGLISH", "MS Sans Serif"}, {"GERMAN", "arial"},
+                         {"CHINA", "Simsun"}}}},
+    .mask = "@@@@@",
+    .zero = kit::Bp_Zero::Whole16,
+    .values = {{
+        {.column = "sys", .x = 152, .y = 212, .field = f(F::sys)},
+        {.column = "pulse", .x = 152, .y = 220, .field = f(F::pulse)},
+        {.column = "dias", .x = 186.5f, .y = 212, .field = f(F::dias)},
+        {.column = "prp", .x = 186.5f, .y = 220, .field = f(F::prp)},
+    }},
+    .skipIn = {"ENGLISH", "prp"},
+    .rowRequired = false,
+    .record = &EZA_Data_For_Interface,
 };
 
-void drawBlood(const char* name, platform::Canvas& target, platform::Recordset& rs, bool japanSheet,
-               bool storeExport) {
-    kit::SectionRun run(name, &target);
-    run.step([&] {
-        target.SetFontName(EZA_Font_Name(strMultiCountry, japanSheet));
-        target.SetFontSize(10);
-    });
-    const bool english = strMultiCountry == QLatin1String("ENGLISH");
-    for (const Blood_Value& b : kBloodValues) {
-        QString text;
-        const bool skipped = english && b.field == F::prp;
-        if (!skipped)
-            run.step([&] {
-                if (kit::Field_Is_Null(rs, b.column)) return;
-                text = platform::vbFormat(kit::Field_Text(rs, b.column), "@@@@@");
-                if (kit::Field_Whole(rs, b.column) == 0) return;
-                target.SetCurrentX(japanSheet ? b.xJapan : b.x);
-                target.SetCurrentY(japanSheet ? b.yJapan : b.y);
-                target.Print(text);
-            });
-        if (storeExport) EZA_Data_For_Interface.set(b.field, text);
-    }
-}
+constexpr kit::Blood_Panel kPrinter = kit::Without_Export(kScreen);
+
+// The Japanese sheet: its own places, "arial" in ENGLISH and "굴림" in GERMAN.
+constexpr kit::Blood_Panel kJapanSheet = [] {
+    kit::Blood_Panel p = kScreen;
+    p.font.nameIn[1].text = "arial";
+    p.font.nameIn[2].text = "굴림";
+    p.values[0].x = 149, p.values[0].y = 212.8f;
+    p.values[1].x = 149;
+    p.values[2].x = 183.5f, p.values[2].y = 212.8f;
+    p.values[3].x = 183.5f;
+    return p;
+}();
 
 }  // namespace
 
 namespace ModResultPrintEZACommon {
 void Picture_Print_Measure_Blood_Data_EZA(platform::Recordset& rs) {
-    drawBlood("Picture_Print_Measure_Blood_Data_EZA", Sheet_Page1_Target(), rs, false, true);
+    kit::Draw_Blood("Picture_Print_Measure_Blood_Data_EZA", Sheet_Page1_Target(), rs, kScreen);
 }
 }  // namespace ModResultPrintEZACommon
 
 namespace ModResultPrintEZACommonReal {
 void REAL_Picture_Print_Measure_Blood_Data_EZA(platform::Recordset& rs) {
-    drawBlood("REAL_Picture_Print_Measure_Blood_Data_EZA", Sheet_Printer(), rs, false, false);
+    kit::Draw_Blood("REAL_Picture_Print_Measure_Blood_Data_EZA", Sheet_Printer(), rs, kPrinter);
 }
 }  // namespace ModResultPrintEZACommonReal
 
 namespace ModResultPrintEZA461JPN {
 void Picture_Print_Measure_Blood_Data_EZA461_JPN(platform::Recordset& rs, int16_t target) {
-    drawBlood("Picture_Print_Measure_Blood_Data_EZA461_JPN", EZA461_JPN_Target(target), rs, true, true);
+    kit::Draw_Blood("Picture_Print_Measure_Blood_Data_EZA461_JPN", EZA461_JPN_Target(target), rs, kJapanSheet);
 }
 }  // namespace ModResultPrintEZA461JPN

@@ -3,7 +3,6 @@
 // export fields) and on the printer.
 #include "foundation/export_records.h"
 #include "sheets/engine/control_target_panel.h"
-#include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_state.h"
 #include "sheets/qalm810/qalm810_sections.h"
 
@@ -110,16 +109,12 @@ constexpr kit::Control_Target_Panel kPrinter = kit::Patched(kScreen, kPrinterDif
 
 namespace ModResultPrintQALM810 {
 void Picture_Print_Measure_Control_target_QALM810(platform::Recordset& rs) {
-    platform::Canvas& target = Sheet_Page1_Target();
-    kit::SectionRun run("Picture_Print_Measure_Control_target_QALM810", &target);
-    kit::Draw_Control_Target(run, target, rs, kScreen);
+    kit::Draw_Control_Target("Picture_Print_Measure_Control_target_QALM810", Sheet_Page1_Target(), rs, kScreen);
 }
 }  // namespace ModResultPrintQALM810
 
 namespace ModResultPrintQALM810Real {
 void REAL_Picture_Print_Measure_Control_target_QALM810(platform::Recordset& rs) {
-    platform::Canvas& target = Sheet_Printer();
-    kit::SectionRun run("REAL_Picture_Print_Measure_Control_target_QALM810", &target);
-    kit::Draw_Control_Target(run, target, rs, kPrinter);
+    kit::Draw_Control_Target("REAL_Picture_Print_Measure_Control_target_QALM810", Sheet_Printer(), rs, kPrinter);
 }
 }  // namespace ModResultPrintQALM810Real

@@ -8,15 +8,23 @@ class Recordset;
 }
 
 namespace ModResultPrintQALM810 {
+void Picture_Print_Measure_Study_Item_QALM810(platform::Recordset& rs);
 void Picture_Print_Measure_Control_target_QALM810(platform::Recordset& rs);
 void Picture_Print_Measure_Abdominal_Analysis_QALM810_ENG(platform::Recordset& rs);
 void Picture_Print_Measure_Abdominal_Analysis_QALM810_JAPAN(platform::Recordset& rs);
 void Picture_Print_Measure_Prediction_Of_Abdominal_Fat_QALM810_JAPAN(platform::Recordset& rs);
+void Picture_Print_Measure_Practical_QALM810(platform::Recordset& rs);
+void Picture_Print_Measure_Nutritional_Assessment_QALM810(platform::Recordset& rs);
+void Picture_Print_Measure_Blood_Data_QALM810(platform::Recordset& rs);
 }  // namespace ModResultPrintQALM810
 
 namespace ModResultPrintQALM810Real {
+void REAL_Picture_Print_Measure_Study_Item_QALM810(platform::Recordset& rs);
 void REAL_Picture_Print_Measure_Control_target_QALM810(platform::Recordset& rs);
 void REAL_Picture_Print_Measure_Abdominal_Analysis_QALM810_ENG(platform::Recordset& rs);
 void REAL_Picture_Print_Measure_Abdominal_Analysis_QALM810_JAPAN(platform::Recordset& rs);
 void REAL_Picture_Print_Measure_Prediction_Of_Abdominal_Fat_QALM810_JAPAN(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Practical_QALM810(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Nutritional_Assessment_QALM810(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Blood_Data_QALM810(platform::Recordset& rs);
 }  // namespace ModResultPrintQALM810Real

@@ -1,0 +1,45 @@
+#include "sheets/engine/panel_tables.h"
+
+#include "database/settings.h"
+#include "platform/canvas.h"
+
+#include <QString>
+
+namespace kit {
+
+bool In_This_Country(const char* country) { return country && Country_Is(country); }
+
+double Value_In(double value, std::span<const In_Country> by) {
+    for (const In_Country& c : by)
+        if (In_This_Country(c.country)) return c.value;
+    return value;
+}
+
+const char* Text_In(const char* text, std::span<const In_Country_Text> by) {
+    for (const In_Country_Text& c : by)
+        if (In_This_Country(c.country)) return c.text;
+    return text;
+}
+
+bool Country_Among(std::span<const char* const> countries) {
+    for (const char* c : countries)
+        if (In_This_Country(c)) return true;
+    return false;
+}
+
+Panel_Point Place_Here(const Panel_Place& place) {
+    for (const In_Country_Point& p : place.in)
+        if (In_This_Country(p.country)) return {p.x, p.y};
+    return {place.x, place.y};
+}
+
+void Set_Panel_Font(platform::Canvas& target, const Panel_Font& font) {
+    if (font.name) target.SetFontName(QString::fromUtf8(Text_In(font.name, font.nameIn)));
+    if (const double size = Value_In(font.size, font.sizeIn); size != 0) target.SetFontSize(size);
+    if (In_This_Country(font.boldIn))
+        target.SetFontBold(true);
+    else if (font.bold != Panel_Font::Keep)
+        target.SetFontBold(font.bold == Panel_Font::On);
+}
+
+}  // namespace kit

@@ -1,0 +1,159 @@
+#include "sheets/engine/practical_panel.h"
+
+#include "database/settings.h"
+#include "foundation/language_ini.h"
+#include "foundation/measure_records.h"
+#include "platform/dao.h"
+#include "platform/vbformat.h"
+#include "sheets/engine/normal_limits.h"
+#include "sheets/engine/section_run.h"
+#include "sheets/engine/sheet_row.h"
+#include "sheets/engine/text_placement.h"
+
+#include <cmath>
+
+namespace kit {
+
+namespace {
+
+QString practicalText(const char* key) { return GetString_ofINI("INI_PRACTICAL", key, QString()); }
+
+// The column rounded through a mask and read back (0 for Null).
+float masked(const platform::Recordset& rs, const char* column, const char* mask) {
+    if (Field_Is_Null(rs, column)) return 0;
+    return static_cast<float>(platform::vbCDbl(platform::vbFormat(Field_Single(rs, column), mask)).value_or(0));
+}
+
+void setField(FixedFieldRecord* record, int field, const QString& text) {
+    if (record && field >= 0) record->setAt(field, text);
+}
+
+void printText(platform::Canvas& target, const Pr_Text& t, const QString& text) {
+    if (In_This_Country(t.omitIn)) return;
+    Print_Text_At(target, Value_In(t.x, t.xIn), Value_In(t.y, t.yIn), text);
+}
+
+const char* const kItems[4] = {"TBW", "PROTEIN", "MINERAL", "MBF"};
+const char* const kColumns[4] = {"tbw_quantity", "protein_quantity", "mineral_quantity", "mbf_quantity"};
+
+}  // namespace
+
+void Practical_Shares(const float (&values)[4], int (&shares)[4]) {
+    const float sum = values[0] + values[1] + values[2] + values[3];
+    for (int i = 0; i < 3; ++i) shares[i] = sum == 0 ? 0 : static_cast<int>(std::trunc(values[i] / sum * 100));
+    shares[3] = 100 - shares[0] - shares[1] - shares[2];
+}
+
+void Draw_Practical(SectionRun& run, platform::Canvas& target, const platform::Recordset& rs,
+                    const Practical_Panel& panel) {
+    if (!Has_Row(rs)) return;
+    const Pr_Weight& w = panel.weight;
+    QString sex, weightText;
+    int16_t age = 0;
+    float weight = 0;
+    QString texts[4];
+    bool valid = true;
+    if (panel.validColumn) run.step([&] { valid = Field_Val(rs, panel.validColumn) >= 3; });
+    run.step([&] { sex = Field_Text(rs, "sex"); });
+    run.step([&] { age = static_cast<int16_t>(Field_Whole(rs, "age")); });
+    run.step([&] {
+        if (!w.asText) {
+            weight = Field_Single(rs, "weight");
+        } else if (!Field_Is_Null(rs, "weight")) {
+            weightText = Field_Text(rs, "weight");
+            if (weightText.isEmpty()) weightText = "0";
+            weight = static_cast<float>(platform::vbVal(weightText));
+        }
+    });
+    run.step([&] {
+        texts[0] = Field_Is_Null(rs, "tbw_quantity") ? QString()
+                                                     : platform::vbFormat(Field_Single(rs, "tbw_quantity"), "#00.0");
+    });
+    for (int i = 1; i < 4; ++i) run.step([&] { texts[i] = Field_Text(rs, kColumns[i]); });
+
+    FixedFieldRecord* const record = valid ? panel.record : nullptr;
+    const bool colour = panel.colours == Pr_Colours::Always || tfResultPrintColor;
+    target.SetForeColor(platform::vbBlack);
+    if (panel.impedance.shown)
+        run.step([&] {
+            const Pr_Impedance& line = panel.impedance;
+            Set_Panel_Font(target, line.font);
+            const QString number = Field_Text(rs, "impedance");
+            Print_Text_At(target, line.x, Value_In(line.y, line.yIn),
+                          QString::fromUtf8(Text_In(line.caption, std::span(&line.captionIn, 1))) + number);
+            setField(record, line.field, number);
+        });
+    run.step([&] {
+        Set_Panel_Font(target, panel.titleFont);
+        printText(target, panel.title, practicalText(panel.title.key));
+    });
+    run.step([&] {
+        Set_Panel_Font(target, w.font);
+        const QString number = !valid     ? QString::fromUtf8(w.invalidNumber)
+                               : w.asText ? QString::fromUtf8(w.open) + platform::vbFormat(weightText, w.mask)
+                                          : QString::fromUtf8(w.open) + platform::vbFormat(weight, w.mask);
+        printText(target, w.label, practicalText(w.label.key) + number + QString::fromUtf8(w.close));
+        if (w.unit) Print_Text_At(target, w.unitX, w.unitY, QString::fromUtf8(w.unit));
+        Set_Panel_Font(target, panel.partFont);
+    });
+    float values[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        const Pr_Part& part = panel.parts[i];
+        run.step([&] {
+            values[i] = static_cast<float>(platform::vbVal(texts[i]));
+            const Panel_Point move = In_This_Country(part.movedIn) ? part.moved : Panel_Point{};
+            if (panel.squareSize > 0) {
+                const double x = part.square.x + move.x, y = part.square.y + move.y;
+                target.LineFilledBox(x, y, x + panel.squareSize, y + panel.squareSize, colour ? part.color : part.gray);
+                target.LineBox(x, y, x + panel.squareSize, y + panel.squareSize, platform::vbBlack);
+            }
+            if (!valid) {
+                Print_Text_At(target, part.label.x + move.x, part.label.y + move.y, practicalText(part.key));
+                return;
+            }
+            if (w.asText && weightText.isEmpty()) throw SheetError(94, "Invalid use of Null");
+            float low = 0, top = 0;
+            if (i == 3 && weight == MeasureInfo_Weight.standard) {
+                low = masked(rs, panel.fatLowColumn, "#0.0");
+                top = masked(rs, panel.fatTopColumn, "#0.0");
+            } else {
+                const int16_t mass = i == 3 ? -1 : 0;
+                low = Get_Measure_Data_Limit_Value(sex, age, weight, 1, kItems[i], mass);
+                top = Get_Measure_Data_Limit_Value(sex, age, weight, 3, kItems[i], mass);
+            }
+            const QString value = platform::vbFormat(texts[i], "#0.0");
+            const QString lowText = platform::vbFormat(low, "#0.0"), topText = platform::vbFormat(top, "#0.0");
+            Print_Text_At(target, part.label.x + move.x, part.label.y + move.y,
+                          practicalText(part.key) + ":" + value);
+            Print_Text_At(target, part.range.x + move.x, part.range.y + move.y, "[" + lowText + "-" + topText + "]");
+            setField(record, part.valueField, value);
+            setField(record, part.lowField, lowText);
+            setField(record, part.topField, topText);
+        });
+    }
+    if (!valid) {
+        run.step([&] { target.LineBox(panel.barX, panel.barTop, panel.emptyBarRight, panel.barBottom, platform::vbBlack); });
+        return;
+    }
+    run.step([&] {
+        int shares[4];
+        Practical_Shares(values, shares);
+        target.SetFillStyle(platform::vbFSTransparent);
+        double x = panel.barX;
+        for (int i = 0; i < 4; ++i) {
+            const Pr_Part& part = panel.parts[i];
+            const double end = x + panel.percentWidth * shares[i];
+            target.LineFilledBox(x, panel.barTop, end, panel.barBottom, colour ? part.color : part.gray);
+            target.LineBox(x, panel.barTop, end, panel.barBottom, platform::vbBlack);
+            setField(record, part.shareField, QString::number(shares[i]));
+            x = end;
+        }
+    });
+}
+
+void Draw_Practical(const char* name, platform::Canvas& target, const platform::Recordset& rs, const Practical_Panel& panel) {
+    SectionRun run(name, &target);
+    Draw_Practical(run, target, rs, panel);
+}
+
+}  // namespace kit

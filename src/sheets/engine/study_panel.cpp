@@ -1,0 +1,87 @@
+#include "sheets/engine/study_panel.h"
+
+#include "database/settings.h"
+#include "foundation/language_ini.h"
+#include "platform/canvas.h"
+#include "platform/dao.h"
+#include "platform/vbformat.h"
+#include "sheets/engine/scale_marks.h"
+#include "sheets/engine/section_run.h"
+#include "sheets/engine/sheet_row.h"
+#include "sheets/engine/text_placement.h"
+
+#include <QStringList>
+
+#include <optional>
+
+namespace kit {
+
+namespace {
+
+QString studyText(const Sd_Text& t) {
+    return t.literal ? QString::fromUtf8(t.text) : GetString_ofINI("INI_STUDY_ITEM", t.text, QString());
+}
+
+void printText(platform::Canvas& target, const Sd_Text& t, const QString& text) {
+    if (!t.text || In_This_Country(t.omitIn) || (t.onlyIn && !In_This_Country(t.onlyIn))) return;
+    Print_Text_At(target, Value_In(t.x, t.xIn), Value_In(t.y, t.yIn), text);
+}
+
+// A cell: the column's leading number rounded to a 16-bit whole number (0 for Null).
+int16_t cellValue(const platform::Recordset& rs, const char* column) {
+    if (Field_Is_Null(rs, column)) return 0;
+    const std::optional<int16_t> value = platform::vbCInt(platform::vbVal(Field_Text(rs, column)));
+    if (!value) throw SheetError(6, "Overflow");
+    return *value;
+}
+
+}  // namespace
+
+void Draw_Study(SectionRun& run, platform::Canvas& target, const platform::Recordset& rs, const Study_Panel& panel) {
+    if (!Has_Row(rs)) return;
+    run.step([&] {
+        Set_Panel_Font(target, panel.titleFont);
+        printText(target, panel.title, studyText(panel.title));
+    });
+    run.step([&] {
+        Set_Panel_Font(target, panel.font);
+        Set_Panel_Font(target, panel.commentFont);
+        for (const Sd_Text& c : panel.comments) printText(target, c, Trim_Blanks(studyText(c)));
+        if (panel.commentFontBack) Set_Panel_Font(target, panel.font);
+    });
+    run.step([&] {
+        Set_Panel_Font(target, panel.labelFont);
+        for (const Sd_Rule& r : panel.rules) {
+            if (r.x1 == r.x2 && r.y1 == r.y2) continue;  // an unused entry
+            if (panel.ruleKind == Sd_Rule_Kind::Line)
+                target.Line(r.x1, r.y1, r.x2, r.y2);
+            else
+                target.LineFilledBox(r.x1, r.y1, r.x2, r.y2);
+        }
+    });
+    run.step([&] {
+        for (const Sd_Text& l : panel.labels) printText(target, l, QString::fromUtf8(l.text));
+        Set_Panel_Font(target, panel.numberFont);
+        for (const Sd_Headers& h : panel.headers)
+            for (size_t i = 0; i < h.texts.size() && h.texts[i]; ++i)
+                Print_Text_At(target, h.x[i], h.y, QString::fromUtf8(h.texts[i]));
+    });
+    for (const Sd_Cells& row : panel.cells) {
+        if (!row.columns[0]) continue;
+        QStringList list;
+        for (size_t i = 0; i < row.columns.size() && row.columns[i]; ++i) {
+            int16_t value = 0;
+            run.step([&] { value = cellValue(rs, row.columns[i]); });
+            run.step([&] { Print_Text_At(target, row.x[i], row.y, Printed_Number(value)); });
+            list << QString::number(value);
+        }
+        if (panel.record && row.field >= 0) panel.record->setAt(row.field, list.join(QString::fromUtf8(panel.separator)));
+    }
+}
+
+void Draw_Study(const char* name, platform::Canvas& target, const platform::Recordset& rs, const Study_Panel& panel) {
+    SectionRun run(name, &target);
+    Draw_Study(run, target, rs, panel);
+}
+
+}  // namespace kit

@@ -1,0 +1,54 @@
+#pragma once
+// A QALM 810 sheet in KOREA on millimetre recording canvases (page 1, printer,
+// export picture), a member of its own, a blank export record and the test's
+// Language.ini; each measurement drawn is a new one, a day after the last.
+#include "sheet_fixture.h"
+
+#include "database/settings.h"
+#include "foundation/export_records.h"
+#include "foundation/interface_state.h"
+#include "platform/recording_canvas.h"
+#include "sheets/engine/sheet_state.h"
+
+#include <QDate>
+#include <QVariant>
+
+#include <map>
+
+class Qalm810Fixture : public SheetFixture {
+protected:
+    void setUpSheet(const QByteArray& languageIni) {
+        SheetFixture::SetUp();
+        for (platform::RecordingCanvas* c : {&page1, &printer, &exportPage}) c->SetScaleMode(platform::vbMillimeters);
+        Sheet_Targets.picMemberResult = &page1;
+        Sheet_Targets.Printer = &printer;
+        Sheet_Targets.picMemberResultForInterface = &exportPage;
+        tfResultDrawForInterface = false;
+        strSelectMachine = "QALM 810";
+        strMultiCountry = "KOREA";
+        member = addMember("000810");
+        CORVA_NIL_810_Data_For_Interface_INIT();
+        writeLanguageIni(languageIni);
+    }
+    void TearDown() override {
+        tfResultDrawForInterface = false;
+        CORVA_NIL_810_Data_For_Interface_INIT();
+        SheetFixture::TearDown();
+    }
+
+    // The canvases cleared and the member's measurements with a new one of these columns.
+    platform::Recordset newMeasure(const std::map<QString, QVariant>& row) {
+        page1.Clear();
+        printer.Clear();
+        exportPage.Clear();
+        addMeasure(member, "000810", QDate(2024, 7, 1).addDays(day++).toString("yyyy-MM-dd"), "08:15:00", row);
+        return measures(member);
+    }
+    // An export field by its number, as stored (ten characters unless said).
+    static QString field(int number) { return CORVA_NIL_810_Data_For_Interface.number(number); }
+    static QString padded(const QString& text, int width = 10) { return text.leftJustified(width, ' '); }
+
+    platform::RecordingCanvas page1, printer, exportPage;
+    qint64 member = 0;
+    int day = 0;
+};
