@@ -936,20 +936,37 @@ std::shared_ptr<Connection> openConnection(const QString& path, const QString& k
     c->keyDigest = keyDigest(key);
     // A connection is used by the user-interface thread only, so SQLite takes no lock per call.
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
-    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &c->db, flags, layerVfsName());
-    if (rc != SQLITE_OK) throw mapError(c->db, rc, QString(), path);
     const QByteArray salt = create ? sessionSalt() : fileSalt(path);
     const QByteArray k = salt.isEmpty() ? key.toUtf8() : rawKey(key, salt, create);
-    rc = sqlite3_key(c->db, k.constData(), static_cast<int>(k.size()));
-    if (rc != SQLITE_OK) throw mapError(c->db, rc, QString(), path);
-    // The key is checked on the first read of the file.
-    rc = sqlite3_exec(c->db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    // Opens with the key, checks the key on the first read of the file, and puts
+    // the file in write-ahead-log mode: commits go to the log, synced on every
+    // commit (one sync a commit, and nothing committed is lost when the power goes).
+    const char* const read = "SELECT count(*) FROM sqlite_master";
+    const auto attempt = [&](bool exclusive) {
+        if (c->db) sqlite3_close_v2(c->db);
+        c->db = nullptr;
+        int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &c->db, flags, layerVfsName());
+        if (rc != SQLITE_OK) return rc;
+        rc = sqlite3_key(c->db, k.constData(), static_cast<int>(k.size()));
+        if (rc == SQLITE_OK && exclusive)
+            rc = sqlite3_exec(c->db, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_exec(c->db, read, nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_exec(c->db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+        // A new file's encrypted header is its first commit.
+        if (rc == SQLITE_OK && create)
+            rc = sqlite3_exec(c->db, "PRAGMA application_id = 1414942284", nullptr, nullptr, nullptr);
+        // The log and its index are opened on the next read.
+        if (rc == SQLITE_OK) rc = sqlite3_exec(c->db, read, nullptr, nullptr, nullptr);
+        return rc;
+    };
+    int rc = attempt(false);
+    // The log's shared index ("-shm") could not be made or grown (a full disk):
+    // the connection then keeps the file to itself and the index in its memory.
+    const int code = c->db ? sqlite3_extended_errcode(c->db) : rc;
+    if (code == SQLITE_IOERR_SHMOPEN || code == SQLITE_IOERR_SHMSIZE || code == SQLITE_IOERR_SHMMAP)
+        rc = attempt(true);
     if (rc != SQLITE_OK) throw mapError(c->db, rc, QString(), path);
     sqlite3_busy_timeout(c->db, 5000);
-    // Commits go to the write-ahead log, which is synced on every commit: one
-    // sync a commit, and nothing committed is lost when the power goes.
-    rc = sqlite3_exec(c->db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) throw mapError(c->db, rc, QString(), path);
     execPlain(c->db, "PRAGMA synchronous = FULL");
     execPlain(c->db, "PRAGMA foreign_keys = ON");
     // Pages are decrypted once and kept: a list read in name order visits the
@@ -961,7 +978,6 @@ std::shared_ptr<Connection> openConnection(const QString& path, const QString& k
                             nullptr);
     sqlite3_create_function(c->db, "like", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, likeFunction, nullptr,
                             nullptr);
-    if (create) execPlain(c->db, "PRAGMA application_id = 1414942284");  // writes the encrypted header
     statFile(path, &c->device, &c->inode);
     static qint64 serials = 0;
     c->serial = ++serials;

@@ -231,6 +231,7 @@ TEST_F(DaoCopyTest, ALogLeftBesideAMissingFileIsNotReadIntoANewOne) {
     // A log of this file's commits under the name of a file that is not there
     // (its file removed or renamed while the program was killed).
     db.Execute("INSERT INTO t (k, v) VALUES (90001, 'orphan')");
+    ASSERT_GT(QFileInfo(path + "-wal").size(), 0);
     const QString other = dir.filePath("other.mdb");
     ASSERT_TRUE(QFile::copy(path + "-wal", other + "-wal"));
     Database made = CreateDatabase(other, "secret");

@@ -70,7 +70,7 @@ TEST_F(AcknowledgedMeasurement, ABackupTakenRightAfterHoldsIt) {
     strDBBackupFolder = savedFolder;
 
     // The copy is whole by itself: no log of its own beside it.
-    for (const QString& log : platform::Database_Log_Files(copy)) EXPECT_FALSE(QFileInfo::exists(log)) << log;
+    for (const QString& log : platform::Database_Log_Files(copy)) EXPECT_FALSE(QFileInfo::exists(log)) << log.toStdString();
     QTemporaryDir alone;
     ASSERT_TRUE(alone.isValid());
     ASSERT_TRUE(QFile::copy(copy, alone.filePath("Today_Measure.mdb")));
