@@ -10,7 +10,10 @@
 // member list shows the first --listed members by ID (all of them with
 // --listed 0; default 200).
 // Target: 15 ms at the 95th percentile (5 % of the frame's 312 ms on the wire
-// at 38400 baud). Exit status 1 when it is missed or a measurement is lost.
+// at 38400 baud), and, against its anchor measured in the same run (a bare
+// commit of the same row to the same encrypted database), a median within 1.3
+// times and a 95th percentile within 1.5 times the anchor's. Exit status 1 when
+// a target is missed or a measurement is lost.
 //
 // --model "OBRU 6.6 DORE" (or MIRDA 4.4 DORE, TENBRIA 2.5 DORE) times the QMT
 // group's record of about 1,000 bytes in two blocks, from its EOT to the reply.
@@ -271,6 +274,34 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "  %s\n", platform::msgboxShown()[0].text.toUtf8().constData());
         return 1;
     }
+    // The anchor, in the same run: a bare commit of the same row (the last
+    // measurement stored, every column as stored) to the same encrypted database,
+    // one statement in one transaction a time; the rows go again afterwards.
+    std::vector<double> bare;
+    {
+        platform::Recordset last =
+            objTodayMeasureDB.OpenRecordset("SELECT * FROM member_data ORDER BY simple_index DESC LIMIT 1");
+        const qint64 lastRoadRow = last.Fields("simple_index").toLong();
+        QStringList columns, marks;
+        platform::DbParams values;
+        for (int k = 0; k < last.FieldCount(); ++k) {
+            if (last.FieldName(k) == "simple_index") continue;
+            columns << last.FieldName(k);
+            marks << "?";
+            values.emplace_back(last.Fields(k));
+        }
+        const QString insert =
+            "INSERT INTO member_data (" + columns.join(", ") + ") VALUES (" + marks.join(", ") + ")";
+        for (int i = 0; i < iterations + 3; ++i) {
+            const auto t0 = Clock::now();
+            objTodayMeasureDB.BeginTrans();
+            objTodayMeasureDB.Execute(insert, values);
+            objTodayMeasureDB.CommitTrans();
+            if (i >= 3) bare.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        }
+        objTodayMeasureDB.Execute("DELETE FROM member_data WHERE simple_index > ?", {lastRoadRow});
+    }
+    const Stats b = statsOf(bare);
     const Stats s = statsOf(ms);
     const Stats d = statsOf(toDispatcher);
     bool met = s.p95 <= kTargetMs;
@@ -280,6 +311,11 @@ int main(int argc, char** argv) {
     std::printf("  last byte to dispatcher: median %.2f  p95 %.2f ms\n", d.median, d.p95);
     std::printf("  last byte to reply: median %.2f  p95 %.2f  max %.2f ms  %s\n", s.median, s.p95, s.max,
                 met ? "within 15 ms" : "MISSED 15 ms");
+    const bool nearBare = s.median <= 1.3 * b.median && s.p95 <= 1.5 * b.p95;
+    std::printf("  bare commit of the same row: median %.2f  p95 %.2f  max %.2f ms;  road/bare: median x%.2f "
+                "(target 1.3)  p95 x%.2f (target 1.5)  %s\n",
+                b.median, b.p95, b.max, s.median / b.median, s.p95 / b.p95, nearBare ? "met" : "MISSED");
+    met = met && nearBare;
     if (exportFiles) {
         const Stats f = statsOf(toFiles);
         const bool exportMet = f.p95 <= kExportTargetMs;
