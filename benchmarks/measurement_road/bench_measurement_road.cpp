@@ -11,7 +11,8 @@
 // --listed 0; default 200).
 // Target: 15 ms at the 95th percentile (5 % of the frame's 312 ms on the wire
 // at 38400 baud), and, against its anchor measured in the same run (a bare
-// commit of the same row to the same encrypted database), a median within 1.3
+// commit of the same row to an encrypted database of its own, in write-ahead-log
+// mode with full syncs), a median within 1.3
 // times and a 95th percentile within 1.5 times the anchor's. Exit status 1 when
 // a target is missed or a measurement is lost.
 //
@@ -59,6 +60,7 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QSocketNotifier>
@@ -275,13 +277,25 @@ int main(int argc, char** argv) {
         return 1;
     }
     // The anchor, in the same run: a bare commit of the same row (the last
-    // measurement stored, every column as stored) to the same encrypted database,
-    // one statement in one transaction a time; the rows go again afterwards.
+    // measurement stored, every column as stored) to an encrypted database of
+    // its own with the table and its indexes, in write-ahead-log mode with full
+    // syncs (the least that keeps a commit through a power cut): one statement
+    // in one transaction a time.
     std::vector<double> bare;
     {
+        const QString anchorPath = install.root + "bare_commit.mdb";
+        QFile::remove(anchorPath);
+        for (const char* log : {"-wal", "-shm", "-journal"}) QFile::remove(anchorPath + log);
+        platform::Database anchor = platform::CreateDatabase(anchorPath, "bare commit");
+        anchor.Execute("PRAGMA journal_mode = WAL");
+        anchor.Execute("PRAGMA synchronous = FULL");
+        for (platform::Recordset schema = objTodayMeasureDB.OpenRecordset(
+                 "SELECT sql FROM sqlite_master WHERE tbl_name = 'member_data' AND sql IS NOT NULL "
+                 "ORDER BY type DESC");
+             !schema.IsEOF(); schema.MoveNext())
+            anchor.Execute(schema.Fields(0).toText().replace("REFERENCES member_info", ""));
         platform::Recordset last =
             objTodayMeasureDB.OpenRecordset("SELECT * FROM member_data ORDER BY simple_index DESC LIMIT 1");
-        const qint64 lastRoadRow = last.Fields("simple_index").toLong();
         QStringList columns, marks;
         platform::DbParams values;
         for (int k = 0; k < last.FieldCount(); ++k) {
@@ -294,12 +308,13 @@ int main(int argc, char** argv) {
             "INSERT INTO member_data (" + columns.join(", ") + ") VALUES (" + marks.join(", ") + ")";
         for (int i = 0; i < iterations + 3; ++i) {
             const auto t0 = Clock::now();
-            objTodayMeasureDB.BeginTrans();
-            objTodayMeasureDB.Execute(insert, values);
-            objTodayMeasureDB.CommitTrans();
+            anchor.BeginTrans();
+            anchor.Execute(insert, values);
+            anchor.CommitTrans();
             if (i >= 3) bare.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
         }
-        objTodayMeasureDB.Execute("DELETE FROM member_data WHERE simple_index > ?", {lastRoadRow});
+        anchor.Close();
+        platform::Database_Forget(anchorPath);
     }
     const Stats b = statsOf(bare);
     const Stats s = statsOf(ms);

@@ -25,6 +25,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QImage>
 #include <QPixmap>
 #include <QVBoxLayout>
 #include <cstring>
@@ -44,7 +45,8 @@ double bareDialogWithPicture(const QString& picture) {
     QDialog dialog;
     auto* layout = new QVBoxLayout(&dialog);
     auto* label = new QLabel(&dialog);
-    label->setPixmap(QPixmap(picture));
+    // Decoded afresh each time (a pixmap loaded by its file name would come from the pixmap cache).
+    label->setPixmap(QPixmap::fromImage(QImage(picture)));
     layout->addWidget(label);
     dialog.show();
     dialog.repaint();
