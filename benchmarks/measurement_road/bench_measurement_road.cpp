@@ -10,7 +10,11 @@
 // member list shows the first --listed members by ID (all of them with
 // --listed 0; default 200).
 // Target: 15 ms at the 95th percentile (5 % of the frame's 312 ms on the wire
-// at 38400 baud). Exit status 1 when it is missed or a measurement is lost.
+// at 38400 baud), and, against its anchor measured in the same run (a bare
+// commit of the same row to an encrypted database of its own, in write-ahead-log
+// mode with full syncs), a median within 1.3
+// times and a 95th percentile within 1.5 times the anchor's. Exit status 1 when
+// a target is missed or a measurement is lost.
 //
 // --model "OBRU 6.6 DORE" (or MIRDA 4.4 DORE, TENBRIA 2.5 DORE) times the QMT
 // group's record of about 1,000 bytes in two blocks, from its EOT to the reply.
@@ -56,6 +60,7 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QSocketNotifier>
@@ -271,6 +276,47 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "  %s\n", platform::msgboxShown()[0].text.toUtf8().constData());
         return 1;
     }
+    // The anchor, in the same run: a bare commit of the same row (the last
+    // measurement stored, every column as stored) to an encrypted database of
+    // its own with the table and its indexes, in write-ahead-log mode with full
+    // syncs (the least that keeps a commit through a power cut): one statement
+    // in one transaction a time.
+    std::vector<double> bare;
+    {
+        const QString anchorPath = install.root + "bare_commit.mdb";
+        QFile::remove(anchorPath);
+        for (const char* log : {"-wal", "-shm", "-journal"}) QFile::remove(anchorPath + log);
+        platform::Database anchor = platform::CreateDatabase(anchorPath, "bare commit");
+        anchor.Execute("PRAGMA journal_mode = WAL");
+        anchor.Execute("PRAGMA synchronous = FULL");
+        for (platform::Recordset schema = objTodayMeasureDB.OpenRecordset(
+                 "SELECT sql FROM sqlite_master WHERE tbl_name = 'member_data' AND sql IS NOT NULL "
+                 "ORDER BY type DESC");
+             !schema.IsEOF(); schema.MoveNext())
+            anchor.Execute(schema.Fields(0).toText().replace("REFERENCES member_info", ""));
+        platform::Recordset last =
+            objTodayMeasureDB.OpenRecordset("SELECT * FROM member_data ORDER BY simple_index DESC LIMIT 1");
+        QStringList columns, marks;
+        platform::DbParams values;
+        for (int k = 0; k < last.FieldCount(); ++k) {
+            if (last.FieldName(k) == "simple_index") continue;
+            columns << last.FieldName(k);
+            marks << "?";
+            values.emplace_back(last.Fields(k));
+        }
+        const QString insert =
+            "INSERT INTO member_data (" + columns.join(", ") + ") VALUES (" + marks.join(", ") + ")";
+        for (int i = 0; i < iterations + 3; ++i) {
+            const auto t0 = Clock::now();
+            anchor.BeginTrans();
+            anchor.Execute(insert, values);
+            anchor.CommitTrans();
+            if (i >= 3) bare.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        }
+        anchor.Close();
+        platform::Database_Forget(anchorPath);
+    }
+    const Stats b = statsOf(bare);
     const Stats s = statsOf(ms);
     const Stats d = statsOf(toDispatcher);
     bool met = s.p95 <= kTargetMs;
@@ -280,6 +326,11 @@ int main(int argc, char** argv) {
     std::printf("  last byte to dispatcher: median %.2f  p95 %.2f ms\n", d.median, d.p95);
     std::printf("  last byte to reply: median %.2f  p95 %.2f  max %.2f ms  %s\n", s.median, s.p95, s.max,
                 met ? "within 15 ms" : "MISSED 15 ms");
+    const bool nearBare = s.median <= 1.3 * b.median && s.p95 <= 1.5 * b.p95;
+    std::printf("  bare commit of the same row: median %.2f  p95 %.2f  max %.2f ms;  road/bare: median x%.2f "
+                "(target 1.3)  p95 x%.2f (target 1.5)  %s\n",
+                b.median, b.p95, b.max, s.median / b.median, s.p95 / b.p95, nearBare ? "met" : "MISSED");
+    met = met && nearBare;
     if (exportFiles) {
         const Stats f = statsOf(toFiles);
         const bool exportMet = f.p95 <= kExportTargetMs;

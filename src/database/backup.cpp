@@ -151,7 +151,7 @@ struct Staged_File {
 void removeStaged(const std::vector<Staged_File>& staged) {
     for (const Staged_File& s : staged) {
         platform::Database_Forget(s.staged);
-        QFile::remove(s.staged);
+        for (const QString& f : QStringList{s.staged} + platform::Database_Log_Files(s.staged)) QFile::remove(f);
     }
 }
 
@@ -164,7 +164,10 @@ QString stageFiles(const QString& source, std::vector<Staged_File>* staged) {
         if (!QFileInfo(from).isFile()) continue;
         const QString to = kBackupFiles[index].path() + ".restore";
         platform::Database_Forget(to);
-        QFile::remove(to);
+        for (const QString& f : QStringList{to} + platform::Database_Log_Files(to)) QFile::remove(f);
+        // A file of the folder left open puts its log into itself when it closes,
+        // so the byte copy below is the whole file.
+        platform::Database_Forget(from);
         QString problem;
         if (!copyToDisk(from, to)) problem = Text_For_Country(kNotCopied);
         else staged->push_back({index, to});
@@ -184,6 +187,10 @@ QStringList replaceInstalledFiles(const std::vector<Staged_File>& staged, QStrin
         const QString installed = kBackupFiles[s.index].path();
         platform::Database_Forget(installed);
         Delay(200);
+        // The installed file's logs were put into it when it closed, and its
+        // safety backup holds them: left beside the restored file, the engine
+        // would read them into it.
+        for (const QString& log : platform::Database_Log_Files(installed)) QFile::remove(log);
         if (std::rename(QFile::encodeName(s.staged).constData(), QFile::encodeName(installed).constData()) != 0) {
             *failedFile = kBackupFiles[s.index].name;
             RunTimeErr_LogSave("cmdRestore_Click", Error_Text(75, "Path/File access error " + installed));

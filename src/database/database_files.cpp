@@ -196,7 +196,7 @@ void fieldAddition(const Field_Addition_Target& t, const QString& table, const Q
             const QString update = "UPDATE " + table + " SET " + column + " = ?";
             const DbParams params = {valueOfCode(typeCode, value)};
             db.Execute(update, params, platform::dbFailOnError);
-            Fill_LogSave("QUERY_BASIC", platform::SQL_Trace_Text(update, params), 1);
+            if (Trace_On(kTraceBasic)) Fill_LogSave("QUERY_BASIC", platform::SQL_Trace_Text(update, params), 1);
         }
         db.CommitTrans();
     } catch (const DbError& e) {
@@ -277,7 +277,7 @@ void syncFolder(const QString& path) {
 void removeUnfinished(const QString& path) {
     const QString unfinished = Database_File_Unfinished_Path(path);
     platform::Database_Forget(unfinished);
-    for (const QString& f : {unfinished, unfinished + "-journal"})
+    for (const QString& f : QStringList{unfinished} + platform::Database_Log_Files(unfinished))
         if (QFileInfo::exists(f)) QFile::remove(f);
 }
 
@@ -352,7 +352,8 @@ bool probeFiles(File_Probe (&probes)[kCheckedFileCount]) {
         const QFileInfo info(p.path);
         if (!info.exists()) continue;
         Database_File_Attribute_Reset(p.path);
-        if (info.size() == 0) {
+        // A file of no bytes whose log holds commits is a database all the same.
+        if (info.size() == 0 && QFileInfo(p.path + "-wal").size() == 0) {
             p.state = File_State::Empty;
             continue;
         }
@@ -420,6 +421,11 @@ bool setDamagedFilesAside(File_Probe (&probes)[kCheckedFileCount]) {
             showCreateFileError(p.path, DbError(p.number, p.description + " It could not be renamed aside."));
             return false;
         }
+        // Its logs go with it: they belong to the kept file, and the new one
+        // must not read them.
+        const QStringList logs = platform::Database_Log_Files(p.path), asideLogs = platform::Database_Log_Files(aside);
+        for (qsizetype k = 0; k < logs.size(); ++k)
+            if (QFileInfo::exists(logs[k])) QFile::rename(logs[k], asideLogs[k]);
         syncFolder(aside);
         RunTimeErr_LogSave_To_File("Checking_The_DataBase_File : " + p.path,
                                    Error_Text(p.number, p.description) + "   kept as " + aside);
@@ -507,7 +513,7 @@ bool CreateTable_Execute(const QString& path, const QString& sql, const DbParams
         RunTimeErr_LogSave_To_File("CreateTable_Execute : " + path, Error_Text(e.number, e.description));
         result = false;
     }
-    Fill_LogSave("QUERY_BASIC", platform::SQL_Trace_Text(sql, params), 1);
+    if (Trace_On(kTraceBasic)) Fill_LogSave("QUERY_BASIC", platform::SQL_Trace_Text(sql, params), 1);
     return result;
 }
 
@@ -521,7 +527,7 @@ bool Transaction_Execute(const QString& path, const std::vector<Db_Statement>& s
         db.BeginTrans();
         begun = true;
         for (const Db_Statement& s : statements) {
-            Fill_LogSave("QUERY_BASIC", platform::SQL_Trace_Text(s.sql, s.params), 1);
+            if (Trace_On(kTraceBasic)) Fill_LogSave("QUERY_BASIC", platform::SQL_Trace_Text(s.sql, s.params), 1);
             db.Execute(s.sql, s.params, platform::dbFailOnError);
         }
         db.CommitTrans();

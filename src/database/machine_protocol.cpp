@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QSet>
 #include <QStringList>
+#include <optional>
 #include <span>
 
 using platform::Database;
@@ -96,7 +97,7 @@ Database openProtocolFile() {
 Recordset selectRow(Database& db, const QString& columns, const QString& key) {
     const QString sql = "SELECT " + columns + " FROM " + kTable + " WHERE machine_name = ?";
     const DbParams params = {key};
-    Fill_LogSave("QUERY_BASIC", platform::SQL_Trace_Text(sql, params), 1);
+    if (Trace_On(kTraceBasic)) Fill_LogSave("QUERY_BASIC", platform::SQL_Trace_Text(sql, params), 1);
     return db.OpenRecordset(sql, params);
 }
 
@@ -229,9 +230,24 @@ bool Update_EZA_LBM(const QString& model) {
 bool Read_Machine_Protocol_Row(const QString& model, Machine_Protocol_Row* row) {
     Fill_LogSave("FUNCTIOM", "Read_Machine_Protocol_Row", 4);
     if (!row) return false;
+    // The row of the last model read, kept while its file stays as it was (a
+    // record is decoded from this row, so it is wanted on every record).
+    struct Kept_Row {
+        QString key;
+        QString path;
+        platform::Db_Change_Stamp stamp;
+        Machine_Protocol_Row row;
+    };
+    static std::optional<Kept_Row> kept;
     try {
         Database db = objMachineProtocolDB.IsOpen() ? objMachineProtocolDB : openProtocolFile();
-        const Recordset r = selectRow(db, "*", modelKey(model));
+        const QString key = modelKey(model);
+        if (kept && kept->key == key && kept->path == db.Name() && kept->stamp == db.Change_Stamp()) {
+            *row = kept->row;
+            return true;
+        }
+        kept.reset();
+        const Recordset r = selectRow(db, "*", key);
         if (r.IsEOF()) return false;
         // The row's fields in their order, each matched to its column once: a
         // record is decoded from this row, so it is read on every record.
@@ -249,6 +265,7 @@ bool Read_Machine_Protocol_Row(const QString& model, Machine_Protocol_Row* row) 
             else if (c > mpc::machine_name && !v.IsNull()) out.pos[c] = v.toInt();
         }
         *row = out;
+        kept = Kept_Row{key, db.Name(), db.Change_Stamp(), out};
         return true;
     } catch (const DbError& e) {
         RunTimeErr_LogSave("Read_Machine_Protocol_Row", Error_Text(e.number, e.description));

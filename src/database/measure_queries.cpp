@@ -205,20 +205,48 @@ void Record_Step_Error(const QString& procedure, const DbError& e) {
     RunTimeErr_LogSave(procedure, Error_Text(e.number, e.description));
 }
 
+namespace {
+// The measurements of the member, up to the moment when the flag is set.
+Sql_Query memberMeasures(const QString& select, int32_t lngMemberIndex, const QString& strDate,
+                         const QString& strTime, int16_t intUpToFlag, const QString& order) {
+    Sql_Query q{select, "pinfo_index = ?", order, {lngMemberIndex}};
+    if (intUpToFlag != 0) {
+        const QDate day = readDate(strDate);
+        const QTime time = readTime(strTime);
+        q.where += " AND (received_date < ? OR (received_date = ? AND received_time <= ?))";
+        q.params.insert(q.params.end(), {day, day, time});
+    }
+    return q;
+}
+}  // namespace
+
 Recordset GetMember_Record_Set(int32_t lngMemberIndex, const QString& strDate, const QString& strTime,
                                int16_t intUpToFlag) {
     Fill_LogSave("FUNCTIOM", "GetMember_Record_Set", 4);
     Recordset rs;
     Recorded_Step("GetMember_Record_Set", [&] {
-        Sql_Query q{"SELECT * FROM member_data", "pinfo_index = ?", "ORDER BY received_date, received_time",
-                    {lngMemberIndex}};
-        if (intUpToFlag != 0) {
-            const QDate day = readDate(strDate);
-            const QTime time = readTime(strTime);
-            q.where += " AND (received_date < ? OR (received_date = ? AND received_time <= ?))";
-            q.params.insert(q.params.end(), {day, day, time});
-        }
+        Sql_Query q = memberMeasures("SELECT * FROM member_data", lngMemberIndex, strDate, strTime, intUpToFlag,
+                                     "ORDER BY received_date, received_time");
         rs = lastRowOrNone(Open_Filtered_Recordset(q));
+    });
+    return rs;
+}
+
+Recordset GetMember_Measure_Row(int32_t lngMemberIndex, const QString& strDate, const QString& strTime,
+                                int16_t intUpToFlag) {
+    Fill_LogSave("FUNCTIOM", "GetMember_Measure_Row", 4);
+    Recordset rs;
+    Recorded_Step("GetMember_Measure_Row", [&] {
+        // The newest row is found in the member index alone (it holds the
+        // received moments), then read whole: the cost does not grow with the
+        // member's history.
+        Sql_Query q = memberMeasures("SELECT simple_index FROM member_data", lngMemberIndex, strDate, strTime,
+                                     intUpToFlag,
+                                     "ORDER BY received_date DESC, received_time DESC, simple_index DESC LIMIT 1");
+        const Recordset newest = Open_Filtered_Recordset(q);
+        if (newest.IsEOF()) return;
+        Sql_Query row{"SELECT * FROM member_data", "simple_index = ?", {}, {newest.Fields(0)}};
+        rs = lastRowOrNone(Open_Filtered_Recordset(row));
     });
     return rs;
 }

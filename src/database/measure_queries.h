@@ -71,6 +71,11 @@ bool Recorded_Step(const QString& procedure, Step&& step) {
 // Read_Date_Text reads it, the time as "hh:mm:ss" (also "hh:mm", with AM/PM).
 platform::Recordset GetMember_Record_Set(int32_t lngMemberIndex, const QString& strDate, const QString& strTime,
                                          int16_t intUpToFlag);
+// The row GetMember_Record_Set stands on, alone (closed when there is none): the
+// sheet window draws it, and sections that show earlier measurements read them
+// by queries of their own.
+platform::Recordset GetMember_Measure_Row(int32_t lngMemberIndex, const QString& strDate, const QString& strTime,
+                                          int16_t intUpToFlag);
 // The caller's query through the filter (the caller's variable receives the
 // filtered query), on its last row.
 platform::Recordset Get_Recordset(Sql_Query& query);

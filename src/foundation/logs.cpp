@@ -33,10 +33,14 @@ void appendToFile(const QString& path, const QByteArray& bytes) {
 }
 }  // namespace
 
+bool Trace_On(int category) {
+    if (!tfStartUpFinished || tfUsedMenuLog != -1) return false;
+    if (category < 1 || category > 4 || byteUseLogCategory[category - 1] != 1) return false;
+    return !strTraceFile.isEmpty();
+}
+
 void Fill_LogSave(const QString& kind, const QString& text, int category) {
-    if (!tfStartUpFinished || tfUsedMenuLog != -1) return;
-    if (category < 1 || category > 4 || byteUseLogCategory[category - 1] != 1) return;
-    if (strTraceFile.isEmpty()) return;
+    if (!Trace_On(category)) return;
     if (!QFileInfo(strTraceFolder).isDir()) QDir().mkdir(strTraceFolder, kOwnerOnly | QFile::ExeOwner);
     QString body = text;
     body.replace("\r\n", " ");

@@ -19,6 +19,9 @@ extern uint8_t byteUseLogCategory[4];
 enum TraceCategory : int { kTraceBasic = 1, kTraceSerial = 2, kTraceAllQuery = 3, kTraceFunction = 4 };
 
 void Fill_LogSave(const QString& kind, const QString& text, int category);
+// Whether a line of the category would be written now: a trace text that costs
+// something to build (a statement with its values) is built only then.
+bool Trace_On(int category);
 void Fill_LogSave_ByteArray(const QString& kind, const QByteArray& bytes, int category);
 QString Get_Byte_Hex_Text(uint8_t value);
 // The characters of the bytes followed by " (", their hex digits and ")".

@@ -666,8 +666,14 @@ struct Connection {
     ino_t inode = 0;
     int savepointDepth = 0;
     int leases = 0;  // opens whose handles are still alive
+    qint64 serial = 0;  // the connection's number in this run
+    qint64 writes = 0;  // statements run on it that may have changed the file
+    // Statements compiled once and kept by their text, reset after each use.
+    QHash<QString, sqlite3_stmt*> statements;
 
     ~Connection() {
+        for (sqlite3_stmt* st : std::as_const(statements)) sqlite3_finalize(st);
+        // The last connection of a file puts the log into the file and removes it.
         if (db) sqlite3_close_v2(db);
     }
 };
@@ -930,16 +936,38 @@ std::shared_ptr<Connection> openConnection(const QString& path, const QString& k
     c->keyDigest = keyDigest(key);
     // A connection is used by the user-interface thread only, so SQLite takes no lock per call.
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
-    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &c->db, flags, layerVfsName());
-    if (rc != SQLITE_OK) throw mapError(c->db, rc, QString(), path);
     const QByteArray salt = create ? sessionSalt() : fileSalt(path);
     const QByteArray k = salt.isEmpty() ? key.toUtf8() : rawKey(key, salt, create);
-    rc = sqlite3_key(c->db, k.constData(), static_cast<int>(k.size()));
-    if (rc != SQLITE_OK) throw mapError(c->db, rc, QString(), path);
-    // The key is checked on the first read of the file.
-    rc = sqlite3_exec(c->db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    // Opens with the key, checks the key on the first read of the file, and puts
+    // the file in write-ahead-log mode: commits go to the log, synced on every
+    // commit (one sync a commit, and nothing committed is lost when the power goes).
+    const char* const read = "SELECT count(*) FROM sqlite_master";
+    const auto attempt = [&](bool exclusive) {
+        if (c->db) sqlite3_close_v2(c->db);
+        c->db = nullptr;
+        int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &c->db, flags, layerVfsName());
+        if (rc != SQLITE_OK) return rc;
+        rc = sqlite3_key(c->db, k.constData(), static_cast<int>(k.size()));
+        if (rc == SQLITE_OK && exclusive)
+            rc = sqlite3_exec(c->db, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_exec(c->db, read, nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_exec(c->db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+        // A new file's encrypted header is its first commit.
+        if (rc == SQLITE_OK && create)
+            rc = sqlite3_exec(c->db, "PRAGMA application_id = 1414942284", nullptr, nullptr, nullptr);
+        // The log and its index are opened on the next read.
+        if (rc == SQLITE_OK) rc = sqlite3_exec(c->db, read, nullptr, nullptr, nullptr);
+        return rc;
+    };
+    int rc = attempt(false);
+    // The log's shared index ("-shm") could not be made or grown (a full disk):
+    // the connection then keeps the file to itself and the index in its memory.
+    const int code = c->db ? sqlite3_extended_errcode(c->db) : rc;
+    if (code == SQLITE_IOERR_SHMOPEN || code == SQLITE_IOERR_SHMSIZE || code == SQLITE_IOERR_SHMMAP)
+        rc = attempt(true);
     if (rc != SQLITE_OK) throw mapError(c->db, rc, QString(), path);
     sqlite3_busy_timeout(c->db, 5000);
+    execPlain(c->db, "PRAGMA synchronous = FULL");
     execPlain(c->db, "PRAGMA foreign_keys = ON");
     // Pages are decrypted once and kept: a list read in name order visits the
     // table's pages out of order, and a small cache decrypts them again and again.
@@ -950,8 +978,9 @@ std::shared_ptr<Connection> openConnection(const QString& path, const QString& k
                             nullptr);
     sqlite3_create_function(c->db, "like", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, likeFunction, nullptr,
                             nullptr);
-    if (create) execPlain(c->db, "PRAGMA application_id = 1414942284");  // writes the encrypted header
     statFile(path, &c->device, &c->inode);
+    static qint64 serials = 0;
+    c->serial = ++serials;
     return c;
 }
 
@@ -973,6 +1002,37 @@ void prepare(sqlite3* db, const QString& sql, Statement& s) {
     for (const char* p = tail; p && *p; ++p)
         if (!QChar::fromLatin1(*p).isSpace() && *p != ';')
             throw DbError(dbErrCharactersAfterEnd, "Characters found after end of SQL statement.");
+}
+
+// Statements of a connection are compiled once and kept by their text: a
+// statement is taken out of the connection's cache for its call, reset and put
+// back when the call ends (so a call within a call compiles its own).
+constexpr int kCachedStatements = 256;
+
+struct Cached_Statement {
+    Connection* connection = nullptr;
+    QString sql;
+    sqlite3_stmt* st = nullptr;
+    ~Cached_Statement() {
+        if (!st) return;
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        if (connection->statements.size() < kCachedStatements && !connection->statements.contains(sql))
+            connection->statements.insert(sql, st);
+        else sqlite3_finalize(st);
+    }
+};
+
+void prepareCached(Connection& c, const QString& sql, Cached_Statement& s) {
+    s.connection = &c;
+    s.sql = sql;
+    if (sqlite3_stmt* kept = c.statements.take(sql)) {
+        s.st = kept;
+        return;
+    }
+    Statement fresh;
+    prepare(c.db, sql, fresh);
+    std::swap(s.st, fresh.st);
 }
 
 void bindAll(sqlite3* db, sqlite3_stmt* st, const DbParams& params, const QString& sql) {
@@ -1035,6 +1095,10 @@ QString quoteIdentifier(const QString& name) { return "\"" + QString(name).repla
 // Makes the empty file a new database goes into, private to its owner: the engine
 // keeps the mode of an existing file and gives its journals the same.
 void createPrivateFile(const QString& path) {
+    // A log left beside a file that is gone belongs to no file: the engine
+    // would read it into the new one.
+    if (!QFileInfo::exists(path))
+        for (const QString& log : Database_Log_Files(path)) QFile::remove(log);
     const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
         if (errno == EEXIST) throw DbError(dbErrDatabaseExists, "Database already exists.");
@@ -1095,6 +1159,8 @@ void Database_Release_Idle() {
 
 void Database_Forget(const QString& path) { pool().erase(poolKey(path)); }
 
+QStringList Database_Log_Files(const QString& path) { return {path + "-wal", path + "-shm", path + "-journal"}; }
+
 // ---------------------------------------------------------------------------
 // Database
 
@@ -1110,9 +1176,10 @@ void Database::Close() {
 
 void Database::Execute(const QString& sql, const DbParams& params, int options) {
     Connection& c = connection();
-    Statement s;
-    prepare(c.db, sql, s);
+    Cached_Statement s;
+    prepareCached(c, sql, s);
     bindAll(c.db, s.st, params, sql);
+    if (sqlite3_stmt_readonly(s.st) == 0) ++c.writes;
     const bool undoWhole = (options & dbFailOnError) && sqlite3_stmt_readonly(s.st) == 0;
     if (undoWhole) execPlain(c.db, "SAVEPOINT tvn_fail_on_error");
     int rc;
@@ -1130,13 +1197,19 @@ void Database::Execute(const QString& sql, const DbParams& params, int options) 
     if (undoWhole) execPlain(c.db, "RELEASE tvn_fail_on_error");
 }
 
+Db_Change_Stamp Database::Change_Stamp() const {
+    const Connection& c = connection();
+    return {c.serial, c.writes};
+}
+
 qint64 Database::LastAutoNumber() const { return sqlite3_last_insert_rowid(connection().db); }
 
 Recordset Database::OpenRecordset(const QString& sql, const DbParams& params) {
     Connection& c = connection();
-    Statement s;
-    prepare(c.db, sql, s);
+    Cached_Statement s;
+    prepareCached(c, sql, s);
     bindAll(c.db, s.st, params, sql);
+    if (sqlite3_stmt_readonly(s.st) == 0) ++c.writes;
     Recordset r;
     const int n = sqlite3_column_count(s.st);
     for (int k = 0; k < n; ++k) r.names << QString::fromUtf8(sqlite3_column_name(s.st, k));
@@ -1174,6 +1247,7 @@ Recordset Database::OpenForwardRecordset(const QString& sql, const DbParams& par
     cursor->sql = sql;
     prepare(c.db, sql, cursor->statement);
     bindAll(c.db, cursor->statement.st, params, sql);
+    if (sqlite3_stmt_readonly(cursor->statement.st) == 0) ++c.writes;
     Recordset r;
     const int n = sqlite3_column_count(cursor->statement.st);
     for (int k = 0; k < n; ++k) r.names << QString::fromUtf8(sqlite3_column_name(cursor->statement.st, k));
@@ -1235,6 +1309,7 @@ void Database::CommitTrans() {
 
 void Database::Rollback() {
     Connection& c = connection();
+    ++c.writes;
     if (c.savepointDepth == 0) throw DbError(dbErrReserved, "Commit or Rollback without BeginTrans.");
     const QByteArray name = "tvn_trans_" + QByteArray::number(c.savepointDepth);
     execPlain(c.db, ("ROLLBACK TO " + name).constData());
@@ -1267,6 +1342,16 @@ void CompactDatabase(const QString& source, const QString& destination, const QS
     }
 }
 
+namespace {
+// Puts what the write-ahead log holds into the file itself; false while a read
+// on this connection keeps part of it out.
+bool checkpointWhole(sqlite3* db) {
+    int logFrames = 0, checkpointed = 0;
+    const int rc = sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_PASSIVE, &logFrames, &checkpointed);
+    return rc == SQLITE_OK && (logFrames <= 0 || checkpointed == logFrames);
+}
+}  // namespace
+
 void BackupDatabase(const QString& source, const QString& destination, const QString& key,
                     const std::function<bool(qint64, qint64)>& betweenSteps, qint64 bytesPerStep) {
     if (QFileInfo::exists(destination)) throw DbError(dbErrDatabaseExists, "Database already exists.");
@@ -1286,8 +1371,11 @@ void BackupDatabase(const QString& source, const QString& destination, const QSt
         if (copy.copied < size) {
             if (copy.roomToCopy(diskWait)) copy.copyChunk(buffer, std::min(step, size - copy.copied));
             if (!betweenSteps) continue;
-        } else if (sqlite3_get_autocommit(db)) {
-            break;  // all copied, and what the file holds is committed
+        } else if (sqlite3_get_autocommit(db) && checkpointWhole(db)) {
+            // What the log held is in the file now (the checkpoint's writes
+            // came into the copy too); the copy is whole once it has the rest.
+            if (copy.sourceSize() == copy.copied) break;  // all copied, all committed
+            continue;
         } else if (!betweenSteps) {
             throw DbError(dbErrLocked, "Couldn't update; currently locked.");
         }

@@ -19,6 +19,14 @@
 // stays open after its last handle is closed until Database_Release_Idle or
 // Database_Forget. A file is deleted or replaced only after one of those. All of
 // this is for the one thread that uses the databases.
+//
+// Every file is kept in write-ahead-log mode with full syncs: a commit is
+// written to "<file>-wal" and synced before it returns, and goes into the file
+// itself later (at a checkpoint, or when the file's last connection closes).
+// While a file is open, "<file>-wal" and "<file>-shm" belong to it: a copy of
+// the file alone may lack its last commits, and a log left beside another file
+// under that name would be read into it. A statement's text is compiled once per
+// connection and kept.
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -205,6 +213,16 @@ struct DbColumnInfo {
     bool primaryKey = false;
 };
 
+// Where a connection stands in its changes: a stamp equal to an earlier one
+// means no statement that may change the file has run on it since (nor was
+// the file opened anew), so what was read from it then still holds.
+struct Db_Change_Stamp {
+    qint64 connection = 0;
+    qint64 writes = 0;
+    bool operator==(const Db_Change_Stamp& o) const { return connection == o.connection && writes == o.writes; }
+    bool operator!=(const Db_Change_Stamp& o) const { return !(*this == o); }
+};
+
 // Execute options.
 inline constexpr int dbFailOnError = 128;  // the whole statement is undone when any part fails
 
@@ -225,6 +243,8 @@ public:
     void Execute(const QString& sql, const DbParams& params = {}, int options = 0);
     // Rows changed by the last Execute through this handle.
     int RecordsAffected() const { return affected; }
+    // The connection's change stamp (see Db_Change_Stamp).
+    Db_Change_Stamp Change_Stamp() const;
     // The AUTOINCREMENT value of the last row inserted on this connection.
     qint64 LastAutoNumber() const;
     Recordset OpenRecordset(const QString& sql, const DbParams& params = {});
@@ -274,12 +294,17 @@ void CompactDatabase(const QString& source, const QString& destination, const QS
 // run between them (the caller lets window events run there; false abandons the
 // copy, 3000), and every change this program writes to the file meanwhile is
 // carried into the part already copied. The copy ends when all of it is copied
-// while no transaction is open on the file's connection: it is the file as
-// committed at that moment. It gets its name only when complete; nothing is
+// while no transaction is open on the file's connection and the log is all in
+// the file: it is the file as committed at that moment, whole without a log. It gets its name only when complete; nothing is
 // left behind when it fails. Without `betweenSteps` it is taken in one go.
 void BackupDatabase(const QString& source, const QString& destination, const QString& key,
                     const std::function<bool(qint64 bytesCopied, qint64 fileBytes)>& betweenSteps = {},
                     qint64 bytesPerStep = 1 << 20);
+
+// The log files the engine may keep beside the database file at `path`
+// ("-wal", "-shm", and the "-journal" of older releases): they go with the file
+// when it is renamed aside, and a file put in its place must not find them.
+QStringList Database_Log_Files(const QString& path);
 
 // Closes every pooled connection that no handle holds.
 void Database_Release_Idle();

@@ -73,6 +73,16 @@ QString BackupFixture::integrityOf(const QString& path) {
 std::map<QString, QByteArray> BackupFixture::installedFiles() const {
     std::map<QString, QByteArray> out;
     for (const Backup_File& f : kBackupFiles) {
+        // A file in use keeps its last commits in its log: they are put into the
+        // file first, so the bytes read are the file as committed.
+        if (QFile::exists(f.path())) {
+            try {
+                platform::OpenDatabase(f.path(), Database_Password_For(f.path()))
+                    .OpenRecordset("PRAGMA wal_checkpoint(TRUNCATE)");
+            } catch (const platform::DbError&) {
+                // A file that does not open is compared as it is.
+            }
+        }
         QFile file(f.path());
         out[f.name] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }

@@ -4,6 +4,7 @@
 #include "platform/dao.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -208,6 +209,36 @@ TEST_F(DaoCopyTest, CopyThatTheDiskDidNotTakeWholeFails) {
     }
     BackupDatabase(path, copy, "secret", [](qint64, qint64) { return true; });
     EXPECT_EQ(copiedRows(), 9000);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DaoCopyTest, ACopyRightAfterACommitHoldsItWithoutALog) {
+    // The commit is in the log, not yet in the file, when the copy starts.
+    db.Execute("INSERT INTO t (k, v) VALUES (90001, 'last')");
+    ASSERT_GT(QFileInfo(path + "-wal").size(), 0);
+    BackupDatabase(path, copy, "secret");
+    for (const QString& log : Database_Log_Files(copy)) EXPECT_FALSE(QFile::exists(log)) << log.toStdString();
+    EXPECT_EQ(copiedRows(), 3001);
+    // The file goes on in use: later commits still reach it.
+    db.Execute("INSERT INTO t (k, v) VALUES (90002, 'later')");
+    EXPECT_EQ(db.OpenRecordset("SELECT COUNT(*) FROM t").Fields(0).toInt(), 3002);
+}
+
+TEST_F(DaoCopyTest, ALogLeftBesideAMissingFileIsNotReadIntoANewOne) {
+    // A log of this file's commits under the name of a file that is not there
+    // (its file removed or renamed while the program was killed).
+    db.Execute("INSERT INTO t (k, v) VALUES (90001, 'orphan')");
+    ASSERT_GT(QFileInfo(path + "-wal").size(), 0);
+    const QString other = dir.filePath("other.mdb");
+    ASSERT_TRUE(QFile::copy(path + "-wal", other + "-wal"));
+    Database made = CreateDatabase(other, "secret");
+    EXPECT_FALSE(made.TableExists("t"));
+    EXPECT_EQ(made.OpenRecordset("PRAGMA integrity_check").Fields(0).toText(), "ok");
+    made.Close();
+    Database_Forget(other);
 }
 
 }  // namespace

@@ -72,6 +72,29 @@ TEST_F(MeasureQueries, RecordSetUpToAMomentHoldsTheEarlierRowsAndStandsOnTheLast
     }
 }
 
+TEST_F(MeasureQueries, TheMeasureRowAloneIsTheRowTheRecordSetStandsOn) {
+    addHistory();
+    addMeasure(member, "A001", "2024-03-05", "10:00:00");  // a second row of the same moment
+    struct Case {
+        QString date, time;
+        int16_t upTo;
+    };
+    const Case cases[] = {{"2024/03/05", "10:00:00", 1}, {"2024/03/05", "09:59:59", -1}, {"2024/03/04", "23:59:59", 1},
+                          {"", "", 0}, {"2024/02/28", "12:00:00", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.date + " " + c.time).toStdString());
+        const Recordset whole = GetMember_Record_Set(static_cast<int32_t>(member), c.date, c.time, c.upTo);
+        const Recordset one = GetMember_Measure_Row(static_cast<int32_t>(member), c.date, c.time, c.upTo);
+        ASSERT_EQ(one.IsOpen(), whole.IsOpen());
+        if (!whole.IsOpen()) continue;
+        EXPECT_EQ(one.RecordCount(), 1);
+        EXPECT_EQ(one.Fields("received_date").toText() + " " + one.Fields("received_time").toText(),
+                  whole.Fields("received_date").toText() + " " + whole.Fields("received_time").toText());
+        EXPECT_EQ(one.FieldCount(), whole.FieldCount());
+    }
+    EXPECT_TRUE(recordedErrors().isEmpty());
+}
+
 TEST_F(MeasureQueries, RecordSetsThatFindNothingOrFailAreClosed) {
     addHistory();
     const qint64 empty = addMember({.id = "C003"});

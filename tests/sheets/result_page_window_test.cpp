@@ -104,7 +104,9 @@ TEST_F(ResultPageWindow, OpensOnTheNewestMeasurementWithPageOneOnItsBackground) 
     EXPECT_TRUE(tfMemberResultPageWindowOpen);
     EXPECT_EQ(f.lngMemberIndex, member);
     ASSERT_TRUE(f.rsMemberMeasure.IsOpen());
-    EXPECT_EQ(f.rsMemberMeasure.RecordCount(), 2);
+    // The window reads the measurement it draws alone, not the member's history.
+    EXPECT_EQ(f.rsMemberMeasure.RecordCount(), 1);
+    EXPECT_EQ(f.rsMemberMeasure.Fields("received_date").toDate(), QDate(2024, 3, 5));
     EXPECT_TRUE(f.picMemberResult->Canvas().GetPicture().Name().endsWith("IMAGE/DELKAR II MAIN.JPG"));
     EXPECT_EQ(f.picMemberResult->size(), QSize(794, 1123));
     EXPECT_EQ(f.picMemberResult->Canvas().ScaleWidth(), 210);

@@ -20,7 +20,7 @@ DbValue firstValue(const QString& name, const QString& sql, const DbParams& para
                    bool* failed) {
     try {
         Recordset rs = objTodayMeasureDB.OpenRecordset(sql, params);
-        Fill_LogSave("QUERY_BASIC", platform::SQL_Trace_Text(sql, params), 1);
+        if (Trace_On(kTraceBasic)) Fill_LogSave("QUERY_BASIC", platform::SQL_Trace_Text(sql, params), 1);
         DbValue value = rs.IsEOF() ? DbValue() : rs.Fields(column);
         rs.Close();
         return value;
@@ -101,7 +101,7 @@ bool Checked_Received_Data_Exist_State(const QString& strTempReceiveDateSegment,
     const DbParams params = {strIDNumber.trimmed(), date};
     try {
         Recordset rs = objTodayMeasureDB.OpenRecordset(sql, params);
-        Fill_LogSave("QUERY_BASIC", platform::SQL_Trace_Text(sql, params), 1);
+        if (Trace_On(kTraceBasic)) Fill_LogSave("QUERY_BASIC", platform::SQL_Trace_Text(sql, params), 1);
         const QString wanted = platform::vbFormatTime(time, strTimeFormat);
         for (; !rs.IsEOF(); rs.MoveNext())
             if (platform::vbFormatTime(rs.Fields(0).toTime(), strTimeFormat) == wanted) return true;

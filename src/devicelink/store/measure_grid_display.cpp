@@ -192,7 +192,7 @@ platform::Recordset memberRow(const QString& id) {
         sql += " AND (IsKgLb <> 0) = ?";
         params.push_back(tfCurrentIsKgLb);
     }
-    Fill_LogSave("QUERY_BASIC", platform::SQL_Trace_Text(sql, params), 1);
+    if (Trace_On(kTraceBasic)) Fill_LogSave("QUERY_BASIC", platform::SQL_Trace_Text(sql, params), 1);
     return objTodayMeasureDB.OpenRecordset(sql, params);
 }
 

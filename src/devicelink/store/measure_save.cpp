@@ -72,7 +72,7 @@ DbValue memberValue(const QString& procedure, const QString& column, const QStri
     const QString sql = "SELECT " + column + " FROM member_info WHERE id_num = ?";
     try {
         platform::Recordset rs = objTodayMeasureDB.OpenRecordset(sql, {id});
-        Fill_LogSave("QUERY_BASIC", platform::SQL_Trace_Text(sql, {id}), 1);
+        if (Trace_On(kTraceBasic)) Fill_LogSave("QUERY_BASIC", platform::SQL_Trace_Text(sql, {id}), 1);
         return rs.IsEOF() ? DbValue() : rs.Fields(0);
     } catch (const DbError& e) {
         RunTimeErr_LogSave(procedure, Error_Text(e.number, e.description));
