@@ -9,8 +9,12 @@ class Recordset;
 
 namespace ModResultPrintQALM810 {
 void Picture_Print_Measure_Control_target_QALM810(platform::Recordset& rs);
+void Picture_Print_Measure_Body_Type_Judge_Table_QALM810(platform::Recordset& rs);
+void Picture_Print_Measure_Part_Fat_Judge_QALM810(platform::Recordset& rs);
 }  // namespace ModResultPrintQALM810
 
 namespace ModResultPrintQALM810Real {
 void REAL_Picture_Print_Measure_Control_target_QALM810(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Body_Type_Judge_Table_QALM810(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Part_Fat_Judge_QALM810(platform::Recordset& rs);
 }  // namespace ModResultPrintQALM810Real
