@@ -9,19 +9,9 @@
 #include "sheets/engine/sheet_state.h"
 #include "sheets/engine/text_placement.h"
 
-#include <span>
-
 namespace kit {
 
 namespace {
-
-bool inCountry(const char* country) { return country && Country_Is(country); }
-
-double valueIn(double value, std::span<const In_Country> by) {
-    for (const In_Country& c : by)
-        if (inCountry(c.country)) return c.value;
-    return value;
-}
 
 struct Type_Name {
     const char* key;
@@ -79,7 +69,7 @@ void Draw_Body_Type_Grid(SectionRun& run, platform::Canvas& target, const platfo
                                 e.japaneseDefault && Country_Is("JAPAN")
                                     ? QString::fromUtf8("(浮腫の場合は体型判定未表示)")
                                     : QString());
-            if (!note.isEmpty()) Print_Text_At(target, valueIn(e.x, e.xIn), valueIn(e.y, e.yIn), note);
+            if (!note.isEmpty()) Print_Text_At(target, Value_In_Country(e.x, e.xIn), Value_In_Country(e.y, e.yIn), note);
             if (e.exported) setName(note);
         });
         return;
@@ -87,7 +77,7 @@ void Draw_Body_Type_Grid(SectionRun& run, platform::Canvas& target, const platfo
     Grid_Cell cell;
     if (!Body_Type_Grid_Cell_Of(Field_Text(rs, "fat_xy"), cell)) return;
     bool shifted = false;
-    for (const char* country : grid.offsetIn) shifted = shifted || inCountry(country);
+    for (const char* country : grid.offsetIn) shifted = shifted || Is_Country(country);
     const float dx = shifted ? grid.dx : 0, dy = shifted ? grid.dy : 0;
     const bool drawn = run.step([&] {
         if (cell.column > 10 || cell.row > 9) throw SheetError(9, "Subscript out of range");

@@ -7,6 +7,7 @@
 #include "platform/canvas.h"
 #include "platform/dao.h"
 #include "platform/vbformat.h"
+#include "sheets/engine/font_by_country.h"
 #include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_row.h"
 #include "sheets/engine/text_placement.h"
@@ -17,20 +18,10 @@ namespace kit {
 
 namespace {
 
-bool inCountry(const char* country) { return country && Country_Is(country); }
-
-double valueIn(double value, std::span<const In_Country> by) {
-    for (const In_Country& c : by)
-        if (inCountry(c.country)) return c.value;
-    return value;
-}
-double valueIn(double value, const In_Country& by) { return valueIn(value, std::span(&by, 1)); }
-
-const char* textIn(const char* text, std::span<const In_Country_Text> by) {
-    for (const In_Country_Text& c : by)
-        if (inCountry(c.country)) return c.text;
-    return text;
-}
+bool inCountry(const char* country) { return Is_Country(country); }
+double valueIn(double value, std::span<const In_Country> by) { return Value_In_Country(value, by); }
+double valueIn(double value, const In_Country& by) { return Value_In_Country(value, std::span(&by, 1)); }
+const char* textIn(const char* text, std::span<const In_Country_Text> by) { return Text_In_Country(text, by); }
 
 QString panelText(const char* key) { return GetString_ofINI("INI_CONTROL_TARGET", key, QString()); }
 

@@ -5,22 +5,26 @@
 
 namespace kit {
 
-namespace {
-bool inCountry(const char* country) { return country && Country_Is(country); }
-}  // namespace
+bool Is_Country(const char* country) { return country && Country_Is(country); }
+
+double Value_In_Country(double value, std::span<const In_Country> by) {
+    for (const In_Country& c : by)
+        if (Is_Country(c.country)) return c.value;
+    return value;
+}
+
+const char* Text_In_Country(const char* text, std::span<const In_Country_Text> by) {
+    for (const In_Country_Text& c : by)
+        if (Is_Country(c.country)) return c.text;
+    return text;
+}
 
 void Set_Font_By_Country(platform::Canvas& target, const Font_By_Country& font) {
-    const char* face = font.face;
-    for (const In_Country_Text& c : font.faceIn)
-        if (inCountry(c.country)) face = c.text;
-    if (face) target.SetFontName(QString::fromUtf8(face));
-    double size = font.size;
-    for (const In_Country& c : font.sizeIn)
-        if (inCountry(c.country)) size = c.value;
-    if (size > 0) target.SetFontSize(size);
+    if (const char* face = Text_In_Country(font.face, font.faceIn)) target.SetFontName(QString::fromUtf8(face));
+    if (const double size = Value_In_Country(font.size, font.sizeIn); size > 0) target.SetFontSize(size);
     Bold bold = font.bold;
     for (const char* country : font.boldIn)
-        if (inCountry(country)) bold = font.boldThere;
+        if (Is_Country(country)) bold = font.boldThere;
     if (bold != Bold::Keep) target.SetFontBold(bold == Bold::On);
 }
 

@@ -6,12 +6,19 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace platform {
 class Canvas;
 }
 
 namespace kit {
+
+// The country is the current one (nullptr is none); the value or text of the
+// first entry for the current country, else the table's own.
+bool Is_Country(const char* country);
+double Value_In_Country(double value, std::span<const In_Country> by);
+const char* Text_In_Country(const char* text, std::span<const In_Country_Text> by);
 
 enum class Bold : uint8_t { Keep, On, Off };
 
