@@ -22,6 +22,11 @@ QString massText(const platform::Recordset& rs, const char* column) {
 
 }  // namespace
 
+QString Grade_Word_Text(const Grade_Word& word) {
+    if (!word.section) return QString::fromUtf8(word.fallback);
+    return GetString_ofINI(word.section, word.key, QString::fromUtf8(word.fallback));
+}
+
 bool Grade_Level_Of(const platform::Recordset& rs, const Grade_Char& grade, const Grade_Text_Rule& rule,
                     Grade_Level& level) {
     const QString text = Field_Is_Null(rs, grade.column) ? QString() : Trim_Blanks(Field_Text(rs, grade.column));
@@ -59,8 +64,7 @@ void Draw_Grade_Marks(SectionRun& run, platform::Canvas& target, const platform:
                 Grade_Level level = Grade_Optimal;
                 if (!Grade_Level_Of(rs, m.grade, set.rule, level)) return;
                 Print_Text_At(target, m.x + offsets.dx, m.y[level] + offsets.dy, QStringLiteral("v"));
-                const Grade_Word& w = set.words[level];
-                if (record && m.wordField >= 0) store(m.wordField, GetString_ofINI(w.section, w.key, w.fallback));
+                if (record && m.wordField >= 0) store(m.wordField, Grade_Word_Text(set.words[level]));
             });
     }
     const QString valueFace = layout.valueFace ? QString::fromUtf8(layout.valueFace) : face;

@@ -43,10 +43,11 @@ bool Grade_Level_Of(const platform::Recordset& rs, const Grade_Char& grade, cons
                     Grade_Level& level);
 
 struct Grade_Word {
-    const char* section = nullptr;  // of Language.ini
+    const char* section = nullptr;  // of Language.ini; nullptr: `fallback` is the word in every country
     const char* key = nullptr;
     const char* fallback = "";
 };
+QString Grade_Word_Text(const Grade_Word& word);
 
 // One segment's marks: its grade, the column x and the row y by level (low,
 // optimal, high), and the export field of its word.

@@ -1,7 +1,6 @@
 #include "sheets/engine/segment_judgements.h"
 
 #include "database/settings.h"
-#include "foundation/language_ini.h"
 #include "foundation/measure_records.h"
 #include "platform/canvas.h"
 #include "platform/dao.h"
@@ -76,10 +75,9 @@ void Draw_Segment_Judgements(SectionRun& run, platform::Canvas& target, const pl
         if (record && field >= 0) record->setAt(field, text);
     };
     const auto show = [&](const Judge_Marks& marks, Judged_Segment s, int band) {
-        const Grade_Word& w = marks.words[band];
         const double x = marks.x[s], y = marks.y[s][rowOf(band)];
         const bool wanted = layout.show == Judge_Show::Word || (record && marks.wordFields[s] >= 0);
-        const QString word = wanted ? GetString_ofINI(w.section, w.key, w.fallback) : QString();
+        const QString word = wanted ? Grade_Word_Text(marks.words[band]) : QString();
         if (layout.show == Judge_Show::Tick)
             Print_Text_At(target, x, y, QStringLiteral("v"));
         else
