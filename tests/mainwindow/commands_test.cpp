@@ -272,7 +272,7 @@ TEST_F(Commands, TheMemberListIsReadAgainAfterARestoreReplacedTheFiles) {
     tfUsedMenuDB = 1;
     showReady();
     const FrmTorvanel_Controls& f = frmTorvanel;
-    const auto listed = [&f](const QString& id) {
+    const auto listed = [&](const QString& id) {
         for (int row = 1; row < f.GridMemberInfo->Rows(); ++row)
             if (f.GridMemberInfo->TextMatrix(row, 1).trimmed() == id) return true;
         return false;

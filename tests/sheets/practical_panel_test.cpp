@@ -116,7 +116,7 @@ TEST_F(PracticalPanel, TitleBoldOnlyInJapan) {
     // The QALM 610 title: 10 pt, "ＭＳ ゴシック" and bold in JAPAN, "arial" in ENGLISH, "굴림" elsewhere, not bold.
     kit::Practical_Panel panel = kSuvo;
     panel.titleFont = kit::Country_Font(10, kit::Panel_Font::Off);
-    panel.titleFont.boldIn = "JAPAN";
+    panel.titleFont.boldIn = {"JAPAN"};
     const struct {
         const char* country;
         bool bold;

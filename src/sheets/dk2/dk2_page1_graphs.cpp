@@ -11,6 +11,7 @@
 #include "platform/vbformat.h"
 #include "sheets/dk2/dk2_sections.h"
 #include "sheets/engine/bar_graph.h"
+#include "sheets/engine/body_type_grid.h"
 #include "sheets/engine/scale_marks.h"
 #include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_row.h"
@@ -24,69 +25,24 @@ constexpr int f(F field) { return static_cast<int>(field); }
 
 // ---- Body type ----
 
-constexpr float kGridX[12] = {135.3f,   141.125f, 146.95f, 152.775f, 156.27f,   159.265f,
-                              162.76f,  165.755f, 169.25f, 177.9875f, 186.725f, 204.2f};
-constexpr float kGridY[11] = {119.1f, 112.89f, 106.68f, 100.47f, 94.26f, 88.05f, 81.84f, 75.63f, 69.42f, 63.21f, 57};
-constexpr float kGridY10[11] = {119.1f, 112.89f, 106.68f, 100.47f, 94.26f, 90.12f, 84.98f, 81.84f, 75.63f, 69.42f, 57};
-
-struct Type_Name {
-    const char* key;
-    const char* name;
+constexpr kit::Body_Type_Grid kGrid{
+    .x = {135.3f, 141.125f, 146.95f, 152.775f, 156.27f, 159.265f, 162.76f, 165.755f, 169.25f, 177.9875f, 186.725f,
+          204.2f},
+    .y = {119.1f, 112.89f, 106.68f, 100.47f, 94.26f, 88.05f, 81.84f, 75.63f, 69.42f, 63.21f, 57},
+    .y10 = {119.1f, 112.89f, 106.68f, 100.47f, 94.26f, 90.12f, 84.98f, 81.84f, 75.63f, 69.42f, 57},
+    .edema = {.x = 158, .y = 54, .japaneseDefault = true},
+    .record = &DELKARPLUSII_Measure_Data_For_Interface,
+    .nameField = f(F::body_type_name),
 };
-constexpr Type_Name kLowfat{"strLowfat", "Low fat"}, kThin{"strThin", "Thin"},
-    kLowMuscular{"strLowMuscular", "Low Muscular"}, kThinFat{"strThinFat", "Thin Fat"},
-    kLowfatMuscular{"strLowfatMuscular", "Low fat Muscular"}, kStandard{"strStandard", "Standard"},
-    kOverFat{"strOverFat", "Over-fat %"}, kBorderLine{"strBorderLine", "Border line"},
-    kOverWeightMuscular{"strOverWeightMuscular", "Over Weight Muscular"}, kOverWeight{"strOverWeight", "Over Weight"},
-    kObeseI{"strObeseI", "Obese I"}, kObeseII{"strObeseII", "Obese II"}, kObeseIII{"strObeseIII", "Obese III"},
-    kAthletic{"strAthletic", "Athletic"};
-// Columns 0-9 by column group and row pair; column 10 by row.
-constexpr Type_Name kTypeNames[3][5] = {
-    {kLowfat, kThin, kLowMuscular, kThinFat, kThinFat},
-    {kLowfatMuscular, kStandard, kOverFat, kBorderLine, kThinFat},
-    {kOverWeightMuscular, kOverWeight, kBorderLine, kObeseI, kObeseII},
-};
-constexpr Type_Name kTypeNames10[10] = {kAthletic, kAthletic, kBorderLine, kBorderLine, kObeseI,
-                                        kObeseI,   kObeseI,   kObeseII,    kObeseII,    kObeseIII};
-
-QString typeName(int column, int row) {
-    if (column < 0 || column > 10 || row < 0 || row > 9) return QString();
-    const Type_Name& n = column == 10 ? kTypeNames10[row] : kTypeNames[column <= 2 ? 0 : column <= 7 ? 1 : 2][row / 2];
-    return GetString_ofINI("INI_QALM810_BODY_TYPE_COMMENT", n.key, n.name);
+constexpr kit::Body_Type_Grid paperGrid(kit::Body_Type_Grid grid) {
+    grid.printer = true;
+    return grid;
 }
-
-int codeDigit(QChar c) { return c.isDigit() ? c.digitValue() : 0; }
+constexpr kit::Body_Type_Grid kPaperGrid = paperGrid(kGrid);
 
 void bodyTypeGrid(const char* name, platform::Canvas& target, platform::Recordset& rs, bool printer) {
     kit::SectionRun run(name, &target);
-    if (!kit::Has_Row(rs)) return;
-    int edema = 0;
-    run.step([&] { edema = kit::Field_Whole(rs, "bujong_judge"); });
-    if (edema == 3) {
-        run.step([&] {
-            const QString note = GetString_ofINI("INI_BODY_TYPE_EDEMA", "strBodyTypeEdema  ",
-                                                 Country_Is("JAPAN") ? QString::fromUtf8("(浮腫の場合は体型判定未表示)")
-                                                                    : QString());
-            if (!note.isEmpty()) Print_Text_At(target, 158, 54, note);
-        });
-        return;
-    }
-    const QString code = kit::Field_Text(rs, "fat_xy");
-    if (code.isEmpty()) return;
-    const QChar first = code.front();
-    const int column = first == ':' || first == ';' ? 10 : codeDigit(first);
-    const int row = codeDigit(code.back());
-    const bool drawn = run.step([&] {
-        if (column > 10 || row > 9) throw kit::SheetError(9, "Subscript out of range");
-        const float* ys = column == 10 ? kGridY10 : kGridY;
-        const float cx = (kGridX[column] + kGridX[column + 1]) / 2, cy = (ys[row] + ys[row + 1]) / 2;
-        const platform::VbColor color = !printer || tfResultPrintColor ? platform::vbRGB(255, 0, 0) : platform::vbBlack;
-        target.LineFilledBox(cx - 1, cy + 1, cx + 1, cy - 1, color);
-    });
-    if (!printer && tfResultDrawForInterface)
-        run.step([&] {
-            DELKARPLUSII_Measure_Data_For_Interface.set(F::body_type_name, drawn ? typeName(column, row) : QString());
-        });
+    kit::Draw_Body_Type_Grid(run, target, rs, printer ? kPaperGrid : kGrid);
 }
 
 // A Null column gives 0, otherwise the value in "#00.0" read back.

@@ -62,7 +62,8 @@ void Draw_Bar_Rows(SectionRun& run, platform::Canvas& target, const platform::Re
 // limit record and, where the row has one, a grey bar of that mass in percent of
 // the record's standard for the measured weight (rounded to a whole number, half
 // to even) on the fixed limits 60 / 90 / 100 / 110 / 150. A Null lean mass draws
-// neither bar and blanks the row's fields; a standard of 0 draws no percent bar.
+// neither bar and blanks the row's fields; a standard of 0 draws no percent bar
+// and blanks its fields.
 struct Segment_Row {
     const char* column;                       // lean mass column of the row (unless `held`)
     const MeasureInfo_Part_Structure* limits;
@@ -72,6 +73,7 @@ struct Segment_Row {
     float percentLabelY = 0;
     int valueField = -1, barField = -1;       // the lean text and its bar's percentage
     const float* held = nullptr;              // a value kept by the sheet instead of the column
+    int percentField = -1, percentBarField = -1;  // the percent text and its bar's percentage
 };
 
 // Where the lean text goes: just right of the bar's end (followed by `unit`),
@@ -86,6 +88,7 @@ struct Segment_Scale {
     const char* unit = "";   // after the lean text at the bar's end (" kg")
     float textX = 0, textWidth = 0;
     const char* percentUnit = " %";
+    float exportShift = 0;   // added to a bar's end for its export percentage
 };
 
 void Draw_Segment_Rows(SectionRun& run, platform::Canvas& target, const platform::Recordset& rs,

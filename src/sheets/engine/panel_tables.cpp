@@ -36,10 +36,10 @@ Panel_Point Place_Here(const Panel_Place& place) {
 void Set_Panel_Font(platform::Canvas& target, const Panel_Font& font) {
     if (font.name) target.SetFontName(QString::fromUtf8(Text_In(font.name, font.nameIn)));
     if (const double size = Value_In(font.size, font.sizeIn); size != 0) target.SetFontSize(size);
-    if (In_This_Country(font.boldIn))
-        target.SetFontBold(true);
-    else if (font.bold != Panel_Font::Keep)
-        target.SetFontBold(font.bold == Panel_Font::On);
+    Panel_Font::Bold bold = font.bold;
+    for (const char* country : font.boldIn)
+        if (In_This_Country(country)) bold = font.boldThere;
+    if (bold != Panel_Font::Keep) target.SetFontBold(bold == Panel_Font::On);
 }
 
 }  // namespace kit

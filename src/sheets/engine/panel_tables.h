@@ -53,13 +53,14 @@ inline constexpr std::array<In_Country_Text, 4> kCountryFaces{
 inline constexpr const char* kCountryFaceElsewhere = "굴림";
 
 // A font a table sets: the size (0 keeps the target's, by country), the bold
-// state (kept unless set; on in `boldIn`) and the face (nullptr keeps the
-// target's, by country).
+// state (kept unless set; `boldThere` in the countries of `boldIn`) and the face
+// (nullptr keeps the target's, by country).
 struct Panel_Font {
     double size = 0;
     std::array<In_Country, 3> sizeIn{};
     enum Bold : uint8_t { Keep, Off, On } bold = Keep;
-    const char* boldIn = nullptr;
+    std::array<const char*, 3> boldIn{};
+    Bold boldThere = On;
     const char* name = nullptr;
     std::array<In_Country_Text, 4> nameIn{};
 };

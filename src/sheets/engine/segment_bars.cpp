@@ -15,7 +15,7 @@ namespace {
 constexpr platform::VbColor kPercentGrey = platform::vbRGB(180, 180, 180);
 
 void setField(FixedFieldRecord* record, int field, const QString& text) {
-    if (record) record->setAt(field, text);
+    if (record && field >= 0) record->setAt(field, text);
 }
 
 }  // namespace
@@ -29,8 +29,8 @@ void Draw_Segment_Rows(SectionRun& run, platform::Canvas& target, const platform
             run.step([&] { text = platform::vbFormat(static_cast<float>(Field_Val(rs, row.column)), "#0.00"); });
         // A lean mass without a number shows no bars and exports none.
         if (text.isEmpty()) {
-            setField(record, row.valueField, QString());
-            setField(record, row.barField, QString());
+            for (const int field : {row.valueField, row.barField, row.percentField, row.percentBarField})
+                setField(record, field, QString());
             continue;
         }
         const float lean = static_cast<float>(platform::vbCDbl(text).value_or(0));
@@ -47,16 +47,26 @@ void Draw_Segment_Rows(SectionRun& run, platform::Canvas& target, const platform
         run.step([&] {
             setField(record, row.valueField, text);
             setField(record, row.barField,
-                     QString::number(Graph_Width_Rate_For_Interface(scale.zero, scale.full, end)));
+                     QString::number(
+                         Graph_Width_Rate_For_Interface(scale.zero, scale.full, end + scale.exportShift)));
         });
+        if (row.percentTop == 0 && row.percentBottom == 0) continue;
         // Without a standard for the weight there is no percentage to show.
-        if ((row.percentTop == 0 && row.percentBottom == 0) || l.weight_standard == 0) continue;
+        if (l.weight_standard == 0) {
+            setField(record, row.percentField, QString());
+            setField(record, row.percentBarField, QString());
+            continue;
+        }
         run.step([&] {
             const double percent = platform::vbRound(static_cast<double>(lean) / l.weight_standard * 100);
             const float x = scale.mapper(150, 110, 100, 90, 60, static_cast<float>(percent));
             target.LineFilledBox(scale.origin, row.percentTop, x, row.percentBottom, kPercentGrey);
-            Print_Text_At(target, x + 1, row.percentLabelY,
-                          QString::number(static_cast<long long>(percent)) + QString::fromUtf8(scale.percentUnit));
+            // Written without a cut to an integer type: a stored lean mass may be any single-precision value.
+            const QString percentText = platform::vbFormat(percent, "0");
+            Print_Text_At(target, x + 1, row.percentLabelY, percentText + QString::fromUtf8(scale.percentUnit));
+            setField(record, row.percentField, percentText);
+            setField(record, row.percentBarField,
+                     QString::number(Graph_Width_Rate_For_Interface(scale.zero, scale.full, x + scale.exportShift)));
         });
     }
 }

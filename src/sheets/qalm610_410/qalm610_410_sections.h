@@ -20,7 +20,10 @@ void Picture_Print_Member_Info_QALM610_KOR(platform::Recordset& rs, bool tfSecon
 }
 namespace ModResultPrintQALM410 {
 void Picture_Print_Member_Info_QALM410(platform::Recordset& rs, bool tfPage);
+// The segmental lean grades (nothing for an invalid measurement).
+void Picture_Print_Measure_Part_Fat_Judge_QALM410(platform::Recordset& rs);
 }
 namespace ModResultPrintQALM410Real {
 void REAL_Picture_Print_Member_Info_QALM410(platform::Recordset& rs, bool tfPage);
+void REAL_Picture_Print_Measure_Part_Fat_Judge_QALM410(platform::Recordset& rs);
 }

@@ -16,6 +16,8 @@ void Picture_Print_Measure_Prediction_Of_Abdominal_Fat_QALM810_JAPAN(platform::R
 void Picture_Print_Measure_Practical_QALM810(platform::Recordset& rs);
 void Picture_Print_Measure_Nutritional_Assessment_QALM810(platform::Recordset& rs);
 void Picture_Print_Measure_Blood_Data_QALM810(platform::Recordset& rs);
+void Picture_Print_Measure_Body_Type_Judge_Table_QALM810(platform::Recordset& rs);
+void Picture_Print_Measure_Part_Fat_Judge_QALM810(platform::Recordset& rs);
 }  // namespace ModResultPrintQALM810
 
 namespace ModResultPrintQALM810Real {
@@ -27,4 +29,6 @@ void REAL_Picture_Print_Measure_Prediction_Of_Abdominal_Fat_QALM810_JAPAN(platfo
 void REAL_Picture_Print_Measure_Practical_QALM810(platform::Recordset& rs);
 void REAL_Picture_Print_Measure_Nutritional_Assessment_QALM810(platform::Recordset& rs);
 void REAL_Picture_Print_Measure_Blood_Data_QALM810(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Body_Type_Judge_Table_QALM810(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Part_Fat_Judge_QALM810(platform::Recordset& rs);
 }  // namespace ModResultPrintQALM810Real
