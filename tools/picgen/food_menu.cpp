@@ -63,25 +63,12 @@ const Meal_Row kMeals[] = {
 
 const QString kSection = QStringLiteral("INI_FOOD_MENU/");
 
-Layout_Step numbers(Layout_Step::Kind kind, std::vector<double> n) {
-    Layout_Step s{};
-    s.kind = kind;
-    s.numbers = std::move(n);
-    return s;
-}
-Layout_Step font(double size, bool bold) {
-    Layout_Step s = numbers(Layout_Step::Font, {size});
-    s.bold = bold;
-    return s;
-}
-Layout_Step color(int r, int g, int b) { return numbers(Layout_Step::Color, {double(r), double(g), double(b)}); }
+constexpr auto numbers = Number_Step;
+constexpr auto font = Font_Step;
+constexpr auto color = Color_Step;
 // A caption with a Language.ini key ("" for a text of its own, such as a number).
 Layout_Step text(double x, double y, const char* align, const QString& key, const QString& value) {
-    Layout_Step s = numbers(Layout_Step::Text, {x, y});
-    s.align = QString::fromLatin1(align);
-    s.key = key.isEmpty() ? QStringLiteral("-") : kSection + key;
-    s.text = value;
-    return s;
+    return Text_Step(x, y, QString::fromLatin1(align), key.isEmpty() ? QStringLiteral("-") : kSection + key, value);
 }
 
 }  // namespace

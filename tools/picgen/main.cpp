@@ -4,7 +4,9 @@
 //   torvanel-picgen --layouts DIR --language-ini FILE --country ENGLISH --out DIR
 //
 // Every "*.layout" file of the folder is one picture; "*.inc" files are only
-// included by them. The food-menu pictures are made from their tables (food_menu.h).
+// included by them. The food-menu pictures are made from their tables (food_menu.h),
+// and so are the pictures that are not A4 pages (drawn_picture.h).
+#include "drawn_picture.h"
 #include "food_menu.h"
 #include "picture_layout.h"
 
@@ -93,6 +95,18 @@ int main(int argc, char** argv) {
             for (bool plain : {true, false}) picgen::Write_Food_Menu_Picture(band, plain, out, country, caption, error);
             return error;
         }));
+    // The charts and marks drawn from their tables, each with its files.
+    for (const picgen::Drawn_Picture* picture : picgen::Drawn_Pictures()) {
+        if (!picgen::Drawn_Picture_In_Edition(*picture, country)) {
+            for (const picgen::Drawn_File& file : picture->files) QFile::remove(QDir(out).filePath(QString::fromUtf8(file.name)));
+            continue;
+        }
+        drawing.push_back(std::async(std::launch::async, [&, picture] {
+            QString error;
+            picgen::Write_Drawn_Picture(*picture, out, country, caption, error);
+            return error;
+        }));
+    }
     bool ok = true;
     for (std::future<QString>& d : drawing)
         if (const QString error = d.get(); !error.isEmpty()) {

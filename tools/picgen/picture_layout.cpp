@@ -291,6 +291,26 @@ void Draw_Layout(const Picture_Layout& layout, platform::Canvas& c, const QStrin
     }
 }
 
+Layout_Step Number_Step(Layout_Step::Kind kind, std::vector<double> numbers) {
+    Layout_Step s{};
+    s.kind = kind;
+    s.numbers = std::move(numbers);
+    return s;
+}
+Layout_Step Font_Step(double size, bool bold) {
+    Layout_Step s = Number_Step(Layout_Step::Font, {size});
+    s.bold = bold;
+    return s;
+}
+Layout_Step Color_Step(int r, int g, int b) { return Number_Step(Layout_Step::Color, {double(r), double(g), double(b)}); }
+Layout_Step Text_Step(double x, double y, const QString& align, const QString& key, const QString& text) {
+    Layout_Step s = Number_Step(Layout_Step::Text, {x, y});
+    s.align = align;
+    s.key = key;
+    s.text = text;
+    return s;
+}
+
 bool Layout_In_Edition(const Picture_Layout& layout, const QString& country) {
     return layout.editions.isEmpty() || layout.editions.contains(country);
 }

@@ -57,6 +57,13 @@ struct Picture_Layout {
     std::vector<Layout_Step> steps;
 };
 
+// Steps of a layout made by code (the food menus, the drawn pictures).
+Layout_Step Number_Step(Layout_Step::Kind kind, std::vector<double> numbers);
+Layout_Step Font_Step(double size, bool bold);
+Layout_Step Color_Step(int r, int g, int b);
+// A caption; `key` is "SECTION/key" of Language.ini or "-" for the text as it stands.
+Layout_Step Text_Step(double x, double y, const QString& align, const QString& key, const QString& text);
+
 // Whether an edition of that country ships the picture.
 bool Layout_In_Edition(const Picture_Layout& layout, const QString& country);
 

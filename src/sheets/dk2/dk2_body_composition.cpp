@@ -27,29 +27,16 @@ constexpr int f(F field) { return static_cast<int>(field); }
 
 // ---- The limits each row fills before it is drawn, in the sheet's order ----
 
-constexpr Limit_Op kWeightLimits[] = {
-    {.kind = Limit_Op::Computed, .record = Limit_Record::Weight, .item = "WEIGHT", .levels = Levels({0, 1, 3, 4})},
-};
-constexpr Limit_Op kLbmLimits[] = {
-    {.kind = Limit_Op::Computed, .record = Limit_Record::LBM, .item = "LBM", .levels = Levels({1, 3})},
-};
-constexpr Limit_Op kSlmLimits[] = {
-    {.kind = Limit_Op::Computed, .record = Limit_Record::SLM, .item = "SLM", .levels = Levels({1, 2, 3})},
-    {.kind = Limit_Op::MuscleEnds, .record = Limit_Record::SLM, .item = "SLM"},
-};
-constexpr Limit_Op kTbwLimits[] = {
-    {.kind = Limit_Op::Computed, .record = Limit_Record::TBW, .item = "TBW", .levels = Levels({1, 2, 3})},
-};
-constexpr Limit_Op kProteinLimits[] = {
-    {.kind = Limit_Op::Computed, .record = Limit_Record::PROTEIN, .item = "PROTEIN", .levels = Levels({1, 3})},
-};
+constexpr const auto& kWeightLimits = kit::computed::Weight;
+constexpr const auto& kLbmLimits = kit::computed::LBM;
+constexpr const auto& kSlmLimits = kit::computed::SLM;
+constexpr const auto& kTbwLimits = kit::computed::TBW;
+constexpr const auto& kProteinLimits = kit::computed::PROTEIN;
 constexpr Limit_Op kBoneLimits[] = {
     {.kind = Limit_Op::Computed, .record = Limit_Record::BONESLIM, .item = "BONESLIM", .levels = Levels({1, 3}),
      .base = Limit_Base::Muscle},
 };
-constexpr Limit_Op kMineralLimits[] = {
-    {.kind = Limit_Op::Computed, .record = Limit_Record::MINERAL, .item = "MINERAL", .levels = Levels({1, 3})},
-};
+constexpr const auto& kMineralLimits = kit::computed::MINERAL;
 constexpr Limit_Op kBodyFatLimits[] = {
     {.kind = Limit_Op::FromColumns, .record = Limit_Record::BODYFAT, .item = "mbf"},
 };

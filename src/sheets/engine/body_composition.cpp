@@ -3,6 +3,7 @@
 #include "database/settings.h"
 #include "foundation/language_ini.h"
 #include "foundation/measure_records.h"
+#include "foundation/settings_values.h"
 #include "foundation/units.h"
 #include "platform/canvas.h"
 #include "platform/dao.h"
@@ -82,6 +83,14 @@ void fillLimit(const Limit_Inputs& in, const Limit_Op& op) {
         }
         break;
     }
+    case Limit_Op::StandardColumns: {
+        static constexpr const char* kSuffix[3] = {"_standard_under", "_standard", "_standard_over"};
+        for (int level = 1; level <= 3; ++level) {
+            const QByteArray column = QByteArray(op.item) + kSuffix[level - 1];
+            Limit_Field(op.record, level) = oneDecimal(in.rs, column.constData());
+        }
+        break;
+    }
     case Limit_Op::Midpoint: {
         const float low = Limit_Field(op.record, 1), top = Limit_Field(op.record, 3);
         Limit_Field(op.record, 2) = Set_Decimal_Point_Cut_Off(low + (top - low) / 2, op.decimals);
@@ -117,14 +126,14 @@ void fillLimit(const Limit_Inputs& in, const Limit_Op& op) {
 struct Drawing {
     SectionRun& run;
     platform::Canvas& target;
+    const Body_Composition_Block& table;
     float dx, dy;
     FixedFieldRecord* record;
-    bool valid;
 
-    void print(const Place& at, const QString& text, double size) {
+    void print(const Place& at, const QString& text, double size, float shift = 0) {
         if (text.isEmpty()) return;
         target.SetFontSize(size);
-        target.SetCurrentX(at.x + dx);
+        target.SetCurrentX(at.x + shift + dx);
         target.SetCurrentY(at.yFixed ? at.y : at.y + dy);
         target.Print(text);
     }
@@ -144,7 +153,8 @@ QString rowWord(const Body_Row& row, float low, float top, float value) {
 
 void drawRow(Drawing& block, const Limit_Inputs& in, const Body_Row& row) {
     for (const Limit_Op& op : row.limits) block.run.step([&] { fillLimit(in, op); });
-    if (!row.column || (row.validOnly && !block.valid)) return;
+    const Body_Composition_Block& table = block.table;
+    if (!row.column || (row.validOnly && !table.valid)) return;
     const platform::Recordset& rs = in.rs;
     bool isNull = true;
     QString stored, text;
@@ -169,18 +179,33 @@ void drawRow(Drawing& block, const Limit_Inputs& in, const Body_Row& row) {
         const float value = row.judgeStored ? static_cast<float>(Field_Val(rs, row.column))
                                             : static_cast<float>(platform::vbCDbl(text).value_or(0));
         word = rowWord(row, low, top, value);
+        if (table.wordsWithoutSlash) word.remove('/');
     });
+    // The word as printed: in ENGLISH right-aligned in its width where the table says so.
+    QString printedWord = word;
+    float wordShift = 0;
+    if (table.englishWordWidth > 0 && Country_Is("ENGLISH")) {
+        if (!word.isEmpty()) printedWord = word.rightJustified(table.englishWordWidth, ' ');
+        wordShift = table.englishWordDx;
+    }
+    const float valueShift = row.shortLength && text.size() == row.shortLength ? row.shortDx : 0;
     const QString lowText = platform::vbFormat(low, row.rangeMask);
     const QString topText = platform::vbFormat(top, row.rangeMask);
     block.run.step([&] {
-        block.print(row.value, text, 9);
-        block.print(row.range, "[" + lowText + "~" + topText + "]", 9);
-        block.print(row.word, word, 8);
+        block.print(row.value, text, table.valueSize, valueShift);
+        if (!row.noRange) block.print(row.range, "[" + lowText + "~" + topText + "]", table.valueSize);
+        block.print(row.word, printedWord, table.wordSize, wordShift);
     });
+    for (const Cell_Copy& copy : row.copies)
+        block.run.step([&] {
+            block.print(copy.value, text, table.valueSize, valueShift);
+            block.print(copy.word, printedWord, table.wordSize, wordShift);
+        });
     block.run.step([&] {
         block.store(row.valueField, isNull ? QString() : row.exportStored ? stored : text);
         block.store(row.lowField, lowText);
         block.store(row.topField, topText);
+        block.store(row.wordField, word);
     });
 }
 
@@ -207,23 +232,28 @@ float& Limit_Field(Limit_Record record, int level) {
     return MeasureInfo_Weight.standard;
 }
 
+bool Body_Fat_Valid(const platform::Recordset& rs) {
+    if (Field_Is_Null(rs, "pbf_rate")) return false;
+    return platform::vbCDbl(Field_Text(rs, "pbf_rate")).value_or(0) >= 3;
+}
+
 void Draw_Body_Composition(SectionRun& run, platform::Canvas& target, const platform::Recordset& rs,
                            const Body_Composition_Block& table, float dx, float dy, FixedFieldRecord* record) {
-    Drawing block{run, target, dx, dy, record, table.valid};
+    Drawing block{run, target, table, dx, dy, record};
     Limit_Inputs in{rs, QString(), 0};
     run.step([&] { in.sex = Field_Text(rs, "sex"); });
     run.step([&] { in.age = static_cast<int16_t>(Field_Whole(rs, "age")); });
     run.step([&] { MeasureInfo_Weight.standard = oneDecimal(rs, "std_weight"); });
     run.step([&] {
-        target.SetFontSize(9);
+        target.SetFontSize(table.valueSize);
         target.SetFontBold(false);
     });
     if (table.rows.empty()) return;
     drawRow(block, in, table.rows.front());
     if (table.standardWeight)
         run.step([&] {
-            const QString standard = platform::vbFormat(MeasureInfo_Weight.standard, "#00.0");
-            block.print(*table.standardWeight, standard, 9);
+            const QString standard = platform::vbFormat(MeasureInfo_Weight.standard, table.standardMask);
+            block.print(*table.standardWeight, standard, table.valueSize);
             block.store(table.standardField, standard);
         });
     if (table.beautyWeight)

@@ -4,8 +4,9 @@
 // word, with the limit records filled on the way (foundation/measure_records.h)
 // for the sections drawn after it, and the model's export fields written at the
 // step the value is drawn. A model's section is a table of rows (places, masks,
-// the limits each row fills first, the judgement kind, the export fields); its
-// printer twin is the same table with the printer's differences patched in.
+// the limits each row fills first, the judgement kind, the export fields, the
+// cells where a value is printed again); its printer twin is the same table with
+// the printer's differences patched in.
 #include "foundation/export_records.h"
 
 #include <array>
@@ -51,6 +52,8 @@ struct Limit_Op {
         MuscleEnds,      // levels 0 and 4 extrapolated from low, standard and top ("SLM")
         SegmentEnds,     // min = low - (standard - low) x a, max = top + (top - standard) x b, two decimals
         SegmentWeight,   // weight_standard: level 2 of `item` on the measured weight
+        StandardColumns, // low, standard and top from <item>_standard_under, <item>_standard and
+                         // <item>_standard_over, one decimal, 0 for Null
         BmiTable,        // the five BMI levels of the age
     };
     Kind kind;
@@ -67,11 +70,39 @@ constexpr uint8_t Levels(std::initializer_list<int> levels) {
     return bits;
 }
 
+// The limits most sheets compute on the standard weight, one array a record.
+namespace computed {
+inline constexpr Limit_Op Weight[] = {
+    {.kind = Limit_Op::Computed, .record = Limit_Record::Weight, .item = "WEIGHT", .levels = Levels({0, 1, 3, 4})},
+};
+inline constexpr Limit_Op LBM[] = {
+    {.kind = Limit_Op::Computed, .record = Limit_Record::LBM, .item = "LBM", .levels = Levels({1, 3})},
+};
+inline constexpr Limit_Op SLM[] = {
+    {.kind = Limit_Op::Computed, .record = Limit_Record::SLM, .item = "SLM", .levels = Levels({1, 2, 3})},
+    {.kind = Limit_Op::MuscleEnds, .record = Limit_Record::SLM, .item = "SLM"},
+};
+inline constexpr Limit_Op TBW[] = {
+    {.kind = Limit_Op::Computed, .record = Limit_Record::TBW, .item = "TBW", .levels = Levels({1, 2, 3})},
+};
+inline constexpr Limit_Op PROTEIN[] = {
+    {.kind = Limit_Op::Computed, .record = Limit_Record::PROTEIN, .item = "PROTEIN", .levels = Levels({1, 3})},
+};
+inline constexpr Limit_Op MINERAL[] = {
+    {.kind = Limit_Op::Computed, .record = Limit_Record::MINERAL, .item = "MINERAL", .levels = Levels({1, 3})},
+};
+}  // namespace computed
+
 // How a row's value is judged.
 enum class Row_Judge : uint8_t {
     LimitWord,     // "/Low", "/Optimal", "/Upper" as translated
     BalanceWord,   // "/UnBalan", "/Balan" as translated
     FixedBalance,  // "/Unbalan." outside the range, "/Balan." inside, never translated
+};
+
+// A further cell where a row's value and word are printed again, the same texts.
+struct Cell_Copy {
+    Place value, word;
 };
 
 // One row of the block. A row without a column prints nothing and only fills
@@ -92,6 +123,13 @@ struct Body_Row {
     bool exportStored = false;
     std::span<const Limit_Op> limits;  // filled before the row is read
     bool validOnly = false;            // drawn and stored only for a valid measurement (limits always filled)
+    bool noRange = false;              // no "[low~top]" is printed
+    int wordField = -1;                // export field of the word (without the English padding)
+    std::span<const Cell_Copy> copies; // the value and word printed again at these places
+    // A value text of exactly `shortLength` characters stands `shortDx` further
+    // right, in every cell of the row (0: no such rule).
+    uint8_t shortLength = 0;
+    float shortDx = 0;
 };
 
 // The whole block. The first row is the weight; the standard weight and the
@@ -105,7 +143,18 @@ struct Body_Composition_Block {
     int beautyField = -1;
     bool beautyStoredWhenShown = false;  // the beauty field keeps its text unless the value is shown
     bool valid = true;                   // the measurement is valid (rows with validOnly are drawn)
+    double valueSize = 9, wordSize = 8;  // points of the values (and the standard weight) and of the words
+    const char* standardMask = "#00.0";
+    bool wordsWithoutSlash = false;  // every "/" is taken out of the words, printed and stored
+    // In ENGLISH the words are right-aligned in this many characters (0: as they
+    // are; a longer word stays whole) and every word x moves by englishWordDx.
+    int englishWordWidth = 0;
+    float englishWordDx = 0;
 };
+
+// A measurement is valid for the rows drawn only then when its percent body fat
+// (`pbf_rate`, 0 for Null) is 3 or more.
+bool Body_Fat_Valid(const platform::Recordset& rs);
 
 // The block of `table` on `target`, shifted by dx (every x) and dy (every y that
 // is not fixed); export fields go into `record` unless it is null.

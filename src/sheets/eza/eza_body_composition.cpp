@@ -145,16 +145,11 @@ Offset countryOffset() {
     return {0, 0};
 }
 
-bool validMeasurement(const platform::Recordset& rs) {
-    if (kit::Field_Is_Null(rs, "pbf_rate")) return false;
-    return platform::vbCDbl(kit::Field_Text(rs, "pbf_rate")).value_or(0) >= 3;
-}
-
 void draw(const char* name, platform::Canvas& target, platform::Recordset& rs, bool japanSheet, FixedFieldRecord* record) {
     kit::SectionRun run(name, &target);
     if (!rs.IsOpen()) return;
     bool valid = false;
-    run.step([&] { valid = validMeasurement(rs); });
+    run.step([&] { valid = kit::Body_Fat_Valid(rs); });
     const bool japan = strMultiCountry == QLatin1String("JAPAN");
     const kit::Body_Composition_Block block{
         .rows = japanSheet ? kJapanRows : kStandardRows,

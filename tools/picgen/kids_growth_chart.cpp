@@ -1,0 +1,112 @@
+// The growth-chart pictures of the children's sheet of SUVO RUNO and RUNO 627,
+// 1120 x 352 pixels: "KIDS_MAN" for boys and "KIDS_WOMAN" for girls, each in
+// colour (screen, export, colour printing) and in greys ("_BLACK" for
+// black-and-white printing, "_EXCLUSIVE" for pre-printed paper).
+//
+// The sheet draws on them in pixels: the height and weight percentiles after the
+// two captions of the header band (from x 227 and 597 at y 27), the analyser's
+// two points on the chart panel at the left, the history of up to six
+// measurements in the plot at the right (columns at x 785 to 1025, 0 % on row
+// 194 up to 100 % on row 65, ten rows of 13 pixels), their dates under it from
+// y 220, and four lines of explanation from x 755 at y 250 to 310.
+#include "drawn_picture.h"
+
+#include <array>
+
+namespace picgen {
+
+namespace {
+
+// The rows of the percentiles 0, 10, ..., 100 in the history plot: 0 on row 194,
+// the upper edge of each band of ten 13 rows higher from 182 on.
+constexpr Drawn_Mark kPercentRows[] = {
+    {194, "0"},  {182, "10"}, {169, "20"}, {156, "30"}, {143, "40"},  {130, "50"},
+    {117, "60"}, {104, "70"}, {91, "80"},  {78, "90"},  {65, "100"},
+};
+// The history columns, newest first.
+constexpr Drawn_Mark kHistoryColumns[] = {{785, nullptr}, {833, nullptr}, {881, nullptr},
+                                          {929, nullptr}, {979, nullptr}, {1025, nullptr}};
+// The grid of the chart panel, on which the analyser places its two points.
+constexpr Drawn_Mark kPanelRows[] = {{94, nullptr},  {128, nullptr}, {162, nullptr},
+                                     {196, nullptr}, {230, nullptr}, {264, nullptr}, {298, nullptr}};
+constexpr Drawn_Mark kPanelColumns[] = {{89, nullptr},  {148, nullptr}, {207, nullptr}, {266, nullptr},
+                                        {325, nullptr}, {384, nullptr}, {443, nullptr}, {502, nullptr},
+                                        {561, nullptr}, {620, nullptr}, {679, nullptr}};
+
+constexpr Rgb kWhite{255, 255, 255};
+constexpr Rgb kInk{60, 60, 60};
+
+struct Chart_Colours {
+    Rgb dark, light, grid;
+};
+
+struct Chart {
+    std::array<Drawn_Fill, 5> fills;
+    std::array<Drawn_Line, 8> lines;
+    std::array<Drawn_Scale, 4> scales;
+    std::array<Drawn_Text, 6> texts;
+};
+
+constexpr Chart chart(Chart_Colours c, const char* titleKey, const char* title) {
+    return {
+        .fills = {{
+            {0, 0, 1120, 352, kWhite},
+            {10, 12, 740, 50, c.light},     // header band: the percentiles follow its captions
+            {30, 60, 738, 336, kWhite},     // chart panel
+            {765, 214, 1050, 236, c.light},  // dates of the history
+            {748, 244, 1112, 336, c.light},  // explanation
+        }},
+        .lines = {{
+            {30, 60, 738, 60, c.dark},
+            {30, 336, 738, 336, c.dark},
+            {30, 60, 30, 336, c.dark},
+            {738, 60, 738, 336, c.dark},
+            {748, 244, 1112, 244, c.dark},
+            {748, 336, 1112, 336, c.dark},
+            {748, 244, 748, 336, c.dark},
+            {1112, 244, 1112, 336, c.dark},
+        }},
+        .scales = {{
+            {.vertical = true, .line = 30, .from = 60, .to = 336, .markLength = 0, .marks = kPanelRows,
+             .colour = c.dark, .gridTo = 738, .gridColour = c.grid},
+            {.vertical = false, .line = 336, .from = 30, .to = 738, .markLength = 0, .marks = kPanelColumns,
+             .colour = c.dark, .gridTo = 60, .gridColour = c.grid},
+            {.vertical = true, .line = 765, .from = 60, .to = 200, .markLength = 4, .marks = kPercentRows,
+             .colour = kInk, .fontSize = 7, .gridTo = 1045, .gridColour = c.grid},
+            {.vertical = false, .line = 200, .from = 765, .to = 1045, .markLength = 4, .marks = kHistoryColumns,
+             .colour = kInk, .gridTo = 60, .gridColour = c.grid},
+        }},
+        .texts = {{
+            {30, 27, "left", "INI_SHEET_BACKGROUND/strHeightPercentile", "Height percentile", 12, true, c.dark},
+            {400, 27, "left", "INI_SHEET_BACKGROUND/strWeightPercentile", "Weight percentile", 12, true, c.dark},
+            {775, 27, "left", "INI_SHEET_BACKGROUND/strPercentileHistory", "Percentile history", 10, true, c.dark},
+            {759, 46, "right", "-", "%", 7, false, kInk},
+            {40, 318, "left", titleKey, title, 9, true, c.dark},
+            {1045, 46, "right", "INI_SHEET_BACKGROUND/strHistoryOrder", "newest first", 7, false, kInk},
+        }},
+    };
+}
+
+constexpr Chart kBoys = chart({{30, 53, 87}, {222, 232, 245}, {205, 215, 232}}, "INI_SHEET_BACKGROUND/strGrowthBoy",
+                              "Growth chart (boys)");
+constexpr Chart kGirls = chart({{120, 30, 60}, {248, 226, 232}, {236, 205, 215}},
+                               "INI_SHEET_BACKGROUND/strGrowthGirl", "Growth chart (girls)");
+
+constexpr Drawn_File kBoysFiles[] = {{"KIDS_MAN.JPG"}, {"KIDS_MAN_BLACK.JPG", true}, {"KIDS_MAN_EXCLUSIVE.JPG", true}};
+constexpr Drawn_File kGirlsFiles[] = {
+    {"KIDS_WOMAN.JPG"}, {"KIDS_WOMAN_BLACK.JPG", true}, {"KIDS_WOMAN_EXCLUSIVE.JPG", true}};
+
+constexpr Drawn_Picture kKidsMan{.name = "KIDS_MAN", .width = 1120, .height = 352, .files = kBoysFiles,
+                                 .fills = kBoys.fills, .lines = kBoys.lines, .scales = kBoys.scales,
+                                 .texts = kBoys.texts};
+constexpr Drawn_Picture kKidsWoman{.name = "KIDS_WOMAN", .width = 1120, .height = 352, .files = kGirlsFiles,
+                                   .fills = kGirls.fills, .lines = kGirls.lines, .scales = kGirls.scales,
+                                   .texts = kGirls.texts};
+
+constexpr const Drawn_Picture* kCharts[] = {&kKidsMan, &kKidsWoman};
+
+}  // namespace
+
+std::span<const Drawn_Picture* const> Kids_Growth_Charts() { return kCharts; }
+
+}  // namespace picgen
