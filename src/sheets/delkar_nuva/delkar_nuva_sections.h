@@ -23,3 +23,15 @@ void Picture_Print_Measure_Control_Guide_NUVA(platform::Recordset& rs);
 namespace ModResultPrintNUVAReal {
 void REAL_Picture_Print_Measure_Control_Guide_NUVA(platform::Recordset& rs);
 }  // namespace ModResultPrintNUVAReal
+
+// The abdominal valuation of the DELKAR DORE third page: the Korean layout of
+// every country but ENGLISH on the page-3 picture and its printer twin, and the
+// English layout on the picture (the third page is printed only in KOREA).
+namespace ModResultPrintDELKAR {
+void Picture_Print_Measure_Abdominal_Analysis_Valuation_DELKAR(platform::Recordset& rs);
+void Picture_Print_Measure_Body_Abdominal_fat_ENG(platform::Recordset& rs);
+}  // namespace ModResultPrintDELKAR
+
+namespace ModResultPrintDELKARReal {
+void REAL_Picture_Print_Measure_Abdominal_Analysis_Valuation_DELKAR(platform::Recordset& rs);
+}  // namespace ModResultPrintDELKARReal

@@ -13,8 +13,6 @@
 #include "sheets/engine/sheet_row.h"
 #include "sheets/engine/sheet_state.h"
 
-#include <QStringList>
-
 using namespace ModResultPrintDK2;
 using namespace ModResultPrintDK2Real;
 
@@ -70,34 +68,6 @@ namespace third_page {
 
 platform::Canvas& Target_Of_Code(int16_t intTarget) {
     return intTarget == 2 ? Sheet_Page_Canvas(Sheet_Page::Third) : Sheet_Printer();
-}
-
-void Print_At(platform::Canvas& target, double x, double y, const QString& text) {
-    target.SetCurrentX(x);
-    target.SetCurrentY(y);
-    target.Print(text);
-}
-
-void Print_Slices(platform::Canvas& target, const QString& text, double x, double y, int width, double step) {
-    Print_Slices(target, text, x, y, {}, width, step);
-}
-
-void Print_Slices(platform::Canvas& target, const QString& text, double x, double y,
-                  std::span<const int> leadWidths, int width, double step) {
-    qsizetype printed = 0, start = 0;
-    for (size_t k = 0; printed < text.size(); ++k) {
-        const int w = k < leadWidths.size() ? leadWidths[k] : width;
-        const QString slice = kit::Trim_Blanks(text.mid(start, w));
-        if (slice.isEmpty()) break;
-        Print_At(target, x, y + step * static_cast<double>(k), slice);
-        printed += slice.size();
-        start += w;
-    }
-}
-
-void Print_Pieces(platform::Canvas& target, const QString& text, double x, double y, double step) {
-    const QStringList pieces = text.split(QLatin1Char('|'));
-    for (qsizetype i = 0; i < pieces.size(); ++i) Print_At(target, x, y + step * static_cast<double>(i), pieces[i]);
 }
 
 }  // namespace third_page

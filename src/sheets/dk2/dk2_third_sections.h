@@ -4,10 +4,13 @@
 // share with the same three sections of the Japanese second page. Each reads the current row of the record set and the segment limit
 // records page 1 of the same measurement filled. The CHINA procedures take the
 // target code: 2 the page-3 picture, any other value the printer.
+#include "sheets/engine/abdominal_valuation.h"
+#include "sheets/engine/body_balance.h"
+#include "sheets/engine/third_page_words.h"
+
 #include <QString>
 
 #include <cstdint>
-#include <span>
 
 namespace platform {
 class Canvas;
@@ -40,37 +43,23 @@ namespace third_page {
 
 // The target of a CHINA procedure's code.
 platform::Canvas& Target_Of_Code(int16_t intTarget);
-// Prints `text` with its top left corner at (x, y).
-void Print_At(platform::Canvas& target, double x, double y, const QString& text);
-// Prints `text` in slices of `width` characters, each trimmed, from (x, y) one
-// `step` lower each; stops at the first empty slice or once the printed slices
-// add up to the text's length.
-void Print_Slices(platform::Canvas& target, const QString& text, double x, double y, int width, double step);
-// The same with the first lines cut at `leadWidths` and every further one at `width`.
-void Print_Slices(platform::Canvas& target, const QString& text, double x, double y,
-                  std::span<const int> leadWidths, int width, double step);
-// Prints each "|"-separated piece of `text` on its own line from (x, y), `step` apart.
-void Print_Pieces(platform::Canvas& target, const QString& text, double x, double y, double step);
 
-// A limb value as the balance and segment sections read it: Null or blank is
-// 0, else the number rounded to two decimals.
-float Two_Decimals(const platform::Recordset& rs, const char* column);
+// The words, the balance rules and the abdominal rules the sections draw with
+// are the kit's.
+using kit::Print_At;
+using kit::Print_Pieces;
+using kit::Print_Slices;
+using kit::Two_Decimals;
+using kit::Balance_Ratio;
+using kit::Arms_Balanced;
+using kit::Legs_Balanced;
+using kit::Abdominal_Class;
+using kit::Abdominal_Comment_Number;
 
-// The balance ratio right / left x 200 cut to a whole number; an error
-// (division by zero) for a left value of 0.
-float Balance_Ratio(float right, float left);
-bool Arms_Balanced(float ratio);
-bool Legs_Balanced(float ratio);
 // The body-type cell of the fat_xy code (":" or ";" is column 10).
 struct Body_Type_Cell {
     int16_t x = 0, y = 0;
 };
 Body_Type_Cell Body_Type_Cell_Of(const QString& fatXY);
-
-// Abdominal class 1 (below), 2 (normal) or 3 (above) from the waist-hip ratio,
-// or from the VSR when no ratio was measured.
-int16_t Abdominal_Class(float whr, float vsr, bool male);
-// The comment number 3 x level group + class of the non-Korean layouts.
-int16_t Abdominal_Comment_Number(int16_t level, int16_t abdominalClass);
 
 }  // namespace third_page

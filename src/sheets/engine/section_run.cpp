@@ -27,4 +27,9 @@ void SectionRun::logCurrentError(const QString& name) {
     }
 }
 
+platform::Canvas& Opened_Section(const char* name, platform::Canvas& target) {
+    SectionRun trace(name, &target);
+    return target;
+}
+
 }  // namespace kit

@@ -54,4 +54,8 @@ private:
     QString name_;
 };
 
+// Writes the trace line and the note of a section that has no error scope of
+// its own (its errors reach the caller) and gives its target.
+platform::Canvas& Opened_Section(const char* name, platform::Canvas& target);
+
 }  // namespace kit

@@ -1,0 +1,86 @@
+#pragma once
+// The body balance section: whether the arms and the legs are balanced (a mark
+// in the balanced or the unbalanced row under each), and the comment column on
+// the right (body type, BMI, segmental assessment, optionally abdominal
+// analysis and a closing comment). One drawer fed by a layout table per
+// country and target; it reads the current row and the arm and leg limit
+// records the page's body-composition section filled.
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+namespace platform {
+class Canvas;
+class Recordset;
+}  // namespace platform
+
+namespace kit {
+
+// How a comment is laid out: slices of a fixed width, pieces split at "|", or
+// wrapped in a 111 mm box in Simsun.
+enum class Balance_Line_Rule { Slices, Pieces, Wrapped };
+
+struct Balance_Font {
+    double size;
+    bool bold;
+};
+
+// A block's title (none when it has neither a text nor a key of section
+// INI_JPN_RESULT_PAGE, where it is empty by default).
+struct Balance_Title {
+    const char* text = nullptr;
+    double x = 0, y = 0;
+    const char* iniKey = nullptr;
+};
+// A block of the comment column: its title and the first line of its comment.
+struct Balance_Block {
+    Balance_Title title;
+    double x = 0, y = 0;
+    std::span<const int> leadWidths{};  // slice lengths of the first lines, where they differ
+};
+
+// The note printed in place of the body-type comment when the analyser judged
+// edema (bujong_judge 3): its key of INI_BODY_TYPE_EDEMA and the text without one.
+struct Balance_Edema_Note {
+    const char* key;
+    const char* fallback;
+    bool onePiece;  // printed as one line rather than by the comment rule
+};
+
+struct Body_Balance {
+    double armX, legX;
+    double balancedY, unbalancedY;
+    Balance_Block bodyType, bmi, segmental;
+    std::optional<Balance_Block> abdominal, closing;  // fixed comments 2 and 3
+    Balance_Font titleFont;
+    Balance_Font commentFont;
+    std::optional<Balance_Font> bodyTypeFont;  // where the body-type comment differs
+    Balance_Line_Rule rule;
+    std::optional<Balance_Edema_Note> edema;
+    const char* mark = "v";
+    int sliceWidth = 39;  // of Balance_Line_Rule::Slices
+    // Without an error scope of its own the first error ends the section and
+    // reaches the page entry.
+    bool ownErrorScope = true;
+    bool commentFontWhenEmpty = false;  // the comment font is set for an empty comment too
+};
+
+// The BMI block's title of section INI_JPN_RESULT_PAGE at (x, y).
+constexpr Balance_Title Balance_Bmi_Title(double x, double y) { return {nullptr, x, y, "strSecondPageBMI"}; }
+
+// Draws the section under the procedure's name `name` on `target`.
+void Draw_Body_Balance(const char* name, platform::Canvas& target, platform::Recordset& rs, const Body_Balance& l);
+
+// A limb value as the balance and segment sections read it: Null or blank is
+// 0, else the number rounded to two decimals.
+float Two_Decimals(const platform::Recordset& rs, const char* column);
+
+// The balance ratio right / left x 200 cut to a whole number; an error
+// (division by zero) for a left value of 0.
+float Balance_Ratio(float right, float left);
+bool Arms_Balanced(float ratio);
+bool Legs_Balanced(float ratio);
+
+}  // namespace kit

@@ -1,0 +1,28 @@
+#pragma once
+// Comment words placed by hand on a sheet page: a text at its top left corner,
+// a long comment cut in slices of a fixed number of characters, a comment
+// split at "|" one piece a line. The third-page sections of the sheets print
+// their sentences and comments with these.
+#include <QString>
+
+#include <span>
+
+namespace platform {
+class Canvas;
+}
+
+namespace kit {
+
+// Prints `text` with its top left corner at (x, y).
+void Print_At(platform::Canvas& target, double x, double y, const QString& text);
+// Prints `text` in slices of `width` characters, each trimmed, from (x, y) one
+// `step` lower each; stops at the first empty slice or once the printed slices
+// add up to the text's length.
+void Print_Slices(platform::Canvas& target, const QString& text, double x, double y, int width, double step);
+// The same with the first lines cut at `leadWidths` and every further one at `width`.
+void Print_Slices(platform::Canvas& target, const QString& text, double x, double y,
+                  std::span<const int> leadWidths, int width, double step);
+// Prints each "|"-separated piece of `text` on its own line from (x, y), `step` apart.
+void Print_Pieces(platform::Canvas& target, const QString& text, double x, double y, double step);
+
+}  // namespace kit
