@@ -10,7 +10,7 @@
 //   (d) the trend graph of one item: its point query, range queries and drawing;
 //       anchor: the item's 10,000 values read by one query and drawn as a bare
 //       polyline on a picture of the same size.
-// Medians of N runs (5 by default). Exits with 1 when a ratio is over 2.
+// Medians of N runs (5 by default), wall time and the thread's processor time. Exits with 1 when a ratio is over 2.
 // The trace is off, as on a program whose log switches are off.
 #include "../support/bench_install.h"
 #include "../support/bench_measurements.h"
@@ -42,6 +42,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -52,23 +53,38 @@ constexpr int kCols = 32;
 const QString kID = "00000001";
 int gRuns = 5;
 
-double medianMs(const std::function<void()>& body) {
-    std::vector<double> ms;
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// A median wall time and the median processor time of the program's thread
+// (what a loaded machine stretches less).
+struct Timing {
+    double wall = 0, cpu = 0;
+};
+
+Timing medianMs(const std::function<void()>& body) {
+    std::vector<double> ms, cpuMs;
     QElapsedTimer t;
     for (int k = 0; k < gRuns; ++k) {
+        const double c = threadCpuMs();
         t.start();
         body();
         ms.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+        cpuMs.push_back(threadCpuMs() - c);
     }
     std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
+    std::sort(cpuMs.begin(), cpuMs.end());
+    return {ms[ms.size() / 2], cpuMs[cpuMs.size() / 2]};
 }
 
-bool report(const char* what, double value, double anchor) {
-    const double ratio = value / anchor;
+bool report(const char* what, Timing value, Timing anchor) {
+    const double ratio = value.wall / anchor.wall, cpuRatio = value.cpu / anchor.cpu;
     const bool ok = ratio <= 2.0;
-    std::printf("%-44s %9.1f ms  anchor %8.1f ms  ratio %5.2f (target 2) %s\n", what, value, anchor, ratio,
-                ok ? "PASS" : "FAIL");
+    std::printf("%-40s %8.1f ms  anchor %7.1f ms  ratio %5.2f (target 2) %s   processor %7.1f / %6.1f ms = %5.2f\n",
+                what, value.wall, anchor.wall, ratio, ok ? "PASS" : "FAIL", value.cpu, anchor.cpu, cpuRatio);
     std::fflush(stdout);
     return ok;
 }
@@ -102,7 +118,7 @@ public:
     int rows = 0;
 };
 
-double anchorGrid(QWidget* parent) {
+Timing anchorGrid(QWidget* parent) {
     QTableView view(parent);
     Flat_Model model;
     view.setModel(&model);
@@ -115,7 +131,7 @@ double anchorGrid(QWidget* parent) {
 }
 
 // The item's values read in one query and drawn as one polyline.
-double anchorPolyline(int width, int height, const QString& start, const QString& end) {
+Timing anchorPolyline(int width, int height, const QString& start, const QString& end) {
     return medianMs([&] {
         platform::Database db = Open_Database_File(Today_Measure_DataBase_Path());
         platform::Recordset rs = db.OpenRecordset(
@@ -190,7 +206,7 @@ int main(int argc, char** argv) {
         w.dtpSearchStartDate->setDate(first);
         w.dtpSearchEndDate->setDate(last);
         w.txtSearchContent->setText(kID);
-        const double list = medianMs([] {
+        const Timing list = medianMs([] {
             measure_result::txtSearchContent_Search();
             QCoreApplication::processEvents();
         });
@@ -205,12 +221,12 @@ int main(int argc, char** argv) {
     // (b), (c) the export window.
     While_Shown([] { return frmSearchMemberMeasureData.form; }, [&] {
         FrmSearchMemberMeasureData_Controls& w = frmSearchMemberMeasureData;
-        const double anchor = anchorGrid(w.form);
+        const Timing anchor = anchorGrid(w.form);
         w.optSearchOption[0]->setChecked(true);
         search_measure_data::optSearchOption_Click(0);
         w.txtSearchIDStart->setText(kID);
         w.txtSearchIDEnd->setText(kID);
-        const double byId = medianMs([] {
+        const Timing byId = medianMs([] {
             search_measure_data::cmdSearchData_Click();
             QCoreApplication::processEvents();
         });
@@ -223,7 +239,7 @@ int main(int argc, char** argv) {
         search_measure_data::optSearchOption_Click(1);
         w.dtpSearchStartDate->setDate(first);
         w.dtpSearchEndDate->setDate(last);
-        const double byPeriod = medianMs([] {
+        const Timing byPeriod = medianMs([] {
             search_measure_data::cmdSearchData_Click();
             QCoreApplication::processEvents();
         });
@@ -246,7 +262,7 @@ int main(int argc, char** argv) {
         member_graph::cmdDisplayGraph_Click();
         const QString start = first.toString("yyyy-MM-dd"), end = last.toString("yyyy-MM-dd");
         if (member_graph::Get_Data_Member_Measure_Info(kID, start, end, "weight", 0) != kMeasures) status = 3;
-        const double graph = medianMs([&] {
+        const Timing graph = medianMs([&] {
             member_graph::Get_Data_Member_Measure_Info(kID, start, end, "weight", 0);
             member_graph::Draw_Graph_Measure_Data(kID, start, end, "weight", 0);
         });
