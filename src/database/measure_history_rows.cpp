@@ -140,6 +140,7 @@ struct Row_Kind {
     bool kids = false;    // children's row of SUVO RUNO and RUNO 627
     bool growth = false;  // kids row, or PLUSOMRE 414 kids row: the percentiles are written
     bool under3 = false;  // pbf_rate below 3 (a missing one counts as 0)
+    QString machine = model();  // the model, read once for the row's cells
 };
 
 // A field of the row by a name from the tables here. Every row of a fill reads
@@ -205,7 +206,7 @@ QString ratioText(const Recordset& rs) {
 QString ratioCell(const Row_Kind& m) {
     if (m.kids) return tfRunoWHRVSRDisplay ? ratioText(m.rs) : QString();
     QString cell = ratioText(m.rs);
-    if (!tfCurrentIsKgLb && Is_One_Of(model(), {"EZA 461", "EZA 868", "NUVA", "NUVEK", "TRELLIMAR 527", "BREV 240"})) {
+    if (!tfCurrentIsKgLb && Is_One_Of(m.machine, {"EZA 461", "EZA 868", "NUVA", "NUVEK", "TRELLIMAR 527", "BREV 240"})) {
         const DbValue level = fieldOf(m.rs, "whr_level");
         if (level.IsNull()) return QString();
         const double v = number(level);
@@ -215,7 +216,7 @@ QString ratioCell(const Row_Kind& m) {
 }
 
 QString waterCell(const Row_Kind& m, const char* field) {
-    const bool cellWater = tfCurrentIsKgLb && Is_One_Of(model(), {"EZA 461", "EZA 868", "TRELLIMAR 520", "TRELLIMAR 527",
+    const bool cellWater = tfCurrentIsKgLb && Is_One_Of(m.machine, {"EZA 461", "EZA 868", "TRELLIMAR 520", "TRELLIMAR 527",
                                                                   "BREV 240", "QALM 410", "SUVO 582 DORE"});
     const bool inside = QLatin1String(field) == QLatin1String("bcm_in_water");
     const DbValue v = fieldOf(m.rs, cellWater ? (inside ? "icf" : "ecf") : field);
@@ -226,7 +227,7 @@ QString edemaCell(const Row_Kind& m) {
     const int code = static_cast<int>(number(fieldOf(m.rs, "bujong_judge")));
     const QString& word = m.words.edema[code == 2 ? 1 : code == 3 ? 2 : 0];
     const bool japan = strMultiCountry == "JAPAN";
-    if ((model() == QLatin1String("DELKAR DORE II") && !japan) || (model() == QLatin1String("DELKAR DORE") && japan)) {
+    if ((m.machine == QLatin1String("DELKAR DORE II") && !japan) || (m.machine == QLatin1String("DELKAR DORE") && japan)) {
         const DbValue edema = fieldOf(m.rs, "edema");
         return (edema.IsNull() ? QString() : vbFormat(edema.toSingle(), "#0.000")) + word;
     }
@@ -252,7 +253,7 @@ QString percentileCell(const Row_Kind& m, const DbValue& value) {
 }
 
 bool rowsApply(Rows rows, const Row_Kind& m) {
-    const QString machine = model();
+    const QString& machine = m.machine;
     const bool japanDelkar = strMultiCountry == "JAPAN" && machine == QLatin1String("DELKAR DORE");
     switch (rows) {
     case Rows::All: return true;
@@ -294,11 +295,11 @@ QString cellText(const Column& c, const Row_Kind& m) {
     case Rule::Pound: return vbFormat(Get_lb(v.toSingle(), 1), "##0.0");
     case Rule::HeightUnit: {
         const QString height = Get_Inch_To_FeetInch_Text(vbFormat(Get_inch(v.toSingle(), 1), "##0.0"));
-        return model() == QLatin1String("TRELLIMAR 520") && !tfCurrentIsKgLb ? height + " cm" : height;
+        return m.machine == QLatin1String("TRELLIMAR 520") && !tfCurrentIsKgLb ? height + " cm" : height;
     }
     case Rule::PoundUnit: {
         const QString weight = vbFormat(Get_lb(v.toSingle(), 1), "##0.0");
-        if (model() != QLatin1String("TRELLIMAR 520")) return weight;
+        if (m.machine != QLatin1String("TRELLIMAR 520")) return weight;
         return weight + (tfCurrentIsKgLb ? " lb" : " kg");
     }
     case Rule::Plain: return vbFormat(v.toSingle(), "##0.0");
@@ -322,7 +323,7 @@ QString cellText(const Column& c, const Row_Kind& m) {
 bool fieldSet(const Recordset& rs, const char* field) { return number(fieldOf(rs, field)) != 0; }
 
 void classifyRow(Row_Kind& m) {
-    const QString machine = model();
+    const QString& machine = m.machine;
     if (machine == QLatin1String("SUVO RUNO"))
         m.kids = tfRunoWHRVSRDisplay ? fieldSet(m.rs, "runo_kids_state")
                                      : static_cast<long long>(number(fieldOf(m.rs, "height_xposition_for_runo"))) != 0;
