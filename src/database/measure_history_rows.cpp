@@ -13,6 +13,7 @@
 #include "platform/flexgrid.h"
 #include "platform/vbformat.h"
 
+#include <QHash>
 #include <QRadioButton>
 
 using platform::DbError;
@@ -139,7 +140,27 @@ struct Row_Kind {
     bool kids = false;    // children's row of SUVO RUNO and RUNO 627
     bool growth = false;  // kids row, or PLUSOMRE 414 kids row: the percentiles are written
     bool under3 = false;  // pbf_rate below 3 (a missing one counts as 0)
+    QString machine = model();  // the model, read once for the row's cells
 };
+
+// A field of the row by a name from the tables here. Every row of a fill reads
+// the same fields of record sets of the same columns: where each name stood is
+// kept by the name's address and checked against the record set on every use,
+// so a record set of other columns only costs a fresh look.
+DbValue fieldOf(const Recordset& rs, const char* name) {
+    static thread_local QHash<const char*, int> where;
+    const QLatin1String wanted(name);
+    const auto it = where.constFind(name);
+    if (it != where.constEnd() && *it < rs.FieldCount() &&
+        rs.FieldName(*it).compare(wanted, Qt::CaseInsensitive) == 0)
+        return rs.Fields(*it);
+    for (int k = 0; k < rs.FieldCount(); ++k)
+        if (rs.FieldName(k).compare(wanted, Qt::CaseInsensitive) == 0) {
+            where.insert(name, k);
+            return rs.Fields(k);
+        }
+    return rs.Fields(wanted);  // raises what a missing field raises
+}
 
 QString text(const DbValue& v) { return v.IsNull() ? QString() : v.toText().trimmed(); }
 
@@ -150,18 +171,18 @@ double number(const DbValue& v) {
 }
 
 QString pbfJudgement(const Row_Kind& m) {
-    const double rate = number(m.rs.Fields("pbf_rate"));
-    const double low = number(m.rs.Fields("pbf_low_limit"));
-    const double top = number(m.rs.Fields("pbf_top_limit"));
+    const double rate = number(fieldOf(m.rs, "pbf_rate"));
+    const double low = number(fieldOf(m.rs, "pbf_low_limit"));
+    const double top = number(fieldOf(m.rs, "pbf_top_limit"));
     const int step = rate < low ? 0 : rate <= top ? 1 : rate < top + 5 ? 2 : 3;
     return m.words.pbf[step] + "[" + vbFormat(rate, "#0.0") + "%]";
 }
 
 QString bmiJudgement(const Row_Kind& m) {
-    const double bmi = number(m.rs.Fields("bmi"));
-    const double low = number(m.rs.Fields("bmi_low_limit"));
-    const double top = number(m.rs.Fields("bmi_top_limit"));
-    const double max = number(m.rs.Fields("bmi_max_limit"));
+    const double bmi = number(fieldOf(m.rs, "bmi"));
+    const double low = number(fieldOf(m.rs, "bmi_low_limit"));
+    const double top = number(fieldOf(m.rs, "bmi_top_limit"));
+    const double max = number(fieldOf(m.rs, "bmi_max_limit"));
     const int step = bmi < low ? 0 : bmi <= top ? 1 : bmi <= max ? 2 : 3;
     const QString unit = strMultiCountry == "KOREA" ? QString::fromUtf8("kg/m²]") : QStringLiteral("kg/m2]");
     return m.words.bmi[step] + "[" + vbFormat(bmi, "#0.0") + unit;
@@ -174,10 +195,10 @@ QString fatnessJudgement(const Row_Kind& m, double fat) {
 
 // Waist-hip ratio, else visceral-size ratio; empty when neither is there.
 QString ratioText(const Recordset& rs) {
-    const DbValue whr = rs.Fields("whr_rate");
+    const DbValue whr = fieldOf(rs, "whr_rate");
     if (whr.IsNull()) return QString();
     if (number(whr) != 0) return vbFormat(whr.toSingle(), "0.00") + " (W.H.R.)";
-    const DbValue vsr = rs.Fields("vsr");
+    const DbValue vsr = fieldOf(rs, "vsr");
     if (vsr.IsNull() || number(vsr) == 0) return QString();
     return vbFormat(vsr.toSingle(), "0.000") + " (V.S.R.)";
 }
@@ -185,8 +206,8 @@ QString ratioText(const Recordset& rs) {
 QString ratioCell(const Row_Kind& m) {
     if (m.kids) return tfRunoWHRVSRDisplay ? ratioText(m.rs) : QString();
     QString cell = ratioText(m.rs);
-    if (!tfCurrentIsKgLb && Is_One_Of(model(), {"EZA 461", "EZA 868", "NUVA", "NUVEK", "TRELLIMAR 527", "BREV 240"})) {
-        const DbValue level = m.rs.Fields("whr_level");
+    if (!tfCurrentIsKgLb && Is_One_Of(m.machine, {"EZA 461", "EZA 868", "NUVA", "NUVEK", "TRELLIMAR 527", "BREV 240"})) {
+        const DbValue level = fieldOf(m.rs, "whr_level");
         if (level.IsNull()) return QString();
         const double v = number(level);
         if (v != 0) cell = vbFormat(v, "#0") + " " + strMVFLevelStep;
@@ -195,19 +216,19 @@ QString ratioCell(const Row_Kind& m) {
 }
 
 QString waterCell(const Row_Kind& m, const char* field) {
-    const bool cellWater = tfCurrentIsKgLb && Is_One_Of(model(), {"EZA 461", "EZA 868", "TRELLIMAR 520", "TRELLIMAR 527",
+    const bool cellWater = tfCurrentIsKgLb && Is_One_Of(m.machine, {"EZA 461", "EZA 868", "TRELLIMAR 520", "TRELLIMAR 527",
                                                                   "BREV 240", "QALM 410", "SUVO 582 DORE"});
     const bool inside = QLatin1String(field) == QLatin1String("bcm_in_water");
-    const DbValue v = m.rs.Fields(cellWater ? (inside ? "icf" : "ecf") : field);
+    const DbValue v = fieldOf(m.rs, cellWater ? (inside ? "icf" : "ecf") : field);
     return v.IsNull() ? QString() : vbFormat(Get_lb(v.toSingle(), 1), "##0.0");
 }
 
 QString edemaCell(const Row_Kind& m) {
-    const int code = static_cast<int>(number(m.rs.Fields("bujong_judge")));
+    const int code = static_cast<int>(number(fieldOf(m.rs, "bujong_judge")));
     const QString& word = m.words.edema[code == 2 ? 1 : code == 3 ? 2 : 0];
     const bool japan = strMultiCountry == "JAPAN";
-    if ((model() == QLatin1String("DELKAR DORE II") && !japan) || (model() == QLatin1String("DELKAR DORE") && japan)) {
-        const DbValue edema = m.rs.Fields("edema");
+    if ((m.machine == QLatin1String("DELKAR DORE II") && !japan) || (m.machine == QLatin1String("DELKAR DORE") && japan)) {
+        const DbValue edema = fieldOf(m.rs, "edema");
         return (edema.IsNull() ? QString() : vbFormat(edema.toSingle(), "#0.000")) + word;
     }
     return word;
@@ -232,7 +253,7 @@ QString percentileCell(const Row_Kind& m, const DbValue& value) {
 }
 
 bool rowsApply(Rows rows, const Row_Kind& m) {
-    const QString machine = model();
+    const QString& machine = m.machine;
     const bool japanDelkar = strMultiCountry == "JAPAN" && machine == QLatin1String("DELKAR DORE");
     switch (rows) {
     case Rows::All: return true;
@@ -249,7 +270,7 @@ bool rowsApply(Rows rows, const Row_Kind& m) {
 // The cell of one column; an empty text for a blank cell.
 QString cellText(const Column& c, const Row_Kind& m) {
     if (!rowsApply(c.rows, m) || (c.blankUnder3 && m.under3)) return QString();
-    const DbValue v = m.rs.Fields(c.field);
+    const DbValue v = fieldOf(m.rs, c.field);
     switch (c.rule) {
     case Rule::Sex: return text(v) == QLatin1String("1") ? m.words.male : m.words.female;
     case Rule::Ratio: return ratioCell(m);
@@ -274,11 +295,11 @@ QString cellText(const Column& c, const Row_Kind& m) {
     case Rule::Pound: return vbFormat(Get_lb(v.toSingle(), 1), "##0.0");
     case Rule::HeightUnit: {
         const QString height = Get_Inch_To_FeetInch_Text(vbFormat(Get_inch(v.toSingle(), 1), "##0.0"));
-        return model() == QLatin1String("TRELLIMAR 520") && !tfCurrentIsKgLb ? height + " cm" : height;
+        return m.machine == QLatin1String("TRELLIMAR 520") && !tfCurrentIsKgLb ? height + " cm" : height;
     }
     case Rule::PoundUnit: {
         const QString weight = vbFormat(Get_lb(v.toSingle(), 1), "##0.0");
-        if (model() != QLatin1String("TRELLIMAR 520")) return weight;
+        if (m.machine != QLatin1String("TRELLIMAR 520")) return weight;
         return weight + (tfCurrentIsKgLb ? " lb" : " kg");
     }
     case Rule::Plain: return vbFormat(v.toSingle(), "##0.0");
@@ -290,7 +311,7 @@ QString cellText(const Column& c, const Row_Kind& m) {
         return (fat > 0 ? "+" : "") + vbFormat(fat, "##0.0");
     }
     case Rule::Waist:
-        if (number(v) == 0 || number(m.rs.Fields("age")) <= 17) return QString();
+        if (number(v) == 0 || number(fieldOf(m.rs, "age")) <= 17) return QString();
         return vbFormat(v.toSingle(), "##0.0");
     case Rule::NonZero: return number(v) == 0 ? QString() : text(v);
     case Rule::OneDecimal: return number(v) == 0 ? QString() : vbFormat(v.toSingle(), "#0.0");
@@ -299,13 +320,13 @@ QString cellText(const Column& c, const Row_Kind& m) {
     }
 }
 
-bool fieldSet(const Recordset& rs, const char* field) { return number(rs.Fields(field)) != 0; }
+bool fieldSet(const Recordset& rs, const char* field) { return number(fieldOf(rs, field)) != 0; }
 
 void classifyRow(Row_Kind& m) {
-    const QString machine = model();
+    const QString& machine = m.machine;
     if (machine == QLatin1String("SUVO RUNO"))
         m.kids = tfRunoWHRVSRDisplay ? fieldSet(m.rs, "runo_kids_state")
-                                     : static_cast<long long>(number(m.rs.Fields("height_xposition_for_runo"))) != 0;
+                                     : static_cast<long long>(number(fieldOf(m.rs, "height_xposition_for_runo"))) != 0;
     else if (machine == QLatin1String("RUNO 627"))
         m.kids = fieldSet(m.rs, "runo_kids_state");
     m.growth = m.kids || (machine == QLatin1String("PLUSOMRE 414") && tfOmreRunoDisplay &&
@@ -346,7 +367,7 @@ void Write_Row(const Column (&columns)[N], platform::FlexGrid* grid, int row, co
     Row_Kind m{rs, words};
     Recorded_Step(procedure, [&] {
         classifyRow(m);
-        m.under3 = number(rs.Fields("pbf_rate")) < 3;
+        m.under3 = number(fieldOf(rs, "pbf_rate")) < 3;
     });
     for (const Column& c : columns) {
         if (c.col >= grid->Cols()) break;
@@ -379,7 +400,7 @@ void Write_Measure_Export_Row(platform::FlexGrid* grid, int row, const Recordset
     const bool kept = tfCurrentIsKgLb;
     if (model() == QLatin1String("TRELLIMAR 520"))
         Recorded_Step(procedure, [&] {
-            const DbValue unit = rs.Fields("IsKgLb");
+            const DbValue unit = fieldOf(rs, "IsKgLb");
             if (!unit.IsNull()) tfRowIsKgLb = number(unit) == 1;
         });
     else

@@ -48,6 +48,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <optional>
 
 using platform::FlexGrid;
 using namespace measure_result;
@@ -755,7 +756,8 @@ int16_t Display_Grid_Member_Measure_Info_SQL(FlexGrid* grid, const QString& strS
     const QDate start = w.dtpSearchStartDate->date(), end = w.dtpSearchEndDate->date();
     platform::Recordset rs;
     const bool opened = Recorded_Step(name, [&] {
-        Sql_Query q{"SELECT * FROM member_data",
+        // Only the columns the rows' cells and rules read.
+        Sql_Query q{Measure_Grid_Select(),
                     QString(byId ? "id_number" : "mname") + " = ? AND received_date >= ? AND received_date <= ?",
                     "ORDER BY received_date, received_time",
                     {strSearchText.trimmed(), start.toString("yyyy-MM-dd"), end.toString("yyyy-MM-dd")}};
@@ -779,6 +781,8 @@ int16_t Display_Grid_Member_Measure_Info_SQL(FlexGrid* grid, const QString& strS
         for (int r = rows; r <= count; ++r) grid->setRowHeight(r, 385);
     }
     QString id, memberName;
+    // The view hears of the new texts once, when the rows are in.
+    std::optional<FlexGrid::Held_Writes> held(std::in_place, grid);
     for (int row = 1; !rs.IsEOF() && frmMeasureResult.form; ++row) {
         // The window stays responsive while a long history is listed.
         if (row % 32 == 0) QCoreApplication::processEvents();
@@ -790,6 +794,7 @@ int16_t Display_Grid_Member_Measure_Info_SQL(FlexGrid* grid, const QString& strS
         rs.MoveNext();
     }
     rs.Close();
+    held.reset();
     grid->setUpdatesEnabled(updates);
     if (frmMeasureResult.form) {
         w.lblDisplayMemberID->setText(id);

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -77,11 +78,17 @@ Decimal toDecimal(double value, int significant) {
     char buf[64];
     const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific,
                                    significant - 1);
-    const std::string s(buf, res.ptr);
-    const size_t e = s.find('e');
-    for (size_t i = 0; i < e; ++i)
-        if (s[i] != '.') d.digits += s[i];
-    d.intDigits = std::stoi(s.substr(e + 1)) + 1;
+    const char* e = std::find(buf, res.ptr, 'e');
+    d.digits.reserve(static_cast<size_t>(e - buf));
+    for (const char* c = buf; c < e; ++c)
+        if (*c != '.') d.digits += *c;
+    // The exponent after "e", with its sign ("e+01", "e-05").
+    const char* x = e + 1;
+    const bool minus = x < res.ptr && *x == '-';
+    if (x < res.ptr && (*x == '+' || *x == '-')) ++x;
+    int exponent = 0;
+    std::from_chars(x, res.ptr, exponent);
+    d.intDigits = (minus ? -exponent : exponent) + 1;
     trimTrailingZeros(d);
     return d;
 }
@@ -113,19 +120,18 @@ void roundDecimal(Decimal& d, int decimals) {
 // The digits before the point ("" for a value below 1).
 QString integerDigits(const Decimal& d) {
     if (d.intDigits <= 0) return QString();
-    QString out;
-    for (int i = 0; i < d.intDigits; ++i)
-        out += i < static_cast<int>(d.digits.size()) ? QChar(d.digits[static_cast<size_t>(i)]) : QChar('0');
+    QString out(d.intDigits, QChar('0'));
+    const int known = std::min(d.intDigits, static_cast<int>(d.digits.size()));
+    for (int i = 0; i < known; ++i) out[i] = QChar(d.digits[static_cast<size_t>(i)]);
     return out;
 }
 
 // The digits after the point, `count` of them.
 QString fractionDigits(const Decimal& d, int count) {
-    QString out;
+    QString out(std::max(count, 0), QChar('0'));
     for (int k = 0; k < count; ++k) {
         const int i = d.intDigits + k;
-        out += (i >= 0 && i < static_cast<int>(d.digits.size())) ? QChar(d.digits[static_cast<size_t>(i)])
-                                                                 : QChar('0');
+        if (i >= 0 && i < static_cast<int>(d.digits.size())) out[k] = QChar(d.digits[static_cast<size_t>(i)]);
     }
     return out;
 }
@@ -206,53 +212,92 @@ QStringList splitSections(const QString& format) {
     return sections;
 }
 
-// One section of a number mask applied to the absolute value `d`.
-QString applyNumberSection(Decimal d, const QString& section, QChar decimalSymbol) {
-    const std::vector<MaskToken> tokens = tokenizeNumberMask(section);
-    size_t pointAt = tokens.size();
-    for (size_t i = 0; i < tokens.size(); ++i)
-        if (tokens[i].kind == MaskToken::Point) pointAt = i;
-
+// One section of a number mask, read once: its tokens and places.
+struct Mask_Section {
+    bool empty = true;
+    std::vector<MaskToken> tokens;
+    size_t pointAt = 0;
     int fractionPlaces = 0, mandatoryPlaces = 0, integerPlaces = 0;
+};
+
+Mask_Section readNumberSection(const QString& section) {
+    Mask_Section m;
+    m.empty = section.isEmpty();
+    m.tokens = tokenizeNumberMask(section);
+    const std::vector<MaskToken>& tokens = m.tokens;
+    m.pointAt = tokens.size();
+    for (size_t i = 0; i < tokens.size(); ++i)
+        if (tokens[i].kind == MaskToken::Point) m.pointAt = i;
     for (size_t i = 0; i < tokens.size(); ++i) {
         const bool digit = tokens[i].kind == MaskToken::Zero || tokens[i].kind == MaskToken::Hash;
         if (!digit) continue;
-        if (i < pointAt) {
-            ++integerPlaces;
+        if (i < m.pointAt) {
+            ++m.integerPlaces;
         } else {
-            ++fractionPlaces;
-            if (tokens[i].kind == MaskToken::Zero) mandatoryPlaces = fractionPlaces;
+            ++m.fractionPlaces;
+            if (tokens[i].kind == MaskToken::Zero) m.mandatoryPlaces = m.fractionPlaces;
         }
     }
+    return m;
+}
+
+// A whole number mask read once: up to three sections (positive, negative, zero).
+struct Number_Mask {
+    std::vector<Mask_Section> sections;
+};
+
+// Grids format every cell with one of a few masks: each is read once and kept.
+const Number_Mask& numberMask(const QString& format) {
+    static thread_local QHash<QString, Number_Mask> masks;
+    auto it = masks.constFind(format);
+    if (it != masks.constEnd()) return *it;
+    if (masks.size() > 256) masks.clear();  // odd masks from outside do not pile up
+    Number_Mask mask;
+    for (const QString& section : splitSections(format)) mask.sections.push_back(readNumberSection(section));
+    return *masks.insert(format, std::move(mask));
+}
+
+// One section of a number mask applied to the absolute value `d`.
+QString applyNumberSection(Decimal d, const Mask_Section& m, QChar decimalSymbol) {
+    const std::vector<MaskToken>& tokens = m.tokens;
+    const size_t pointAt = m.pointAt;
+    const int fractionPlaces = m.fractionPlaces, mandatoryPlaces = m.mandatoryPlaces, integerPlaces = m.integerPlaces;
     roundDecimal(d, fractionPlaces);
 
-    // Integer part, right to left; the leftmost placeholder takes every digit left over.
+    // Integer part, right to left (gathered backwards, then turned round); the
+    // leftmost placeholder takes every digit left over.
     const QString whole = integerDigits(d);
     qsizetype left = whole.size();
     int placesSeen = 0;
     QString head;
+    head.reserve(whole.size() + static_cast<qsizetype>(pointAt) + 8);
+    const auto prependText = [&head](const QString& text) {
+        for (qsizetype k = text.size(); k-- > 0;) head += text[k];
+    };
     for (size_t n = pointAt; n-- > 0;) {
         const MaskToken& t = tokens[n];
         if (t.kind == MaskToken::Literal) {
-            head.prepend(t.text);
+            prependText(t.text);
             continue;
         }
         ++placesSeen;
         if (placesSeen == integerPlaces) {
-            if (left > 0) head.prepend(whole.left(left));
-            else if (t.kind == MaskToken::Zero) head.prepend('0');
+            if (left > 0) prependText(whole.left(left));
+            else if (t.kind == MaskToken::Zero) head += QChar('0');
             left = 0;
         } else if (left > 0) {
-            head.prepend(whole[--left]);
+            head += whole[--left];
         } else if (t.kind == MaskToken::Zero) {
-            head.prepend('0');
+            head += QChar('0');
         }
     }
+    std::reverse(head.begin(), head.end());
     if (integerPlaces == 0) head += whole;
 
     QString fraction = fractionDigits(d, fractionPlaces);
     while (fraction.size() > mandatoryPlaces && fraction.endsWith('0')) fraction.chop(1);
     QString tail;
+    tail.reserve(static_cast<qsizetype>(tokens.size() - std::min(pointAt, tokens.size())) + 8);
     if (pointAt < tokens.size()) {
         tail += decimalSymbol;
         qsizetype k = 0;
@@ -268,14 +313,14 @@ QString applyNumberSection(Decimal d, const QString& section, QChar decimalSymbo
 
 QString formatNumber(double value, int significant, const QString& format, QChar decimalSymbol) {
     if (format.isEmpty()) return defaultText(value, significant, decimalSymbol, true);
-    const QStringList sections = splitSections(format);
+    const std::vector<Mask_Section>& sections = numberMask(format).sections;
     Decimal d = toDecimal(value, significant);
     const bool negative = d.negative && !d.digits.empty();
     const bool zero = d.digits.empty();
     d.negative = false;
-    if (zero && sections.size() >= 3 && !sections[2].isEmpty())
+    if (zero && sections.size() >= 3 && !sections[2].empty)
         return applyNumberSection(d, sections[2], decimalSymbol);
-    if (negative && sections.size() >= 2 && !sections[1].isEmpty())
+    if (negative && sections.size() >= 2 && !sections[1].empty)
         return applyNumberSection(d, sections[1], decimalSymbol);
     const QString text = applyNumberSection(d, sections[0], decimalSymbol);
     return negative ? "-" + text : text;
