@@ -34,10 +34,7 @@ class NuvaControlGuide : public SheetFixture {
 protected:
     void SetUp() override {
         SheetFixture::SetUp();
-        for (RecordingCanvas* c : {&page1, &printer}) c->SetScaleMode(platform::vbMillimeters);
-        Sheet_Targets.picMemberResult = &page1;
-        Sheet_Targets.Printer = &printer;
-        tfResultDrawForInterface = false;
+        drawOn(page1, printer);
         strSelectMachine = "NUVA";
         strMultiCountry = "JAPAN";
         savedPedometer = strLifeCorderSelect;

@@ -22,10 +22,7 @@ class NuvaEdema : public SheetFixture {
 protected:
     void SetUp() override {
         SheetFixture::SetUp();
-        for (RecordingCanvas* c : {&page1, &printer}) c->SetScaleMode(platform::vbMillimeters);
-        Sheet_Targets.picMemberResult = &page1;
-        Sheet_Targets.Printer = &printer;
-        tfResultDrawForInterface = false;
+        drawOn(page1, printer);
         strSelectMachine = "NUVA";
         strMultiCountry = "JAPAN";
         member = addMember("000777");

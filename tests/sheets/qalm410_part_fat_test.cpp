@@ -23,10 +23,7 @@ class Qalm410PartFat : public SheetFixture {
 protected:
     void SetUp() override {
         SheetFixture::SetUp();
-        for (RecordingCanvas* c : {&page1, &printer}) c->SetScaleMode(platform::vbMillimeters);
-        Sheet_Targets.picMemberResult = &page1;
-        Sheet_Targets.Printer = &printer;
-        tfResultDrawForInterface = false;
+        drawOn(page1, printer);
         strSelectMachine = "QALM 410";
         strMultiCountry = "JAPAN";
         member = addMember("000410");

@@ -36,10 +36,7 @@ class Qalm810Abdominal : public SheetFixture {
 protected:
     void SetUp() override {
         SheetFixture::SetUp();
-        for (RecordingCanvas* c : {&page1, &printer}) c->SetScaleMode(platform::vbMillimeters);
-        Sheet_Targets.picMemberResult = &page1;
-        Sheet_Targets.Printer = &printer;
-        tfResultDrawForInterface = false;
+        drawOn(page1, printer);
         strSelectMachine = "QALM 810";
         strMultiCountry = "KOREA";
         savedWaist = tfWaistDisplayState;

@@ -19,11 +19,7 @@ class Qalm810Fixture : public SheetFixture {
 protected:
     void setUpSheet(const QByteArray& languageIni) {
         SheetFixture::SetUp();
-        for (platform::RecordingCanvas* c : {&page1, &printer, &exportPage}) c->SetScaleMode(platform::vbMillimeters);
-        Sheet_Targets.picMemberResult = &page1;
-        Sheet_Targets.Printer = &printer;
-        Sheet_Targets.picMemberResultForInterface = &exportPage;
-        tfResultDrawForInterface = false;
+        drawOn(page1, printer, &exportPage);
         strSelectMachine = "QALM 810";
         strMultiCountry = "KOREA";
         member = addMember("000810");

@@ -29,11 +29,7 @@ class Qalm810Marks : public SheetFixture {
 protected:
     void SetUp() override {
         SheetFixture::SetUp();
-        for (RecordingCanvas* c : {&page1, &printer, &exportPage}) c->SetScaleMode(platform::vbMillimeters);
-        Sheet_Targets.picMemberResult = &page1;
-        Sheet_Targets.Printer = &printer;
-        Sheet_Targets.picMemberResultForInterface = &exportPage;
-        tfResultDrawForInterface = false;
+        drawOn(page1, printer, &exportPage);
         tfResultPrintColor = true;
         strSelectMachine = "QALM 810";
         strMultiCountry = "KOREA";

@@ -31,6 +31,16 @@ void SheetFixture::SetUp() {
     strDateFormat = "yyyy/mm/dd";
 }
 
+void SheetFixture::drawOn(platform::RecordingCanvas& page1, platform::RecordingCanvas& printer,
+                          platform::RecordingCanvas* exportPage) {
+    for (platform::RecordingCanvas* c : {&page1, &printer, exportPage})
+        if (c) c->SetScaleMode(platform::vbMillimeters);
+    Sheet_Targets.picMemberResult = &page1;
+    Sheet_Targets.Printer = &printer;
+    if (exportPage) Sheet_Targets.picMemberResultForInterface = exportPage;
+    tfResultDrawForInterface = false;
+}
+
 void SheetFixture::TearDown() {
     Sheet_Targets = Sheet_Target_Set{};
     tfResultDrawForInterface = tfInterfaceExportRunning = false;

@@ -44,6 +44,10 @@ protected:
     }
     static platform::Recordset measures(qint64 member) { return sheet_rows::measures(member); }
     static void addLogo() { sheet_rows::addImage("Torvanel Logo.BMP"); }
+    // A section test draws on recording canvases in millimetres: page 1, the
+    // printer and, where given, the export picture; export drawing starts off.
+    static void drawOn(platform::RecordingCanvas& page1, platform::RecordingCanvas& printer,
+                       platform::RecordingCanvas* exportPage = nullptr);
 
     // The segmental lean and fat limits the part-fat blocks judge by (arm 2-3,
     // leg 7-9, trunk 20-25, fat mass 15-20 kg), and their reset.
