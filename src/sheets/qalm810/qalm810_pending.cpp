@@ -11,9 +11,6 @@ void notDrawn(const char* name, bool printer) {
 }  // namespace
 
 namespace ModResultPrintQALM810 {
-void Picture_Print_Measure_Body_Composition_QALM810(platform::Recordset&) {
-    notDrawn("Picture_Print_Measure_Body_Composition_QALM810", false);
-}
 void Picture_Print_EDEMA_Judge_QALM810(platform::Recordset&) { notDrawn("Picture_Print_EDEMA_Judge_QALM810", false); }
 void Picture_Print_Measure_Graph_QALM810(platform::Recordset&) {
     notDrawn("Picture_Print_Measure_Graph_QALM810", false);
@@ -24,9 +21,6 @@ void Picture_Print_Measure_Body_Composition_Change_QALM810(platform::Recordset&)
 }  // namespace ModResultPrintQALM810
 
 namespace ModResultPrintQALM810Real {
-void REAL_Picture_Print_Measure_Body_Composition_QALM810(platform::Recordset&) {
-    notDrawn("REAL_Picture_Print_Measure_Body_Composition_QALM810", true);
-}
 void REAL_Picture_Print_EDEMA_Judge_QALM810(platform::Recordset&) {
     notDrawn("REAL_Picture_Print_EDEMA_Judge_QALM810", true);
 }

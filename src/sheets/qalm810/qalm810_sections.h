@@ -1,7 +1,7 @@
 #pragma once
-// The sections of QALM 810 page 1, each with its printer twin. The body
-// composition, the edema, the measurement graph and the body-composition change
-// draw nothing yet (qalm810_pending.cpp).
+// The sections of QALM 810 page 1, each with its printer twin. The edema, the
+// measurement graph and the body-composition change draw nothing yet
+// (qalm810_pending.cpp).
 // Each takes the record set standing on the measurement; the screen sections of
 // page 1 draw on page 1 (the export picture during an export run), the twins on
 // the printer. They read the limit records the body-composition section filled.
