@@ -36,6 +36,15 @@ TEST(GraphScale, MappersByBandClampAndFloor) {
         {"low band", Get_Geaph_Width, kAdult, 45, 44.85f},
         {"just above minimum", Get_Geaph_Width, kAdult, 30.01f, 32.3f},
         {"never filled", Get_Geaph_Width, kZero, 12, 114.4f},
+        // The QALM 810 measurement graph: its knots, both clamps and the floor.
+        {"qalm810 maximum", Get_Geaph_Width_QALM810, kAdult, 100, 113.6f},
+        {"qalm810 high", Get_Geaph_Width_QALM810, kAdult, 80, 79.1f},
+        {"qalm810 standard", Get_Geaph_Width_QALM810, kAdult, 70, 68.55f},
+        {"qalm810 low", Get_Geaph_Width_QALM810, kAdult, 60, 58},
+        {"qalm810 zero", Get_Geaph_Width_QALM810, kAdult, 0, 27.4f},
+        {"qalm810 just above minimum", Get_Geaph_Width_QALM810, kAdult, 30.01f, 27.6f},
+        {"qalm810 high band", Get_Geaph_Width_QALM810, kAdult, 90, 96.35f},
+        {"qalm810 low band", Get_Geaph_Width_QALM810, kAdult, 45, 42.2f},
         // Each table's own knots.
         {"whr standard", Get_WHR_VFA_Geaph_Width, kAdult, 70, 39.1f},
         {"whr floor", Get_WHR_VFA_Geaph_Width, kAdult, 10, 21.4f},

@@ -276,6 +276,14 @@ const Sheet kSheets[] = {
     {"EZA 461", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {kSquared}},
     {"EZA 868", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {kSquared, kEdemaMark}},
     {"TRELLIMAR 527", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {kSquared, kEdemaMark}},
+    {"QALM 810",
+     {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"},
+     {// The control-target headings stand 10 mm apart; the shipped English "Optimal"
+      // reaches "Over" in the JAPAN font.
+      {"Optimal", Allowance::Texts, "Over"},
+      // In JAPAN the abdominal block's fat mass under the prediction stands against
+      // the prediction's visceral-fat figure of the present year.
+      {" \\d+\\.\\d", Allowance::Texts, " \\d+"}}},
 };
 
 }  // namespace

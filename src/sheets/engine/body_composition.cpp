@@ -189,17 +189,20 @@ void drawRow(Drawing& block, const Limit_Inputs& in, const Body_Row& row) {
         wordShift = table.englishWordDx;
     }
     const float valueShift = row.shortLength && text.size() == row.shortLength ? row.shortDx : 0;
+    const QString printed = row.printMask && !text.isEmpty()
+                                ? platform::vbFormat(platform::vbCDbl(text).value_or(0), row.printMask)
+                                : text;
     const QString lowText = platform::vbFormat(low, row.rangeMask);
     const QString topText = platform::vbFormat(top, row.rangeMask);
     block.run.step([&] {
-        block.print(row.value, text, table.valueSize, valueShift);
+        block.print(row.value, printed, table.valueSize, valueShift);
         if (!row.noRange) block.print(row.range, "[" + lowText + "~" + topText + "]", table.valueSize);
         block.print(row.word, printedWord, table.wordSize, wordShift);
     });
     for (const Cell_Copy& copy : row.copies)
         block.run.step([&] {
-            block.print(copy.value, text, table.valueSize, valueShift);
-            block.print(copy.word, printedWord, table.wordSize, wordShift);
+            block.print(copy.value, printed, table.valueSize, valueShift);
+            if (copy.withWord) block.print(copy.word, printedWord, table.wordSize, wordShift);
         });
     block.run.step([&] {
         block.store(row.valueField, isNull ? QString() : row.exportStored ? stored : text);
@@ -246,7 +249,7 @@ void Draw_Body_Composition(SectionRun& run, platform::Canvas& target, const plat
     run.step([&] { MeasureInfo_Weight.standard = oneDecimal(rs, "std_weight"); });
     run.step([&] {
         target.SetFontSize(table.valueSize);
-        target.SetFontBold(false);
+        target.SetFontBold(table.bold);
     });
     if (table.rows.empty()) return;
     drawRow(block, in, table.rows.front());

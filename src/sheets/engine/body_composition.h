@@ -103,6 +103,7 @@ enum class Row_Judge : uint8_t {
 // A further cell where a row's value and word are printed again, the same texts.
 struct Cell_Copy {
     Place value, word;
+    bool withWord = true;  // false: the value alone is printed again
 };
 
 // One row of the block. A row without a column prints nothing and only fills
@@ -130,6 +131,9 @@ struct Body_Row {
     // right, in every cell of the row (0: no such rule).
     uint8_t shortLength = 0;
     float shortDx = 0;
+    // The value text (and its export) is read back as a number and printed with
+    // this mask, in every cell of the row (nullptr: printed as it is).
+    const char* printMask = nullptr;
 };
 
 // The whole block. The first row is the weight; the standard weight and the
@@ -150,6 +154,7 @@ struct Body_Composition_Block {
     // are; a longer word stays whole) and every word x moves by englishWordDx.
     int englishWordWidth = 0;
     float englishWordDx = 0;
+    bool bold = false;  // the values and words in bold
 };
 
 // A measurement is valid for the rows drawn only then when its percent body fat

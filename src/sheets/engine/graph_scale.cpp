@@ -95,6 +95,7 @@ TV_MAPPER(Get_Segmental_Analysis_Geaph_Width_inch, kInchSegmentalScale)
 TV_MAPPER(Get_Geaph_Height_SUVO_RUNO, kSuvoRunoColumnScale)
 TV_MAPPER(Get_Geaph_Height_Brev240, kBrev240HeightScale)
 TV_MAPPER(Get_WHR_VFA_Geaph_Width_QALM810, kQalm810WhrVfaScale)
+TV_MAPPER(Get_Geaph_Width_QALM810, kQalm810Scale)
 #undef TV_MAPPER
 
 float Get_Geaph_Width_Percent_EZA(float percent) {

@@ -1,5 +1,5 @@
 #pragma once
-// Entries of the QALM 810 sheet; they draw nothing yet.
+// Entries of the QALM 810 sheet; page 2 draws nothing yet.
 #include "sheets/engine/sheet_entry.h"
 
 // Page 1.

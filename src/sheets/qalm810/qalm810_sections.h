@@ -1,5 +1,7 @@
 #pragma once
-// The sections of the QALM 810 sheet built so far, each with its printer twin.
+// The sections of QALM 810 page 1, each with its printer twin. The edema, the
+// measurement graph and the body-composition change draw nothing yet
+// (qalm810_pending.cpp).
 // Each takes the record set standing on the measurement; the screen sections of
 // page 1 draw on page 1 (the export picture during an export run), the twins on
 // the printer. They read the limit records the body-composition section filled.
@@ -18,6 +20,10 @@ void Picture_Print_Measure_Nutritional_Assessment_QALM810(platform::Recordset& r
 void Picture_Print_Measure_Blood_Data_QALM810(platform::Recordset& rs);
 void Picture_Print_Measure_Body_Type_Judge_Table_QALM810(platform::Recordset& rs);
 void Picture_Print_Measure_Part_Fat_Judge_QALM810(platform::Recordset& rs);
+void Picture_Print_Measure_Body_Composition_QALM810(platform::Recordset& rs);
+void Picture_Print_EDEMA_Judge_QALM810(platform::Recordset& rs);
+void Picture_Print_Measure_Graph_QALM810(platform::Recordset& rs);
+void Picture_Print_Measure_Body_Composition_Change_QALM810(platform::Recordset& rs);
 }  // namespace ModResultPrintQALM810
 
 namespace ModResultPrintQALM810Real {
@@ -31,4 +37,8 @@ void REAL_Picture_Print_Measure_Nutritional_Assessment_QALM810(platform::Records
 void REAL_Picture_Print_Measure_Blood_Data_QALM810(platform::Recordset& rs);
 void REAL_Picture_Print_Measure_Body_Type_Judge_Table_QALM810(platform::Recordset& rs);
 void REAL_Picture_Print_Measure_Part_Fat_Judge_QALM810(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Body_Composition_QALM810(platform::Recordset& rs);
+void REAL_Picture_Print_EDEMA_Judge_QALM810(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Graph_QALM810(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Body_Composition_Change_QALM810(platform::Recordset& rs);
 }  // namespace ModResultPrintQALM810Real
