@@ -15,6 +15,7 @@
 #include "../support/bench_install.h"
 #include "../support/bench_measurements.h"
 #include "../support/bench_members.h"
+#include "../support/bench_timing.h"
 #include "database/database_files.h"
 #include "database/settings.h"
 #include "foundation/folders.h"
@@ -78,28 +79,13 @@ bool fill() {
     }
 }
 
-double threadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
 
 // The median wall time of the runs; `cpu` gets the median processor time of
-// the program's thread (what a loaded machine does not stretch).
+// the program's thread.
 double medianMs(int runs, const std::function<void()>& body, double* cpu = nullptr) {
-    std::vector<double> ms, cpuMs;
-    QElapsedTimer t;
-    for (int k = 0; k < runs; ++k) {
-        const double c = threadCpuMs();
-        t.start();
-        body();
-        ms.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
-        cpuMs.push_back(threadCpuMs() - c);
-    }
-    std::sort(ms.begin(), ms.end());
-    std::sort(cpuMs.begin(), cpuMs.end());
-    if (cpu) *cpu = cpuMs[cpuMs.size() / 2];
-    return ms[ms.size() / 2];
+    const Bench_Timing t = Bench_Median_Ms(runs, body);
+    if (cpu) *cpu = t.cpu;
+    return t.wall;
 }
 
 bool report(const char* what, double value, double target, const char* kind = "median") {

@@ -14,6 +14,7 @@
 // The trace is off, as on a program whose log switches are off.
 #include "../support/bench_install.h"
 #include "../support/bench_measurements.h"
+#include "../support/bench_timing.h"
 #include "database/database_files.h"
 #include "database/settings.h"
 #include "foundation/folders.h"
@@ -53,32 +54,10 @@ constexpr int kCols = 32;
 const QString kID = "00000001";
 int gRuns = 5;
 
-double threadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
 
-// A median wall time and the median processor time of the program's thread
-// (what a loaded machine stretches less).
-struct Timing {
-    double wall = 0, cpu = 0;
-};
+using Timing = Bench_Timing;
 
-Timing medianMs(const std::function<void()>& body) {
-    std::vector<double> ms, cpuMs;
-    QElapsedTimer t;
-    for (int k = 0; k < gRuns; ++k) {
-        const double c = threadCpuMs();
-        t.start();
-        body();
-        ms.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
-        cpuMs.push_back(threadCpuMs() - c);
-    }
-    std::sort(ms.begin(), ms.end());
-    std::sort(cpuMs.begin(), cpuMs.end());
-    return {ms[ms.size() / 2], cpuMs[cpuMs.size() / 2]};
-}
+Timing medianMs(const std::function<void()>& body) { return Bench_Median_Ms(gRuns, body); }
 
 bool report(const char* what, Timing value, Timing anchor) {
     const double ratio = value.wall / anchor.wall, cpuRatio = value.cpu / anchor.cpu;

@@ -91,6 +91,10 @@ inline constexpr Limit_Op PROTEIN[] = {
 inline constexpr Limit_Op MINERAL[] = {
     {.kind = Limit_Op::Computed, .record = Limit_Record::MINERAL, .item = "MINERAL", .levels = Levels({1, 3})},
 };
+// Body fat takes the analyser's standard range (`mbf_standard_under` .. `_over`).
+inline constexpr Limit_Op BodyFatStandard[] = {
+    {.kind = Limit_Op::StandardColumns, .record = Limit_Record::BODYFAT, .item = "mbf"},
+};
 }  // namespace computed
 
 // How a row's value is judged.

@@ -23,9 +23,7 @@ using F = CORVA_NIL_810_Field;
 
 constexpr int f(F field) { return static_cast<int>(field); }
 
-constexpr Limit_Op kBodyFatLimits[] = {
-    {.kind = Limit_Op::StandardColumns, .record = Limit_Record::BODYFAT, .item = "mbf"},
-};
+constexpr const auto& kBodyFatLimits = kit::computed::BodyFatStandard;
 constexpr Limit_Op kUnprintedLimits[] = {
     {.kind = Limit_Op::Computed, .record = Limit_Record::BCM, .item = "BCM", .levels = Levels({1, 2, 3})},
     {.kind = Limit_Op::BmiTable, .record = Limit_Record::BMI},

@@ -28,9 +28,7 @@ constexpr int f(F field) { return static_cast<int>(field); }
 
 // Weight, lean mass, muscle, water, protein and mineral take the limits computed on
 // the standard weight (kit::computed); body fat the analyser's standard range.
-constexpr Limit_Op kBodyFatLimits[] = {
-    {.kind = Limit_Op::StandardColumns, .record = Limit_Record::BODYFAT, .item = "mbf"},
-};
+constexpr const auto& kBodyFatLimits = kit::computed::BodyFatStandard;
 // After the last quantity.
 constexpr Limit_Op kScaleLimits[] = {
     {.kind = Limit_Op::BmiTable, .record = Limit_Record::BMI},
