@@ -375,3 +375,30 @@ TEST_F(ExportRunTest, KidsMeasurementGetsTheGrowthChartOfItsSex) {
     tfRunoWHRVSRDisplay = whrDisplay;
     tfKidsResultPageState = false;
 }
+
+TEST_F(ExportRunTest, PyranoDrawsTheKoreaPageInKoreaAndTheMainPageElsewhere) {
+    // ENGLISH too takes the main page: the ENGLISH page is never exported. The
+    // sections' fields reach the text line: the member run and the weight.
+    strSelectMachine = "PYRANO DORE";
+    tfCheckMakeMeasureCSV = tfCheckMakeMeasureJPG = false;
+    const std::pair<const char*, const char*> cases[] = {{"KOREA", "Get_Member_Result_Print_Pyrano_KOR"},
+                                                         {"ENGLISH", "Get_Member_Result_Print_Pyrano"},
+                                                         {"JAPAN", "Get_Member_Result_Print_Pyrano"}};
+    for (const auto& [country, entry] : cases) {
+        SCOPED_TRACE(country);
+        strMultiCountry = country;
+        for (const QString& f : writtenFiles()) QFile::remove(writeFolder() + f);
+        platform::RecordingCanvas page;
+        platform::Canvas* const before = Sheet_Targets.picMemberResultForInterface;
+        Sheet_Targets.picMemberResultForInterface = &page;
+        run();
+        Sheet_Targets.picMemberResultForInterface = before;
+        const QStringList notes = page.Notes();
+        EXPECT_TRUE(notes.contains(entry)) << notes.join(", ").toStdString();
+        EXPECT_FALSE(notes.contains("Get_Member_Result_Print_Pyrano_ENG"));
+        EXPECT_NE(page.FindText("65.3"), nullptr);
+        const QByteArray text = readWritten(kBase + ".TXT");
+        EXPECT_TRUE(text.contains("000123")) << text.toStdString();
+        EXPECT_TRUE(text.contains("65.3")) << text.toStdString();
+    }
+}

@@ -28,7 +28,7 @@ protected:
         tfCheckMakeMeasureText = tfCheckMakeMeasureCSV = tfCheckMakeMeasureJPG = true;
         // The comment database the sheets read (shipped with the program); empty here.
         platform::CreateDatabase(Pyrano_Comment_DataBase_Path(), Database_Password());
-        analyser("DELKAR DORE II");
+        analyser(model());
         registerMember("000123", "Kim", 171.5f, 65.3f);
         setWhen(2024, 3, 5, 14, 7, 9);
     }
@@ -38,6 +38,8 @@ protected:
                  intResultTextFileSep) = saved;
         RoadFixture::TearDown();
     }
+    // The analyser on the line.
+    virtual const char* model() const { return "DELKAR DORE II"; }
     void setWhen(int y, int mo, int d, int h, int mi, int s) {
         std::tm& t = pty->sim.measurement.when;
         t.tm_year = y - 1900, t.tm_mon = mo - 1, t.tm_mday = d, t.tm_hour = h, t.tm_min = mi, t.tm_sec = s;
@@ -144,4 +146,25 @@ TEST_F(ExportRoadTest, DelkarDoreIILineCarriesTheMeasurement) {
     for (QString& value : japanCsv) value.replace(',', '|');
     EXPECT_NE(japanCsv, japanText);
     EXPECT_EQ(QString::fromLatin1(read(japan + ".CSV")).chopped(2).split(','), japanCsv);
+}
+
+class PyranoExportRoadTest : public ExportRoadTest {
+protected:
+    const char* model() const override { return "PYRANO DORE"; }
+};
+
+TEST_F(PyranoExportRoadTest, LineCarriesTheSectionsFields) {
+    // Outside KOREA the main page: the member run, the body composition's weight
+    // at field 8, the graph's weight at 37 (every value followed by the separator).
+    strMultiCountry = "CHINA";
+    const QString base = "20240305_140709_000123";
+    ASSERT_TRUE(sendAndWaitForReply());
+    ASSERT_TRUE(waitFor([&] { return exportedAll({base}); }, 8000)) << files().join(" ").toStdString();
+    const QStringList text = QString::fromLatin1(read(base + ".TXT")).chopped(2).split(',');
+    ASSERT_EQ(text.size(), 108) << text.join(',').toStdString();
+    EXPECT_EQ(text.mid(0, 7), QStringList({"2024/03/05", "14:07:09", "000123", "Kim", "171.5", "35", "Male"}));
+    EXPECT_EQ(text[7], "65.3");
+    EXPECT_EQ(text[36], "65.3");
+    EXPECT_EQ(text[46], "Lowfat") << "the body type of the cell 00, without its blanks";
+    EXPECT_FALSE(QImage(Install_Folder("INTERFACE/INTERFACE WRITE/") + base + ".JPG").isNull());
 }

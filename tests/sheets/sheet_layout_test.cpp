@@ -284,6 +284,12 @@ const Sheet kSheets[] = {
       // In JAPAN the abdominal block's fat mass under the prediction stands against
       // the prediction's visceral-fat figure of the present year.
       {" \\d+\\.\\d", Allowance::Texts, " \\d+"}}},
+    {"PYRANO DORE",
+     {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"},
+     {kSquared,
+      // In the main table the protein range stands against the extracellular water's
+      // word below it, and the protein word against the mineral range beside it.
+      {"\\[.*\\]", Allowance::Texts, "/\\w+"}}},
 };
 
 }  // namespace

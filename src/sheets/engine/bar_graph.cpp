@@ -21,10 +21,11 @@ void Draw_Bar_Rows(SectionRun& run, platform::Canvas& target, const platform::Re
     const Bar_Mapper mapper = scale.mapper ? scale.mapper : Get_Geaph_Width;
     const float dy = scale.dy;
     for (const Bar_Row& row : rows) {
-        const bool isNull = Field_Is_Null(rs, row.column);
+        const bool isNull =
+            Field_Is_Null(rs, row.column) || (row.emptyIsNone && Field_Text(rs, row.column).isEmpty());
         // A Null value has no number: its row shows neither bar nor value, or
-        // on a scale that draws it, the bar of 0 without a text.
-        if (isNull && !scale.nullDrawn) {
+        // on a scale (or row) that draws it, the bar of 0 without a text.
+        if (isNull && !scale.nullDrawn && !row.nullDrawn) {
             if (record) {
                 record->setAt(row.valueField, QString());
                 record->setAt(row.barField, QString());

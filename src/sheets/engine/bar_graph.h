@@ -35,6 +35,8 @@ struct Bar_Row {
     double fontSize = 0;                     // of the value text; 0 keeps the target's
     float (*valueMapper)(float) = nullptr;   // maps the value alone (fixed limits) instead of the record
     Bar_Value value = Bar_Value::Printed;
+    bool nullDrawn = false;    // a Null value draws the bar of 0 without a text, whatever the scale says
+    bool emptyIsNone = false;  // an empty (not Null) text stays empty and is treated as Null
 };
 
 using Bar_Mapper = float (*)(float max, float top, float standard, float low, float min, float value);

@@ -206,8 +206,8 @@ void drawRow(Drawing& block, const Limit_Inputs& in, const Body_Row& row) {
         });
     block.run.step([&] {
         block.store(row.valueField, isNull ? QString() : row.exportStored ? stored : text);
-        block.store(row.lowField, lowText);
-        block.store(row.topField, topText);
+        block.store(row.lowField, row.rangeFieldsGeneral ? platform::vbCStr(low) : lowText);
+        block.store(row.topField, row.rangeFieldsGeneral ? platform::vbCStr(top) : topText);
         block.store(row.wordField, word);
     });
 }
@@ -257,7 +257,8 @@ void Draw_Body_Composition(SectionRun& run, platform::Canvas& target, const plat
         run.step([&] {
             const QString standard = platform::vbFormat(MeasureInfo_Weight.standard, table.standardMask);
             block.print(*table.standardWeight, standard, table.valueSize);
-            block.store(table.standardField, standard);
+            block.store(table.standardField,
+                        table.standardFieldGeneral ? platform::vbCStr(MeasureInfo_Weight.standard) : standard);
         });
     if (table.beautyWeight)
         run.step([&] {

@@ -138,6 +138,9 @@ struct Body_Row {
     // The value text (and its export) is read back as a number and printed with
     // this mask, in every cell of the row (nullptr: printed as it is).
     const char* printMask = nullptr;
+    // The range ends go into their export fields in the general number form
+    // (CStr: 13.2, 13, 0) instead of the range mask.
+    bool rangeFieldsGeneral = false;
 };
 
 // The whole block. The first row is the weight; the standard weight and the
@@ -159,6 +162,9 @@ struct Body_Composition_Block {
     int englishWordWidth = 0;
     float englishWordDx = 0;
     bool bold = false;  // the values and words in bold
+    // The standard weight goes into its export field in the general number form
+    // (CStr: 65.3, 65, 0) instead of its mask.
+    bool standardFieldGeneral = false;
 };
 
 // A measurement is valid for the rows drawn only then when its percent body fat

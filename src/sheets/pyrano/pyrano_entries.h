@@ -1,5 +1,6 @@
 #pragma once
-// Entries of the PYRANO DORE sheets; they draw nothing yet.
+// Entries of the PYRANO DORE sheets: page 1 in its three variants; the KOREA
+// page 2 draws nothing yet.
 #include "sheets/engine/sheet_entry.h"
 
 // Page 1 for KOREA.
