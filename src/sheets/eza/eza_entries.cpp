@@ -157,11 +157,9 @@ bool open(kit::SectionRun& run, platform::Recordset& rs, bool& logoPresent) {
 }  // namespace
 
 QString EZA_Font_Name(const QString& country, bool japanSheet) {
-    if (country == QLatin1String("JAPAN")) return QString::fromUtf8("ＭＳ ゴシック");
-    if (country == QLatin1String("ENGLISH")) return japanSheet ? QStringLiteral("arial") : QStringLiteral("MS Sans Serif");
-    if (country == QLatin1String("GERMAN")) return japanSheet ? QString::fromUtf8("굴림") : QStringLiteral("arial");
-    if (country == QLatin1String("CHINA")) return QStringLiteral("Simsun");
-    return QString::fromUtf8("굴림");
+    const QByteArray name = country.toUtf8();
+    return QString::fromUtf8(
+        kit::Country_Face(name.constData(), japanSheet ? kEzaJapanSheetFaces : kEzaFaces, kEzaFaceElsewhere));
 }
 
 platform::Recordset EZA_Last_Two_Measures(const platform::Recordset& rs, const char* columns) {
