@@ -81,14 +81,7 @@ struct Sheet_Run {
         if (printer && value > 0) run.step([&] { Set_Result_Print_Progress(value); });
     }
     void logo(bool present) {
-        const QString path = Sheet_Logo_File_Path();
-        if (present)
-            run.step([&] {
-                if (printer)
-                    ModResultPrintDK2Real::REAL_Picture_Print_Logo(path, false, false, false);
-                else
-                    ModResultPrintDK2::Picture_Print_Logo(path, false, false, false);
-            });
+        if (present) kit::Logo_Step(run, printer, Sheet_Logo_File_Path(), kit::Header_Page::First);
         progress(20);
     }
     // Validity, read after the member information: pbf_rate 3 or more.
