@@ -58,16 +58,16 @@ float mapped(Ab_Mapper map, const MeasureInfo_Limit_Structure& l, float value) {
 }
 
 void printLabels(platform::Canvas& target, const Ab_Labels& labels, const MeasureInfo_Limit_Structure& l, bool male,
-                 float dx) {
-    Print_Text_At(target, labels.lowX[male] + dx, labels.y, formatted(l.low_limit, labels.format));
-    Print_Text_At(target, labels.topX[male] + dx, labels.y, formatted(l.top_limit, labels.format));
+                 float dx, float dy) {
+    Print_Text_At(target, labels.lowX[male] + dx, labels.y + dy, formatted(l.low_limit, labels.format));
+    Print_Text_At(target, labels.topX[male] + dx, labels.y + dy, formatted(l.top_limit, labels.format));
 }
 
 // What one drawing of the block shares between its rows.
 struct Block {
     const Abdominal_Bars& a;
     platform::Canvas& target;
-    float dx = 0, start = 0;
+    float dx = 0, dy = 0, start = 0;
     float shift = 0;  // the start's shift that a drawn level bar brings
     bool male = false;
     double age = 0;
@@ -75,7 +75,7 @@ struct Block {
     float rateStart() const { return a.rateStart != 0 ? a.rateStart : start; }
     // The bar of `b` to the mapped end `end`, and the bar's export percentage.
     void bar(const Ab_Bar& b, float end) {
-        target.LineFilledBox(start + dx + shift, b.barY, end + b.barShift + dx, b.barY + a.barHeight);
+        target.LineFilledBox(start + dx + shift, b.barY + dy, end + b.barShift + dx, b.barY + dy + a.barHeight);
         setField(a.record, b.barField,
                  QString::number(Graph_Width_Rate_For_Interface(rateStart(), b.rateEnd, end + b.rateShift)));
     }
@@ -85,11 +85,11 @@ void drawWaistBar(Block& k, float cm) {
     const Ab_Waist_Bar& g = k.a.waist.graph;
     const MeasureInfo_Limit_Structure& limits = g.limits[k.male];
     setSize(k.target, k.a.labelSize);
-    Print_Text_At(k.target, g.standardX + k.dx, g.standardY, platform::vbFormat(limits.standard, "#0.0"));
+    Print_Text_At(k.target, g.standardX + k.dx, g.standardY + k.dy, platform::vbFormat(limits.standard, "#0.0"));
     const float end = mapped(g.mapper, limits, cm);
     k.bar(g.bar, end);
     setSize(k.target, k.a.valueSize);
-    Print_Text_At(k.target, end + g.bar.textShift + k.dx, g.bar.textY, platform::vbFormat(cm, "#0.0"));
+    Print_Text_At(k.target, end + g.bar.textShift + k.dx, g.bar.textY + k.dy, platform::vbFormat(cm, "#0.0"));
 }
 
 void drawWaist(SectionRun& run, Block& k, const platform::Recordset& rs) {
@@ -112,18 +112,19 @@ void drawWaist(SectionRun& run, Block& k, const platform::Recordset& rs) {
             return;
         }
         const float dx = k.dx + k.shift;
+        const double y = w.y + k.dy;
         target.SetFontSize(w.size);
         target.SetFontBold(false);
         const char* const section = "INI_QALM810_BODY_TYPE_COMMENT";
-        if (w.labelKey) Print_Text_At(target, w.labelX + dx, w.y, GetString_ofINI(section, w.labelKey, QString()));
+        if (w.labelKey) Print_Text_At(target, w.labelX + dx, y, GetString_ofINI(section, w.labelKey, QString()));
         const QString text = platform::vbFormat(cm, "##0.0");
-        Print_Text_At(target, w.valueX + dx, w.y, platform::vbFormat(text, "@@@@@") + "cm");
+        Print_Text_At(target, w.valueX + dx, y, platform::vbFormat(text, "@@@@@") + "cm");
         if (!w.plainFirst) setField(a.record, w.field, text);
-        Print_Text_At(target, w.sexX + dx, w.y,
+        Print_Text_At(target, w.sexX + dx, y,
                       GetString_ofINI(section, k.male ? "strMaleWaistString" : "strFemaleWaistString", QString()));
         target.SetFontSize(w.fixedSize);
         if (w.fixedKey)
-            Print_Text_At(target, w.fixedX + dx, w.fixedY, GetString_ofINI(section, w.fixedKey, QString()));
+            Print_Text_At(target, w.fixedX + dx, w.fixedY + k.dy, GetString_ofINI(section, w.fixedKey, QString()));
     });
 }
 
@@ -131,6 +132,7 @@ void drawLevel(SectionRun& run, Block& k, const platform::Recordset& rs) {
     const Abdominal_Bars& a = k.a;
     const Ab_Bar& b = a.level;
     const bool asRead = a.levelFields == Ab_Level_Fields::AsReadTimesFive;
+    const bool timesFive = a.levelFields != Ab_Level_Fields::ClampedAndRate;
     int16_t level = 0;
     if (asRead) {
         run.step([&] { level = static_cast<int16_t>(Field_Whole(rs, "whr_level")); });
@@ -143,15 +145,13 @@ void drawLevel(SectionRun& run, Block& k, const platform::Recordset& rs) {
             k.shift = static_cast<float>(a.startShiftWithLevel.value);
         setSize(k.target, a.valueSize);
         const float end = a.levelMapper(level);
-        k.target.LineFilledBox(k.start + k.dx + k.shift, b.barY, end + b.barShift + k.dx, b.barY + a.barHeight);
-        Print_Text_At(k.target, end + b.textShift + k.dx, b.textY, Printed_Number(level));
-        if (asRead) {
-            setField(a.record, b.barField, QString::number(level * 5));
-            return;
-        }
-        setField(a.record, b.valueField, QString::number(level));
+        const float y = b.barY + k.dy;
+        k.target.LineFilledBox(k.start + k.dx + k.shift, y, end + b.barShift + k.dx, y + a.barHeight);
+        Print_Text_At(k.target, end + b.textShift + k.dx, b.textY + k.dy, Printed_Number(level));
+        if (!asRead) setField(a.record, b.valueField, QString::number(level));
         setField(a.record, b.barField,
-                 QString::number(Graph_Width_Rate_For_Interface(k.start, b.rateEnd, end + b.rateShift)));
+                 timesFive ? QString::number(level * 5)
+                           : QString::number(Graph_Width_Rate_For_Interface(k.start, b.rateEnd, end + b.rateShift)));
     });
 }
 
@@ -164,11 +164,11 @@ void drawArea(SectionRun& run, Block& k, const platform::Recordset& rs) {
         if (a.area == Ab_Area::NotZero && vfa == 0) return;
         MeasureInfo_VFA = k.male ? kVfaLimitsMale : kVfaLimitsFemale;
         setSize(k.target, a.labelSize);
-        printLabels(k.target, b.labels, MeasureInfo_VFA, k.male, k.dx);
+        printLabels(k.target, b.labels, MeasureInfo_VFA, k.male, k.dx, k.dy);
         const float end = mapped(a.mapper, MeasureInfo_VFA, vfa);
         k.bar(b, end);
         setSize(k.target, a.valueSize);
-        Print_Text_At(k.target, end + b.textShift + k.dx, b.textY, formatted(vfa, a.areaFormat));
+        Print_Text_At(k.target, end + b.textShift + k.dx, b.textY + k.dy, formatted(vfa, a.areaFormat));
         setField(a.record, b.valueField, platform::vbCStr(vfa));
         if (inCountry(a.areaFieldsZeroIn)) {
             setField(a.record, b.valueField, "0");
@@ -216,25 +216,29 @@ void drawRatio(SectionRun& run, Block& k, const platform::Recordset& rs) {
         const QString text = platform::vbFormat(value, mask);
         if (a.ratioField == Ab_Ratio_Field::Plain) setField(a.record, b.valueField, platform::vbCStr(value));
         if (a.ratioText.shown) {
-            Print_Text_At(target, (isWhr ? a.ratioText.whrX : a.ratioText.vsrX) + k.dx, a.ratioText.y,
-                          text + " [" + platform::vbFormat(limits.low_limit, mask) + " - " +
+            const Ab_Ratio_Text& t = a.ratioText;
+            Print_Text_At(target, (isWhr ? t.whrX : t.vsrX) + k.dx, t.y + k.dy,
+                          QString::fromUtf8(isWhr ? t.whrPrefix : t.vsrPrefix) + text + " [" + platform::vbFormat(limits.low_limit, mask) + " - " +
                               platform::vbFormat(limits.top_limit, mask) + "]");
             return;
         }
         Ab_Labels labels = b.labels;
         labels.format = isWhr ? Ab_Format{Ab_Format::Mask, "#0.00"} : a.vsrLabelFormat;
         setSize(target, a.labelSize);
-        printLabels(target, labels, limits, k.male, k.dx);
+        printLabels(target, labels, limits, k.male, k.dx, k.dy);
         const float end = mapped(a.mapper, limits, value);
         k.bar(b, end);
         setSize(target, a.valueSize);
         const char* caption = isWhr ? "(W.H.R.)" : "(V.S.R.)";
         const bool captioned =
             !a.caption.omitted && !inCountry(a.caption.omitIn[0]) && !inCountry(a.caption.omitIn[1]);
-        Print_Text_At(target, end + b.textShift + k.dx, b.textY,
-                      captioned && a.caption.afterValue ? text + caption : text);
-        if (captioned && !a.caption.afterValue) Print_Text_At(target, a.caption.x + k.dx, a.caption.y, caption);
-        if (a.ratioField == Ab_Ratio_Field::Printed) setField(a.record, b.valueField, text);
+        Print_Text_At(target, end + b.textShift + k.dx, b.textY + k.dy,
+                      captioned && a.caption.afterValue ? text + a.caption.separator + caption : text);
+        if (captioned && !a.caption.afterValue)
+            Print_Text_At(target, a.caption.x + k.dx, a.caption.y + k.dy, caption);
+        const char* fieldMask = isWhr ? a.whrFieldMask : a.vsrFieldMask;
+        if (a.ratioField == Ab_Ratio_Field::Printed)
+            setField(a.record, b.valueField, fieldMask ? platform::vbFormat(value, fieldMask) : text);
     });
 }
 
@@ -251,6 +255,7 @@ void Draw_Abdominal_Bars(SectionRun& run, platform::Canvas& target, const platfo
             break;
         }
     k.start = inCountry(a.startIn.country) ? static_cast<float>(a.startIn.value) : a.start;
+    k.dy = inCountry(a.dyIn.country) ? static_cast<float>(a.dyIn.value) : a.dy;
     run.step([&] { k.male = Field_Text(rs, "sex") == QLatin1String("1"); });
     if (a.waistShown && a.waist.minAge > 0)
         run.step([&] { k.age = a.waist.ageAsNumber ? Field_Val(rs, "age") : Field_Whole(rs, "age"); });
@@ -260,7 +265,7 @@ void Draw_Abdominal_Bars(SectionRun& run, platform::Canvas& target, const platfo
         setSize(target, a.fontSize);
         if (a.boldOff) target.SetFontBold(false);
         for (const Abdominal_Bars::Level_Label& l : a.levelLabels)
-            if (l.text) Print_Text_At(target, l.x + k.dx, a.levelLabelY, l.text);
+            if (l.text) Print_Text_At(target, l.x + k.dx, a.levelLabelY + k.dy, l.text);
     });
     drawLevel(run, k, rs);
     drawArea(run, k, rs);
@@ -272,8 +277,8 @@ void Draw_Abdominal_Bars(SectionRun& run, platform::Canvas& target, const platfo
             target.SetFontBold(true);
             const QString visceral = platform::vbFormat(masked(rs, "mvf_quantity", m.readMask), m.mask);
             const QString subcutaneous = platform::vbFormat(masked(rs, "msf_quantity", m.readMask), m.mask);
-            Print_Text_At(target, m.visceralX + k.dx, m.y, visceral);
-            Print_Text_At(target, m.subcutaneousX + k.dx, m.y, subcutaneous);
+            Print_Text_At(target, m.visceralX + k.dx, m.y + k.dy, visceral);
+            Print_Text_At(target, m.subcutaneousX + k.dx, m.y + k.dy, subcutaneous);
             setField(a.record, m.visceralField, visceral);
             setField(a.record, m.subcutaneousField, subcutaneous);
         });

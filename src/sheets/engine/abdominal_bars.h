@@ -76,6 +76,7 @@ struct Ab_Caption {
     double y = 0;
     std::array<const char*, 2> omitIn{};
     bool omitted = false;  // no caption anywhere
+    const char* separator = "";  // between the value and a caption written after it
 };
 
 // Which ratio the third bar shows: the W.H.R. always (the V.S.R. is not read);
@@ -89,21 +90,24 @@ enum class Ab_Ratio_Choice : uint8_t { WhrOnly, WhrElseVsr, WhrIfNotZero, OneOfT
 // the W.H.R. is 0) before the choice, whether a row is drawn or not.
 enum class Ab_Ratio_Field : uint8_t { Printed, Plain, PlainAlways };
 
-// The ratio as one text in place of its bar: the value, " [", the low limit,
-// " - ", the top limit and "]", each through the ratio's mask, at (whrX or vsrX, y).
+// The ratio as one text in place of its bar: the prefix of its kind, the value,
+// " [", the low limit, " - ", the top limit and "]", each through the ratio's
+// mask, at (whrX or vsrX, y).
 struct Ab_Ratio_Text {
     bool shown = false;
     float whrX = 0, vsrX = 0;
     double y = 0;
+    const char* whrPrefix = "";  // "W.H.R. = " on some sheets
+    const char* vsrPrefix = "";
 };
 
 // The area row: always, only for an area that is not 0, or not at all.
 enum class Ab_Area : uint8_t { Drawn, NotZero, None };
 
 // What the level row's fields take: the clamped level and the bar's percentage;
-// or the level as read (before clamping) and, for a drawn bar, the clamped
-// level x 5, a level of 0 drawing nothing.
-enum class Ab_Level_Fields : uint8_t { ClampedAndRate, AsReadTimesFive };
+// the level as read (before clamping) and, for a drawn bar, the clamped level x
+// 5, a level of 0 drawing nothing; or the clamped level and the clamped level x 5.
+enum class Ab_Level_Fields : uint8_t { ClampedAndRate, AsReadTimesFive, ClampedTimesFive };
 
 struct Ab_Masses {
     const char* readMask = "#0.0#";
@@ -193,11 +197,17 @@ struct Abdominal_Bars {
     Ab_Format vsrLabelFormat{Ab_Format::Plain};
     double ratioSize = 0;
     Ab_Ratio_Field ratioField = Ab_Ratio_Field::Printed;
+    // The masks of a printed ratio field, W.H.R. and V.S.R. (nullptr: as printed).
+    const char* whrFieldMask = nullptr;
+    const char* vsrFieldMask = nullptr;
     Ab_Ratio_Text ratioText{};
     bool massesShown = true;
     // Drawn after the ratio choice, before the ratio row, with the kind chosen:
     // "WHR", "VSR", "None" for neither, or empty for both (nullptr: nothing).
     void (*captions)(platform::Canvas& target, const QString& ratioKind) = nullptr;
+    // A shift of every y, and the shift one country has instead.
+    float dy = 0;
+    In_Country dyIn{};
 };
 
 // The abdominal block of `layout` on `target` for the current row of `rs`
