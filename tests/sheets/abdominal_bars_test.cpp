@@ -2,7 +2,8 @@
 // need, each on a recording canvas with the geometry of one of those sheets:
 // label and value sizes with a ratio exported through its own mask and a caption
 // after a blank (DELKAR DORE), the clamped level exported x 5 with a shift of
-// every y by country (QALM 610), and the ratio as a prefixed range text (NUVA).
+// every y by country and the fat-type bracket (QALM 610), and the ratio as a
+// prefixed range text (NUVA).
 #include "sheet_fixture.h"
 
 #include "database/settings.h"
@@ -72,6 +73,16 @@ constexpr kit::Abdominal_Bars kQalm610Level = [] {
     l.massesShown = false;
     l.waistShown = false;
     l.dyIn = {"JAPAN", 0.5};
+    return l;
+}();
+
+// The QALM 610 fat-type bracket by country, then 7 point.
+constexpr kit::Abdominal_Bars kQalm610Bracket = [] {
+    kit::Abdominal_Bars l = kQalm610Level;
+    l.bracket = {.form = {.text = "(           )", .visceralX = 44, .subcutaneousX = 17, .y = 279, .size = 8},
+                 .in = {{{"JAPAN", "(        )", 45, 17, 279, 8},
+                         {"ENGLISH", "(                              )", 40.4f, 13, 278.7, 7}}},
+                 .afterSize = 7};
     return l;
 }();
 
@@ -219,5 +230,32 @@ TEST_F(AbdominalBars, RatioAsAPrefixedRangeText) {
             expectText(c.line, 40, 202.5, 10);
         else
             EXPECT_EQ(page.OpsOf(CanvasOp::Text).size(), 0u);
+    }
+}
+
+TEST_F(AbdominalBars, FatTypeBracketByTheLevelAsReadAndTheCountry) {
+    const struct {
+        const char* country;
+        QVariant level;
+        double x, y, size;
+        int blanks;
+    } cases[] = {
+        {"KOREA", 9, 44, 279, 8, 11},    {"KOREA", 8, 17, 279, 8, 11},
+        {"JAPAN", 25, 45, 279.5, 8, 8},  // level 25 is drawn as 20 but the bracket reads 25
+        {"JAPAN", QVariant(), 17, 279.5, 8, 8},
+        {"ENGLISH", 9, 40.4, 278.7, 7, 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.country) + " " + c.level.toString().toStdString());
+        strMultiCountry = c.country;
+        draw(kQalm610Bracket, {{"sex", "1"}, {"whr_level", c.level}, {"whr_rate", 0}});
+        const CanvasOp* bracket = text("(" + QString(c.blanks, ' ') + ")");
+        ASSERT_NE(bracket, nullptr);
+        EXPECT_NEAR(bracket->x1, c.x, 1e-4);
+        EXPECT_NEAR(bracket->y1, c.y, 1e-4);
+        EXPECT_DOUBLE_EQ(bracket->font.size, c.size);
+        EXPECT_TRUE(bracket->font.bold);
+        EXPECT_FALSE(page.Font().bold);
+        EXPECT_DOUBLE_EQ(page.Font().size, 7);
     }
 }

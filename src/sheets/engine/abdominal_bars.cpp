@@ -128,7 +128,8 @@ void drawWaist(SectionRun& run, Block& k, const platform::Recordset& rs) {
     });
 }
 
-void drawLevel(SectionRun& run, Block& k, const platform::Recordset& rs) {
+// The level row; returns the level as read, before the mapper clamps it.
+int16_t drawLevel(SectionRun& run, Block& k, const platform::Recordset& rs) {
     const Abdominal_Bars& a = k.a;
     const Ab_Bar& b = a.level;
     const bool asRead = a.levelFields == Ab_Level_Fields::AsReadTimesFive;
@@ -137,10 +138,11 @@ void drawLevel(SectionRun& run, Block& k, const platform::Recordset& rs) {
     if (asRead) {
         run.step([&] { level = static_cast<int16_t>(Field_Whole(rs, "whr_level")); });
         setField(a.record, b.valueField, QString::number(level));
-        if (level == 0) return;
+        if (level == 0) return 0;
     }
+    int16_t levelAsRead = level;
     run.step([&] {
-        if (!asRead) level = static_cast<int16_t>(Field_Whole(rs, "whr_level"));
+        if (!asRead) levelAsRead = level = static_cast<int16_t>(Field_Whole(rs, "whr_level"));
         if (asRead && inCountry(a.startShiftWithLevel.country))
             k.shift = static_cast<float>(a.startShiftWithLevel.value);
         setSize(k.target, a.valueSize);
@@ -152,6 +154,26 @@ void drawLevel(SectionRun& run, Block& k, const platform::Recordset& rs) {
         setField(a.record, b.barField,
                  timesFive ? QString::number(level * 5)
                            : QString::number(Graph_Width_Rate_For_Interface(k.start, b.rateEnd, end + b.rateShift)));
+    });
+    return levelAsRead;
+}
+
+void drawBracket(SectionRun& run, Block& k, int16_t levelAsRead) {
+    const Ab_Bracket& b = k.a.bracket;
+    const Ab_Bracket_Form* form = &b.form;
+    for (const Ab_Bracket_Form& f : b.in)
+        if (inCountry(f.country)) {
+            form = &f;
+            break;
+        }
+    if (!form->text) return;
+    run.step([&] {
+        setSize(k.target, form->size);
+        k.target.SetFontBold(true);
+        Print_Text_At(k.target, (levelAsRead > 8 ? form->visceralX : form->subcutaneousX) + k.dx, form->y + k.dy,
+                      QString::fromUtf8(form->text));
+        k.target.SetFontBold(false);
+        setSize(k.target, b.afterSize);
     });
 }
 
@@ -267,7 +289,8 @@ void Draw_Abdominal_Bars(SectionRun& run, platform::Canvas& target, const platfo
         for (const Abdominal_Bars::Level_Label& l : a.levelLabels)
             if (l.text) Print_Text_At(target, l.x + k.dx, a.levelLabelY + k.dy, l.text);
     });
-    drawLevel(run, k, rs);
+    const int16_t level = drawLevel(run, k, rs);
+    drawBracket(run, k, level);
     drawArea(run, k, rs);
     drawRatio(run, k, rs);
     if (a.massesShown)

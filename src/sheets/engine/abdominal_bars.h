@@ -101,6 +101,22 @@ struct Ab_Ratio_Text {
     const char* vsrPrefix = "";
 };
 
+// The fat-type bracket over the background's two type words: `text` in bold at
+// visceralX when the level as read (before clamping) is above 8, else at
+// subcutaneousX, at `size` (0 keeps the font's); then bold off and afterSize (0:
+// kept). A form names the country it stands for (nullptr: the table's own).
+struct Ab_Bracket_Form {
+    const char* country = nullptr;
+    const char* text = nullptr;  // nullptr: no bracket
+    float visceralX = 0, subcutaneousX = 0;
+    double y = 0, size = 0;
+};
+struct Ab_Bracket {
+    Ab_Bracket_Form form{};
+    std::array<Ab_Bracket_Form, 2> in{};
+    double afterSize = 0;
+};
+
 // The area row: always, only for an area that is not 0, or not at all.
 enum class Ab_Area : uint8_t { Drawn, NotZero, None };
 
@@ -208,6 +224,7 @@ struct Abdominal_Bars {
     // A shift of every y, and the shift one country has instead.
     float dy = 0;
     In_Country dyIn{};
+    Ab_Bracket bracket{};  // drawn after the level row
 };
 
 // The abdominal block of `layout` on `target` for the current row of `rs`
