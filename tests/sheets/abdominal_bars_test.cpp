@@ -31,7 +31,7 @@ enum { kLevel = 40, kLevelBar, kArea, kAreaBar, kRatio, kRatioBar };
 
 // The DELKAR DORE block: level scale and labels at 7 point, values at 8, the
 // W.H.R. always, read to two decimals, printed "#0.00" with " (W.H.R.)" after it
-// and exported "#0.000".
+// and exported "#0.000"; the masses in the bold state as it stands.
 constexpr kit::Abdominal_Bars kDelkar{
     .fontName = "굴림",
     .fontSize = 7,
@@ -50,7 +50,7 @@ constexpr kit::Abdominal_Bars kDelkar{
               .barField = kRatioBar},
     .ratioChoice = kit::Ab_Ratio_Choice::WhrOnly,
     .caption = {.afterValue = true, .separator = " "},
-    .masses = {.readMask = "#0.0", .size = 9, .visceralX = 27.8, .subcutaneousX = 60.8, .y = 220.5},
+    .masses = {.readMask = "#0.0", .size = 9, .visceralX = 27.8, .subcutaneousX = 60.8, .y = 220.5, .bold = false},
     .waistShown = false,
     .labelSize = 7,
     .valueSize = 8,
@@ -80,9 +80,10 @@ constexpr kit::Abdominal_Bars kQalm610Level = [] {
 constexpr kit::Abdominal_Bars kQalm610Bracket = [] {
     kit::Abdominal_Bars l = kQalm610Level;
     l.bracket = {.form = {.text = "(           )", .visceralX = 44, .subcutaneousX = 17, .y = 279, .size = 8},
-                 .in = {{{"JAPAN", "(        )", 45, 17, 279, 8},
+                 .in = {{{"JAPAN", "(        )", 45, 17, 279, 8, "内臓脂肪型", "皮下脂肪型"},
                          {"ENGLISH", "(                              )", 40.4f, 13, 278.7, 7}}},
-                 .afterSize = 7};
+                 .afterSize = 7,
+                 .field = kLevel + 10};
     return l;
 }();
 
@@ -171,6 +172,7 @@ TEST_F(AbdominalBars, LabelsAndValuesAtTheirOwnSizesAndTheRatioExportedThroughIt
     EXPECT_NEAR(ratio->x1, ratioBar[0].x2 + 1, 1e-4);
     expectText("0.0", 27.8, 220.5, 9);  // a Null mass prints 0.0
     expectText("10.3", 60.8, 220.5, 9);
+    for (const CanvasOp& op : page.OpsOf(CanvasOp::Text)) EXPECT_FALSE(op.font.bold) << "bold as it stood";
 }
 
 TEST_F(AbdominalBars, ClampedLevelTimesFiveAndTheShiftOfEveryYByCountry) {
@@ -239,15 +241,17 @@ TEST_F(AbdominalBars, FatTypeBracketByTheLevelAsReadAndTheCountry) {
         QVariant level;
         double x, y, size;
         int blanks;
+        const char* word;  // the field's type word (JAPAN only)
     } cases[] = {
-        {"KOREA", 9, 44, 279, 8, 11},    {"KOREA", 8, 17, 279, 8, 11},
-        {"JAPAN", 25, 45, 279.5, 8, 8},  // level 25 is drawn as 20 but the bracket reads 25
-        {"JAPAN", QVariant(), 17, 279.5, 8, 8},
-        {"ENGLISH", 9, 40.4, 278.7, 7, 30},
+        {"KOREA", 9, 44, 279, 8, 11, ""},    {"KOREA", 8, 17, 279, 8, 11, ""},
+        {"JAPAN", 25, 45, 279.5, 8, 8, "内臓脂肪型"},  // level 25 is drawn as 20 but the bracket reads 25
+        {"JAPAN", QVariant(), 17, 279.5, 8, 8, "皮下脂肪型"},
+        {"ENGLISH", 9, 40.4, 278.7, 7, 30, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.country) + " " + c.level.toString().toStdString());
         strMultiCountry = c.country;
+        EZA_Data_For_Interface_INIT();
         draw(kQalm610Bracket, {{"sex", "1"}, {"whr_level", c.level}, {"whr_rate", 0}});
         const CanvasOp* bracket = text("(" + QString(c.blanks, ' ') + ")");
         ASSERT_NE(bracket, nullptr);
@@ -257,5 +261,31 @@ TEST_F(AbdominalBars, FatTypeBracketByTheLevelAsReadAndTheCountry) {
         EXPECT_TRUE(bracket->font.bold);
         EXPECT_FALSE(page.Font().bold);
         EXPECT_DOUBLE_EQ(page.Font().size, 7);
+        EXPECT_EQ(field(kLevel + 10), QString::fromUtf8(c.word));
+    }
+}
+
+// The QALM 610 ratio captions at their own place: ENGLISH loses only "(W.H.R.)".
+TEST_F(AbdominalBars, CaptionLeftOutForTheWhrOnly) {
+    kit::Abdominal_Bars l = kQalm610Level;
+    l.ratioChoice = kit::Ab_Ratio_Choice::WhrElseVsr;
+    l.ratio = {.barY = 253, .textShift = 1, .textY = 252.5, .labels = {.lowX = {34.3, 34.3}, .topX = {50.8, 50.8},
+                                                                     .y = 249.5}};
+    l.caption = {.x = 14.5f, .y = 253, .omitIn = {"ENGLISH"}, .omitWhrOnly = true};
+    const struct {
+        const char* country;
+        double whr, vsr;
+        const char* caption;  // nullptr: none
+    } cases[] = {
+        {"KOREA", 0.8, 0, "(W.H.R.)"},
+        {"ENGLISH", 0.8, 0, nullptr},
+        {"ENGLISH", 0, 0.35, "(V.S.R.)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.country) + (c.caption ? c.caption : " none"));
+        strMultiCountry = c.country;
+        draw(l, {{"sex", "2"}, {"whr_level", 5}, {"whr_rate", c.whr}, {"vsr", c.vsr}});
+        EXPECT_EQ(text("(W.H.R.)") != nullptr || text("(V.S.R.)") != nullptr, c.caption != nullptr);
+        if (c.caption) expectText(c.caption, 14.5, 253, page.Font().size);
     }
 }

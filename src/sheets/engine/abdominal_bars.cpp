@@ -170,8 +170,11 @@ void drawBracket(SectionRun& run, Block& k, int16_t levelAsRead) {
     run.step([&] {
         setSize(k.target, form->size);
         k.target.SetFontBold(true);
-        Print_Text_At(k.target, (levelAsRead > 8 ? form->visceralX : form->subcutaneousX) + k.dx, form->y + k.dy,
+        const bool visceral = levelAsRead > 8;
+        Print_Text_At(k.target, (visceral ? form->visceralX : form->subcutaneousX) + k.dx, form->y + k.dy,
                       QString::fromUtf8(form->text));
+        if (const char* word = visceral ? form->visceralWord : form->subcutaneousWord)
+            setField(k.a.record, b.field, QString::fromUtf8(word));
         k.target.SetFontBold(false);
         setSize(k.target, b.afterSize);
     });
@@ -252,8 +255,8 @@ void drawRatio(SectionRun& run, Block& k, const platform::Recordset& rs) {
         k.bar(b, end);
         setSize(target, a.valueSize);
         const char* caption = isWhr ? "(W.H.R.)" : "(V.S.R.)";
-        const bool captioned =
-            !a.caption.omitted && !inCountry(a.caption.omitIn[0]) && !inCountry(a.caption.omitIn[1]);
+        const bool omittedHere = inCountry(a.caption.omitIn[0]) || inCountry(a.caption.omitIn[1]);
+        const bool captioned = !a.caption.omitted && !(omittedHere && (isWhr || !a.caption.omitWhrOnly));
         Print_Text_At(target, end + b.textShift + k.dx, b.textY + k.dy,
                       captioned && a.caption.afterValue ? text + a.caption.separator + caption : text);
         if (captioned && !a.caption.afterValue)
@@ -297,7 +300,7 @@ void Draw_Abdominal_Bars(SectionRun& run, platform::Canvas& target, const platfo
         run.step([&] {
             const Ab_Masses& m = a.masses;
             target.SetFontSize(m.size);
-            target.SetFontBold(true);
+            if (m.bold) target.SetFontBold(true);
             const QString visceral = platform::vbFormat(masked(rs, "mvf_quantity", m.readMask), m.mask);
             const QString subcutaneous = platform::vbFormat(masked(rs, "msf_quantity", m.readMask), m.mask);
             Print_Text_At(target, m.visceralX + k.dx, m.y + k.dy, visceral);

@@ -77,6 +77,7 @@ struct Ab_Caption {
     std::array<const char*, 2> omitIn{};
     bool omitted = false;  // no caption anywhere
     const char* separator = "";  // between the value and a caption written after it
+    bool omitWhrOnly = false;    // the countries of omitIn keep the "(V.S.R.)" caption
 };
 
 // Which ratio the third bar shows: the W.H.R. always (the V.S.R. is not read);
@@ -104,17 +105,21 @@ struct Ab_Ratio_Text {
 // The fat-type bracket over the background's two type words: `text` in bold at
 // visceralX when the level as read (before clamping) is above 8, else at
 // subcutaneousX, at `size` (0 keeps the font's); then bold off and afterSize (0:
-// kept). A form names the country it stands for (nullptr: the table's own).
+// kept). A form names the country it stands for (nullptr: the table's own);
+// with its words, the field takes the type word of the place marked.
 struct Ab_Bracket_Form {
     const char* country = nullptr;
     const char* text = nullptr;  // nullptr: no bracket
     float visceralX = 0, subcutaneousX = 0;
     double y = 0, size = 0;
+    const char* visceralWord = nullptr;
+    const char* subcutaneousWord = nullptr;
 };
 struct Ab_Bracket {
     Ab_Bracket_Form form{};
     std::array<Ab_Bracket_Form, 2> in{};
     double afterSize = 0;
+    int field = -1;
 };
 
 // The area row: always, only for an area that is not 0, or not at all.
@@ -131,6 +136,7 @@ struct Ab_Masses {
     double size = 9;
     double visceralX = 0, subcutaneousX = 0, y = 0;
     int visceralField = -1, subcutaneousField = -1;
+    bool bold = true;  // false: the bold state as it stands
 };
 
 // The waist as a bar against limits by sex (mapper nullptr: the waist is a
