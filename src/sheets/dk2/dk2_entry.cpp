@@ -65,20 +65,9 @@ struct Page_Run {
         if (printer) run.step([&] { Set_Result_Print_Progress(value); });
     }
     void header(bool secondPage, bool logoPresent) {
-        const QString logo = Sheet_Logo_File_Path();
-        if (logoPresent)
-            run.step([&] {
-                if (printer)
-                    REAL_Picture_Print_Logo(logo, secondPage, false, false);
-                else
-                    Picture_Print_Logo(logo, secondPage, false, false);
-            });
-        run.step([&] {
-            if (printer)
-                REAL_Picture_Print_Member_Info(rs, secondPage);
-            else
-                Picture_Print_Member_Info(rs, secondPage, false);
-        });
+        const kit::Header_Page page = secondPage ? kit::Header_Page::Second : kit::Header_Page::First;
+        if (logoPresent) kit::Logo_Step(run, printer, Sheet_Logo_File_Path(), page);
+        kit::Member_Info_Step(run, rs, printer, page);
     }
 };
 

@@ -50,20 +50,9 @@ void Get_Member_Result_Print_Second_DELKARII(int32_t, platform::Recordset& rsMem
         if (printer) run.step([&] { Set_Result_Print_Progress(value); });
     };
 
-    if (logoPresent)
-        run.step([&] {
-            if (printer)
-                REAL_Picture_Print_Logo(logo, true, false, false);
-            else
-                Picture_Print_Logo(logo, true, false, false);
-        });
+    if (logoPresent) kit::Logo_Step(run, printer, logo, kit::Header_Page::Second);
     progress(20);
-    run.step([&] {
-        if (printer)
-            REAL_Picture_Print_Member_Info(rsMemberMeasure, true);
-        else
-            Picture_Print_Member_Info(rsMemberMeasure, true, false);
-    });
+    kit::Member_Info_Step(run, rsMemberMeasure, printer, kit::Header_Page::Second);
     progress(30);
 
     int16_t bodyCase = 0;

@@ -83,20 +83,9 @@ void Get_Member_Result_Print_Third_DELKARII(int32_t, platform::Recordset& rsMemb
     const auto progress = [&](int value) {
         if (printer) run.step([&] { Set_Result_Print_Progress(value); });
     };
-    if (logoPresent)
-        run.step([&] {
-            if (printer)
-                REAL_Picture_Print_Logo(logo, false, false, true);
-            else
-                Picture_Print_Logo(logo, false, false, true);
-        });
+    if (logoPresent) kit::Logo_Step(run, printer, logo, kit::Header_Page::Third);
     progress(30);
-    run.step([&] {
-        if (printer)
-            REAL_Picture_Print_Member_Info(rsMemberMeasure, false);
-        else
-            Picture_Print_Member_Info(rsMemberMeasure, false, true);
-    });
+    kit::Member_Info_Step(run, rsMemberMeasure, printer, kit::Header_Page::Third);
     progress(50);
     if (const Country_Sections* c = sectionsOf(strMultiCountry)) {
         const Third_Sections& s = printer ? c->printer : c->screen;

@@ -21,10 +21,19 @@ bool inCountry(const char* country) { return country && Country_Is(country); }
 // value that is not negative would stand.
 QString plain(float value) { return (value >= 0 ? " " : "") + platform::vbCStr(value); }
 
+// The same without the zero before the decimal symbol below 1 (" .323").
+QString printed(float value) {
+    QString text = platform::vbCStr(value);
+    if (text.startsWith(QLatin1String("0")) && text.size() > 1 && !text.at(1).isDigit()) text.remove(0, 1);
+    if (text.startsWith(QLatin1String("-0")) && text.size() > 2 && !text.at(2).isDigit()) text.remove(1, 1);
+    return (value >= 0 ? " " : "") + text;
+}
+
 QString formatted(float value, const Ab_Format& f) {
     switch (f.kind) {
     case Ab_Format::Whole: return platform::vbCStr(value);
     case Ab_Format::Plain: return plain(value);
+    case Ab_Format::Printed: return printed(value);
     case Ab_Format::Mask: break;
     }
     return platform::vbFormat(value, f.mask);
@@ -40,37 +49,221 @@ void setField(FixedFieldRecord* record, int field, const QString& text) {
     if (record && field >= 0) record->setAt(field, text);
 }
 
+void setSize(platform::Canvas& target, double size) {
+    if (size > 0) target.SetFontSize(size);
+}
+
 float mapped(Ab_Mapper map, const MeasureInfo_Limit_Structure& l, float value) {
     return map(l.max_limit, l.top_limit, l.standard, l.low_limit, l.min_limit, value);
 }
 
 void printLabels(platform::Canvas& target, const Ab_Labels& labels, const MeasureInfo_Limit_Structure& l, bool male,
-                 float dx) {
-    Print_Text_At(target, labels.lowX[male] + dx, labels.y, formatted(l.low_limit, labels.format));
-    Print_Text_At(target, labels.topX[male] + dx, labels.y, formatted(l.top_limit, labels.format));
+                 float dx, float dy) {
+    Print_Text_At(target, labels.lowX[male] + dx, labels.y + dy, formatted(l.low_limit, labels.format));
+    Print_Text_At(target, labels.topX[male] + dx, labels.y + dy, formatted(l.top_limit, labels.format));
 }
 
-void drawWaist(SectionRun& run, platform::Canvas& target, const platform::Recordset& rs, const Abdominal_Bars& a,
-               bool male, int age, float dx) {
+// What one drawing of the block shares between its rows.
+struct Block {
+    const Abdominal_Bars& a;
+    platform::Canvas& target;
+    float dx = 0, dy = 0, start = 0;
+    float shift = 0;  // the start's shift that a drawn level bar brings
+    bool male = false;
+    double age = 0;
+
+    float rateStart() const { return a.rateStart != 0 ? a.rateStart : start; }
+    // The bar of `b` to the mapped end `end`, and the bar's export percentage.
+    void bar(const Ab_Bar& b, float end) {
+        target.LineFilledBox(start + dx + shift, b.barY + dy, end + b.barShift + dx, b.barY + dy + a.barHeight);
+        setField(a.record, b.barField,
+                 QString::number(Graph_Width_Rate_For_Interface(rateStart(), b.rateEnd, end + b.rateShift)));
+    }
+};
+
+void drawWaistBar(Block& k, float cm) {
+    const Ab_Waist_Bar& g = k.a.waist.graph;
+    const MeasureInfo_Limit_Structure& limits = g.limits[k.male];
+    setSize(k.target, k.a.labelSize);
+    Print_Text_At(k.target, g.standardX + k.dx, g.standardY + k.dy, platform::vbFormat(limits.standard, "#0.0"));
+    const float end = mapped(g.mapper, limits, cm);
+    k.bar(g.bar, end);
+    setSize(k.target, k.a.valueSize);
+    Print_Text_At(k.target, end + g.bar.textShift + k.dx, g.bar.textY + k.dy, platform::vbFormat(cm, "#0.0"));
+}
+
+void drawWaist(SectionRun& run, Block& k, const platform::Recordset& rs) {
+    const Abdominal_Bars& a = k.a;
     const Ab_Waist& w = a.waist;
+    platform::Canvas& target = k.target;
     if (!tfWaistDisplayState) return;
     if (w.zeroFirst) setField(a.record, w.field, "0");
-    if (age < w.minAge) return;
     float cm = 0;
-    run.step([&] { cm = masked(rs, "waist_measurement", "##0.0"); });
+    if (w.plainFirst) {
+        run.step([&] { cm = masked(rs, "waist_measurement", "##0.0"); });
+        setField(a.record, w.field, platform::vbCStr(cm));
+    }
+    if (k.age < w.minAge) return;
+    if (!w.plainFirst) run.step([&] { cm = masked(rs, "waist_measurement", "##0.0"); });
     if (cm == 0) return;
     run.step([&] {
+        if (w.graph.mapper) {
+            drawWaistBar(k, cm);
+            return;
+        }
+        const float dx = k.dx + k.shift;
+        const double y = w.y + k.dy;
         target.SetFontSize(w.size);
         target.SetFontBold(false);
         const char* const section = "INI_QALM810_BODY_TYPE_COMMENT";
-        Print_Text_At(target, w.labelX + dx, w.y, GetString_ofINI(section, "strWaistString", QString()));
+        if (w.labelKey) Print_Text_At(target, w.labelX + dx, y, GetString_ofINI(section, w.labelKey, QString()));
         const QString text = platform::vbFormat(cm, "##0.0");
-        Print_Text_At(target, w.valueX + dx, w.y, platform::vbFormat(text, "@@@@@") + "cm");
-        setField(a.record, w.field, text);
-        Print_Text_At(target, w.sexX + dx, w.y,
-                      GetString_ofINI(section, male ? "strMaleWaistString" : "strFemaleWaistString", QString()));
+        Print_Text_At(target, w.valueX + dx, y, platform::vbFormat(text, "@@@@@") + "cm");
+        if (!w.plainFirst) setField(a.record, w.field, text);
+        Print_Text_At(target, w.sexX + dx, y,
+                      GetString_ofINI(section, k.male ? "strMaleWaistString" : "strFemaleWaistString", QString()));
         target.SetFontSize(w.fixedSize);
-        Print_Text_At(target, w.fixedX + dx, w.fixedY, GetString_ofINI(section, "strWaistFixedString", QString()));
+        if (w.fixedKey)
+            Print_Text_At(target, w.fixedX + dx, w.fixedY + k.dy, GetString_ofINI(section, w.fixedKey, QString()));
+    });
+}
+
+// The level row; returns the level as read, before the mapper clamps it.
+int16_t drawLevel(SectionRun& run, Block& k, const platform::Recordset& rs) {
+    const Abdominal_Bars& a = k.a;
+    const Ab_Bar& b = a.level;
+    const bool asRead = a.levelFields == Ab_Level_Fields::AsReadTimesFive;
+    const bool timesFive = a.levelFields != Ab_Level_Fields::ClampedAndRate;
+    int16_t level = 0;
+    if (asRead) {
+        run.step([&] { level = static_cast<int16_t>(Field_Whole(rs, "whr_level")); });
+        setField(a.record, b.valueField, QString::number(level));
+        if (level == 0) return 0;
+    }
+    int16_t levelAsRead = level;
+    run.step([&] {
+        if (!asRead) levelAsRead = level = static_cast<int16_t>(Field_Whole(rs, "whr_level"));
+        if (asRead && inCountry(a.startShiftWithLevel.country))
+            k.shift = static_cast<float>(a.startShiftWithLevel.value);
+        setSize(k.target, a.valueSize);
+        const float end = a.levelMapper(level);
+        const float y = b.barY + k.dy;
+        k.target.LineFilledBox(k.start + k.dx + k.shift, y, end + b.barShift + k.dx, y + a.barHeight);
+        Print_Text_At(k.target, end + b.textShift + k.dx, b.textY + k.dy, Printed_Number(level));
+        if (!asRead) setField(a.record, b.valueField, QString::number(level));
+        setField(a.record, b.barField,
+                 timesFive ? QString::number(level * 5)
+                           : QString::number(Graph_Width_Rate_For_Interface(k.start, b.rateEnd, end + b.rateShift)));
+    });
+    return levelAsRead;
+}
+
+void drawBracket(SectionRun& run, Block& k, int16_t levelAsRead) {
+    const Ab_Bracket& b = k.a.bracket;
+    const Ab_Bracket_Form* form = &b.form;
+    for (const Ab_Bracket_Form& f : b.in)
+        if (inCountry(f.country)) {
+            form = &f;
+            break;
+        }
+    if (!form->text) return;
+    run.step([&] {
+        setSize(k.target, form->size);
+        k.target.SetFontBold(true);
+        const bool visceral = levelAsRead > 8;
+        Print_Text_At(k.target, (visceral ? form->visceralX : form->subcutaneousX) + k.dx, form->y + k.dy,
+                      QString::fromUtf8(form->text));
+        if (const char* word = visceral ? form->visceralWord : form->subcutaneousWord)
+            setField(k.a.record, b.field, QString::fromUtf8(word));
+        k.target.SetFontBold(false);
+        setSize(k.target, b.afterSize);
+    });
+}
+
+void drawArea(SectionRun& run, Block& k, const platform::Recordset& rs) {
+    const Abdominal_Bars& a = k.a;
+    if (a.area == Ab_Area::None) return;
+    run.step([&] {
+        const Ab_Bar& b = a.vfa;
+        const float vfa = Field_Single(rs, "vfa");
+        if (a.area == Ab_Area::NotZero && vfa == 0) return;
+        MeasureInfo_VFA = k.male ? kVfaLimitsMale : kVfaLimitsFemale;
+        setSize(k.target, a.labelSize);
+        printLabels(k.target, b.labels, MeasureInfo_VFA, k.male, k.dx, k.dy);
+        const float end = mapped(a.mapper, MeasureInfo_VFA, vfa);
+        k.bar(b, end);
+        setSize(k.target, a.valueSize);
+        Print_Text_At(k.target, end + b.textShift + k.dx, b.textY + k.dy, formatted(vfa, a.areaFormat));
+        setField(a.record, b.valueField, platform::vbCStr(vfa));
+        if (inCountry(a.areaFieldsZeroIn)) {
+            setField(a.record, b.valueField, "0");
+            setField(a.record, b.barField, "0");
+        }
+    });
+}
+
+// The ratio kind of the choice and the W.H.R. and V.S.R. read.
+const char* ratioKind(Ab_Ratio_Choice choice, float whr, float vsr) {
+    switch (choice) {
+    case Ab_Ratio_Choice::WhrOnly: return "WHR";
+    case Ab_Ratio_Choice::WhrElseVsr: return whr > 0 ? "WHR" : vsr > 0 ? "VSR" : "None";
+    case Ab_Ratio_Choice::WhrIfNotZero: return whr != 0 ? "WHR" : "None";
+    case Ab_Ratio_Choice::OneOfTwo: break;
+    }
+    if (whr != 0 && vsr == 0) return "WHR";
+    if (whr == 0 && vsr != 0) return "VSR";
+    return whr == 0 ? "None" : "";
+}
+
+void drawRatio(SectionRun& run, Block& k, const platform::Recordset& rs) {
+    const Abdominal_Bars& a = k.a;
+    platform::Canvas& target = k.target;
+    const auto read = [&](const char* column) {
+        return a.ratioReadMask ? masked(rs, column, a.ratioReadMask) : Field_Single(rs, column);
+    };
+    const bool readsVsr = a.ratioChoice == Ab_Ratio_Choice::WhrElseVsr || a.ratioChoice == Ab_Ratio_Choice::OneOfTwo;
+    float whr = 0, vsr = 0;
+    run.step([&] { whr = read("whr_rate"); });
+    if (readsVsr) run.step([&] { vsr = read("vsr"); });
+    const QString kind = QString::fromLatin1(ratioKind(a.ratioChoice, whr, vsr));
+    if (a.ratioSize > 0) run.step([&] { target.SetFontSize(a.ratioSize); });
+    if (a.ratioField == Ab_Ratio_Field::PlainAlways)
+        setField(a.record, a.ratio.valueField, platform::vbCStr(whr != 0 ? whr : vsr));
+    if (a.captions) a.captions(target, kind);
+    const bool isWhr = kind == QLatin1String("WHR");
+    if (!isWhr && kind != QLatin1String("VSR")) return;
+    run.step([&] {
+        const Ab_Bar& b = a.ratio;
+        if (isWhr) MeasureInfo_WHR = a.whrLimits[k.male];
+        const MeasureInfo_Limit_Structure& limits = isWhr ? MeasureInfo_WHR : kVsrLimits;
+        const float value = isWhr ? whr : vsr;
+        const char* mask = isWhr ? "#0.00" : "#0.000";
+        const QString text = platform::vbFormat(value, mask);
+        if (a.ratioField == Ab_Ratio_Field::Plain) setField(a.record, b.valueField, platform::vbCStr(value));
+        if (a.ratioText.shown) {
+            const Ab_Ratio_Text& t = a.ratioText;
+            Print_Text_At(target, (isWhr ? t.whrX : t.vsrX) + k.dx, t.y + k.dy,
+                          QString::fromUtf8(isWhr ? t.whrPrefix : t.vsrPrefix) + text + " [" + platform::vbFormat(limits.low_limit, mask) + " - " +
+                              platform::vbFormat(limits.top_limit, mask) + "]");
+            return;
+        }
+        Ab_Labels labels = b.labels;
+        labels.format = isWhr ? Ab_Format{Ab_Format::Mask, "#0.00"} : a.vsrLabelFormat;
+        setSize(target, a.labelSize);
+        printLabels(target, labels, limits, k.male, k.dx, k.dy);
+        const float end = mapped(a.mapper, limits, value);
+        k.bar(b, end);
+        setSize(target, a.valueSize);
+        const char* caption = isWhr ? "(W.H.R.)" : "(V.S.R.)";
+        const bool omittedHere = inCountry(a.caption.omitIn[0]) || inCountry(a.caption.omitIn[1]);
+        const bool captioned = !a.caption.omitted && !(omittedHere && (isWhr || !a.caption.omitWhrOnly));
+        Print_Text_At(target, end + b.textShift + k.dx, b.textY + k.dy,
+                      captioned && a.caption.afterValue ? text + a.caption.separator + caption : text);
+        if (captioned && !a.caption.afterValue)
+            Print_Text_At(target, a.caption.x + k.dx, a.caption.y + k.dy, caption);
+        const char* fieldMask = isWhr ? a.whrFieldMask : a.vsrFieldMask;
+        if (a.ratioField == Ab_Ratio_Field::Printed)
+            setField(a.record, b.valueField, fieldMask ? platform::vbFormat(value, fieldMask) : text);
     });
 }
 
@@ -79,83 +272,43 @@ void drawWaist(SectionRun& run, platform::Canvas& target, const platform::Record
 void Draw_Abdominal_Bars(SectionRun& run, platform::Canvas& target, const platform::Recordset& rs,
                          const Abdominal_Bars& a) {
     if (!Has_Row(rs)) return;
-    FixedFieldRecord* const record = a.record;
-    float dx = a.dx;
+    Block k{a, target};
+    k.dx = a.dx;
     for (const In_Country& c : a.dxIn)
         if (inCountry(c.country)) {
-            dx = static_cast<float>(c.value);
+            k.dx = static_cast<float>(c.value);
             break;
         }
-    const float start = inCountry(a.startIn.country) ? static_cast<float>(a.startIn.value) : a.start;
-    bool male = false;
-    int age = 0;
-    run.step([&] { male = Field_Text(rs, "sex") == QLatin1String("1"); });
-    if (a.waistShown && a.waist.minAge > 0) run.step([&] { age = Field_Whole(rs, "age"); });
+    k.start = inCountry(a.startIn.country) ? static_cast<float>(a.startIn.value) : a.start;
+    k.dy = inCountry(a.dyIn.country) ? static_cast<float>(a.dyIn.value) : a.dy;
+    run.step([&] { k.male = Field_Text(rs, "sex") == QLatin1String("1"); });
+    if (a.waistShown && a.waist.minAge > 0)
+        run.step([&] { k.age = a.waist.ageAsNumber ? Field_Val(rs, "age") : Field_Whole(rs, "age"); });
     run.step([&] {
-        if (a.fontName) target.SetFontName(QString::fromUtf8(a.fontName));
-        target.SetFontSize(a.fontSize);
+        const char* face = Text_In(a.fontName, a.fontNameIn);
+        if (face) target.SetFontName(QString::fromUtf8(face));
+        setSize(target, a.fontSize);
         if (a.boldOff) target.SetFontBold(false);
         for (const Abdominal_Bars::Level_Label& l : a.levelLabels)
-            if (l.text) Print_Text_At(target, l.x + dx, a.levelLabelY, l.text);
+            if (l.text) Print_Text_At(target, l.x + k.dx, a.levelLabelY + k.dy, l.text);
     });
-    run.step([&] {
-        const Ab_Bar& b = a.level;
-        int16_t level = static_cast<int16_t>(Field_Whole(rs, "whr_level"));
-        const float end = a.levelMapper(level);
-        target.LineFilledBox(start + dx, b.barY, end + b.barShift + dx, b.barY + 1);
-        Print_Text_At(target, end + b.textShift + dx, b.textY, Printed_Number(level));
-        setField(record, b.valueField, QString::number(level));
-        setField(record, b.barField, QString::number(Graph_Width_Rate_For_Interface(start, b.rateEnd, end + b.rateShift)));
-    });
-    run.step([&] {
-        const Ab_Bar& b = a.vfa;
-        const float vfa = Field_Single(rs, "vfa");
-        MeasureInfo_VFA = male ? kVfaLimitsMale : kVfaLimitsFemale;
-        printLabels(target, b.labels, MeasureInfo_VFA, male, dx);
-        const float end = mapped(a.mapper, MeasureInfo_VFA, vfa);
-        target.LineFilledBox(start + dx, b.barY, end + b.barShift + dx, b.barY + 1);
-        Print_Text_At(target, end + b.textShift + dx, b.textY, plain(vfa));
-        setField(record, b.valueField, platform::vbCStr(vfa));
-        setField(record, b.barField, QString::number(Graph_Width_Rate_For_Interface(start, b.rateEnd, end + b.rateShift)));
-    });
-
-    float whr = 0, vsr = 0;
-    run.step([&] { whr = masked(rs, "whr_rate", "#0.00#"); });
-    if (a.ratioChoice == Ab_Ratio_Choice::WhrElseVsr) run.step([&] { vsr = masked(rs, "vsr", "#0.00#"); });
-    if (a.ratioChoice == Ab_Ratio_Choice::WhrOnly || whr > 0 || vsr > 0)
+    const int16_t level = drawLevel(run, k, rs);
+    drawBracket(run, k, level);
+    drawArea(run, k, rs);
+    drawRatio(run, k, rs);
+    if (a.massesShown)
         run.step([&] {
-            const Ab_Bar& b = a.ratio;
-            const bool isWhr = a.ratioChoice == Ab_Ratio_Choice::WhrOnly || whr > 0;
-            Ab_Labels labels = b.labels;
-            labels.format = isWhr ? Ab_Format{Ab_Format::Mask, "#0.00"} : Ab_Format{Ab_Format::Plain};
-            if (isWhr) MeasureInfo_WHR = male ? kWhrLimitsMale : kWhrLimitsFemale;
-            const MeasureInfo_Limit_Structure& limits = isWhr ? MeasureInfo_WHR : kVsrLimits;
-            printLabels(target, labels, limits, male, dx);
-            const float value = isWhr ? whr : vsr;
-            const float end = mapped(a.mapper, limits, value);
-            target.LineFilledBox(start + dx, b.barY, end + b.barShift + dx, b.barY + 1);
-            const QString text = platform::vbFormat(value, isWhr ? "#0.00" : "#0.000");
-            const char* caption = isWhr ? "(W.H.R.)" : "(V.S.R.)";
-            const bool captioned = !inCountry(a.caption.omitIn[0]) && !inCountry(a.caption.omitIn[1]);
-            Print_Text_At(target, end + b.textShift + dx, b.textY,
-                          captioned && a.caption.afterValue ? text + caption : text);
-            if (captioned && !a.caption.afterValue) Print_Text_At(target, a.caption.x + dx, a.caption.y, caption);
-            setField(record, b.valueField, text);
-            setField(record, b.barField,
-                     QString::number(Graph_Width_Rate_For_Interface(start, b.rateEnd, end + b.rateShift)));
+            const Ab_Masses& m = a.masses;
+            target.SetFontSize(m.size);
+            if (m.bold) target.SetFontBold(true);
+            const QString visceral = platform::vbFormat(masked(rs, "mvf_quantity", m.readMask), m.mask);
+            const QString subcutaneous = platform::vbFormat(masked(rs, "msf_quantity", m.readMask), m.mask);
+            Print_Text_At(target, m.visceralX + k.dx, m.y + k.dy, visceral);
+            Print_Text_At(target, m.subcutaneousX + k.dx, m.y + k.dy, subcutaneous);
+            setField(a.record, m.visceralField, visceral);
+            setField(a.record, m.subcutaneousField, subcutaneous);
         });
-    run.step([&] {
-        const Ab_Masses& m = a.masses;
-        target.SetFontSize(m.size);
-        target.SetFontBold(true);
-        const QString visceral = platform::vbFormat(masked(rs, "mvf_quantity", m.readMask), m.mask);
-        const QString subcutaneous = platform::vbFormat(masked(rs, "msf_quantity", m.readMask), m.mask);
-        Print_Text_At(target, m.visceralX + dx, m.y, visceral);
-        Print_Text_At(target, m.subcutaneousX + dx, m.y, subcutaneous);
-        setField(record, m.visceralField, visceral);
-        setField(record, m.subcutaneousField, subcutaneous);
-    });
-    if (a.waistShown) drawWaist(run, target, rs, a, male, age, dx);
+    if (a.waistShown) drawWaist(run, k, rs);
 }
 
 // ---- Prediction ----

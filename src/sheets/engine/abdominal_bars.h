@@ -14,6 +14,9 @@
 #include "foundation/measure_records.h"
 #include "platform/canvas.h"
 #include "sheets/engine/control_target_panel.h"
+#include "sheets/engine/panel_tables.h"
+
+#include <QString>
 
 #include <array>
 #include <cstdint>
@@ -38,9 +41,10 @@ using Ab_Mapper = float (*)(float max, float top, float standard, float low, flo
 
 // How a scale label or a value is written: the number as the runtime writes it,
 // the same with a blank where the sign of a value that is not negative stands,
-// or through a mask.
+// the printed form (that blank, and no zero before the decimal symbol below 1:
+// " .323"), or through a mask.
 struct Ab_Format {
-    enum Kind : uint8_t { Whole, Plain, Mask } kind = Whole;
+    enum Kind : uint8_t { Whole, Plain, Mask, Printed } kind = Whole;
     const char* mask = nullptr;
 };
 
@@ -53,9 +57,9 @@ struct Ab_Labels {
 };
 
 // A bar row. With m the mapper's result: the bar runs from the block's start to
-// m + barShift, 1 mm high from barY; the value stands at (m + textShift, textY);
-// the export percentage is of the bar from the start (without the block's shift)
-// to rateEnd, for a bar end of m + rateShift.
+// m + barShift, barHeight high from barY; the value stands at (m + textShift,
+// textY); the export percentage is of the bar from the start (or rateStart;
+// without the block's shift) to rateEnd, for a bar end of m + rateShift.
 struct Ab_Bar {
     float barY = 0;
     float barShift = 0, textShift = 0, rateShift = 0, rateEnd = 0;
@@ -71,11 +75,60 @@ struct Ab_Caption {
     float x = 0;
     double y = 0;
     std::array<const char*, 2> omitIn{};
+    bool omitted = false;  // no caption anywhere
+    const char* separator = "";  // between the value and a caption written after it
+    bool omitWhrOnly = false;    // the countries of omitIn keep the "(V.S.R.)" caption
 };
 
-// Which ratio the third bar shows: the W.H.R. always (the V.S.R. is not read),
-// or the W.H.R. when it is above 0, else the V.S.R. when it is, else no bar.
-enum class Ab_Ratio_Choice : uint8_t { WhrOnly, WhrElseVsr };
+// Which ratio the third bar shows: the W.H.R. always (the V.S.R. is not read);
+// the W.H.R. when it is above 0, else the V.S.R. when it is, else no bar; the
+// W.H.R. when it is not 0 (the V.S.R. is not read); or the one of the two that
+// is not 0 while the other is, else no bar.
+enum class Ab_Ratio_Choice : uint8_t { WhrOnly, WhrElseVsr, WhrIfNotZero, OneOfTwo };
+
+// What the ratio's value field takes: the value as printed, in the row; its
+// plain number text, in the row; or that text of the W.H.R. (of the V.S.R. when
+// the W.H.R. is 0) before the choice, whether a row is drawn or not.
+enum class Ab_Ratio_Field : uint8_t { Printed, Plain, PlainAlways };
+
+// The ratio as one text in place of its bar: the prefix of its kind, the value,
+// " [", the low limit, " - ", the top limit and "]", each through the ratio's
+// mask, at (whrX or vsrX, y).
+struct Ab_Ratio_Text {
+    bool shown = false;
+    float whrX = 0, vsrX = 0;
+    double y = 0;
+    const char* whrPrefix = "";  // "W.H.R. = " on some sheets
+    const char* vsrPrefix = "";
+};
+
+// The fat-type bracket over the background's two type words: `text` in bold at
+// visceralX when the level as read (before clamping) is above 8, else at
+// subcutaneousX, at `size` (0 keeps the font's); then bold off and afterSize (0:
+// kept). A form names the country it stands for (nullptr: the table's own);
+// with its words, the field takes the type word of the place marked.
+struct Ab_Bracket_Form {
+    const char* country = nullptr;
+    const char* text = nullptr;  // nullptr: no bracket
+    float visceralX = 0, subcutaneousX = 0;
+    double y = 0, size = 0;
+    const char* visceralWord = nullptr;
+    const char* subcutaneousWord = nullptr;
+};
+struct Ab_Bracket {
+    Ab_Bracket_Form form{};
+    std::array<Ab_Bracket_Form, 2> in{};
+    double afterSize = 0;
+    int field = -1;
+};
+
+// The area row: always, only for an area that is not 0, or not at all.
+enum class Ab_Area : uint8_t { Drawn, NotZero, None };
+
+// What the level row's fields take: the clamped level and the bar's percentage;
+// the level as read (before clamping) and, for a drawn bar, the clamped level x
+// 5, a level of 0 drawing nothing; or the clamped level and the clamped level x 5.
+enum class Ab_Level_Fields : uint8_t { ClampedAndRate, AsReadTimesFive, ClampedTimesFive };
 
 struct Ab_Masses {
     const char* readMask = "#0.0#";
@@ -83,10 +136,22 @@ struct Ab_Masses {
     double size = 9;
     double visceralX = 0, subcutaneousX = 0, y = 0;
     int visceralField = -1, subcutaneousField = -1;
+    bool bold = true;  // false: the bold state as it stands
+};
+
+// The waist as a bar against limits by sex (mapper nullptr: the waist is a
+// line of text): the standard as its one label, through "#0.0" at (standardX,
+// standardY), the bar and the value through "#0.0" as an Ab_Bar.
+struct Ab_Waist_Bar {
+    Ab_Mapper mapper = nullptr;
+    std::array<MeasureInfo_Limit_Structure, 2> limits{};  // female, male
+    double standardX = 0, standardY = 0;
+    Ab_Bar bar{};
 };
 
 // The waist line (drawn when the waist is shown and measured), then the fixed
-// waist text under the block. The texts are of INI_QALM810_BODY_TYPE_COMMENT.
+// waist text under the block. The texts are of INI_QALM810_BODY_TYPE_COMMENT
+// (a key nullptr: that text is not printed).
 struct Ab_Waist {
     double size = 9, fixedSize = 6;
     float labelX = 0, sexX = 0, fixedX = 0;
@@ -94,11 +159,19 @@ struct Ab_Waist {
     int minAge = 0;            // a younger member gets no line; 0: the age is not read
     bool zeroFirst = false;    // the field takes "0" once the waist is shown, before the age is looked at
     int field = -1;
+    const char* labelKey = "strWaistString";
+    const char* fixedKey = "strWaistFixedString";
+    // The field takes the waist's plain number text once the waist is shown,
+    // before the age is looked at; the line writes none.
+    bool plainFirst = false;
+    bool ageAsNumber = false;  // the age compared as read, not rounded to a whole number
+    Ab_Waist_Bar graph{};
 };
 
 struct Abdominal_Bars {
-    // The font at the start: a face (nullptr keeps the target's), the size, and
-    // whether bold is switched off or left as the previous section left it.
+    // The font at the start: a face (nullptr keeps the target's; by country in
+    // fontNameIn), the size (0 keeps the target's), and whether bold is switched
+    // off or left as the previous section left it.
     const char* fontName = nullptr;
     double fontSize = 7;
     bool boldOff = true;
@@ -125,6 +198,39 @@ struct Abdominal_Bars {
     Ab_Waist waist{};
     bool waistShown = true;  // false: no waist in this layout
     FixedFieldRecord* record = nullptr;  // nullptr writes no field
+
+    std::array<In_Country_Text, 4> fontNameIn{};
+    float barHeight = 1;
+    // The sizes the scale labels and the values of the bars are printed at (0:
+    // the font as it stands).
+    double labelSize = 0, valueSize = 0;
+    Ab_Level_Fields levelFields = Ab_Level_Fields::ClampedAndRate;
+    // A shift of the bars' start and of the waist texts in one country, taken only
+    // once a level bar is drawn.
+    In_Country startShiftWithLevel{};
+    float rateStart = 0;  // the bars' start for the export percentage (0: start)
+    Ab_Area area = Ab_Area::Drawn;
+    Ab_Format areaFormat{Ab_Format::Plain};
+    const char* areaFieldsZeroIn = nullptr;  // the area's fields take "0" in this country
+    // The ratio as read through this mask (nullptr: as read), the W.H.R. limits
+    // by sex, the V.S.R. labels' form, the size set before the choice (0: none).
+    const char* ratioReadMask = "#0.00#";
+    std::array<MeasureInfo_Limit_Structure, 2> whrLimits{{kWhrLimitsFemale, kWhrLimitsMale}};
+    Ab_Format vsrLabelFormat{Ab_Format::Plain};
+    double ratioSize = 0;
+    Ab_Ratio_Field ratioField = Ab_Ratio_Field::Printed;
+    // The masks of a printed ratio field, W.H.R. and V.S.R. (nullptr: as printed).
+    const char* whrFieldMask = nullptr;
+    const char* vsrFieldMask = nullptr;
+    Ab_Ratio_Text ratioText{};
+    bool massesShown = true;
+    // Drawn after the ratio choice, before the ratio row, with the kind chosen:
+    // "WHR", "VSR", "None" for neither, or empty for both (nullptr: nothing).
+    void (*captions)(platform::Canvas& target, const QString& ratioKind) = nullptr;
+    // A shift of every y, and the shift one country has instead.
+    float dy = 0;
+    In_Country dyIn{};
+    Ab_Bracket bracket{};  // drawn after the level row
 };
 
 // The abdominal block of `layout` on `target` for the current row of `rs`

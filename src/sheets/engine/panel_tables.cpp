@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <cstring>
+
 namespace kit {
 
 bool In_This_Country(const char* country) { return country && Country_Is(country); }
@@ -40,6 +42,12 @@ void Set_Panel_Font(platform::Canvas& target, const Panel_Font& font) {
     for (const char* country : font.boldIn)
         if (In_This_Country(country)) bold = font.boldThere;
     if (bold != Panel_Font::Keep) target.SetFontBold(bold == Panel_Font::On);
+}
+
+const char* Country_Face(const char* country, const std::array<In_Country_Text, 4>& faces, const char* elsewhere) {
+    for (const In_Country_Text& c : faces)
+        if (c.country && country && std::strcmp(c.country, country) == 0) return c.text;
+    return elsewhere;
 }
 
 }  // namespace kit

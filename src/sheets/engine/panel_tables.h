@@ -64,10 +64,15 @@ struct Panel_Font {
     const char* name = nullptr;
     std::array<In_Country_Text, 4> nameIn{};
 };
-// The font with the faces of `kCountryFaces`.
-constexpr Panel_Font Country_Font(double size, Panel_Font::Bold bold = Panel_Font::Keep) {
-    return {.size = size, .bold = bold, .name = kCountryFaceElsewhere, .nameIn = kCountryFaces};
+// The font with the faces of `kCountryFaces`, or of a sheet's own `faces` and
+// its face `elsewhere`.
+constexpr Panel_Font Country_Font(double size, Panel_Font::Bold bold = Panel_Font::Keep,
+                                  const std::array<In_Country_Text, 4>& faces = kCountryFaces,
+                                  const char* elsewhere = kCountryFaceElsewhere) {
+    return {.size = size, .bold = bold, .name = elsewhere, .nameIn = faces};
 }
+// The face of `faces` for `country` (not the current one), else `elsewhere`.
+const char* Country_Face(const char* country, const std::array<In_Country_Text, 4>& faces, const char* elsewhere);
 void Set_Panel_Font(platform::Canvas& target, const Panel_Font& font);
 
 // A panel's printer twin where it differs only in writing no export field.

@@ -329,3 +329,27 @@ void REAL_Picture_Print_Member_Info(platform::Recordset& rs, bool tfSecondPage) 
 }
 
 }  // namespace ModResultPrintDK2Real
+
+namespace kit {
+
+void Logo_Step(SectionRun& run, bool printer, const QString& logoPath, Header_Page page) {
+    const bool second = page == Header_Page::Second, third = page == Header_Page::Third;
+    run.step([&] {
+        if (printer)
+            ModResultPrintDK2Real::REAL_Picture_Print_Logo(logoPath, second, false, third);
+        else
+            ModResultPrintDK2::Picture_Print_Logo(logoPath, second, false, third);
+    });
+}
+
+void Member_Info_Step(SectionRun& run, platform::Recordset& rs, bool printer, Header_Page page) {
+    const bool second = page == Header_Page::Second, third = page == Header_Page::Third;
+    run.step([&] {
+        if (printer)
+            ModResultPrintDK2Real::REAL_Picture_Print_Member_Info(rs, second);
+        else
+            ModResultPrintDK2::Picture_Print_Member_Info(rs, second, third);
+    });
+}
+
+}  // namespace kit

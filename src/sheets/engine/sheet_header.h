@@ -25,3 +25,17 @@ namespace ModResultPrintDK2Real {
 void REAL_Picture_Print_Logo(const QString& strLogoPath, bool tfSecondPage, bool tfLifeCorderPage, bool tfThirdPage);
 void REAL_Picture_Print_Member_Info(platform::Recordset& rs, bool tfSecondPage);
 }  // namespace ModResultPrintDK2Real
+
+namespace kit {
+
+class SectionRun;
+
+// The page an entry draws the header of (the flags of the procedures above).
+enum class Header_Page : uint8_t { First, Second, Third };
+
+// The logo at `logoPath`, and the member header line, of `page` on the printer
+// (`printer`) or on the page picture, each as one step of `run`.
+void Logo_Step(SectionRun& run, bool printer, const QString& logoPath, Header_Page page);
+void Member_Info_Step(SectionRun& run, platform::Recordset& rs, bool printer, Header_Page page);
+
+}  // namespace kit

@@ -1,88 +1,22 @@
 // The abdominal block of the EZA sheet under the muscle-and-fat graph: the
 // visceral-fat level bar, the visceral fat area, the waist-hip ratio (or the
-// visceral-subcutaneous ratio for a measurement without one) and the waist. The
-// JAPAN models draw bars against fixed limits by sex (graph layout); the others
-// print the ratio and waist as text (text layout). The JAPAN sheet has its own
-// graph layout lower on the page.
+// visceral-subcutaneous ratio for a measurement without one) and the waist, as
+// tables of the kit's abdominal drawer. The JAPAN models draw bars against fixed
+// limits by sex (graph layout); the others print the ratio and waist as text
+// (text layout). The JAPAN sheet has its own graph layout lower on the page.
 #include "database/settings.h"
 #include "foundation/export_records.h"
-#include "foundation/language_ini.h"
 #include "foundation/measure_records.h"
 #include "platform/canvas.h"
 #include "platform/dao.h"
-#include "platform/vbformat.h"
+#include "sheets/engine/abdominal_bars.h"
 #include "sheets/engine/graph_scale.h"
-#include "sheets/engine/scale_marks.h"
+#include "sheets/engine/level_curve.h"
 #include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_row.h"
 #include "sheets/engine/sheet_state.h"
 #include "sheets/engine/text_placement.h"
 #include "sheets/eza/eza_sections.h"
-
-namespace {
-
-using F = EZA_Field;
-
-// A number as the target prints it without a mask: a blank for the sign of a
-// value that is not negative, no zero before the decimal symbol below 1.
-QString printed(float value) {
-    QString text = platform::vbCStr(value);
-    if (text.startsWith(QLatin1String("0")) && text.size() > 1 && !text.at(1).isDigit()) text.remove(0, 1);
-    if (text.startsWith(QLatin1String("-0")) && text.size() > 2 && !text.at(2).isDigit()) text.remove(1, 1);
-    return (value >= 0 ? " " : "") + text;
-}
-
-// A bar end as the export record's percent of the 29.3 to 115 mm bar.
-QString barPercent(float end) { return QString::number(Graph_Width_Rate_For_Interface(29.3f, 115, end)); }
-
-constexpr MeasureInfo_Limit_Structure kVfaMale{5, 50, 75, 100, 295}, kVfaFemale{4, 40, 60, 80, 236};
-constexpr MeasureInfo_Limit_Structure kVsr{0.276f, 0.323f, 0.361f, 0.399f, 0.531f};
-constexpr MeasureInfo_Limit_Structure kWaistMale{3, 42.5f, 85, 122.5f, 160}, kWaistFemale{3, 45, 90, 125, 160};
-
-// The WHR limits of the sex, minimum and maximum from the low and top limits.
-MeasureInfo_Limit_Structure whrLimits(bool male) {
-    MeasureInfo_Limit_Structure l{};
-    l.low_limit = male ? 0.75f : 0.7f;
-    l.standard = male ? 0.825f : 0.775f;
-    l.top_limit = male ? 0.9f : 0.85f;
-    l.min_limit = 0.6f * l.low_limit;
-    l.max_limit = 1.38f * l.top_limit;
-    return l;
-}
-
-using Mapper = float (*)(float, float, float, float, float, float);
-float endOf(Mapper map, const MeasureInfo_Limit_Structure& l, float value) {
-    return map(l.max_limit, l.top_limit, l.standard, l.low_limit, l.min_limit, value);
-}
-
-struct Measure_Values {
-    bool male = false;
-    double age = 0;
-    int16_t level = 0;
-    float whr = 0, vsr = 0, waist = 0;
-};
-
-Measure_Values readValues(kit::SectionRun& run, const platform::Recordset& rs, bool readVsr) {
-    Measure_Values v;
-    run.step([&] { v.male = kit::Field_Text(rs, "sex") == QLatin1String("1"); });
-    run.step([&] { v.age = kit::Field_Val(rs, "age"); });
-    run.step([&] { v.level = static_cast<int16_t>(kit::Field_Whole(rs, "whr_level")); });
-    run.step([&] { v.whr = kit::Field_Single(rs, "whr_rate"); });
-    if (readVsr) run.step([&] { v.vsr = kit::Field_Single(rs, "vsr"); });
-    if (tfWaistDisplayState)
-        run.step([&] {
-            if (kit::Field_Is_Null(rs, "waist_measurement")) return;
-            v.waist = static_cast<float>(
-                platform::vbCDbl(platform::vbFormat(kit::Field_Single(rs, "waist_measurement"), "##0.0")).value_or(0));
-        });
-    return v;
-}
-
-void store(FixedFieldRecord* record, F field, const QString& text) {
-    if (record) record->setAt(static_cast<int>(field), text);
-}
-
-}  // namespace
 
 // The Japanese captions of the block (JAPAN only): grey lines on a picture,
 // black on the printer, where the VFA caption is bold.
@@ -120,10 +54,121 @@ void Draw_EZA_Result_Page(platform::Canvas& target, bool graphLayout, const QStr
 
 namespace {
 
-void drawStandard(const char* name, platform::Canvas& target, platform::Recordset& rs, bool printer,
-                  FixedFieldRecord* record) {
-    kit::SectionRun run(name, &target);
-    run.step([&] { target.SetFontName(EZA_Font_Name(strMultiCountry)); });
+using F = EZA_Field;
+constexpr int f(F field) { return static_cast<int>(field); }
+
+constexpr MeasureInfo_Limit_Structure kWaistMale{3, 42.5f, 85, 122.5f, 160}, kWaistFemale{3, 45, 90, 125, 160};
+
+// The W.H.R. limits of a sex: the minimum 0.6 x the low limit, the maximum 1.38 x the top.
+constexpr MeasureInfo_Limit_Structure whrLimits(float low, float standard, float top) {
+    return {0.6f * low, low, standard, top, 1.38f * top};
+}
+constexpr std::array<MeasureInfo_Limit_Structure, 2> kWhrLimits{
+    {whrLimits(0.7f, 0.775f, 0.85f), whrLimits(0.75f, 0.825f, 0.9f)}};
+
+void graphCaptions(platform::Canvas& target, const QString& kind) { Draw_EZA_Result_Page(target, true, kind); }
+void textCaptions(platform::Canvas& target, const QString& kind) { Draw_EZA_Result_Page(target, false, kind); }
+
+// The graph layout of the standard sheet: the ratio and the waist as bars from
+// 29.3 mm, labels at 6 point and values at 8; no area row.
+constexpr kit::Ab_Labels kLabels{.lowX = {49, 49}, .topX = {77.5, 77.5}, .y = 208.5};
+constexpr kit::Abdominal_Bars kGraphScreen{
+    .fontName = "굴림",
+    .fontSize = 0,
+    .boldOff = false,
+    .start = 29.3f,
+    .levelMapper = VFA_Level_Graph_EZA,
+    .mapper = Get_WHR_VFA_Geaph_Width_EZA,
+    .level = {.barY = 205, .textY = 204.5, .valueField = f(F::vfa_level), .barField = f(F::vfa_level_bar)},
+    .vfa = {.barY = 212, .textShift = 1, .rateEnd = 115, .textY = 211.5, .labels = kLabels,
+            .valueField = f(F::vfa), .barField = f(F::vfa_bar)},
+    .ratio = {.barY = 212, .textShift = 1, .rateEnd = 115, .textY = 211.5, .labels = kLabels,
+              .valueField = f(F::whr_rate), .barField = f(F::whr_bar)},
+    .ratioChoice = kit::Ab_Ratio_Choice::OneOfTwo,
+    .caption = {.omitted = true},
+    .waist = {.size = 8.5, .fixedSize = 8, .sexX = 41, .valueX = 29, .y = 217.5, .minAge = 18,
+              .field = f(F::waist_measurement), .labelKey = nullptr, .fixedKey = nullptr, .plainFirst = true,
+              .ageAsNumber = true,
+              .graph = {.mapper = Get_WAIST_Geaph_Width_EZA, .limits = {{kWaistFemale, kWaistMale}},
+                        .standardX = 78.5, .standardY = 215.5,
+                        .bar = {.barY = 218.5f, .textShift = 1, .rateEnd = 115, .textY = 218,
+                                .barField = f(F::waist_bar)}}},
+    .record = &EZA_Data_For_Interface,
+    .fontNameIn = kEzaFaces,
+    .barHeight = 1.5f,
+    .labelSize = 6,
+    .valueSize = 8,
+    .levelFields = kit::Ab_Level_Fields::AsReadTimesFive,
+    .startShiftWithLevel = {"GERMAN", 0.6},
+    .area = kit::Ab_Area::None,
+    .areaFormat = {kit::Ab_Format::Printed},
+    .areaFieldsZeroIn = "JAPAN",
+    .ratioReadMask = nullptr,
+    .whrLimits = kWhrLimits,
+    .vsrLabelFormat = {kit::Ab_Format::Printed},
+    .ratioSize = 9,
+    .ratioField = kit::Ab_Ratio_Field::PlainAlways,
+    .massesShown = false,
+    .captions = graphCaptions,
+};
+
+// The text layout: the area as a bar (for an area that is not 0), the ratio with
+// its range and the waist as text.
+constexpr kit::Abdominal_Bars kTextScreen = [] {
+    kit::Abdominal_Bars l = kGraphScreen;
+    l.area = kit::Ab_Area::NotZero;
+    l.ratioText = {.shown = true, .whrX = 93, .vsrX = 89, .y = 217.5};
+    l.waist.graph = {};
+    l.captions = textCaptions;
+    return l;
+}();
+
+constexpr kit::Ab_Patch kPrinterDifferences[] = {
+    {.what = kit::Ab_Patch::NoExport},
+    {.what = kit::Ab_Patch::WaistSizes, .value = 8, .value2 = 8},
+};
+constexpr kit::Abdominal_Bars kGraphPrinter = kit::Patched(kGraphScreen, kPrinterDifferences);
+constexpr kit::Abdominal_Bars kTextPrinter = kit::Patched(kTextScreen, kPrinterDifferences);
+
+// The JAPAN sheet: the level, the W.H.R. (when not 0) and the waist as bars from
+// 29.7 mm, their export percentages from 29.3; fields on every target.
+constexpr kit::Abdominal_Bars kJapanSheet{
+    .fontName = "굴림",
+    .fontSize = 0,
+    .boldOff = false,
+    .start = 29.7f,
+    .levelMapper = VFA_Level_Graph_EZA461_JPN,
+    .mapper = Get_WHR_VFA_Geaph_Width_EZA461_JPN,
+    .level = {.barY = 213, .barShift = 0.4f, .textShift = 0.4f, .textY = 212.5, .valueField = f(F::vfa_level),
+              .barField = f(F::vfa_level_bar)},
+    .ratio = {.barY = 220, .barShift = 0.4f, .textShift = 1.4f, .rateEnd = 115, .textY = 219.5,
+              .labels = {.lowX = {49.4, 49.4}, .topX = {77.9, 77.9}, .y = 216.5},
+              .valueField = f(F::whr_rate), .barField = f(F::whr_bar)},
+    .ratioChoice = kit::Ab_Ratio_Choice::WhrIfNotZero,
+    .caption = {.omitted = true},
+    .waist = {.minAge = 18, .field = f(F::waist_measurement), .labelKey = nullptr, .fixedKey = nullptr,
+              .plainFirst = true, .ageAsNumber = true,
+              .graph = {.mapper = Get_WAIST_Geaph_Width_EZA461_JPN, .limits = {{kWaistFemale, kWaistMale}},
+                        .standardX = 78.9, .standardY = 223.5,
+                        .bar = {.barY = 226.5f, .barShift = 0.4f, .textShift = 1.4f, .rateEnd = 115, .textY = 226,
+                                .barField = f(F::waist_bar)}}},
+    .record = &EZA_Data_For_Interface,
+    .fontNameIn = kEzaJapanSheetFaces,
+    .barHeight = 1.5f,
+    .labelSize = 6,
+    .valueSize = 8,
+    .levelFields = kit::Ab_Level_Fields::AsReadTimesFive,
+    .rateStart = 29.3f,
+    .area = kit::Ab_Area::None,
+    .ratioReadMask = nullptr,
+    .whrLimits = kWhrLimits,
+    .ratioSize = 9,
+    .ratioField = kit::Ab_Ratio_Field::Plain,
+    .massesShown = false,
+};
+
+// The graph layout is the JAPAN models' for a measurement whose mode does not begin with 1.
+bool graphLayout(kit::SectionRun& run, const platform::Recordset& rs) {
     bool graph = false;
     run.step([&] {
         const bool model = strSelectMachine == QLatin1String("EZA 461") || strSelectMachine == QLatin1String("BREV 240") ||
@@ -131,149 +176,32 @@ void drawStandard(const char* name, platform::Canvas& target, platform::Recordse
         graph = !kit::Field_Is_Null(rs, "mode") && !kit::Field_Text(rs, "mode").startsWith('1') && Country_Is("JAPAN") &&
                 model;
     });
-    Measure_Values v = readValues(run, rs, true);
-    float dx = 0;
-    store(record, F::vfa_level, QString::number(v.level));
-    if (v.level != 0)
-        run.step([&] {
-            dx = Country_Is("GERMAN") ? 0.6f : 0;
-            target.SetFontSize(8);
-            const float x = VFA_Level_Graph_EZA(v.level);
-            target.LineFilledBox(29.3 + dx, 205, x, 206.5);
-            Print_Text_At(target, x, 204.5, kit::Printed_Number(v.level));
-            store(record, F::vfa_level_bar, QString::number(v.level * 5));
-        });
-    if (!graph)
-        run.step([&] {
-            const float vfa = kit::Field_Single(rs, "vfa");
-            if (vfa == 0) return;
-            target.SetFontSize(6);
-            Print_Text_At(target, 49, 208.5, v.male ? "50" : "40");
-            Print_Text_At(target, 77.5, 208.5, v.male ? "100" : "80");
-            MeasureInfo_VFA = v.male ? kVfaMale : kVfaFemale;
-            const float b = endOf(Get_WHR_VFA_Geaph_Width_EZA, MeasureInfo_VFA, vfa);
-            target.LineFilledBox(29.3 + dx, 212, b, 213.5);
-            target.SetFontSize(8);
-            Print_Text_At(target, b + 1, 211.5, printed(vfa));
-            const bool japan = Country_Is("JAPAN");
-            store(record, F::vfa, japan ? "0" : platform::vbCStr(vfa));
-            store(record, F::vfa_bar, japan ? "0" : barPercent(b));
-        });
-
-    run.step([&] { target.SetFontSize(9); });
-    QString kind;
-    if (v.whr != 0 && v.vsr == 0) kind = "WHR";
-    else if (v.whr == 0 && v.vsr != 0) kind = "VSR";
-    else if (v.whr == 0 && v.vsr == 0) kind = "None";
-    store(record, F::whr_rate, platform::vbCStr(v.whr != 0 ? v.whr : v.vsr));
-    Draw_EZA_Result_Page(target, graph, kind);
-
-    const bool whr = kind == QLatin1String("WHR");
-    if (whr || kind == QLatin1String("VSR"))
-        run.step([&] {
-            const MeasureInfo_Limit_Structure limits = whr ? whrLimits(v.male) : kVsr;
-            if (whr) MeasureInfo_WHR = limits;
-            const char* mask = whr ? "#0.00" : "#0.000";
-            const float value = whr ? v.whr : v.vsr;
-            if (!graph) {
-                Print_Text_At(target, whr ? 93 : 89, 217.5,
-                        platform::vbFormat(value, mask) + " [" + platform::vbFormat(limits.low_limit, mask) + " - " +
-                            platform::vbFormat(limits.top_limit, mask) + "]");
-                return;
-            }
-            target.SetFontSize(6);
-            Print_Text_At(target, 49, 208.5, whr ? platform::vbFormat(limits.low_limit, mask) : printed(limits.low_limit));
-            Print_Text_At(target, 77.5, 208.5, whr ? platform::vbFormat(limits.top_limit, mask) : printed(limits.top_limit));
-            const float b = endOf(Get_WHR_VFA_Geaph_Width_EZA, limits, value);
-            target.LineFilledBox(29.3, 212, b, 213.5);
-            target.SetFontSize(8);
-            Print_Text_At(target, b + 1, 211.5, platform::vbFormat(value, mask));
-            store(record, F::whr_bar, barPercent(b));
-        });
-
-    if (!tfWaistDisplayState) return;
-    store(record, F::waist_measurement, platform::vbCStr(v.waist));
-    if (v.waist == 0 || v.age < 18) return;
-    run.step([&] {
-        if (graph) {
-            target.SetFontSize(6);
-            Print_Text_At(target, 78.5, 215.5, v.male ? "85.0" : "90.0");
-            const float b = endOf(Get_WAIST_Geaph_Width_EZA, v.male ? kWaistMale : kWaistFemale, v.waist);
-            target.LineFilledBox(29.3, 218.5, b, 220);
-            target.SetFontSize(8);
-            Print_Text_At(target, b + 1, 218, platform::vbFormat(v.waist, "#0.0"));
-            store(record, F::waist_bar, barPercent(b));
-            return;
-        }
-        target.SetFontSize(printer ? 8 : 8.5);
-        Print_Text_At(target, 29 + dx, 217.5, platform::vbFormat(platform::vbFormat(v.waist, "##0.0"), "@@@@@") + "cm");
-        Print_Text_At(target, 41 + dx, 217.5,
-                GetString_ofINI("INI_QALM810_BODY_TYPE_COMMENT", v.male ? "strMaleWaistString" : "strFemaleWaistString",
-                                QString()));
-        target.SetFontSize(8);
-        target.SetFontBold(false);
-    });
+    return graph;
 }
 
-void drawJapanSheet(platform::Canvas& target, platform::Recordset& rs) {
-    kit::SectionRun run("Picture_Print_Measure_Abdominal_Analysis_EZA461_JPN", &target);
-    FixedFieldRecord* record = &EZA_Data_For_Interface;
-    run.step([&] { target.SetFontName(EZA_Font_Name(strMultiCountry, true)); });
-    Measure_Values v = readValues(run, rs, false);
-    store(record, F::vfa_level, QString::number(v.level));
-    if (v.level != 0)
-        run.step([&] {
-            target.SetFontSize(8);
-            const float x = VFA_Level_Graph_EZA461_JPN(v.level);
-            target.LineFilledBox(29.7, 213, x + 0.4, 214.5);
-            Print_Text_At(target, x + 0.4, 212.5, kit::Printed_Number(v.level));
-            store(record, F::vfa_level_bar, QString::number(v.level * 5));
-        });
-    run.step([&] { target.SetFontSize(9); });
-    if (v.whr != 0)
-        run.step([&] {
-            store(record, F::whr_rate, platform::vbCStr(v.whr));
-            target.SetFontSize(6);
-            MeasureInfo_WHR = whrLimits(v.male);
-            Print_Text_At(target, 49.4, 216.5, platform::vbFormat(MeasureInfo_WHR.low_limit, "#0.00"));
-            Print_Text_At(target, 77.9, 216.5, platform::vbFormat(MeasureInfo_WHR.top_limit, "#0.00"));
-            const float b = endOf(Get_WHR_VFA_Geaph_Width_EZA461_JPN, MeasureInfo_WHR, v.whr);
-            target.LineFilledBox(29.7, 220, b + 0.4, 221.5);
-            target.SetFontSize(8);
-            Print_Text_At(target, b + 1.4, 219.5, platform::vbFormat(v.whr, "#0.00"));
-            store(record, F::whr_bar, barPercent(b));
-        });
-    if (!tfWaistDisplayState) return;
-    store(record, F::waist_measurement, platform::vbCStr(v.waist));
-    if (v.waist == 0 || v.age < 18) return;
-    run.step([&] {
-        target.SetFontSize(6);
-        Print_Text_At(target, 78.9, 223.5, v.male ? "85.0" : "90.0");
-        const float b = endOf(Get_WAIST_Geaph_Width_EZA461_JPN, v.male ? kWaistMale : kWaistFemale, v.waist);
-        target.LineFilledBox(29.7, 226.5, b + 0.4, 228);
-        target.SetFontSize(8);
-        Print_Text_At(target, b + 1.4, 226, platform::vbFormat(v.waist, "#0.0"));
-        store(record, F::waist_bar, barPercent(b));
-    });
+void drawStandard(const char* name, platform::Canvas& target, platform::Recordset& rs, const kit::Abdominal_Bars& graph,
+                  const kit::Abdominal_Bars& text) {
+    kit::SectionRun run(name, &target);
+    kit::Draw_Abdominal_Bars(run, target, rs, graphLayout(run, rs) ? graph : text);
 }
 
 }  // namespace
 
 namespace ModResultPrintEZACommon {
 void Picture_Print_Measure_Abdominal_Analysis_EZA(platform::Recordset& rs) {
-    drawStandard("Picture_Print_Measure_Abdominal_Analysis_EZA", Sheet_Page1_Target(), rs, false,
-                 &EZA_Data_For_Interface);
+    drawStandard("Picture_Print_Measure_Abdominal_Analysis_EZA", Sheet_Page1_Target(), rs, kGraphScreen, kTextScreen);
 }
 }  // namespace ModResultPrintEZACommon
 
 namespace ModResultPrintEZACommonReal {
 void REAL_Picture_Print_Measure_Abdominal_Analysis_EZA(platform::Recordset& rs) {
-    drawStandard("REAL_Picture_Print_Measure_Abdominal_Analysis_EZA", Sheet_Printer(), rs, true, nullptr);
+    drawStandard("REAL_Picture_Print_Measure_Abdominal_Analysis_EZA", Sheet_Printer(), rs, kGraphPrinter, kTextPrinter);
 }
 }  // namespace ModResultPrintEZACommonReal
 
 namespace ModResultPrintEZA461JPN {
 void Picture_Print_Measure_Abdominal_Analysis_EZA461_JPN(platform::Recordset& rs, int16_t target) {
-    drawJapanSheet(EZA461_JPN_Target(target), rs);
+    kit::SectionRun run("Picture_Print_Measure_Abdominal_Analysis_EZA461_JPN", &EZA461_JPN_Target(target));
+    kit::Draw_Abdominal_Bars(run, EZA461_JPN_Target(target), rs, kJapanSheet);
 }
 }  // namespace ModResultPrintEZA461JPN

@@ -16,10 +16,7 @@ constexpr int f(F field) { return static_cast<int>(field); }
 // In drawing order; ENGLISH prints no PRP and blanks its field. The values are
 // drawn without a row too, each failing on its own.
 constexpr kit::Blood_Panel kScreen{
-    .font = {.size = 10,
-             .name = "굴림",
-             .nameIn = {{{"JAPAN", "ＭＳ ゴシック"}, {"ENGLISH", "MS Sans Serif"}, {"GERMAN", "arial"},
-                         {"CHINA", "Simsun"}}}},
+    .font = kit::Country_Font(10, kit::Panel_Font::Keep, kEzaFaces, kEzaFaceElsewhere),
     .mask = "@@@@@",
     .zero = kit::Bp_Zero::Whole16,
     .values = {{
@@ -35,11 +32,10 @@ constexpr kit::Blood_Panel kScreen{
 
 constexpr kit::Blood_Panel kPrinter = kit::Without_Export(kScreen);
 
-// The Japanese sheet: its own places, "arial" in ENGLISH and "굴림" in GERMAN.
+// The Japanese sheet: its own places and faces.
 constexpr kit::Blood_Panel kJapanSheet = [] {
     kit::Blood_Panel p = kScreen;
-    p.font.nameIn[1].text = "arial";
-    p.font.nameIn[2].text = "굴림";
+    p.font.nameIn = kEzaJapanSheetFaces;
     p.values[0].x = 149, p.values[0].y = 212.8f;
     p.values[1].x = 149;
     p.values[2].x = 183.5f, p.values[2].y = 212.8f;

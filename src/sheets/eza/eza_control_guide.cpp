@@ -10,6 +10,7 @@
 #include "platform/canvas.h"
 #include "platform/dao.h"
 #include "platform/vbformat.h"
+#include "sheets/engine/body_composition.h"
 #include "sheets/engine/control_guide.h"
 #include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_row.h"
@@ -188,7 +189,7 @@ void Picture_Print_Measure_Control_Guide_EZA461_JPN(platform::Recordset& rs, int
         });
     };
     bool valid = false;
-    run.step([&] { valid = !kit::Field_Is_Null(rs, "pbf_rate") && kit::Field_Val(rs, "pbf_rate") >= 3; });
+    run.step([&] { valid = kit::Body_Fat_Valid(rs); });
     if (valid) {
         right("bmr", 235.8f, F::bmr, true);
         right("calory", 241.3f, F::calory, true);

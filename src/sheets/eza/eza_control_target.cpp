@@ -9,6 +9,7 @@
 #include "platform/canvas.h"
 #include "platform/dao.h"
 #include "platform/vbformat.h"
+#include "sheets/engine/body_composition.h"
 #include "sheets/engine/graph_scale.h"
 #include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_row.h"
@@ -65,7 +66,7 @@ void Picture_Print_Measure_Control_target_EZA461_JPN(platform::Recordset& rs, in
         t.SetFontName(EZA_Font_Name(strMultiCountry, true));
     });
     bool valid = false;
-    run.step([&] { valid = !kit::Field_Is_Null(rs, "pbf_rate") && kit::Field_Val(rs, "pbf_rate") >= 3; });
+    run.step([&] { valid = kit::Body_Fat_Valid(rs); });
 
     // The value line: the mass, a blank and its bracketed control value.
     const auto line = [&](float mass, float control, float y, F field) {

@@ -81,14 +81,7 @@ struct Sheet_Run {
         if (printer && value > 0) run.step([&] { Set_Result_Print_Progress(value); });
     }
     void logo(bool present) {
-        const QString path = Sheet_Logo_File_Path();
-        if (present)
-            run.step([&] {
-                if (printer)
-                    ModResultPrintDK2Real::REAL_Picture_Print_Logo(path, false, false, false);
-                else
-                    ModResultPrintDK2::Picture_Print_Logo(path, false, false, false);
-            });
+        if (present) kit::Logo_Step(run, printer, Sheet_Logo_File_Path(), kit::Header_Page::First);
         progress(20);
     }
     // Validity, read after the member information: pbf_rate 3 or more.
@@ -157,11 +150,9 @@ bool open(kit::SectionRun& run, platform::Recordset& rs, bool& logoPresent) {
 }  // namespace
 
 QString EZA_Font_Name(const QString& country, bool japanSheet) {
-    if (country == QLatin1String("JAPAN")) return QString::fromUtf8("ＭＳ ゴシック");
-    if (country == QLatin1String("ENGLISH")) return japanSheet ? QStringLiteral("arial") : QStringLiteral("MS Sans Serif");
-    if (country == QLatin1String("GERMAN")) return japanSheet ? QString::fromUtf8("굴림") : QStringLiteral("arial");
-    if (country == QLatin1String("CHINA")) return QStringLiteral("Simsun");
-    return QString::fromUtf8("굴림");
+    const QByteArray name = country.toUtf8();
+    return QString::fromUtf8(
+        kit::Country_Face(name.constData(), japanSheet ? kEzaJapanSheetFaces : kEzaFaces, kEzaFaceElsewhere));
 }
 
 platform::Recordset EZA_Last_Two_Measures(const platform::Recordset& rs, const char* columns) {

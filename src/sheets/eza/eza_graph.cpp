@@ -9,6 +9,7 @@
 #include "platform/canvas.h"
 #include "platform/dao.h"
 #include "platform/vbformat.h"
+#include "sheets/engine/body_composition.h"
 #include "sheets/engine/bar_graph.h"
 #include "sheets/engine/graph_scale.h"
 #include "sheets/engine/normal_limits.h"
@@ -111,7 +112,7 @@ struct Row_Values {
 
 Row_Values readRow(kit::SectionRun& run, const platform::Recordset& rs) {
     Row_Values v;
-    run.step([&] { v.valid = kit::Field_Val(rs, "pbf_rate") >= 3; });
+    run.step([&] { v.valid = kit::Body_Fat_Valid(rs); });
     run.step([&] { v.sex = kit::Field_Is_Null(rs, "sex") ? 1 : static_cast<int16_t>(kit::Field_Whole(rs, "sex")); });
     run.step([&] { v.age = static_cast<int16_t>(kit::Field_Whole(rs, "age")); });
     return v;

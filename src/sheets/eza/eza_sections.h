@@ -5,8 +5,11 @@
 // section with a target (1 the picture, 2 the printer). Each takes the record set
 // standing on the measurement. Their order in the entries is binding: the
 // body-composition section fills the limit records the later ones read.
+#include "sheets/engine/panel_tables.h"
+
 #include <QString>
 
+#include <array>
 #include <cstdint>
 
 namespace platform {
@@ -14,8 +17,16 @@ class Canvas;
 class Recordset;
 }
 
+// The faces of the sheet by country, "굴림" elsewhere: the standard sheet's, and
+// the JAPAN sheet's (which differ for ENGLISH and GERMAN).
+inline constexpr std::array<kit::In_Country_Text, 4> kEzaFaces{
+    {{"JAPAN", "ＭＳ ゴシック"}, {"ENGLISH", "MS Sans Serif"}, {"GERMAN", "arial"}, {"CHINA", "Simsun"}}};
+inline constexpr std::array<kit::In_Country_Text, 4> kEzaJapanSheetFaces{
+    {{"JAPAN", "ＭＳ ゴシック"}, {"ENGLISH", "arial"}, {"GERMAN", "굴림"}, {"CHINA", "Simsun"}}};
+inline constexpr const char* kEzaFaceElsewhere = "굴림";
+
 // The sheet's font by country: the standard sheet's, or with `japanSheet` the
-// JAPAN sheet's (which differs for ENGLISH and GERMAN).
+// JAPAN sheet's.
 QString EZA_Font_Name(const QString& country, bool japanSheet = false);
 
 // The `columns` (a SELECT list) of the member's measurements up to the shown one

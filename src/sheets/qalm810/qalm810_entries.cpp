@@ -128,21 +128,9 @@ struct Page_Run {
     }
 
     void header(bool logoPresent) {
-        const QString logo = Sheet_Logo_File_Path();
-        if (logoPresent)
-            run.step([&] {
-                if (printer)
-                    ModResultPrintDK2Real::REAL_Picture_Print_Logo(logo, false, false, false);
-                else
-                    ModResultPrintDK2::Picture_Print_Logo(logo, false, false, false);
-            });
+        if (logoPresent) kit::Logo_Step(run, printer, Sheet_Logo_File_Path(), kit::Header_Page::First);
         progress(20);
-        run.step([&] {
-            if (printer)
-                ModResultPrintDK2Real::REAL_Picture_Print_Member_Info(rs, false);
-            else
-                ModResultPrintDK2::Picture_Print_Member_Info(rs, false, false);
-        });
+        kit::Member_Info_Step(run, rs, printer, kit::Header_Page::First);
         progress(30);
     }
 };
