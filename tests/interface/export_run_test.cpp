@@ -314,6 +314,8 @@ TEST_F(ExportRunTest, EachModelsRunWritesItsOwnLine) {
         {"RUNO 627", "ENGLISH", "runo_kids_state = 1", "KIDS,", 52},
         {"RUNO 627", "ENGLISH", "runo_kids_state = 0", "ADULT,", 78},
         {"SUVO RUNO", "ENGLISH", "height_xposition_for_runo = 0", "ADULT,", 85},
+        // JAPAN shows every SUVO RUNO measurement as an adult's on screen; the export keeps the children's sheet.
+        {"SUVO RUNO", "JAPAN", "height_xposition_for_runo = 12", "KIDS,", 52},
         {"PYRANO DORE", "KOREA", nullptr, "", 99},  // 98 values and a closing separator
         {"NUVA", "ENGLISH", nullptr, "", 87},
         {"TRELLIMAR 520", "GERMAN", nullptr, "", 56},
