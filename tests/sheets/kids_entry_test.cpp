@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QStringList>
 
+using F = RUNO_Field;
+
 namespace {
 
 class KidsEntry : public KidsFixture {
@@ -140,4 +142,30 @@ TEST_F(KidsEntry, EmptyRecordSetDrawsNothingWithTheLimitsBlanked) {
     EXPECT_EQ(MeasureInfo_PBFRATE.top_limit, 0);
     EXPECT_EQ(MeasureInfo_SLM_PART_Trunk.top_limit, 0);
     EXPECT_TRUE(tfAdultMemberState);
+}
+
+TEST_F(KidsEntry, TheExportDrawsTheChildrensPageWithTheLogoAndFillsTheRecord) {
+    addLogo();
+    struct Case {
+        const char* model;
+        QRectF logo;
+    } cases[] = {{"RUNO 627", QRectF(135, 10, 61, 22)}, {"SUVO RUNO", QRectF(133, 10, 63, 22)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        strSelectMachine = c.model;
+        tfKidsResultPageState = true;
+        tfResultDrawForInterface = true;
+        RUNO_Measure_Data_For_Interface_INIT();
+        platform::Recordset rs = newMeasure(child({{"height_for_runo", 503}, {"weight_for_runo", 614}}));
+        Get_Member_Result_Print_Runo_Series(0, rs, 0);
+        EXPECT_TRUE(page1.Ops().empty());
+        const auto pictures = exportPage.OpsOf(platform::CanvasOp::Image);
+        ASSERT_EQ(pictures.size(), 2u);  // the logo and the growth chart
+        EXPECT_EQ(QRectF(QPointF(pictures[0].x1, pictures[0].y1), QPointF(pictures[0].x2, pictures[0].y2)), c.logo);
+        EXPECT_FALSE(exportChart.OpsOf(platform::CanvasOp::Text).empty());
+        EXPECT_TRUE(chart.Ops().empty());
+        EXPECT_EQ(field(F::id_number).trimmed(), "000627");
+        EXPECT_EQ(field(F::height_for_runo).trimmed(), "503");
+        tfResultDrawForInterface = false;
+    }
 }
