@@ -145,3 +145,31 @@ TEST_F(KidsGrowthChart, ScreenPastesTheChartAndPaperKeepsItAsMakeRuno) {
     Load_Make_JPG_For_Kids();
     EXPECT_TRUE(page1.OpsOf(platform::CanvasOp::Image).empty());
 }
+
+TEST_F(KidsGrowthChart, SentencesAndTheWeightLabelOverTheHeightsRow) {
+    struct Case {
+        const char* country;
+        double height, weight;
+        std::vector<Mark> marks;
+        int texts;  // every text the chart prints
+    } cases[] = {
+        // 22th, as the sheet writes every ordinal; both on the row of 22 %: the weight label 12 pixels higher.
+        {"ENGLISH", 225, 229, {{"In height, you are the 22th out of", 755, 250}, {"22%", 791, 168}, {"22%", 791, 156},
+                               {"your 100 peers in order from shortest to tallest.", 763, 270}}, 9},
+        {"GERMAN", 970, 5, {{"mehr als 97 %", 227, 27}, {"weniger als 3 %", 597, 27},
+                            {QString::fromUtf8("Ihr Höhe fällt aus 97. unter "), 755, 250}}, 9},
+        {"CHINA", 5, 5, {{QString::fromUtf8("3%↓"), 791, 195}, {QString::fromUtf8("3↓"), 791, 183},
+                         {QString::fromUtf8("身高从小到大排列时处于03位之前。 "), 755, 270}}, 9},
+        // JAPAN: the header of the middle band only and empty explanation lines: a header, the date, two labels.
+        {"JAPAN", 970, 503, {{"50%", 637, 27}, {QString::fromUtf8("97%↑"), 791, 72}}, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.country);
+        strMultiCountry = c.country;
+        member = addMember(QString("C%1").arg(day));
+        platform::Recordset rs = newMeasure(child({{"height_for_runo", c.height}, {"weight_for_runo", c.weight}}));
+        Runo_Height_Weight_Graph_Draw(rs);
+        expectTexts(chart, c.marks);
+        EXPECT_EQ(chart.OpsOf(platform::CanvasOp::Text).size(), static_cast<size_t>(c.texts)) << chart.Dump().toStdString();
+    }
+}

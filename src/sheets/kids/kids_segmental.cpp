@@ -2,7 +2,6 @@
 // and the trunk from the analyser's grade characters (valid measurements), the
 // impedance with its ohm sign, and for SUVO RUNO with the waist-hip option the
 // waist-hip ratio with its optimal range; the screen fills export fields 41 to 49.
-#include "database/settings.h"
 #include "foundation/export_records.h"
 #include "foundation/folders.h"
 #include "foundation/language_ini.h"
