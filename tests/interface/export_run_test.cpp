@@ -314,6 +314,8 @@ TEST_F(ExportRunTest, EachModelsRunWritesItsOwnLine) {
         {"RUNO 627", "ENGLISH", "runo_kids_state = 1", "KIDS,", 52},
         {"RUNO 627", "ENGLISH", "runo_kids_state = 0", "ADULT,", 78},
         {"SUVO RUNO", "ENGLISH", "height_xposition_for_runo = 0", "ADULT,", 85},
+        // JAPAN shows every SUVO RUNO measurement as an adult's on screen; the export keeps the children's sheet.
+        {"SUVO RUNO", "JAPAN", "height_xposition_for_runo = 12", "KIDS,", 53},  // JAPAN adds the birthday
         {"PYRANO DORE", "KOREA", nullptr, "", 99},  // 98 values and a closing separator
         {"NUVA", "ENGLISH", nullptr, "", 87},
         {"TRELLIMAR 520", "GERMAN", nullptr, "", 56},
@@ -401,4 +403,29 @@ TEST_F(ExportRunTest, PyranoDrawsTheKoreaPageInKoreaAndTheMainPageElsewhere) {
         EXPECT_TRUE(text.contains("000123")) << text.toStdString();
         EXPECT_TRUE(text.contains("65.3")) << text.toStdString();
     }
+TEST_F(ExportRunTest, AChildsMeasurementLeavesTheChildrensPageAndItsFields) {
+    strSelectMachine = "SUVO RUNO";
+    strMultiCountry = "KOREA";
+    const bool whrDisplay = tfRunoWHRVSRDisplay;
+    tfRunoWHRVSRDisplay = false;  // kids by the analyser's height position
+    objTodayMeasureDB.Execute(
+        "UPDATE member_data SET age = 10, pbf_rate = 20, mbf_quantity = 7.2, tbw_quantity = 18.4, "
+        "height_xposition_for_runo = 300, height_yposition_for_runo = 150, height_for_runo = 503, "
+        "weight_for_runo = 614, impedance = 612");
+    run();
+    const QByteArray text = readWritten(kBase + ".TXT");
+    EXPECT_TRUE(text.startsWith("KIDS,")) << text.left(200).toStdString();
+    // The record's body-composition values, the impedance and the two growth ranks, in its order.
+    for (const char* value : {"18.4", "7.2", "612", "503", "614"}) EXPECT_TRUE(text.contains(value)) << value;
+    EXPECT_LT(text.indexOf("18.4"), text.indexOf("503"));
+    // The page: the growth chart at the foot (from y 227.5 mm), the weight column (x 32 - 38 mm).
+    const QImage picture(writeFolder() + kBase + ".JPG");
+    ASSERT_FALSE(picture.isNull());
+    const auto px = [](double mm) { return static_cast<int>(mm / 25.4 * 96); };
+    int inkedChart = 0;
+    for (int y = px(228); y < px(289); y += 2)
+        for (int x = px(6); x < px(206); x += 2) inkedChart += qGray(picture.pixel(x, y)) < 160;
+    EXPECT_GT(inkedChart, 50);
+    EXPECT_LT(qGray(picture.pixel(px(35), px(146))), 80);
+    tfRunoWHRVSRDisplay = whrDisplay;
 }

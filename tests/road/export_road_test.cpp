@@ -8,6 +8,7 @@
 #include "foundation/folders.h"
 #include "interface/export_files.h"
 #include "interface/export_run.h"
+#include "devicelink/port/analyser_port.h"
 #include "platform/msgbox.h"
 
 #include <QDir>
@@ -167,4 +168,32 @@ TEST_F(PyranoExportRoadTest, LineCarriesTheSectionsFields) {
     EXPECT_EQ(text[36], "65.3");
     EXPECT_EQ(text[46], "Lowfat") << "the body type of the cell 00, without its blanks";
     EXPECT_FALSE(QImage(Install_Folder("INTERFACE/INTERFACE WRITE/") + base + ".JPG").isNull());
+TEST_F(ExportRoadTest, AChildsRuno627MeasurementLeavesTheChildrensPageAndLine) {
+    strMultiCountry = "KOREA";
+    All_Close_Comport(true);  // the fixture's analyser makes way for this one
+    analyser("RUNO 627");
+    setWhen(2024, 3, 5, 14, 7, 9);
+    pty->sim.measurement.fields[0] = "K";  // measured in kids mode
+    setField(mpc::runo_height, "503");
+    setField(mpc::runo_height_x, "300");
+    setField(mpc::runo_height_y, "150");
+    setField(mpc::runo_weight, "614");
+    setField(mpc::runo_weight_x, "420");
+    setField(mpc::runo_weight_y, "190");
+    const QString base = "20240305_140709_000123";
+    ASSERT_TRUE(sendAndWaitForReply());
+    ASSERT_TRUE(waitFor([&] { return exportedAll({base}); }, 8000)) << files().join(" ").toStdString();
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM member_data WHERE runo_kids_state <> 0"), 1);
+    // KOREA's fixed block: the children's line, the growth ranks at its end.
+    const QByteArray text = read(base + ".TXT");
+    EXPECT_TRUE(text.startsWith("KIDS,")) << text.left(120).toStdString();
+    EXPECT_TRUE(text.contains(",503,614")) << text.left(600).toStdString();
+    // The page: the growth chart pasted at its foot.
+    const QImage page(Install_Folder("INTERFACE/INTERFACE WRITE") + base + ".JPG");
+    ASSERT_EQ(page.size(), QSize(794, 1123));
+    const auto px = [](double mm) { return static_cast<int>(mm / 25.4 * 96); };
+    int inked = 0;
+    for (int y = px(228); y < px(289); y += 2)
+        for (int x = px(6); x < px(206); x += 2) inked += qGray(page.pixel(x, y)) < 160;
+    EXPECT_GT(inked, 50);
 }

@@ -138,3 +138,28 @@ TEST(DrawnPictures, TheBuildShipsEachGrowthChartForScreenColourBlackAndPrePrinte
         }
     }
 }
+
+TEST(DrawnPictures, TheChildrensMarksAreTwoMillimetreSquaresWithTheirSign) {
+    // The star is red at its centre and white in its corners; the ohm sign dark on white.
+    const struct {
+        const char* name;
+        const char* file;
+        QPoint ink;
+    } marks[] = {{"KIDS STAR MARK", "KIDS STAR MARK.JPG", {8, 8}}, {"OHM_Mark", "OHM_Mark.jpg", {8, 8}}};
+    for (const auto& m : marks) {
+        SCOPED_TRACE(m.name);
+        const picgen::Drawn_Picture* mark = picture(m.name);
+        ASSERT_NE(mark, nullptr);
+        const QImage image = picgen::Draw_Drawn_Picture(*mark, false, "ENGLISH", plain);
+        ASSERT_EQ(image.size(), QSize(16, 16));  // 2 x 2 mm at 96 dpi
+        EXPECT_TRUE(near(image.pixel(0, 0), qRgb(255, 255, 255), 4));
+        EXPECT_TRUE(near(image.pixel(15, 15), qRgb(255, 255, 255), 4));
+        int inked = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) inked += qGray(image.pixel(x, y)) < 200;
+        EXPECT_GT(inked, 12);
+        EXPECT_EQ(QImage(kShipped + m.file).size(), QSize(16, 16));
+    }
+    const QImage star = picgen::Draw_Drawn_Picture(*picture("KIDS STAR MARK"), false, "ENGLISH", plain);
+    EXPECT_GT(qRed(star.pixel(8, 3)), qGreen(star.pixel(8, 3)) + 60);
+}

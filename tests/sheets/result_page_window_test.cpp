@@ -314,3 +314,32 @@ TEST_F(ResultPageWindow, SavePanelWritesThePageOfTheCurrentTabAsJpeg) {
     EXPECT_TRUE(f.sstabMemberResultPage->isEnabled());
     strInterfaceFilePath = keptFolder;
 }
+
+TEST_F(ResultPageWindow, AChildsSuvoRunoMeasurementIsAnAdultsSheetInJapan) {
+    // The window makes the children's test only in KOREA, ENGLISH, GERMAN and CHINA.
+    strSelectMachine = "SUVO RUNO";
+    const bool whr = tfRunoWHRVSRDisplay;
+    tfRunoWHRVSRDisplay = false;
+    for (const char* name : {"SUVORUNO.JPG", "KIDS_MAN.JPG"}) ASSERT_TRUE(sheet_rows::shipPicture(name)) << name;
+    sheet_rows::addMeasure(member, "000123", "2024-03-06", "10:00:00",
+                           {{"sex", 1}, {"age", 9}, {"height_xposition_for_runo", 300}, {"height_for_runo", 503}});
+    struct Case {
+        const char* country;
+        bool kids;
+        const char* entry;
+    } cases[] = {{"KOREA", true, "Get_Member_Result_Print_Runo_Series"},
+                 {"JAPAN", false, "Get_Member_Result_Print_SUVO582"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.country);
+        strMultiCountry = c.country;
+        open();
+        const FrmMemberResultPage_Controls& f = frmMemberResultPage;
+        EXPECT_EQ(tfKidsResultPageState, c.kids);
+        EXPECT_EQ(traced(c.entry), 1);
+        if (c.kids) EXPECT_TRUE(f.picMemberResult->Canvas().GetPicture().Name().endsWith("SUVORUNO.JPG"));
+        EXPECT_EQ(f.picRunoLinePicture->Canvas().GetPicture().Name().endsWith("KIDS_MAN.JPG"), c.kids);
+        window.reset();
+        QFile::remove(strTraceFile);
+    }
+    tfRunoWHRVSRDisplay = whr;
+}

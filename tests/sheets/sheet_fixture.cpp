@@ -1,5 +1,7 @@
 #include "sheet_fixture.h"
 
+#include "sheets/engine/frm_member_result_page.h"
+
 #include "layout_check.h"
 #include "picture_layout.h"
 
@@ -46,6 +48,7 @@ void SheetFixture::TearDown() {
     tfResultDrawForInterface = tfInterfaceExportRunning = false;
     tfKidsResultPageState = tfOmreKidsPageState = tfDK2ChildPrintState = tfDK2ManPageState = false;
     tfLifeCorderDataExistState = false;
+    frmMemberResultPage.imgKidsJPGConvertBox = QImage();
     All_Database_Closing();
     platform::Database_Release_Idle();
     InstallFixture::TearDown();

@@ -79,7 +79,34 @@ struct Sheet {
     const char* model;
     std::vector<const char*> countries;
     std::vector<Allowance> allowances;  // overlaps the sheet makes on purpose
+    bool kids = false;                  // drawn as a children's sheet (kids-mode measurements)
 };
+
+// What a child's measurement adds: kids mode, the growth ranks and points, the
+// grades, the analyser's limits and the ages of a child (an adult's age in the
+// extreme row, which still gets the children's sheet).
+std::map<QString, QVariant> childColumns(const QString& kind) {
+    std::map<QString, QVariant> row{
+        {"runo_kids_state", -1}, {"height_xposition_for_runo", 310}, {"height_yposition_for_runo", 140},
+        {"weight_xposition_for_runo", 420}, {"weight_yposition_for_runo", 190}, {"height_for_runo", 503},
+        {"weight_for_runo", 614}, {"muscle_grade_i", "212"}, {"muscle_grade_ii", "31"}, {"protein_grade", 1},
+        {"mineral_grade", 2}, {"mbf_standard_under", 8.0}, {"mbf_standard_over", 14.0}, {"muscle_min_limit", 20.0},
+        {"muscle_low_limit", 40.0}, {"muscle_top_limit", 55.0}, {"muscle_max_limit", 70.0}, {"weight_min_limit", 40.0},
+        {"weight_max_limit", 100.0}, {"pbf_low_limit", 10.0}, {"pbf_top_limit", 20.0}, {"fat", "12.5"},
+        {"age", 11}, {"man_age", 10}};
+    if (kind == "extreme") {
+        row["age"] = 99;
+        row["man_age"] = 99;
+        row["height_for_runo"] = 999;
+        row["weight_for_runo"] = 5;
+        row["fat_xy"] = ":9";
+        row["fat"] = "-99.9";
+        row["mbf_control_value"] = "-999";
+        row["muscle_control_value"] = "+999";
+    }
+    if (kind == "sparse") return {{"runo_kids_state", -1}, {"height_xposition_for_runo", 310}};
+    return row;
+}
 
 class SheetLayout : public SheetFixture {
 protected:
@@ -123,7 +150,9 @@ protected:
         QStringList problems;
         const std::pair<const char*, std::map<QString, QVariant>> rows[] = {
             {"ordinary", ordinaryRow()}, {"extreme", extremeRow()}, {"sparse", sparseRow()}};
-        for (const auto& [kind, row] : rows) {
+        for (auto [kind, row] : rows) {
+            if (sheet.kids)
+                for (const auto& [k, v] : childColumns(kind)) row[k] = v;
             const qint64 member = addMember(QString("L%1").arg(++members), row.at("sex").toString());
             addMeasure(member, QString("L%1").arg(members), "2024-05-06", "10:11:12", row);
             const QString label = QString(sheet.model) + " (" + kind + ")";
@@ -194,7 +223,8 @@ protected:
         Sheet_Targets.picMemberResult = &pages[0];
         Sheet_Targets.picMemberResultSecond = &pages[1];
         Sheet_Targets.picMemberResultThird = &pages[2];
-        const Result_Dispatch dispatch = Result_Page_Dispatch(sheet.model, country, false, false);
+        tfKidsResultPageState = sheet.kids;
+        const Result_Dispatch dispatch = Result_Page_Dispatch(sheet.model, country, false, sheet.kids);
         for (int i = 0; i < dispatch.count; ++i) {
             platform::Recordset rs = measures(member);
             dispatch.entries[i].run(static_cast<int32_t>(member), rs, 0);
@@ -218,7 +248,7 @@ protected:
             const char* page;
         };
         std::vector<Printed> printed{
-            {Result_Print_Page1_Entry(sheet.model, country, false, false, false), {}, "page 1"}};
+            {Result_Print_Page1_Entry(sheet.model, country, false, sheet.kids, false), {.kids = sheet.kids}, "page 1"}};
         for (const Result_Print_Further_Page& p : Result_Print_Further_Pages(sheet.model, country, false)) {
             if (!p.plain) continue;
             Result_Background_Choice c;
@@ -251,6 +281,9 @@ const Allowance kSquared{"2", Allowance::Texts, "\\(kg/m"};
 
 // The edema mark is a picture taller than its dot, which stands under its class word.
 const Allowance kEdemaMark{"OPTIMAL|LOW EDEMA|EDEMA", Allowance::Pictures, "imgBodyTypeMarkNUVAAndNUVEK"};
+
+// The children's member line: a name of twenty letters or more reaches the height and the age.
+const Allowance kKidsLongName{"[A-Za-z]{20,}", Allowance::Texts, "\\d+\\.\\dcm|\\d+岁"};
 
 // The sheets checked, each with the countries its tables distinguish and the
 // overlaps it makes on purpose.
@@ -290,6 +323,10 @@ const Sheet kSheets[] = {
       // In the main table the protein range stands against the extracellular water's
       // word below it, and the protein word against the mineral range beside it.
       {"\\[.*\\]", Allowance::Texts, "/\\w+"}}},
+    // The children's sheet gives the name 26 mm before the height and the age on
+    // its row, room for about twelve characters; a longer name runs into them.
+    {"SUVO RUNO", {"KOREA", "ENGLISH", "GERMAN", "CHINA", "JAPAN", "ETC COUNTRY"}, {kSquared, kKidsLongName}, true},
+    {"RUNO 627", {"KOREA", "ENGLISH", "GERMAN", "CHINA", "JAPAN", "ETC COUNTRY"}, {kSquared, kKidsLongName}, true},
 };
 
 }  // namespace

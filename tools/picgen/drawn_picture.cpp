@@ -105,7 +105,7 @@ bool Write_Drawn_Picture(const Drawn_Picture& picture, const QString& folder, co
 std::span<const Drawn_Picture* const> Drawn_Pictures() {
     static const std::vector<const Drawn_Picture*> all = [] {
         std::vector<const Drawn_Picture*> pictures;
-        for (std::span<const Drawn_Picture* const> family : {Kids_Growth_Charts()})
+        for (std::span<const Drawn_Picture* const> family : {Kids_Growth_Charts(), Kids_Marks()})
             pictures.insert(pictures.end(), family.begin(), family.end());
         return pictures;
     }();

@@ -98,5 +98,6 @@ std::span<const Drawn_Picture* const> Drawn_Pictures();
 
 // The tables, one list per family.
 std::span<const Drawn_Picture* const> Kids_Growth_Charts();
+std::span<const Drawn_Picture* const> Kids_Marks();
 
 }  // namespace picgen

@@ -115,6 +115,10 @@ void fillLimit(const Limit_Inputs& in, const Limit_Op& op) {
         partRecord(op.record).weight_standard =
             Get_Measure_Data_Limit_Value(in.sex, in.age, baseOf(in, Limit_Base::Weight), 2, op.item, 0);
         break;
+    case Limit_Op::Column:
+        for (int level = 0; level <= 4; ++level)
+            if (op.levels & 1u << level) Limit_Field(op.record, level) = oneDecimal(in.rs, op.item);
+        break;
     case Limit_Op::BmiTable:
         for (int level = 0; level <= 4; ++level)
             Limit_Field(op.record, level) = Get_BMI_Limit_Value(strApplyBMI, in.age, static_cast<int16_t>(level));

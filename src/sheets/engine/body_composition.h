@@ -55,6 +55,7 @@ struct Limit_Op {
         StandardColumns, // low, standard and top from <item>_standard_under, <item>_standard and
                          // <item>_standard_over, one decimal, 0 for Null
         BmiTable,        // the five BMI levels of the age
+        Column,          // the levels of `levels` from the one column `item`, one decimal, 0 for Null
     };
     Kind kind;
     Limit_Record record;

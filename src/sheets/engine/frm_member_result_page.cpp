@@ -443,6 +443,7 @@ void registerTargets(bool on) {
     Sheet_Targets.picMemberResultSecond = on ? &f.picMemberResultSecond->Canvas() : nullptr;
     Sheet_Targets.picMemberResultThird = on ? &f.picMemberResultThird->Canvas() : nullptr;
     Sheet_Targets.picLifeCorderResult = on ? &f.picLifeCorderResult->Canvas() : nullptr;
+    Sheet_Targets.picRunoLinePicture = on ? &f.picRunoLinePicture->Canvas() : nullptr;
 }
 
 void scrollPage(PictureBox* picture, QScrollBar* bar) {

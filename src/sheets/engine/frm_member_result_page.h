@@ -114,6 +114,7 @@ struct FrmMemberResultPage_Controls {
     QPushButton* cmdJPGFileHidden = nullptr;
     QLabel* imgJPGConvertBox = nullptr;
     QImage imgJPGConvertPicture;  // the picture imgJPGConvertBox takes before conversion
+    QImage imgKidsJPGConvertBox;  // the growth chart of the last children's sheet printed from this window
 
     // Form variables.
     int32_t lngMemberIndex = 0;

@@ -4,6 +4,7 @@
 #include "foundation/language_ini.h"
 #include "foundation/locale.h"
 #include "foundation/main_window.h"
+#include "foundation/model_lists.h"
 #include "platform/canvas.h"
 #include "platform/captions.h"
 #include "platform/dao.h"
@@ -108,6 +109,81 @@ void Draw_Member_Info(const char* name, platform::Canvas& target, platform::Reco
     if (extra.beforeSex) extra.beforeSex(run);
     run.step([&] { Print_Text_At(target, l.rightX, rows.weight, sex); });
     if (extra.afterSex) extra.afterSex(run);
+}
+
+namespace {
+
+QString ageText(const platform::Recordset& rs, const Member_Line_Layout& l) {
+    const QString age = Field_Text(rs, "age");
+    if (l.age == Age_Text::Yrs) return age + "yrs";
+    if (Is_One_Of(strMultiCountry, {"JAPAN", "ENGLISH"})) return age + "yrs";
+    if (strMultiCountry == QLatin1String("GERMAN")) return age + QString::fromUtf8(l.germanAgeSuffix);
+    if (strMultiCountry == QLatin1String("CHINA")) return age + QString::fromUtf8("岁");
+    const int completed = Field_Whole(rs, "man_age");
+    if (completed > 17) return age + QString::fromUtf8("세 ");
+    return age + QString::fromUtf8("세 (만") + QString::number(completed) + QString::fromUtf8("세)");
+}
+
+}  // namespace
+
+void Draw_Member_Line(const char* name, platform::Canvas& target, platform::Recordset& rs,
+                      const Member_Line_Layout& l, const QString& font) {
+    SectionRun run(name, &target);
+    if (!rs.IsOpen()) return;
+    const auto store = [&](int number, const QString& text) {
+        if (l.record && number > 0) l.record->setNumber(number, text);
+    };
+    const auto number = [&](const char* column) {
+        return Field_Is_Null(rs, column) ? QString()
+                                         : platform::vbFormat(static_cast<float>(Field_Val(rs, column)), "##0.0");
+    };
+    run.step([&] {
+        target.SetFontName(font);
+        target.SetFontSize(l.fontSize);
+        target.SetFontBold(true);
+    });
+    run.step([&] {
+        const QString id = Field_Text(rs, "id_number");
+        if (l.splitId && id.size() >= 10) {
+            Print_Text_At(target, l.idX, l.idUpperY, id.left(id.size() - 9));
+            Print_Text_At(target, l.idX, l.idLowerY, id.right(9));
+        } else {
+            Print_Text_At(target, l.idX, l.idY, id);
+        }
+        store(l.fields.id, id);
+    });
+    run.step([&] {
+        const QString member = Field_Text(rs, "mname");
+        Print_Text_At(target, l.nameX, l.nameY > 0 ? l.nameY : l.y, QString::fromUtf8(l.namePrefix) + member);
+        store(l.fields.name, member);
+    });
+    run.step([&] {
+        const QString height = number("height");
+        Print_Text_At(target, l.heightX, l.y, height + "cm");
+        store(l.fields.height, height);
+    });
+    run.step([&] {
+        Print_Text_At(target, l.ageX, l.y, ageText(rs, l));
+        store(l.fields.age, Field_Text(rs, "age"));
+    });
+    run.step([&] { Print_Text_At(target, l.weightX, l.y, number("weight") + "kg"); });
+    run.step([&] {
+        const QString sex = Field_Is_Null(rs, "sex") ? QString() : sexWord(Sex_Word::GenderCaption, Field_Text(rs, "sex"));
+        Print_Text_At(target, l.sexX, l.y, sex);
+        store(l.fields.sex, sex);
+    });
+    run.step([&] {
+        QString date, time;
+        if (!Field_Is_Null(rs, "received_date")) {
+            date = dateText(rs.Fields("received_date").toDate(), Date_Format::ShortDate);
+            store(l.fields.date, date);
+        }
+        if (!Field_Is_Null(rs, "received_time")) {
+            time = platform::vbFormatTime(rs.Fields("received_time").toTime(), strTimeFormat);
+            store(l.fields.time, time);
+        }
+        Print_Text_At(target, l.dateX, l.y, time.isEmpty() ? date : date + " " + time);
+    });
 }
 
 }  // namespace kit

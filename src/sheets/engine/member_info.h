@@ -87,4 +87,33 @@ struct Member_Info_Extra {
 void Draw_Member_Info(const char* name, platform::Canvas& target, platform::Recordset& rs,
                       const Member_Info_Layout& layout, const QString& font, const Member_Info_Extra& extra = {});
 
+// ---- The one-line header of the children's sheets ----
+// ID, name, height ("cm"), age, weight ("kg"), sex word and date with time, each
+// at its own x on one row, from the newest row; the gender captions of the main
+// window as the sex word (a Null sex prints nothing).
+enum class Age_Text : uint8_t {
+    ByCountry,  // JAPAN, ENGLISH, GERMAN "yrs" (or `germanAgeSuffix`), CHINA "岁", else the Korean years with
+                // the completed years in brackets below 18
+    Yrs,        // "yrs" in every country
+};
+
+struct Member_Line_Layout {
+    float y = 44.5f;                  // the row of every item but the ID (and the name where nameY is set)
+    float idX = 20, idY = 39;
+    bool splitId = false;             // an ID of 10 characters or more: its last nine at idLowerY,
+    float idUpperY = 37, idLowerY = 40;  // the characters before them at idUpperY
+    float nameX = 20;
+    float nameY = 0;                  // 0: the row y
+    const char* namePrefix = "";      // printed before the name (" / " beside the ID)
+    float heightX = 46, ageX = 68, weightX = 97, sexX = 118, dateX = 134.5f;
+    Age_Text age = Age_Text::ByCountry;
+    const char* germanAgeSuffix = "yrs";
+    double fontSize = 10;
+    FixedFieldRecord* record = nullptr;  // nullptr writes no export field
+    Member_Info_Fields fields{};
+};
+
+void Draw_Member_Line(const char* name, platform::Canvas& target, platform::Recordset& rs,
+                      const Member_Line_Layout& layout, const QString& font);
+
 }  // namespace kit

@@ -81,6 +81,12 @@ platform::Canvas& Sheet_Export_RunoLine_Target() {
                                                         : Export_RunoLine_Canvas();
 }
 
+platform::Canvas& Sheet_RunoLine_Target() {
+    if (tfResultDrawForInterface) return Sheet_Export_RunoLine_Target();
+    static platform::RasterCanvas unloaded(kRunoLinePixelWidth, kRunoLinePixelHeight);
+    return Sheet_Targets.picRunoLinePicture ? *Sheet_Targets.picRunoLinePicture : unloaded;
+}
+
 platform::Canvas& Sheet_Printer() { return orNowhere(Sheet_Targets.Printer); }
 
 void Set_Result_Print_Progress(int value) {

@@ -40,6 +40,7 @@ struct Sheet_Target_Set {
     platform::Canvas* picLifecorderForInterface = nullptr;    // pedometer part of an export run
     platform::Canvas* Printer = nullptr;
     platform::Canvas* picRunoLineForInterfacePicture = nullptr;  // children's growth chart of an export run
+    platform::Canvas* picRunoLinePicture = nullptr;              // the growth chart of the window (screen, printer)
 };
 extern Sheet_Target_Set Sheet_Targets;
 
@@ -53,6 +54,8 @@ platform::Canvas& Sheet_Export_LifeCorder_Target();
 // The children's growth chart of an export run, which the kids sheet draws and
 // pastes onto page 1 (the main window's chart picture unless a test set one).
 platform::Canvas& Sheet_Export_RunoLine_Target();
+// The growth chart the children's sheet draws on: the export run's, else the window's.
+platform::Canvas& Sheet_RunoLine_Target();
 // The printer of the print in progress.
 platform::Canvas& Sheet_Printer();
 // The main window's export pictures (export page 1 and the pedometer part), white
