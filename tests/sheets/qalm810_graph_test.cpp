@@ -228,6 +228,16 @@ TEST_F(Qalm810Graph, BmiLabelsBySetLocaleAndCountry) {
     tfDecimalComma = savedComma;
     EXPECT_TRUE(textAt(comma, "14,50", 34.9 + 2.7, 144.3).has_value());
     EXPECT_TRUE(textAt(comma, "35,00", 111.6 + 2.7, 144.3).has_value());
+    // Outside the countries that move the graph, the QALM 610 sheets that share
+    // the procedure still take the 2.7 mm; the QALM 810 does not.
+    strMultiCountry = "CHINA";
+    strSelectMachine = " qalm 610 ";
+    ModResultPrintQALM810::Graph_Graduation_Mark_BMI_QALM810(144, 35);
+    EXPECT_TRUE(textAt(page1, "14.50", 34.9 + 2.7, 145.3).has_value());
+    page1.Clear();
+    strSelectMachine = "QALM 810";
+    ModResultPrintQALM810::Graph_Graduation_Mark_BMI_QALM810(144, 35);
+    EXPECT_TRUE(textAt(page1, "14.50", 34.9, 145.3).has_value());
     // GERMAN: the BMI unit smaller and lower, then the size back to 6.
     strMultiCountry = "GERMAN";
     const platform::RecordingCanvas& german = draw(row());
