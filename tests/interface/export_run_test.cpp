@@ -403,6 +403,8 @@ TEST_F(ExportRunTest, PyranoDrawsTheKoreaPageInKoreaAndTheMainPageElsewhere) {
         EXPECT_TRUE(text.contains("000123")) << text.toStdString();
         EXPECT_TRUE(text.contains("65.3")) << text.toStdString();
     }
+}
+
 TEST_F(ExportRunTest, AChildsMeasurementLeavesTheChildrensPageAndItsFields) {
     strSelectMachine = "SUVO RUNO";
     strMultiCountry = "KOREA";

@@ -168,6 +168,8 @@ TEST_F(PyranoExportRoadTest, LineCarriesTheSectionsFields) {
     EXPECT_EQ(text[36], "65.3");
     EXPECT_EQ(text[46], "Lowfat") << "the body type of the cell 00, without its blanks";
     EXPECT_FALSE(QImage(Install_Folder("INTERFACE/INTERFACE WRITE/") + base + ".JPG").isNull());
+}
+
 TEST_F(ExportRoadTest, AChildsRuno627MeasurementLeavesTheChildrensPageAndLine) {
     strMultiCountry = "KOREA";
     All_Close_Comport(true);  // the fixture's analyser makes way for this one

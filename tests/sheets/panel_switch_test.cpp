@@ -93,8 +93,10 @@ TEST_F(PanelSwitch, HandlerClearsAndDrawsThePanelOfTheModelsRow) {
         {"DELKAR DORE II", "ENGLISH", 1, {"Clear_Control_Item", "Picture_Print_Measure_Control_target"}},
         {" delkar dore ", "JAPAN", 2, {"Clear_Control_Item", "Picture_Print_Measure_Practical"}},
         // Models whose panels are not drawn by this switch keep their page as it is.
+        {"QALM 810", "JAPAN", 0, {"Clear_Control_Item_QALM810", "Picture_Print_Measure_Study_Item_QALM810"}},
+        {"QALM 810", "GERMAN", 1, {"Clear_Control_Item_QALM810", "Picture_Print_Measure_Control_target_QALM810"}},
+        {"QALM 810", "KOREA", 2, {"Clear_Control_Item_QALM810", "Picture_Print_Measure_Practical_QALM810"}},
         {"DELKAR DORE", "KOREA", 2, {}},
-        {"QALM 810", "JAPAN", 0, {}},
         {"SUVO 582 DORE", "KOREA", 0, {}},
     };
     frmMemberResultPage.rsMemberMeasure = measures(member);

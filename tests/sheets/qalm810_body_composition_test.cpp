@@ -142,3 +142,69 @@ TEST_F(Qalm810BodyComposition, RangeEndsAreOptimalAndNullPrintsNoValue) {
     EXPECT_EQ(field(static_cast<int>(F::weight) + 1), padded(""));
     EXPECT_EQ(field(static_cast<int>(F::weight_low_limit) + 1), padded("58.5"));
 }
+
+TEST_F(Qalm810BodyComposition, JapanBeautyWeightCaptionInBold) {
+    strMultiCountry = "JAPAN";
+    struct Case {
+        QVariant beauty;
+        bool paper;
+        bool caption;
+        const char* value;  // printed; nullptr none
+        const char* stored;
+        double captionSize, valueSize;
+    } cases[] = {
+        {52.4, false, true, "52.4", "52.4", 8, 9},
+        {52.4, true, true, "52.4", "", 7, 8},
+        // Zero: neither caption nor value, the field stored; Null: the caption
+        // alone, the field left as it was.
+        {0.0, false, false, nullptr, "00.0", 0, 0},
+        {QVariant(), false, true, nullptr, "", 8, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.beauty.toString().toStdString() + (c.paper ? " paper" : " screen"));
+        CORVA_NIL_810_Data_For_Interface_INIT();
+        std::map<QString, QVariant> r = row(65.3);
+        r["beauty_weight"] = c.beauty;
+        platform::Recordset rs = newMeasure(r);
+        if (c.paper)
+            ModResultPrintQALM810Real::REAL_Picture_Print_Measure_Body_Composition_QALM810(rs);
+        else
+            ModResultPrintQALM810::Picture_Print_Measure_Body_Composition_QALM810(rs);
+        const platform::RecordingCanvas& on = c.paper ? printer : page1;
+        const CanvasOp* caption = on.FindText("Beauty Weight");
+        ASSERT_EQ(caption != nullptr, c.caption);
+        if (caption) {
+            EXPECT_NEAR(caption->x1, 70.2, 0.001);
+            EXPECT_NEAR(caption->y1, 59.4, 0.001);
+            EXPECT_TRUE(caption->font.bold);
+            EXPECT_EQ(caption->font.size, c.captionSize);
+        }
+        if (c.value) {
+            EXPECT_EQ(placesOf(on, c.value), (Places{{70.6, 63.2}}));
+            const CanvasOp* value = on.FindText(c.value);
+            EXPECT_FALSE(value->font.bold);
+            EXPECT_EQ(value->font.size, c.valueSize);
+        }
+        EXPECT_EQ(field(static_cast<int>(F::beauty_weight) + 1), padded(c.stored));
+    }
+}
+
+TEST_F(Qalm810BodyComposition, GermanWaterValuesUnderTheTable) {
+    strMultiCountry = "GERMAN";
+    std::map<QString, QVariant> r = row(65.3);
+    r["bcm_in_water"] = QVariant();
+    r["bcm_out_water"] = 12.34;
+    platform::Recordset rs = newMeasure(r);
+    ModResultPrintQALM810::Picture_Print_Measure_Body_Composition_QALM810(rs);
+    // A Null value leaves " Kg" alone.
+    EXPECT_EQ(placesOf(page1, " Kg"), (Places{{23.8, 114.6}}));
+    EXPECT_EQ(placesOf(page1, "12.3 Kg"), (Places{{53.8, 114.6}}));
+    rs = newMeasure(r);
+    ModResultPrintQALM810Real::REAL_Picture_Print_Measure_Body_Composition_QALM810(rs);
+    EXPECT_EQ(placesOf(printer, "12.3 Kg"), (Places{{53.8, 115.1}}));
+    // Elsewhere the water values are not printed.
+    strMultiCountry = "ENGLISH";
+    rs = newMeasure(r);
+    ModResultPrintQALM810::Picture_Print_Measure_Body_Composition_QALM810(rs);
+    EXPECT_EQ(page1.FindText("12.3 Kg"), nullptr);
+}

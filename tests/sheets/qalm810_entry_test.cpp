@@ -5,7 +5,12 @@
 #include "qalm810_fixture.h"
 
 #include "foundation/measure_records.h"
+#include "sheets/engine/frm_member_result_page.h"
+#include "sheets/engine/panel_switch.h"
 #include "sheets/qalm810/qalm810_entries.h"
+
+#include <QRadioButton>
+#include <QRegularExpression>
 
 #include <QStringList>
 
@@ -152,4 +157,38 @@ TEST_F(Qalm810Entry, ExportRunDrawsAllThreePanelsThenTheChosenOne) {
         EXPECT_TRUE(ran(page1).isEmpty());  // the window's page is not touched
     }
     tfCheckMakeMeasureJPG = false;
+}
+
+TEST_F(Qalm810Entry, OptionButtonsRedrawThePanelAndPrintingFollowsThem) {
+    // The window's three option buttons, the shown page's record set ready.
+    QRadioButton study, control, practical;
+    for (QRadioButton* b : {&study, &control, &practical}) b->setAutoExclusive(false);
+    frmMemberResultPage.optSelectControlDisplayOption = {&study, &control, &practical};
+    platform::Recordset rs = newMeasure({{"print_option_ctrl", 0}, {"weight", 60.0}, {"std_weight", 60.0}});
+    Get_Member_Result_Print_QALM810(0, rs, 0);
+    EXPECT_EQ(ran(page1).filter("_QALM810").filter(QRegularExpression("Study|Control|Practical")),
+              QStringList{kStudy});
+    frmMemberResultPage.rsMemberMeasure = rs;
+    tfResultPageReady = true;
+    const struct {
+        int16_t index;
+        QRadioButton* button;
+        QString panel;
+    } cases[] = {{1, &control, kControl}, {2, &practical, kPractical}, {0, &study, kStudy}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        page1.Clear();
+        printer.Clear();
+        for (QRadioButton* b : {&study, &control, &practical}) b->setChecked(b == c.button);
+        optSelectControlDisplayOption_Click(c.index);
+        // Cleared, then the chosen panel drawn again on the page.
+        EXPECT_EQ(ran(page1), (QStringList{"Clear_Control_Item_QALM810", c.panel}));
+        // The printed page shows the panel of the buttons, not the row's.
+        Get_Member_Result_Print_QALM810(0, rs, -1);
+        EXPECT_TRUE(ran(printer).contains("REAL_" + c.panel)) << ran(printer).join(" ").toStdString();
+        EXPECT_EQ(ran(printer).filter(QRegularExpression("Study_Item|Control_target|Practical")).size(), 1);
+    }
+    tfResultPageReady = false;
+    frmMemberResultPage.rsMemberMeasure = platform::Recordset();
+    frmMemberResultPage.optSelectControlDisplayOption = {};
 }

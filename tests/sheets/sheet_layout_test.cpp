@@ -316,7 +316,10 @@ const Sheet kSheets[] = {
       {"Optimal", Allowance::Texts, "Over"},
       // In JAPAN the abdominal block's fat mass under the prediction stands against
       // the prediction's visceral-fat figure of the present year.
-      {" \\d+\\.\\d", Allowance::Texts, " \\d+"}}},
+      {" \\d+\\.\\d", Allowance::Texts, " \\d+"},
+      // The small 2 of the BMI unit stands against the "m" of "(kg/m" in the
+      // wider Korean face; in GERMAN the smaller unit starts under the last BMI label.
+      {"\\(kg/m", Allowance::Texts, "2|\\d+[.,]\\d\\d"}}},
     {"PYRANO DORE",
      {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"},
      {kSquared,

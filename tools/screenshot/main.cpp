@@ -4,6 +4,7 @@
 //   xvfb-run -a -s "-screen 0 1280x1024x24" torvanel-screenshot --out sheet.png \
 //       [--model "DELKAR DORE II"] [--country ENGLISH] [--tab 0] [--save-panel] [--logo]
 //       [--value mbf_quantity=200 ...] [--scroll 50] [--blood-settings] [--page-out page.png]
+//       [--export-dir DIR]
 //
 // A fresh installation is made in a temporary folder with the model and country
 // chosen; the program starts as usual (login with the default user), the member
@@ -15,7 +16,9 @@
 // the analyser has taken the logo (the second picture, "-trans" before ".png").
 // With --blood-settings a blood-pressure monitor is played on a second
 // pseudo-terminal and the picture shows its settings window, opened from the
-// menu "ELK Blood Manager(&K)".
+// menu "ELK Blood Manager(&K)". With --export-dir the exchange with the outside
+// program is switched on (text and picture files into DIR) and RESULT PAGE is
+// pressed once the export of the measurement has written them.
 #include "analyser_sim.h"
 #include "blood_monitor_sim.h"
 
@@ -24,6 +27,8 @@
 #include "database/record_layouts.h"
 #include "database/settings.h"
 #include "foundation/folders.h"
+#include "foundation/interface_state.h"
+#include "foundation/settings_values.h"
 #include "devicelink/logo/frm_logo_trans.h"
 #include "foundation/member_id.h"
 #include "logoeditor/frm_logo_maker.h"
@@ -43,6 +48,7 @@
 #include <QAbstractButton>
 #include <QCommandLineParser>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
@@ -214,6 +220,8 @@ int main(int argc, char** argv) {
     parser.addOption({"blood-settings", "Show the blood-pressure monitor settings window instead."});
     parser.addOption({"print-pdf", "After the picture, print the sheet from its window into this PDF file.", "file"});
     parser.addOption({"page-out", "Also write the whole picture of the shown tab's page.", "file"});
+    parser.addOption({"export-dir", "Switch the export of measurements on, writing its text and JPEG files here.",
+                      "dir"});
     parser.addOption({"program-dir", "Program folder (Language.ini, DATAFILE).", "dir", TORVANEL_PROGRAM_FILES});
     parser.process(app);
     if (!parser.isSet("out")) parser.showHelp(2);
@@ -263,12 +271,18 @@ int main(int argc, char** argv) {
             {true, true, true});
     }
     conf.close();
+    const QString exportDir = parser.value("export-dir");
     System_Manager_Option_Table_Handling(2,
                                          "UPDATE option_for_country_machine SET multi_country = ?, select_machine = ?",
                                          {parser.value("country"), model});
     platform::Database_Release_Idle();
 
     if (!Main()) return 4;
+    if (!exportDir.isEmpty()) {  // the exchange switched on as in its settings window
+        QDir().mkpath(exportDir);
+        tfOCSConnectionUsed = tfCheckMakeMeasureText = tfCheckMakeMeasureJPG = true;
+        strInterfaceWriteFilePath = QDir(exportDir).absolutePath() + "/";
+    }
 
     waitThen("the login window", [] {  // the default user
         QWidget* login = topLevel("frmStartWindow");
@@ -339,6 +353,7 @@ int main(int argc, char** argv) {
     const QString pageOut = parser.value("page-out");
     waitThen("the measurement", [&] {  // stored: choose the member, press RESULT PAGE
         if (!measurementSaved()) return false;
+        if (!exportDir.isEmpty() && QDir(exportDir).entryList({"*.JPG", "*.TXT"}, QDir::Files).size() < 2) return false;
         QTimer::singleShot(0, [] {
             mnuViewAllMemberList_Click();
             platform::FlexGrid* grid = frmTorvanel.GridMemberInfo;

@@ -268,15 +268,24 @@ void Draw_Body_Composition(SectionRun& run, platform::Canvas& target, const plat
         run.step([&] {
             const bool isNull = Field_Is_Null(rs, "beauty_weight");
             const QString text = isNull ? QString() : formatted(rs, "beauty_weight", "#00.0");
-            if (!isNull && Field_Val(rs, "beauty_weight") != 0) {
+            if (isNull ? table.beautyCaptionWhenNull : Field_Val(rs, "beauty_weight") != 0) {
+                if (table.beautyCaptionBold) target.SetFontBold(true);
                 block.print(table.beautyCaption,
-                            Trim_Blanks(GetString_ofINI("INI_JPN_RESULT_PAGE", "strBeautyWeight", "Beauty Weight")), 8);
-                block.print(table.beautyValue, text, 9);
-                if (table.beautyStoredWhenShown) block.store(table.beautyField, text);
+                            Trim_Blanks(GetString_ofINI("INI_JPN_RESULT_PAGE", "strBeautyWeight", "Beauty Weight")),
+                            table.beautyCaptionSize);
+                if (table.beautyCaptionBold) target.SetFontBold(false);
+                block.print(table.beautyValue, text, table.beautyValueSize);
+                if (table.beautyStoredWhenShown && !isNull) block.store(table.beautyField, text);
             }
-            if (!table.beautyStoredWhenShown) block.store(table.beautyField, text);
+            if (!table.beautyStoredWhenShown && !(isNull && table.beautyCaptionWhenNull))
+                block.store(table.beautyField, text);
         });
     for (const Body_Row& row : table.rows.subspan(1)) drawRow(block, in, row);
+    for (const Suffixed_Value& v : table.trailing)
+        run.step([&] {
+            const QString value = Field_Is_Null(rs, v.column) ? QString() : formatted(rs, v.column, v.mask);
+            block.print(v.at, value + QString::fromUtf8(v.suffix), table.valueSize);
+        });
 }
 
 }  // namespace kit

@@ -144,6 +144,14 @@ struct Body_Row {
     bool rangeFieldsGeneral = false;
 };
 
+// A value of the block printed after its rows, with a text behind it (" Kg").
+struct Suffixed_Value {
+    const char* column;
+    const char* mask;
+    Place at;
+    const char* suffix = "";
+};
+
 // The whole block. The first row is the weight; the standard weight and the
 // beauty weight, where the table has them, follow it before the other rows.
 struct Body_Composition_Block {
@@ -154,6 +162,13 @@ struct Body_Composition_Block {
     Place beautyCaption, beautyValue;
     int beautyField = -1;
     bool beautyStoredWhenShown = false;  // the beauty field keeps its text unless the value is shown
+    // The caption's size and weight (bold, then back to regular) and the value's size.
+    double beautyCaptionSize = 8, beautyValueSize = 9;
+    bool beautyCaptionBold = false;
+    // A Null beauty weight shows the caption with no value and leaves the field as it was.
+    bool beautyCaptionWhenNull = false;
+    // Values printed after the rows: the column in its mask (empty for Null) and a suffix.
+    std::span<const Suffixed_Value> trailing;
     bool valid = true;                   // the measurement is valid (rows with validOnly are drawn)
     double valueSize = 9, wordSize = 8;  // points of the values (and the standard weight) and of the words
     const char* standardMask = "#00.0";

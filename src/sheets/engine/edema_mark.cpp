@@ -87,4 +87,33 @@ void Draw_Edema_Mark(SectionRun& run, platform::Canvas& target, platform::Record
     if (m.record && m.codeField >= 0) m.record->setAt(m.codeField, QString::number(c));
 }
 
+void Draw_Edema_Line(const char* name, platform::Canvas& target, platform::Recordset& rs, const Edema_Line& line) {
+    SectionRun run(name, &target);
+    QString head;
+    run.step([&] {
+        const QString blanks(line.blanks, ' ');
+        head = GetString_ofINI(kSection, "strEdemaJudgeTitle", "EDEMA Judge") + blanks + ":" + blanks;
+    });
+    if (!rs.IsOpen()) return;
+    run.step([&] {
+        target.SetFontName(QString::fromUtf8(Text_In(line.font, line.fontIn)));
+        target.SetFontSize(line.size);
+        target.SetFontBold(false);
+    });
+    int c = 0;
+    run.step([&] { c = Field_Whole(rs, "bujong_judge"); });
+    static constexpr Em_Word kWords[3] = {{"strOPTIMALJudge", "OPTIMAL"},
+                                          {"strLowEDEMAJudge", "LOW EDEMA"},
+                                          {"strEDEMAJudge", "EDEMA"}};
+    if (c >= 1 && c <= 3) {
+        run.step([&] {
+            const Panel_Point at = Place_Here(line.place);
+            Print_Text_At(target, at.x, at.y, head + word(kWords[c - 1]));
+        });
+    } else {
+        c = 0;
+    }
+    if (line.record && line.codeField >= 0) line.record->setAt(line.codeField, QString::number(c));
+}
+
 }  // namespace kit

@@ -94,4 +94,23 @@ constexpr Edema_Mark Patched(Edema_Mark layout, std::span<const Em_Patch> patche
 // the title's look-up for a closed record set).
 void Draw_Edema_Mark(SectionRun& run, platform::Canvas& target, platform::Recordset& rs, const Edema_Mark& layout);
 
+// The edema judgement as one line: the title, a colon with `blanks` blanks on
+// each side and the word of the analyser's class (1 "OPTIMAL", 2 "LOW EDEMA",
+// 3 "EDEMA"), not bold; another class prints nothing and is stored as "0".
+struct Edema_Line {
+    const char* font = kCountryFaceElsewhere;  // the face, or that of its country in fontIn
+    std::array<In_Country_Text, 4> fontIn = kCountryFaces;
+    double size = 9;
+    Panel_Place place;  // of the line, by country
+    int blanks = 1;
+    FixedFieldRecord* record = nullptr;  // nullptr writes no field
+    int codeField = -1;                  // the class as one digit
+};
+inline constexpr Edema_Line Without_Export(Edema_Line line) {
+    line.record = nullptr;
+    return line;
+}
+// Nothing is drawn or stored for a closed record set.
+void Draw_Edema_Line(const char* name, platform::Canvas& target, platform::Recordset& rs, const Edema_Line& line);
+
 }  // namespace kit

@@ -6,6 +6,7 @@
 #include "sheets/engine/frm_member_result_page.h"
 #include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_state.h"
+#include "sheets/qalm810/qalm810_sections.h"
 
 #include <QScrollBar>
 
@@ -70,6 +71,12 @@ const kit::Panel_Row kPanelRows[] = {
      "JAPAN",
      Clear_Control_Item,
      {Picture_Print_Measure_Study_Item, Picture_Print_Measure_Control_target, Picture_Print_Measure_Practical}},
+    {"QALM 810",
+     nullptr,
+     Clear_Control_Item_QALM810,
+     {ModResultPrintQALM810::Picture_Print_Measure_Study_Item_QALM810,
+      ModResultPrintQALM810::Picture_Print_Measure_Control_target_QALM810,
+      ModResultPrintQALM810::Picture_Print_Measure_Practical_QALM810}},
 };
 
 }  // namespace

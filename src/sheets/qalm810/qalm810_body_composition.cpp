@@ -1,7 +1,8 @@
 // The body-composition table of QALM 810 page 1 (upper left): weight, lean body
 // mass, soft lean mass, total body water, protein, mineral and body fat mass with
-// their ranges and words, on the screen (filling export fields 8 to 30) and on the
-// printer. It fills the limit records the later sections of both pages read.
+// their ranges and words (in JAPAN the beauty weight, in GERMAN the two water
+// values under the table), on the screen (filling export fields 8 to 30) and on
+// the printer. It fills the limit records the later sections of both pages read.
 #include "foundation/export_records.h"
 #include "foundation/settings_values.h"
 #include "platform/canvas.h"
@@ -86,6 +87,10 @@ constexpr Rows kRowsJapan = wordsWest(kRows, 52, 81);
 constexpr Rows kRowsEnglish = wordsWest(kRows, 48, 77);
 constexpr Rows kRowsGerman = wordsWest(kRows, 49, 80);
 
+// GERMAN: the intra- and extracellular water under the table.
+constexpr kit::Suffixed_Value kWaters[] = {{"bcm_in_water", "##0.0", {20.8f, 114.6f}, " Kg"},
+                                           {"bcm_out_water", "##0.0", {50.8f, 114.6f}, " Kg"}};
+
 const Rows& rowsOf(bool printer) {
     if (Country_Is("JAPAN")) return kRowsJapan;
     // On paper the ENGLISH words of protein and mineral stand where JAPAN's do.
@@ -123,6 +128,12 @@ void draw(const char* name, platform::Canvas& target, platform::Recordset& rs, b
                                             .beautyValue = {67.6f, 63.2f},
                                             .beautyField = f(F::beauty_weight),
                                             .beautyStoredWhenShown = false,
+                                            .beautyCaptionSize = printer ? 7.0 : 8.0,
+                                            .beautyValueSize = printer ? 8.0 : 9.0,
+                                            .beautyCaptionBold = true,
+                                            .beautyCaptionWhenNull = true,
+                                            .trailing = Country_Is("GERMAN") ? std::span<const kit::Suffixed_Value>(kWaters)
+                                                                             : std::span<const kit::Suffixed_Value>(),
                                             .valueSize = size,
                                             .wordSize = size,
                                             .bold = asianBold};

@@ -1,9 +1,11 @@
 // QALM 810 page 1, bottom right: the study-item and practical panels of the
-// switchable corner and the blood-pressure values below them, each on the
-// screen (filling its export fields) and on the printer.
+// switchable corner and the blood-pressure values below them; bottom left, the
+// edema judgement line. Each on the screen (filling its export fields) and on
+// the printer.
 #include "foundation/export_records.h"
 #include "platform/canvas.h"
 #include "sheets/engine/blood_panel.h"
+#include "sheets/engine/edema_mark.h"
 #include "sheets/engine/practical_panel.h"
 #include "sheets/engine/sheet_state.h"
 #include "sheets/engine/study_panel.h"
@@ -137,6 +139,17 @@ constexpr kit::Blood_Panel kBloodScreen{
 };
 constexpr kit::Blood_Panel kBloodPrinter = kit::Without_Export(kBloodScreen);
 
+// ---- Edema ----
+
+// "EDEMA Judge   :   OPTIMAL" at (13, 263.5); on paper one blank each side of the colon.
+constexpr kit::Edema_Line kEdemaScreen{.place = {13, 263.5f}, .blanks = 3,
+                                       .record = &CORVA_NIL_810_Data_For_Interface, .codeField = f(F::edema_judge)};
+constexpr kit::Edema_Line kEdemaPrinter = [] {
+    kit::Edema_Line line = kit::Without_Export(kEdemaScreen);
+    line.blanks = 1;
+    return line;
+}();
+
 }  // namespace
 
 namespace ModResultPrintQALM810 {
@@ -149,6 +162,9 @@ void Picture_Print_Measure_Practical_QALM810(platform::Recordset& rs) {
 void Picture_Print_Measure_Blood_Data_QALM810(platform::Recordset& rs) {
     kit::Draw_Blood("Picture_Print_Measure_Blood_Data_QALM810", Sheet_Page1_Target(), rs, kBloodScreen);
 }
+void Picture_Print_EDEMA_Judge_QALM810(platform::Recordset& rs) {
+    kit::Draw_Edema_Line("Picture_Print_EDEMA_Judge_QALM810", Sheet_Page1_Target(), rs, kEdemaScreen);
+}
 }  // namespace ModResultPrintQALM810
 
 namespace ModResultPrintQALM810Real {
@@ -160,5 +176,8 @@ void REAL_Picture_Print_Measure_Practical_QALM810(platform::Recordset& rs) {
 }
 void REAL_Picture_Print_Measure_Blood_Data_QALM810(platform::Recordset& rs) {
     kit::Draw_Blood("REAL_Picture_Print_Measure_Blood_Data_QALM810", Sheet_Printer(), rs, kBloodPrinter);
+}
+void REAL_Picture_Print_EDEMA_Judge_QALM810(platform::Recordset& rs) {
+    kit::Draw_Edema_Line("REAL_Picture_Print_EDEMA_Judge_QALM810", Sheet_Printer(), rs, kEdemaPrinter);
 }
 }  // namespace ModResultPrintQALM810Real

@@ -1,10 +1,10 @@
 #pragma once
-// The sections of QALM 810 page 1, each with its printer twin. The edema, the
-// measurement graph and the body-composition change draw nothing yet
-// (qalm810_pending.cpp).
+// The sections of QALM 810 page 1, each with its printer twin.
 // Each takes the record set standing on the measurement; the screen sections of
 // page 1 draw on page 1 (the export picture during an export run), the twins on
 // the printer. They read the limit records the body-composition section filled.
+#include <cstdint>
+
 namespace platform {
 class Recordset;
 }
@@ -24,6 +24,15 @@ void Picture_Print_Measure_Body_Composition_QALM810(platform::Recordset& rs);
 void Picture_Print_EDEMA_Judge_QALM810(platform::Recordset& rs);
 void Picture_Print_Measure_Graph_QALM810(platform::Recordset& rs);
 void Picture_Print_Measure_Body_Composition_Change_QALM810(platform::Recordset& rs);
+
+// The graph's scale rows (the QALM 610 graphs use them too): nine labels with
+// their ticks at y. Adult: from the first tick x0, counted up from start by row
+// kind (1 weight, 3 percent body fat, 4 fat mass, 5 muscle) and sex (1 male).
+// Children's: from the limits of the percent-body-fat (kind 3) or fat-mass (4)
+// record. BMI: from the children's BMI tables of the age (adults read age 18).
+void Graph_Graduation_Mark_Adult_QALM810(float x0, float y, int16_t start, uint8_t kind, int16_t sex);
+void Graph_Graduation_Mark_Kids_QALM810(float y, uint8_t kind);
+void Graph_Graduation_Mark_BMI_QALM810(float y, int16_t age);
 }  // namespace ModResultPrintQALM810
 
 namespace ModResultPrintQALM810Real {
@@ -41,4 +50,7 @@ void REAL_Picture_Print_Measure_Body_Composition_QALM810(platform::Recordset& rs
 void REAL_Picture_Print_EDEMA_Judge_QALM810(platform::Recordset& rs);
 void REAL_Picture_Print_Measure_Graph_QALM810(platform::Recordset& rs);
 void REAL_Picture_Print_Measure_Body_Composition_Change_QALM810(platform::Recordset& rs);
+void REAL_Graph_Graduation_Mark_Adult_QALM810(float x0, float y, int16_t start, uint8_t kind, int16_t sex);
+void REAL_Graph_Graduation_Mark_Kids_QALM810(float y, uint8_t kind);
+void REAL_Graph_Graduation_Mark_BMI_QALM810(float y, int16_t age);
 }  // namespace ModResultPrintQALM810Real
