@@ -18,12 +18,12 @@ void Draw_Blood(SectionRun& run, platform::Canvas& target, const platform::Recor
     const Panel_Point move = Place_Here(panel.move);
     const char* skipped = Text_In(nullptr, std::span(&panel.skipIn, 1));
     for (const Bp_Value& v : panel.values) {
-        QString text;
+        QString text, stored;
         bool printed = false;
         if (!skipped || std::strcmp(skipped, v.column) != 0)
             run.step([&] {
                 if (Field_Is_Null(rs, v.column)) return;
-                text = Field_Text(rs, v.column);
+                text = stored = Field_Text(rs, v.column);
                 if (panel.mask) text = platform::vbFormat(text, panel.mask);
                 const bool none = panel.zero == Bp_Zero::Whole16 ? Field_Whole(rs, v.column) == 0
                                                                   : platform::vbRound(platform::vbVal(text)) == 0;
@@ -31,7 +31,7 @@ void Draw_Blood(SectionRun& run, platform::Canvas& target, const platform::Recor
                 Print_Text_At(target, v.x + move.x, Value_In(v.y, v.yIn) + move.y, text);
                 printed = true;
             });
-        if (panel.record && v.field >= 0 && (printed || !panel.exportPrintedOnly)) panel.record->setAt(v.field, text);
+        if (panel.record && v.field >= 0 && (printed || !panel.exportPrintedOnly)) panel.record->setAt(v.field, panel.exportUnmasked ? stored : text);
     }
 }
 

@@ -40,6 +40,7 @@ struct Blood_Panel {
     // A value that one country neither reads nor prints (its field is blanked).
     In_Country_Text skipIn{};  // text: the column
     bool exportPrintedOnly = false;  // a value not printed leaves its field as it was
+    bool exportUnmasked = false;     // the field takes the stored text, not the masked one
     bool rowRequired = true;         // false: drawn (and failing step by step) without a row
     FixedFieldRecord* record = nullptr;
 };

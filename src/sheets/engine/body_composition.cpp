@@ -86,6 +86,7 @@ void fillLimit(const Limit_Inputs& in, const Limit_Op& op) {
     case Limit_Op::StandardColumns: {
         static constexpr const char* kSuffix[3] = {"_standard_under", "_standard", "_standard_over"};
         for (int level = 1; level <= 3; ++level) {
+            if (op.levels && !(op.levels & 1u << level)) continue;
             const QByteArray column = QByteArray(op.item) + kSuffix[level - 1];
             Limit_Field(op.record, level) = oneDecimal(in.rs, column.constData());
         }
@@ -141,6 +142,12 @@ struct Drawing {
         if (record && field >= 0) record->setAt(field, text);
     }
 };
+
+// A limit as an export field stores it: through `mask`, or its own shortest text.
+QString fieldText(float value, const char* mask) {
+    if (mask == kPlainNumber) return platform::vbCStr(value);
+    return platform::vbFormat(value, mask);
+}
 
 QString rowWord(const Body_Row& row, float low, float top, float value) {
     switch (row.judge) {
@@ -206,8 +213,8 @@ void drawRow(Drawing& block, const Limit_Inputs& in, const Body_Row& row) {
         });
     block.run.step([&] {
         block.store(row.valueField, isNull ? QString() : row.exportStored ? stored : text);
-        block.store(row.lowField, lowText);
-        block.store(row.topField, topText);
+        block.store(row.lowField, row.fieldMask ? fieldText(low, row.fieldMask) : lowText);
+        block.store(row.topField, row.fieldMask ? fieldText(top, row.fieldMask) : topText);
         block.store(row.wordField, word);
     });
 }
@@ -257,7 +264,9 @@ void Draw_Body_Composition(SectionRun& run, platform::Canvas& target, const plat
         run.step([&] {
             const QString standard = platform::vbFormat(MeasureInfo_Weight.standard, table.standardMask);
             block.print(*table.standardWeight, standard, table.valueSize);
-            block.store(table.standardField, standard);
+            block.store(table.standardField, table.standardFieldMask
+                                                 ? fieldText(MeasureInfo_Weight.standard, table.standardFieldMask)
+                                                 : standard);
         });
     if (table.beautyWeight)
         run.step([&] {
@@ -265,7 +274,8 @@ void Draw_Body_Composition(SectionRun& run, platform::Canvas& target, const plat
             const QString text = isNull ? QString() : formatted(rs, "beauty_weight", "#00.0");
             if (!isNull && Field_Val(rs, "beauty_weight") != 0) {
                 block.print(table.beautyCaption,
-                            Trim_Blanks(GetString_ofINI("INI_JPN_RESULT_PAGE", "strBeautyWeight", "Beauty Weight")), 8);
+                            Trim_Blanks(GetString_ofINI("INI_JPN_RESULT_PAGE", "strBeautyWeight", "Beauty Weight")),
+                            table.beautyCaptionSize);
                 block.print(table.beautyValue, text, 9);
                 if (table.beautyStoredWhenShown) block.store(table.beautyField, text);
             }

@@ -53,7 +53,8 @@ struct Limit_Op {
         SegmentEnds,     // min = low - (standard - low) x a, max = top + (top - standard) x b, two decimals
         SegmentWeight,   // weight_standard: level 2 of `item` on the measured weight
         StandardColumns, // low, standard and top from <item>_standard_under, <item>_standard and
-                         // <item>_standard_over, one decimal, 0 for Null
+                         // <item>_standard_over, one decimal, 0 for Null (the levels of `levels`,
+                         // all three when it is empty)
         BmiTable,        // the five BMI levels of the age
     };
     Kind kind;
@@ -110,6 +111,9 @@ struct Cell_Copy {
     bool withWord = true;  // false: the value alone is printed again
 };
 
+// An export mask that stands for the number's own shortest text.
+inline constexpr const char kPlainNumber[] = "";
+
 // One row of the block. A row without a column prints nothing and only fills
 // its limit records.
 struct Body_Row {
@@ -138,6 +142,9 @@ struct Body_Row {
     // The value text (and its export) is read back as a number and printed with
     // this mask, in every cell of the row (nullptr: printed as it is).
     const char* printMask = nullptr;
+    // The mask of the range ends in their export fields (nullptr: the range mask;
+    // kPlainNumber: the number's shortest text, without a leading blank).
+    const char* fieldMask = nullptr;
 };
 
 // The whole block. The first row is the weight; the standard weight and the
@@ -146,6 +153,7 @@ struct Body_Composition_Block {
     std::span<const Body_Row> rows;
     std::optional<Place> standardWeight;
     int standardField = -1;
+    const char* standardFieldMask = nullptr;  // of the standard's export (nullptr: standardMask; kPlainNumber)
     bool beautyWeight = false;
     Place beautyCaption, beautyValue;
     int beautyField = -1;
@@ -159,6 +167,7 @@ struct Body_Composition_Block {
     int englishWordWidth = 0;
     float englishWordDx = 0;
     bool bold = false;  // the values and words in bold
+    double beautyCaptionSize = 8;  // points of the beauty weight's caption
 };
 
 // A measurement is valid for the rows drawn only then when its percent body fat

@@ -48,6 +48,13 @@ void Draw_Member_Info(const char* name, platform::Canvas& target, platform::Reco
                                          : platform::vbFormat(static_cast<float>(Field_Val(rs, column)), l.numberMask);
     };
     const auto padded = [&](const QString& text) { return l.padNumbers ? platform::vbFormat(text, "@@@@@") : text; };
+    // Where each item goes: the rows of the layout, or its one-line places.
+    const Member_Info_Places* p = l.places ? &*l.places : nullptr;
+    const float nameX = p ? p->nameX : l.leftX, nameY = p ? p->nameY : rows.name;
+    const float dateX = p ? p->dateX : l.leftX, dateY = p ? p->rowY : rows.date;
+    const float heightX = p ? p->heightX : l.leftX + dx, heightY = p ? p->rowY : rows.height;
+    const float weightY = p ? p->rowY : rows.weight;
+    const float ageX = p ? p->ageX : l.rightX, ageY = p ? p->rowY : rows.height;
 
     run.step([&] {
         target.SetFontName(font);
@@ -64,7 +71,7 @@ void Draw_Member_Info(const char* name, platform::Canvas& target, platform::Reco
             printed += l.separator + id;
             store(l.fields.id, id);
         }
-        Print_Text_At(target, l.leftX, rows.name, printed);
+        Print_Text_At(target, nameX, nameY, printed);
     });
     run.step([&] {
         QString when;
@@ -72,17 +79,19 @@ void Draw_Member_Info(const char* name, platform::Canvas& target, platform::Reco
             const QDate date = rs.Fields("received_date").toDate();
             when = dateText(date, l.printedDate);
             store(l.fields.date, dateText(date, l.exportedDate));
+        } else if (l.blankNullDateAndSex) {
+            store(l.fields.date, QString());
         }
         if (!Field_Is_Null(rs, "received_time")) {
             const QString time = platform::vbFormatTime(rs.Fields("received_time").toTime(), strTimeFormat);
-            when += " " + time;
+            when += l.timeSeparator + time;
             store(l.fields.time, time);
         }
-        Print_Text_At(target, l.leftX, rows.date, when);
+        Print_Text_At(target, dateX, dateY, when);
     });
     run.step([&] {
         const QString height = number("height");
-        Print_Text_At(target, l.leftX + dx, rows.height, padded(height));
+        Print_Text_At(target, heightX, heightY, padded(height));
         store(l.fields.height, height);
     });
     run.step([&] {
@@ -91,22 +100,35 @@ void Draw_Member_Info(const char* name, platform::Canvas& target, platform::Reco
         bool wide = false;
         if (l.weightShift == Weight_Shift::ThreeDigits) wide = weight.size() > 4;
         if (l.weightShift == Weight_Shift::AboveValue) wide = !weight.isEmpty() && Field_Val(rs, "weight") > l.weightShiftAbove;
-        const float x = l.weightShift == Weight_Shift::None || wide ? l.leftX : l.weightNarrowX;
-        Print_Text_At(target, x + dx, rows.weight, padded(weight));
+        const float x = p                                                 ? p->weightX
+                        : l.weightShift == Weight_Shift::None || wide ? l.leftX + dx
+                                                                      : l.weightNarrowX + dx;
+        Print_Text_At(target, x, weightY, padded(weight));
         store(l.fields.weight, weight);
     });
     run.step([&] {
         const QString age = Field_Text(rs, "age");
-        Print_Text_At(target, l.rightX, rows.height, age);
+        Print_Text_At(target, ageX, ageY, age);
         store(l.fields.age, age);
     });
     QString sex;
+    bool male = false;
     run.step([&] {
-        if (!Field_Is_Null(rs, "sex")) sex = sexWord(l.sexWord, Field_Text(rs, "sex"));
-        store(l.fields.sex, sex);
+        if (!Field_Is_Null(rs, "sex")) {
+            male = Field_Text(rs, "sex") == QLatin1String("1");
+            sex = sexWord(l.sexWord, Field_Text(rs, "sex"));
+            store(l.fields.sex, sex);
+        } else if (!l.places || l.blankNullDateAndSex) {
+            store(l.fields.sex, sex);
+        }
     });
     if (extra.beforeSex) extra.beforeSex(run);
-    run.step([&] { Print_Text_At(target, l.rightX, rows.weight, sex); });
+    run.step([&] {
+        if (p)
+            Print_Text_At(target, male ? p->maleX : p->femaleX, p->rowY, "V");
+        else
+            Print_Text_At(target, l.rightX, rows.weight, sex);
+    });
     if (extra.afterSex) extra.afterSex(run);
 }
 
