@@ -83,7 +83,8 @@ void Draw_Member_Info(const char* name, platform::Canvas& target, platform::Reco
             store(l.fields.date, QString());
         }
         if (!Field_Is_Null(rs, "received_time")) {
-            const QString time = platform::vbFormatTime(rs.Fields("received_time").toTime(), strTimeFormat);
+            const QString time = platform::vbFormatTime(rs.Fields("received_time").toTime(),
+                                                        l.timeFormat ? QString(l.timeFormat) : strTimeFormat);
             when += l.timeSeparator + time;
             store(l.fields.time, time);
         }

@@ -83,6 +83,7 @@ struct Member_Info_Layout {
     Member_Info_Fields fields{};
     std::optional<Member_Info_Places> places;  // the one-line layout instead of rows
     const char* timeSeparator = " ";           // between date and time
+    const char* timeFormat = nullptr;          // of the time, printed and exported (nullptr: the setting's)
     bool blankNullDateAndSex = false;          // a Null date or sex blanks its field (else it is left)
 };
 

@@ -34,6 +34,7 @@ constexpr kit::Member_Info_Layout kObru{
     .fields = kit::Member_Run_Fields<OBRU66_Field>(),
     .places = kObruPlaces,
     .timeSeparator = "  ",
+    .timeFormat = "HH:MM",
 };
 
 constexpr kit::Member_Info_Layout mirda() {
