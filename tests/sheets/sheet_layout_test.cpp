@@ -284,6 +284,13 @@ const Sheet kSheets[] = {
       // In JAPAN the abdominal block's fat mass under the prediction stands against
       // the prediction's visceral-fat figure of the present year.
       {" \\d+\\.\\d", Allowance::Texts, " \\d+"}}},
+    // The small "2" of the BMI unit "(kg/m2)" stands on the opening and the closing on purpose.
+    {"OBRU 6.6 DORE",
+     {"KOREA", "JAPAN", "ENGLISH", "CHINA"},
+     {{"\\(kg/m", Allowance::Texts, "2"}, {"2", Allowance::Texts, "\\)"}}},
+    {"MIRDA 4.4 DORE",
+     {"KOREA", "JAPAN", "ENGLISH", "CHINA"},
+     {{"\\(kg/m", Allowance::Texts, "2"}, {"2", Allowance::Texts, "\\)"}}},
 };
 
 }  // namespace
