@@ -28,8 +28,28 @@ protected:
         member = addMember("000066");
         OBRU66_Measure_Data_For_Interface_INIT();
         MIRDA44_Measure_Data_For_Interface_INIT();
+        blankLimits();
+    }
+    // The limit records a page fills, blank, as the entries leave them before the body composition.
+    static void blankLimits() {
+        MeasureInfo_Weight_Structure_Init();
+        MeasureInfo_PROTEIN_Structure_Init();
+        MeasureInfo_MINERAL_Structure_Init();
+        MeasureInfo_TBW_Structure_Init();
+        MeasureInfo_SLM_Structure_Init();
+        MeasureInfo_LBM_Structure_Init();
+        MeasureInfo_BODYFAT_Structure_Init();
+        MeasureInfo_BMI_Structure_Init();
+        MeasureInfo_PBFRATE_Structure_Init();
+        MeasureInfo_MBF_Structure_Init();
+        MeasureInfo_BCM_Structure_Init();
+        MeasureInfo_BONESLIM_Structure_Init();
+        MeasureInfo_SLM_PART_Arm_Structure_Init();
+        MeasureInfo_SLM_PART_Foot_Structure_Init();
+        MeasureInfo_SLM_PART_Trunk_Structure_Init();
     }
     void TearDown() override {
+        blankLimits();
         tfResultDrawForInterface = false;
         tfResultPrintColor = true;
         OBRU66_Measure_Data_For_Interface_INIT();
