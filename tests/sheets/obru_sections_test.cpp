@@ -5,7 +5,9 @@
 // left side of 0, numbers by digits, the energy by country and pedometer).
 #include "obru_mirda_fixture.h"
 
+#include "sheets/dk2/dk2_entry.h"
 #include "sheets/engine/pedometer_day.h"
+#include "sheets/engine/sheet_header.h"
 #include "sheets/obru_mirda/obru_mirda_sections.h"
 
 using platform::CanvasOp;
@@ -253,4 +255,29 @@ TEST_F(ObruMirdaSections, TogetherJudgementEnergyByCountryAndPedometer) {
     }
     tfLifeCorderDataExistState = hadDays;
     lngLifeCorderAverageCalory = average;
+}
+
+TEST_F(ObruMirdaSections, MirdaLogoOnPaperAndOnItsPagePicture) {
+    useModel("MIRDA 4.4 DORE");
+    addLogo();
+    const QString logo = Sheet_Logo_File_Path();
+    const auto logosOn = [](const platform::RecordingCanvas& c) {
+        Places at;
+        for (const CanvasOp& op : c.OpsOf(CanvasOp::Image)) at.emplace_back(op.x1, op.y1);
+        return at;
+    };
+    tfResultPrintColor = true;
+    ModResultPrintMIRDAReal::REAL_MIRDA_Picture_Print_Logo(logo, 0);
+    EXPECT_EQ(logosOn(printer), (Places{{138, 30.5}}));
+    // Black-and-white paper takes the one-bit logo, and without one prints none.
+    printer.Clear();
+    tfResultPrintColor = false;
+    ModResultPrintMIRDAReal::REAL_MIRDA_Picture_Print_Logo(logo, 0);
+    EXPECT_TRUE(logosOn(printer).empty());
+    sheet_rows::addImage("Logo.BMP");
+    ModResultPrintMIRDAReal::REAL_MIRDA_Picture_Print_Logo(logo, 0);
+    EXPECT_EQ(logosOn(printer), (Places{{138, 30.5}}));
+    // The page picture takes the place of the printed page.
+    ModResultPrintDK2::Picture_Print_Logo(logo, false, false, false);
+    EXPECT_EQ(logosOn(page1), (Places{{138, 30.5}}));
 }
