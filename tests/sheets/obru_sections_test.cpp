@@ -77,6 +77,15 @@ TEST_F(ObruMirdaSections, MemberHeaderOnOneLine) {
     ModResultPrintMIRDAReal::REAL_MIRDA_Picture_Print_Member_Info(rs, false);
     EXPECT_EQ(placesOf(printer, "V"), (Places{{114, 40.3}}));
     EXPECT_EQ(mirda(MF::weight).trimmed(), "");
+
+    // A Null height, weight or age leaves its field; MIRDA blanks the date and sex fields.
+    for (auto f : {MF::height, MF::weight, MF::received_date, MF::sex})
+        MIRDA44_Measure_Data_For_Interface.setAt(static_cast<int>(f), "kept");
+    rs = newMeasure({{"height", QVariant()}, {"weight", QVariant()}, {"sex", QVariant()}});
+    ModResultPrintMIRDA::MIRDA_Picture_Print_Member_Info(rs, false);
+    EXPECT_EQ(mirda(MF::height), padded("kept"));
+    EXPECT_EQ(mirda(MF::weight), padded("kept"));
+    EXPECT_EQ(mirda(MF::sex).trimmed(), "");
 }
 
 TEST_F(ObruMirdaSections, BodyTypeMarkByCellColourAndEdema) {

@@ -40,6 +40,10 @@ void Draw_Member_Info(const char* name, platform::Canvas& target, platform::Reco
     const auto store = [&](int number, const QString& text) {
         if (record && number > 0) record->setNumber(number, text);
     };
+    // A column's field, unless the column is Null and the layout keeps the field then.
+    const auto storeValue = [&](int number, const char* column, const QString& text) {
+        if (!(l.nullKeepsField && Field_Is_Null(rs, column))) store(number, text);
+    };
     const bool japan = strMultiCountry == QLatin1String("JAPAN");
     const Member_Info_Rows& rows = japan && l.japanRows ? *l.japanRows : l.rows;
     const float dx = strMultiCountry == QLatin1String("GERMAN") ? l.germanDx : 0;
@@ -65,7 +69,7 @@ void Draw_Member_Info(const char* name, platform::Canvas& target, platform::Reco
         const QString stored = Field_Text(rs, "mname");
         QString printed = stored;
         if (l.nameLineBreaksToNul) printed.replace(QChar(10), QChar(0)).replace(QChar(13), QChar(0));
-        store(l.fields.name, l.exportNameAsPrinted ? printed : stored);
+        storeValue(l.fields.name, "mname", l.exportNameAsPrinted ? printed : stored);
         if (!Field_Is_Null(rs, "id_number")) {
             const QString id = Field_Text(rs, "id_number");
             printed += l.separator + id;
@@ -93,7 +97,7 @@ void Draw_Member_Info(const char* name, platform::Canvas& target, platform::Reco
     run.step([&] {
         const QString height = number("height");
         Print_Text_At(target, heightX, heightY, padded(height));
-        store(l.fields.height, height);
+        storeValue(l.fields.height, "height", height);
     });
     run.step([&] {
         if (l.nullWeightIsError && Field_Is_Null(rs, "weight")) throw SheetError(94, "Invalid use of Null");
@@ -105,12 +109,12 @@ void Draw_Member_Info(const char* name, platform::Canvas& target, platform::Reco
                         : l.weightShift == Weight_Shift::None || wide ? l.leftX + dx
                                                                       : l.weightNarrowX + dx;
         Print_Text_At(target, x, weightY, padded(weight));
-        store(l.fields.weight, weight);
+        storeValue(l.fields.weight, "weight", weight);
     });
     run.step([&] {
         const QString age = Field_Text(rs, "age");
         Print_Text_At(target, ageX, ageY, age);
-        store(l.fields.age, age);
+        storeValue(l.fields.age, "age", age);
     });
     QString sex;
     bool male = false;

@@ -85,6 +85,7 @@ struct Member_Info_Layout {
     const char* timeSeparator = " ";           // between date and time
     const char* timeFormat = nullptr;          // of the time, printed and exported (nullptr: the setting's)
     bool blankNullDateAndSex = false;          // a Null date or sex blanks its field (else it is left)
+    bool nullKeepsField = false;               // a Null name, height, weight or age leaves its field as it was
 };
 
 class SectionRun;

@@ -35,6 +35,7 @@ constexpr kit::Member_Info_Layout kObru{
     .places = kObruPlaces,
     .timeSeparator = "  ",
     .timeFormat = "HH:MM",
+    .nullKeepsField = true,
 };
 
 constexpr kit::Member_Info_Layout mirda() {
