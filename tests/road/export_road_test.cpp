@@ -1,6 +1,6 @@
 // From the analyser on a pseudo-terminal to the export files in the write
 // folder: the files of one measurement, ten measurements back to back, and a
-// write folder that cannot be written.
+// write folder that cannot be written, and the OBRU and MIRDA lines.
 #include "road_fixture.h"
 
 #include "database/database_files.h"
@@ -12,6 +12,7 @@
 #include "platform/msgbox.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 
 namespace {
@@ -199,3 +200,62 @@ TEST_F(ExportRoadTest, AChildsRuno627MeasurementLeavesTheChildrensPageAndLine) {
         for (int x = px(6); x < px(206); x += 2) inked += qGray(page.pixel(x, y)) < 160;
     EXPECT_GT(inked, 50);
 }
+// The QMT-group sheets of OBRU 6.6 DORE and MIRDA 4.4 DORE, their analyser played
+// from the start (eight-digit IDs), in KOREA.
+class ObruMirdaExportRoad : public RoadFixture, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        RoadFixture::SetUp();
+        if (HasFatalFailure()) return;
+        saved = {strInterfaceWriteFilePath, tfMakeTextFileNameDefault, intIDFormat, strMultiCountry};
+        strInterfaceWriteFilePath = Install_Folder("INTERFACE/INTERFACE WRITE");
+        tfMakeTextFileNameDefault = true;
+        strMultiCountry = "KOREA";
+        tfCheckMakeMeasureText = tfCheckMakeMeasureCSV = tfCheckMakeMeasureJPG = true;
+        platform::CreateDatabase(Pyrano_Comment_DataBase_Path(), Database_Password());
+        analyser(GetParam());
+        registerMember("00000123", "Lee", 170.0f, 60.0f);
+    }
+    void TearDown() override {
+        tfCheckMakeMeasureText = tfCheckMakeMeasureCSV = tfCheckMakeMeasureJPG = false;
+        std::tie(strInterfaceWriteFilePath, tfMakeTextFileNameDefault, intIDFormat, strMultiCountry) = saved;
+        RoadFixture::TearDown();
+    }
+    QStringList files() const {
+        return QDir(Install_Folder("INTERFACE/INTERFACE WRITE")).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+    std::tuple<QString, bool, int, QString> saved;
+};
+
+TEST_P(ObruMirdaExportRoad, LineAndPictureCarryThePageSections) {
+    const bool obru = QString(GetParam()).startsWith("OBRU");
+    setField(mpc::fat_xy, "55");
+    ASSERT_TRUE(sendAndWaitForReply());
+    QString base;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const QStringList now = files();
+            if (now.size() != 3 || Interface_Export_Busy()) return false;
+            base = QFileInfo(now.front()).completeBaseName();
+            return true;
+        },
+        8000))
+        << files().join(" ").toStdString();
+    EXPECT_EQ(files(), QStringList({base + ".CSV", base + ".JPG", base + ".TXT"}));
+    const QStringList text =
+        QString::fromLatin1(readInstallFile("INTERFACE/INTERFACE WRITE/" + base + ".TXT")).chopped(2).split(',');
+    ASSERT_EQ(text.size(), obru ? 125 : 88) << text.join(',').toStdString();
+    EXPECT_EQ(text[2], "Lee");
+    // The graph's weight as printed at its bar, the body type of cell 55, and on
+    // MIRDA the standard weight (none sent) as a plain number; OBRU's JAPAN-only
+    // body-composition fields stay blank.
+    EXPECT_EQ(text[obru ? 18 : 15], "65.3");
+    EXPECT_EQ(text[obru ? 28 : 27], "Over_fat%");
+    EXPECT_EQ(text[obru ? 72 : 45], obru ? "" : "0");
+    EXPECT_EQ(text[obru ? 75 : 44], obru ? "" : "0.0");
+    const QImage picture(Install_Folder("INTERFACE/INTERFACE WRITE") + base + ".JPG");
+    EXPECT_EQ(picture.size(), QSize(794, 1123));
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, ObruMirdaExportRoad, ::testing::Values("OBRU 6.6 DORE", "MIRDA 4.4 DORE"),
+                         [](const auto& info) { return std::string(info.param).substr(0, 4); });

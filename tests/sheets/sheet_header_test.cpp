@@ -129,7 +129,8 @@ TEST_F(SheetHeader, LogoPlacesByModelPageAndTarget) {
         {"RUNO 627", "KOREA", First, true, false, false, Box{135, 10, 61, 22}, {}},
         {"EZA 868", "ENGLISH", First, false, false, false, Box{137, 7, 63, 22}, {}},
         {"EZA 868", "ENGLISH", Second, false, false, false, std::nullopt, {}},
-        {"MIRDA 4.4 DORE", "ENGLISH", First, false, false, false, std::nullopt, {}},
+        // The MIRDA page picture takes the logo where its printed page has it.
+        {"MIRDA 4.4 DORE", "ENGLISH", First, false, false, false, Box{138, 30.5, 64.5, 23.2}, {}},
         {"VESTRA 730 DORE", "ENGLISH", First, true, false, false, std::nullopt, {}},
     };
     addLogo();

@@ -330,6 +330,13 @@ const Sheet kSheets[] = {
     // its row, room for about twelve characters; a longer name runs into them.
     {"SUVO RUNO", {"KOREA", "ENGLISH", "GERMAN", "CHINA", "JAPAN", "ETC COUNTRY"}, {kSquared, kKidsLongName}, true},
     {"RUNO 627", {"KOREA", "ENGLISH", "GERMAN", "CHINA", "JAPAN", "ETC COUNTRY"}, {kSquared, kKidsLongName}, true},
+    // The small "2" of the BMI unit "(kg/m2)" stands on the opening and the closing on purpose.
+    {"OBRU 6.6 DORE",
+     {"KOREA", "JAPAN", "ENGLISH", "CHINA"},
+     {{"\\(kg/m", Allowance::Texts, "2"}, {"2", Allowance::Texts, "\\)"}}},
+    {"MIRDA 4.4 DORE",
+     {"KOREA", "JAPAN", "ENGLISH", "CHINA"},
+     {{"\\(kg/m", Allowance::Texts, "2"}, {"2", Allowance::Texts, "\\)"}}},
 };
 
 }  // namespace

@@ -86,6 +86,7 @@ void fillLimit(const Limit_Inputs& in, const Limit_Op& op) {
     case Limit_Op::StandardColumns: {
         static constexpr const char* kSuffix[3] = {"_standard_under", "_standard", "_standard_over"};
         for (int level = 1; level <= 3; ++level) {
+            if (op.levels && !(op.levels & 1u << level)) continue;
             const QByteArray column = QByteArray(op.item) + kSuffix[level - 1];
             Limit_Field(op.record, level) = oneDecimal(in.rs, column.constData());
         }
@@ -145,6 +146,12 @@ struct Drawing {
         if (record && field >= 0) record->setAt(field, text);
     }
 };
+
+// A limit as an export field stores it: through `mask`, or its own shortest text.
+QString fieldText(float value, const char* mask) {
+    if (mask == kPlainNumber) return platform::vbCStr(value);
+    return platform::vbFormat(value, mask);
+}
 
 QString rowWord(const Body_Row& row, float low, float top, float value) {
     switch (row.judge) {
@@ -210,8 +217,8 @@ void drawRow(Drawing& block, const Limit_Inputs& in, const Body_Row& row) {
         });
     block.run.step([&] {
         block.store(row.valueField, isNull ? QString() : row.exportStored ? stored : text);
-        block.store(row.lowField, row.rangeFieldsGeneral ? platform::vbCStr(low) : lowText);
-        block.store(row.topField, row.rangeFieldsGeneral ? platform::vbCStr(top) : topText);
+        block.store(row.lowField, row.fieldMask ? fieldText(low, row.fieldMask) : lowText);
+        block.store(row.topField, row.fieldMask ? fieldText(top, row.fieldMask) : topText);
         block.store(row.wordField, word);
     });
 }
@@ -261,8 +268,9 @@ void Draw_Body_Composition(SectionRun& run, platform::Canvas& target, const plat
         run.step([&] {
             const QString standard = platform::vbFormat(MeasureInfo_Weight.standard, table.standardMask);
             block.print(*table.standardWeight, standard, table.valueSize);
-            block.store(table.standardField,
-                        table.standardFieldGeneral ? platform::vbCStr(MeasureInfo_Weight.standard) : standard);
+            block.store(table.standardField, table.standardFieldMask
+                                                 ? fieldText(MeasureInfo_Weight.standard, table.standardFieldMask)
+                                                 : standard);
         });
     if (table.beautyWeight)
         run.step([&] {

@@ -53,7 +53,8 @@ struct Limit_Op {
         SegmentEnds,     // min = low - (standard - low) x a, max = top + (top - standard) x b, two decimals
         SegmentWeight,   // weight_standard: level 2 of `item` on the measured weight
         StandardColumns, // low, standard and top from <item>_standard_under, <item>_standard and
-                         // <item>_standard_over, one decimal, 0 for Null
+                         // <item>_standard_over, one decimal, 0 for Null (the levels of `levels`,
+                         // all three when it is empty)
         BmiTable,        // the five BMI levels of the age
         Column,          // the levels of `levels` from the one column `item`, one decimal, 0 for Null
     };
@@ -111,6 +112,9 @@ struct Cell_Copy {
     bool withWord = true;  // false: the value alone is printed again
 };
 
+// An export mask that stands for the number's own shortest text.
+inline constexpr const char kPlainNumber[] = "";
+
 // One row of the block. A row without a column prints nothing and only fills
 // its limit records.
 struct Body_Row {
@@ -139,9 +143,9 @@ struct Body_Row {
     // The value text (and its export) is read back as a number and printed with
     // this mask, in every cell of the row (nullptr: printed as it is).
     const char* printMask = nullptr;
-    // The range ends go into their export fields in the general number form
-    // (CStr: 13.2, 13, 0) instead of the range mask.
-    bool rangeFieldsGeneral = false;
+    // The mask of the range ends in their export fields (nullptr: the range mask;
+    // kPlainNumber: the number's shortest text, without a leading blank).
+    const char* fieldMask = nullptr;
 };
 
 // A value of the block printed after its rows, with a text behind it (" Kg").
@@ -158,6 +162,7 @@ struct Body_Composition_Block {
     std::span<const Body_Row> rows;
     std::optional<Place> standardWeight;
     int standardField = -1;
+    const char* standardFieldMask = nullptr;  // of the standard's export (nullptr: standardMask; kPlainNumber)
     bool beautyWeight = false;
     Place beautyCaption, beautyValue;
     int beautyField = -1;
@@ -178,9 +183,6 @@ struct Body_Composition_Block {
     int englishWordWidth = 0;
     float englishWordDx = 0;
     bool bold = false;  // the values and words in bold
-    // The standard weight goes into its export field in the general number form
-    // (CStr: 65.3, 65, 0) instead of its mask.
-    bool standardFieldGeneral = false;
 };
 
 // A measurement is valid for the rows drawn only then when its percent body fat

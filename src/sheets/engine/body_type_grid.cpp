@@ -51,6 +51,27 @@ QString Body_Type_Grid_Name(const Grid_Cell& cell) {
     return GetString_ofINI("INI_QALM810_BODY_TYPE_COMMENT", n.key, n.name);
 }
 
+QString Body_Type_Grid_Name_OBRU(const Grid_Cell& cell) {
+    const int column = cell.column, row = cell.row;
+    if (column < 0 || column > 10 || row < 0 || row > 9) return QString();
+    static constexpr Type_Name kThinner{"strThinner", "Thinner"}, kObruThin{"strThin", "Thin"},
+        kObruOverFat{"strOverFat", "Over_fat%"}, kLowFatMuscular{"strLowFatMuscular", "Low fat Muscular"},
+        kObruStandard{"strStandard", "Standard"}, kMuscular{"strMuscular", "Muscular"},
+        kObruOverWeight{"strOverWeight", "Over Weight"}, kObruBorderLine{"strBorderLine", "Border line"},
+        kObruObeseI{"strObeseI", "Obese I"}, kObruObeseII{"strObeseII", "Obese II"};
+    // Column groups 0; 1-2; 3-7; 8; 9-10 by row pair.
+    static constexpr Type_Name kNames[5][5] = {
+        {kThinner, kThinner, kObruOverFat, kObruOverFat, kObruOverFat},
+        {kObruThin, kObruThin, kObruOverFat, kObruOverFat, kObruOverFat},
+        {kLowFatMuscular, kObruStandard, kObruOverFat, kObruOverFat, kObruOverFat},
+        {kMuscular, kObruOverWeight, kObruBorderLine, kObruObeseI, kObruObeseII},
+        {kMuscular, kObruOverWeight, kObruObeseI, kObruObeseI, kObruObeseII},
+    };
+    const int group = column == 0 ? 0 : column <= 2 ? 1 : column <= 7 ? 2 : column == 8 ? 3 : 4;
+    const Type_Name& n = kNames[group][row / 2];
+    return GetString_ofINI("INI_OBRU_BODY_TYPE_COMMENT", n.key, n.name);
+}
+
 void Draw_Body_Type_Grid(SectionRun& run, platform::Canvas& target, const platform::Recordset& rs,
                          const Body_Type_Grid& grid) {
     if (!Has_Row(rs)) return;
@@ -59,7 +80,7 @@ void Draw_Body_Type_Grid(SectionRun& run, platform::Canvas& target, const platfo
         if (record && grid.nameField >= 0) record->setAt(grid.nameField, text);
     };
     int edema = 0;
-    run.step([&] { edema = Field_Whole(rs, "bujong_judge"); });
+    if (grid.edemaTest) run.step([&] { edema = Field_Whole(rs, "bujong_judge"); });
     if (edema == 3) {
         const Grid_Edema_Note& e = grid.edema;
         run.step([&] {
@@ -83,12 +104,20 @@ void Draw_Body_Type_Grid(SectionRun& run, platform::Canvas& target, const platfo
         if (cell.column > 10 || cell.row > 9) throw SheetError(9, "Subscript out of range");
         const auto& ys = cell.column == 10 ? grid.y10 : grid.y;
         const auto c = static_cast<size_t>(cell.column), r = static_cast<size_t>(cell.row);
-        const float cx = (grid.x[c] + grid.x[c + 1]) / 2 + dx, cy = (ys[r] + ys[r + 1]) / 2 + dy;
-        const platform::VbColor color =
-            !grid.printer || tfResultPrintColor ? platform::vbRGB(255, 0, 0) : platform::vbBlack;
+        float cx = (grid.x[c] + grid.x[c + 1]) / 2 + dx, cy = (ys[r] + ys[r + 1]) / 2 + dy;
+        if (grid.centres) {
+            cx = grid.markX[c] + dx;
+            cy = (cell.column == 10 ? grid.markY10 : grid.markY)[r] + dy;
+        }
+        const bool red = grid.colourOptionEverywhere ? tfResultPrintColor : !grid.printer || tfResultPrintColor;
+        const platform::VbColor color = red ? platform::vbRGB(255, 0, 0) : platform::vbBlack;
         target.LineFilledBox(cx - 1, cy + 1, cx + 1, cy - 1, color);
     });
-    if (tfResultDrawForInterface) run.step([&] { setName(drawn ? Body_Type_Grid_Name(cell) : QString()); });
+    if (tfResultDrawForInterface)
+        run.step([&] {
+            if (!drawn) return setName(QString());
+            setName(grid.names == Grid_Names::Obru ? Body_Type_Grid_Name_OBRU(cell) : Body_Type_Grid_Name(cell));
+        });
 }
 
 }  // namespace kit

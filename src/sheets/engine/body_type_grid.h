@@ -42,6 +42,13 @@ struct Grid_Edema_Note {
     bool exported = false;  // the note goes into the name field on every screen drawing
 };
 
+// The body-type names of the OBRU and MIRDA sheets: [INI_OBRU_BODY_TYPE_COMMENT]
+// by column group (0; 1-2; 3-7; 8; 9-10) and row pair.
+QString Body_Type_Grid_Name_OBRU(const Grid_Cell& cell);
+
+// Which names a grid exports.
+enum class Grid_Names : uint8_t { Qalm810, Obru };
+
 struct Body_Type_Grid {
     std::array<float, 12> x{};          // column borders, left to right
     std::array<float, 11> y{}, y10{};   // row borders from the bottom; y10 for column 10
@@ -51,6 +58,13 @@ struct Body_Type_Grid {
     bool printer = false;  // red only with colour printing; no export field
     FixedFieldRecord* record = nullptr;  // the name field's record, written while drawing for the export
     int nameField = -1;
+    // The mark's centre given by column and row (instead of the borders' midpoints).
+    bool centres = false;
+    std::array<float, 11> markX{};
+    std::array<float, 10> markY{}, markY10{};  // markY10 for column 10
+    Grid_Names names = Grid_Names::Qalm810;
+    bool colourOptionEverywhere = false;  // red only with colour printing, on screen too
+    bool edemaTest = true;                // false: the mark whatever `bujong_judge` holds
 };
 
 // The grid's mark (or the edema note) for the current row of `rs`; nothing without a row.

@@ -32,6 +32,10 @@ inline constexpr Scale_Knots kEzaControlTargetScale{{34.4f, 54.2f, 64.05f, 73.9f
 inline constexpr Scale_Knots kEzaWaistScale{{29, 53.75f, 76.5f, 95.75f, 115}, true};
 inline constexpr Scale_Knots kQalm610SegmentalScale{{29, 60.2f, 71.1f, 82, 124}, true};
 inline constexpr Scale_Knots kObruSegmentalScale{{55, 79, 87.5f, 96, 129}, true};
+inline constexpr Scale_Knots kObruScale{{33, 59, 72.4f, 85.8f, 122}, true};
+inline constexpr Scale_Knots kMirdaScale{{33.2f, 59.5f, 71.8f, 86, 120}, true, 0.8f};
+inline constexpr Scale_Knots kObruWhrVfaScale{{20.4f, 30.8f, 38.4f, 46, 68}, true};
+inline constexpr Scale_Knots kObruControlTargetScale{{149.2f, 162.5f, 169.2f, 176, 189.5f}, true};
 inline constexpr Scale_Knots kInchSegmentalScale{{37.9f, 64.2f, 74.75f, 85.3f, 118}, true};
 // Columns: the y of a kids' bar end (baseline 148.2) and the height of a BREV 240 history point.
 inline constexpr Scale_Knots kSuvoRunoColumnScale{{148.2f, 135.5f, 129.15f, 122.8f, 110}, true};
@@ -64,6 +68,13 @@ float Get_WAIST_Geaph_Width_EZA461_JPN(float max, float top, float standard, flo
 float Get_Segmental_Analysis_Geaph_Width_QALM610(float max, float top, float standard, float low, float min,
                                                 float value);
 float Get_Segmental_Analysis_Geaph_Width_OBRU(float max, float top, float standard, float low, float min, float value);
+float Get_Geaph_Width_OBRU(float max, float top, float standard, float low, float min, float value);
+float Get_Geaph_Width_MIRDA(float max, float top, float standard, float low, float min, float value);
+float Get_WHR_VFA_Geaph_Width_OBRU(float max, float top, float standard, float low, float min, float value);
+float Get_Xposition_Measure_Control_Target_OBRU(float max, float top, float standard, float low, float min,
+                                                float value);
+float Get_Xposition_Measure_Control_Target_MIRDA(float max, float top, float standard, float low, float min,
+                                                 float value);
 float Get_Segmental_Analysis_Geaph_Width_inch(float max, float top, float standard, float low, float min, float value);
 float Get_Geaph_Height_SUVO_RUNO(float max, float top, float standard, float low, float min, float value);
 float Get_Geaph_Height_Brev240(float max, float top, float standard, float low, float min, float value);

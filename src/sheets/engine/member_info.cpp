@@ -41,6 +41,10 @@ void Draw_Member_Info(const char* name, platform::Canvas& target, platform::Reco
     const auto store = [&](int number, const QString& text) {
         if (record && number > 0) record->setNumber(number, text);
     };
+    // A column's field, unless the column is Null and the layout keeps the field then.
+    const auto storeValue = [&](int number, const char* column, const QString& text) {
+        if (!(l.nullKeepsField && Field_Is_Null(rs, column))) store(number, text);
+    };
     const bool japan = strMultiCountry == QLatin1String("JAPAN");
     const Member_Info_Rows& rows = japan && l.japanRows ? *l.japanRows : l.rows;
     const float dx = strMultiCountry == QLatin1String("GERMAN") ? l.germanDx : 0;
@@ -49,6 +53,13 @@ void Draw_Member_Info(const char* name, platform::Canvas& target, platform::Reco
                                          : platform::vbFormat(static_cast<float>(Field_Val(rs, column)), l.numberMask);
     };
     const auto padded = [&](const QString& text) { return l.padNumbers ? platform::vbFormat(text, "@@@@@") : text; };
+    // Where each item goes: the rows of the layout, or its one-line places.
+    const Member_Info_Places* p = l.places ? &*l.places : nullptr;
+    const float nameX = p ? p->nameX : l.leftX, nameY = p ? p->nameY : rows.name;
+    const float dateX = p ? p->dateX : l.leftX, dateY = p ? p->rowY : rows.date;
+    const float heightX = p ? p->heightX : l.leftX + dx, heightY = p ? p->rowY : rows.height;
+    const float weightY = p ? p->rowY : rows.weight;
+    const float ageX = p ? p->ageX : l.rightX, ageY = p ? p->rowY : rows.height;
 
     run.step([&] {
         target.SetFontName(font);
@@ -59,13 +70,13 @@ void Draw_Member_Info(const char* name, platform::Canvas& target, platform::Reco
         const QString stored = Field_Text(rs, "mname");
         QString printed = stored;
         if (l.nameLineBreaksToNul) printed.replace(QChar(10), QChar(0)).replace(QChar(13), QChar(0));
-        store(l.fields.name, l.exportNameAsPrinted ? printed : stored);
+        storeValue(l.fields.name, "mname", l.exportNameAsPrinted ? printed : stored);
         if (!Field_Is_Null(rs, "id_number")) {
             const QString id = Field_Text(rs, "id_number");
             printed += l.separator + id;
             store(l.fields.id, id);
         }
-        Print_Text_At(target, l.leftX, rows.name, printed);
+        Print_Text_At(target, nameX, nameY, printed);
     });
     run.step([&] {
         QString when;
@@ -73,18 +84,21 @@ void Draw_Member_Info(const char* name, platform::Canvas& target, platform::Reco
             const QDate date = rs.Fields("received_date").toDate();
             when = dateText(date, l.printedDate);
             store(l.fields.date, dateText(date, l.exportedDate));
+        } else if (l.blankNullDateAndSex) {
+            store(l.fields.date, QString());
         }
         if (!Field_Is_Null(rs, "received_time")) {
-            const QString time = platform::vbFormatTime(rs.Fields("received_time").toTime(), strTimeFormat);
-            when += " " + time;
+            const QString time = platform::vbFormatTime(rs.Fields("received_time").toTime(),
+                                                        l.timeFormat ? QString(l.timeFormat) : strTimeFormat);
+            when += l.timeSeparator + time;
             store(l.fields.time, time);
         }
-        Print_Text_At(target, l.leftX, rows.date, when);
+        Print_Text_At(target, dateX, dateY, when);
     });
     run.step([&] {
         const QString height = number("height");
-        Print_Text_At(target, l.leftX + dx, rows.height, padded(height));
-        store(l.fields.height, height);
+        Print_Text_At(target, heightX, heightY, padded(height));
+        storeValue(l.fields.height, "height", height);
     });
     run.step([&] {
         if (l.nullWeightIsError && Field_Is_Null(rs, "weight")) throw SheetError(94, "Invalid use of Null");
@@ -92,22 +106,35 @@ void Draw_Member_Info(const char* name, platform::Canvas& target, platform::Reco
         bool wide = false;
         if (l.weightShift == Weight_Shift::ThreeDigits) wide = weight.size() > 4;
         if (l.weightShift == Weight_Shift::AboveValue) wide = !weight.isEmpty() && Field_Val(rs, "weight") > l.weightShiftAbove;
-        const float x = l.weightShift == Weight_Shift::None || wide ? l.leftX : l.weightNarrowX;
-        Print_Text_At(target, x + dx, rows.weight, padded(weight));
-        store(l.fields.weight, weight);
+        const float x = p                                                 ? p->weightX
+                        : l.weightShift == Weight_Shift::None || wide ? l.leftX + dx
+                                                                      : l.weightNarrowX + dx;
+        Print_Text_At(target, x, weightY, padded(weight));
+        storeValue(l.fields.weight, "weight", weight);
     });
     run.step([&] {
         const QString age = Field_Text(rs, "age");
-        Print_Text_At(target, l.rightX, rows.height, age);
-        store(l.fields.age, age);
+        Print_Text_At(target, ageX, ageY, age);
+        storeValue(l.fields.age, "age", age);
     });
     QString sex;
+    bool male = false;
     run.step([&] {
-        if (!Field_Is_Null(rs, "sex")) sex = sexWord(l.sexWord, Field_Text(rs, "sex"));
-        store(l.fields.sex, sex);
+        if (!Field_Is_Null(rs, "sex")) {
+            male = Field_Text(rs, "sex") == QLatin1String("1");
+            sex = sexWord(l.sexWord, Field_Text(rs, "sex"));
+            store(l.fields.sex, sex);
+        } else if (!l.places || l.blankNullDateAndSex) {
+            store(l.fields.sex, sex);
+        }
     });
     if (extra.beforeSex) extra.beforeSex(run);
-    run.step([&] { Print_Text_At(target, l.rightX, rows.weight, sex); });
+    run.step([&] {
+        if (p)
+            Print_Text_At(target, male ? p->maleX : p->femaleX, p->rowY, "V");
+        else
+            Print_Text_At(target, l.rightX, rows.weight, sex);
+    });
     if (extra.afterSex) extra.afterSex(run);
 }
 

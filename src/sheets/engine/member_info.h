@@ -49,6 +49,16 @@ constexpr Member_Info_Fields Member_Run_Fields(bool withWeight = false) {
             .weight = withWeight ? R::numberOf(Field::weight) : 0};
 }
 
+// A block laid out on one line of its own places: name at `name`, date, height,
+// weight and age along one row, and the sex shown as a mark "V" in the male or
+// the female box (the export still takes the sex word).
+struct Member_Info_Places {
+    float nameX = 0, nameY = 0;
+    float dateX = 0, heightX = 0, weightX = 0, ageX = 0;
+    float rowY = 0;
+    float maleX = 0, femaleX = 0;
+};
+
 struct Member_Info_Layout {
     float leftX = 34, rightX = 98;
     Member_Info_Rows rows{};
@@ -71,6 +81,11 @@ struct Member_Info_Layout {
     bool exports = false;  // false: the procedure writes no export field
     ExportRecordId record{};
     Member_Info_Fields fields{};
+    std::optional<Member_Info_Places> places;  // the one-line layout instead of rows
+    const char* timeSeparator = " ";           // between date and time
+    const char* timeFormat = nullptr;          // of the time, printed and exported (nullptr: the setting's)
+    bool blankNullDateAndSex = false;          // a Null date or sex blanks its field (else it is left)
+    bool nullKeepsField = false;               // a Null name, height, weight or age leaves its field as it was
 };
 
 class SectionRun;

@@ -60,14 +60,15 @@ void Graduation_Kids(platform::Canvas& target, float y) {
 void Graduation_Nine(platform::Canvas& target, const Nine_Places& places, float y, const QString (&labels)[9],
                      bool interleaved) {
     const auto tick = [&](int i) {
-        target.LineFilledBox(places.tick[i] - 0.075, y, places.tick[i] + 0.075, y + 0.7);
+        if (places.ticks) target.LineFilledBox(places.tick[i] - 0.075, y, places.tick[i] + 0.075, y + 0.7);
     };
+    const float labelY = y + places.labelDy;
     for (int i = 0; i < 9; ++i) {
-        if (interleaved) Print_Text_At(target, places.label[i], y + 1.3f, labels[i]);
+        if (interleaved) Print_Text_At(target, places.label[i], labelY, labels[i]);
         tick(i);
     }
     if (!interleaved)
-        for (int i = 0; i < 9; ++i) Print_Text_At(target, places.label[i], y + 1.3f, labels[i]);
+        for (int i = 0; i < 9; ++i) Print_Text_At(target, places.label[i], labelY, labels[i]);
 }
 
 }  // namespace kit

@@ -29,11 +29,13 @@ void Graduation_Kids(platform::Canvas& target, float y);
 
 // Nine labels under a graph row at places of a model's own: ticks (0.15 mm wide,
 // 0.7 mm high from y) centred on `tick`, labels with their top-left corner at
-// (label, y + 1.3). All ticks first, then all labels, or, with `interleaved`,
+// (label, y + labelDy). All ticks first, then all labels, or, with `interleaved`,
 // each label followed by its tick.
 struct Nine_Places {
     float tick[9];
     float label[9];
+    float labelDy = 1.3f;  // the labels' top below y
+    bool ticks = true;     // false: labels alone
 };
 void Graduation_Nine(platform::Canvas& target, const Nine_Places& places, float y, const QString (&labels)[9],
                      bool interleaved = false);

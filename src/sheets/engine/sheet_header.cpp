@@ -46,6 +46,8 @@ constexpr Logo_Place kRuno627{135, 10, 61, 22};
 constexpr Logo_Place kPyrano{134.3f, 7.5f, 66, 17};
 constexpr Logo_Place kPyranoHigh{134.3f, 5.5f, 66, 17};
 constexpr Logo_Place kObru{138.5f, 9.2f, 64, 23.2f};
+// MIRDA's page 1 on paper; the page picture and the export picture take the same place.
+constexpr Logo_Place kMirda{138, 30.5f, 64.5f, 23.2f};
 constexpr Logo_Place kQalm810Screen{131, 23.7f, 68, 22.6f, Rect{127, 23, 204, 47}, Rect{127.3f, 23.2f, 203.7f, 46.9f}};
 constexpr Logo_Place kQalm810Second{130, 23.7f, 68, 22.6f, Rect{126, 23, 203, 47}, Rect{126.3f, 23.2f, 202.7f, 46.9f}};
 constexpr Logo_Place kQalm810Paper{130, 23.7f, 68, 22.6f, Rect{126, 23, 203, 47}, Rect{126.3f, 23.2f, 202.7f, 46.8f}};
@@ -86,6 +88,7 @@ std::optional<Logo_Place> logoPlace(Logo_Page page, bool printer) {
         // The exported children's page of RUNO 627 carries its logo where the page on screen and paper has it.
         if (model == QLatin1String("RUNO 627") && tfKidsResultPageState) return kRuno627;
         if (model == QLatin1String("OBRU 6.6 DORE")) return kObru;
+        if (model == QLatin1String("MIRDA 4.4 DORE")) return kMirda;
         if (model == QLatin1String("QALM 810")) return kQalm810Screen;
         if (modelIs(model, {"NUVA", "NUVEK", "TRELLIMAR 527", "BREV 240", "EZA 461", "EZA 868", "PLUSOMRE 414",
                             "QALM 410", "TRELLIMAR 520", "QALM 610"}))
@@ -99,6 +102,7 @@ std::optional<Logo_Place> logoPlace(Logo_Page page, bool printer) {
     if (model == QLatin1String("PYRANO DORE"))
         return printer && strMultiCountry != QLatin1String("JAPAN") ? kPyranoHigh : kPyrano;
     if (model == QLatin1String("OBRU 6.6 DORE")) return kObru;
+    if (model == QLatin1String("MIRDA 4.4 DORE")) return kMirda;
     if (model == QLatin1String("TRELLIMAR 520")) return Logo_Place{137, 8, 64, 20};
     if (model == QLatin1String("SUVO RUNO")) return tfKidsResultPageState ? kKids : kCommon;
     if (model == QLatin1String("RUNO 627")) return kRuno627;

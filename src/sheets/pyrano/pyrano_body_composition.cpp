@@ -158,7 +158,7 @@ constexpr Stair_Rows stairRows(float bottomWordY, float proteinWordX, float mine
         {.column = "mbf_quantity", .mask = "##0.0", .record = Limit_Record::BODYFAT, .value = {101.7f, 114.2f},
          .range = {101.1f, 118}, .word = {114, bottomWordY}, .valueField = f(F::mbf_quantity),
          .lowField = f(F::mbf_low_limit), .topField = f(F::mbf_top_limit), .limits = kBodyFatColumns,
-         .copies = kBodyFatCopies, .rangeFieldsGeneral = true},
+         .copies = kBodyFatCopies, .fieldMask = kit::kPlainNumber},
         {.limits = kStairUnprintedLimits},
     }};
 }
@@ -175,7 +175,7 @@ void drawStaircase(const char* name, platform::Canvas& target, platform::Records
                                             .standardField = f(F::std_weight),
                                             .valueSize = 8,
                                             .wordSize = 8,
-                                            .standardFieldGeneral = true};
+                                            .standardFieldMask = kit::kPlainNumber};
     kit::Draw_Body_Composition(run, target, rs, block, 0, 0, record);
 }
 
