@@ -49,7 +49,7 @@ double bareDialogWithPicture(const QString& picture) {
     label->setPixmap(QPixmap::fromImage(QImage(picture)));
     layout->addWidget(label);
     dialog.show();
-    dialog.repaint();
+    (void)dialog.grab();  // painted (a repaint may wait for the window to be exposed)
     return msSince(t);
 }
 
@@ -59,7 +59,7 @@ double sheetWindowOpening() {
     t.start();
     QDialog* window = Load_frmMemberResultPage();
     window->show();
-    window->repaint();  // page 1 painted
+    (void)window->grab();  // page 1 painted, its picture made (a repaint may wait for the window to be exposed)
     const double elapsed = msSince(t);
     const bool drawn = tfResultPageReady && frmMemberResultPage.rsMemberMeasure.IsOpen();
     delete window;

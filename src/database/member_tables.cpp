@@ -184,7 +184,9 @@ void addColumns(int rows, int verifyFlag) {
 // the whole table. The member by ID (a received measurement, the member search)
 // and by name (the member search, the duplicate test), and the measurements of an
 // ID, also of one day (the newest measurement of an ID, the duplicate check of a
-// received measurement), and the measurements of a stored name over a period (the
+// received measurement), the measurements of a member in the order received (the
+// newest of a member for the sheet window, found at the end of the index whatever
+// the member's history), and the measurements of a stored name over a period (the
 // history grid). The text columns compare without regard to case, and so do their
 // indexes.
 struct Table_Index {
@@ -199,6 +201,7 @@ const Table_Index kIndexes[] = {
     {"member_data", "idxmemdata_index",
      "pinfo_index, mname, measure_date, measure_time, received_date, received_time, id_number"},
     {"member_data", "idxmemdata_received", "id_number, received_date"},
+    {"member_data", "idxmemdata_member_received", "pinfo_index, received_date, received_time"},
     {"member_data", "idxmemdata_name", "mname, received_date"},
 };
 

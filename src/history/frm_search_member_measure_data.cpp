@@ -65,8 +65,10 @@ namespace {
 constexpr int kMinWidth = 15360, kMinHeight = 11520;
 constexpr int kParkedLeft = 25500, kSlideStep = 500;
 // Rows read from the file at a time; window events run after a multiple of
-// kRowsPerEventPass rows once kEventPassMs have passed since they last ran.
-constexpr int kReadRows = 500, kRowsPerEventPass = 8, kEventPassMs = 20;
+// kRowsPerEventPass rows once kEventPassMs have passed since they last ran. The
+// grid shows its new rows once kGridShowMs have passed since it last did: a
+// repaint of the grid costs about as much as writing a hundred rows.
+constexpr int kReadRows = 500, kRowsPerEventPass = 8, kEventPassMs = 20, kGridShowMs = 250;
 const QString two = "\r\n\r\n";
 
 // The state of a running fill.
@@ -751,13 +753,27 @@ int32_t Display_Search_MeasureData_For_Convert(int16_t option, const QString& st
     FlexGrid* grid = w.GridNormalMeasure;
     bool rowUnit = tfCurrentIsKgLb;
     int nextRow = 1;
-    // Window events run at least every kEventPassMs while rows are written.
-    QElapsedTimer sincePass;
+    // Window events run at least every kEventPassMs while rows are written (the
+    // progress bar moves, Cancel and the close are heard); the grid's updates are
+    // held between its showings, every kGridShowMs, and after the fill.
+    const QPointer<FlexGrid> shown = grid;
+    QElapsedTimer sincePass, sinceShown;
     sincePass.start();
-    const auto between = [&form, &sincePass](int row) {
+    sinceShown.start();
+    grid->setUpdatesEnabled(false);
+    const auto events = [&shown, &sinceShown] {
+        const bool show = sinceShown.elapsed() >= kGridShowMs;
+        if (show && shown) shown->setUpdatesEnabled(true);
+        Let_Events_Run(1);
+        if (show) {
+            if (shown) shown->setUpdatesEnabled(false);
+            sinceShown.restart();
+        }
+    };
+    const auto between = [&form, &sincePass, &events](int row) {
         if (row % kRowsPerEventPass == 0 && sincePass.elapsed() >= kEventPassMs) {
             frmSearchMemberMeasureData.ProgressBarSearch->setValue(row - 1);
-            Let_Events_Run(1);
+            events();
             sincePass.restart();
         }
         return form && !fill.cancelled;
@@ -774,10 +790,11 @@ int32_t Display_Search_MeasureData_For_Convert(int16_t option, const QString& st
             const int before = nextRow;
             nextRow = Display_Grid_Member_Measure_Info_For_Convert(grid, rs, nextRow, rowUnit, between, rows);
             pages.Written(nextRow - before);
-            Let_Events_Run(1);
+            events();
         });
         more = more && pages.More();
     }
+    if (shown) shown->setUpdatesEnabled(true);
     if (!form) return count;
     w.ProgressBarSearch->setValue(nextRow - 1);
     Fill_Running(false);

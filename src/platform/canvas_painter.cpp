@@ -1,6 +1,7 @@
 #include "platform/canvas_painter.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
 
@@ -58,23 +59,45 @@ QSizeF Measure_Canvas_Text(const QString& text, const CanvasFont& font, QPaintDe
     thread_local QPaintDevice* lastDevice = nullptr;
     thread_local int lastDpi = 0;
     thread_local std::unique_ptr<QFontMetricsF> metrics;
+    // and so are the widths of the texts measured in it (a graph measures the
+    // same few values at thousands of points), up to a bound.
+    thread_local QHash<QString, double> widths;
+    constexpr int kKeptWidths = 4096;
     const int dpi = device ? device->logicalDpiY() : 0;
     if (!metrics || !(lastFont == font) || lastDevice != device || lastDpi != dpi) {
         metrics = device ? std::make_unique<QFontMetricsF>(toQFont(font), device)
                          : std::make_unique<QFontMetricsF>(toQFont(font));
         lastFont = font, lastDevice = device, lastDpi = dpi;
+        widths.clear();
     }
-    return {metrics->horizontalAdvance(text), metrics->height()};
+    auto kept = widths.constFind(text);
+    if (kept == widths.constEnd()) {
+        if (widths.size() >= kKeptWidths) widths.clear();
+        kept = widths.insert(text, metrics->horizontalAdvance(text));
+    }
+    return {*kept, metrics->height()};
 }
 
 void Paint_Canvas_Op(QPainter& p, const CanvasOp& op) {
     switch (op.kind) {
     case CanvasOp::Text: {
-        const QFont font = toQFont(op.font);
-        p.setFont(font);
+        // The font and its ascent are kept while the texts come in one font on
+        // one device: a graph prints a value at each of thousands of points.
+        thread_local CanvasFont lastFont;
+        thread_local QPaintDevice* lastDevice = nullptr;
+        thread_local int lastDpi = 0;
+        thread_local std::unique_ptr<QFont> font;
+        thread_local double ascent = 0;
+        QPaintDevice* device = p.device();
+        const int dpi = device ? device->logicalDpiY() : 0;
+        if (!font || !(lastFont == op.font) || lastDevice != device || lastDpi != dpi) {
+            font = std::make_unique<QFont>(toQFont(op.font));
+            ascent = QFontMetricsF(*font, device).ascent();
+            lastFont = op.font, lastDevice = device, lastDpi = dpi;
+        }
+        if (!(p.font() == *font)) p.setFont(*font);
         p.setPen(vbColorToQColor(op.color));
-        const QFontMetricsF fm(font, p.device());
-        p.drawText(QPointF(op.device.left(), op.device.top() + fm.ascent()), op.text);
+        p.drawText(QPointF(op.device.left(), op.device.top() + ascent), op.text);
         break;
     }
     case CanvasOp::Line:
@@ -94,7 +117,12 @@ void Paint_Canvas_Op(QPainter& p, const CanvasOp& op) {
         p.fillRect(op.device, vbColorToQColor(op.color));
         break;
     case CanvasOp::Ellipse: {
-        p.save();
+        // Pen, brush and the smoothing hint are put back by hand: a save and
+        // restore of the whole painter state costs more than the circle of a
+        // graph point.
+        const bool smooth = p.testRenderHint(QPainter::Antialiasing);
+        const QPen pen = p.pen();
+        const QBrush brush = p.brush();
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(linePen(op));
         p.setBrush(fillBrush(op));
@@ -109,7 +137,9 @@ void Paint_Canvas_Op(QPainter& p, const CanvasOp& op) {
             else
                 p.drawArc(op.device, start, span);
         }
-        p.restore();
+        p.setBrush(brush);
+        p.setPen(pen);
+        p.setRenderHint(QPainter::Antialiasing, smooth);
         break;
     }
     case CanvasOp::Point: {

@@ -1,5 +1,6 @@
 #include "platform/picture.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -8,6 +9,7 @@
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 
+#include <mutex>
 #include <vector>
 
 namespace platform {
@@ -76,11 +78,31 @@ bool readSvgTexts(const QByteArray& bytes, std::vector<Svg_Text>& texts) {
 
 }  // namespace
 
+// A raster file is read whole at its load, its size taken from its header, and
+// decoded the first time its pixels are wanted: a window loads pictures for pages
+// that may never be shown.
 struct Picture::Data {
     QString name;
-    QImage image;
+    QSize size;
+    mutable QByteArray bytes;  // the file, until decoded
+    QByteArray format;         // its suffix, as a hint to the reader
+    mutable QImage image;
+    mutable std::once_flag decoded;
     std::unique_ptr<QSvgRenderer> svg;
     std::vector<Svg_Text> texts;
+
+    const QImage& decodedImage() const {
+        std::call_once(decoded, [this] {
+            if (bytes.isEmpty()) return;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::ReadOnly);
+            QImageReader reader(&buffer, format);
+            reader.setAutoTransform(false);
+            image = reader.read();
+            bytes = QByteArray();
+        });
+        return image;
+    }
 };
 
 Picture Picture::Load(const QString& path) {
@@ -100,10 +122,20 @@ Picture Picture::Load(const QString& path) {
         data->svg = std::make_unique<QSvgRenderer>(bytes);
         if (!data->svg->isValid()) return {};
     } else {
-        QImageReader reader(path);
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        data->bytes = file.readAll();
+        data->format = QFileInfo(path).suffix().toLower().toLatin1();
+        QBuffer buffer(&data->bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, data->format);
         reader.setAutoTransform(false);
-        data->image = reader.read();
-        if (data->image.isNull()) return {};
+        if (reader.canRead()) data->size = reader.size();
+        // A file whose header tells no size is decoded at once, as is one that is no picture.
+        if (!data->size.isValid()) {
+            if (data->decodedImage().isNull()) return {};
+            data->size = data->image.size();
+        }
     }
     Picture p;
     p.data_ = std::move(data);
@@ -115,6 +147,7 @@ Picture Picture::FromImage(const QImage& image, const QString& name) {
     auto data = std::make_shared<Data>();
     data->name = name;
     data->image = image;
+    data->size = image.size();
     Picture p;
     p.data_ = std::move(data);
     return p;
@@ -126,12 +159,12 @@ QString Picture::Name() const { return data_ ? data_->name : QString(); }
 
 QSize Picture::PixelSize() const {
     if (!data_) return {};
-    return data_->svg ? data_->svg->defaultSize() : data_->image.size();
+    return data_->svg ? data_->svg->defaultSize() : data_->size;
 }
 
 const QImage& Picture::Image() const {
     static const QImage none;
-    return data_ ? data_->image : none;
+    return data_ ? data_->decodedImage() : none;
 }
 
 void Picture::Draw(QPainter& painter, const QRectF& target) const {
@@ -166,7 +199,7 @@ void Picture::Draw(QPainter& painter, const QRectF& target) const {
     }
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(target, data_->image);
+    painter.drawImage(target, data_->decodedImage());
     painter.restore();
 }
 

@@ -20,12 +20,29 @@ QImage blankImage(int width, int height, double dpi, QColor colour = Qt::white) 
 
 }  // namespace
 
+// Kept calls beyond this many are painted at once, so that a canvas drawn on
+// for long without being looked at holds an image rather than its calls.
+constexpr size_t kMostKeptOps = 20000;
+
 RasterCanvas::RasterCanvas(int width, int height, double dpi) : Canvas(width, height, dpi, dpi) {
     installCountryFontSubstitutions();
-    image_ = blankImage(width, height, dpi);
+    image_ = blankImage(1, 1, dpi);
+    blankSize_ = QSize(width, height);
 }
 
 RasterCanvas::~RasterCanvas() { flush(); }
+
+void RasterCanvas::makeImage() {
+    if (made_) return;
+    made_ = true;
+    image_ = blankImage(blankSize_.width(), blankSize_.height(), DpiX());
+    std::vector<Kept_Op> kept;
+    kept.swap(kept_);
+    for (Kept_Op& k : kept) {
+        if (k.op.picture) k.op.picture = &k.picture;
+        paint(k.op, k.backColor);
+    }
+}
 
 QPainter& RasterCanvas::painter() {
     if (!painter_) {
@@ -38,6 +55,7 @@ QPainter& RasterCanvas::painter() {
 void RasterCanvas::flush() { painter_.reset(); }
 
 const QImage& RasterCanvas::Image() {
+    makeImage();
     flush();
     return image_;
 }
@@ -46,7 +64,10 @@ void RasterCanvas::Reset(int width, int height) {
     flush();
     picture_ = Picture();
     background_ = QImage();
-    image_ = blankImage(width, height, DpiX());
+    kept_.clear();
+    made_ = false;
+    image_ = blankImage(1, 1, DpiX());
+    blankSize_ = QSize(width, height);
     resizeDevice(width, height, DpiX(), DpiY());
     changed();
 }
@@ -57,11 +78,35 @@ QSizeF RasterCanvas::measure(const QString& text, const CanvasFont& font) const 
 
 void RasterCanvas::render(const CanvasOp& op) {
     switch (op.kind) {
+    case CanvasOp::NewPage:
+    case CanvasOp::EndDoc:
+    case CanvasOp::KillDoc:
+    case CanvasOp::Note:
+        return;
+    default:
+        break;
+    }
+    // A background sets the device's size at once: the calls after it are placed on it.
+    if (op.kind == CanvasOp::Background && op.picture && !op.picture->IsNull()) {
+        const QSize size = op.picture->PixelSize();
+        resizeDevice(std::max(1, size.width()), std::max(1, size.height()), DpiX(), DpiY());
+    }
+    if (made_) {
+        paint(op, BackColor());
+    } else {
+        kept_.push_back({op, op.picture ? *op.picture : Picture(), BackColor()});
+        if (kept_.size() >= kMostKeptOps) makeImage();
+    }
+    changed();
+}
+
+void RasterCanvas::paint(const CanvasOp& op, VbColor backColor) {
+    switch (op.kind) {
     case CanvasOp::Background: {
         flush();
         if (!op.picture || op.picture->IsNull()) {
             background_ = QImage();
-            image_.fill(vbColorToQColor(BackColor()));
+            image_.fill(vbColorToQColor(backColor));
         } else {
             const QSize size = op.picture->PixelSize();
             image_ = blankImage(size.width(), size.height(), DpiX());
@@ -69,7 +114,6 @@ void RasterCanvas::render(const CanvasOp& op) {
             op.picture->Draw(p, QRectF(QPointF(0, 0), QSizeF(size)));
             p.end();
             background_ = image_;
-            resizeDevice(image_.width(), image_.height(), DpiX(), DpiY());
         }
         break;
     }
@@ -80,16 +124,10 @@ void RasterCanvas::render(const CanvasOp& op) {
         else
             image_ = background_;
         break;
-    case CanvasOp::NewPage:
-    case CanvasOp::EndDoc:
-    case CanvasOp::KillDoc:
-    case CanvasOp::Note:
-        return;
     default:
         Paint_Canvas_Op(painter(), op);
         break;
     }
-    changed();
 }
 
 }  // namespace platform

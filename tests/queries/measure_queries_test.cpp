@@ -372,7 +372,10 @@ TEST_F(MeasureQueries, LookupsUseAnIndexAlsoThroughTheFilterAndOldFilesGetIt) {
         {{"SELECT * FROM member_data", "id_number = ?", "ORDER BY received_date, received_time", {"A1"}},
          "idxmemdata_received"},
         {{"SELECT * FROM member_data", "pinfo_index = ?", "ORDER BY received_date, received_time", {1}},
-         "idxmemdata_index"},
+         "idxmemdata_member_received"},
+        {{"SELECT simple_index FROM member_data", "pinfo_index = ?",
+          "ORDER BY received_date DESC, received_time DESC, simple_index DESC LIMIT 1", {1}},
+         "idxmemdata_member_received"},
     };
     const auto checkPlans = [&] {
         for (const bool tl520 : {false, true}) {
@@ -380,13 +383,16 @@ TEST_F(MeasureQueries, LookupsUseAnIndexAlsoThroughTheFilterAndOldFilesGetIt) {
             for (const Case& c : cases) {
                 const QString plan = queryPlan(Apply_ISKGLB_Filter(c.query));
                 EXPECT_TRUE(plan.contains("INDEX " + c.index)) << plan.toStdString();
+                // The index gives the order: no sort of the member's rows.
+                if (c.index == QLatin1String("idxmemdata_member_received"))
+                    EXPECT_FALSE(plan.contains("TEMP B-TREE")) << plan.toStdString();
             }
         }
     };
     checkPlans();
 
     // A file made by an older release lacks them; the start-up check adds them.
-    for (const char* index : {"idxmember_id_num", "idxmember_pname", "idxmemdata_received"})
+    for (const char* index : {"idxmember_id_num", "idxmember_pname", "idxmemdata_received", "idxmemdata_member_received"})
         objTodayMeasureDB.Execute(QString("DROP INDEX ") + index);
     All_Database_Closing();
     ASSERT_TRUE(Checking_The_DataBase_File());
@@ -394,6 +400,8 @@ TEST_F(MeasureQueries, LookupsUseAnIndexAlsoThroughTheFilterAndOldFilesGetIt) {
     EXPECT_EQ(objTodayMeasureDB.IndexColumns("idxmember_id_num"), QStringList({"id_num"}));
     EXPECT_EQ(objTodayMeasureDB.IndexColumns("idxmember_pname"), QStringList({"pname"}));
     EXPECT_EQ(objTodayMeasureDB.IndexColumns("idxmemdata_received"), QStringList({"id_number", "received_date"}));
+    EXPECT_EQ(objTodayMeasureDB.IndexColumns("idxmemdata_member_received"),
+              QStringList({"pinfo_index", "received_date", "received_time"}));
     checkPlans();
 }
 

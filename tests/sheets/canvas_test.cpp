@@ -153,6 +153,80 @@ TEST(RasterCanvas, TakesItsBackgroundsSizeAndClsGoesBackToIt) {
     EXPECT_EQ(c.CurrentX(), 0);
 }
 
+// The calls made before the image is first wanted are kept and painted when it
+// is: the picture must be the one drawn call by call, whatever came between (a
+// new background, a back colour changed, a picture that is gone, a file
+// rewritten after its load).
+TEST(RasterCanvas, KeptCallsPaintTheSamePictureAsCallsPaintedAtOnce) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("back.png");
+    QImage file(300, 200, QImage::Format_RGB32);
+    file.fill(QColor(10, 120, 200));
+    ASSERT_TRUE(file.save(path));
+    const Picture loaded = Picture::Load(path);
+    ASSERT_FALSE(loaded.IsNull());
+    EXPECT_EQ(loaded.PixelSize(), QSize(300, 200));
+    QImage other(300, 200, QImage::Format_RGB32);
+    other.fill(Qt::yellow);
+    ASSERT_TRUE(other.save(path));  // the loaded picture keeps what the file held at its load
+
+    QImage* background = nullptr;
+    const auto draw = [&](RasterCanvas& c, bool lookEachTime) {
+        const auto look = [&] {
+            if (lookEachTime) (void)c.Image();
+        };
+        a4Millimetres(c);
+        c.SetBackColor(vbRGB(0, 200, 0));
+        c.SetPicture(Picture());
+        look();
+        c.SetBackColor(vbRGB(200, 0, 0));
+        c.LineFilledBox(5, 5, 50, 50, vbBlue);
+        look();
+        c.SetPicture(loaded);
+        EXPECT_EQ(c.DeviceWidth(), 300);
+        c.SetFontBold(true);
+        c.SetCurrentX(20);
+        c.SetCurrentY(20);
+        c.Print("Kept 12.5");
+        look();
+        {
+            QImage mark(8, 8, QImage::Format_RGB32);
+            mark.fill(Qt::magenta);
+            c.PaintPicture(Picture::FromImage(mark, "mark"), 100, 100, 20, 20);  // a picture that is gone after the call
+        }
+        c.SetFillStyle(vbFSSolid);
+        c.SetFillColor(vbRed);
+        c.Circle(150, 150, 8, vbRed);
+        look();
+        c.Cls();
+        c.Line(0, 0, 210, 297, vbBlack);
+        look();
+        if (background) *background = c.Image();
+        // No background: the image takes the back colour of that moment.
+        c.SetBackColor(vbRGB(0, 200, 0));
+        c.SetPicture(Picture());
+        c.SetBackColor(vbRGB(200, 0, 0));
+        c.Line(0, 297, 210, 0, vbBlack);
+    };
+    RasterCanvas atOnce, kept;
+    QImage drawnOnBackground;
+    background = &drawnOnBackground;
+    draw(atOnce, true);
+    background = nullptr;
+    draw(kept, false);
+    EXPECT_EQ(drawnOnBackground.pixel(150, 5), QColor(10, 120, 200).rgb()) << "the background as loaded, not the rewritten file";
+    const QImage expected = atOnce.Image();
+    EXPECT_EQ(expected.size(), QSize(300, 200));
+    EXPECT_EQ(expected.pixel(150, 5), QColor(0, 200, 0).rgb());
+    EXPECT_TRUE(kept.Image() == expected);
+
+    RasterCanvas reset(100, 100);
+    reset.LineFilledBox(0, 0, 100, 100, vbBlack);
+    reset.Reset(40, 30);
+    EXPECT_EQ(reset.Image().size(), QSize(40, 30));
+    EXPECT_EQ(reset.Image().pixel(5, 5), QColor(Qt::white).rgb()) << "a reset drops the kept calls";
+}
+
 TEST(RasterCanvas, PaintsSvgPicturesAndCircles) {
     QTemporaryDir dir;
     const QString path = dir.filePath("box.svg");
