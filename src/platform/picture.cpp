@@ -105,7 +105,7 @@ struct Picture::Data {
     }
 };
 
-Picture Picture::Load(const QString& path) {
+Picture Picture::Load(const QString& path, Decode decode) {
     if (path.isEmpty() || !QFileInfo(path).isFile()) return {};
     auto data = std::make_shared<Data>();
     data->name = path;
@@ -130,8 +130,8 @@ Picture Picture::Load(const QString& path) {
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer, data->format);
         reader.setAutoTransform(false);
-        if (reader.canRead()) data->size = reader.size();
-        // A file whose header tells no size is decoded at once, as is one that is no picture.
+        if (decode == Decode::OnFirstUse && reader.canRead()) data->size = reader.size();
+        // Decoded at once unless asked otherwise: a file whose header tells no size too.
         if (!data->size.isValid()) {
             if (data->decodedImage().isNull()) return {};
             data->size = data->image.size();

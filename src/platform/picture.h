@@ -18,7 +18,12 @@ public:
     Picture() = default;
     // LoadPicture: the file's picture, or a null picture when the file is missing
     // or is no picture. An ".SVG" file (any letter case) is read as a vector drawing.
-    static Picture Load(const QString& path);
+    // With `Decode::OnFirstUse` a raster file whose header tells its size is decoded
+    // only when its pixels are first wanted (a window's pictures for pages that may
+    // never be shown); a body that then fails to decode draws nothing. Only for the
+    // program's own pictures: a user's file is decoded at once and refused if broken.
+    enum class Decode { AtLoad, OnFirstUse };
+    static Picture Load(const QString& path, Decode decode = Decode::AtLoad);
     // A picture of an image held in memory; `name` names it in recordings.
     static Picture FromImage(const QImage& image, const QString& name = QString());
 

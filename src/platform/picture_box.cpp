@@ -10,8 +10,8 @@ PictureBox::PictureBox(QWidget* parent, int width, int height) : QWidget(parent)
     canvas_.SetChangedCallback([this] { canvasChanged(); });
 }
 
-bool PictureBox::LoadPicture(const QString& path) {
-    const Picture picture = Picture::Load(path);
+bool PictureBox::LoadPicture(const QString& path, Picture::Decode decode) {
+    const Picture picture = Picture::Load(path, decode);
     if (picture.IsNull()) return false;
     canvas_.SetPicture(picture);
     return true;

@@ -15,7 +15,7 @@ public:
     RasterCanvas& Canvas() { return canvas_; }
     // Loads the file as the background (LoadPicture); false, with nothing changed,
     // when the file is missing or no picture.
-    bool LoadPicture(const QString& path);
+    bool LoadPicture(const QString& path, Picture::Decode decode = Picture::Decode::AtLoad);
     void SetAutoSize(bool on);
     bool AutoSize() const { return autoSize_; }
 

@@ -153,6 +153,26 @@ TEST(RasterCanvas, TakesItsBackgroundsSizeAndClsGoesBackToIt) {
     EXPECT_EQ(c.CurrentX(), 0);
 }
 
+// A user's picture with a broken body is refused at its load; a picture of the
+// program's own, decoded on first use, takes its size from the header.
+TEST(Picture, BrokenBodyIsRefusedUnlessDecodedOnFirstUse) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("broken.png");
+    QImage whole(300, 200, QImage::Format_RGB32);
+    for (int y = 0; y < whole.height(); ++y)
+        for (int x = 0; x < whole.width(); ++x) whole.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x ^ y) % 256));
+    ASSERT_TRUE(whole.save(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.resize(file.size() / 2));  // the header whole, the pixel data cut
+    file.close();
+    EXPECT_TRUE(Picture::Load(path).IsNull());
+    const Picture later = Picture::Load(path, Picture::Decode::OnFirstUse);
+    ASSERT_FALSE(later.IsNull());
+    EXPECT_EQ(later.PixelSize(), QSize(300, 200));
+    EXPECT_TRUE(later.Image().isNull());
+}
+
 // The calls made before the image is first wanted are kept and painted when it
 // is: the picture must be the one drawn call by call, whatever came between (a
 // new background, a back colour changed, a picture that is gone, a file

@@ -413,10 +413,11 @@ QString machine() { return strSelectMachine.trimmed().toUpper(); }
 QString imageFile(const QString& name) { return Install_Folder("IMAGE") + name; }
 
 // Loads a background when its file exists; false leaves the picture as it was.
+// The shipped backgrounds are decoded when their page is first drawn.
 bool loadBackground(PictureBox* picture, const QString& name) {
     if (!picture || name.isEmpty()) return false;
     const QString path = imageFile(name);
-    return File_Exist_Check(path) && picture->LoadPicture(path);
+    return File_Exist_Check(path) && picture->LoadPicture(path, platform::Picture::Decode::OnFirstUse);
 }
 
 void step(const std::function<void()>& s, const char* procedure) {
