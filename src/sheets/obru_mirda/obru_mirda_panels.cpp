@@ -253,9 +253,11 @@ constexpr kit::Practical_Panel kObruPracticalPrinter = [] {
     p.record = nullptr;
     return p;
 }();
-// MIRDA's panel follows the colour-printing setting on the screen too.
+// MIRDA's panel follows the colour-printing setting on the screen too. In JAPAN its
+// rows are 7 point: the mineral row's 7.5-point text would run into the fat row.
 constexpr kit::Practical_Panel kMirdaPractical = [] {
     kit::Practical_Panel p = practical<MF>(156, 173, 7.5, &MIRDA44_Measure_Data_For_Interface);
+    p.partFont.sizeIn = {{{"JAPAN", 7}}};
     p.colours = kit::Pr_Colours::PrintColourSetting;
     return p;
 }();
