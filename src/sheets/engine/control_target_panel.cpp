@@ -27,9 +27,11 @@ float columnValue(const platform::Recordset& rs, const Ct_Source& source) {
         platform::vbCDbl(platform::vbFormat(Field_Single(rs, source.column), source.readMask)).value_or(0));
 }
 
+QString padded(const QString& text, const char* pad) { return pad ? platform::vbFormat(text, pad) : text; }
+
 // "(+" or "(-", the amount without its sign, ")".
-QString controlText(float amount, const char* mask) {
-    return (amount < 0 ? "(-" : "(+") + platform::vbFormat(std::fabs(amount), mask) + ")";
+QString controlText(float amount, const char* mask, const char* pad = nullptr) {
+    return (amount < 0 ? "(-" : "(+") + padded(platform::vbFormat(std::fabs(amount), mask), pad) + ")";
 }
 
 // The muscle mass against its range, rounded to one decimal before its sign is read.
@@ -62,7 +64,7 @@ void Draw_Control_Target(SectionRun& run, platform::Canvas& target, const platfo
                 run.step([&] { ranges[r][i] = columnValue(rs, range.source); });
         }
 
-    run.step([&] {
+    if (panel.title.key) run.step([&] {
         target.SetFontSize(panel.title.size);
         target.SetFontBold(false);
         if (!In_This_Country(panel.title.omitIn))
@@ -82,6 +84,7 @@ void Draw_Control_Target(SectionRun& run, platform::Canvas& target, const platfo
         const Ct_Headings& h = panel.headings;
         const auto print = [&](const Ct_Heading& item, double dx) {
             const char* literal = Text_In(nullptr, std::span(&item.literal, 1));
+            if (!literal && !item.key) return;
             Print_Text_At(target, Value_In(item.x, item.xIn) + dx, item.y,
                           literal ? QString::fromUtf8(literal) : panelText(item.key));
         };
@@ -91,7 +94,7 @@ void Draw_Control_Target(SectionRun& run, platform::Canvas& target, const platfo
         const double dx = Value_In(0, h.subDxIn);
         for (int i = kCtFirstSubHeading; i < Ct_Heading_Count; ++i) print(h.items[i], dx);
     });
-    run.step([&] {
+    if (panel.units.text) run.step([&] {
         target.SetFontSize(panel.units.size);
         for (const double y : panel.units.y) Print_Text_At(target, panel.units.x, y, panel.units.text);
     });
@@ -103,16 +106,20 @@ void Draw_Control_Target(SectionRun& run, platform::Canvas& target, const platfo
             Print_Text_At(target, panel.rows[r].x, panel.rows[r].y, platform::vbFormat(values[r], panel.rows[r].mask));
     });
     run.step([&] {
+        if (panel.numbers.controlSize > 0) target.SetFontSize(panel.numbers.controlSize);
         for (int r = 0; r < 3; ++r) {
             const Ct_Control& c = panel.rows[r].control;
-            const float amount =
-                c.kind == Ct_Control::Muscle ? muscleControl(values[r], MeasureInfo_SLM) : tenths[r] / 10;
-            const QString text = controlText(amount, c.mask);
+            const float amount = c.kind == Ct_Control::Muscle         ? muscleControl(values[r], MeasureInfo_SLM)
+                                 : c.kind == Ct_Control::OverStandard ? values[r] - MeasureInfo_Weight.standard
+                                                                      : tenths[r] / 10;
+            const QString text = c.kind == Ct_Control::OverStandard && amount == 0 ? QString::fromUtf8(c.zeroText)
+                                                                                   : controlText(amount, c.mask, c.pad);
             Print_Text_At(target, c.x, Value_In(c.y, c.yIn), text);
             setField(record, c.field, text);
         }
     });
     run.step([&] {
+        if (panel.numbers.rangeSize > 0) target.SetFontSize(panel.numbers.rangeSize);
         for (int r = 0; r < 3; ++r)
             for (int i = 0; i < 3; ++i) {
                 const Ct_Range& range = panel.rows[r].range[i];
@@ -120,9 +127,9 @@ void Draw_Control_Target(SectionRun& run, platform::Canvas& target, const platfo
                 const Ct_Source& s = range.source;
                 const float v = s.kind == Ct_Source::Column ? ranges[r][i] : Limit_Field(s.record, s.level);
                 const QString text = platform::vbFormat(v, range.mask);
-                Print_Text_At(target, Value_In(range.x, range.xIn), range.y,
-                              text + QString::fromUtf8(Text_In(range.suffix, range.suffixIn)));
-                setField(record, range.field, text);
+                const QString suffix = QString::fromUtf8(Text_In(range.suffix, range.suffixIn));
+                Print_Text_At(target, Value_In(range.x, range.xIn), range.y, padded(text, range.pad) + suffix);
+                setField(record, range.field, range.fieldWithSuffix ? text + suffix : text);
             }
     });
 
@@ -158,6 +165,7 @@ void Draw_Control_Target(SectionRun& run, platform::Canvas& target, const platfo
     if (panel.impedance.column)
         run.step([&] {
             const Ct_Impedance& line = panel.impedance;
+            if (panel.numbers.lineSize > 0) target.SetFontSize(panel.numbers.lineSize);
             const QString number = platform::vbCStr(Field_Single(rs, line.column));
             Print_Text_At(target, line.x, line.y,
                           QString::fromUtf8(Text_In(line.caption, std::span(&line.captionIn, 1))) + number);
@@ -167,7 +175,7 @@ void Draw_Control_Target(SectionRun& run, platform::Canvas& target, const platfo
         target.SetForeColor(platform::vbRGB(255, 255, 255));
         for (const Ct_Row& row : panel.rows)
             for (const Ct_Mark& m : bars.marks)
-                target.LineFilledBox(m.x1, row.barY, m.x2, row.barY + bars.height);
+                if (m.x1 != 0 || m.x2 != 0) target.LineFilledBox(m.x1, row.barY, m.x2, row.barY + bars.height);
         target.SetForeColor(platform::vbRGB(0, 0, 0));
     });
 }

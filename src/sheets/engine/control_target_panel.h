@@ -89,13 +89,16 @@ constexpr Ct_Source Limit_Source(Limit_Record record, uint8_t level) {
     return {.kind = Ct_Source::Limit, .record = record, .level = level};
 }
 
-// The control amount of a row: a column in tenths of a kg, or the muscle mass
+// The control amount of a row: a column in tenths of a kg, the muscle mass
 // against its range (the distance to the low limit below it, to the standard
-// inside it, the excess over the top limit above it), rounded to one decimal.
+// inside it, the excess over the top limit above it), rounded to one decimal, or
+// the measured value less the standard weight (`zeroText` where they are equal).
 struct Ct_Control {
-    enum Kind : uint8_t { Tenths, Muscle } kind = Tenths;
+    enum Kind : uint8_t { Tenths, Muscle, OverStandard } kind = Tenths;
     Ct_Source tenths{};
     const char* mask = "#0.0";  // of the amount without its sign
+    const char* pad = nullptr;  // a text mask the masked amount goes through ("@@@@")
+    const char* zeroText = "0.0";
     double x = 0, y = 0;
     std::array<In_Country, 2> yIn{};
     int field = -1;  // the text as printed
@@ -111,6 +114,8 @@ struct Ct_Range {
     const char* suffix = "";
     std::array<In_Country_Text, 2> suffixIn{};
     int field = -1;
+    const char* pad = nullptr;     // a text mask the printed number goes through (not the field's)
+    bool fieldWithSuffix = false;  // the field takes the suffix too
 };
 
 // What a bar places on its scale: the measured value, or the measured value as a
@@ -135,6 +140,8 @@ struct Ct_Number_Font {
     In_Country sizeIn{};
     const char* name = nullptr;  // nullptr keeps the target's face
     std::array<In_Country_Text, 3> nameIn{};
+    // Sizes of the controls, the ranges and the line under the table (0 keeps the size before).
+    double controlSize = 0, rangeSize = 0, lineSize = 0;
 };
 
 // ---- Bars, marks, the impedance line ----
@@ -156,7 +163,7 @@ struct Ct_Bars {
     bool noFatBarWithoutStandard = false;
 };
 
-// A line under the table: a caption and the column as its plain number text.
+// A line under the table: a caption and the column as its plain number text (0 for Null).
 struct Ct_Impedance {
     const char* column = nullptr;  // nullptr: no line
     const char* caption = "";
@@ -183,6 +190,7 @@ struct Control_Target_Panel {
 // The panel of `panel` on `target` for the current row of `rs` (nothing without a
 // row). The steps follow the panel's order: title, frame, headings, units,
 // values, controls, ranges, bars, impedance line, marks; each is a step of `run`.
+// A panel without a title key, heading keys, unit text or marks draws none of them.
 void Draw_Control_Target(SectionRun& run, platform::Canvas& target, const platform::Recordset& rs,
                          const Control_Target_Panel& panel);
 

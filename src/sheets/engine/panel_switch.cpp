@@ -6,6 +6,7 @@
 #include "sheets/engine/frm_member_result_page.h"
 #include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_state.h"
+#include "sheets/obru_mirda/obru_mirda_sections.h"
 #include "sheets/qalm810/qalm810_sections.h"
 
 #include <QScrollBar>
@@ -77,6 +78,17 @@ const kit::Panel_Row kPanelRows[] = {
      {ModResultPrintQALM810::Picture_Print_Measure_Study_Item_QALM810,
       ModResultPrintQALM810::Picture_Print_Measure_Control_target_QALM810,
       ModResultPrintQALM810::Picture_Print_Measure_Practical_QALM810}},
+    // The control target of these two sheets is drawn apart from the corner: Control Target only erases it.
+    {"OBRU 6.6 DORE",
+     nullptr,
+     Clear_Control_Item_OBRU,
+     {ModResultPrintOBRU::Picture_Print_Measure_Study_Item_OBRU, nullptr,
+      ModResultPrintOBRU::Picture_Print_Measure_Practical_OBRU}},
+    {"MIRDA 4.4 DORE",
+     nullptr,
+     Clear_Control_Item_MIRDA,
+     {ModResultPrintMIRDA::MIRDA_Picture_Print_Measure_Study_Item, nullptr,
+      ModResultPrintMIRDA::MIRDA_Picture_Print_Measure_Practical}},
 };
 
 }  // namespace

@@ -126,7 +126,7 @@ void Draw_Practical(SectionRun& run, platform::Canvas& target, const platform::R
             Print_Text_At(target, part.label.x + move.x, part.label.y + move.y,
                           practicalText(part.key) + ":" + value);
             Print_Text_At(target, part.range.x + move.x, part.range.y + move.y, "[" + lowText + "-" + topText + "]");
-            setField(record, part.valueField, value);
+            setField(record, part.valueField, panel.valueFieldsAsRead ? texts[i] : value);
             setField(record, part.lowField, lowText);
             setField(record, part.topField, topText);
         });

@@ -93,6 +93,8 @@ struct Practical_Panel {
     double emptyBarRight = 0;
     float percentWidth = 0.633f;
     Pr_Colours colours = Pr_Colours::Always;
+    // The value fields take the parts' texts as read (TBW through "#00.0") in place of the printed "#0.0".
+    bool valueFieldsAsRead = false;
     FixedFieldRecord* record = nullptr;  // nullptr: no field written
 };
 

@@ -42,6 +42,7 @@ void Draw_Study(SectionRun& run, platform::Canvas& target, const platform::Recor
     run.step([&] {
         Set_Panel_Font(target, panel.titleFont);
         printText(target, panel.title, studyText(panel.title));
+        printText(target, panel.subtitle, QString::fromUtf8(panel.subtitle.text));
     });
     run.step([&] {
         Set_Panel_Font(target, panel.font);
