@@ -6,6 +6,7 @@
 
 #include "foundation/measure_records.h"
 #include "foundation/settings_values.h"
+#include "sheets/engine/graph_scale.h"
 #include "sheets/engine/pedometer_day.h"
 #include "sheets/pyrano/pyrano_sections.h"
 
@@ -226,4 +227,22 @@ TEST_F(PyranoLower, PracticalNullWeightGivesRangesOnZero) {
     Picture_Print_Measure_Practical_PYRANO(rs);
     expectTexts(page1, {{"Weight[  ]", 136, 196}, {"TBW:", 135, 206}, {"[0.0-0.0]", 135, 209},
                         {"[0.0-0.0]", 183, 209}});
+}
+
+// ---- Control-target scale ----
+
+TEST(PyranoControlScale, ValuesOnTheFiveLimits) {
+    // Limits min 5, low 15, standard 20, top 25, max 40.
+    const struct {
+        float value, x;
+    } cases[] = {{45, 109}, {40, 109}, {25, 93.9f}, {20, 86.3f}, {15, 78.6f}, {10, 71.05f}, {5, 64.5f}, {0, 64.5f},
+                 // Just over the minimum the bar keeps clear of the scale's start.
+                 {5.1f, 64.7f}};
+    for (const auto& c : cases)
+        EXPECT_NEAR(Get_Xposition_Measure_Control_Target_PYRANO(40, 25, 20, 15, 5, c.value), c.x, 1e-4) << c.value;
+    // Limits left at 0: any value of 0 or more is a full bar.
+    EXPECT_FLOAT_EQ(Get_Xposition_Measure_Control_Target_PYRANO(0, 0, 0, 0, 0, 0), 109);
+    // The export percentage of a bar from 63.7 over the full 109: 86.3 stores 49 (49.9 cut), a full bar 100.
+    EXPECT_EQ(Graph_Width_Rate_For_Interface(63.7f, 109, 86.3f), 49);
+    EXPECT_EQ(Graph_Width_Rate_For_Interface(63.7f, 109, 109), 100);
 }
