@@ -96,6 +96,12 @@ TEST_F(PanelSwitch, HandlerClearsAndDrawsThePanelOfTheModelsRow) {
         {"QALM 810", "JAPAN", 0, {"Clear_Control_Item_QALM810", "Picture_Print_Measure_Study_Item_QALM810"}},
         {"QALM 810", "GERMAN", 1, {"Clear_Control_Item_QALM810", "Picture_Print_Measure_Control_target_QALM810"}},
         {"QALM 810", "KOREA", 2, {"Clear_Control_Item_QALM810", "Picture_Print_Measure_Practical_QALM810"}},
+        {"PYRANO DORE", "KOREA", 0, {"Clear_Control_Item_PYRANO", "Picture_Print_Measure_Study_Item_PYRANO"}},
+        {"PYRANO DORE", "JAPAN", 2, {"Clear_Control_Item_PYRANO", "Picture_Print_Measure_Practical_PYRANO"}},
+        {"PYRANO DORE", "ENGLISH", 0, {"Clear_Control_Item_PYRANO", "Picture_Print_Measure_Study_Item_PYRANO_ENG"}},
+        {"PYRANO DORE", "ENGLISH", 2, {"Clear_Control_Item_PYRANO", "Picture_Print_Measure_Practical_PYRANO_ENG"}},
+        // PYRANO DORE's control target is not a switchable panel: only the box is cleared.
+        {"PYRANO DORE", "CHINA", 1, {"Clear_Control_Item_PYRANO"}},
         {"DELKAR DORE", "KOREA", 2, {}},
         {"SUVO 582 DORE", "KOREA", 0, {}},
     };

@@ -325,7 +325,10 @@ const Sheet kSheets[] = {
      {kSquared,
       // In the main table the protein range stands against the extracellular water's
       // word below it, and the protein word against the mineral range beside it.
-      {"\\[.*\\]", Allowance::Texts, "/\\w+"}}},
+      {"\\[.*\\]", Allowance::Texts, "/\\w+"},
+      // The practical panel's title shares its line with the impedance 40 mm on;
+      // the shipped English title "Practical: body composition" reaches it.
+      {"Practical.*", Allowance::Texts, "Impedance : .*"}}},
     // The children's sheet gives the name 26 mm before the height and the age on
     // its row, room for about twelve characters; a longer name runs into them.
     {"SUVO RUNO", {"KOREA", "ENGLISH", "GERMAN", "CHINA", "JAPAN", "ETC COUNTRY"}, {kSquared, kKidsLongName}, true},

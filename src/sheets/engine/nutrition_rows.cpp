@@ -55,8 +55,9 @@ void Draw_Nutrition(SectionRun& run, platform::Canvas& target, const platform::R
             printMark(item.x, item.y, code);
             if (record && item.field >= 0) {
                 const Nt_Words& w = panel.words;
-                record->setAt(item.field, QString::fromUtf8(w.open) +
-                                              GetString_ofINI(w.section, w.keys[code], w.words[code]) +
+                const QString word = w.section ? GetString_ofINI(w.section, w.keys[code], w.words[code])
+                                               : QString::fromUtf8(w.words[code]);
+                record->setAt(item.field, QString::fromUtf8(w.open) + word +
                                               QString::fromUtf8(w.close));
             }
         });
@@ -92,7 +93,7 @@ void Draw_Nutrition(SectionRun& run, platform::Canvas& target, const platform::R
         QString figureText;
         const char *captionKey = nullptr, *captionText = nullptr;
         Panel_Point at{}, caption{};
-        if (vuvi || !tfLifeCorderDataExistState) {
+        if (vuvi || !e.pedometer || !tfLifeCorderDataExistState) {
             figureText = Printed_Number(whole(rs, "calory"));
             at = vuvi ? e.vuvi : e.measured;
             captionKey = e.measuredKey, captionText = e.measuredText;

@@ -31,7 +31,7 @@ struct Nt_Item {
 };
 
 // The word a judgement (0, 1, 2) exports, in Language.ini section `section`,
-// between `open` and `close`.
+// between `open` and `close`; without a section the fixed text of `words`.
 struct Nt_Words {
     const char* section = nullptr;
     std::array<const char*, 3> keys{}, words{};
@@ -76,6 +76,7 @@ struct Nt_Energy {
     Panel_Point measured{}, vuvi{}, average{};
     bool vuviRule = true;
     bool averageBlank = true;  // the average with the leading blank of a printed number
+    bool pedometer = true;     // false: always the stored `calory` at `measured`
     int field = -1;
     Panel_Font captionFont{.size = 7, .bold = Panel_Font::Off};
     const char* captionSection = "INI_LIFECORDER_CALORY_DISPLAY";

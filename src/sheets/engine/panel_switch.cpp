@@ -7,6 +7,7 @@
 #include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_state.h"
 #include "sheets/obru_mirda/obru_mirda_sections.h"
+#include "sheets/pyrano/pyrano_sections.h"
 #include "sheets/qalm810/qalm810_sections.h"
 
 #include <QScrollBar>
@@ -89,6 +90,18 @@ const kit::Panel_Row kPanelRows[] = {
      Clear_Control_Item_MIRDA,
      {ModResultPrintMIRDA::MIRDA_Picture_Print_Measure_Study_Item, nullptr,
       ModResultPrintMIRDA::MIRDA_Picture_Print_Measure_Practical}},
+    // PYRANO DORE switches Study and Practical only; ENGLISH draws its own layout on the picture (target 1).
+    {"PYRANO DORE",
+     "ENGLISH",
+     Clear_Control_Item_PYRANO,
+     {[](platform::Recordset& rs) { ModResultPrintPYRANOENG::Picture_Print_Measure_Study_Item_PYRANO_ENG(rs, 1); },
+      nullptr,
+      [](platform::Recordset& rs) { ModResultPrintPYRANOENG::Picture_Print_Measure_Practical_PYRANO_ENG(rs, 1); }}},
+    {"PYRANO DORE",
+     nullptr,
+     Clear_Control_Item_PYRANO,
+     {ModResultPrintPYRANO::Picture_Print_Measure_Study_Item_PYRANO, nullptr,
+      ModResultPrintPYRANO::Picture_Print_Measure_Practical_PYRANO}},
 };
 
 }  // namespace

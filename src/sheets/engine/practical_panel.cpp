@@ -111,7 +111,7 @@ void Draw_Practical(SectionRun& run, platform::Canvas& target, const platform::R
                 Print_Text_At(target, part.label.x + move.x, part.label.y + move.y, practicalText(part.key));
                 return;
             }
-            if (w.asText && weightText.isEmpty()) throw SheetError(94, "Invalid use of Null");
+            if (w.asText && weightText.isEmpty() && !w.nullRangesOnZero) throw SheetError(94, "Invalid use of Null");
             float low = 0, top = 0;
             if (i == 3 && weight == MeasureInfo_Weight.standard) {
                 low = masked(rs, panel.fatLowColumn, "#0.0");

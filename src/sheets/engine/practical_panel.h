@@ -49,6 +49,8 @@ struct Pr_Weight {
     // The weight as its text (blank is "0"; Null prints nothing and its ranges
     // fail), or as its number.
     bool asText = false;
+    // A Null weight text still gives the ranges, on a weight of 0.
+    bool nullRangesOnZero = false;
     Pr_Text label{};
     const char* open = "[ ";
     const char* mask = "##.0";

@@ -9,23 +9,11 @@ void notDrawn(const char* name, platform::Canvas& target) { kit::SectionRun run(
 }  // namespace
 
 namespace ModResultPrintPYRANO {
-void Picture_Print_Measure_Nutritional_Assessment_PYRANO(platform::Recordset&) {
-    notDrawn("Picture_Print_Measure_Nutritional_Assessment_PYRANO", Sheet_Page1_Target());
-}
-void Picture_Print_Measure_Nutritional_Assessment_PYRANO_KOR(platform::Recordset&) {
-    notDrawn("Picture_Print_Measure_Nutritional_Assessment_PYRANO_KOR", Sheet_Page1_Target());
-}
 void Picture_Print_Measure_Part_Fat_Judge_PYRANO(platform::Recordset&) {
     notDrawn("Picture_Print_Measure_Part_Fat_Judge_PYRANO", Sheet_Page1_Target());
 }
 void Picture_Print_Measure_Control_target_PYRANO(platform::Recordset&) {
     notDrawn("Picture_Print_Measure_Control_target_PYRANO", Sheet_Page1_Target());
-}
-void Picture_Print_Measure_Study_Item_PYRANO(platform::Recordset&) {
-    notDrawn("Picture_Print_Measure_Study_Item_PYRANO", Sheet_Page1_Target());
-}
-void Picture_Print_Measure_Practical_PYRANO(platform::Recordset&) {
-    notDrawn("Picture_Print_Measure_Practical_PYRANO", Sheet_Page1_Target());
 }
 void Picture_Print_Measure_Abdominal_Analysis_PYRANO(platform::Recordset&) {
     notDrawn("Picture_Print_Measure_Abdominal_Analysis_PYRANO", Sheet_Page1_Target());
@@ -36,23 +24,11 @@ void Picture_Print_Measure_Abdominal_Analysis_PYRANO_KOR(platform::Recordset&) {
 }  // namespace ModResultPrintPYRANO
 
 namespace ModResultPrintPYRANOReal {
-void REAL_Picture_Print_Measure_Nutritional_Assessment_PYRANO(platform::Recordset&) {
-    notDrawn("REAL_Picture_Print_Measure_Nutritional_Assessment_PYRANO", Sheet_Printer());
-}
-void REAL_Picture_Print_Measure_Nutritional_Assessment_PYRANO_KOR(platform::Recordset&) {
-    notDrawn("REAL_Picture_Print_Measure_Nutritional_Assessment_PYRANO_KOR", Sheet_Printer());
-}
 void REAL_Picture_Print_Measure_Part_Fat_Judge_PYRANO(platform::Recordset&) {
     notDrawn("REAL_Picture_Print_Measure_Part_Fat_Judge_PYRANO", Sheet_Printer());
 }
 void REAL_Picture_Print_Measure_Control_target_PYRANO(platform::Recordset&) {
     notDrawn("REAL_Picture_Print_Measure_Control_target_PYRANO", Sheet_Printer());
-}
-void REAL_Picture_Print_Measure_Study_Item_PYRANO(platform::Recordset&) {
-    notDrawn("REAL_Picture_Print_Measure_Study_Item_PYRANO", Sheet_Printer());
-}
-void REAL_Picture_Print_Measure_Practical_PYRANO(platform::Recordset&) {
-    notDrawn("REAL_Picture_Print_Measure_Practical_PYRANO", Sheet_Printer());
 }
 void REAL_Picture_Print_Measure_Abdominal_Analysis_PYRANO(platform::Recordset&) {
     notDrawn("REAL_Picture_Print_Measure_Abdominal_Analysis_PYRANO", Sheet_Printer());
@@ -63,20 +39,11 @@ void REAL_Picture_Print_Measure_Abdominal_Analysis_PYRANO_KOR(platform::Recordse
 }  // namespace ModResultPrintPYRANOReal
 
 namespace ModResultPrintPYRANOENG {
-void Picture_Print_Measure_Nutritional_Assessment_PYRANO_ENG(platform::Recordset&, int16_t intTarget) {
-    notDrawn("Picture_Print_Measure_Nutritional_Assessment_PYRANO_ENG", Pyrano_ENG_Target(intTarget));
-}
 void Picture_Print_Measure_Part_Fat_Judge_PYRANO_ENG(platform::Recordset&, int16_t intTarget) {
     notDrawn("Picture_Print_Measure_Part_Fat_Judge_PYRANO_ENG", Pyrano_ENG_Target(intTarget));
 }
 void Picture_Print_Measure_Control_target_PYRANO_ENG(platform::Recordset&, int16_t intTarget) {
     notDrawn("Picture_Print_Measure_Control_target_PYRANO_ENG", Pyrano_ENG_Target(intTarget));
-}
-void Picture_Print_Measure_Study_Item_PYRANO_ENG(platform::Recordset&, int16_t intTarget) {
-    notDrawn("Picture_Print_Measure_Study_Item_PYRANO_ENG", Pyrano_ENG_Target(intTarget));
-}
-void Picture_Print_Measure_Practical_PYRANO_ENG(platform::Recordset&, int16_t intTarget) {
-    notDrawn("Picture_Print_Measure_Practical_PYRANO_ENG", Pyrano_ENG_Target(intTarget));
 }
 void Picture_Print_Measure_Abdominal_Analysis_Pyrano_ENG(platform::Recordset&, int16_t intTarget) {
     notDrawn("Picture_Print_Measure_Abdominal_Analysis_Pyrano_ENG", Pyrano_ENG_Target(intTarget));

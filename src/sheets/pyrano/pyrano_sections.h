@@ -3,8 +3,8 @@
 // ENGLISH, and every export outside KOREA) and the KOREA page call the screen
 // procedures and their printer twins; the ENGLISH page calls single procedures
 // with a target code (2 the printer, any other value the picture). The
-// nutrition, segmental, control-target, study-item, practical and abdominal
-// sections draw nothing yet (pyrano_pending.cpp).
+// segmental, control-target and abdominal sections draw nothing yet
+// (pyrano_pending.cpp).
 // Each takes the record set standing on the measurement; the screen sections
 // draw on page 1 (the export picture during an export run). The sections after
 // the body composition read the limit records it filled.
@@ -26,13 +26,17 @@ void Graph_Graduation_Mark_Adult_PYRANO(float x, float y, int16_t intStart, uint
 void Graph_Graduation_Mark_Kids_PYRANO(float y, uint8_t byteKind);
 void Graph_Graduation_Mark_BMI_PYRANO(float y, int16_t intAge);
 void Picture_Print_Measure_Blood_Data_PYRANO(platform::Recordset& rs);
-// Not drawn yet.
+// The end x in mm of a control-target bar for `value` on the scale of the five
+// limits (maximum, top, standard, low, minimum), knots at 63.5 to 109 mm.
+float Get_Xposition_Measure_Control_Target_PYRANO(float max, float top, float standard, float low, float min,
+                                                  float value);
 void Picture_Print_Measure_Nutritional_Assessment_PYRANO(platform::Recordset& rs);
 void Picture_Print_Measure_Nutritional_Assessment_PYRANO_KOR(platform::Recordset& rs);
-void Picture_Print_Measure_Part_Fat_Judge_PYRANO(platform::Recordset& rs);
-void Picture_Print_Measure_Control_target_PYRANO(platform::Recordset& rs);
 void Picture_Print_Measure_Study_Item_PYRANO(platform::Recordset& rs);
 void Picture_Print_Measure_Practical_PYRANO(platform::Recordset& rs);
+// Not drawn yet.
+void Picture_Print_Measure_Part_Fat_Judge_PYRANO(platform::Recordset& rs);
+void Picture_Print_Measure_Control_target_PYRANO(platform::Recordset& rs);
 void Picture_Print_Measure_Abdominal_Analysis_PYRANO(platform::Recordset& rs);
 void Picture_Print_Measure_Abdominal_Analysis_PYRANO_KOR(platform::Recordset& rs);
 }  // namespace ModResultPrintPYRANO
@@ -48,13 +52,13 @@ void REAL_Graph_Graduation_Mark_Adult_PYRANO(float x, float y, int16_t intStart,
 void REAL_Graph_Graduation_Mark_Kids_PYRANO(float y, uint8_t byteKind);
 void REAL_Graph_Graduation_Mark_BMI_PYRANO(float y, int16_t intAge);
 void REAL_Picture_Print_Measure_Blood_Data_PYRANO(platform::Recordset& rs);
-// Not drawn yet.
 void REAL_Picture_Print_Measure_Nutritional_Assessment_PYRANO(platform::Recordset& rs);
 void REAL_Picture_Print_Measure_Nutritional_Assessment_PYRANO_KOR(platform::Recordset& rs);
-void REAL_Picture_Print_Measure_Part_Fat_Judge_PYRANO(platform::Recordset& rs);
-void REAL_Picture_Print_Measure_Control_target_PYRANO(platform::Recordset& rs);
 void REAL_Picture_Print_Measure_Study_Item_PYRANO(platform::Recordset& rs);
 void REAL_Picture_Print_Measure_Practical_PYRANO(platform::Recordset& rs);
+// Not drawn yet.
+void REAL_Picture_Print_Measure_Part_Fat_Judge_PYRANO(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Control_target_PYRANO(platform::Recordset& rs);
 void REAL_Picture_Print_Measure_Abdominal_Analysis_PYRANO(platform::Recordset& rs);
 void REAL_Picture_Print_Measure_Abdominal_Analysis_PYRANO_KOR(platform::Recordset& rs);
 }  // namespace ModResultPrintPYRANOReal
@@ -71,11 +75,11 @@ void Graph_Graduation_Mark_Adult_PYRANO_ENG(int16_t intTarget, float x, float y,
 void Graph_Graduation_Mark_Kids_PYRANO_ENG(int16_t intTarget, float y, uint8_t byteKind);
 void Graph_Graduation_Mark_BMI_PYRANO_ENG(int16_t intTarget, float y, int16_t intAge);
 void Picture_Print_Measure_Blood_Data_PYRANO_ENG(platform::Recordset& rs, int16_t intTarget);
-// Not drawn yet.
 void Picture_Print_Measure_Nutritional_Assessment_PYRANO_ENG(platform::Recordset& rs, int16_t intTarget);
-void Picture_Print_Measure_Part_Fat_Judge_PYRANO_ENG(platform::Recordset& rs, int16_t intTarget);
-void Picture_Print_Measure_Control_target_PYRANO_ENG(platform::Recordset& rs, int16_t intTarget);
 void Picture_Print_Measure_Study_Item_PYRANO_ENG(platform::Recordset& rs, int16_t intTarget);
 void Picture_Print_Measure_Practical_PYRANO_ENG(platform::Recordset& rs, int16_t intTarget);
+// Not drawn yet.
+void Picture_Print_Measure_Part_Fat_Judge_PYRANO_ENG(platform::Recordset& rs, int16_t intTarget);
+void Picture_Print_Measure_Control_target_PYRANO_ENG(platform::Recordset& rs, int16_t intTarget);
 void Picture_Print_Measure_Abdominal_Analysis_Pyrano_ENG(platform::Recordset& rs, int16_t intTarget);
 }  // namespace ModResultPrintPYRANOENG
