@@ -265,6 +265,9 @@ INSTANTIATE_TEST_SUITE_P(Models, ObruMirdaExportRoad, ::testing::Values("OBRU 6.
 class Omre414ExportRoad : public ObruMirdaExportRoad {};
 
 TEST_P(Omre414ExportRoad, LineAndPictureCarryTheMemberAndBodyComposition) {
+    setField(mpc::pbf_rate, "185");
+    setField(mpc::std_weight, "640");
+    setField(mpc::muscle_quantity, "482");
     ASSERT_TRUE(sendAndWaitForReply());
     QString base;
     ASSERT_TRUE(waitFor(
@@ -284,7 +287,8 @@ TEST_P(Omre414ExportRoad, LineAndPictureCarryTheMemberAndBodyComposition) {
     EXPECT_FALSE(text[7].trimmed().isEmpty());   // the weight as stored
     EXPECT_FALSE(text[8].trimmed().isEmpty());   // the weight's low limit
     EXPECT_FALSE(text[10].trimmed().isEmpty());  // the standard weight
-    EXPECT_FALSE(text[14].trimmed().isEmpty());  // the muscle of a valid measurement
+    EXPECT_EQ(text[10].trimmed(), "64");           // the standard weight
+    EXPECT_EQ(text[14].trimmed(), "48.2") << text.join(",").toStdString();  // the muscle of a valid measurement
     const QImage picture(Install_Folder("INTERFACE/INTERFACE WRITE") + base + ".JPG");
     EXPECT_EQ(picture.size(), QSize(794, 1123));
 }
