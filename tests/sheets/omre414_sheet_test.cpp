@@ -275,3 +275,77 @@ TEST_F(Omre414Sheet, ALightWeightPrintsWithALeadingZeroOnPaperOnly) {
         expectTexts(printer, {{"08.0", 11, 76.5 + dy}, {"09.0", 42.2, 76.5 + dy}, {"11.5", 40.7, 118.2 + dy}});
     }
 }
+
+TEST_F(Omre414Sheet, TheSegmentMarksFollowTheGradeStrings) {
+    struct Case {
+        const char* country;
+        QVariant gradeI, gradeII;
+        std::vector<Mark> marks;  // "v" at each place
+        const char* leftArmWord;
+        const char* trunkWord;
+    } cases[] = {
+        // Right arm optimal, left arm under, right leg developed; left leg developed, trunk optimal.
+        {"KOREA", "213", "321", {{"v", 178.5, 130.2}, {"v", 139.4, 135.5}, {"v", 178.5, 151.5}, {"v", 139.4, 151.5},
+                                 {"v", 159, 139}}, "부족", "적정"},
+        // A second string of two characters marks neither the left leg nor the trunk.
+        {"KOREA", "092", "21", {{"v", 178.5, 124}, {"v", 139.4, 124}, {"v", 178.5, 157.5}}, "발달", ""},
+        {"KOREA", "222", QVariant(), {{"v", 178.5, 130.2}, {"v", 139.4, 130.2}, {"v", 178.5, 157.5}}, "적정", ""},
+        // Outside KOREA the marks stand as in KOREA and the words are empty.
+        {"JAPAN", "213", "321", {{"v", 139.4, 135.5}, {"v", 159, 139}}, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.country) + " " + c.gradeI.toString().toStdString() + " " +
+                     c.gradeII.toString().toStdString());
+        strMultiCountry = c.country;
+        OMRE414_Measure_Data_For_Interface_INIT();
+        platform::Recordset rs = newMeasure(adult({{"muscle_grade_i", c.gradeI}, {"muscle_grade_ii", c.gradeII},
+                                                   {"left_hand_muscle", 2.854}, {"trunk_muscle", 25.4}}));
+        rs.MoveLast();
+        ModResultPrintOMRE414::Picture_Print_Measure_Part_Fat_Judge_OMRE414(rs);
+        expectTexts(page1, c.marks);
+        if (QString(c.country) == "KOREA")
+            EXPECT_EQ(page1.OpsOf(platform::CanvasOp::Text).size(), c.marks.size() + 2);  // and the two masses given
+        EXPECT_EQ(field(F::left_hand_muscle_judge).trimmed(), QString::fromUtf8(c.leftArmWord));
+        EXPECT_EQ(field(F::trunk_muscle_judge).trimmed(), QString::fromUtf8(c.trunkWord));
+        EXPECT_EQ(field(F::left_hand_muscle).trimmed(), "2.85");
+        EXPECT_EQ(field(F::trunk_muscle).trimmed(), "25.4");
+    }
+}
+
+TEST_F(Omre414Sheet, TheSegmentMassesStandInArialWithTheTrunkByItsSize) {
+    struct Case {
+        double trunk;
+        bool printer, plain;
+        double trunkX, markX, markY;
+    } cases[] = {
+        {10.00, false, true, 167.3, 139.4, 135.5},
+        {10.01, false, true, 165.5, 139.4, 135.5},
+        {10.01, true, true, 166.7, 139.6, 135.3},
+        {10.00, true, false, 167.3, 139.6, 134.8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString("%1 %2 %3").arg(c.trunk).arg(c.printer).arg(c.plain).toStdString());
+        tfResultPaperNormal = c.plain;
+        platform::Recordset rs = newMeasure(adult({{"muscle_grade_i", "111"}, {"muscle_grade_ii", "111"},
+                                                   {"trunk_muscle", c.trunk}, {"right_foot_muscle", 8.5}}));
+        rs.MoveLast();
+        if (c.printer)
+            ModResultPrintOMRE414Real::REAL_Picture_Print_Measure_Part_Fat_Judge_OMRE414(rs);
+        else
+            ModResultPrintOMRE414::Picture_Print_Measure_Part_Fat_Judge_OMRE414(rs);
+        const platform::RecordingCanvas& target = c.printer ? printer : page1;
+        const QString trunk = QString::number(c.trunk, 'f', 2);
+        expectTexts(target, {{trunk, c.trunkX, 180.5}, {"8.50", 192.1, 180.5}, {"v", c.markX, c.markY}});
+        const platform::CanvasOp* op = target.FindText(trunk);
+        ASSERT_NE(op, nullptr);
+        EXPECT_EQ(op->font.name, "Arial");
+        EXPECT_FALSE(op->font.bold);
+    }
+    // Not valid: nothing at all.
+    OMRE414_Measure_Data_For_Interface_INIT();
+    platform::Recordset rs = newMeasure(adult({{"pbf_rate", 2.9}, {"muscle_grade_i", "111"}, {"trunk_muscle", 20}}));
+    rs.MoveLast();
+    ModResultPrintOMRE414::Picture_Print_Measure_Part_Fat_Judge_OMRE414(rs);
+    EXPECT_TRUE(page1.OpsOf(platform::CanvasOp::Text).empty());
+    EXPECT_TRUE(field(F::trunk_muscle).trimmed().isEmpty());
+}
