@@ -349,3 +349,26 @@ TEST_F(Omre414Sheet, TheSegmentMassesStandInArialWithTheTrunkByItsSize) {
     EXPECT_TRUE(page1.OpsOf(platform::CanvasOp::Text).empty());
     EXPECT_TRUE(field(F::trunk_muscle).trimmed().isEmpty());
 }
+
+TEST_F(Omre414Sheet, TheBloodPressureBoxPrintsReadingsAboveZeroAndExportsEveryStoredText) {
+    for (bool printer : {false, true}) {
+        SCOPED_TRACE(printer);
+        tfResultPaperNormal = !printer;  // the same places on either paper
+        OMRE414_Measure_Data_For_Interface_INIT();
+        platform::Recordset rs = newMeasure(adult({{"sys", "0"}, {"dias", "82"}, {"pulse", "0.5"}, {"prp", QVariant()}}));
+        rs.MoveLast();
+        if (printer)
+            ModResultPrintOMRE414Real::REAL_Picture_Print_Measure_Blood_Data_OMRE414(rs);
+        else
+            ModResultPrintOMRE414::Picture_Print_Measure_Blood_Data_OMRE414(rs);
+        const platform::RecordingCanvas& target = printer ? this->printer : page1;
+        const auto texts = target.OpsOf(platform::CanvasOp::Text);
+        ASSERT_EQ(texts.size(), 1u) << target.Dump().toStdString();
+        expectTexts(target, {{"82", 188.5, 205}});
+        EXPECT_EQ(texts[0].font.size, 8);
+        EXPECT_EQ(field(F::sys).trimmed(), printer ? "" : "0");
+        EXPECT_EQ(field(F::pulse).trimmed(), printer ? "" : "0.5");
+        EXPECT_EQ(field(F::dias).trimmed(), printer ? "" : "82");
+        EXPECT_TRUE(field(F::prp).trimmed().isEmpty());
+    }
+}
