@@ -259,3 +259,39 @@ TEST_P(ObruMirdaExportRoad, LineAndPictureCarryThePageSections) {
 
 INSTANTIATE_TEST_SUITE_P(Models, ObruMirdaExportRoad, ::testing::Values("OBRU 6.6 DORE", "MIRDA 4.4 DORE"),
                          [](const auto& info) { return std::string(info.param).substr(0, 4); });
+
+// PLUSOMRE 414 exports its own sheet in every country: the member block's and the
+// body composition's fields in the text line, the page in the picture.
+class Omre414ExportRoad : public ObruMirdaExportRoad {};
+
+TEST_P(Omre414ExportRoad, LineAndPictureCarryTheMemberAndBodyComposition) {
+    setField(mpc::pbf_rate, "185");
+    setField(mpc::std_weight, "640");
+    setField(mpc::muscle_quantity, "482");
+    ASSERT_TRUE(sendAndWaitForReply());
+    QString base;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const QStringList now = files();
+            if (now.size() != 3 || Interface_Export_Busy()) return false;
+            base = QFileInfo(now.front()).completeBaseName();
+            return true;
+        },
+        8000))
+        << files().join(" ").toStdString();
+    const QStringList text =
+        QString::fromLatin1(readInstallFile("INTERFACE/INTERFACE WRITE/" + base + ".TXT")).chopped(2).split(',');
+    ASSERT_EQ(text.size(), 84) << text.join(',').toStdString();
+    EXPECT_EQ(text[3].trimmed(), "Lee");
+    EXPECT_EQ(text[3].size(), 50);  // every field at its full width
+    EXPECT_FALSE(text[7].trimmed().isEmpty());   // the weight as stored
+    EXPECT_FALSE(text[8].trimmed().isEmpty());   // the weight's low limit
+    EXPECT_FALSE(text[10].trimmed().isEmpty());  // the standard weight
+    EXPECT_EQ(text[10].trimmed(), "64");           // the standard weight
+    EXPECT_EQ(text[14].trimmed(), "48.2") << text.join(",").toStdString();  // the muscle of a valid measurement
+    const QImage picture(Install_Folder("INTERFACE/INTERFACE WRITE") + base + ".JPG");
+    EXPECT_EQ(picture.size(), QSize(794, 1123));
+}
+
+INSTANTIATE_TEST_SUITE_P(Model, Omre414ExportRoad, ::testing::Values("PLUSOMRE 414"),
+                         [](const auto&) { return std::string("OMRE"); });

@@ -340,13 +340,18 @@ const Sheet kSheets[] = {
     {"MIRDA 4.4 DORE",
      {"KOREA", "JAPAN", "ENGLISH", "CHINA"},
      {{"\\(kg/m", Allowance::Texts, "2"}, {"2", Allowance::Texts, "\\)"}}},
+    // Its own sheet in KOREA only; elsewhere the model gets the SUVO 582 sheet.
+    {"PLUSOMRE 414", {"KOREA"}, {}},
 };
 
 }  // namespace
 
 TEST_F(SheetLayout, EveryPageFitsItsBackground) {
+    // TORVANEL_LAYOUT_MODEL checks one model's pages alone.
+    const QString only = qEnvironmentVariable("TORVANEL_LAYOUT_MODEL");
     for (const Sheet& sheet : kSheets)
         for (const char* country : sheet.countries) {
+            if (!only.isEmpty() && only != QLatin1String(sheet.model)) continue;
             SCOPED_TRACE(std::string(sheet.model) + " " + country);
             const QStringList problems = problemsOf(sheet, country);
             EXPECT_TRUE(problems.isEmpty()) << problems.size() << " problems:\n"

@@ -78,13 +78,16 @@ void Draw_Grade_Marks(SectionRun& run, platform::Canvas& target, const platform:
         for (const Grade_Value& c : row.cells)
             run.step([&] {
                 const QString text = massText(rs, c.column);
+                const float number = static_cast<float>(platform::vbCDbl(text).value_or(0));
+                const float x = c.wideAbove > 0 && number > c.wideAbove ? c.wideX : c.x;
                 if (layout.valueKind == Grade_Value_Kind::Boxed)
-                    Print_Align_Text(target, text, c.x + offsets.valueDx, row.y + offsets.valueDy, layout.valueWidth,
+                    Print_Align_Text(target, text, x + offsets.valueDx, row.y + offsets.valueDy, layout.valueWidth,
                                      2, 1, layout.valueSize, valueFace, false);
                 else
-                    Print_Text_At(target, c.x + offsets.valueDx, row.y + offsets.valueDy,
-                                  platform::vbFormat(text, "@@@@@"));
-                store(c.field, text);
+                    Print_Text_At(target, x + offsets.valueDx, row.y + offsets.valueDy,
+                                  layout.valueKind == Grade_Value_Kind::Plain ? text
+                                                                              : platform::vbFormat(text, "@@@@@"));
+                store(c.field, c.plainField && !text.isEmpty() ? platform::vbCStr(number) : text);
             });
     }
 }

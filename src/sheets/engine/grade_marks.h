@@ -69,14 +69,16 @@ struct Grade_Value {
     const char* column = nullptr;
     float x = 0;
     int field = -1;
+    float wideX = 0, wideAbove = 0;  // a mass above `wideAbove` stands at `wideX` (wideAbove 0: never)
+    bool plainField = false;         // the field takes the number's shortest text ("25.4"), not the printed one
 };
 struct Grade_Value_Row {
     std::array<Grade_Value, 5> cells{};
     float y = 0;
 };
-// The masses as "#0.00", right-aligned in boxes `width` mm wide (Boxed) or
-// padded to five characters ("@@@@@", Padded).
-enum class Grade_Value_Kind : uint8_t { Boxed, Padded };
+// The masses as "#0.00", right-aligned in boxes `width` mm wide (Boxed),
+// padded to five characters ("@@@@@", Padded) or as they are at their x (Plain).
+enum class Grade_Value_Kind : uint8_t { Boxed, Padded, Plain };
 
 struct Grade_Marks_Layout {
     bool validOnly = false;      // nothing at all for a `pbf_rate` below 3

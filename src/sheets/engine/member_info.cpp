@@ -98,7 +98,7 @@ void Draw_Member_Info(const char* name, platform::Canvas& target, platform::Reco
     run.step([&] {
         const QString height = number("height");
         Print_Text_At(target, heightX, heightY, padded(height));
-        storeValue(l.fields.height, "height", height);
+        storeValue(l.fields.height, "height", l.exportStoredNumbers ? Field_Text(rs, "height") : height);
     });
     run.step([&] {
         if (l.nullWeightIsError && Field_Is_Null(rs, "weight")) throw SheetError(94, "Invalid use of Null");
@@ -110,7 +110,7 @@ void Draw_Member_Info(const char* name, platform::Canvas& target, platform::Reco
                         : l.weightShift == Weight_Shift::None || wide ? l.leftX + dx
                                                                       : l.weightNarrowX + dx;
         Print_Text_At(target, x, weightY, padded(weight));
-        storeValue(l.fields.weight, "weight", weight);
+        storeValue(l.fields.weight, "weight", l.exportStoredNumbers ? Field_Text(rs, "weight") : weight);
     });
     run.step([&] {
         const QString age = Field_Text(rs, "age");

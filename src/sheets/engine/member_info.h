@@ -86,6 +86,7 @@ struct Member_Info_Layout {
     const char* timeFormat = nullptr;          // of the time, printed and exported (nullptr: the setting's)
     bool blankNullDateAndSex = false;          // a Null date or sex blanks its field (else it is left)
     bool nullKeepsField = false;               // a Null name, height, weight or age leaves its field as it was
+    bool exportStoredNumbers = false;          // height and weight go into their fields as stored, not formatted
 };
 
 class SectionRun;
