@@ -30,10 +30,12 @@ void MeasureInfo_SLM_PART_Arm_Structure_Init() { MeasureInfo_SLM_PART_Arm = {}; 
 void MeasureInfo_SLM_PART_Foot_Structure_Init() { MeasureInfo_SLM_PART_Foot = {}; }
 void MeasureInfo_SLM_PART_Trunk_Structure_Init() { MeasureInfo_SLM_PART_Trunk = {}; }
 
-void MeasureInfo_Sheet_Limits_Init() {
+void MeasureInfo_Sheet_Limits_Init(bool boneMineral) {
+    const MeasureInfo_Limit_Structure boneSlm = MeasureInfo_BONESLIM;
 #define TV_BLANK_LIMIT(item) MeasureInfo_##item##_Structure_Init();
     TV_LIMIT_ITEMS(TV_BLANK_LIMIT)
 #undef TV_BLANK_LIMIT
+    if (!boneMineral) MeasureInfo_BONESLIM = boneSlm;
     MeasureInfo_Weight_Structure_Init();
     MeasureInfo_SLM_PART_Arm_Structure_Init();
     MeasureInfo_SLM_PART_Foot_Structure_Init();

@@ -98,8 +98,9 @@ void MeasureInfo_SLM_PART_Foot_Structure_Init();
 void MeasureInfo_SLM_PART_Trunk_Structure_Init();
 
 // Blanks every limit record a result sheet fills before it draws: the items
-// above, the weight and the segmental lean mass.
-void MeasureInfo_Sheet_Limits_Init();
+// above, the weight and the segmental lean mass; `boneMineral` false keeps the
+// bone-mineral record (sheets that fill it elsewhere or never).
+void MeasureInfo_Sheet_Limits_Init(bool boneMineral = true);
 // Segmental lean body mass of the imperial-unit sheet, which fills them
 // completely each time; they have no blanking procedure.
 extern MeasureInfo_Part_Structure MeasureInfo_LBM_PART_Arm;

@@ -114,3 +114,20 @@ TEST(MeasureRecords, UpdateFlagsClearedOrPresetForAnImportedMember) {
         EXPECT_EQ(Member_Modify_Info_For_Update[f], expected ? -1 : 0) << "flag " << i;
     }
 }
+
+TEST(MeasureRecords, SheetBlankingClearsEveryRecordOrKeepsTheBoneMineralOne) {
+    for (const bool boneMineral : {true, false}) {
+        fill(MeasureInfo_SLM);
+        fill(MeasureInfo_PROTEIN);
+        fill(MeasureInfo_BONESLIM);
+        MeasureInfo_Weight.standard = 60;
+        MeasureInfo_SLM_PART_Trunk = {1, 2, 3, 4, 5, 6};
+        MeasureInfo_Sheet_Limits_Init(boneMineral);
+        EXPECT_TRUE(zero(MeasureInfo_SLM));
+        EXPECT_TRUE(zero(MeasureInfo_PROTEIN));
+        EXPECT_TRUE(zero(MeasureInfo_SLM_PART_Trunk));
+        EXPECT_EQ(MeasureInfo_Weight.standard, 0);
+        EXPECT_EQ(zero(MeasureInfo_BONESLIM), boneMineral);
+        MeasureInfo_BONESLIM_Structure_Init();
+    }
+}

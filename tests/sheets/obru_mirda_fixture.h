@@ -31,23 +31,7 @@ protected:
         blankLimits();
     }
     // The limit records a page fills, blank, as the entries leave them before the body composition.
-    static void blankLimits() {
-        MeasureInfo_Weight_Structure_Init();
-        MeasureInfo_PROTEIN_Structure_Init();
-        MeasureInfo_MINERAL_Structure_Init();
-        MeasureInfo_TBW_Structure_Init();
-        MeasureInfo_SLM_Structure_Init();
-        MeasureInfo_LBM_Structure_Init();
-        MeasureInfo_BODYFAT_Structure_Init();
-        MeasureInfo_BMI_Structure_Init();
-        MeasureInfo_PBFRATE_Structure_Init();
-        MeasureInfo_MBF_Structure_Init();
-        MeasureInfo_BCM_Structure_Init();
-        MeasureInfo_BONESLIM_Structure_Init();
-        MeasureInfo_SLM_PART_Arm_Structure_Init();
-        MeasureInfo_SLM_PART_Foot_Structure_Init();
-        MeasureInfo_SLM_PART_Trunk_Structure_Init();
-    }
+    static void blankLimits() { MeasureInfo_Sheet_Limits_Init(); }
     void TearDown() override {
         blankLimits();
         tfResultDrawForInterface = false;

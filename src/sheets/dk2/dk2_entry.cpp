@@ -159,7 +159,7 @@ void Get_Member_Result_Print(int32_t, platform::Recordset& rsMemberMeasure, int1
     kit::SectionRun run("Get_Member_Result_Print", &target);
     bool logoPresent = false;
     run.step([&] { logoPresent = File_Exist_Check(Sheet_Logo_File_Path()); });
-    run.step(MeasureInfo_Sheet_Limits_Init);
+    run.step([] { MeasureInfo_Sheet_Limits_Init(); });
     if (!kit::Has_Row(rsMemberMeasure)) return;
     run.step([&] { rsMemberMeasure.MoveLast(); });
     run.step([&] {

@@ -141,7 +141,7 @@ void edemaBlocks(Sheet_Run& sheet) {
 // The opening both entries share: false when there is no measurement to draw.
 bool open(kit::SectionRun& run, platform::Recordset& rs, bool& logoPresent) {
     run.step([&] { logoPresent = File_Exist_Check(Sheet_Logo_File_Path()); });
-    run.step(MeasureInfo_Sheet_Limits_Init);
+    run.step([] { MeasureInfo_Sheet_Limits_Init(); });
     if (!kit::Has_Row(rs)) return false;
     run.step([&] { rs.MoveLast(); });
     return true;

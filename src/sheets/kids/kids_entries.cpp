@@ -57,26 +57,6 @@ Member_Block memberBlock(bool printer) {
     return printer ? REAL_Picture_Print_Member_Info_Runo_Series : Picture_Print_Member_Info_SUVORUNO_ENG;
 }
 
-void blankLimits() {
-    MeasureInfo_Weight_Structure_Init();
-    MeasureInfo_PROTEIN_Structure_Init();
-    MeasureInfo_MINERAL_Structure_Init();
-    MeasureInfo_TBW_Structure_Init();
-    MeasureInfo_SLM_Structure_Init();
-    MeasureInfo_LBM_Structure_Init();
-    MeasureInfo_BODYFAT_Structure_Init();
-    MeasureInfo_BMI_Structure_Init();
-    MeasureInfo_PBFRATE_Structure_Init();
-    MeasureInfo_MBF_Structure_Init();
-    MeasureInfo_BCM_Structure_Init();
-    MeasureInfo_VFA_Structure_Init();
-    MeasureInfo_WHR_Structure_Init();
-    MeasureInfo_BONESLIM_Structure_Init();
-    MeasureInfo_SLM_PART_Arm_Structure_Init();
-    MeasureInfo_SLM_PART_Foot_Structure_Init();
-    MeasureInfo_SLM_PART_Trunk_Structure_Init();
-}
-
 }  // namespace
 
 void Get_Member_Result_Print_Runo_Series(int32_t, platform::Recordset& rsMemberMeasure, int16_t intPrintFlag) {
@@ -86,7 +66,7 @@ void Get_Member_Result_Print_Runo_Series(int32_t, platform::Recordset& rsMemberM
     platform::Recordset& rs = rsMemberMeasure;
     bool logoPresent = false;
     run.step([&] { logoPresent = File_Exist_Check(Sheet_Logo_File_Path()); });
-    run.step(blankLimits);
+    run.step([] { MeasureInfo_Sheet_Limits_Init(); });
     if (!kit::Has_Row(rs)) return;
     run.step([&] { rs.MoveLast(); });
     run.step([&] { tfAdultMemberState = kit::Field_Whole(rs, "age") >= 18; });

@@ -205,34 +205,13 @@ struct Page_Run {
     }
 };
 
-// The limit records the sheets fill, blanked; only OBRU blanks the bone-mineral one.
-void blankLimits(bool boneMineral) {
-    MeasureInfo_Weight_Structure_Init();
-    MeasureInfo_PROTEIN_Structure_Init();
-    MeasureInfo_MINERAL_Structure_Init();
-    MeasureInfo_TBW_Structure_Init();
-    MeasureInfo_SLM_Structure_Init();
-    MeasureInfo_LBM_Structure_Init();
-    MeasureInfo_BODYFAT_Structure_Init();
-    MeasureInfo_BMI_Structure_Init();
-    MeasureInfo_PBFRATE_Structure_Init();
-    MeasureInfo_MBF_Structure_Init();
-    MeasureInfo_BCM_Structure_Init();
-    MeasureInfo_VFA_Structure_Init();
-    MeasureInfo_WHR_Structure_Init();
-    if (boneMineral) MeasureInfo_BONESLIM_Structure_Init();
-    MeasureInfo_SLM_PART_Arm_Structure_Init();
-    MeasureInfo_SLM_PART_Foot_Structure_Init();
-    MeasureInfo_SLM_PART_Trunk_Structure_Init();
-}
-
 void drawPage(const Model& model, platform::Recordset& rs, int16_t printFlag) {
     const bool printer = printFlag == -1;
     platform::Canvas& target = printer ? Sheet_Printer() : Sheet_Page1_Target();
     kit::SectionRun run(model.name, &target);
     bool logoPresent = false;
     run.step([&] { logoPresent = File_Exist_Check(Sheet_Logo_File_Path()); });
-    run.step([&] { blankLimits(!model.mirdaLogo); });
+    run.step([&] { MeasureInfo_Sheet_Limits_Init(!model.mirdaLogo); });  // only OBRU blanks the bone-mineral record
     if (!kit::Has_Row(rs)) return;
     run.step([&] { rs.MoveLast(); });
     Page_Run page{model, run, rs, printer};

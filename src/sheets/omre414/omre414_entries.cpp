@@ -54,26 +54,6 @@ constexpr Kids_Comment kKidsScreen{130, 275, 8};
 constexpr Kids_Comment kKidsPrinter{137, 275, 7};
 constexpr double kKidsLineStep = 3.5;
 
-void blankLimits() {
-    MeasureInfo_Weight_Structure_Init();
-    MeasureInfo_PROTEIN_Structure_Init();
-    MeasureInfo_MINERAL_Structure_Init();
-    MeasureInfo_TBW_Structure_Init();
-    MeasureInfo_SLM_Structure_Init();
-    MeasureInfo_LBM_Structure_Init();
-    MeasureInfo_BODYFAT_Structure_Init();
-    MeasureInfo_BMI_Structure_Init();
-    MeasureInfo_PBFRATE_Structure_Init();
-    MeasureInfo_MBF_Structure_Init();
-    MeasureInfo_BCM_Structure_Init();
-    MeasureInfo_VFA_Structure_Init();
-    MeasureInfo_WHR_Structure_Init();
-    MeasureInfo_BONESLIM_Structure_Init();
-    MeasureInfo_SLM_PART_Arm_Structure_Init();
-    MeasureInfo_SLM_PART_Foot_Structure_Init();
-    MeasureInfo_SLM_PART_Trunk_Structure_Init();
-}
-
 // Each "|"-separated line of the comment one under another; the font name and
 // colour stay as the page has them.
 void printKidsComment(platform::Canvas& target, const Kids_Comment& at) {
@@ -93,7 +73,7 @@ void Get_Member_Result_Print_OMRE414(int32_t, platform::Recordset& rsMemberMeasu
     platform::Recordset& rs = rsMemberMeasure;
     bool logoPresent = false;
     run.step([&] { logoPresent = File_Exist_Check(Sheet_Logo_File_Path()); });
-    run.step(blankLimits);
+    run.step([] { MeasureInfo_Sheet_Limits_Init(); });
     if (!kit::Has_Row(rs)) return;
     run.step([&] { rs.MoveLast(); });
     float fat = 0;

@@ -263,34 +263,13 @@ struct Page_Run {
     }
 };
 
-// The seventeen limit records, blanked in their order.
-void blankLimits() {
-    MeasureInfo_Weight_Structure_Init();
-    MeasureInfo_PROTEIN_Structure_Init();
-    MeasureInfo_MINERAL_Structure_Init();
-    MeasureInfo_TBW_Structure_Init();
-    MeasureInfo_SLM_Structure_Init();
-    MeasureInfo_LBM_Structure_Init();
-    MeasureInfo_BODYFAT_Structure_Init();
-    MeasureInfo_BMI_Structure_Init();
-    MeasureInfo_PBFRATE_Structure_Init();
-    MeasureInfo_MBF_Structure_Init();
-    MeasureInfo_BCM_Structure_Init();
-    MeasureInfo_VFA_Structure_Init();
-    MeasureInfo_WHR_Structure_Init();
-    MeasureInfo_BONESLIM_Structure_Init();
-    MeasureInfo_SLM_PART_Arm_Structure_Init();
-    MeasureInfo_SLM_PART_Foot_Structure_Init();
-    MeasureInfo_SLM_PART_Trunk_Structure_Init();
-}
-
 void drawPage(const Variant& variant, platform::Recordset& rs, int16_t intPrintFlag) {
     const bool printer = intPrintFlag == -1;
     platform::Canvas& target = printer ? Sheet_Printer() : Sheet_Page1_Target();
     kit::SectionRun run(variant.name, &target);
     bool logoPresent = false;
     run.step([&] { logoPresent = File_Exist_Check(Sheet_Logo_File_Path()); });
-    run.step(blankLimits);
+    run.step([] { MeasureInfo_Sheet_Limits_Init(); });
     if (!kit::Has_Row(rs)) return;
     run.step([&] { rs.MoveLast(); });
     Page_Run page{variant, run, target, rs, printer};

@@ -135,26 +135,6 @@ struct Page_Run {
     }
 };
 
-// The limit records the sheet fills, blanked; the bone-mineral record is kept.
-void blankLimits() {
-    MeasureInfo_Weight_Structure_Init();
-    MeasureInfo_PROTEIN_Structure_Init();
-    MeasureInfo_MINERAL_Structure_Init();
-    MeasureInfo_TBW_Structure_Init();
-    MeasureInfo_SLM_Structure_Init();
-    MeasureInfo_LBM_Structure_Init();
-    MeasureInfo_BODYFAT_Structure_Init();
-    MeasureInfo_BMI_Structure_Init();
-    MeasureInfo_PBFRATE_Structure_Init();
-    MeasureInfo_MBF_Structure_Init();
-    MeasureInfo_BCM_Structure_Init();
-    MeasureInfo_VFA_Structure_Init();
-    MeasureInfo_WHR_Structure_Init();
-    MeasureInfo_SLM_PART_Arm_Structure_Init();
-    MeasureInfo_SLM_PART_Foot_Structure_Init();
-    MeasureInfo_SLM_PART_Trunk_Structure_Init();
-}
-
 }  // namespace
 
 void Get_Member_Result_Print_QALM810(int32_t, platform::Recordset& rsMemberMeasure, int16_t intPrintFlag) {
@@ -163,7 +143,7 @@ void Get_Member_Result_Print_QALM810(int32_t, platform::Recordset& rsMemberMeasu
     kit::SectionRun run("Get_Member_Result_Print_QALM810", &target);
     bool logoPresent = false;
     run.step([&] { logoPresent = File_Exist_Check(Sheet_Logo_File_Path()); });
-    run.step(blankLimits);
+    run.step([] { MeasureInfo_Sheet_Limits_Init(false); });  // the bone-mineral record is kept
     if (!kit::Has_Row(rsMemberMeasure)) return;
     run.step([&] { rsMemberMeasure.MoveLast(); });
     Page_Run page{run, rsMemberMeasure, printer};
