@@ -58,6 +58,15 @@ void Picture_Print_Measure_Study_Item_QALM610_KOR(platform::Recordset& rs, int16
 void Picture_Print_Measure_Practical_QALM610_KOR(platform::Recordset& rs, int16_t intTarget);
 void Picture_Print_Measure_Blood_Data_QALM610_KOR(platform::Recordset& rs, int16_t intTarget);
 void Picture_Print_Measure_Abdominal_Analysis_QALM610_KOR(platform::Recordset& rs, int16_t intTarget);
+// The QALM 810 scale rows of the graph on the target of the code.
+void Graph_Graduation_Mark_Adult_QALM610_KOR(float x0, float y, int16_t start, uint8_t kind, int16_t sex,
+                                             int16_t intTarget);
+void Graph_Graduation_Mark_Kids_QALM610_KOR(float y, uint8_t kind, int16_t intTarget);
+void Graph_Graduation_Mark_BMI_QALM610_KOR(float y, int16_t age, int16_t intTarget);
+// A compact row of adult labels without ticks, 10 mm apart from x0 - 1.7 and
+// 0.7 mm below y, in the caller's font (the segmental rows' scale).
+void Graph_Graduation_Mark_Adult_QALM610(float x0, float y, int16_t start, uint8_t kind, int16_t sex,
+                                         int16_t intTarget);
 // The segmental lean rows, drawn last; reads the segment records the body composition fills.
 void Picture_Print_Measure_Segmental_Analysis(platform::Recordset& rs, int16_t intTarget);
 }  // namespace ModResultPrintQALM610KOR

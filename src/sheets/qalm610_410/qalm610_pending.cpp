@@ -27,7 +27,6 @@ void notDrawn(const char* name, bool printer) {
     }
 
 TV_PENDING(ModResultPrintQALM610, Picture_Print_Measure_Body_Type_Judge_Table_QALM610, false)
-TV_PENDING(ModResultPrintQALM610, Picture_Print_Measure_Graph_QALM610, false)
 TV_PENDING(ModResultPrintQALM610, Picture_Print_Measure_Nutritional_Assessment_QALM610, false)
 TV_PENDING(ModResultPrintQALM610, Picture_Print_Measure_Part_Fat_Judge_QALM610, false)
 TV_PENDING(ModResultPrintQALM610, Picture_Print_Measure_Control_target_QALM610, false)
@@ -38,7 +37,6 @@ TV_PENDING(ModResultPrintQALM610, Picture_Print_Measure_Blood_Data_QALM610, fals
 TV_PENDING(ModResultPrintQALM610, Picture_Print_Measure_Abdominal_Analysis_QALM610, false)
 TV_PENDING(ModResultPrintQALM610, Picture_Print_EDEMA_Judge_QALM610, false)
 TV_PENDING(ModResultPrintQALM610Real, REAL_Picture_Print_Measure_Body_Type_Judge_Table_QALM610, true)
-TV_PENDING(ModResultPrintQALM610Real, REAL_Picture_Print_Measure_Graph_QALM610, true)
 TV_PENDING(ModResultPrintQALM610Real, REAL_Picture_Print_Measure_Nutritional_Assessment_QALM610, true)
 TV_PENDING(ModResultPrintQALM610Real, REAL_Picture_Print_Measure_Part_Fat_Judge_QALM610, true)
 TV_PENDING(ModResultPrintQALM610Real, REAL_Picture_Print_Measure_Control_target_QALM610, true)
@@ -48,7 +46,6 @@ TV_PENDING(ModResultPrintQALM610Real, REAL_Picture_Print_Measure_Blood_Data_QALM
 TV_PENDING(ModResultPrintQALM610Real, REAL_Picture_Print_Measure_Abdominal_Analysis_QALM610, true)
 TV_PENDING(ModResultPrintQALM610Real, REAL_Picture_Print_EDEMA_Judge_QALM610, true)
 TV_PENDING_KOR(Picture_Print_Measure_Body_Type_Judge_Table_QALM610_KOR)
-TV_PENDING_KOR(Picture_Print_Measure_Graph_QALM610_KOR)
 TV_PENDING_KOR(Picture_Print_Measure_Nutritional_Assessment_QALM610_KOR)
 TV_PENDING_KOR(Picture_Print_EDEMA_Judge_QALM610_KOR)
 TV_PENDING_KOR(Picture_Print_Measure_Control_target_QALM610_KOR)
@@ -56,7 +53,6 @@ TV_PENDING_KOR(Picture_Print_Measure_Study_Item_QALM610_KOR)
 TV_PENDING_KOR(Picture_Print_Measure_Practical_QALM610_KOR)
 TV_PENDING_KOR(Picture_Print_Measure_Blood_Data_QALM610_KOR)
 TV_PENDING_KOR(Picture_Print_Measure_Abdominal_Analysis_QALM610_KOR)
-TV_PENDING_KOR(Picture_Print_Measure_Segmental_Analysis)
 
 #undef TV_PENDING
 #undef TV_PENDING_KOR
