@@ -70,6 +70,16 @@ void Graph_Graduation_Mark_Adult_QALM610(float x0, float y, int16_t start, uint8
 // The segmental lean rows, drawn last; reads the segment records the body composition fills.
 void Picture_Print_Measure_Segmental_Analysis(platform::Recordset& rs, int16_t intTarget);
 }  // namespace ModResultPrintQALM610KOR
+namespace qalm610 {
+// The Language.ini keys of a body-type cell: the digit of `strQALM610FatType<n>`
+// and the suffix of `strQALM610FatTypeComment<suffix>`, by column (0-10), row
+// (0-9) and age (the columns 3 to 7 of the two lowest rows part at 18).
+struct Body_Type_Keys {
+    int word;
+    const char* comment;
+};
+Body_Type_Keys Body_Type_Keys_Of(int head, int tail, int age);
+}  // namespace qalm610
 namespace ModResultPrintQALM410 {
 void Picture_Print_Member_Info_QALM410(platform::Recordset& rs, bool tfPage);
 // The segmental lean grades (nothing for an invalid measurement).

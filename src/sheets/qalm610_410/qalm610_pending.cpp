@@ -26,7 +26,6 @@ void notDrawn(const char* name, bool printer) {
     void fn(platform::Recordset&, int16_t intTarget) { kit::SectionRun run(#fn, &Target_Of(intTarget)); } \
     }
 
-TV_PENDING(ModResultPrintQALM610, Picture_Print_Measure_Body_Type_Judge_Table_QALM610, false)
 TV_PENDING(ModResultPrintQALM610, Picture_Print_Measure_Nutritional_Assessment_QALM610, false)
 TV_PENDING(ModResultPrintQALM610, Picture_Print_Measure_Part_Fat_Judge_QALM610, false)
 TV_PENDING(ModResultPrintQALM610, Picture_Print_Measure_Control_target_QALM610, false)
@@ -36,7 +35,6 @@ TV_PENDING(ModResultPrintQALM610, Picture_Print_Measure_Practical_QALM610_JPN, f
 TV_PENDING(ModResultPrintQALM610, Picture_Print_Measure_Blood_Data_QALM610, false)
 TV_PENDING(ModResultPrintQALM610, Picture_Print_Measure_Abdominal_Analysis_QALM610, false)
 TV_PENDING(ModResultPrintQALM610, Picture_Print_EDEMA_Judge_QALM610, false)
-TV_PENDING(ModResultPrintQALM610Real, REAL_Picture_Print_Measure_Body_Type_Judge_Table_QALM610, true)
 TV_PENDING(ModResultPrintQALM610Real, REAL_Picture_Print_Measure_Nutritional_Assessment_QALM610, true)
 TV_PENDING(ModResultPrintQALM610Real, REAL_Picture_Print_Measure_Part_Fat_Judge_QALM610, true)
 TV_PENDING(ModResultPrintQALM610Real, REAL_Picture_Print_Measure_Control_target_QALM610, true)
@@ -45,7 +43,6 @@ TV_PENDING(ModResultPrintQALM610Real, REAL_Picture_Print_Measure_Practical_QALM6
 TV_PENDING(ModResultPrintQALM610Real, REAL_Picture_Print_Measure_Blood_Data_QALM610, true)
 TV_PENDING(ModResultPrintQALM610Real, REAL_Picture_Print_Measure_Abdominal_Analysis_QALM610, true)
 TV_PENDING(ModResultPrintQALM610Real, REAL_Picture_Print_EDEMA_Judge_QALM610, true)
-TV_PENDING_KOR(Picture_Print_Measure_Body_Type_Judge_Table_QALM610_KOR)
 TV_PENDING_KOR(Picture_Print_Measure_Nutritional_Assessment_QALM610_KOR)
 TV_PENDING_KOR(Picture_Print_EDEMA_Judge_QALM610_KOR)
 TV_PENDING_KOR(Picture_Print_Measure_Control_target_QALM610_KOR)
