@@ -320,6 +320,11 @@ const Sheet kSheets[] = {
       // The small 2 of the BMI unit stands against the "m" of "(kg/m" in the
       // wider Korean face; in GERMAN the smaller unit starts under the last BMI label.
       {"\\(kg/m", Allowance::Texts, "2|\\d+[.,]\\d\\d"}}},
+    // The KOREA segmental rows stand 2 mm apart: a mass in kg reaches the
+    // percentage printed under it.
+    {"QALM 610",
+     {"KOREA", "ENGLISH", "JAPAN"},
+     {kSquared, {"\\d+\\.\\d\\d kg", Allowance::Texts, "\\d+ %"}}},
     {"PYRANO DORE",
      {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"},
      {kSquared,
@@ -342,8 +347,11 @@ const Sheet kSheets[] = {
 }  // namespace
 
 TEST_F(SheetLayout, EveryPageFitsItsBackground) {
+    // TORVANEL_LAYOUT_MODEL=<model> checks that model's pages alone.
+    const QString only = qEnvironmentVariable("TORVANEL_LAYOUT_MODEL");
     for (const Sheet& sheet : kSheets)
         for (const char* country : sheet.countries) {
+            if (!only.isEmpty() && only != QLatin1String(sheet.model)) continue;
             SCOPED_TRACE(std::string(sheet.model) + " " + country);
             const QStringList problems = problemsOf(sheet, country);
             EXPECT_TRUE(problems.isEmpty()) << problems.size() << " problems:\n"
