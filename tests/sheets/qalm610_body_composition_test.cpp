@@ -45,6 +45,9 @@ int n(F field) { return static_cast<int>(field) + 1; }
 }  // namespace
 
 TEST_F(Qalm610BodyComposition, LimitRecordsOfAManOfThirty) {
+    // The entry blanks the records first; the section fills only its own fields.
+    MeasureInfo_BODYFAT_Structure_Init();
+    MeasureInfo_SLM_PART_Arm_Structure_Init();
     platform::Recordset rs = newMeasure(man30());
     ModResultPrintQALM610::Picture_Print_Measure_Body_Composition_QALM610(rs);
     EXPECT_EQ(five(MeasureInfo_Weight), (std::vector<float>{42.0f, 63.0f, 70.0f, 77.0f, 105.0f}));
