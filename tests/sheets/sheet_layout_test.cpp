@@ -320,11 +320,6 @@ const Sheet kSheets[] = {
       // The small 2 of the BMI unit stands against the "m" of "(kg/m" in the
       // wider Korean face; in GERMAN the smaller unit starts under the last BMI label.
       {"\\(kg/m", Allowance::Texts, "2|\\d+[.,]\\d\\d"}}},
-    // The KOREA segmental rows stand 2 mm apart: a mass in kg reaches the
-    // percentage printed under it.
-    {"QALM 610",
-     {"KOREA", "ENGLISH", "JAPAN"},
-     {kSquared, {"\\d+\\.\\d\\d kg", Allowance::Texts, "\\d+ %"}}},
     {"PYRANO DORE",
      {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"},
      {kSquared,
@@ -342,6 +337,11 @@ const Sheet kSheets[] = {
     {"MIRDA 4.4 DORE",
      {"KOREA", "JAPAN", "ENGLISH", "CHINA"},
      {{"\\(kg/m", Allowance::Texts, "2"}, {"2", Allowance::Texts, "\\)"}}},
+    // The KOREA segmental rows stand 2 mm apart: a mass in kg reaches the
+    // percentage printed under it.
+    {"QALM 610",
+     {"KOREA", "ENGLISH", "JAPAN"},
+     {kSquared, {"\\d+\\.\\d\\d kg", Allowance::Texts, "\\d+ %"}}},
 };
 
 }  // namespace
