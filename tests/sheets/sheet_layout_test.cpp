@@ -342,12 +342,17 @@ const Sheet kSheets[] = {
      {{"\\(kg/m", Allowance::Texts, "2"}, {"2", Allowance::Texts, "\\)"}}},
     // Its own sheet in KOREA only; elsewhere the model gets the SUVO 582 sheet.
     {"PLUSOMRE 414", {"KOREA"}, {}},
+    // The KOREA segmental rows stand 2 mm apart: a mass in kg reaches the
+    // percentage printed under it.
+    {"QALM 610",
+     {"KOREA", "ENGLISH", "JAPAN"},
+     {kSquared, {"\\d+\\.\\d\\d kg", Allowance::Texts, "\\d+ %"}}},
 };
 
 }  // namespace
 
 TEST_F(SheetLayout, EveryPageFitsItsBackground) {
-    // TORVANEL_LAYOUT_MODEL checks one model's pages alone.
+    // TORVANEL_LAYOUT_MODEL=<model> checks that model's pages alone.
     const QString only = qEnvironmentVariable("TORVANEL_LAYOUT_MODEL");
     for (const Sheet& sheet : kSheets)
         for (const char* country : sheet.countries) {

@@ -1,23 +1,85 @@
 #pragma once
-// The sections of the QALM 610 and QALM 410 sheets built so far.
+// The sections of the QALM 610 and QALM 410 sheets. The QALM 610 sections outside
+// KOREA take the record set, their printer twins carry the prefix REAL_; the KOREA
+// sections are single procedures that take a target code after the record set
+// (1 the page picture, or the export picture during an export run; 2 the printer).
 #include <cstdint>
 
 namespace platform {
+class Canvas;
 class Recordset;
-}
+}  // namespace platform
 
 namespace ModResultPrintQALM610 {
 // The member block on page 1, or on page 2 with `tfSecondPage` (the export picture during an export run).
 void Picture_Print_Member_Info_QALM610(platform::Recordset& rs, bool tfSecondPage);
-}
+void Picture_Print_Measure_Body_Composition_QALM610(platform::Recordset& rs);
+void Picture_Print_Measure_Body_Type_Judge_Table_QALM610(platform::Recordset& rs);
+void Picture_Print_Measure_Graph_QALM610(platform::Recordset& rs);
+void Picture_Print_Measure_Nutritional_Assessment_QALM610(platform::Recordset& rs);
+void Picture_Print_Measure_Part_Fat_Judge_QALM610(platform::Recordset& rs);
+void Picture_Print_Measure_Control_target_QALM610(platform::Recordset& rs);
+void Picture_Print_Measure_Study_Item_QALM610(platform::Recordset& rs);
+void Picture_Print_Measure_Practical_QALM610(platform::Recordset& rs);
+// The JAPAN practical panel; screen only, printing uses the general one.
+void Picture_Print_Measure_Practical_QALM610_JPN(platform::Recordset& rs);
+void Picture_Print_Measure_Blood_Data_QALM610(platform::Recordset& rs);
+void Picture_Print_Measure_Abdominal_Analysis_QALM610(platform::Recordset& rs);
+void Picture_Print_EDEMA_Judge_QALM610(platform::Recordset& rs);
+}  // namespace ModResultPrintQALM610
 namespace ModResultPrintQALM610Real {
 void REAL_Picture_Print_Member_Info_QALM610(platform::Recordset& rs, bool tfSecondPage);
-}
+void REAL_Picture_Print_Measure_Body_Composition_QALM610(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Body_Type_Judge_Table_QALM610(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Graph_QALM610(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Nutritional_Assessment_QALM610(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Part_Fat_Judge_QALM610(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Control_target_QALM610(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Study_Item_QALM610(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Practical_QALM610(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Blood_Data_QALM610(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Abdominal_Analysis_QALM610(platform::Recordset& rs);
+void REAL_Picture_Print_EDEMA_Judge_QALM610(platform::Recordset& rs);
+}  // namespace ModResultPrintQALM610Real
 namespace ModResultPrintQALM610KOR {
+// The canvas of a target code: the export picture during an export run whatever
+// the code, the printer for 2, else the page-1 picture.
+platform::Canvas& Target_Of(int16_t intTarget);
 // Target: the export picture during an export run, page 2 with `tfSecondPage`, the
 // printer for target code 2, else page 1; fills the export fields on every call.
 void Picture_Print_Member_Info_QALM610_KOR(platform::Recordset& rs, bool tfSecondPage, int16_t intTarget);
-}
+void Picture_Print_Measure_Body_Composition_QALM610_KOR(platform::Recordset& rs, int16_t intTarget);
+void Picture_Print_Measure_Body_Type_Judge_Table_QALM610_KOR(platform::Recordset& rs, int16_t intTarget);
+void Picture_Print_Measure_Graph_QALM610_KOR(platform::Recordset& rs, int16_t intTarget);
+void Picture_Print_Measure_Nutritional_Assessment_QALM610_KOR(platform::Recordset& rs, int16_t intTarget);
+void Picture_Print_EDEMA_Judge_QALM610_KOR(platform::Recordset& rs, int16_t intTarget);
+void Picture_Print_Measure_Control_target_QALM610_KOR(platform::Recordset& rs, int16_t intTarget);
+void Picture_Print_Measure_Study_Item_QALM610_KOR(platform::Recordset& rs, int16_t intTarget);
+void Picture_Print_Measure_Practical_QALM610_KOR(platform::Recordset& rs, int16_t intTarget);
+void Picture_Print_Measure_Blood_Data_QALM610_KOR(platform::Recordset& rs, int16_t intTarget);
+void Picture_Print_Measure_Abdominal_Analysis_QALM610_KOR(platform::Recordset& rs, int16_t intTarget);
+// The QALM 810 scale rows of the graph on the target of the code.
+void Graph_Graduation_Mark_Adult_QALM610_KOR(float x0, float y, int16_t start, uint8_t kind, int16_t sex,
+                                             int16_t intTarget);
+void Graph_Graduation_Mark_Kids_QALM610_KOR(float y, uint8_t kind, int16_t intTarget);
+void Graph_Graduation_Mark_BMI_QALM610_KOR(float y, int16_t age, int16_t intTarget);
+// A compact row of adult labels without ticks, 10 mm apart from x0 - 1.7 and
+// 0.7 mm below y, in the caller's font (the segmental rows' scale).
+void Graph_Graduation_Mark_Adult_QALM610(float x0, float y, int16_t start, uint8_t kind, int16_t sex,
+                                         int16_t intTarget);
+// The segmental lean rows, drawn last; reads the segment records the body composition fills.
+void Picture_Print_Measure_Segmental_Analysis(platform::Recordset& rs, int16_t intTarget);
+}  // namespace ModResultPrintQALM610KOR
+namespace qalm610 {
+// The Language.ini keys of a body-type cell: the digit of `strQALM610FatType<n>`
+// and the suffix of `strQALM610FatTypeComment<suffix>`, by column (0-10), row
+// (0-9) and age (the columns 3 to 7 of the two lowest rows part at 18).
+struct Body_Type_Keys {
+    int word;
+    const char* comment;
+};
+Body_Type_Keys Body_Type_Keys_Of(int head, int tail, int age);
+}  // namespace qalm610
 namespace ModResultPrintQALM410 {
 void Picture_Print_Member_Info_QALM410(platform::Recordset& rs, bool tfPage);
 // The segmental lean grades (nothing for an invalid measurement).
