@@ -40,22 +40,8 @@ constexpr const auto& kMineralLimits = kit::computed::MINERAL;
 constexpr Limit_Op kBodyFatLimits[] = {
     {.kind = Limit_Op::FromColumns, .record = Limit_Record::BODYFAT, .item = "mbf"},
 };
-constexpr Limit_Op kBcmLimits[] = {
-    {.kind = Limit_Op::Computed, .record = Limit_Record::BCM, .item = "BCM", .levels = Levels({1, 2, 3})},
-};
-#define TV_SEGMENT_LIMITS(rec, name, maxFactor)                                                  \
-    {.kind = Limit_Op::Computed, .record = rec, .item = name, .levels = Levels({1, 2, 3})},       \
-        {.kind = Limit_Op::SegmentWeight, .record = rec, .item = name},                          \
-        {.kind = Limit_Op::SegmentEnds, .record = rec, .a = 10.5f, .b = maxFactor}
-constexpr Limit_Op kUnprintedLimits[] = {
-    {.kind = Limit_Op::BmiTable, .record = Limit_Record::BMI},
-    {.kind = Limit_Op::Computed, .record = Limit_Record::PBFRATE, .item = "PBFRATE", .levels = Levels({0, 1, 2, 3, 4})},
-    {.kind = Limit_Op::Computed, .record = Limit_Record::MBF, .item = "MBF", .levels = Levels({0, 1, 2, 3, 4})},
-    TV_SEGMENT_LIMITS(Limit_Record::Arm, "SLMPARTARM", 8.2f),
-    TV_SEGMENT_LIMITS(Limit_Record::Foot, "SLMPARTFOOT", 5.6f),
-    TV_SEGMENT_LIMITS(Limit_Record::Trunk, "SLMPARTTRUNK", 5.6f),
-};
-#undef TV_SEGMENT_LIMITS
+constexpr const auto& kBcmLimits = kit::computed::BCM;
+constexpr auto kUnprintedLimits = kit::Joined(kit::computed::Scales, kit::computed::Segments);
 
 // ---- Rows: what each prints and stores; the places are set per layout ----
 

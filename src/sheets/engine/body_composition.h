@@ -9,6 +9,7 @@
 // the printer's differences patched in.
 #include "foundation/export_records.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -97,7 +98,39 @@ inline constexpr Limit_Op MINERAL[] = {
 inline constexpr Limit_Op BodyFatStandard[] = {
     {.kind = Limit_Op::StandardColumns, .record = Limit_Record::BODYFAT, .item = "mbf"},
 };
+inline constexpr Limit_Op BCM[] = {
+    {.kind = Limit_Op::Computed, .record = Limit_Record::BCM, .item = "BCM", .levels = Levels({1, 2, 3})},
+};
+// The records the graphs' percentage scales read: BMI by age, percent fat and fat mass.
+inline constexpr Limit_Op Scales[] = {
+    {.kind = Limit_Op::BmiTable, .record = Limit_Record::BMI},
+    {.kind = Limit_Op::Computed, .record = Limit_Record::PBFRATE, .item = "PBFRATE", .levels = Levels({0, 1, 2, 3, 4})},
+    {.kind = Limit_Op::Computed, .record = Limit_Record::MBF, .item = "MBF", .levels = Levels({0, 1, 2, 3, 4})},
+};
+// The arm, leg and trunk records: low, standard and top on the standard weight,
+// the weight standard on the measured weight, the ends 10.5 below and 8.2 (arm)
+// or 5.6 (leg, trunk) times the upper half above.
+inline constexpr Limit_Op Segments[] = {
+    {.kind = Limit_Op::Computed, .record = Limit_Record::Arm, .item = "SLMPARTARM", .levels = Levels({1, 2, 3})},
+    {.kind = Limit_Op::SegmentWeight, .record = Limit_Record::Arm, .item = "SLMPARTARM"},
+    {.kind = Limit_Op::SegmentEnds, .record = Limit_Record::Arm, .a = 10.5f, .b = 8.2f},
+    {.kind = Limit_Op::Computed, .record = Limit_Record::Foot, .item = "SLMPARTFOOT", .levels = Levels({1, 2, 3})},
+    {.kind = Limit_Op::SegmentWeight, .record = Limit_Record::Foot, .item = "SLMPARTFOOT"},
+    {.kind = Limit_Op::SegmentEnds, .record = Limit_Record::Foot, .a = 10.5f, .b = 5.6f},
+    {.kind = Limit_Op::Computed, .record = Limit_Record::Trunk, .item = "SLMPARTTRUNK", .levels = Levels({1, 2, 3})},
+    {.kind = Limit_Op::SegmentWeight, .record = Limit_Record::Trunk, .item = "SLMPARTTRUNK"},
+    {.kind = Limit_Op::SegmentEnds, .record = Limit_Record::Trunk, .a = 10.5f, .b = 5.6f},
+};
 }  // namespace computed
+
+// Limit lists one after another, in their order, as one list for a row.
+template <std::size_t... N>
+constexpr std::array<Limit_Op, (N + ...)> Joined(const Limit_Op (&... lists)[N]) {
+    std::array<Limit_Op, (N + ...)> all{};
+    std::size_t at = 0;
+    ((std::copy(lists, lists + N, all.begin() + at), at += N), ...);
+    return all;
+}
 
 // How a row's value is judged.
 enum class Row_Judge : uint8_t {

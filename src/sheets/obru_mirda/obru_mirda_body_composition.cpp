@@ -39,28 +39,10 @@ constexpr Limit_Op kBoneMineral[] = {
     {.kind = Limit_Op::Computed, .record = Limit_Record::BONESLIM, .item = "BONESLIM", .levels = Levels({1, 3}),
      .base = kit::Limit_Base::Muscle},
 };
-constexpr Limit_Op kBcm[] = {
-    {.kind = Limit_Op::Computed, .record = Limit_Record::BCM, .item = "BCM", .levels = Levels({1, 2, 3})},
-};
-#define TV_SCALE_LIMITS                                                                                           \
-    {.kind = Limit_Op::BmiTable, .record = Limit_Record::BMI},                                                    \
-        {.kind = Limit_Op::Computed, .record = Limit_Record::PBFRATE, .item = "PBFRATE",                          \
-         .levels = Levels({0, 1, 2, 3, 4})},                                                                      \
-        {.kind = Limit_Op::Computed, .record = Limit_Record::MBF, .item = "MBF", .levels = Levels({0, 1, 2, 3, 4})}
-#define TV_SEGMENT_LIMITS(rec, name, topFactor)                                                                    \
-    {.kind = Limit_Op::Computed, .record = rec, .item = name, .levels = Levels({1, 2, 3})},                       \
-        {.kind = Limit_Op::SegmentWeight, .record = rec, .item = name},                                           \
-        {.kind = Limit_Op::SegmentEnds, .record = rec, .a = 10.5f, .b = topFactor}
+constexpr const auto& kBcm = kit::computed::BCM;
 // After the last quantity: BMI and percent fat; on OBRU the arm, leg and trunk records.
-constexpr Limit_Op kMirdaTail[] = {TV_SCALE_LIMITS};
-constexpr Limit_Op kObruTail[] = {
-    TV_SCALE_LIMITS,
-    TV_SEGMENT_LIMITS(Limit_Record::Arm, "SLMPARTARM", 8.2f),
-    TV_SEGMENT_LIMITS(Limit_Record::Foot, "SLMPARTFOOT", 5.6f),
-    TV_SEGMENT_LIMITS(Limit_Record::Trunk, "SLMPARTTRUNK", 5.6f),
-};
-#undef TV_SCALE_LIMITS
-#undef TV_SEGMENT_LIMITS
+constexpr const auto& kMirdaTail = kit::computed::Scales;
+constexpr auto kObruTail = kit::Joined(kit::computed::Scales, kit::computed::Segments);
 
 // ---- OBRU, every country but JAPAN ----
 

@@ -35,27 +35,9 @@ constexpr Limit_Op kBoneLimits[] = {
     {.kind = Limit_Op::Computed, .record = Limit_Record::BONESLIM, .item = "BONESLIM", .levels = Levels({1, 3}),
      .base = kit::Limit_Base::Muscle},
 };
-constexpr Limit_Op kBcmLimits[] = {
-    {.kind = Limit_Op::Computed, .record = Limit_Record::BCM, .item = "BCM", .levels = Levels({1, 2, 3})},
-};
-constexpr Limit_Op kPercentLimits[] = {
-    {.kind = Limit_Op::BmiTable, .record = Limit_Record::BMI},
-    {.kind = Limit_Op::Computed, .record = Limit_Record::PBFRATE, .item = "PBFRATE", .levels = Levels({0, 1, 2, 3, 4})},
-    {.kind = Limit_Op::Computed, .record = Limit_Record::MBF, .item = "MBF", .levels = Levels({0, 1, 2, 3, 4})},
-};
-// The main page also fills the segment records (ends 10.5 below and 8.2 / 5.6 above).
-constexpr Limit_Op kMainUnprintedLimits[] = {
-    kPercentLimits[0], kPercentLimits[1], kPercentLimits[2],
-    {.kind = Limit_Op::Computed, .record = Limit_Record::Arm, .item = "SLMPARTARM", .levels = Levels({1, 2, 3})},
-    {.kind = Limit_Op::SegmentWeight, .record = Limit_Record::Arm, .item = "SLMPARTARM"},
-    {.kind = Limit_Op::SegmentEnds, .record = Limit_Record::Arm, .a = 10.5f, .b = 8.2f},
-    {.kind = Limit_Op::Computed, .record = Limit_Record::Foot, .item = "SLMPARTFOOT", .levels = Levels({1, 2, 3})},
-    {.kind = Limit_Op::SegmentWeight, .record = Limit_Record::Foot, .item = "SLMPARTFOOT"},
-    {.kind = Limit_Op::SegmentEnds, .record = Limit_Record::Foot, .a = 10.5f, .b = 5.6f},
-    {.kind = Limit_Op::Computed, .record = Limit_Record::Trunk, .item = "SLMPARTTRUNK", .levels = Levels({1, 2, 3})},
-    {.kind = Limit_Op::SegmentWeight, .record = Limit_Record::Trunk, .item = "SLMPARTTRUNK"},
-    {.kind = Limit_Op::SegmentEnds, .record = Limit_Record::Trunk, .a = 10.5f, .b = 5.6f},
-};
+constexpr const auto& kBcmLimits = kit::computed::BCM;
+// The main page also fills the segment records.
+constexpr auto kMainUnprintedLimits = kit::Joined(kit::computed::Scales, kit::computed::Segments);
 
 // ---- main page ----
 
@@ -132,7 +114,7 @@ constexpr Cell_Copy kBodyFatCopies[] = {{{101.7f, 86.2f}, {}, false}, {{101.7f, 
 enum Stair_Row : int { SWeight, SLbm, SSlm, STbw, SProtein, SMineral, SBodyFat, SUnprinted, StairRowCount };
 using Stair_Rows = std::array<Body_Row, StairRowCount>;
 
-constexpr Limit_Op kStairUnprintedLimits[] = {kBcmLimits[0], kPercentLimits[0], kPercentLimits[1], kPercentLimits[2]};
+constexpr auto kStairUnprintedLimits = kit::Joined(kit::computed::BCM, kit::computed::Scales);
 
 constexpr Stair_Rows stairRows(float bottomWordY, float proteinWordX, float mineralWordX) {
     return {{

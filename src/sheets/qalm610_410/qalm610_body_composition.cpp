@@ -26,27 +26,9 @@ using F = CORVANIL610_Field;
 
 constexpr int f(F field) { return static_cast<int>(field); }
 
-constexpr Limit_Op kUnprintedLimits[] = {
-    {.kind = Limit_Op::Computed, .record = Limit_Record::BCM, .item = "BCM", .levels = Levels({1, 2, 3})},
-    {.kind = Limit_Op::BmiTable, .record = Limit_Record::BMI},
-    {.kind = Limit_Op::Computed, .record = Limit_Record::PBFRATE, .item = "PBFRATE", .levels = Levels({0, 1, 2, 3, 4})},
-    {.kind = Limit_Op::Computed, .record = Limit_Record::MBF, .item = "MBF", .levels = Levels({0, 1, 2, 3, 4})},
-};
-// KOREA also fills the segment records: low, standard and top on the standard
-// weight, the weight standard on the measured weight, the ends 10.5 below and
-// 8.2 (arm) or 5.6 (leg, trunk) times the upper half above.
-constexpr Limit_Op kUnprintedLimitsKorea[] = {
-    kUnprintedLimits[0], kUnprintedLimits[1], kUnprintedLimits[2], kUnprintedLimits[3],
-    {.kind = Limit_Op::Computed, .record = Limit_Record::Arm, .item = "SLMPARTARM", .levels = Levels({1, 2, 3})},
-    {.kind = Limit_Op::SegmentWeight, .record = Limit_Record::Arm, .item = "SLMPARTARM"},
-    {.kind = Limit_Op::SegmentEnds, .record = Limit_Record::Arm, .a = 10.5f, .b = 8.2f},
-    {.kind = Limit_Op::Computed, .record = Limit_Record::Foot, .item = "SLMPARTFOOT", .levels = Levels({1, 2, 3})},
-    {.kind = Limit_Op::SegmentEnds, .record = Limit_Record::Foot, .a = 10.5f, .b = 5.6f},
-    {.kind = Limit_Op::SegmentWeight, .record = Limit_Record::Foot, .item = "SLMPARTFOOT"},
-    {.kind = Limit_Op::Computed, .record = Limit_Record::Trunk, .item = "SLMPARTTRUNK", .levels = Levels({1, 2, 3})},
-    {.kind = Limit_Op::SegmentEnds, .record = Limit_Record::Trunk, .a = 10.5f, .b = 5.6f},
-    {.kind = Limit_Op::SegmentWeight, .record = Limit_Record::Trunk, .item = "SLMPARTTRUNK"},
-};
+constexpr auto kUnprintedLimits = kit::Joined(kit::computed::BCM, kit::computed::Scales);
+// KOREA also fills the segment records.
+constexpr auto kUnprintedLimitsKorea = kit::Joined(kit::computed::BCM, kit::computed::Scales, kit::computed::Segments);
 
 // The mineral value is printed again on the soft-lean-mass line, the body fat
 // mass on the lean-body-mass and soft-lean-mass lines (the staircase of the table).

@@ -25,12 +25,7 @@ using F = CORVA_NIL_810_Field;
 constexpr int f(F field) { return static_cast<int>(field); }
 
 constexpr const auto& kBodyFatLimits = kit::computed::BodyFatStandard;
-constexpr Limit_Op kUnprintedLimits[] = {
-    {.kind = Limit_Op::Computed, .record = Limit_Record::BCM, .item = "BCM", .levels = Levels({1, 2, 3})},
-    {.kind = Limit_Op::BmiTable, .record = Limit_Record::BMI},
-    {.kind = Limit_Op::Computed, .record = Limit_Record::PBFRATE, .item = "PBFRATE", .levels = Levels({0, 1, 2, 3, 4})},
-    {.kind = Limit_Op::Computed, .record = Limit_Record::MBF, .item = "MBF", .levels = Levels({0, 1, 2, 3, 4})},
-};
+constexpr auto kUnprintedLimits = kit::Joined(kit::computed::BCM, kit::computed::Scales);
 
 // The mineral value is printed again in the row above; the body fat mass in the
 // two rows above (the staircase of the table).

@@ -30,11 +30,7 @@ constexpr int f(F field) { return static_cast<int>(field); }
 // the standard weight (kit::computed); body fat the analyser's standard range.
 constexpr const auto& kBodyFatLimits = kit::computed::BodyFatStandard;
 // After the last quantity.
-constexpr Limit_Op kScaleLimits[] = {
-    {.kind = Limit_Op::BmiTable, .record = Limit_Record::BMI},
-    {.kind = Limit_Op::Computed, .record = Limit_Record::PBFRATE, .item = "PBFRATE", .levels = Levels({0, 1, 2, 3, 4})},
-    {.kind = Limit_Op::Computed, .record = Limit_Record::MBF, .item = "MBF", .levels = Levels({0, 1, 2, 3, 4})},
-};
+constexpr const auto& kScaleLimits = kit::computed::Scales;
 
 constexpr Cell_Copy kMineralCopies[] = {{{104, 176.5f}, {103.5f, 181.5f}}};
 constexpr Cell_Copy kBodyFatCopies[] = {{{77.5f, 194}, {77, 199}}, {{104, 194}, {103.5f, 199}}};
