@@ -343,3 +343,100 @@ TEST_F(DelkarSections, ChangeShowsTheNewestFiveAndTheBodyAge) {
     EXPECT_EQ(page1.FindText(" 0")->font.name, QString::fromUtf8("굴림"));
     EXPECT_EQ(printer.FindText(" 0")->font.name, "arial");
 }
+
+TEST_F(DelkarSections, NuvaGraphOnItsScaleByCountryAndValidity) {
+    strSelectMachine = "NUVA";
+    NUVA_Data_For_Interface_INIT();
+    const auto limits = [] {
+        for (MeasureInfo_Limit_Structure* r : {&MeasureInfo_BMI, &MeasureInfo_PBFRATE, &MeasureInfo_SLM}) {
+            r->min_limit = 5, r->low_limit = 18, r->standard = 22, r->top_limit = 25, r->max_limit = 60;
+        }
+        MeasureInfo_Weight.min_limit = 40, MeasureInfo_Weight.low_limit = 55, MeasureInfo_Weight.standard = 65;
+        MeasureInfo_Weight.top_limit = 75, MeasureInfo_Weight.max_limit = 100;
+    };
+    // The bars of 1.2 mm (the ticks are 0.7 mm high).
+    const auto bars = [&](const platform::RecordingCanvas& c) {
+        std::vector<std::array<double, 4>> out;
+        for (const auto& b : boxes(c))
+            if (std::abs(b[3] - b[1] - 1.2) < 0.01) out.push_back(b);
+        return out;
+    };
+    const struct {
+        const char* country;
+        double weight, pbf;
+        double origin, top, end;
+        size_t rows;
+    } cases[] = {
+        {"JAPAN", 65, 20, 29.3, 162.5, 71.75, 4},   // at the standard
+        {"JAPAN", 75, 2.9, 29.3, 162.5, 82, 2},     // at the top; an invalid measurement: weight and BMI
+        {"JAPAN", 100, 3.0, 29.3, 162.5, 118, 4},   // at the maximum
+        {"KOREA", 65, 20, 29.1, 153, 71.75, 4},     // 9.5 mm higher, from 29.1
+        {"CHINA", 65, 20, 29.6, 152.7, 72.25, 4},   // 9.8 mm higher and 0.5 mm right
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.country) + " " + std::to_string(c.weight));
+        strMultiCountry = c.country;
+        std::map<QString, QVariant> row = fullRow();
+        row["weight"] = c.weight;
+        row["pbf_rate"] = c.pbf;
+        platform::Recordset rs = newMeasure(row);
+        limits();
+        ModResultPrintNUVA::Picture_Print_Measure_Graph_NUVA(rs);
+        const auto drawn = bars(page1);
+        ASSERT_EQ(drawn.size(), c.rows);
+        EXPECT_NEAR(drawn[0][0], c.origin, 0.001);
+        EXPECT_NEAR(drawn[0][1], c.top, 0.001);
+        EXPECT_NEAR(drawn[0][2], c.end, 0.001);
+        EXPECT_EQ(placesOf(page1, "(%)").size(), c.rows == 4 ? 3u : 1u);
+    }
+    EXPECT_EQ(NUVA_Data_For_Interface.number(static_cast<int>(NUVA_Field::graph_weight) + 1), padded("65.0"));
+    EXPECT_EQ(NUVA_Data_For_Interface.number(static_cast<int>(NUVA_Field::graph_weight_bar) + 1), padded("47"));
+    // The NUVA adult fat labels in "#0.0" at the NUVA steps; the BMI scale 0.3 mm right outside JAPAN.
+    expectTexts(page1, {{"10.0", 39.7 + 0.5 - 1.7, 175 - 9.8 + 1.3},
+                        {"40.0", 39.7 + 0.5 + 78.3 - 1.7, 175 - 9.8 + 1.3},
+                        {"35.00", 116.9 + 0.3, 166.5 - 9.8 + 1.3}});
+    NUVA_Data_For_Interface_INIT();
+}
+
+TEST_F(DelkarSections, NuvaBodyTypeMarkAndCommentByAgeAndSex) {
+    strSelectMachine = "NUVA";
+    strMultiCountry = "KOREA";
+    NUVA_Data_For_Interface_INIT();
+    writeLanguageIni("[INI_QALM410_BODY_TYPE_COMMENT]\nQALM410_55=Woman of thirty|standard\nQALM410_54=Man of thirty\n"
+                     "QALM410_0=No judgement, too little fat\n");
+    const struct {
+        const char* sex;
+        double pbf;
+        QStringList lines;
+    } cases[] = {
+        {"0", 20, {"Woman of thirty", "standard"}},
+        {"1", 20, {"Man of thirty"}},
+        {"1", 2.5, {"No judgement, too little fat"}},  // invalid: comment 0
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sex + std::to_string(c.pbf));
+        std::map<QString, QVariant> row = fullRow();
+        row["sex"] = c.sex;
+        row["age"] = 30;
+        row["fat_xy"] = "52";  // column 5, row 2: Standard
+        row["pbf_rate"] = c.pbf;
+        platform::Recordset rs = newMeasure(row);
+        ModResultPrintNUVA::Picture_Print_Measure_Body_Type_Judge_Table_NUVA(rs);
+        const auto pictures = page1.OpsOf(CanvasOp::Image);
+        ASSERT_EQ(pictures.size(), 1u);
+        EXPECT_NEAR(pictures[0].x1, 152.5, 0.001);
+        EXPECT_NEAR(pictures[0].y1, 69.5, 0.001);
+        for (int i = 0; i < c.lines.size(); ++i) EXPECT_TRUE(textAt(page1, c.lines[i], 10, 234 + 4 * i));
+        EXPECT_EQ(NUVA_Data_For_Interface.number(static_cast<int>(NUVA_Field::body_type_name) + 1), padded("Standard"));
+        EXPECT_EQ(NUVA_Data_For_Interface.number(static_cast<int>(NUVA_Field::body_type_comment) + 1).trimmed(),
+                  c.lines.join(' ').replace(',', ' '));
+    }
+    // Edema: the note alone.
+    std::map<QString, QVariant> row = fullRow();
+    row["bujong_judge"] = 3;
+    platform::Recordset rs = newMeasure(row);
+    ModResultPrintNUVA::Picture_Print_Measure_Body_Type_Judge_Table_NUVA(rs);
+    EXPECT_TRUE(page1.OpsOf(CanvasOp::Image).empty());
+    EXPECT_FALSE(textAt(page1, "Man of thirty", 10, 234));
+    NUVA_Data_For_Interface_INIT();
+}

@@ -59,6 +59,8 @@ void Picture_Print_EDEMA_Judge_NUVA(platform::Recordset& rs);
 // ticks from x0 with the NUVA steps, the children's fat labels by sex and age,
 // the BMI labels of the age; kinds and sex as on the DELKAR DORE graph.
 void Picture_Print_Measure_Graph_NUVA(platform::Recordset& rs);
+// The body-type mark (or the edema note) and, outside JAPAN, the body-type comment.
+void Picture_Print_Measure_Body_Type_Judge_Table_NUVA(platform::Recordset& rs);
 void Graph_Graduation_Mark_Adult_NUVA(float x0, float y, int16_t start, uint8_t kind, int16_t sex);
 void Graph_Graduation_Mark_Kids_NUVA(float y, uint8_t kind, int16_t sex, int16_t age);
 void Graph_Graduation_Mark_BMI_NUVA(float y, int16_t age);
@@ -67,6 +69,7 @@ void Graph_Graduation_Mark_BMI_NUVA(float y, int16_t age);
 namespace ModResultPrintNUVAReal {
 void Real_Picture_Print_EDEMA_Judge_NUVA(platform::Recordset& rs);
 void REAL_Picture_Print_Measure_Graph_NUVA(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Body_Type_Judge_Table_NUVA(platform::Recordset& rs);
 void REAL_Graph_Graduation_Mark_Adult_NUVA(float x0, float y, int16_t start, uint8_t kind, int16_t sex);
 void REAL_Graph_Graduation_Mark_Kids_NUVA(float y, uint8_t kind, int16_t sex, int16_t age);
 void REAL_Graph_Graduation_Mark_BMI_NUVA(float y, int16_t age);
