@@ -347,8 +347,7 @@ const Sheet kSheets[] = {
     {"QALM 610",
      {"KOREA", "ENGLISH", "JAPAN"},
      {kSquared, {"\\d+\\.\\d\\d kg", Allowance::Texts, "\\d+ %"}}},    // Outside JAPAN (where it is the DELKAR DORE II page). The small "2" of the BMI
-    // unit stands on the opening and the closing on purpose; a weight of 100 kg or
-    // more reaches its range.
+    // unit stands on the opening and the closing on purpose.
     {"DELKAR DORE",
      {"KOREA", "ENGLISH", "CHINA", "GERMAN", "ETC COUNTRY"},
      {{"\\(kg/m", Allowance::Texts, "2"}, {"2", Allowance::Texts, "\\)"}}},
