@@ -295,3 +295,35 @@ TEST_P(Omre414ExportRoad, LineAndPictureCarryTheMemberAndBodyComposition) {
 
 INSTANTIATE_TEST_SUITE_P(Model, Omre414ExportRoad, ::testing::Values("PLUSOMRE 414"),
                          [](const auto&) { return std::string("OMRE"); });
+
+// DELKAR DORE exports its page 1 in KOREA: the body composition's, graph's,
+// body type's, nutrition's and change's fields in the text line, the page in the picture.
+class DelkarExportRoad : public ObruMirdaExportRoad {};
+
+TEST_P(DelkarExportRoad, LineAndPictureCarryThePageSections) {
+    setField(mpc::fat_xy, "55");
+    ASSERT_TRUE(sendAndWaitForReply());
+    QString base;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const QStringList now = files();
+            if (now.size() != 3 || Interface_Export_Busy()) return false;
+            base = QFileInfo(now.front()).completeBaseName();
+            return true;
+        },
+        8000))
+        << files().join(" ").toStdString();
+    const QStringList text =
+        QString::fromLatin1(readInstallFile("INTERFACE/INTERFACE WRITE/" + base + ".TXT")).chopped(2).split(',');
+    ASSERT_EQ(text.size(), 115) << text.join(',').toStdString();
+    EXPECT_EQ(text[3], "Lee");
+    EXPECT_EQ(text[7], "65.3") << "the body composition's weight";
+    EXPECT_EQ(text[29], "65.3") << "the graph's weight";
+    EXPECT_EQ(text[47], "Over-fat%") << "the body type of cell 55";
+    EXPECT_FALSE(text[71].isEmpty()) << "the basal metabolism";
+    const QImage picture(Install_Folder("INTERFACE/INTERFACE WRITE") + base + ".JPG");
+    EXPECT_EQ(picture.size(), QSize(794, 1123));
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, DelkarExportRoad, ::testing::Values("DELKAR DORE"),
+                         [](const auto&) { return std::string("DELKAR"); });

@@ -108,7 +108,8 @@ TEST(Pictures, ThePanelFieldHasTheColourThePanelSwitchPaints) {
 }
 
 // DELKAR DORE in JAPAN is filled by the DELKAR DORE II page-1 drawers: its page-1
-// picture is that page; elsewhere it stays blank until its own page is drawn.
+// picture is that page; elsewhere it is the DELKAR DORE page, whose body-type grid
+// stands where its section marks the cells (x 132.1 - 199.2, y 58.3 - 118.6).
 TEST(Pictures, DelkarDorePageOneIsTheDelkarDoreIIPageInJapan) {
     const auto read = [](const char* file, const char* country) {
         picgen::Picture_Layout layout;
@@ -125,7 +126,16 @@ TEST(Pictures, DelkarDorePageOneIsTheDelkarDoreIIPageInJapan) {
         EXPECT_EQ(delkar.steps[k].numbers, dk2.steps[k].numbers) << k;
         EXPECT_EQ(delkar.steps[k].text, dk2.steps[k].text) << k;
     }
-    EXPECT_TRUE(read("delkar_main.layout", "KOREA").steps.empty());
+    for (const char* country : {"KOREA", "ENGLISH", "CHINA", "GERMAN", "ETC COUNTRY"}) {
+        SCOPED_TRACE(country);
+        const picgen::Picture_Layout own = read("delkar_main.layout", country);
+        EXPECT_EQ(own.name, "DELKAR MAIN");
+        bool grid = false;
+        for (const picgen::Layout_Step& step : own.steps)
+            if (step.kind == picgen::Layout_Step::Frame && step.numbers == std::vector<double>{132.1, 58.3, 199.2, 118.6})
+                grid = true;
+        EXPECT_TRUE(grid);
+    }
 }
 
 TEST(Pictures, LayoutsAreReadWithTheirCountryAndTheirErrorsNamed) {

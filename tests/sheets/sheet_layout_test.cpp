@@ -346,7 +346,11 @@ const Sheet kSheets[] = {
     // percentage printed under it.
     {"QALM 610",
      {"KOREA", "ENGLISH", "JAPAN"},
-     {kSquared, {"\\d+\\.\\d\\d kg", Allowance::Texts, "\\d+ %"}}},
+     {kSquared, {"\\d+\\.\\d\\d kg", Allowance::Texts, "\\d+ %"}}},    // Outside JAPAN (where it is the DELKAR DORE II page). The small "2" of the BMI
+    // unit stands on the opening and the closing on purpose.
+    {"DELKAR DORE",
+     {"KOREA", "ENGLISH", "CHINA", "GERMAN", "ETC COUNTRY"},
+     {{"\\(kg/m", Allowance::Texts, "2"}, {"2", Allowance::Texts, "\\)"}}},
 };
 
 }  // namespace

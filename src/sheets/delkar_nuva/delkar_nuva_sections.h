@@ -3,16 +3,76 @@
 // printer twin. Each takes the record set standing on the measurement; the
 // screen sections draw on page 1 (the export picture during an export run), the
 // twins on the printer.
+#include <cstdint>
+
 namespace platform {
 class Recordset;
 }
 
+// Page 1 of DELKAR DORE outside JAPAN. The body-composition section fills the
+// limit records every later section (and pages 2 and 3) read.
+namespace ModResultPrintDELKAR {
+void Picture_Print_Measure_Body_Composition_DELKAR(platform::Recordset& rs);
+void Picture_Print_Measure_Body_Type_Judge_Table_DELKAR(platform::Recordset& rs);
+void Picture_Print_Measure_Graph_DELKAR(platform::Recordset& rs);
+void Picture_Print_Measure_Part_Fat_Judge_DELKAR(platform::Recordset& rs);
+void Picture_Print_Measure_Nutritional_Assessment_DELKAR(platform::Recordset& rs);
+void Picture_Print_Measure_Abdominal_Analysis_DELKAR(platform::Recordset& rs);
+void Picture_Print_Measure_Prediction_Of_Abdominal_Fat_DELKAR(platform::Recordset& rs);
+void Picture_Print_Measure_Study_Item_DELKAR(platform::Recordset& rs);
+void Picture_Print_Measure_Control_target_DELKAR(platform::Recordset& rs);
+void Picture_Print_Measure_Practical_DELKAR(platform::Recordset& rs);
+void Picture_Print_Measure_Blood_Data_DELKAR(platform::Recordset& rs);
+void Picture_Print_Measure_Body_Composition_Change_DELKAR(platform::Recordset& rs);
+
+// The graph's scale rows: nine labels with their ticks at y. Adult: ticks from
+// x0 9.3 mm apart, counted up from start by row kind (1 weight, 3 percent body
+// fat, 4 fat mass, 5 muscle) and sex (1 male). Children's: from the limits of the
+// percent-body-fat (kind 3) or fat-mass (4) record. BMI: from the children's BMI
+// tables of the age (capped at 18).
+void Graph_Graduation_Mark_Adult_DELKAR(float x0, float y, int16_t start, uint8_t kind, int16_t sex);
+void Graph_Graduation_Mark_Kids_DELKAR(float y, uint8_t kind);
+void Graph_Graduation_Mark_BMI_DELKAR(float y, int16_t age);
+}  // namespace ModResultPrintDELKAR
+
+namespace ModResultPrintDELKARReal {
+void REAL_Picture_Print_Measure_Body_Composition_DELKAR(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Body_Type_Judge_Table_DELKAR(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Graph_DELKAR(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Part_Fat_Judge_DELKAR(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Nutritional_Assessment_DELKAR(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Abdominal_Analysis_DELKAR(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Prediction_Of_Abdominal_Fat_DELKAR(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Study_Item_DELKAR(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Control_target_DELKAR(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Practical_DELKAR(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Blood_Data_DELKAR(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Body_Composition_Change_DELKAR(platform::Recordset& rs);
+void REAL_Graph_Graduation_Mark_Adult_DELKAR(float x0, float y, int16_t start, uint8_t kind, int16_t sex);
+void REAL_Graph_Graduation_Mark_Kids_DELKAR(float y, uint8_t kind);
+void REAL_Graph_Graduation_Mark_BMI_DELKAR(float y, int16_t age);
+}  // namespace ModResultPrintDELKARReal
+
 namespace ModResultPrintNUVA {
 void Picture_Print_EDEMA_Judge_NUVA(platform::Recordset& rs);
+// The graph (weight, BMI, percent body fat, muscle) and its scale rows: adult
+// ticks from x0 with the NUVA steps, the children's fat labels by sex and age,
+// the BMI labels of the age; kinds and sex as on the DELKAR DORE graph.
+void Picture_Print_Measure_Graph_NUVA(platform::Recordset& rs);
+// The body-type mark (or the edema note) and, outside JAPAN, the body-type comment.
+void Picture_Print_Measure_Body_Type_Judge_Table_NUVA(platform::Recordset& rs);
+void Graph_Graduation_Mark_Adult_NUVA(float x0, float y, int16_t start, uint8_t kind, int16_t sex);
+void Graph_Graduation_Mark_Kids_NUVA(float y, uint8_t kind, int16_t sex, int16_t age);
+void Graph_Graduation_Mark_BMI_NUVA(float y, int16_t age);
 }  // namespace ModResultPrintNUVA
 
 namespace ModResultPrintNUVAReal {
 void Real_Picture_Print_EDEMA_Judge_NUVA(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Graph_NUVA(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Body_Type_Judge_Table_NUVA(platform::Recordset& rs);
+void REAL_Graph_Graduation_Mark_Adult_NUVA(float x0, float y, int16_t start, uint8_t kind, int16_t sex);
+void REAL_Graph_Graduation_Mark_Kids_NUVA(float y, uint8_t kind, int16_t sex, int16_t age);
+void REAL_Graph_Graduation_Mark_BMI_NUVA(float y, int16_t age);
 }  // namespace ModResultPrintNUVAReal
 
 // The control guide panel of the NUVA sheet in JAPAN.

@@ -60,6 +60,8 @@ float Get_Xposition_Measure_Control_Target(float max, float top, float standard,
 float Get_VFA_Preciction_Geaph_Point(float max, float top, float standard, float low, float min, float value);
 float Get_Geaph_Width_EZA(float max, float top, float standard, float low, float min, float value);
 float Get_Geaph_Width_EZA461_JPN(float max, float top, float standard, float low, float min, float value);
+// The NUVA and NUVEK graph: the EZA scale.
+float Get_Geaph_Width_NUVA(float max, float top, float standard, float low, float min, float value);
 float Get_WHR_VFA_Geaph_Width_EZA(float max, float top, float standard, float low, float min, float value);
 float Get_WHR_VFA_Geaph_Width_EZA461_JPN(float max, float top, float standard, float low, float min, float value);
 float Get_Xposition_Measure_Control_Target_EZA461_JPN(float max, float top, float standard, float low, float min,

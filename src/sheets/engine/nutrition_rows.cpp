@@ -65,7 +65,10 @@ void Draw_Nutrition(SectionRun& run, platform::Canvas& target, const platform::R
     if (edema.column && !Country_Among(edema.omitIn))
         run.step([&] {
             const long long state = whole(rs, edema.column);
-            if (state < 1 || state > 3) return;
+            if (state < 1 || state > 3) {
+                if (edema.blankOtherwise) setField(record, edema.field, QString());
+                return;
+            }
             if (state == 3 && edema.consultText)
                 Print_Text_At(target, edema.x + panel.judged[0].x + shift.x, edema.consultY,
                               QString::fromUtf8(edema.consultText));

@@ -51,6 +51,7 @@ struct Nt_Edema {
     float consultY = 0;
     int field = -1;
     Nt_Words words{};
+    bool blankOtherwise = false;  // a state other than 1 to 3 blanks the field (else it keeps its text)
 };
 
 // A whole-number figure printed with the blank of a non-negative number; the

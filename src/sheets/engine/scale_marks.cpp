@@ -60,7 +60,8 @@ void Graduation_Kids(platform::Canvas& target, float y) {
 void Graduation_Nine(platform::Canvas& target, const Nine_Places& places, float y, const QString (&labels)[9],
                      bool interleaved) {
     const auto tick = [&](int i) {
-        if (places.ticks) target.LineFilledBox(places.tick[i] - 0.075, y, places.tick[i] + 0.075, y + 0.7);
+        if (places.ticks)
+            target.LineFilledBox(places.tick[i] + places.tickLeft, y, places.tick[i] + places.tickRight, y + 0.7);
     };
     const float labelY = y + places.labelDy;
     for (int i = 0; i < 9; ++i) {

@@ -36,6 +36,8 @@ struct Nine_Places {
     float label[9];
     float labelDy = 1.3f;  // the labels' top below y
     bool ticks = true;     // false: labels alone
+    // The tick's sides from its x (a zero-width tick where both are the same).
+    double tickLeft = -0.075, tickRight = 0.075;
 };
 void Graduation_Nine(platform::Canvas& target, const Nine_Places& places, float y, const QString (&labels)[9],
                      bool interleaved = false);

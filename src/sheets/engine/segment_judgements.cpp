@@ -55,10 +55,10 @@ Cell readCell(const platform::Recordset& rs, const char* column, const char* mas
     c.present = true;
     return c;
 }
-// A whole-body mass in "#0.0" read back; 0 for Null.
-float oneDecimal(const platform::Recordset& rs, const char* column) {
+// A whole-body mass in its mask read back; 0 for Null.
+float wholeBody(const platform::Recordset& rs, const char* column, const char* mask) {
     if (Field_Is_Null(rs, column)) return 0;
-    const QString text = platform::vbFormat(static_cast<float>(Field_Val(rs, column)), "#0.0");
+    const QString text = platform::vbFormat(static_cast<float>(Field_Val(rs, column)), mask);
     return static_cast<float>(platform::vbCDbl(text).value_or(0));
 }
 
@@ -75,7 +75,8 @@ void Draw_Segment_Judgements(SectionRun& run, platform::Canvas& target, const pl
         if (record && field >= 0) record->setAt(field, text);
     };
     const auto show = [&](const Judge_Marks& marks, Judged_Segment s, int band) {
-        const double x = marks.x[s], y = marks.y[s][rowOf(band)];
+        const int row = rowOf(band);
+        const double x = row == 0 && marks.topX[s] != 0 ? marks.topX[s] : marks.x[s], y = marks.y[s][row];
         const bool wanted = layout.show == Judge_Show::Word || (record && marks.wordFields[s] >= 0);
         const QString word = wanted ? Grade_Word_Text(marks.words[band]) : QString();
         if (layout.show == Judge_Show::Tick)
@@ -107,8 +108,8 @@ void Draw_Segment_Judgements(SectionRun& run, platform::Canvas& target, const pl
     }
     if (layout.withFat) {
         float lbm = 0, muscle = 0;
-        run.step([&] { lbm = oneDecimal(rs, "lbm_quantity"); });
-        run.step([&] { muscle = oneDecimal(rs, "muscle_quantity"); });
+        run.step([&] { lbm = wholeBody(rs, "lbm_quantity", layout.wholeBodyMask); });
+        run.step([&] { muscle = wholeBody(rs, "muscle_quantity", layout.wholeBodyMask); });
         for (Judged_Segment s : kOrder) {
             run.step([&] {
                 fat[s] = readCell(rs, kColumns[s].fat, "#0.00");
@@ -120,26 +121,35 @@ void Draw_Segment_Judgements(SectionRun& run, platform::Canvas& target, const pl
         }
     }
     run.step([&] { Set_Panel_Font(target, layout.tableFont); });
-    const auto row = [&](double y, const Per_Segment& xs, const auto& textOf, const std::array<int, Seg_Count>& fields) {
+    const auto row = [&](double y, const Per_Segment& xs, const auto& textOf, const std::array<int, Seg_Count>& fields,
+                         const Per_Segment& longDx) {
         if (y == 0) return;
         for (int s = 0; s < Seg_Count; ++s)
             run.step([&] {
                 const QString text = textOf(s);
-                Print_Text_At(target, xs[s], y, platform::vbFormat(text, "@@@@@"));
+                if (layout.rightAligned)
+                    Print_Text_At(target, xs[s], y, platform::vbFormat(text, "@@@@@"));
+                else
+                    Print_Text_At(target, xs[s] + (text.size() == 5 ? longDx[s] : 0), y, text);
                 store(fields[s], text);
             });
     };
-    row(layout.fatRowY, layout.valueX, [&](int s) { return fat[s].text; }, layout.fatFields);
+    constexpr Per_Segment kNoShift{};
+    row(layout.fatRowY, layout.valueX, [&](int s) { return fat[s].text; }, layout.fatFields, kNoShift);
     // The trunk is held as a number: a missing trunk prints as 0.00 (plain: 0).
     const auto trunkText = [&] {
-        return layout.trunkLean == Trunk_Cell::Number ? platform::vbCStr(lean[Seg_Trunk].value)
-                                                      : platform::vbFormat(lean[Seg_Trunk].value, "#0.00");
+        switch (layout.trunkLean) {
+        case Trunk_Cell::Number: return platform::vbCStr(lean[Seg_Trunk].value);
+        case Trunk_Cell::Text: return lean[Seg_Trunk].text;
+        case Trunk_Cell::Masked: break;
+        }
+        return platform::vbFormat(lean[Seg_Trunk].value, "#0.00");
     };
     row(layout.leanRowY, layout.valueX, [&](int s) { return s == Seg_Trunk ? trunkText() : lean[s].text; },
-        layout.leanFields);
+        layout.leanFields, layout.longLeanDx);
     if (layout.ecwRowY != 0) {
         for (int s = 0; s < Seg_Count; ++s) run.step([&] { ecw[s] = readCell(rs, kColumns[s].ecw, "#0.000"); });
-        row(layout.ecwRowY, layout.ecwX, [&](int s) { return ecw[s].text; }, kNoFields);
+        row(layout.ecwRowY, layout.ecwX, [&](int s) { return ecw[s].text; }, kNoFields, kNoShift);
     }
     if (!layout.squares) return;
     float low = 0, top = 0;

@@ -40,10 +40,12 @@ struct Judge_Marks {
     std::array<std::array<double, 3>, Seg_Count> y{};  // by segment: top, middle, bottom row
     std::array<Grade_Word, 3> words{};                // by band: low, normal, high
     std::array<int, Seg_Count> wordFields = kNoFields;
+    Per_Segment topX{};  // the top row's x where it differs from `x` (0: `x`)
 };
 
-// How the trunk's lean cell is written: "#0.00" (0.00 when missing) or as the plain number.
-enum class Trunk_Cell : uint8_t { Masked, Number };
+// How the trunk's lean cell is written: "#0.00" (0.00 when missing), as the plain
+// number, or as the other segments' (empty when missing).
+enum class Trunk_Cell : uint8_t { Masked, Number, Text };
 enum class Square_Colour : uint8_t { Red, PrintColour };
 
 struct Segment_Judge_Layout {
@@ -62,6 +64,12 @@ struct Segment_Judge_Layout {
     double fatRowY = 0, leanRowY = 0, ecwRowY = 0;  // 0: no such row
     Trunk_Cell trunkLean = Trunk_Cell::Masked;
     std::array<int, Seg_Count> fatFields = kNoFields, leanFields = kNoFields;  // the masses as "#0.00"
+    // The table's texts right-aligned in five places, or (false) printed as they are
+    // at their x, a lean text of five characters moved by `longLeanDx`.
+    bool rightAligned = true;
+    Per_Segment longLeanDx{};
+    // The mask the whole-body lean body mass and soft lean mass are read through.
+    const char* wholeBodyMask = "#0.0";
     // A 1.5 mm square for the segment's ECW ratio below, within or above the
     // analyser's edema range (`bujong_judge_low` .. `_top`).
     bool squares = false;
