@@ -35,7 +35,8 @@ const QByteArray kTexts = "[INI_LIFECORDER_CALORY_DISPLAY]\nstrBCACalory=Measure
                           "strPracticalTBW=TBW\nstrPracticalProtein=Protein\nstrPracticalMineral=Mineral\n"
                           "strPracticalMBF=Fat\n"
                           "[INI_QALM810_BODY_TYPE_COMMENT]\nstrWaistString=Waist\nstrFemaleWaistString=Female\n"
-                          "strMaleWaistString=Male\nstrWaistFixedString=Fixed\n";
+                          "strMaleWaistString=Male\nstrWaistFixedString=Fixed\n"
+                          "[INI_EDEMA_JUDGE_FOR_INTERFACE]\nstrEdemaJudgeTitle=Edema\n";
 
 QString padded(const QString& text, int width = 10) { return text.leftJustified(width, ' ', true); }
 
@@ -186,14 +187,14 @@ TEST_F(Qalm610Lower, EdemaLineOrKoreaMarkAndItsCode) {
         const char* country;
         bool paper;
         double x;
-    } cases[] = {{"ENGLISH", false, 176}, {"JAPAN", false, 165}, {"ENGLISH", true, 165}, {"JAPAN", true, 165}};
+    } cases[] = {{"ENGLISH", false, 174}, {"JAPAN", false, 165}, {"ENGLISH", true, 165}, {"JAPAN", true, 165}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.country) + (c.paper ? " paper" : " screen"));
         strMultiCountry = c.country;
         RecordingCanvas& canvas = c.paper ? draw(REAL_Picture_Print_EDEMA_Judge_QALM610, {{"bujong_judge", 1}}, true)
                                           : draw(Picture_Print_EDEMA_Judge_QALM610, {{"bujong_judge", 1}});
-        expectTexts(canvas, {{"EDEMA Judge : OPTIMAL", c.x, 110}});
-        EXPECT_EQ(canvas.FindText("EDEMA Judge : OPTIMAL")->font.size, 10);
+        expectTexts(canvas, {{"Edema : OPTIMAL", c.x, 110}});
+        EXPECT_EQ(canvas.FindText("Edema : OPTIMAL")->font.size, 10);
     }
     EXPECT_EQ(field(101), padded("1"));
     strMultiCountry = "KOREA";
@@ -209,10 +210,10 @@ TEST_F(Qalm610Lower, EdemaLineOrKoreaMarkAndItsCode) {
 
     SUVO_Measure_Data_For_Interface_INIT();
     draw(ModResultPrintQALM410::Picture_Print_EDEMA_Judge_QALM410, {{"bujong_judge", 2}});
-    expectTexts(page1, {{"EDEMA Judge : LOW EDEMA", 131, 193}});
+    expectTexts(page1, {{"Edema : LOW EDEMA", 131, 193}});
     EXPECT_EQ(SUVO_Measure_Data_For_Interface.number(89), padded("2"));
     draw(ModResultPrintQALM410Real::REAL_Picture_Print_EDEMA_Judge_QALM410, {{"bujong_judge", 2}}, true);
-    expectTexts(printer, {{"EDEMA Judge : LOW EDEMA", 131, 192}});
+    expectTexts(printer, {{"Edema : LOW EDEMA", 131, 192}});
 }
 
 // ---- Control target ----

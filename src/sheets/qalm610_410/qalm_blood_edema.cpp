@@ -55,8 +55,9 @@ constexpr kit::Blood_Panel kBlood410{
 // ---- Edema ----
 
 // "EDEMA Judge : OPTIMAL" in size 10; on paper at (165, 110) in every country.
+// ENGLISH on screen stands at x 174, where "Edema : LOW EDEMA" still ends on the page.
 constexpr kit::Edema_Line kEdema610{.font = kFaceElsewhere, .fontIn = kFaces, .size = 10,
-                                    .place = {165, 110, {{{"ENGLISH", 176, 110}}}},
+                                    .place = {165, 110, {{{"ENGLISH", 174, 110}}}},
                                     .record = &CORVANIL610_Measure_Data_For_Interface,
                                     .codeField = f(F::edema_judge_code)};
 constexpr kit::Edema_Line kEdema610Printer = [] {
