@@ -96,6 +96,13 @@ TEST_F(PanelSwitch, HandlerClearsAndDrawsThePanelOfTheModelsRow) {
         {"QALM 810", "JAPAN", 0, {"Clear_Control_Item_QALM810", "Picture_Print_Measure_Study_Item_QALM810"}},
         {"QALM 810", "GERMAN", 1, {"Clear_Control_Item_QALM810", "Picture_Print_Measure_Control_target_QALM810"}},
         {"QALM 810", "KOREA", 2, {"Clear_Control_Item_QALM810", "Picture_Print_Measure_Practical_QALM810"}},
+        // QALM 610 switches Study and Practical: KOREA's procedures on the picture, JAPAN's own practical.
+        {"QALM 610", "KOREA", 0, {"Clear_Control_Item_QALM610", "Picture_Print_Measure_Study_Item_QALM610_KOR"}},
+        {"QALM 610", "KOREA", 2, {"Clear_Control_Item_QALM610", "Picture_Print_Measure_Practical_QALM610_KOR"}},
+        {"QALM 610", "JAPAN", 2, {"Clear_Control_Item_QALM610", "Picture_Print_Measure_Practical_QALM610_JPN"}},
+        {"QALM 610", "ENGLISH", 0, {"Clear_Control_Item_QALM610", "Picture_Print_Measure_Study_Item_QALM610"}},
+        {"QALM 610", "CHINA", 2, {"Clear_Control_Item_QALM610", "Picture_Print_Measure_Practical_QALM610"}},
+        {"QALM 610", "GERMAN", 1, {"Clear_Control_Item_QALM610"}},
         {"PYRANO DORE", "KOREA", 0, {"Clear_Control_Item_PYRANO", "Picture_Print_Measure_Study_Item_PYRANO"}},
         {"PYRANO DORE", "JAPAN", 2, {"Clear_Control_Item_PYRANO", "Picture_Print_Measure_Practical_PYRANO"}},
         {"PYRANO DORE", "ENGLISH", 0, {"Clear_Control_Item_PYRANO", "Picture_Print_Measure_Study_Item_PYRANO_ENG"}},

@@ -343,10 +343,18 @@ const Sheet kSheets[] = {
     // Its own sheet in KOREA only; elsewhere the model gets the SUVO 582 sheet.
     {"PLUSOMRE 414", {"KOREA"}, {}},
     // The KOREA segmental rows stand 2 mm apart: a mass in kg reaches the
-    // percentage printed under it.
+    // percentage printed under it. The shipped English practical title and
+    // weight caption are longer than the room the panel leaves them before the
+    // impedance (JAPAN) or the weight and its unit (KOREA); in KOREA a leg mass
+    // of two digits reaches the practical panel's first part.
     {"QALM 610",
-     {"KOREA", "ENGLISH", "JAPAN"},
-     {kSquared, {"\\d+\\.\\d\\d kg", Allowance::Texts, "\\d+ %"}}},    // Outside JAPAN (where it is the DELKAR DORE II page). The small "2" of the BMI
+     {"KOREA", "ENGLISH", "JAPAN", "CHINA"},
+     {kSquared,
+      {"\\d+\\.\\d\\d kg", Allowance::Texts, "\\d+ %"},
+      {"Practical.*", Allowance::Texts, "Impedance : .*|Weight.*"},
+      {"Weight.*", Allowance::Texts, "\\[kg\\]"},
+      {"Water:.*|\\[[\\d.]+-[\\d.]+\\]", Allowance::Texts, "\\d\\d\\.\\d\\d kg"}}},
+    // Outside JAPAN (where it is the DELKAR DORE II page). The small "2" of the BMI
     // unit stands on the opening and the closing on purpose.
     {"DELKAR DORE",
      {"KOREA", "ENGLISH", "CHINA", "GERMAN", "ETC COUNTRY"},

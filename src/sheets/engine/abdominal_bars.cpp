@@ -249,6 +249,8 @@ void drawRatio(SectionRun& run, Block& k, const platform::Recordset& rs) {
         }
         Ab_Labels labels = b.labels;
         labels.format = isWhr ? Ab_Format{Ab_Format::Mask, "#0.00"} : a.vsrLabelFormat;
+        if (!isWhr)
+            for (int sex = 0; sex < 2; ++sex) labels.lowX[sex] += a.vsrLabelDx, labels.topX[sex] += a.vsrLabelDx;
         setSize(target, a.labelSize);
         printLabels(target, labels, limits, k.male, k.dx, k.dy);
         const float end = mapped(a.mapper, limits, value);

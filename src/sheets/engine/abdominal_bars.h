@@ -224,6 +224,7 @@ struct Abdominal_Bars {
     const char* vsrFieldMask = nullptr;
     Ab_Ratio_Text ratioText{};
     bool massesShown = true;
+    float vsrLabelDx = 0;  // the V.S.R. labels stand this far right of the W.H.R. ones
     // Drawn after the ratio choice, before the ratio row, with the kind chosen:
     // "WHR", "VSR", "None" for neither, or empty for both (nullptr: nothing).
     void (*captions)(platform::Canvas& target, const QString& ratioKind) = nullptr;

@@ -3,6 +3,7 @@
 #include "database/settings.h"
 #include "foundation/language_ini.h"
 #include "foundation/measure_records.h"
+#include "foundation/settings_values.h"
 #include "foundation/units.h"
 #include "platform/canvas.h"
 #include "platform/dao.h"
@@ -44,10 +45,41 @@ void setField(FixedFieldRecord* record, int field, const QString& text) {
     if (record && field >= 0) record->setAt(field, text);
 }
 
-}  // namespace
+// The row's date in the display format; empty for Null.
+QString dateOf(const platform::Recordset& rs) {
+    if (Field_Is_Null(rs, "received_date")) return QString();
+    return platform::vbFormatDate(rs.Fields("received_date").toDate(), strDateFormat);
+}
 
-void Draw_Control_Target(SectionRun& run, platform::Canvas& target, const platform::Recordset& rs,
-                         const Control_Target_Panel& panel) {
+void printDate(platform::Canvas& target, const Ct_History& h, const Panel_Point& at, const QString& date) {
+    target.SetFontSize(h.dateSize);
+    target.SetFontBold(false);
+    if (!date.isEmpty()) Print_Text_At(target, at.x, at.y, date);
+}
+
+// The previous row's date and values; the record set back on its row afterwards.
+void drawPrevious(SectionRun& run, platform::Canvas& target, platform::Recordset& rs, const Control_Target_Panel& panel) {
+    const Ct_History& h = panel.history;
+    int count = 1;
+    run.step([&] { count = rs.RecordCount(); });
+    if (count <= 1) return;
+    if (!run.step([&] { rs.MovePrevious(); })) return;
+    run.step([&] {
+        printDate(target, h, h.previousDate, dateOf(rs));
+        target.SetFontSize(Value_In(panel.numbers.size, panel.numbers.sizeIn));
+        Set_Panel_Font(target, panel.numbers.style);
+    });
+    for (int r = 0; r < 3; ++r)
+        run.step([&] {
+            const Ct_Row& row = panel.rows[r];
+            const char* mask = h.previousMask[r] ? h.previousMask[r] : row.mask;
+            Print_Text_At(target, h.previousX, row.y, padded(platform::vbFormat(columnValue(rs, row.value), mask), row.pad));
+        });
+    run.step([&] { rs.MoveNext(); });
+}
+
+void drawPanel(SectionRun& run, platform::Canvas& target, const platform::Recordset& rs, platform::Recordset* movable,
+               const Control_Target_Panel& panel) {
     if (!Has_Row(rs)) return;
     FixedFieldRecord* const record = panel.record;
 
@@ -72,6 +104,7 @@ void Draw_Control_Target(SectionRun& run, platform::Canvas& target, const platfo
     });
     run.step([&] {
         for (const Ct_Rule& l : panel.rules) {
+            if (panel.ruleKind == Ct_Rule_Kind::None) break;
             if (panel.ruleKind == Ct_Rule_Kind::Line)
                 target.Line(l.x1, l.y1, l.x2, l.y2);
             else if (l.y1 == l.y2)
@@ -100,11 +133,19 @@ void Draw_Control_Target(SectionRun& run, platform::Canvas& target, const platfo
     });
     run.step([&] {
         const Ct_Number_Font& font = panel.numbers;
-        target.SetFontSize(Value_In(font.size, font.sizeIn));
+        const double size = Value_In(font.size, font.sizeIn);
+        target.SetFontSize(size);
         if (font.name) target.SetFontName(QString::fromUtf8(Text_In(font.name, font.nameIn)));
+        if (panel.history.shown) {
+            printDate(target, panel.history, panel.history.currentDate, dateOf(rs));
+            target.SetFontSize(size);
+        }
+        Set_Panel_Font(target, font.style);
         for (int r = 0; r < 3; ++r)
-            Print_Text_At(target, panel.rows[r].x, panel.rows[r].y, platform::vbFormat(values[r], panel.rows[r].mask));
+            Print_Text_At(target, panel.rows[r].x, panel.rows[r].y,
+                          padded(platform::vbFormat(values[r], panel.rows[r].mask), panel.rows[r].pad));
     });
+    if (panel.history.shown && movable) drawPrevious(run, target, *movable, panel);
     run.step([&] {
         if (panel.numbers.controlSize > 0) target.SetFontSize(panel.numbers.controlSize);
         for (int r = 0; r < 3; ++r) {
@@ -120,6 +161,7 @@ void Draw_Control_Target(SectionRun& run, platform::Canvas& target, const platfo
     });
     run.step([&] {
         if (panel.numbers.rangeSize > 0) target.SetFontSize(panel.numbers.rangeSize);
+        Set_Panel_Font(target, panel.numbers.style);
         for (int r = 0; r < 3; ++r)
             for (int i = 0; i < 3; ++i) {
                 const Ct_Range& range = panel.rows[r].range[i];
@@ -180,7 +222,23 @@ void Draw_Control_Target(SectionRun& run, platform::Canvas& target, const platfo
     });
 }
 
+}  // namespace
+
+void Draw_Control_Target(SectionRun& run, platform::Canvas& target, const platform::Recordset& rs,
+                         const Control_Target_Panel& panel) {
+    drawPanel(run, target, rs, nullptr, panel);
+}
+void Draw_Control_Target(SectionRun& run, platform::Canvas& target, platform::Recordset& rs,
+                         const Control_Target_Panel& panel) {
+    drawPanel(run, target, rs, &rs, panel);
+}
+
 void Draw_Control_Target(const char* name, platform::Canvas& target, const platform::Recordset& rs, const Control_Target_Panel& panel) {
+    SectionRun run(name, &target);
+    Draw_Control_Target(run, target, rs, panel);
+}
+void Draw_Control_Target(const char* name, platform::Canvas& target, platform::Recordset& rs,
+                         const Control_Target_Panel& panel) {
     SectionRun run(name, &target);
     Draw_Control_Target(run, target, rs, panel);
 }

@@ -32,7 +32,8 @@ struct Ct_Rule {
 };
 // Rules drawn as lines, or as filled boxes 0.1 mm thick from the same start
 // (to the right of a vertical rule, below a horizontal one).
-enum class Ct_Rule_Kind : uint8_t { Line, Box };
+// None: the panel draws no frame (the background carries it).
+enum class Ct_Rule_Kind : uint8_t { Line, Box, None };
 
 struct Ct_Title {
     const char* key = nullptr;  // of INI_CONTROL_TARGET
@@ -125,6 +126,7 @@ enum class Ct_Bar_Value : uint8_t { Measured, PercentOfStandard };
 struct Ct_Row {
     Ct_Source value{};           // the measured value, also what the control and the bar take
     const char* mask = "#0.0";   // of the printed value
+    const char* pad = nullptr;   // a text mask the printed value goes through ("@@@@")
     double x = 0, y = 0;
     Ct_Control control{};
     std::array<Ct_Range, 3> range{};
@@ -142,6 +144,9 @@ struct Ct_Number_Font {
     std::array<In_Country_Text, 3> nameIn{};
     // Sizes of the controls, the ranges and the line under the table (0 keeps the size before).
     double controlSize = 0, rangeSize = 0, lineSize = 0;
+    // The bold state set before the values and again before the ranges (its
+    // size and face left unset keep the ones above).
+    Panel_Font style{};
 };
 
 // ---- Bars, marks, the impedance line ----
@@ -172,6 +177,21 @@ struct Ct_Impedance {
     int field = -1;
 };
 
+// ---- The dates and the previous measurement ----
+
+// When shown: the current row's date at `currentDate` and, when the record set
+// holds more than one row, the previous row's date at `previousDate` and its
+// values at `previousX` on the rows' y (through `previousMask` of the row, else
+// the row's mask, then the row's pad). Dates are in `dateSize`, not bold, in
+// the display date format; the values in the numbers' font and style.
+struct Ct_History {
+    bool shown = false;
+    double dateSize = 5;
+    Panel_Point currentDate{}, previousDate{};
+    double previousX = 0;
+    std::array<const char*, 3> previousMask{};
+};
+
 // ---- The panel ----
 
 struct Control_Target_Panel {
@@ -181,6 +201,7 @@ struct Control_Target_Panel {
     Ct_Headings headings{};
     Ct_Units units{};
     Ct_Number_Font numbers{};
+    Ct_History history{};  // needs a record set the drawer may move on
     std::array<Ct_Row, 3> rows{};  // fat mass, muscle mass, weight
     Ct_Bars bars{};
     Ct_Impedance impedance{};
@@ -238,5 +259,12 @@ constexpr Control_Target_Panel Patched(Control_Target_Panel panel, std::span<con
 
 // The same in the error scope of the procedure `name` (each step logged under it).
 void Draw_Control_Target(const char* name, platform::Canvas& target, const platform::Recordset& rs, const Control_Target_Panel& panel);
+
+// Both on a record set the drawer may move on: a panel with a history reads the
+// row before the current one and stands on the current row again afterwards.
+void Draw_Control_Target(SectionRun& run, platform::Canvas& target, platform::Recordset& rs,
+                         const Control_Target_Panel& panel);
+void Draw_Control_Target(const char* name, platform::Canvas& target, platform::Recordset& rs,
+                         const Control_Target_Panel& panel);
 
 }  // namespace kit

@@ -108,7 +108,10 @@ void Draw_Edema_Line(const char* name, platform::Canvas& target, platform::Recor
     if (c >= 1 && c <= 3) {
         run.step([&] {
             const Panel_Point at = Place_Here(line.place);
-            Print_Text_At(target, at.x, at.y, head + word(kWords[c - 1]));
+            if (line.mark)
+                Print_Text_At(target, line.markX[c - 1], at.y, QString::fromUtf8(line.mark));
+            else
+                Print_Text_At(target, at.x, at.y, head + word(kWords[c - 1]));
         });
     } else {
         c = 0;

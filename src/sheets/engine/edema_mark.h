@@ -105,6 +105,10 @@ struct Edema_Line {
     int blanks = 1;
     FixedFieldRecord* record = nullptr;  // nullptr writes no field
     int codeField = -1;                  // the class as one digit
+    // Where set, this mark at the class's x of `markX` on the line's y, in
+    // place of the line (a background that prints the words itself).
+    const char* mark = nullptr;
+    std::array<float, 3> markX{};
 };
 inline constexpr Edema_Line Without_Export(Edema_Line line) {
     line.record = nullptr;

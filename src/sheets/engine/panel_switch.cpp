@@ -8,6 +8,7 @@
 #include "sheets/engine/sheet_state.h"
 #include "sheets/obru_mirda/obru_mirda_sections.h"
 #include "sheets/pyrano/pyrano_sections.h"
+#include "sheets/qalm610_410/qalm610_410_sections.h"
 #include "sheets/qalm810/qalm810_sections.h"
 
 #include <QScrollBar>
@@ -90,6 +91,24 @@ const kit::Panel_Row kPanelRows[] = {
      Clear_Control_Item_MIRDA,
      {ModResultPrintMIRDA::MIRDA_Picture_Print_Measure_Study_Item, nullptr,
       ModResultPrintMIRDA::MIRDA_Picture_Print_Measure_Practical}},
+    // QALM 610 switches Study and Practical only; KOREA draws its own panels on the
+    // picture (target 1), JAPAN its own practical panel.
+    {"QALM 610",
+     "KOREA",
+     Clear_Control_Item_QALM610,
+     {[](platform::Recordset& rs) { ModResultPrintQALM610KOR::Picture_Print_Measure_Study_Item_QALM610_KOR(rs, 1); },
+      nullptr,
+      [](platform::Recordset& rs) { ModResultPrintQALM610KOR::Picture_Print_Measure_Practical_QALM610_KOR(rs, 1); }}},
+    {"QALM 610",
+     "JAPAN",
+     Clear_Control_Item_QALM610,
+     {ModResultPrintQALM610::Picture_Print_Measure_Study_Item_QALM610, nullptr,
+      ModResultPrintQALM610::Picture_Print_Measure_Practical_QALM610_JPN}},
+    {"QALM 610",
+     nullptr,
+     Clear_Control_Item_QALM610,
+     {ModResultPrintQALM610::Picture_Print_Measure_Study_Item_QALM610, nullptr,
+      ModResultPrintQALM610::Picture_Print_Measure_Practical_QALM610}},
     // PYRANO DORE switches Study and Practical only; ENGLISH draws its own layout on the picture (target 1).
     {"PYRANO DORE",
      "ENGLISH",

@@ -103,7 +103,7 @@ void Draw_Practical(SectionRun& run, platform::Canvas& target, const platform::R
             values[i] = static_cast<float>(platform::vbVal(texts[i]));
             const Panel_Point move = In_This_Country(part.movedIn) ? part.moved : Panel_Point{};
             if (panel.squareSize > 0) {
-                const double x = part.square.x + move.x, y = part.square.y + move.y;
+                const double x = part.square.x + move.x + Value_In(0, panel.squareDxIn), y = part.square.y + move.y;
                 target.LineFilledBox(x, y, x + panel.squareSize, y + panel.squareSize, colour ? part.color : part.gray);
                 target.LineBox(x, y, x + panel.squareSize, y + panel.squareSize, platform::vbBlack);
             }
@@ -138,6 +138,8 @@ void Draw_Practical(SectionRun& run, platform::Canvas& target, const platform::R
     run.step([&] {
         int shares[4];
         Practical_Shares(values, shares);
+        if (panel.nullPartFailsShares && (texts[0].isEmpty() || texts[1].isEmpty() || texts[2].isEmpty() || texts[3].isEmpty()))
+            shares[0] = shares[1] = shares[2] = 0, shares[3] = 100;
         target.SetFillStyle(platform::vbFSTransparent);
         double x = panel.barX;
         for (int i = 0; i < 4; ++i) {

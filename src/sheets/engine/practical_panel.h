@@ -84,6 +84,7 @@ struct Practical_Panel {
     Panel_Font partFont{.size = 7};
     float squareSize = 0;  // the legend squares' side (0: none)
     std::array<Pr_Part, 4> parts{};
+    In_Country squareDxIn{};  // a shift of every legend square's x in one country
     // The analyser's fat range, used when the weight is the standard weight.
     const char* fatLowColumn = "mbf_low_limit";
     const char* fatTopColumn = "mbf_top_limit";
@@ -97,6 +98,8 @@ struct Practical_Panel {
     Pr_Colours colours = Pr_Colours::Always;
     // The value fields take the parts' texts as read (TBW through "#00.0") in place of the printed "#0.0".
     bool valueFieldsAsRead = false;
+    // A Null part cannot be summed: the first three shares stay 0 and the fat share is 100.
+    bool nullPartFailsShares = false;
     FixedFieldRecord* record = nullptr;  // nullptr: no field written
 };
 

@@ -84,8 +84,19 @@ namespace ModResultPrintQALM410 {
 void Picture_Print_Member_Info_QALM410(platform::Recordset& rs, bool tfPage);
 // The segmental lean grades (nothing for an invalid measurement).
 void Picture_Print_Measure_Part_Fat_Judge_QALM410(platform::Recordset& rs);
+// The blood-pressure values (export fields 59 to 62) and the edema line (field 89).
+void Picture_Print_Measure_Blood_Data_QALM410(platform::Recordset& rs);
+void Picture_Print_EDEMA_Judge_QALM410(platform::Recordset& rs);
 }
 namespace ModResultPrintQALM410Real {
 void REAL_Picture_Print_Member_Info_QALM410(platform::Recordset& rs, bool tfPage);
 void REAL_Picture_Print_Measure_Part_Fat_Judge_QALM410(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Blood_Data_QALM410(platform::Recordset& rs);
+void REAL_Picture_Print_EDEMA_Judge_QALM410(platform::Recordset& rs);
 }
+// The ratio-bar mappers of the abdominal blocks (maximum, top, standard, low,
+// minimum, value): the W.H.R. or V.S.R. bar's end in mm; their level mappers are
+// the kit's (sheets/engine/level_curve.h). Each writes its name to the trace log.
+float Get_WHR_VFA_Geaph_Width_QALM610(float max, float top, float standard, float low, float min, float value);
+float Get_WHR_VFA_Geaph_Width_QALM610_KOR(float max, float top, float standard, float low, float min, float value);
+float Get_WHR_VFA_Geaph_Width_QALM410(float max, float top, float standard, float low, float min, float value);
