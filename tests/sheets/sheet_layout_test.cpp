@@ -347,6 +347,12 @@ const Sheet kSheets[] = {
     {"QALM 610",
      {"KOREA", "ENGLISH", "JAPAN"},
      {kSquared, {"\\d+\\.\\d\\d kg", Allowance::Texts, "\\d+ %"}}},
+    // The last BMI label stands 2 mm before its tick at the end of the scale and
+    // reaches the unit; in JAPAN the control-target headings keep 8 points in their
+    // 10 mm cells, where the shipped English "Optimal" reaches "Over".
+    {"QALM 410",
+     {"KOREA", "ENGLISH", "JAPAN", "CHINA"},
+     {kSquared, {"\\d+\\.\\d\\d", Allowance::Texts, "\\(kg/m"}, {"Optimal", Allowance::Texts, "Over"}}},
 };
 
 }  // namespace
