@@ -41,6 +41,7 @@ protected:
         strMultiCountry = "ENGLISH";
         member = addMember("000410");
         SUVO_Measure_Data_For_Interface_INIT();
+        MeasureInfo_Sheet_Limits_Init();  // as the entry leaves them for its first section
     }
     void TearDown() override {
         tfResultDrawForInterface = false;
