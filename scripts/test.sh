@@ -9,7 +9,9 @@ jobs="$(nproc)"
 export CC="${CC:-clang-14}" CXX="${CXX:-clang++-14}"
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTORVANEL_SANITIZE=ON
 cmake --build build/test -j "$jobs"
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+# The leak check leaves dynamic TLS alone: with this glibc its range is misread
+# and the leak scan crashes at exit ("Tracer caught signal 11").
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export QT_QPA_PLATFORM=offscreen

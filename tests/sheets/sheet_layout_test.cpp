@@ -359,6 +359,12 @@ const Sheet kSheets[] = {
     {"DELKAR DORE",
      {"KOREA", "ENGLISH", "CHINA", "GERMAN", "ETC COUNTRY"},
      {{"\\(kg/m", Allowance::Texts, "2"}, {"2", Allowance::Texts, "\\)"}}},
+    // The last BMI label stands 2 mm before its tick at the end of the scale and
+    // reaches the unit; in JAPAN the control-target headings keep 8 points in their
+    // 10 mm cells, where the shipped English "Optimal" reaches "Over".
+    {"QALM 410",
+     {"KOREA", "ENGLISH", "JAPAN", "CHINA"},
+     {kSquared, {"\\d+\\.\\d\\d", Allowance::Texts, "\\(kg/m"}, {"Optimal", Allowance::Texts, "Over"}}},
 };
 
 }  // namespace

@@ -140,9 +140,13 @@ int16_t drawLevel(SectionRun& run, Block& k, const platform::Recordset& rs) {
         setField(a.record, b.valueField, QString::number(level));
         if (level == 0) return 0;
     }
+    if (!asRead && a.levelZeroNone) {
+        run.step([&] { level = static_cast<int16_t>(Field_Whole(rs, "whr_level")); });
+        if (level == 0) return 0;
+    }
     int16_t levelAsRead = level;
     run.step([&] {
-        if (!asRead) levelAsRead = level = static_cast<int16_t>(Field_Whole(rs, "whr_level"));
+        if (!asRead && !a.levelZeroNone) levelAsRead = level = static_cast<int16_t>(Field_Whole(rs, "whr_level"));
         if (asRead && inCountry(a.startShiftWithLevel.country))
             k.shift = static_cast<float>(a.startShiftWithLevel.value);
         setSize(k.target, a.valueSize);
@@ -256,6 +260,7 @@ void drawRatio(SectionRun& run, Block& k, const platform::Recordset& rs) {
         const float end = mapped(a.mapper, limits, value);
         k.bar(b, end);
         setSize(target, a.valueSize);
+        if (a.valueBold) target.SetFontBold(true);
         const char* caption = isWhr ? "(W.H.R.)" : "(V.S.R.)";
         const bool omittedHere = inCountry(a.caption.omitIn[0]) || inCountry(a.caption.omitIn[1]);
         const bool captioned = !a.caption.omitted && !(omittedHere && (isWhr || !a.caption.omitWhrOnly));
@@ -294,7 +299,7 @@ void Draw_Abdominal_Bars(SectionRun& run, platform::Canvas& target, const platfo
         for (const Abdominal_Bars::Level_Label& l : a.levelLabels)
             if (l.text) Print_Text_At(target, l.x + k.dx, a.levelLabelY + k.dy, l.text);
     });
-    const int16_t level = drawLevel(run, k, rs);
+    const int16_t level = a.levelMapper ? drawLevel(run, k, rs) : 0;
     drawBracket(run, k, level);
     drawArea(run, k, rs);
     drawRatio(run, k, rs);

@@ -189,7 +189,7 @@ struct Abdominal_Bars {
     float start = 0;
     In_Country startIn{};
 
-    Ab_Level_Mapper levelMapper = nullptr;
+    Ab_Level_Mapper levelMapper = nullptr;  // nullptr: no level row
     Ab_Mapper mapper = nullptr;
     Ab_Bar level{}, vfa{}, ratio{};
     Ab_Ratio_Choice ratioChoice = Ab_Ratio_Choice::WhrElseVsr;
@@ -204,7 +204,9 @@ struct Abdominal_Bars {
     // The sizes the scale labels and the values of the bars are printed at (0:
     // the font as it stands).
     double labelSize = 0, valueSize = 0;
+    bool valueBold = false;  // the ratio's value in bold
     Ab_Level_Fields levelFields = Ab_Level_Fields::ClampedAndRate;
+    bool levelZeroNone = false;  // a level of 0 as read draws no level row and writes no field
     // A shift of the bars' start and of the waist texts in one country, taken only
     // once a level bar is drawn.
     In_Country startShiftWithLevel{};

@@ -11,6 +11,7 @@
 #include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_row.h"
 #include "sheets/engine/text_placement.h"
+#include "sheets/engine/third_page_words.h"
 
 #include <cmath>
 
@@ -82,6 +83,14 @@ void drawPanel(SectionRun& run, platform::Canvas& target, const platform::Record
                const Control_Target_Panel& panel) {
     if (!Has_Row(rs)) return;
     FixedFieldRecord* const record = panel.record;
+    // Rows drawn only for a valid measurement are left out of every step below.
+    bool shown[3] = {true, true, true};
+    for (int r = 0; r < 3; ++r)
+        if (panel.rows[r].validOnly) {
+            bool valid = false;
+            run.step([&] { valid = Body_Fat_Valid(rs); });
+            shown[r] = valid;
+        }
 
     // The row's numbers; a column that cannot be read stays 0.
     float values[3] = {}, tenths[3] = {}, ranges[3][3] = {};
@@ -98,9 +107,10 @@ void drawPanel(SectionRun& run, platform::Canvas& target, const platform::Record
 
     if (panel.title.key) run.step([&] {
         target.SetFontSize(panel.title.size);
-        target.SetFontBold(false);
+        target.SetFontBold(panel.title.bold);
         if (!In_This_Country(panel.title.omitIn))
             Print_Text_At(target, Value_In(panel.title.x, panel.title.xIn), panel.title.y, panelText(panel.title.key));
+        if (panel.title.bold) target.SetFontBold(false);
     });
     run.step([&] {
         for (const Ct_Rule& l : panel.rules) {
@@ -118,6 +128,7 @@ void drawPanel(SectionRun& run, platform::Canvas& target, const platform::Record
         const auto print = [&](const Ct_Heading& item, double dx) {
             const char* literal = Text_In(nullptr, std::span(&item.literal, 1));
             if (!literal && !item.key) return;
+            if (item.size > 0) target.SetFontSize(item.size);
             Print_Text_At(target, Value_In(item.x, item.xIn) + dx, item.y,
                           literal ? QString::fromUtf8(literal) : panelText(item.key));
         };
@@ -129,7 +140,8 @@ void drawPanel(SectionRun& run, platform::Canvas& target, const platform::Record
     });
     if (panel.units.text) run.step([&] {
         target.SetFontSize(panel.units.size);
-        for (const double y : panel.units.y) Print_Text_At(target, panel.units.x, y, panel.units.text);
+        for (int i = 0; i < panel.units.lines && i < 3; ++i)
+            Print_Text_At(target, panel.units.x, panel.units.y[static_cast<size_t>(i)], panel.units.text);
     });
     run.step([&] {
         const Ct_Number_Font& font = panel.numbers;
@@ -142,13 +154,15 @@ void drawPanel(SectionRun& run, platform::Canvas& target, const platform::Record
         }
         Set_Panel_Font(target, font.style);
         for (int r = 0; r < 3; ++r)
-            Print_Text_At(target, panel.rows[r].x, panel.rows[r].y,
-                          padded(platform::vbFormat(values[r], panel.rows[r].mask), panel.rows[r].pad));
+            if (shown[r])
+                Print_Text_At(target, panel.rows[r].x, panel.rows[r].y,
+                              padded(platform::vbFormat(values[r], panel.rows[r].mask), panel.rows[r].pad));
     });
     if (panel.history.shown && movable) drawPrevious(run, target, *movable, panel);
     run.step([&] {
         if (panel.numbers.controlSize > 0) target.SetFontSize(panel.numbers.controlSize);
         for (int r = 0; r < 3; ++r) {
+            if (!shown[r]) continue;
             const Ct_Control& c = panel.rows[r].control;
             const float amount = c.kind == Ct_Control::Muscle         ? muscleControl(values[r], MeasureInfo_SLM)
                                  : c.kind == Ct_Control::OverStandard ? values[r] - MeasureInfo_Weight.standard
@@ -165,7 +179,7 @@ void drawPanel(SectionRun& run, platform::Canvas& target, const platform::Record
         for (int r = 0; r < 3; ++r)
             for (int i = 0; i < 3; ++i) {
                 const Ct_Range& range = panel.rows[r].range[i];
-                if (!range.mask) continue;
+                if (!range.mask || !shown[r]) continue;
                 const Ct_Source& s = range.source;
                 const float v = s.kind == Ct_Source::Column ? ranges[r][i] : Limit_Field(s.record, s.level);
                 const QString text = platform::vbFormat(v, range.mask);
@@ -180,7 +194,7 @@ void drawPanel(SectionRun& run, platform::Canvas& target, const platform::Record
     float barValues[3] = {values[0], values[1], values[2]};
     bool barShown[3] = {true, true, true};
     for (int r = 0; r < 3; ++r) {
-        if (panel.rows[r].barValue != Ct_Bar_Value::PercentOfStandard) continue;
+        if (panel.rows[r].barValue != Ct_Bar_Value::PercentOfStandard || !shown[r]) continue;
         barValues[r] = 0;
         const bool done = run.step([&] {
             if (MeasureInfo_Weight.standard == 0) throw SheetError(11, "Division by zero");
@@ -191,6 +205,7 @@ void drawPanel(SectionRun& run, platform::Canvas& target, const platform::Record
     const Ct_Bars& bars = panel.bars;
     for (int r = 0; r < 3; ++r) {
         const Ct_Row& row = panel.rows[r];
+        if (!shown[r]) continue;
         if (!barShown[r]) {
             setField(record, row.barField, QString());
             continue;
@@ -215,11 +230,19 @@ void drawPanel(SectionRun& run, platform::Canvas& target, const platform::Record
         });
     run.step([&] {
         target.SetForeColor(platform::vbRGB(255, 255, 255));
-        for (const Ct_Row& row : panel.rows)
+        for (int r = 0; r < 3; ++r)
             for (const Ct_Mark& m : bars.marks)
-                if (m.x1 != 0 || m.x2 != 0) target.LineFilledBox(m.x1, row.barY, m.x2, row.barY + bars.height);
+                if (shown[r] && (m.x1 != 0 || m.x2 != 0))
+                    target.LineFilledBox(m.x1, panel.rows[r].barY, m.x2, panel.rows[r].barY + bars.height);
         target.SetForeColor(platform::vbRGB(0, 0, 0));
     });
+    if (panel.comment.key)
+        run.step([&] {
+            const Ct_Comment& c = panel.comment;
+            target.SetFontSize(c.size);
+            const QString text = GetString_ofINI("INI_TOTAL_JUDGE", c.key, QString());
+            if (!text.isEmpty()) Print_Pieces(target, text, c.x, c.y, c.step);
+        });
 }
 
 }  // namespace

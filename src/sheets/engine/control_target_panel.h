@@ -40,6 +40,7 @@ struct Ct_Title {
     double x = 0, y = 0, size = 0;
     In_Country xIn{};
     const char* omitIn = nullptr;  // the country where the title's text is not printed
+    bool bold = false;             // in bold, then bold off
 };
 
 // The headings in the order they are printed; the last three are the
@@ -55,6 +56,7 @@ struct Ct_Heading {
     double x = 0, y = 0;
     std::array<In_Country, 2> xIn{};
     In_Country_Text literal{};  // a fixed text in place of the key's text in one country
+    double size = 0;            // the size set before it (0: the size in force)
 };
 struct Ct_Headings {
     double size = 8;
@@ -70,6 +72,7 @@ struct Ct_Units {
     const char* text = "(kg)";
     double x = 0, size = 7;
     std::array<double, 3> y{};
+    int lines = 3;  // how many of the y are printed (one caption over the table: 1)
 };
 
 // ---- The rows' numbers ----
@@ -134,6 +137,9 @@ struct Ct_Row {
     Limit_Record barLimits = Limit_Record::Weight;
     float barY = 0;
     int barField = -1;  // the bar's length in whole percent of the scale
+    // Drawn only for a valid measurement (`Body_Fat_Valid`): value, control,
+    // range, bar and marks are left out and their fields keep what they hold.
+    bool validOnly = false;
 };
 
 // The font of the numbers: a size (by country) and, where the table names one, a face by country.
@@ -192,6 +198,13 @@ struct Ct_History {
     std::array<const char*, 3> previousMask{};
 };
 
+// A fixed comment under the table: the text of INI_TOTAL_JUDGE `key`, one
+// line per "|"-separated piece, from (x, y) `step` apart, at `size`.
+struct Ct_Comment {
+    const char* key = nullptr;  // nullptr: no comment
+    double x = 0, y = 0, step = 0, size = 0;
+};
+
 // ---- The panel ----
 
 struct Control_Target_Panel {
@@ -206,11 +219,12 @@ struct Control_Target_Panel {
     Ct_Bars bars{};
     Ct_Impedance impedance{};
     FixedFieldRecord* record = nullptr;  // the export record the fields go into; nullptr writes none
+    Ct_Comment comment{};                // drawn last
 };
 
 // The panel of `panel` on `target` for the current row of `rs` (nothing without a
 // row). The steps follow the panel's order: title, frame, headings, units,
-// values, controls, ranges, bars, impedance line, marks; each is a step of `run`.
+// values, controls, ranges, bars, impedance line, marks, comment; each is a step of `run`.
 // A panel without a title key, heading keys, unit text or marks draws none of them.
 void Draw_Control_Target(SectionRun& run, platform::Canvas& target, const platform::Recordset& rs,
                          const Control_Target_Panel& panel);

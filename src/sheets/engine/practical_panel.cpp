@@ -102,10 +102,11 @@ void Draw_Practical(SectionRun& run, platform::Canvas& target, const platform::R
         run.step([&] {
             values[i] = static_cast<float>(platform::vbVal(texts[i]));
             const Panel_Point move = In_This_Country(part.movedIn) ? part.moved : Panel_Point{};
-            if (panel.squareSize > 0) {
+            if (panel.squareSize > 0 && valid) {
                 const double x = part.square.x + move.x + Value_In(0, panel.squareDxIn), y = part.square.y + move.y;
-                target.LineFilledBox(x, y, x + panel.squareSize, y + panel.squareSize, colour ? part.color : part.gray);
-                target.LineBox(x, y, x + panel.squareSize, y + panel.squareSize, platform::vbBlack);
+                const double h = panel.squareHeight > 0 ? panel.squareHeight : panel.squareSize;
+                target.LineFilledBox(x, y, x + panel.squareSize, y + h, colour ? part.color : part.gray);
+                target.LineBox(x, y, x + panel.squareSize, y + h, platform::vbBlack);
             }
             if (!valid) {
                 Print_Text_At(target, part.label.x + move.x, part.label.y + move.y, practicalText(part.key));

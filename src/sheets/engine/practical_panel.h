@@ -83,6 +83,7 @@ struct Practical_Panel {
     Pr_Weight weight{};
     Panel_Font partFont{.size = 7};
     float squareSize = 0;  // the legend squares' side (0: none)
+    float squareHeight = 0;  // their height where it differs from the side (0: a square)
     std::array<Pr_Part, 4> parts{};
     In_Country squareDxIn{};  // a shift of every legend square's x in one country
     // The analyser's fat range, used when the weight is the standard weight.
@@ -90,8 +91,9 @@ struct Practical_Panel {
     const char* fatTopColumn = "mbf_top_limit";
     double barX = 0, barTop = 0, barBottom = 0;
     // Where the table names a validity column, a measurement whose value there is
-    // under 3 (or Null) is invalid: each part shows its label alone, no range, no
-    // bar but the empty frame to `emptyBarRight`, and no field is written.
+    // under 3 (or Null) is invalid: each part shows its label alone, no legend
+    // square, no range, no bar but the empty frame to `emptyBarRight`, and no
+    // field is written.
     const char* validColumn = nullptr;
     double emptyBarRight = 0;
     float percentWidth = 0.633f;

@@ -3,7 +3,3 @@
 void Get_Member_Result_Print_Second_QALM610(int32_t, platform::Recordset&, int16_t intPrintFlag) {
     Sheet_Entry_Not_Drawn("Get_Member_Result_Print_Second_QALM610", Sheet_Page::Second, intPrintFlag);
 }
-
-void Get_Member_Result_Print_QALM410(int32_t, platform::Recordset&, int16_t intPrintFlag) {
-    Sheet_Entry_Not_Drawn("Get_Member_Result_Print_QALM410", Sheet_Page::First, intPrintFlag);
-}

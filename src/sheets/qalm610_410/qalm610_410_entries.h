@@ -1,5 +1,5 @@
 #pragma once
-// Entries of the QALM 610 and QALM 410 sheets; they draw nothing yet.
+// Entries of the QALM 610 and QALM 410 sheets.
 #include "sheets/engine/sheet_entry.h"
 
 // The KOREA page 1 of QALM 610.

@@ -84,19 +84,46 @@ namespace ModResultPrintQALM410 {
 void Picture_Print_Member_Info_QALM410(platform::Recordset& rs, bool tfPage);
 // The segmental lean grades (nothing for an invalid measurement).
 void Picture_Print_Measure_Part_Fat_Judge_QALM410(platform::Recordset& rs);
-// The blood-pressure values (export fields 59 to 62) and the edema line (field 89).
+// The body composition; fills the limit records the later sections read.
+void Picture_Print_Measure_Body_Composition_QALM410(platform::Recordset& rs);
+void Picture_Print_Measure_Body_Type_Judge_Table_QALM410(platform::Recordset& rs);
+void Picture_Print_Measure_Control_target_QALM410(platform::Recordset& rs);
+void Picture_Print_Measure_Practical_QALM410(platform::Recordset& rs);
+void Picture_Print_Measure_Graph_QALM410(platform::Recordset& rs);
+// The abdominal block in JAPAN, and in every other country.
+void Picture_Print_Measure_Abdominal_Analysis_QALM410(platform::Recordset& rs);
+void Picture_Print_Measure_Abdominal_Analysis_QALM410_ENG(platform::Recordset& rs);
 void Picture_Print_Measure_Blood_Data_QALM410(platform::Recordset& rs);
 void Picture_Print_EDEMA_Judge_QALM410(platform::Recordset& rs);
-}
+// The graph's scale rows on page 1 (the export picture during an export run), in
+// the caller's font: adult labels with ticks from x0, the children's fat labels
+// of the age, the BMI labels of the age.
+void Graph_Graduation_Mark_Adult_QALM410(float x0, float y, int16_t start, uint8_t kind, int16_t sex);
+void Graph_Graduation_Mark_Kids_QALM410(float y, int16_t sex, int16_t age);
+void Graph_Graduation_Mark_BMI_QALM410(float y, int16_t age);
+}  // namespace ModResultPrintQALM410
 namespace ModResultPrintQALM410Real {
 void REAL_Picture_Print_Member_Info_QALM410(platform::Recordset& rs, bool tfPage);
 void REAL_Picture_Print_Measure_Part_Fat_Judge_QALM410(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Body_Composition_QALM410(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Body_Type_Judge_Table_QALM410(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Control_target_QALM410(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Practical_QALM410(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Graph_QALM410(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Abdominal_Analysis_QALM410(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Abdominal_Analysis_QALM410_ENG(platform::Recordset& rs);
 void REAL_Picture_Print_Measure_Blood_Data_QALM410(platform::Recordset& rs);
 void REAL_Picture_Print_EDEMA_Judge_QALM410(platform::Recordset& rs);
-}
-// The ratio-bar mappers of the abdominal blocks (maximum, top, standard, low,
-// minimum, value): the W.H.R. or V.S.R. bar's end in mm; their level mappers are
-// the kit's (sheets/engine/level_curve.h). Each writes its name to the trace log.
+void REAL_Graph_Graduation_Mark_Adult_QALM410(float x0, float y, int16_t start, uint8_t kind, int16_t sex);
+void REAL_Graph_Graduation_Mark_Kids_QALM410(float y, int16_t sex, int16_t age);
+void REAL_Graph_Graduation_Mark_BMI_QALM410(float y, int16_t age);
+}  // namespace ModResultPrintQALM410Real
+
+// The QALM 410 graph's bar mapper (knots 29.2 / 60.5 / 71.15 / 81.8 / 118 mm).
+float Get_Geaph_Width_QALM410(float max, float top, float standard, float low, float min, float value);
+// The W.H.R. and V.S.R. bar mappers of the abdominal blocks: QALM 610 (25.4 to 76 mm),
+// QALM 610 in KOREA (144.5 to 194 mm) and QALM 410 (29.2 to 80 mm). Their level
+// mappers are VFA_Level_Graph_QALM610, _QALM610_KOR and _QALM410 of level_curve.h.
 float Get_WHR_VFA_Geaph_Width_QALM610(float max, float top, float standard, float low, float min, float value);
 float Get_WHR_VFA_Geaph_Width_QALM610_KOR(float max, float top, float standard, float low, float min, float value);
 float Get_WHR_VFA_Geaph_Width_QALM410(float max, float top, float standard, float low, float min, float value);
