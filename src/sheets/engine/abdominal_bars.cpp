@@ -292,7 +292,7 @@ void Draw_Abdominal_Bars(SectionRun& run, platform::Canvas& target, const platfo
         for (const Abdominal_Bars::Level_Label& l : a.levelLabels)
             if (l.text) Print_Text_At(target, l.x + k.dx, a.levelLabelY + k.dy, l.text);
     });
-    const int16_t level = drawLevel(run, k, rs);
+    const int16_t level = a.levelMapper ? drawLevel(run, k, rs) : 0;
     drawBracket(run, k, level);
     drawArea(run, k, rs);
     drawRatio(run, k, rs);

@@ -189,7 +189,7 @@ struct Abdominal_Bars {
     float start = 0;
     In_Country startIn{};
 
-    Ab_Level_Mapper levelMapper = nullptr;
+    Ab_Level_Mapper levelMapper = nullptr;  // nullptr: no level row
     Ab_Mapper mapper = nullptr;
     Ab_Bar level{}, vfa{}, ratio{};
     Ab_Ratio_Choice ratioChoice = Ab_Ratio_Choice::WhrElseVsr;

@@ -50,6 +50,9 @@ void Draw_Control_Target(SectionRun& run, platform::Canvas& target, const platfo
                          const Control_Target_Panel& panel) {
     if (!Has_Row(rs)) return;
     FixedFieldRecord* const record = panel.record;
+    bool valid = true;
+    if (panel.validColumn) run.step([&] { valid = Field_Val(rs, panel.validColumn) >= 3; });
+    const auto shown = [&](int r) { return valid || !panel.rows[r].validOnly; };
 
     // The row's numbers; a column that cannot be read stays 0.
     float values[3] = {}, tenths[3] = {}, ranges[3][3] = {};
@@ -66,7 +69,7 @@ void Draw_Control_Target(SectionRun& run, platform::Canvas& target, const platfo
 
     if (panel.title.key) run.step([&] {
         target.SetFontSize(panel.title.size);
-        target.SetFontBold(false);
+        target.SetFontBold(panel.title.bold);
         if (!In_This_Country(panel.title.omitIn))
             Print_Text_At(target, Value_In(panel.title.x, panel.title.xIn), panel.title.y, panelText(panel.title.key));
     });
@@ -89,6 +92,7 @@ void Draw_Control_Target(SectionRun& run, platform::Canvas& target, const platfo
                           literal ? QString::fromUtf8(literal) : panelText(item.key));
         };
         target.SetFontSize(Value_In(h.size, h.sizeIn));
+        if (panel.title.bold) target.SetFontBold(false);
         for (int i = 0; i < kCtFirstSubHeading; ++i) print(h.items[i], 0);
         if (In_This_Country(h.subSizeIn.country)) target.SetFontSize(h.subSizeIn.value);
         const double dx = Value_In(0, h.subDxIn);
@@ -103,11 +107,14 @@ void Draw_Control_Target(SectionRun& run, platform::Canvas& target, const platfo
         target.SetFontSize(Value_In(font.size, font.sizeIn));
         if (font.name) target.SetFontName(QString::fromUtf8(Text_In(font.name, font.nameIn)));
         for (int r = 0; r < 3; ++r)
-            Print_Text_At(target, panel.rows[r].x, panel.rows[r].y, platform::vbFormat(values[r], panel.rows[r].mask));
+            if (shown(r))
+                Print_Text_At(target, panel.rows[r].x, panel.rows[r].y,
+                              platform::vbFormat(values[r], panel.rows[r].mask));
     });
     run.step([&] {
         if (panel.numbers.controlSize > 0) target.SetFontSize(panel.numbers.controlSize);
         for (int r = 0; r < 3; ++r) {
+            if (!shown(r)) continue;
             const Ct_Control& c = panel.rows[r].control;
             const float amount = c.kind == Ct_Control::Muscle         ? muscleControl(values[r], MeasureInfo_SLM)
                                  : c.kind == Ct_Control::OverStandard ? values[r] - MeasureInfo_Weight.standard
@@ -123,7 +130,7 @@ void Draw_Control_Target(SectionRun& run, platform::Canvas& target, const platfo
         for (int r = 0; r < 3; ++r)
             for (int i = 0; i < 3; ++i) {
                 const Ct_Range& range = panel.rows[r].range[i];
-                if (!range.mask) continue;
+                if (!range.mask || !shown(r)) continue;
                 const Ct_Source& s = range.source;
                 const float v = s.kind == Ct_Source::Column ? ranges[r][i] : Limit_Field(s.record, s.level);
                 const QString text = platform::vbFormat(v, range.mask);
@@ -138,7 +145,7 @@ void Draw_Control_Target(SectionRun& run, platform::Canvas& target, const platfo
     float barValues[3] = {values[0], values[1], values[2]};
     bool barShown[3] = {true, true, true};
     for (int r = 0; r < 3; ++r) {
-        if (panel.rows[r].barValue != Ct_Bar_Value::PercentOfStandard) continue;
+        if (panel.rows[r].barValue != Ct_Bar_Value::PercentOfStandard || !shown(r)) continue;
         barValues[r] = 0;
         const bool done = run.step([&] {
             if (MeasureInfo_Weight.standard == 0) throw SheetError(11, "Division by zero");
@@ -149,6 +156,7 @@ void Draw_Control_Target(SectionRun& run, platform::Canvas& target, const platfo
     const Ct_Bars& bars = panel.bars;
     for (int r = 0; r < 3; ++r) {
         const Ct_Row& row = panel.rows[r];
+        if (!shown(r)) continue;
         if (!barShown[r]) {
             setField(record, row.barField, QString());
             continue;
@@ -173,9 +181,12 @@ void Draw_Control_Target(SectionRun& run, platform::Canvas& target, const platfo
         });
     run.step([&] {
         target.SetForeColor(platform::vbRGB(255, 255, 255));
-        for (const Ct_Row& row : panel.rows)
+        for (int r = 0; r < 3; ++r) {
+            if (!shown(r)) continue;
+            const Ct_Row& row = panel.rows[r];
             for (const Ct_Mark& m : bars.marks)
                 if (m.x1 != 0 || m.x2 != 0) target.LineFilledBox(m.x1, row.barY, m.x2, row.barY + bars.height);
+        }
         target.SetForeColor(platform::vbRGB(0, 0, 0));
     });
 }
