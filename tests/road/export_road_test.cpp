@@ -260,11 +260,11 @@ TEST_P(ObruMirdaExportRoad, LineAndPictureCarryThePageSections) {
 INSTANTIATE_TEST_SUITE_P(Models, ObruMirdaExportRoad, ::testing::Values("OBRU 6.6 DORE", "MIRDA 4.4 DORE"),
                          [](const auto& info) { return std::string(info.param).substr(0, 4); });
 
-// PLUSOMRE 414 exports its own sheet in every country: the member block's and the
-// body composition's fields in the text line, the page in the picture.
+// PLUSOMRE 414 exports its own sheet in every country: the fields of its sections
+// in the text line, the page in the picture.
 class Omre414ExportRoad : public ObruMirdaExportRoad {};
 
-TEST_P(Omre414ExportRoad, LineAndPictureCarryTheMemberAndBodyComposition) {
+TEST_P(Omre414ExportRoad, LineAndPictureCarryTheSheetsSections) {
     setField(mpc::pbf_rate, "185");
     setField(mpc::std_weight, "640");
     setField(mpc::muscle_quantity, "482");
@@ -289,6 +289,16 @@ TEST_P(Omre414ExportRoad, LineAndPictureCarryTheMemberAndBodyComposition) {
     EXPECT_FALSE(text[10].trimmed().isEmpty());  // the standard weight
     EXPECT_EQ(text[10].trimmed(), "64");           // the standard weight
     EXPECT_EQ(text[14].trimmed(), "48.2") << text.join(",").toStdString();  // the muscle of a valid measurement
+    // The graph, the abdominal figures, the control target and the practical panel.
+    EXPECT_FALSE(text[29].trimmed().isEmpty());                          // the graph's weight
+    EXPECT_FALSE(text[30].trimmed().isEmpty());                          // its bar in percent
+    EXPECT_EQ(text[35].trimmed(), "48.2");                               // the graph's muscle
+    EXPECT_FALSE(text[42].trimmed().isEmpty());                          // the impedance
+    EXPECT_TRUE(text[69].trimmed().startsWith("(")) << text[69].toStdString();  // the weight control
+    EXPECT_EQ(text[70].trimmed(), "64.0");                               // the standard weight of the panel
+    int shares = 0;
+    for (int i = 80; i < 84; ++i) shares += text[i].trimmed().toInt();
+    EXPECT_EQ(shares, 100);
     const QImage picture(Install_Folder("INTERFACE/INTERFACE WRITE") + base + ".JPG");
     EXPECT_EQ(picture.size(), QSize(794, 1123));
 }

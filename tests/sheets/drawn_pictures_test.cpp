@@ -163,3 +163,21 @@ TEST(DrawnPictures, TheChildrensMarksAreTwoMillimetreSquaresWithTheirSign) {
     const QImage star = picgen::Draw_Drawn_Picture(*picture("KIDS STAR MARK"), false, "ENGLISH", plain);
     EXPECT_GT(qRed(star.pixel(8, 3)), qGreen(star.pixel(8, 3)) + 60);
 }
+
+TEST(DrawnPictures, TheOmreChildrensChartsAreTheChartPanelOnTheNarrowerCanvas) {
+    for (const char* name : {"OMRE KIDS MAN LINE", "OMRE KIDS WOMAN LINE"}) {
+        SCOPED_TRACE(name);
+        const picgen::Drawn_Picture* chart = picture(name);
+        ASSERT_NE(chart, nullptr);
+        // 10260 x 5280 twips at 15 twips a pixel, shipped in colour only.
+        const QImage image(kShipped + name + ".JPG");
+        ASSERT_EQ(image.size(), QSize(684, 352));
+        EXPECT_FALSE(greysOnly(image, 5, 3));
+        // The panel's frame closes inside the picture, and its grid rows reach it.
+        EXPECT_LT(qGray(image.pixel(674, 200)), 140);
+        EXPECT_FALSE(near(image.pixel(400, 128), image.pixel(400, 140), 10));
+        // The percentile headers have their clear field after the captions.
+        const QRgb ground = image.pixel(227, 27);
+        for (int x = 227; x <= 390; x += 3) ASSERT_TRUE(near(image.pixel(x, 40), ground, 3)) << x;
+    }
+}

@@ -340,8 +340,9 @@ const Sheet kSheets[] = {
     {"MIRDA 4.4 DORE",
      {"KOREA", "JAPAN", "ENGLISH", "CHINA"},
      {{"\\(kg/m", Allowance::Texts, "2"}, {"2", Allowance::Texts, "\\)"}}},
-    // Its own sheet in KOREA only; elsewhere the model gets the SUVO 582 sheet.
-    {"PLUSOMRE 414", {"KOREA"}, {}},
+    // Its own sheet in KOREA only; elsewhere the model gets the SUVO 582 sheet. The
+    // control-target headings stand 10 mm apart: the shipped English "Optimal" reaches "Over".
+    {"PLUSOMRE 414", {"KOREA"}, {kSquared, {"Optimal", Allowance::Texts, "Over"}}},
     // The KOREA segmental rows stand 2 mm apart: a mass in kg reaches the
     // percentage printed under it. The shipped English practical title and
     // weight caption are longer than the room the panel leaves them before the

@@ -9,6 +9,11 @@
 // measurements in the plot at the right (columns at x 785 to 1025, 0 % on row
 // 194 up to 100 % on row 65, ten rows of 13 pixels), their dates under it from
 // y 220, and four lines of explanation from x 755 at y 250 to 310.
+//
+// The PLUSOMRE 414 children's page has the chart panel alone on a narrower
+// picture, 684 x 352 pixels: "OMRE KIDS MAN LINE" and "OMRE KIDS WOMAN LINE",
+// in colour only (its printout pastes the window's chart). The percentiles
+// follow the same captions; the history and the explanation lie right of it.
 #include "drawn_picture.h"
 
 #include <array>
@@ -103,7 +108,61 @@ constexpr Drawn_Picture kKidsWoman{.name = "KIDS_WOMAN", .width = 1120, .height 
                                    .fills = kGirls.fills, .lines = kGirls.lines, .scales = kGirls.scales,
                                    .texts = kGirls.texts};
 
-constexpr const Drawn_Picture* kCharts[] = {&kKidsMan, &kKidsWoman};
+// The narrower chart: the header band and the chart panel up to x 674, the
+// panel's grid columns that fall inside it.
+constexpr Drawn_Mark kLinePanelColumns[] = {{89, nullptr},  {148, nullptr}, {207, nullptr}, {266, nullptr},
+                                            {325, nullptr}, {384, nullptr}, {443, nullptr}, {502, nullptr},
+                                            {561, nullptr}, {620, nullptr}};
+
+struct Line_Chart {
+    std::array<Drawn_Fill, 3> fills;
+    std::array<Drawn_Line, 4> lines;
+    std::array<Drawn_Scale, 2> scales;
+    std::array<Drawn_Text, 3> texts;
+};
+
+constexpr Line_Chart lineChart(Chart_Colours c, const char* titleKey, const char* title) {
+    return {
+        .fills = {{
+            {0, 0, 684, 352, kWhite},
+            {10, 12, 674, 50, c.light},  // header band: the percentiles follow its captions
+            {30, 60, 674, 336, kWhite},  // chart panel
+        }},
+        .lines = {{
+            {30, 60, 674, 60, c.dark},
+            {30, 336, 674, 336, c.dark},
+            {30, 60, 30, 336, c.dark},
+            {674, 60, 674, 336, c.dark},
+        }},
+        .scales = {{
+            {.vertical = true, .line = 30, .from = 60, .to = 336, .markLength = 0, .marks = kPanelRows,
+             .colour = c.dark, .gridTo = 674, .gridColour = c.grid},
+            {.vertical = false, .line = 336, .from = 30, .to = 674, .markLength = 0, .marks = kLinePanelColumns,
+             .colour = c.dark, .gridTo = 60, .gridColour = c.grid},
+        }},
+        .texts = {{
+            {30, 27, "left", "INI_SHEET_BACKGROUND/strHeightPercentile", "Height percentile", 12, true, c.dark},
+            {400, 27, "left", "INI_SHEET_BACKGROUND/strWeightPercentile", "Weight percentile", 12, true, c.dark},
+            {40, 318, "left", titleKey, title, 9, true, c.dark},
+        }},
+    };
+}
+
+constexpr Line_Chart kBoysLine = lineChart({{30, 53, 87}, {222, 232, 245}, {205, 215, 232}},
+                                           "INI_SHEET_BACKGROUND/strGrowthBoy", "Growth chart (boys)");
+constexpr Line_Chart kGirlsLine = lineChart({{120, 30, 60}, {248, 226, 232}, {236, 205, 215}},
+                                            "INI_SHEET_BACKGROUND/strGrowthGirl", "Growth chart (girls)");
+constexpr Drawn_File kBoysLineFiles[] = {{"OMRE KIDS MAN LINE.JPG"}};
+constexpr Drawn_File kGirlsLineFiles[] = {{"OMRE KIDS WOMAN LINE.JPG"}};
+
+constexpr Drawn_Picture kOmreKidsMan{.name = "OMRE KIDS MAN LINE", .width = 684, .height = 352,
+                                     .files = kBoysLineFiles, .fills = kBoysLine.fills, .lines = kBoysLine.lines,
+                                     .scales = kBoysLine.scales, .texts = kBoysLine.texts};
+constexpr Drawn_Picture kOmreKidsWoman{.name = "OMRE KIDS WOMAN LINE", .width = 684, .height = 352,
+                                       .files = kGirlsLineFiles, .fills = kGirlsLine.fills, .lines = kGirlsLine.lines,
+                                       .scales = kGirlsLine.scales, .texts = kGirlsLine.texts};
+
+constexpr const Drawn_Picture* kCharts[] = {&kKidsMan, &kKidsWoman, &kOmreKidsMan, &kOmreKidsWoman};
 
 }  // namespace
 

@@ -83,14 +83,9 @@ void drawPanel(SectionRun& run, platform::Canvas& target, const platform::Record
                const Control_Target_Panel& panel) {
     if (!Has_Row(rs)) return;
     FixedFieldRecord* const record = panel.record;
-    // Rows drawn only for a valid measurement are left out of every step below.
-    bool shown[3] = {true, true, true};
-    for (int r = 0; r < 3; ++r)
-        if (panel.rows[r].validOnly) {
-            bool valid = false;
-            run.step([&] { valid = Body_Fat_Valid(rs); });
-            shown[r] = valid;
-        }
+    bool valid = true;
+    if (panel.validColumn) run.step([&] { valid = Field_Val(rs, panel.validColumn) >= 3; });
+    const auto shown = [&](int r) { return valid || !panel.rows[r].validOnly; };
 
     // The row's numbers; a column that cannot be read stays 0.
     float values[3] = {}, tenths[3] = {}, ranges[3][3] = {};
@@ -133,6 +128,7 @@ void drawPanel(SectionRun& run, platform::Canvas& target, const platform::Record
                           literal ? QString::fromUtf8(literal) : panelText(item.key));
         };
         target.SetFontSize(Value_In(h.size, h.sizeIn));
+        if (panel.title.bold) target.SetFontBold(false);
         for (int i = 0; i < kCtFirstSubHeading; ++i) print(h.items[i], 0);
         if (In_This_Country(h.subSizeIn.country)) target.SetFontSize(h.subSizeIn.value);
         const double dx = Value_In(0, h.subDxIn);
@@ -154,7 +150,7 @@ void drawPanel(SectionRun& run, platform::Canvas& target, const platform::Record
         }
         Set_Panel_Font(target, font.style);
         for (int r = 0; r < 3; ++r)
-            if (shown[r])
+            if (shown(r))
                 Print_Text_At(target, panel.rows[r].x, panel.rows[r].y,
                               padded(platform::vbFormat(values[r], panel.rows[r].mask), panel.rows[r].pad));
     });
@@ -162,7 +158,7 @@ void drawPanel(SectionRun& run, platform::Canvas& target, const platform::Record
     run.step([&] {
         if (panel.numbers.controlSize > 0) target.SetFontSize(panel.numbers.controlSize);
         for (int r = 0; r < 3; ++r) {
-            if (!shown[r]) continue;
+            if (!shown(r)) continue;
             const Ct_Control& c = panel.rows[r].control;
             const float amount = c.kind == Ct_Control::Muscle         ? muscleControl(values[r], MeasureInfo_SLM)
                                  : c.kind == Ct_Control::OverStandard ? values[r] - MeasureInfo_Weight.standard
@@ -179,7 +175,7 @@ void drawPanel(SectionRun& run, platform::Canvas& target, const platform::Record
         for (int r = 0; r < 3; ++r)
             for (int i = 0; i < 3; ++i) {
                 const Ct_Range& range = panel.rows[r].range[i];
-                if (!range.mask || !shown[r]) continue;
+                if (!range.mask || !shown(r)) continue;
                 const Ct_Source& s = range.source;
                 const float v = s.kind == Ct_Source::Column ? ranges[r][i] : Limit_Field(s.record, s.level);
                 const QString text = platform::vbFormat(v, range.mask);
@@ -194,7 +190,7 @@ void drawPanel(SectionRun& run, platform::Canvas& target, const platform::Record
     float barValues[3] = {values[0], values[1], values[2]};
     bool barShown[3] = {true, true, true};
     for (int r = 0; r < 3; ++r) {
-        if (panel.rows[r].barValue != Ct_Bar_Value::PercentOfStandard || !shown[r]) continue;
+        if (panel.rows[r].barValue != Ct_Bar_Value::PercentOfStandard || !shown(r)) continue;
         barValues[r] = 0;
         const bool done = run.step([&] {
             if (MeasureInfo_Weight.standard == 0) throw SheetError(11, "Division by zero");
@@ -205,7 +201,7 @@ void drawPanel(SectionRun& run, platform::Canvas& target, const platform::Record
     const Ct_Bars& bars = panel.bars;
     for (int r = 0; r < 3; ++r) {
         const Ct_Row& row = panel.rows[r];
-        if (!shown[r]) continue;
+        if (!shown(r)) continue;
         if (!barShown[r]) {
             setField(record, row.barField, QString());
             continue;
@@ -230,10 +226,12 @@ void drawPanel(SectionRun& run, platform::Canvas& target, const platform::Record
         });
     run.step([&] {
         target.SetForeColor(platform::vbRGB(255, 255, 255));
-        for (int r = 0; r < 3; ++r)
+        for (int r = 0; r < 3; ++r) {
+            if (!shown(r)) continue;
+            const Ct_Row& row = panel.rows[r];
             for (const Ct_Mark& m : bars.marks)
-                if (shown[r] && (m.x1 != 0 || m.x2 != 0))
-                    target.LineFilledBox(m.x1, panel.rows[r].barY, m.x2, panel.rows[r].barY + bars.height);
+                if (m.x1 != 0 || m.x2 != 0) target.LineFilledBox(m.x1, row.barY, m.x2, row.barY + bars.height);
+        }
         target.SetForeColor(platform::vbRGB(0, 0, 0));
     });
     if (panel.comment.key)

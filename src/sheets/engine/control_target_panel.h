@@ -40,7 +40,7 @@ struct Ct_Title {
     double x = 0, y = 0, size = 0;
     In_Country xIn{};
     const char* omitIn = nullptr;  // the country where the title's text is not printed
-    bool bold = false;             // in bold, then bold off
+    bool bold = false;             // the title in bold (the headings after it are not)
 };
 
 // The headings in the order they are printed; the last three are the
@@ -137,8 +137,7 @@ struct Ct_Row {
     Limit_Record barLimits = Limit_Record::Weight;
     float barY = 0;
     int barField = -1;  // the bar's length in whole percent of the scale
-    // Drawn only for a valid measurement (`Body_Fat_Valid`): value, control,
-    // range, bar and marks are left out and their fields keep what they hold.
+    // Drawn only for a valid measurement where the panel names a validity column.
     bool validOnly = false;
 };
 
@@ -220,6 +219,10 @@ struct Control_Target_Panel {
     Ct_Impedance impedance{};
     FixedFieldRecord* record = nullptr;  // the export record the fields go into; nullptr writes none
     Ct_Comment comment{};                // drawn last
+    // Where the table names a validity column, a measurement whose value there is
+    // under 3 (or Null) draws its `validOnly` rows' labels alone: no value,
+    // control, range, bar or mark, and their fields keep what they held.
+    const char* validColumn = nullptr;
 };
 
 // The panel of `panel` on `target` for the current row of `rs` (nothing without a

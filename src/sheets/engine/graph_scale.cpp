@@ -104,6 +104,8 @@ TV_MAPPER(Get_WHR_VFA_Geaph_Width_QALM810, kQalm810WhrVfaScale)
 TV_MAPPER(Get_Geaph_Width_QALM810, kQalm810Scale)
 TV_MAPPER(Get_Xposition_Measure_Control_Target_QALM610, kQalm610ControlTargetScale)
 TV_MAPPER(Get_Xposition_Measure_Control_Target_QALM610_KOR, kQalm610ControlTargetScale)
+TV_MAPPER(Get_Geaph_Width_OMRE414, kOmre414Scale)
+TV_MAPPER(Get_WHR_VFA_Geaph_Width_OMRE414, kOmre414WhrScale)
 #undef TV_MAPPER
 
 float Get_Geaph_Width_Percent_EZA(float percent) {

@@ -43,6 +43,8 @@ inline constexpr Scale_Knots kBrev240HeightScale{{0, 5, 10, 15, 20}, true, 0};
 inline constexpr Scale_Knots kQalm810WhrVfaScale{{26.3f, 45, 59.25f, 73.5f, 117}, true};
 inline constexpr Scale_Knots kQalm810Scale{{26.4f, 58, 68.55f, 79.1f, 113.6f}, true};
 inline constexpr Scale_Knots kQalm610ControlTargetScale{{60.8f, 75.1f, 82.4f, 89.7f, 104.3f}, true};
+inline constexpr Scale_Knots kOmre414Scale{{31.8f, 60, 69.5f, 79, 116.5f}, true};
+inline constexpr Scale_Knots kOmre414WhrScale{{31.8f, 45.1f, 53.7f, 62.3f, 83}, true};
 
 // The position of `value` on `knots` for the limits (maximum, high, standard, low,
 // minimum). A run-time error (equal adjacent limits, an overflow) is logged under
@@ -83,6 +85,8 @@ float Get_Geaph_Height_SUVO_RUNO(float max, float top, float standard, float low
 float Get_Geaph_Height_Brev240(float max, float top, float standard, float low, float min, float value);
 float Get_WHR_VFA_Geaph_Width_QALM810(float max, float top, float standard, float low, float min, float value);
 float Get_Geaph_Width_QALM810(float max, float top, float standard, float low, float min, float value);
+float Get_Geaph_Width_OMRE414(float max, float top, float standard, float low, float min, float value);
+float Get_WHR_VFA_Geaph_Width_OMRE414(float max, float top, float standard, float low, float min, float value);
 // The bars of the QALM 610 control-target panels, outside KOREA and in KOREA (the same scale).
 float Get_Xposition_Measure_Control_Target_QALM610(float max, float top, float standard, float low, float min,
                                                    float value);

@@ -328,6 +328,15 @@ void REAL_PicTure_Print_Kids_Line(platform::Recordset& rs) {
     });
 }
 
+// The PLUSOMRE 414 children's page on paper: the window's chart canvas as it
+// stands, at the body type's place.
+void Real_Load_Make_JPG_For_OMRE_Kids() {
+    platform::Canvas& printer = kit::Opened_Section("Real_Load_Make_JPG_For_OMRE_Kids", Sheet_Printer());
+    const platform::Picture chart =
+        platform::Picture::FromImage(chartImage(Sheet_RunoLine_Target()), QStringLiteral("picRunoLinePicture"));
+    printer.PaintPicture(chart, 5, 222, 123, 64);
+}
+
 void REAL_Load_Make_JPG_For_Kids() {
     platform::Canvas& printer = kit::Opened_Section("REAL_Load_Make_JPG_For_Kids", Sheet_Printer());
     const QImage& held = frmMemberResultPage.imgKidsJPGConvertBox;

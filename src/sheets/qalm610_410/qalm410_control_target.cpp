@@ -137,6 +137,7 @@ kit::Control_Target_Panel panelOf(bool printer) {
               .noFatBarWithoutStandard = true};
     // The printer twin stores what it draws too, but for the fat and muscle control texts.
     p.record = &SUVO_Measure_Data_For_Interface;
+    p.validColumn = "pbf_rate";
     if (printer) p.rows[0].control.field = p.rows[1].control.field = -1;
     p.comment = {.key = "strControlTargetFixedComment", .x = 137, .y = 262 + dy, .step = 2.3,
                  .size = printer ? 5.0 : 6.0};
