@@ -1,14 +1,10 @@
 #include "sheets/dk2/dk2_guidance_entries.h"
 
-#include "foundation/folders.h"
-#include "platform/dao.h"
-#include "sheets/dk2/dk2_entry.h"
 #include "sheets/dk2/guidance_calculations.h"
 #include "sheets/dk2/guidance_sections.h"
 #include "sheets/engine/guidance_page.h"
 #include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_header.h"
-#include "sheets/engine/sheet_row.h"
 
 using namespace ModResultPrintDK2;
 using namespace ModResultPrintDK2Real;
