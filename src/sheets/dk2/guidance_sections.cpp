@@ -9,6 +9,7 @@
 #include "platform/picture_box.h"
 #include "platform/vbformat.h"
 #include "sheets/dk2/guidance_calculations.h"
+#include "sheets/engine/exercise_guide.h"
 #include "sheets/engine/frm_member_result_page.h"
 #include "sheets/engine/pedometer_day.h"
 #include "sheets/engine/section_run.h"
@@ -20,7 +21,6 @@
 
 #include <array>
 #include <cmath>
-#include <iterator>
 
 namespace {
 
@@ -61,25 +61,36 @@ constexpr double kNutritionX = 13, kNutritionY = 73.7, kLineStep = 3.5;
 
 constexpr double kMenuX = 30, kMenuY = 95, kMenuWidth = 168.2, kMenuHeight = 139.5;
 
-// The plan: heart-rate band, then three columns that advance independently.
-constexpr double kHeartRateX = 14.7, kHeartRateY = 267;
-constexpr double kPlanNameX = 68.5, kPlanMinutesX = 104, kPlanEnergyX = 119.4, kPlanTop = 253.5, kPlanStep = 6.8;
-
-// The substitute lists: Language.ini [EXERCISE_HELPER] key and kcal per kg and minute.
-struct Substitute {
-    const char* key;
-    double factor;
+// The plan: heart-rate band, then three columns that advance independently; the
+// printer sets the country's face first.
+constexpr kit::Exercise_Plan kPlanScreen{
+    .bandFont = {.size = 17},
+    .bandX = 14.7, .bandY = 267,
+    .rowsFont = {.size = 9},
+    .nameX = 68.5, .minutesX = 104, .energyX = 119.4,
+    .top = 253.5, .step = 6.8,
 };
-constexpr Substitute kStrengthList[] = {
-    {"strPushUp", 0.126}, {"strAbdominalMusclesExercise", 0.154}, {"strDumbbellExercise", 0.223},
-    {"strBarbellExercise", 0.174}};
-constexpr Substitute kAerobicList[] = {{"strUpDownStairs", 0.101}, {"strBicycleRider", 0.11},
-                                       {"strClimbing", 0.146},     {"strWalk", 0.105},
-                                       {"strAerobic", 0.134},      {"strRopeskipping", 0.161}};
-constexpr double kSubstituteHeadingX = 140.3, kSubstituteNameX = 156.8, kSubstituteMinutesX = 189.5,
-                 kSubstituteTop = 253.3, kSubstituteStep = 5.5;
+constexpr kit::Exercise_Plan planPaper() {
+    kit::Exercise_Plan p = kPlanScreen;
+    p.startFont = {.name = "굴림", .nameIn = kit::kGuidancePrinterFaces};
+    return p;
+}
+constexpr kit::Exercise_Plan kPlanPaper = planPaper();
 
-const QString kMinuteUnit = QString::fromUtf8(" 분");
+// The substitute lists (strength for cases above 2, aerobic else) with the energy of each case.
+constexpr kit::Exercise_Change kChangeScreen{
+    .listFont = {.size = 8},
+    .energy = {0, 224.4, 168.3, 168.3, 179.52, 168.3, 179.52},
+    .headingX = 140.3, .nameX = 156.8, .minutesX = 189.5,
+    .top = 253.3, .step = 5.5,
+};
+constexpr kit::Exercise_Change changePaper() {
+    kit::Exercise_Change c = kChangeScreen;
+    c.listFont.name = "굴림";
+    c.listFont.nameIn = kit::kGuidancePrinterFaces;
+    return c;
+}
+constexpr kit::Exercise_Change kChangePaper = changePaper();
 
 platform::Canvas& canvasOf(const Guidance_Target& t) {
     return t.printer ? Sheet_Printer() : Sheet_Page_Canvas(Sheet_Page::Second);
@@ -98,9 +109,6 @@ void setPrinterFace(const Guidance_Target& t, platform::Canvas& c) {
 QString excessKg(const QString& difference) {
     return platform::vbFormat(std::fabs(platform::vbVal(difference, platform::vbDecimalSymbol())), "#0.0") + "kg";
 }
-
-// A minutes text ("##") as the plan stores it: a whole number, 0 for an empty text.
-int16_t storedMinutes(const QString& text) { return static_cast<int16_t>(text.isEmpty() ? 0 : text.toInt()); }
 
 void foodStandardTarget(const Guidance_Target& t, platform::Recordset& rs, int16_t bodyCase) {
     platform::Canvas& c = canvasOf(t);
@@ -173,87 +181,13 @@ void foodMenuGuide(const Guidance_Target& t, platform::Recordset& rs, int16_t bo
 }
 
 void exerciseAndHeartbeat(const Guidance_Target& t, platform::Recordset& rs, int16_t bodyCase) {
-    platform::Canvas& c = canvasOf(t);
-    kit::SectionRun run(nameOf(t, "Picture_Print_Exercise_And_Heartbeat"), &c);
-    run.step([&] { setPrinterFace(t, c); });
-    int age = 0;
-    float weight = 0;
-    run.step([&] { age = kit::Field_Whole(rs, "age"); });
-    run.step([&] { weight = static_cast<float>(kit::Field_Val(rs, "weight")); });
-    run.step([&] {
-        const int reserve = 220 - age;
-        const QString band = platform::vbFormat(reserve * 0.6, "###") + "~" + platform::vbFormat(reserve * 0.75, "###");
-        c.SetFontSize(17);
-        Print_Text_At(c, kHeartRateX, kHeartRateY, band);
-    });
-
-    std::array<QString, 5> names;
-    run.step([&] { Get_Exercise_Helper_Exhortation(names[0], names[1], names[2], names[3], names[4], bodyCase); });
-    run.step([&] { c.SetFontSize(9); });
-    double y = kPlanTop;
-    for (const QString& n : names) {
-        if (kit::Trim_Blanks(n).isEmpty()) continue;
-        run.step([&] { Print_Text_At(c, kPlanNameX, y, n); });
-        y += kPlanStep;
-    }
-
-    std::array<int16_t, 5> minutes{};
-    run.step([&] {
-        std::array<QString, 5> text;
-        Get_Exercise_Helper_Exhortation_Time(text[0], text[1], text[2], text[3], text[4], bodyCase, weight);
-        for (size_t i = 0; i < text.size(); ++i) minutes[i] = storedMinutes(text[i]);
-    });
-    y = kPlanTop;
-    for (int16_t m : minutes) {
-        if (m == 0) continue;
-        run.step([&] { Print_Text_At(c, kPlanMinutesX, y, QString::number(m) + kMinuteUnit); });
-        y += kPlanStep;
-    }
-
-    std::array<int16_t, 5> energy{};
-    run.step([&] { Get_Exercise_Consumption_Calory(energy[0], energy[1], energy[2], energy[3], energy[4], bodyCase); });
-    y = kPlanTop;
-    for (int16_t e : energy) {
-        if (e == 0) continue;
-        run.step([&] { Print_Text_At(c, kPlanEnergyX, y, QString::number(e) + " kcal"); });
-        y += kPlanStep;
-    }
+    kit::Draw_Exercise_Plan(nameOf(t, "Picture_Print_Exercise_And_Heartbeat"), canvasOf(t), rs, bodyCase,
+                            t.printer ? kPlanPaper : kPlanScreen);
 }
 
 void exerciseChange(const Guidance_Target& t, platform::Recordset& rs, int16_t bodyCase) {
-    platform::Canvas& c = canvasOf(t);
-    kit::SectionRun run(nameOf(t, "Picture_Print_Exercise_Change"), &c);
-    float weight = 0;
-    run.step([&] { weight = static_cast<float>(kit::Field_Val(rs, "weight")); });
-    run.step([&] {
-        setPrinterFace(t, c);
-        c.SetFontSize(8);
-    });
-    double energy = 0;
-    if (bodyCase == 1) energy = 224.4;
-    if (bodyCase == 2 || bodyCase == 3 || bodyCase == 5) energy = 168.3;
-    if (bodyCase == 4 || bodyCase == 6) energy = 179.52;
-
-    const bool strength = bodyCase > 2;
-    const Substitute* list = strength ? kStrengthList : kAerobicList;
-    const size_t count = strength ? std::size(kStrengthList) : std::size(kAerobicList);
-    // The strength list shows minutes only for the muscle-gain cases.
-    const bool withMinutes = !strength || bodyCase == 4 || bodyCase == 6;
-    run.step([&] {
-        Print_Text_At(c, kSubstituteHeadingX, kSubstituteTop,
-                GetString_ofINI("EXERCISE_HELPER", strength ? "strStrengthTraining" : "strAerobicsTraining", ""));
-    });
-    for (size_t i = 0; i < count; ++i) {
-        const double y = kSubstituteTop + kSubstituteStep * static_cast<double>(i);
-        // An empty name leaves its row blank; the rows keep their places.
-        run.step([&] { Print_Text_At(c, kSubstituteNameX, y, GetString_ofINI("EXERCISE_HELPER", list[i].key, "")); });
-        // Without a body weight the minutes have no value: their rows stay empty.
-        if (withMinutes && weight != 0)
-            run.step([&] {
-                Print_Text_At(c, kSubstituteMinutesX, y,
-                        platform::vbFormat(energy / (weight * list[i].factor), "##") + kMinuteUnit);
-            });
-    }
+    kit::Draw_Exercise_Change(nameOf(t, "Picture_Print_Exercise_Change"), canvasOf(t), rs, bodyCase,
+                              t.printer ? kChangePaper : kChangeScreen);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "sheets/engine/abdominal_valuation.h"
 
+#include "foundation/language_ini.h"
 #include "platform/canvas.h"
 #include "platform/dao.h"
 #include "platform/vbformat.h"
@@ -61,28 +62,54 @@ int16_t Print_Valuation_Ticks(platform::Canvas& target, const platform::Recordse
 }
 
 void Draw_Korean_Valuation(platform::Canvas& target, const platform::Recordset& rs, const Korean_Valuation& k) {
-    target.SetFontBold(true);  // in the size the section before left
+    if (k.startSize) {
+        target.SetFontBold(false);
+        target.SetFontSize(*k.startSize);
+    } else {
+        target.SetFontBold(true);  // in the size the section before left
+    }
     Abdominal_Reading r = Read_Abdominal_Ratios(rs);
     if (!r.measured()) {
-        if (!k.notMeasuredBold) target.SetFontBold(false);
+        if (k.notMeasuredSize) target.SetFontSize(*k.notMeasuredSize);
+        if (k.startSize)
+            target.SetFontBold(k.notMeasuredBold);
+        else if (!k.notMeasuredBold)
+            target.SetFontBold(false);
         Print_At(target, k.notMeasured.x, k.notMeasured.y, Get_DP_SECOND_FIXED_COMMENT(4));
         return;
     }
-    const int16_t abdominalClass = Print_Valuation_Ticks(target, rs, r, k.ticks, true);
+    if (k.startSize) target.SetFontBold(true);
+    Valuation_Ticks ticks = k.ticks;
+    if (k.vsrLowX && r.whr == 0) ticks.classX[0] = *k.vsrLowX;
+    const bool withArea = k.form == Valuation_Sentence::WithArea;
+    const int16_t abdominalClass = Print_Valuation_Ticks(target, rs, r, ticks, withArea);
     const QString judgement = Get_DP_Abodominal_Fat_FIXED_COMMENT(abdominalClass, 0);
-    const QString sentence = QString::fromUtf8("고객님은 현재 내장지방레벨이 ") + platform::vbFormat(int(r.level), "#0") +
-                             QString::fromUtf8(" 단계로 ") + typeWord(k, r.level) + QString::fromUtf8(k.areaJoin) +
-                             QString::number(r.vfa) + QString::fromUtf8("cm²(으)로 ") + areaWord(r.vfa, r.male) +
-                             QString::fromUtf8("에 속하며, 복부비만율(W.H.R.)이 ") + platform::vbFormat(r.whr, "#0.00") +
-                             QString::fromUtf8("(으)로|") + judgement + QString::fromUtf8("입니다.");
+    const QString sentence =
+        withArea ? QString::fromUtf8("고객님은 현재 내장지방레벨이 ") + platform::vbFormat(int(r.level), "#0") +
+                       QString::fromUtf8(" 단계로 ") + typeWord(k, r.level) + QString::fromUtf8(k.areaJoin) +
+                       QString::number(r.vfa) + QString::fromUtf8(k.areaUnit) + areaWord(r.vfa, r.male) +
+                       QString::fromUtf8("에 속하며, 복부비만율(W.H.R.)이 ") + platform::vbFormat(r.whr, "#0.00") +
+                       QString::fromUtf8("(으)로|") + judgement + QString::fromUtf8("입니다.")
+                 : QString::fromUtf8("고객은 현재 내장 지방 레벨이 ") + QString::number(r.level) +
+                       QString::fromUtf8("단계로 ") + typeWord(k, r.level) + QString::fromUtf8(" 이고,|") +
+                       QString::fromUtf8("복부비만율(W.H.R.)이 ") + platform::vbFormat(r.whr, "#0.00") +
+                       QString::fromUtf8("(으)로 ") + judgement + QString::fromUtf8("입니다.");
     target.SetFontSize(k.sentenceSize);
     target.SetFontBold(false);
-    Print_Pieces(target, sentence, k.sentence.x, k.sentence.y, 3.5);
-    const QString comment = Get_DP_Abodominal_Fat_FIXED_COMMENT(abdominalClass, -1);
+    Print_Pieces(target, sentence, k.sentence.x, k.sentence.y, k.sentenceStep);
     const int byClass = abdominalClass == 1 ? 0 : 1;
-    if (!comment.isEmpty()) Print_Slices(target, comment, k.commentX, k.commentY[byClass], k.commentSlice[byClass], 4);
+    if (k.comments.section) {
+        const QString comment = GetString_ofINI(k.comments.section, k.comments.keys[abdominalClass - 1], QString());
+        if (comment.contains(QLatin1Char('|')))
+            Print_Pieces(target, comment, k.commentX, k.commentY[byClass], k.comments.step);
+    } else {
+        const QString comment = Get_DP_Abodominal_Fat_FIXED_COMMENT(abdominalClass, -1);
+        if (!comment.isEmpty())
+            Print_Slices(target, comment, k.commentX, k.commentY[byClass], k.commentSlice[byClass], 4);
+    }
     if (k.fixedSize) target.SetFontSize(*k.fixedSize);
     Print_At(target, k.fixed.x, k.fixed.y, Get_DP_SECOND_FIXED_COMMENT(3));
+    if (!k.withClosing) return;
     target.SetFontSize(k.closingSize);
     const QString closing = Get_DP_SECOND_FIXED_COMMENT(5);
     if (!closing.isEmpty()) Print_Slices(target, closing, k.closing.x, k.closing.y, 85, 4);

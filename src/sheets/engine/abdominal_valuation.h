@@ -7,6 +7,7 @@
 // error ends the section and reaches the page entry.
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -49,6 +50,18 @@ struct Valuation_Place {
     double x, y;
 };
 
+// The sentence of the Korean layout: the level, its type word, the area and its
+// word, the W.H.R. and the class judgement; or, in two lines, the level with its
+// type word and the W.H.R. with the judgement.
+enum class Valuation_Sentence : uint8_t { WithArea, LevelAndRatio };
+// The class comments of a Language.ini section (keys by class 1 to 3), printed
+// in pieces at "|" only when they hold one.
+struct Valuation_Comments {
+    const char* section = nullptr;  // nullptr: the comment database's, in slices
+    std::array<const char*, 3> keys{};
+    double step = 4;
+};
+
 // The Korean layout: the sentence of level, its type word, area, its word, the
 // W.H.R. and the class judgement in pieces at "|", the class comment in slices,
 // fixed comment 3, then fixed comment 5 in slices of 85.
@@ -67,6 +80,16 @@ struct Korean_Valuation {
     Valuation_Place fixed;
     double closingSize;
     Valuation_Place closing;
+    // Set: the section starts not bold at this size, and turns bold for the marks;
+    // fixed comment 4 is then printed bold or not as `notMeasuredBold` says.
+    std::optional<double> startSize{};
+    std::optional<double> notMeasuredSize{};
+    std::optional<double> vsrLowX{};  // the mark of class 1 taken from the V.S.R., where it differs
+    Valuation_Sentence form = Valuation_Sentence::WithArea;
+    const char* areaUnit = "cm²(으)로 ";
+    double sentenceStep = 3.5;
+    Valuation_Comments comments{};
+    bool withClosing = true;  // fixed comment 5
 };
 void Draw_Korean_Valuation(platform::Canvas& target, const platform::Recordset& rs, const Korean_Valuation& k);
 

@@ -44,7 +44,8 @@ void printLines(platform::Canvas& target, const Body_Balance& l, const QString& 
         Print_Slices(target, text, b.x, b.y, b.leadWidths, l.sliceWidth, 4);
         break;
     case Balance_Line_Rule::Pieces:
-        Print_Pieces(target, text, b.x, b.y, 3.5);
+        if (l.piecesNeedBar && !text.contains(QLatin1Char('|'))) break;
+        Print_Pieces(target, text, b.x, b.y, &b == &l.bodyType ? l.bodyTypeStep.value_or(3.5) : 3.5);
         break;
     case Balance_Line_Rule::Wrapped:
         Print_Align_Text(target, text, static_cast<float>(b.x), static_cast<float>(b.y), 111, 1, 1,
@@ -56,10 +57,10 @@ void printLines(platform::Canvas& target, const Body_Balance& l, const QString& 
 // A block's comment in the comment font (the wrapped rule brings its own). An
 // empty comment prints nothing; the font is still set where the layout says so.
 void printComment(const Steps& step, platform::Canvas& target, const Body_Balance& l, const Balance_Block& b,
-                  const QString& comment, const Balance_Font& font) {
+                  const QString& comment, const Balance_Font& font, bool setsFont = true) {
     if (comment.isEmpty() && !l.commentFontWhenEmpty) return;
     step([&] {
-        if (l.rule != Balance_Line_Rule::Wrapped) setFont(target, font);
+        if (l.rule != Balance_Line_Rule::Wrapped && setsFont) setFont(target, font);
         if (!comment.isEmpty()) printLines(target, l, comment, b, font);
     });
 }
@@ -102,8 +103,11 @@ void printBodyType(const Steps& step, platform::Canvas& target, const platform::
     if (l.edema) step([&] { edema = Field_Whole(rs, "bujong_judge") == 3; });
     if (edema && l.edema->onePiece) {
         step([&] {
-            setFont(target, font);
-            Print_At(target, l.bodyType.x, l.bodyType.y, edemaNote(*l.edema));
+            if (l.edema->font.name || l.edema->font.size != 0)
+                Set_Panel_Font(target, l.edema->font);
+            else
+                setFont(target, font);
+            Print_At(target, l.bodyType.x, l.bodyType.y + l.edema->dy, edemaNote(*l.edema));
         });
         return;
     }
@@ -118,8 +122,25 @@ void printBodyType(const Steps& step, platform::Canvas& target, const platform::
     printComment(step, target, l, l.bodyType, comment, font);
 }
 
+// The body-type block and the BMI comment of a layout without limbs.
+void drawComments(const Steps& step, platform::Canvas& target, const platform::Recordset& rs,
+                  const Body_Balance& l) {
+    printBodyType(step, target, rs, l);
+    QString bmi;
+    step([&] {
+        bmi = l.bmiKey.section ? GetString_ofINI(l.bmiKey.section, l.bmiKey.key, QString())
+                               : Get_DP_SECOND_FIXED_COMMENT(1);
+    });
+    printTitle(step, target, l, l.bmi.title);
+    printComment(step, target, l, l.bmi, bmi, l.commentFont, !l.bmiFontKept);
+}
+
 void drawBalance(const Steps& step, platform::Canvas& target, const platform::Recordset& rs,
                  const Body_Balance& l) {
+    if (!l.limbs) {
+        drawComments(step, target, rs, l);
+        return;
+    }
     float leftArm = 0, rightArm = 0, leftLeg = 0, rightLeg = 0;
     step([&] { leftArm = Two_Decimals(rs, "left_hand_muscle"); });
     step([&] { rightArm = Two_Decimals(rs, "right_hand_muscle"); });

@@ -5,6 +5,8 @@
 // analysis and a closing comment). One drawer fed by a layout table per
 // country and target; it reads the current row and the arm and leg limit
 // records the page's body-composition section filled.
+#include "sheets/engine/panel_tables.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -47,6 +49,13 @@ struct Balance_Edema_Note {
     const char* key;
     const char* fallback;
     bool onePiece;  // printed as one line rather than by the comment rule
+    double dy = 0;  // the one line's place below the body-type block's
+    Panel_Font font{};  // of the one line, where it sets a face or a size (else the body-type font)
+};
+// A text of Language.ini by section and key (empty by default).
+struct Balance_Ini_Text {
+    const char* section = nullptr;
+    const char* key = nullptr;
 };
 
 struct Body_Balance {
@@ -65,6 +74,13 @@ struct Body_Balance {
     // reaches the page entry.
     bool ownErrorScope = true;
     bool commentFontWhenEmpty = false;  // the comment font is set for an empty comment too
+    // Without limbs the section prints the body-type and BMI blocks alone: no
+    // limb is read, no mark printed, no segmental comment.
+    bool limbs = true;
+    Balance_Ini_Text bmiKey{};  // the BMI comment from Language.ini instead of fixed comment 1
+    bool bmiFontKept = false;   // the BMI comment in the font the body-type block left
+    bool piecesNeedBar = false;  // the pieces rule prints only a text that holds a "|"
+    std::optional<double> bodyTypeStep{};  // the pieces' step of the body-type comment (else 3.5)
 };
 
 // The BMI block's title of section INI_JPN_RESULT_PAGE at (x, y).

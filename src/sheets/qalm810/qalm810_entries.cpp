@@ -160,7 +160,3 @@ void Get_Member_Result_Print_QALM810(int32_t, platform::Recordset& rsMemberMeasu
         page.progress(s.progress);
     }
 }
-
-void Get_Member_Result_Print_Second_QALM810(int32_t, platform::Recordset&, int16_t intPrintFlag) {
-    Sheet_Entry_Not_Drawn("Get_Member_Result_Print_Second_QALM810", Sheet_Page::Second, intPrintFlag);
-}

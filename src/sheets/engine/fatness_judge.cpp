@@ -1,0 +1,60 @@
+#include "sheets/engine/fatness_judge.h"
+
+#include "foundation/measure_records.h"
+#include "platform/canvas.h"
+#include "platform/dao.h"
+#include "platform/vbformat.h"
+#include "sheets/engine/food_target.h"
+#include "sheets/engine/section_run.h"
+#include "sheets/engine/sheet_row.h"
+#include "sheets/engine/text_placement.h"
+
+namespace kit {
+
+int Fatness_Row(float value, float low, float top) { return value < low ? 0 : value > top ? 2 : 1; }
+
+int Fatness_Bmi_Row(float bmi, float low, float top) {
+    if (bmi < low) return 0;
+    if (bmi < top) return 1;
+    return bmi <= top + 2 ? 2 : 3;
+}
+
+namespace {
+
+// A standard column of the row as it counts: trimmed, formatted "#0.0" and read back.
+float oneDecimal(const platform::Recordset& rs, const char* column) {
+    const QString text = platform::vbFormat(static_cast<float>(Field_Val(rs, column)), "#0.0");
+    return static_cast<float>(platform::vbVal(text, platform::vbDecimalSymbol()));
+}
+
+}  // namespace
+
+void Draw_Fatness_Judge(const char* name, platform::Canvas& c, platform::Recordset& rs, const Fatness_Judge& f) {
+    SectionRun run(name, &c);
+    run.step([&] { Set_Panel_Font(c, f.font); });
+    float weight = 0, fat = 0, fatStandard = 0, fatUnder = 0, fatOver = 0, muscle = 0, bmi = 0;
+    run.step([&] { weight = Field_Single(rs, "weight"); });
+    run.step([&] { fat = Field_Single(rs, "mbf_quantity"); });
+    run.step([&] { fatStandard = oneDecimal(rs, "mbf_standard"); });
+    run.step([&] { fatUnder = oneDecimal(rs, "mbf_standard_under"); });
+    run.step([&] { fatOver = oneDecimal(rs, "mbf_standard_over"); });
+    run.step([&] { muscle = Field_Single(rs, "muscle_quantity"); });
+    run.step([&] { bmi = Field_Single(rs, "BMI"); });
+
+    const auto judged = [&](const Fj_Row& row, int at, float difference) {
+        const double y = row.markY[static_cast<size_t>(at)];
+        run.step([&] { Print_Text_At(c, row.markX, y, QStringLiteral("v")); });
+        run.step([&] { Print_Text_At(c, row.differenceX, y + row.differenceDy, Signed_Difference(difference)); });
+    };
+    judged(f.weight, Fatness_Row(weight, MeasureInfo_Weight.low_limit, MeasureInfo_Weight.top_limit),
+           weight - MeasureInfo_Weight.standard);
+    judged(f.fat, Fatness_Row(fat, fatUnder, fatOver), fat - fatStandard);
+    judged(f.muscle, Fatness_Row(muscle, MeasureInfo_SLM.low_limit, MeasureInfo_SLM.top_limit),
+           muscle - MeasureInfo_SLM.standard);
+    run.step([&] {
+        const int row = Fatness_Bmi_Row(bmi, MeasureInfo_BMI.low_limit, MeasureInfo_BMI.top_limit);
+        Print_Text_At(c, f.bmiX, f.bmiY[static_cast<size_t>(row)], QStringLiteral("v"));
+    });
+}
+
+}  // namespace kit

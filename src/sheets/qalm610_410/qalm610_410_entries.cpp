@@ -1,5 +1,0 @@
-#include "sheets/qalm610_410/qalm610_410_entries.h"
-
-void Get_Member_Result_Print_Second_QALM610(int32_t, platform::Recordset&, int16_t intPrintFlag) {
-    Sheet_Entry_Not_Drawn("Get_Member_Result_Print_Second_QALM610", Sheet_Page::Second, intPrintFlag);
-}
