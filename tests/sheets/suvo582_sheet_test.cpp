@@ -421,3 +421,108 @@ TEST_F(Suvo582Sheet, BodyTypeCommentByAgeAndCountry) {
     ASSERT_NE(china, nullptr) << page1.Dump().toStdString();
     EXPECT_EQ(china->font.name, "Simsun");
 }
+
+namespace {
+// A valid male measurement of 35 with these columns changed.
+Row suvoAdult(const Row& change) {
+    Row row{{"sex", "1"},           {"age", 35},                {"weight", 70.0},           {"std_weight", 66.0},
+            {"pbf_rate", 20.0},     {"lbm_quantity", 56.0},     {"muscle_quantity", 52.5}, {"tbw_quantity", 40.0},
+            {"protein_quantity", 11.0}, {"mineral_quantity", 3.9}, {"mbf_quantity", 14.0}};
+    for (const auto& [k, v] : change) row[k] = v;
+    return row;
+}
+}  // namespace
+
+TEST_F(Suvo582Sheet, BodyCompositionLimitsFromTheAnalyserOnlyForItsModels) {
+    using namespace ModResultPrintSUVO582;
+    const struct {
+        const char* model;
+        const char* range;  // the weight's range
+    } cases[] = {
+        // Only the top sent: the low stays the computed 0.9 x 66.
+        {"SUVO 582 DORE", "[59.4~80.0]"},
+        {"SUVO RUNO", "[59.4~80.0]"},
+        // Not an analyser model as stored: every limit computed (top 1.1 x 66).
+        {"suvo 582 dore ", "[59.4~72.6]"},
+        {"QALM 410", "[59.4~72.6]"},
+    };
+    strMultiCountry = "KOREA";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.model);
+        strSelectMachine = c.model;
+        MeasureInfo_Sheet_Limits_Init();
+        SUVO_Measure_Data_For_Interface_INIT();
+        platform::Recordset rs = newMeasure(suvoAdult({{"weight_top_limit", 80.0}, {"weight_low_limit", QVariant()},
+                                                       {"pbf_top_limit", 33.0}, {"bmi_top_limit", 25.0}}));
+        rs.MoveLast();
+        Picture_Print_Measure_Body_Composition_SUVO582(rs);
+        const bool device = QString(c.model) != "QALM 410" && QString(c.model) != "suvo 582 dore ";
+        const double dx = QString(c.model) == "SUVO RUNO" ? 1 : 0;
+        expectTexts(page1, {{"70.0", 11 + dx, 76.5}, {c.range, 11 + dx, 80.5}, {"66.0", 42.2 + dx, 76.5},
+                            {"56.0", 11 + dx, 90}, {"14.0", 100.6 + dx, 90.2}, {"3.9", 70.6 + dx, 104.2}});
+        EXPECT_FLOAT_EQ(MeasureInfo_Weight.low_limit, 59.4f);
+        EXPECT_FLOAT_EQ(MeasureInfo_Weight.top_limit, device ? 80 : 72.6f);
+        EXPECT_EQ(MeasureInfo_PBFRATE.top_limit == 33.0f, device);
+        // BMI from the row for every model: a Null low gives 0 and the standard the midpoint.
+        EXPECT_EQ(MeasureInfo_BMI.low_limit, 0);
+        EXPECT_FLOAT_EQ(MeasureInfo_BMI.top_limit, 25);
+        EXPECT_FLOAT_EQ(MeasureInfo_BMI.standard, 12.5f);
+        EXPECT_EQ(field(8).trimmed(), "70.0");
+        EXPECT_EQ(field(9).trimmed(), "59.4");
+        EXPECT_EQ(field(11).trimmed(), "66.0");
+        EXPECT_EQ(field(13).trimmed(), "56.0");
+    }
+}
+
+TEST_F(Suvo582Sheet, BodyCompositionOfAnInvalidMeasurementAndTheCountryOffsets) {
+    using namespace ModResultPrintSUVO582;
+    using namespace ModResultPrintSUVO582Real;
+    // Below 3 % fat: the weight line and the standard only, fields 13 on untouched, the records filled.
+    strMultiCountry = "KOREA";
+    platform::Recordset rs = newMeasure(suvoAdult({{"pbf_rate", 2.9}}));
+    rs.MoveLast();
+    Picture_Print_Measure_Body_Composition_SUVO582(rs);
+    expectTexts(page1, {{"70.0", 11, 76.5}, {"66.0", 42.2, 76.5}});
+    EXPECT_EQ(page1.FindText("56.0"), nullptr);
+    EXPECT_EQ(field(13).trimmed(), "");
+    EXPECT_GT(MeasureInfo_LBM.low_limit, 0);
+    EXPECT_GT(MeasureInfo_MBF.standard, 0);
+    // 3 % exactly prints every row.
+    rs = newMeasure(suvoAdult({{"pbf_rate", 3.0}}));
+    rs.MoveLast();
+    Picture_Print_Measure_Body_Composition_SUVO582(rs);
+    EXPECT_TRUE(textAt(page1, "56.0", 11, 90));
+
+    const struct {
+        const char* country;
+        bool onPaper;
+        Row change;
+        std::vector<Mark> marks;
+    } cases[] = {
+        {"KOREA", true, {}, {{"70.0", 11, 76}, {"66.0", 42.2, 76}}},
+        {"ENGLISH", false, {}, {{"70.0", 13.5, 76}, {"66.0", 44.7, 76}}},
+        {"ENGLISH", true, {}, {{"70.0", 13.5, 76.5}}},
+        {"JAPAN", false, {{"beauty_weight", 52.5}},
+         {{"66.0", 43.2, 76.5}, {"Beauty Weight", 70, 72.5}, {"52.5", 72, 76.5}}},
+        {"JAPAN", true, {{"beauty_weight", 52.5}}, {{"66.0", 42, 76.5}, {"Beauty Weight", 70, 72.5}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.country) + (c.onPaper ? " paper" : ""));
+        strMultiCountry = c.country;
+        rs = newMeasure(suvoAdult(c.change));
+        rs.MoveLast();
+        (c.onPaper ? REAL_Picture_Print_Measure_Body_Composition_SUVO582
+                   : Picture_Print_Measure_Body_Composition_SUVO582)(rs);
+        expectTexts(c.onPaper ? printer : page1, c.marks);
+    }
+    const auto* caption = printer.FindText("Beauty Weight");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->font.size, 7);
+    // JAPAN: a beauty weight of 0 is stored, not printed.
+    SUVO_Measure_Data_For_Interface_INIT();
+    rs = newMeasure(suvoAdult({{"beauty_weight", 0}}));
+    rs.MoveLast();
+    Picture_Print_Measure_Body_Composition_SUVO582(rs);
+    EXPECT_EQ(page1.FindText("Beauty Weight"), nullptr);
+    EXPECT_EQ(field(12).trimmed(), "00.0");
+}
