@@ -9,6 +9,7 @@
 #include "foundation/export_records.h"
 #include "foundation/interface_state.h"
 #include "foundation/measure_records.h"
+#include "foundation/settings_values.h"
 #include "platform/recording_canvas.h"
 #include "sheets/engine/comment_db.h"
 #include "sheets/engine/sheet_state.h"
@@ -19,6 +20,9 @@
 #include <QFile>
 #include <QStringList>
 #include <QVariant>
+
+#include <array>
+#include <cmath>
 
 using platform::RecordingCanvas;
 
@@ -525,4 +529,59 @@ TEST_F(Suvo582Sheet, BodyCompositionOfAnInvalidMeasurementAndTheCountryOffsets) 
     Picture_Print_Measure_Body_Composition_SUVO582(rs);
     EXPECT_EQ(page1.FindText("Beauty Weight"), nullptr);
     EXPECT_EQ(field(12).trimmed(), "00.0");
+}
+
+TEST_F(Suvo582Sheet, ChinaBodyCompositionTakesTheAgeTablesBmiAndMovesItsWords) {
+    using namespace ModResultPrintSUVO582;
+    using namespace ModResultPrintSUVO582Real;
+    strMultiCountry = "CHINA";
+    const QString savedBmi = strApplyBMI;
+    const struct {
+        const char* apply;
+        QVariant age;
+        std::array<float, 5> bmi;
+    } cases[] = {
+        {"EXTERNAL", 35, {12.5f, 18.5f, 21.75f, 25, 35}},
+        {"INTERNAL", 18, {12.5f, 18.5f, 20.75f, 23, 33}},
+        {"EXTERNAL", 10, {8.6f, 14.6f, 17, 19.4f, 29.4f}},
+        {"INTERNAL", 10, {8.7f, 14.7f, 16.65f, 18.6f, 28.6f}},
+        {"EXTERNAL", QVariant(), {-6, 0, 0, 0, 10}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.apply) + " " + c.age.toString().toStdString());
+        strApplyBMI = c.apply;
+        // The row's BMI limits are not read.
+        platform::Recordset rs = newMeasure(suvoAdult({{"age", c.age}, {"bmi_low_limit", 1.0}, {"bmi_top_limit", 2.0}}));
+        rs.MoveLast();
+        Picture_Print_Measure_Body_Composition_SUVO582_CHN(rs);
+        EXPECT_NEAR(MeasureInfo_BMI.min_limit, c.bmi[0], 1e-4);
+        EXPECT_NEAR(MeasureInfo_BMI.low_limit, c.bmi[1], 1e-4);
+        EXPECT_NEAR(MeasureInfo_BMI.standard, c.bmi[2], 1e-4);
+        EXPECT_NEAR(MeasureInfo_BMI.top_limit, c.bmi[3], 1e-4);
+        EXPECT_NEAR(MeasureInfo_BMI.max_limit, c.bmi[4], 1e-4);
+    }
+    strApplyBMI = savedBmi;
+    // The words 5 mm further right and higher; values and ranges in their places; paper 0.5 mm higher.
+    const auto wordsAt = [](const RecordingCanvas& canvas, double x, double y) {
+        int n = 0;
+        for (const auto& t : canvas.OpsOf(platform::CanvasOp::Text))
+            if (t.text.startsWith("/") && std::abs(t.x1 - x) < 1e-3 && std::abs(t.y1 - y) < 1e-3) ++n;
+        return n;
+    };
+    platform::Recordset rs = newMeasure(suvoAdult({}));
+    rs.MoveLast();
+    Picture_Print_Measure_Body_Composition_SUVO582_CHN(rs);
+    expectTexts(page1, {{"70.0", 11, 76.5}, {"66.0", 42.2, 76.5}, {"56.0", 11, 90}});
+    EXPECT_EQ(wordsAt(page1, 27, 72.2), 1);
+    EXPECT_EQ(wordsAt(page1, 27, 113.9), 1);
+    EXPECT_EQ(wordsAt(page1, 115, 113.9), 1);
+    EXPECT_EQ(page1.OpsOf(platform::CanvasOp::Text).front().font.name, QString::fromUtf8("굴림"));
+    EXPECT_EQ(field(12).trimmed(), "");
+    rs = newMeasure(suvoAdult({{"beauty_weight", 50.0}}));
+    rs.MoveLast();
+    REAL_Picture_Print_Measure_Body_Composition_SUVO582_CHN(rs);
+    expectTexts(printer, {{"70.0", 11, 76}});
+    EXPECT_EQ(wordsAt(printer, 27, 71.9), 1);  // 72.4 - 0.5
+    EXPECT_EQ(wordsAt(printer, 55.5, 113.6), 1);
+    EXPECT_EQ(printer.FindText("50.0"), nullptr);
 }

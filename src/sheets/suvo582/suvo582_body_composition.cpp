@@ -1,4 +1,5 @@
-// The body-composition table of SUVO 582 page 1 (every country but CHINA): the
+// The body-composition table of SUVO 582 page 1 (CHINA: its words further
+// right and higher, BMI from the age table, no country offsets): the
 // weight with its range, word and the standard weight always, in JAPAN the
 // beauty weight, and for a valid measurement lean body mass, soft lean mass,
 // body water, protein, mineral (in two cells) and body fat mass (in three), each
@@ -83,6 +84,14 @@ constexpr SuvoLimits kSuvoWeightLimits = suvoLimits(kSuvoWeight, 1), kSuvoLbmLim
                      kSuvoMineralLimits = suvoLimits(kSuvoMineral, 1);
 // The scale records: without the percent-fat columns, the BMI fills, PBFRATE and MBF.
 constexpr Limit_Op kSuvoScaleComputed[] = {kSuvoScale[0], kSuvoScale[1], kSuvoScale[2], kSuvoScale[4]};
+// CHINA: the five BMI levels from the age table in place of the row's.
+constexpr Limit_Op kSuvoScaleChina[] = {{.kind = Limit_Op::BmiTable, .record = Limit_Record::BMI}, kSuvoScale[2],
+                                        kSuvoScale[3], kSuvoScale[4]};
+constexpr Limit_Op kSuvoScaleChinaComputed[] = {kSuvoScaleChina[0], kSuvoScale[2], kSuvoScale[4]};
+
+// CHINA's judgement words by row (weight to body fat): x, and y on screen (0.2 mm lower on paper).
+constexpr kit::Place kSuvoChinaWords[7] = {{27, 72.2f},    {27, 85.9f},    {27, 99.9f}, {27, 113.9f},
+                                           {55.5f, 113.9f}, {85, 113.9f}, {115, 113.9f}};
 
 constexpr Cell_Copy kSuvoMineralCopies[] = {{{70.6f, 104.2f}, {}, false}};
 constexpr Cell_Copy kSuvoBodyFatCopies[] = {{{100.6f, 90.2f}, {}, false}, {{100.6f, 104.2f}, {}, false}};
@@ -139,14 +148,23 @@ QString suvoCompositionFace() {
     return QString::fromUtf8("굴림");
 }
 
-void drawSuvoComposition(const char* name, platform::Canvas& target, platform::Recordset& rs, bool printer) {
+void drawSuvoComposition(const char* name, platform::Canvas& target, platform::Recordset& rs, bool printer,
+                         bool china) {
     kit::SectionRun run(name, &target);
     if (!rs.IsOpen()) return;
-    const bool japan = Country_Is("JAPAN");
+    const bool japan = !china && Country_Is("JAPAN"), english = !china && Country_Is("ENGLISH");
+    const bool device = suvoDeviceModel();
+    std::array<Body_Row, 8> rows = device ? kSuvoDeviceRows : kSuvoComputedRows;
+    if (china) {
+        for (size_t i = 0; i < 7; ++i)
+            rows[i].word = {kSuvoChinaWords[i].x, kSuvoChinaWords[i].y + (printer ? 0.2f : 0)};
+        rows[7].limits = device ? std::span<const Limit_Op>(kSuvoScaleChina)
+                                : std::span<const Limit_Op>(kSuvoScaleChinaComputed);
+    }
     bool valid = false;
     run.step([&] { valid = kit::Body_Fat_Valid(rs); });
     const kit::Body_Composition_Block block{
-        .rows = suvoDeviceModel() ? kSuvoDeviceRows : kSuvoComputedRows,
+        .rows = rows,
         .standardWeight = kit::Place{japan ? (printer ? 40.0f : 41.2f) : 42.2f, 76.5f},
         .standardField = printer ? -1 : suvoField(SF::std_weight),
         .beautyWeight = japan,
@@ -158,14 +176,14 @@ void drawSuvoComposition(const char* name, platform::Canvas& target, platform::R
         .standardMask = "#00.0",
     };
     run.step([&] {
-        target.SetFontName(suvoCompositionFace());
+        target.SetFontName(china ? QString::fromUtf8("굴림") : suvoCompositionFace());
         target.SetFontBold(false);
     });
     // The first line that holds: SUVO RUNO, ENGLISH, JAPAN, every other country.
     float dx = 0, dy = printer ? -0.5f : 0;
     if (strSelectMachine.trimmed().toUpper() == QLatin1String("SUVO RUNO"))
         dx = 1, dy = 0;
-    else if (Country_Is("ENGLISH"))
+    else if (english)
         dx = 2.5f, dy = printer ? 0 : -0.5f;
     else if (japan)
         dx = 2, dy = 0;
@@ -176,12 +194,18 @@ void drawSuvoComposition(const char* name, platform::Canvas& target, platform::R
 
 namespace ModResultPrintSUVO582 {
 void Picture_Print_Measure_Body_Composition_SUVO582(platform::Recordset& rs) {
-    drawSuvoComposition("Picture_Print_Measure_Body_Composition_SUVO582", Sheet_Page1_Target(), rs, false);
+    drawSuvoComposition("Picture_Print_Measure_Body_Composition_SUVO582", Sheet_Page1_Target(), rs, false, false);
+}
+void Picture_Print_Measure_Body_Composition_SUVO582_CHN(platform::Recordset& rs) {
+    drawSuvoComposition("Picture_Print_Measure_Body_Composition_SUVO582_CHN", Sheet_Page1_Target(), rs, false, true);
 }
 }  // namespace ModResultPrintSUVO582
 
 namespace ModResultPrintSUVO582Real {
 void REAL_Picture_Print_Measure_Body_Composition_SUVO582(platform::Recordset& rs) {
-    drawSuvoComposition("REAL_Picture_Print_Measure_Body_Composition_SUVO582", Sheet_Printer(), rs, true);
+    drawSuvoComposition("REAL_Picture_Print_Measure_Body_Composition_SUVO582", Sheet_Printer(), rs, true, false);
+}
+void REAL_Picture_Print_Measure_Body_Composition_SUVO582_CHN(platform::Recordset& rs) {
+    drawSuvoComposition("REAL_Picture_Print_Measure_Body_Composition_SUVO582_CHN", Sheet_Printer(), rs, true, true);
 }
 }  // namespace ModResultPrintSUVO582Real

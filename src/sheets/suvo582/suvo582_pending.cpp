@@ -18,7 +18,6 @@ void suvoNotDrawn(const char* name, bool printer) {
     void REAL_##fn(platform::Recordset&) { suvoNotDrawn("REAL_" #fn, true); }                         \
     }
 
-TV_SUVO_PENDING(Picture_Print_Measure_Body_Composition_SUVO582_CHN)
 TV_SUVO_PENDING(Picture_Print_Measure_Control_target_SUVO582)
 TV_SUVO_PENDING(Picture_Print_Measure_Control_target_SUVO582JP)
 TV_SUVO_PENDING(Picture_Print_Measure_Control_target_SUVO582_CHN)
