@@ -585,3 +585,20 @@ TEST_F(Suvo582Sheet, ChinaBodyCompositionTakesTheAgeTablesBmiAndMovesItsWords) {
     EXPECT_EQ(wordsAt(printer, 55.5, 113.6), 1);
     EXPECT_EQ(printer.FindText("50.0"), nullptr);
 }
+
+TEST(Suvo582GraphMapper, ValuesOnTheFiveKnotsAndInsideTheirSegments) {
+    // Limits: min 30, low 50, standard 60, top 70, max 100.
+    const struct {
+        float value, x;
+    } cases[] = {
+        {50, 60},      {60, 69.5f},  {70, 79},       {100, 116.5f}, {140, 116.5f}, {30, 32.8f}, {10, 32.8f},
+        {30.01f, 33},  {55, 64.75f}, {65, 74.25f},   {85, 97.75f},  {40, 45.9f},   {49.99f, 59.9859f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_NEAR(Get_Geaph_Width_SUVO582(100, 70, 60, 50, 30, c.value), c.x, 1e-3);
+    }
+    // A standard equal to the top lands on the top knot; limits left at 0 put a value at the maximum.
+    EXPECT_NEAR(Get_Geaph_Width_SUVO582(100, 60, 60, 50, 30, 60), 79, 1e-3);
+    EXPECT_NEAR(Get_Geaph_Width_SUVO582(0, 0, 0, 0, 0, 12.5f), 116.5, 1e-3);
+}

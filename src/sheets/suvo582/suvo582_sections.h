@@ -45,3 +45,7 @@ void REAL_Picture_Print_Measure_Part_Fat_Judge_SUVO582(platform::Recordset& rs);
 void REAL_Picture_Print_Measure_Part_Fat_Judge_SUVO582_ENG(platform::Recordset& rs);
 void REAL_Picture_Print_Measure_Blood_Data_SUVO582(platform::Recordset& rs);
 }  // namespace ModResultPrintSUVO582Real
+
+// The x of a bar end of the SUVO 582 graph for the limits (maximum, top,
+// standard, low, minimum) and the value, before the section's offset.
+float Get_Geaph_Width_SUVO582(float max, float top, float standard, float low, float min, float value);
