@@ -1,0 +1,33 @@
+// The SUVO 582 sections not drawn yet: each writes its trace line and its name
+// onto its target and draws nothing, so the entry calls the full order.
+#include "sheets/engine/section_run.h"
+#include "sheets/engine/sheet_state.h"
+#include "sheets/suvo582/suvo582_sections.h"
+
+namespace {
+void suvoNotDrawn(const char* name, bool printer) {
+    kit::SectionRun run(name, printer ? &Sheet_Printer() : &Sheet_Page1_Target());
+}
+}  // namespace
+
+#define TV_SUVO_PENDING(fn)                                                                           \
+    namespace ModResultPrintSUVO582 {                                                                 \
+    void fn(platform::Recordset&) { suvoNotDrawn(#fn, false); }                                       \
+    }                                                                                                 \
+    namespace ModResultPrintSUVO582Real {                                                             \
+    void REAL_##fn(platform::Recordset&) { suvoNotDrawn("REAL_" #fn, true); }                         \
+    }
+
+TV_SUVO_PENDING(Picture_Print_Measure_Control_target_SUVO582)
+TV_SUVO_PENDING(Picture_Print_Measure_Control_target_SUVO582JP)
+TV_SUVO_PENDING(Picture_Print_Measure_Control_target_SUVO582_CHN)
+TV_SUVO_PENDING(Picture_Print_Measure_Practical_SUVO582)
+TV_SUVO_PENDING(Picture_Print_Measure_Practical_SUVO582JP)
+TV_SUVO_PENDING(Picture_Print_Measure_Graph_SUVO582)
+TV_SUVO_PENDING(Picture_Print_Measure_Abdominal_Analysis_SUVO582)
+TV_SUVO_PENDING(Picture_Print_Measure_Abdominal_Analysis_SUVO582JP)
+TV_SUVO_PENDING(Picture_Print_Measure_Abdominal_Analysis_SUVO582_CHN)
+TV_SUVO_PENDING(Picture_Print_Measure_Part_Fat_Judge_SUVO582)
+TV_SUVO_PENDING(Picture_Print_Measure_Part_Fat_Judge_SUVO582_ENG)
+
+#undef TV_SUVO_PENDING
