@@ -44,6 +44,28 @@ void setField(FixedFieldRecord* record, int field, const QString& text) {
     if (record && field >= 0) record->setAt(field, text);
 }
 
+// Bold kept, off or on; with a country, on there and off elsewhere.
+void setBold(platform::Canvas& target, Panel_Font::Bold bold, const char* country) {
+    if (country)
+        target.SetFontBold(In_This_Country(country));
+    else if (bold != Panel_Font::Keep)
+        target.SetFontBold(bold == Panel_Font::On);
+}
+
+// The face of the numbers, where the table names one.
+void setFace(platform::Canvas& target, const Ct_Number_Font& font) {
+    if (font.name) target.SetFontName(QString::fromUtf8(Text_In(font.name, font.nameIn)));
+}
+
+// A value column's x by the size of the value: below 10, below 100, any other.
+double placeBySize(const std::array<double, 3>& x, float value) { return value < 10 ? x[0] : value < 100 ? x[1] : x[2]; }
+
+// The row's date in the date format; Null prints nothing.
+QString dateText(const platform::Recordset& rs) {
+    if (Field_Is_Null(rs, "received_date")) return QString();
+    return platform::vbFormatDate(rs.Fields("received_date").toDate(), strDateFormat);
+}
+
 }  // namespace
 
 void Draw_Control_Target(SectionRun& run, platform::Canvas& target, const platform::Recordset& rs,
@@ -98,14 +120,48 @@ void Draw_Control_Target(SectionRun& run, platform::Canvas& target, const platfo
         target.SetFontSize(panel.units.size);
         for (const double y : panel.units.y) Print_Text_At(target, panel.units.x, y, panel.units.text);
     });
-    run.step([&] {
-        const Ct_Number_Font& font = panel.numbers;
+    const Ct_Number_Font& font = panel.numbers;
+    const Ct_Columns& columns = panel.columns;
+    const auto valueFont = [&] {
         target.SetFontSize(Value_In(font.size, font.sizeIn));
-        if (font.name) target.SetFontName(QString::fromUtf8(Text_In(font.name, font.nameIn)));
-        for (int r = 0; r < 3; ++r)
-            Print_Text_At(target, panel.rows[r].x, panel.rows[r].y, platform::vbFormat(values[r], panel.rows[r].mask));
+        setFace(target, font);
+        setBold(target, font.valueBold, font.valueBoldIn);
+    };
+    const auto dateFont = [&] {
+        setFace(target, font);
+        target.SetFontSize(columns.dateSize);
+        target.SetFontBold(false);
+    };
+    if (columns.shown) run.step([&] {
+        dateFont();
+        Print_Text_At(target, columns.newestDateX, columns.dateY, dateText(rs));
     });
     run.step([&] {
+        valueFont();
+        for (int r = 0; r < 3; ++r) {
+            const double x = columns.shown ? placeBySize(columns.newestX, values[r]) : panel.rows[r].x;
+            Print_Text_At(target, x, panel.rows[r].y, platform::vbFormat(values[r], panel.rows[r].mask));
+        }
+    });
+    // The previous column from the row before; the record set itself stays on its row.
+    if (columns.shown && rs.AbsolutePosition() > 0) {
+        platform::Recordset previous = rs;
+        if (run.step([&] { previous.MovePrevious(); })) {
+            run.step([&] {
+                dateFont();
+                Print_Text_At(target, columns.previousDateX, columns.dateY, dateText(previous));
+            });
+            run.step([&] { valueFont(); });
+            for (int r = 0; r < 3; ++r)
+                run.step([&] {
+                    const float v = columnValue(previous, panel.rows[r].value);
+                    Print_Text_At(target, placeBySize(columns.previousX, v), panel.rows[r].y,
+                                  platform::vbFormat(v, panel.rows[r].mask));
+                });
+        }
+    }
+    run.step([&] {
+        if (columns.shown) valueFont();
         if (panel.numbers.controlSize > 0) target.SetFontSize(panel.numbers.controlSize);
         for (int r = 0; r < 3; ++r) {
             const Ct_Control& c = panel.rows[r].control;
@@ -119,7 +175,9 @@ void Draw_Control_Target(SectionRun& run, platform::Canvas& target, const platfo
         }
     });
     run.step([&] {
+        if (columns.shown) setFace(target, font);
         if (panel.numbers.rangeSize > 0) target.SetFontSize(panel.numbers.rangeSize);
+        setBold(target, font.rangeBold, font.rangeBoldIn);
         for (int r = 0; r < 3; ++r)
             for (int i = 0; i < 3; ++i) {
                 const Ct_Range& range = panel.rows[r].range[i];

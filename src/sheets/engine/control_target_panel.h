@@ -142,6 +142,23 @@ struct Ct_Number_Font {
     std::array<In_Country_Text, 3> nameIn{};
     // Sizes of the controls, the ranges and the line under the table (0 keeps the size before).
     double controlSize = 0, rangeSize = 0, lineSize = 0;
+    // The bold state of the values and controls, and of the ranges: kept, off or
+    // on; with a country, on there and off elsewhere. The face is set again
+    // before each group when the table names one.
+    Panel_Font::Bold valueBold = Panel_Font::Keep, rangeBold = Panel_Font::Keep;
+    const char* valueBoldIn = nullptr;
+    const char* rangeBoldIn = nullptr;
+};
+
+// The previous measurement beside the newest (`shown`): each row's date over its
+// value column (Null prints nothing) and the previous row's values, read from
+// the row before the current one (none on the first row). The value columns
+// place a number by its size: x for a value below 10, below 100, any other; the
+// newest column takes these places in place of the rows' own x.
+struct Ct_Columns {
+    bool shown = false;
+    double dateSize = 5, dateY = 0, newestDateX = 0, previousDateX = 0;
+    std::array<double, 3> newestX{}, previousX{};
 };
 
 // ---- Bars, marks, the impedance line ----
@@ -185,6 +202,7 @@ struct Control_Target_Panel {
     Ct_Bars bars{};
     Ct_Impedance impedance{};
     FixedFieldRecord* record = nullptr;  // the export record the fields go into; nullptr writes none
+    Ct_Columns columns{};
 };
 
 // The panel of `panel` on `target` for the current row of `rs` (nothing without a

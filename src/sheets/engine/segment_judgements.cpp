@@ -12,6 +12,8 @@
 #include "sheets/engine/sheet_state.h"
 #include "sheets/engine/text_placement.h"
 
+#include <algorithm>
+
 namespace kit {
 
 namespace {
@@ -55,10 +57,10 @@ Cell readCell(const platform::Recordset& rs, const char* column, const char* mas
     c.present = true;
     return c;
 }
-// A whole-body mass in "#0.0" read back; 0 for Null.
-float oneDecimal(const platform::Recordset& rs, const char* column) {
+// A whole-body mass through its mask, read back; 0 for Null.
+float wholeBodyMass(const platform::Recordset& rs, const char* column, const char* mask) {
     if (Field_Is_Null(rs, column)) return 0;
-    const QString text = platform::vbFormat(static_cast<float>(Field_Val(rs, column)), "#0.0");
+    const QString text = platform::vbFormat(static_cast<float>(Field_Val(rs, column)), mask);
     return static_cast<float>(platform::vbCDbl(text).value_or(0));
 }
 
@@ -81,7 +83,7 @@ void Draw_Segment_Judgements(SectionRun& run, platform::Canvas& target, const pl
         if (layout.show == Judge_Show::Tick)
             Print_Text_At(target, x, y, QStringLiteral("v"));
         else
-            Print_Text_At(target, x, y, platform::vbFormat(word, "@@@@@@"));
+            Print_Text_At(target, x, y, layout.wordPad ? platform::vbFormat(word, layout.wordPad) : word);
         store(marks.wordFields[s], word);
     };
     run.step([&] { Set_Panel_Font(target, layout.markFont); });
@@ -107,8 +109,8 @@ void Draw_Segment_Judgements(SectionRun& run, platform::Canvas& target, const pl
     }
     if (layout.withFat) {
         float lbm = 0, muscle = 0;
-        run.step([&] { lbm = oneDecimal(rs, "lbm_quantity"); });
-        run.step([&] { muscle = oneDecimal(rs, "muscle_quantity"); });
+        run.step([&] { lbm = wholeBodyMass(rs, "lbm_quantity", layout.wholeBodyMask); });
+        run.step([&] { muscle = wholeBodyMass(rs, "muscle_quantity", layout.wholeBodyMask); });
         for (Judged_Segment s : kOrder) {
             run.step([&] {
                 fat[s] = readCell(rs, kColumns[s].fat, "#0.00");
@@ -120,26 +122,34 @@ void Draw_Segment_Judgements(SectionRun& run, platform::Canvas& target, const pl
         }
     }
     run.step([&] { Set_Panel_Font(target, layout.tableFont); });
-    const auto row = [&](double y, const Per_Segment& xs, const auto& textOf, const std::array<int, Seg_Count>& fields) {
+    const auto row = [&](double y, const Per_Segment& xs, const auto& textOf, const std::array<int, Seg_Count>& fields,
+                         const auto& padOf, const auto& dxOf) {
         if (y == 0) return;
         for (int s = 0; s < Seg_Count; ++s)
             run.step([&] {
                 const QString text = textOf(s);
-                Print_Text_At(target, xs[s], y, platform::vbFormat(text, "@@@@@"));
+                const char* pad = padOf(s);
+                Print_Text_At(target, xs[s] - dxOf(s), y, pad ? platform::vbFormat(text, pad) : text);
                 store(fields[s], text);
             });
     };
-    row(layout.fatRowY, layout.valueX, [&](int s) { return fat[s].text; }, layout.fatFields);
+    const auto cellPad = [&](int) { return layout.cellPad; };
+    const auto fatPad = [&](int s) { return layout.fatPads[s] ? layout.fatPads[s] : layout.cellPad; };
+    const bool fatXGiven = std::any_of(layout.fatX.begin(), layout.fatX.end(), [](double x) { return x != 0; });
+    row(layout.fatRowY, fatXGiven ? layout.fatX : layout.valueX, [&](int s) { return fat[s].text; },
+        layout.fatFields, fatPad, [](int) { return 0.0; });
     // The trunk is held as a number: a missing trunk prints as 0.00 (plain: 0).
     const auto trunkText = [&] {
+        if (layout.trunkLean == Trunk_Cell::AsOthers) return lean[Seg_Trunk].text;
         return layout.trunkLean == Trunk_Cell::Number ? platform::vbCStr(lean[Seg_Trunk].value)
                                                       : platform::vbFormat(lean[Seg_Trunk].value, "#0.00");
     };
     row(layout.leanRowY, layout.valueX, [&](int s) { return s == Seg_Trunk ? trunkText() : lean[s].text; },
-        layout.leanFields);
+        layout.leanFields, cellPad, [&](int s) { return lean[s].value >= 10 ? layout.leanLeftFromTen : 0.0; });
     if (layout.ecwRowY != 0) {
         for (int s = 0; s < Seg_Count; ++s) run.step([&] { ecw[s] = readCell(rs, kColumns[s].ecw, "#0.000"); });
-        row(layout.ecwRowY, layout.ecwX, [&](int s) { return ecw[s].text; }, kNoFields);
+        row(layout.ecwRowY, layout.ecwX, [&](int s) { return ecw[s].text; }, kNoFields, cellPad,
+            [](int) { return 0.0; });
     }
     if (!layout.squares) return;
     float low = 0, top = 0;

@@ -42,8 +42,9 @@ struct Judge_Marks {
     std::array<int, Seg_Count> wordFields = kNoFields;
 };
 
-// How the trunk's lean cell is written: "#0.00" (0.00 when missing) or as the plain number.
-enum class Trunk_Cell : uint8_t { Masked, Number };
+// How the trunk's lean cell is written: "#0.00" (0.00 when missing), as the
+// plain number, or as the other segments' cells (empty when missing).
+enum class Trunk_Cell : uint8_t { Masked, Number, AsOthers };
 enum class Square_Colour : uint8_t { Red, PrintColour };
 
 struct Segment_Judge_Layout {
@@ -69,6 +70,17 @@ struct Segment_Judge_Layout {
     std::array<std::array<double, 3>, Seg_Count> squareY{};
     Square_Colour squareColour = Square_Colour::Red;
     FixedFieldRecord* record = nullptr;  // nullptr writes no export field
+    // The text mask a shown word goes through, and the one of the table's cells
+    // (nullptr: as they are); a fat cell's own mask by segment (nullptr: the
+    // cells' one) and the fat row's own x (all 0: the cells' x).
+    const char* wordPad = "@@@@@@";
+    const char* cellPad = "@@@@@";
+    std::array<const char*, Seg_Count> fatPads{};
+    Per_Segment fatX{};
+    // A lean cell of 10 or more stands this far further left.
+    double leanLeftFromTen = 0;
+    // The mask the whole-body lean and muscle masses are read through for the fat bands.
+    const char* wholeBodyMask = "#0.0";
 };
 
 // The block for the current row of `rs`; `printer` chooses the square colour of paper.
