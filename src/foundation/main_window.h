@@ -201,6 +201,7 @@ struct FrmTorvanel_Controls {
     QPushButton* cmdVerifyData = nullptr;
     QPushButton* cmdVerifyHide = nullptr;
     QPushButton* cmdVerifyDisplay = nullptr;  // never visible
+    QPushButton* cmdPyranoCommentDBOpen = nullptr;  // "PYRANO COMMENT CONFIRM", never visible
     QLabel* imgSearchVerify = nullptr;
     QLabel* lblSearchVerify = nullptr;
 

@@ -662,6 +662,9 @@ void FrmTorvanelWindow::makeControls() {
     f.cmdVerifyHide = makeButton(v, "cmdVerifyHide", "SCREEN HIDE(&H)", 3075, 2820, 2250, 480);
     f.cmdVerifyDisplay = makeButton(c, "cmdVerifyDisplay", "Verify Show", 13275, 5475, 1710, 420);
     f.cmdVerifyDisplay->hide();
+    // Opens the PYRANO comment viewer; nothing shows it.
+    f.cmdPyranoCommentDBOpen = makeButton(c, "cmdPyranoCommentDBOpen", "PYRANO COMMENT CONFIRM", 13275, 5955, 2400, 420);
+    f.cmdPyranoCommentDBOpen->hide();
     f.picVerifyPanel->hide();
 
     // Boxes that appear over the grids: the pedometer state, the blood-pressure

@@ -33,6 +33,7 @@
 #include "settings/frm_torvanel_about.h"
 #include "settings/manager_login.h"
 #include "sheets/engine/frm_member_result_page.h"
+#include "sheets/pyrano/frm_pyrano_comment_view.h"
 #include "shell/frm_torvanel.h"
 #include "shell/frm_unit_select.h"
 #include "shell/member_entry.h"
@@ -151,6 +152,7 @@ void Connect_Main_Window_Commands() {
     connectButton(f.cmdPortScan, cmdPortScan_Click);
     connectButton(f.cmdSelectSQLDatabase, cmdSelectSQLDatabase_Click);
     connectButton(f.cmdLogoTransFormView, cmdLogoTransFormView_Click);
+    connectButton(f.cmdPyranoCommentDBOpen, Show_frmPyranoCommentView);
     connectButton(f.cmdResulPage, cmdResulPage_Click);
     connectButton(f.cmdReportView, cmdReportView_Click);
     connectButton(f.cmdMeasureGraph, cmdMeasureGraph_Click);

@@ -168,6 +168,12 @@ TEST_F(PyranoExportRoadTest, LineCarriesTheSectionsFields) {
     EXPECT_EQ(text[7], "65.3");
     EXPECT_EQ(text[36], "65.3");
     EXPECT_EQ(text[46], "Lowfat") << "the body type of the cell 00, without its blanks";
+    // The segment judgement's first word (field 57) and the control target's amount and bar (66, 70).
+    EXPECT_TRUE(QStringList({"Low", "Normal", "Top"}).contains(text[56])) << text[56].toStdString();
+    EXPECT_TRUE(text[65].startsWith("(+") || text[65].startsWith("(-")) << text[65].toStdString();
+    bool number = false;
+    text[69].toInt(&number);
+    EXPECT_TRUE(number) << text[69].toStdString();
     EXPECT_FALSE(QImage(Install_Folder("INTERFACE/INTERFACE WRITE/") + base + ".JPG").isNull());
 }
 

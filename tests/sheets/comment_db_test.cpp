@@ -227,6 +227,12 @@ TEST(CommentSources, EveryLanguageFillsEveryTableAndTheBuildShipsTheEditionsOne)
         };
         for (const auto& [table, rows] : counts)
             EXPECT_EQ(db.OpenRecordset(QString("SELECT COUNT(*) FROM %1").arg(table)).Fields(0).toInt(), rows) << table;
+        // The comment viewer lists omre414_comment by its running index.
+        platform::Recordset first =
+            db.OpenRecordset("SELECT comment_index, comment_number FROM omre414_comment ORDER BY comment_index");
+        EXPECT_EQ(first.Fields(0).toInt(), 1);
+        EXPECT_EQ(first.Fields(1).toInt(), 0) << "the lowest number first";
+        first.Close();
         EXPECT_EQ(db.OpenRecordset("SELECT fixed_comment_dp FROM dp_fixed_comment WHERE fixed_index_num = 4")
                       .Fields(0)
                       .toText(),

@@ -328,7 +328,13 @@ const Sheet kSheets[] = {
       {"\\[.*\\]", Allowance::Texts, "/\\w+"},
       // The practical panel's title shares its line with the impedance 40 mm on;
       // the shipped English title "Practical: body composition" reaches it.
-      {"Practical.*", Allowance::Texts, "Impedance : .*"}}},
+      {"Practical.*", Allowance::Texts, "Impedance : .*"},
+      // The segment words stand 10.7 to 11.2 mm apart; the default "Normal" (a key the
+      // DELKAR DORE II page reads too) is about 11 mm wide at 9 points.
+      {"Normal", Allowance::Texts, "Normal"},
+      // The ENGLISH abdominal advice lines stand 3 mm apart at 8 points, the first 3 mm
+      // under the template: descenders reach the next line.
+      {"Your (visceral|waist).*", Allowance::Texts, "Your (visceral|waist).*|[A-Z][a-z]+ [a-z].*\\."}}},
     // The children's sheet gives the name 26 mm before the height and the age on
     // its row, room for about twelve characters; a longer name runs into them.
     {"SUVO RUNO", {"KOREA", "ENGLISH", "GERMAN", "CHINA", "JAPAN", "ETC COUNTRY"}, {kSquared, kKidsLongName}, true},

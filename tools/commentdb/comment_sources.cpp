@@ -18,6 +18,7 @@ struct Comment_Table {
     const char* table;
     const char* keyColumn;
     std::vector<std::pair<const char*, const char*>> textColumns;  // column, source file
+    const char* indexColumn = nullptr;  // a running number 1, 2, ... in the keys' order, before the key
 };
 
 const std::vector<Comment_Table>& tables() {
@@ -31,7 +32,7 @@ const std::vector<Comment_Table>& tables() {
         {"delkar_abdominal_fat_comment", "abd_index",
          {{"abd_judge", "abdominal_judge.tsv"}, {"abd_comment", "abdominal_comment.tsv"}}},
         {"dp_abdominal_fat_comment", "whr_level_count", {{"whr_level_comment", "abdominal_advice.tsv"}}},
-        {"omre414_comment", "comment_number", {{"comment_string", "omre414_comment.tsv"}}},
+        {"omre414_comment", "comment_number", {{"comment_string", "omre414_comment.tsv"}}, "comment_index"},
         {"body_fat", "body_index", {{"body_fat_comment", "body_type.tsv"}}},
         {"body_type", "body_index", {{"body_type_comment", "body_type.tsv"}}},
         {"body_type_eng", "body_index", {{"body_type_comment", "body_type.tsv"}}},
@@ -106,8 +107,14 @@ bool Build_Comment_Database(const QString& sourceFolder, const QString& language
         platform::Database db = platform::CreateDatabase(building, key);
         db.BeginTrans();
         for (const Comment_Table& t : tables()) {
-            std::vector<platform::Jet_Column> columns{{t.keyColumn, "SHORT"}};
-            QStringList names{t.keyColumn};
+            std::vector<platform::Jet_Column> columns;
+            QStringList names;
+            if (t.indexColumn) {
+                columns.push_back({t.indexColumn, "SHORT"});
+                names << t.indexColumn;
+            }
+            columns.push_back({t.keyColumn, "SHORT"});
+            names << t.keyColumn;
             for (const auto& [column, source] : t.textColumns) {
                 columns.push_back({column, "MEMO"});
                 names << column;
@@ -116,8 +123,11 @@ bool Build_Comment_Database(const QString& sourceFolder, const QString& language
             const QString insert = QString("INSERT INTO %1 (%2) VALUES (?%3)")
                                        .arg(t.table, names.join(", "), QString(", ?").repeated(names.size() - 1));
             const QMap<int, QString>& first = sources[t.textColumns.front().second];
+            int index = 0;
             for (auto it = first.constBegin(); it != first.constEnd(); ++it) {
-                platform::DbParams row{it.key()};
+                platform::DbParams row;
+                if (t.indexColumn) row.push_back(++index);
+                row.push_back(it.key());
                 for (const auto& [column, source] : t.textColumns) {
                     const auto text = sources[source].constFind(it.key());
                     row.push_back(text == sources[source].constEnd() ? platform::DbParam() : platform::DbParam(*text));

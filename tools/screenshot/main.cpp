@@ -4,7 +4,7 @@
 //   xvfb-run -a -s "-screen 0 1280x1024x24" torvanel-screenshot --out sheet.png \
 //       [--model "DELKAR DORE II"] [--country ENGLISH] [--tab 0] [--save-panel] [--logo]
 //       [--value mbf_quantity=200 ...] [--scroll 50] [--blood-settings] [--page-out page.png]
-//       [--export-dir DIR]
+//       [--export-dir DIR] [--comment-viewer]
 //
 // A fresh installation is made in a temporary folder with the model and country
 // chosen; the program starts as usual (login with the default user), the member
@@ -16,7 +16,8 @@
 // the analyser has taken the logo (the second picture, "-trans" before ".png").
 // With --blood-settings a blood-pressure monitor is played on a second
 // pseudo-terminal and the picture shows its settings window, opened from the
-// menu "ELK Blood Manager(&K)". With --export-dir the exchange with the outside
+// menu "ELK Blood Manager(&K)". With --comment-viewer the picture shows the
+// PYRANO comment viewer, opened by the main window's hidden button. With --export-dir the exchange with the outside
 // program is switched on (text and picture files into DIR) and RESULT PAGE is
 // pressed once the export of the measurement has written them.
 #include "analyser_sim.h"
@@ -218,6 +219,8 @@ int main(int argc, char** argv) {
     parser.addOption({"scroll", "How far down the page is scrolled, in percent.", "percent", "0"});
     parser.addOption({"logo", "Draw a logo in the logo editor and send it instead."});
     parser.addOption({"blood-settings", "Show the blood-pressure monitor settings window instead."});
+    parser.addOption({"comment-viewer", "Show the PYRANO comment viewer instead (the main window's hidden "
+                                        "PYRANO COMMENT CONFIRM button)."});
     parser.addOption({"print-pdf", "After the picture, print the sheet from its window into this PDF file.", "file"});
     parser.addOption({"page-out", "Also write the whole picture of the shown tab's page.", "file"});
     parser.addOption({"export-dir", "Switch the export of measurements on, writing its text and JPEG files here.",
@@ -299,6 +302,26 @@ int main(int argc, char** argv) {
         });
         waitThen("the blood settings window", [out] {
             QWidget* window = topLevel("frmExternalBlood");
+            if (!window) return false;
+            QTimer::singleShot(300, [out, window] {
+                saveScreen(out);
+                window->close();
+                QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+            });
+            return true;
+        });
+        const int rc = app.exec();
+        Torvanel_Software_Terminate();
+        return rc;
+    }
+    if (parser.isSet("comment-viewer")) {
+        waitThen("the main window", [] {
+            if (!frmTorvanel.form || !frmTorvanel.form->isVisible()) return false;
+            QTimer::singleShot(0, [] { frmTorvanel.cmdPyranoCommentDBOpen->click(); });  // modal
+            return true;
+        });
+        waitThen("the comment viewer", [out] {
+            QWidget* window = topLevel("frmPyranoCommentView");
             if (!window) return false;
             QTimer::singleShot(300, [out, window] {
                 saveScreen(out);

@@ -177,6 +177,9 @@ void drawBracket(SectionRun& run, Block& k, int16_t levelAsRead) {
         const bool visceral = levelAsRead > 8;
         Print_Text_At(k.target, (visceral ? form->visceralX : form->subcutaneousX) + k.dx, form->y + k.dy,
                       QString::fromUtf8(form->text));
+        if (form->closingText)
+            Print_Text_At(k.target, (visceral ? form->visceralClosingX : form->subcutaneousClosingX) + k.dx,
+                          form->y + k.dy, QString::fromUtf8(form->closingText));
         if (const char* word = visceral ? form->visceralWord : form->subcutaneousWord)
             setField(k.a.record, b.field, QString::fromUtf8(word));
         k.target.SetFontBold(false);

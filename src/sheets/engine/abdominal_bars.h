@@ -114,6 +114,10 @@ struct Ab_Bracket_Form {
     double y = 0, size = 0;
     const char* visceralWord = nullptr;
     const char* subcutaneousWord = nullptr;
+    // A bracket in two parts: `text` opens it, `closingText` (nullptr: none) at
+    // its own x closes it.
+    const char* closingText = nullptr;
+    float visceralClosingX = 0, subcutaneousClosingX = 0;
 };
 struct Ab_Bracket {
     Ab_Bracket_Form form{};

@@ -58,15 +58,24 @@ void printDate(platform::Canvas& target, const Ct_History& h, const Panel_Point&
     if (!date.isEmpty()) Print_Text_At(target, at.x, at.y, date);
 }
 
-// The previous row's date and values; the record set back on its row afterwards.
-void drawPrevious(SectionRun& run, platform::Canvas& target, platform::Recordset& rs, const Control_Target_Panel& panel) {
+// A column's x by the size of the value: below 10, below 100, any other; without
+// places given, `x`.
+double placeBySize(const std::array<double, 3>& places, double x, float value) {
+    if (places[0] == 0 && places[1] == 0 && places[2] == 0) return x;
+    return value < 10 ? places[0] : value < 100 ? places[1] : places[2];
+}
+
+// The previous row's date and values, read from a copy of the record set.
+void drawPrevious(SectionRun& run, platform::Canvas& target, const platform::Recordset& rs,
+                  const Control_Target_Panel& panel) {
     const Ct_History& h = panel.history;
-    int count = 1;
-    run.step([&] { count = rs.RecordCount(); });
-    if (count <= 1) return;
-    if (!run.step([&] { rs.MovePrevious(); })) return;
+    long position = 0;
+    run.step([&] { position = rs.AbsolutePosition(); });
+    if (position <= 0) return;
+    platform::Recordset previous = rs;
+    if (!run.step([&] { previous.MovePrevious(); })) return;
     run.step([&] {
-        printDate(target, h, h.previousDate, dateOf(rs));
+        printDate(target, h, h.previousDate, dateOf(previous));
         target.SetFontSize(Value_In(panel.numbers.size, panel.numbers.sizeIn));
         Set_Panel_Font(target, panel.numbers.style);
     });
@@ -74,12 +83,13 @@ void drawPrevious(SectionRun& run, platform::Canvas& target, platform::Recordset
         run.step([&] {
             const Ct_Row& row = panel.rows[r];
             const char* mask = h.previousMask[r] ? h.previousMask[r] : row.mask;
-            Print_Text_At(target, h.previousX, row.y, padded(platform::vbFormat(columnValue(rs, row.value), mask), row.pad));
+            const float v = columnValue(previous, row.value);
+            Print_Text_At(target, placeBySize(h.previousBySize, h.previousX, v), row.y,
+                          padded(platform::vbFormat(v, mask), row.pad));
         });
-    run.step([&] { rs.MoveNext(); });
 }
 
-void drawPanel(SectionRun& run, platform::Canvas& target, const platform::Recordset& rs, platform::Recordset* movable,
+void drawPanel(SectionRun& run, platform::Canvas& target, const platform::Recordset& rs,
                const Control_Target_Panel& panel) {
     if (!Has_Row(rs)) return;
     FixedFieldRecord* const record = panel.record;
@@ -151,10 +161,10 @@ void drawPanel(SectionRun& run, platform::Canvas& target, const platform::Record
         Set_Panel_Font(target, font.style);
         for (int r = 0; r < 3; ++r)
             if (shown(r))
-                Print_Text_At(target, panel.rows[r].x, panel.rows[r].y,
-                              padded(platform::vbFormat(values[r], panel.rows[r].mask), panel.rows[r].pad));
+                Print_Text_At(target, placeBySize(panel.history.currentBySize, panel.rows[r].x, values[r]),
+                              panel.rows[r].y, padded(platform::vbFormat(values[r], panel.rows[r].mask), panel.rows[r].pad));
     });
-    if (panel.history.shown && movable) drawPrevious(run, target, *movable, panel);
+    if (panel.history.shown) drawPrevious(run, target, rs, panel);
     run.step([&] {
         if (panel.numbers.controlSize > 0) target.SetFontSize(panel.numbers.controlSize);
         for (int r = 0; r < 3; ++r) {
@@ -247,19 +257,10 @@ void drawPanel(SectionRun& run, platform::Canvas& target, const platform::Record
 
 void Draw_Control_Target(SectionRun& run, platform::Canvas& target, const platform::Recordset& rs,
                          const Control_Target_Panel& panel) {
-    drawPanel(run, target, rs, nullptr, panel);
-}
-void Draw_Control_Target(SectionRun& run, platform::Canvas& target, platform::Recordset& rs,
-                         const Control_Target_Panel& panel) {
-    drawPanel(run, target, rs, &rs, panel);
+    drawPanel(run, target, rs, panel);
 }
 
 void Draw_Control_Target(const char* name, platform::Canvas& target, const platform::Recordset& rs, const Control_Target_Panel& panel) {
-    SectionRun run(name, &target);
-    Draw_Control_Target(run, target, rs, panel);
-}
-void Draw_Control_Target(const char* name, platform::Canvas& target, platform::Recordset& rs,
-                         const Control_Target_Panel& panel) {
     SectionRun run(name, &target);
     Draw_Control_Target(run, target, rs, panel);
 }

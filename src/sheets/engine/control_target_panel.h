@@ -184,17 +184,23 @@ struct Ct_Impedance {
 
 // ---- The dates and the previous measurement ----
 
-// When shown: the current row's date at `currentDate` and, when the record set
-// holds more than one row, the previous row's date at `previousDate` and its
-// values at `previousX` on the rows' y (through `previousMask` of the row, else
-// the row's mask, then the row's pad). Dates are in `dateSize`, not bold, in
-// the display date format; the values in the numbers' font and style.
+// The previous measurement beside the current one (`shown`): the current row's
+// date at `currentDate` and, when a row stands before it, that row's date at
+// `previousDate` and its values at `previousX` on the rows' y (through
+// `previousMask` of the row, else the row's mask, then the row's pad), read from
+// a copy of the record set (the record set itself stays on its row). Dates are
+// in `dateSize`, not bold, in the display date format (Null prints none); the
+// values in the numbers' font and style. Where `currentBySize` (or
+// `previousBySize`) is given (not all 0), that column places a number by its
+// size: x for a value below 10, below 100, any other, in place of the rows' x
+// (of `previousX`).
 struct Ct_History {
     bool shown = false;
     double dateSize = 5;
     Panel_Point currentDate{}, previousDate{};
     double previousX = 0;
     std::array<const char*, 3> previousMask{};
+    std::array<double, 3> currentBySize{}, previousBySize{};
 };
 
 // A fixed comment under the table: the text of INI_TOTAL_JUDGE `key`, one
@@ -213,7 +219,7 @@ struct Control_Target_Panel {
     Ct_Headings headings{};
     Ct_Units units{};
     Ct_Number_Font numbers{};
-    Ct_History history{};  // needs a record set the drawer may move on
+    Ct_History history{};
     std::array<Ct_Row, 3> rows{};  // fat mass, muscle mass, weight
     Ct_Bars bars{};
     Ct_Impedance impedance{};
@@ -276,12 +282,5 @@ constexpr Control_Target_Panel Patched(Control_Target_Panel panel, std::span<con
 
 // The same in the error scope of the procedure `name` (each step logged under it).
 void Draw_Control_Target(const char* name, platform::Canvas& target, const platform::Recordset& rs, const Control_Target_Panel& panel);
-
-// Both on a record set the drawer may move on: a panel with a history reads the
-// row before the current one and stands on the current row again afterwards.
-void Draw_Control_Target(SectionRun& run, platform::Canvas& target, platform::Recordset& rs,
-                         const Control_Target_Panel& panel);
-void Draw_Control_Target(const char* name, platform::Canvas& target, platform::Recordset& rs,
-                         const Control_Target_Panel& panel);
 
 }  // namespace kit

@@ -12,6 +12,8 @@
 #include "sheets/engine/sheet_state.h"
 #include "sheets/engine/text_placement.h"
 
+#include <algorithm>
+
 namespace kit {
 
 namespace {
@@ -82,7 +84,7 @@ void Draw_Segment_Judgements(SectionRun& run, platform::Canvas& target, const pl
         if (layout.show == Judge_Show::Tick)
             Print_Text_At(target, x, y, QStringLiteral("v"));
         else
-            Print_Text_At(target, x, y, platform::vbFormat(word, "@@@@@@"));
+            Print_Text_At(target, x, y, layout.wordPad ? platform::vbFormat(word, layout.wordPad) : word);
         store(marks.wordFields[s], word);
     };
     run.step([&] { Set_Panel_Font(target, layout.markFont); });
@@ -122,34 +124,36 @@ void Draw_Segment_Judgements(SectionRun& run, platform::Canvas& target, const pl
     }
     run.step([&] { Set_Panel_Font(target, layout.tableFont); });
     const auto row = [&](double y, const Per_Segment& xs, const auto& textOf, const std::array<int, Seg_Count>& fields,
-                         const Per_Segment& longDx) {
+                         const auto& padOf, const auto& dxOf) {
         if (y == 0) return;
         for (int s = 0; s < Seg_Count; ++s)
             run.step([&] {
                 const QString text = textOf(s);
-                if (layout.rightAligned)
-                    Print_Text_At(target, xs[s], y, platform::vbFormat(text, "@@@@@"));
-                else
-                    Print_Text_At(target, xs[s] + (text.size() == 5 ? longDx[s] : 0), y, text);
+                const char* pad = padOf(s);
+                Print_Text_At(target, xs[s] - dxOf(s), y, pad ? platform::vbFormat(text, pad) : text);
                 store(fields[s], text);
             });
     };
-    constexpr Per_Segment kNoShift{};
-    row(layout.fatRowY, layout.valueX, [&](int s) { return fat[s].text; }, layout.fatFields, kNoShift);
+    const auto cellPad = [&](int) { return layout.cellPad; };
+    const auto fatPad = [&](int s) { return layout.fatPads[s] ? layout.fatPads[s] : layout.cellPad; };
+    const auto noShift = [](int) { return 0.0; };
+    const bool fatXGiven = std::any_of(layout.fatX.begin(), layout.fatX.end(), [](double x) { return x != 0; });
+    row(layout.fatRowY, fatXGiven ? layout.fatX : layout.valueX, [&](int s) { return fat[s].text; },
+        layout.fatFields, fatPad, noShift);
     // The trunk is held as a number: a missing trunk prints as 0.00 (plain: 0).
     const auto trunkText = [&] {
         switch (layout.trunkLean) {
         case Trunk_Cell::Number: return platform::vbCStr(lean[Seg_Trunk].value);
-        case Trunk_Cell::Text: return lean[Seg_Trunk].text;
+        case Trunk_Cell::AsOthers: return lean[Seg_Trunk].text;
         case Trunk_Cell::Masked: break;
         }
         return platform::vbFormat(lean[Seg_Trunk].value, "#0.00");
     };
     row(layout.leanRowY, layout.valueX, [&](int s) { return s == Seg_Trunk ? trunkText() : lean[s].text; },
-        layout.leanFields, layout.longLeanDx);
+        layout.leanFields, cellPad, [&](int s) { return lean[s].value >= 10 ? layout.leanLeftFromTen[s] : 0.0; });
     if (layout.ecwRowY != 0) {
         for (int s = 0; s < Seg_Count; ++s) run.step([&] { ecw[s] = readCell(rs, kColumns[s].ecw, "#0.000"); });
-        row(layout.ecwRowY, layout.ecwX, [&](int s) { return ecw[s].text; }, kNoFields, kNoShift);
+        row(layout.ecwRowY, layout.ecwX, [&](int s) { return ecw[s].text; }, kNoFields, cellPad, noShift);
     }
     if (!layout.squares) return;
     float low = 0, top = 0;

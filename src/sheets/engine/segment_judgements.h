@@ -44,8 +44,8 @@ struct Judge_Marks {
 };
 
 // How the trunk's lean cell is written: "#0.00" (0.00 when missing), as the plain
-// number, or as the other segments' (empty when missing).
-enum class Trunk_Cell : uint8_t { Masked, Number, Text };
+// number, or as the other segments' cells (empty when missing).
+enum class Trunk_Cell : uint8_t { Masked, Number, AsOthers };
 enum class Square_Colour : uint8_t { Red, PrintColour };
 
 struct Segment_Judge_Layout {
@@ -64,11 +64,17 @@ struct Segment_Judge_Layout {
     double fatRowY = 0, leanRowY = 0, ecwRowY = 0;  // 0: no such row
     Trunk_Cell trunkLean = Trunk_Cell::Masked;
     std::array<int, Seg_Count> fatFields = kNoFields, leanFields = kNoFields;  // the masses as "#0.00"
-    // The table's texts right-aligned in five places, or (false) printed as they are
-    // at their x, a lean text of five characters moved by `longLeanDx`.
-    bool rightAligned = true;
-    Per_Segment longLeanDx{};
-    // The mask the whole-body lean body mass and soft lean mass are read through.
+    // The text mask a shown word goes through, and the one of the table's cells
+    // (nullptr: printed as they are at their x); a fat cell's own mask by segment
+    // (nullptr: the cells' one) and the fat row's own x (all 0: `valueX`).
+    const char* wordPad = "@@@@@@";
+    const char* cellPad = "@@@@@";
+    std::array<const char*, Seg_Count> fatPads{};
+    Per_Segment fatX{};
+    // By segment, how much further left a lean cell of 10 or more stands.
+    Per_Segment leanLeftFromTen{};
+    // The mask the whole-body lean body mass and soft lean mass are read through
+    // for the fat bands.
     const char* wholeBodyMask = "#0.0";
     // A 1.5 mm square for the segment's ECW ratio below, within or above the
     // analyser's edema range (`bujong_judge_low` .. `_top`).

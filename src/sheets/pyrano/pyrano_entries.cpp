@@ -298,7 +298,3 @@ void Get_Member_Result_Print_Pyrano_ENG(int32_t, platform::Recordset& rsMemberMe
 void Get_Member_Result_Print_Pyrano(int32_t, platform::Recordset& rsMemberMeasure, int16_t intPrintFlag) {
     drawPage(kMain, rsMemberMeasure, intPrintFlag);
 }
-
-void Get_Member_Result_Print_Second_PYRANO_KOR(int32_t, platform::Recordset&, int16_t intPrintFlag) {
-    Sheet_Entry_Not_Drawn("Get_Member_Result_Print_Second_PYRANO_KOR", Sheet_Page::Second, intPrintFlag);
-}

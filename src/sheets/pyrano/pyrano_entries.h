@@ -1,6 +1,6 @@
 #pragma once
-// Entries of the PYRANO DORE sheets: page 1 in its three variants; the KOREA
-// page 2 draws nothing yet.
+// Entries of the PYRANO DORE sheets: page 1 in its three variants and the KOREA
+// page 2 (pyrano_second_page.cpp).
 #include "sheets/engine/sheet_entry.h"
 
 // Page 1 for KOREA.

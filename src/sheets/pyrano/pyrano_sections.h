@@ -2,9 +2,7 @@
 // The sections of PYRANO DORE page 1. The main page (every country but KOREA and
 // ENGLISH, and every export outside KOREA) and the KOREA page call the screen
 // procedures and their printer twins; the ENGLISH page calls single procedures
-// with a target code (2 the printer, any other value the picture). The
-// segmental, control-target and abdominal sections draw nothing yet
-// (pyrano_pending.cpp).
+// with a target code (2 the printer, any other value the picture).
 // Each takes the record set standing on the measurement; the screen sections
 // draw on page 1 (the export picture during an export run). The sections after
 // the body composition read the limit records it filled.
@@ -34,11 +32,16 @@ void Picture_Print_Measure_Nutritional_Assessment_PYRANO(platform::Recordset& rs
 void Picture_Print_Measure_Nutritional_Assessment_PYRANO_KOR(platform::Recordset& rs);
 void Picture_Print_Measure_Study_Item_PYRANO(platform::Recordset& rs);
 void Picture_Print_Measure_Practical_PYRANO(platform::Recordset& rs);
-// Not drawn yet.
 void Picture_Print_Measure_Part_Fat_Judge_PYRANO(platform::Recordset& rs);
 void Picture_Print_Measure_Control_target_PYRANO(platform::Recordset& rs);
 void Picture_Print_Measure_Abdominal_Analysis_PYRANO(platform::Recordset& rs);
 void Picture_Print_Measure_Abdominal_Analysis_PYRANO_KOR(platform::Recordset& rs);
+// The end x in mm of an abdominal ratio bar on the scale of the five limits
+// (maximum, top, standard, low, minimum), knots at 27.4 to 80 mm.
+float Get_WHR_VFA_Geaph_Width_PYRANO(float max, float top, float standard, float low, float min, float value);
+// Page 2 (KOREA): the goal of the body case, its amount, the daily energy target
+// and the exercise energy at x 165, y 36 to 54.
+void Picture_Print_Food_Standard_Target_PYRANO_KOR(platform::Recordset& rs, int16_t intBodyCase);
 }  // namespace ModResultPrintPYRANO
 
 namespace ModResultPrintPYRANOReal {
@@ -56,11 +59,11 @@ void REAL_Picture_Print_Measure_Nutritional_Assessment_PYRANO(platform::Recordse
 void REAL_Picture_Print_Measure_Nutritional_Assessment_PYRANO_KOR(platform::Recordset& rs);
 void REAL_Picture_Print_Measure_Study_Item_PYRANO(platform::Recordset& rs);
 void REAL_Picture_Print_Measure_Practical_PYRANO(platform::Recordset& rs);
-// Not drawn yet.
 void REAL_Picture_Print_Measure_Part_Fat_Judge_PYRANO(platform::Recordset& rs);
 void REAL_Picture_Print_Measure_Control_target_PYRANO(platform::Recordset& rs);
 void REAL_Picture_Print_Measure_Abdominal_Analysis_PYRANO(platform::Recordset& rs);
 void REAL_Picture_Print_Measure_Abdominal_Analysis_PYRANO_KOR(platform::Recordset& rs);
+void REAL_Picture_Print_Food_Standard_Target_PYRANO_KOR(platform::Recordset& rs, int16_t intBodyCase);
 }  // namespace ModResultPrintPYRANOReal
 
 namespace ModResultPrintPYRANOENG {
@@ -78,7 +81,6 @@ void Picture_Print_Measure_Blood_Data_PYRANO_ENG(platform::Recordset& rs, int16_
 void Picture_Print_Measure_Nutritional_Assessment_PYRANO_ENG(platform::Recordset& rs, int16_t intTarget);
 void Picture_Print_Measure_Study_Item_PYRANO_ENG(platform::Recordset& rs, int16_t intTarget);
 void Picture_Print_Measure_Practical_PYRANO_ENG(platform::Recordset& rs, int16_t intTarget);
-// Not drawn yet.
 void Picture_Print_Measure_Part_Fat_Judge_PYRANO_ENG(platform::Recordset& rs, int16_t intTarget);
 void Picture_Print_Measure_Control_target_PYRANO_ENG(platform::Recordset& rs, int16_t intTarget);
 void Picture_Print_Measure_Abdominal_Analysis_Pyrano_ENG(platform::Recordset& rs, int16_t intTarget);
