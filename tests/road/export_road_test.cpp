@@ -313,7 +313,8 @@ INSTANTIATE_TEST_SUITE_P(Model, Omre414ExportRoad, ::testing::Values("PLUSOMRE 4
                          [](const auto&) { return std::string("OMRE"); });
 
 // DELKAR DORE exports its page 1 in KOREA: the body composition's, graph's,
-// body type's, nutrition's and change's fields in the text line, the page in the picture.
+// body type's, nutrition's, change's and bottom panels' fields in the text line,
+// the page in the picture.
 class DelkarExportRoad : public ObruMirdaExportRoad {};
 
 TEST_P(DelkarExportRoad, LineAndPictureCarryThePageSections) {
@@ -337,6 +338,13 @@ TEST_P(DelkarExportRoad, LineAndPictureCarryThePageSections) {
     EXPECT_EQ(text[29], "65.3") << "the graph's weight";
     EXPECT_EQ(text[47], "Over-fat%") << "the body type of cell 55";
     EXPECT_FALSE(text[71].isEmpty()) << "the basal metabolism";
+    // Every bottom panel writes its fields in an export run, whichever is chosen.
+    EXPECT_FALSE(text[74].isEmpty()) << "the control target's impedance";
+    EXPECT_TRUE(text[76].startsWith("(")) << "the fat control amount";
+    int shares = 0;
+    for (int i = 101; i < 105; ++i) shares += text[i].trimmed().toInt();
+    EXPECT_EQ(shares, 100) << "the practical panel's shares";
+    EXPECT_FALSE(text[105].isEmpty()) << "the study panel's right impedances";
     const QImage picture(Install_Folder("INTERFACE/INTERFACE WRITE") + base + ".JPG");
     EXPECT_EQ(picture.size(), QSize(794, 1123));
 }

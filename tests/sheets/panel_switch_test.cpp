@@ -109,7 +109,10 @@ TEST_F(PanelSwitch, HandlerClearsAndDrawsThePanelOfTheModelsRow) {
         {"PYRANO DORE", "ENGLISH", 2, {"Clear_Control_Item_PYRANO", "Picture_Print_Measure_Practical_PYRANO_ENG"}},
         // PYRANO DORE's control target is not a switchable panel: only the box is cleared.
         {"PYRANO DORE", "CHINA", 1, {"Clear_Control_Item_PYRANO"}},
-        {"DELKAR DORE", "KOREA", 2, {}},
+        // DELKAR DORE outside JAPAN: its own clear routine and panels.
+        {"DELKAR DORE", "KOREA", 0, {"Clear_Control_Item_DELKAR", "Picture_Print_Measure_Study_Item_DELKAR"}},
+        {"DELKAR DORE", "CHINA", 1, {"Clear_Control_Item_DELKAR", "Picture_Print_Measure_Control_target_DELKAR"}},
+        {"DELKAR DORE", "ENGLISH", 2, {"Clear_Control_Item_DELKAR", "Picture_Print_Measure_Practical_DELKAR"}},
         {"SUVO 582 DORE", "KOREA", 0, {}},
     };
     frmMemberResultPage.rsMemberMeasure = measures(member);

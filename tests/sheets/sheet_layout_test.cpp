@@ -362,10 +362,16 @@ const Sheet kSheets[] = {
       {"Weight.*", Allowance::Texts, "\\[kg\\]"},
       {"Water:.*|\\[[\\d.]+-[\\d.]+\\]", Allowance::Texts, "\\d\\d\\.\\d\\d kg"}}},
     // Outside JAPAN (where it is the DELKAR DORE II page). The small "2" of the BMI
-    // unit stands on the opening and the closing on purpose.
+    // unit stands on the opening and the closing on purpose. The prediction's
+    // four-digit metabolic rates at x 118.7 reach the abdominal box's right edge and
+    // the bottom panel's frame; the control-target headings keep 8 points in their
+    // 10 mm cells, where the shipped English "Optimal" reaches "Over".
     {"DELKAR DORE",
      {"KOREA", "ENGLISH", "CHINA", "GERMAN", "ETC COUNTRY"},
-     {{"\\(kg/m", Allowance::Texts, "2"}, {"2", Allowance::Texts, "\\)"}}},
+     {{"\\(kg/m", Allowance::Texts, "2"},
+      {"2", Allowance::Texts, "\\)"},
+      {"^ \\d{4}$", Allowance::Lines, ""},
+      {"Optimal", Allowance::Texts, "Over"}}},
     // The last BMI label stands 2 mm before its tick at the end of the scale and
     // reaches the unit; in JAPAN the control-target headings keep 8 points in their
     // 10 mm cells, where the shipped English "Optimal" reaches "Over".

@@ -364,7 +364,8 @@ void zoneTexts(platform::Canvas& target, const Vp_Band& band, const Vfa_Predicti
         const int length = static_cast<int>(text.size());
         const int slot = length >= 2 && length <= 4 ? length - 2 : 3;
         target.SetFontSize(p.longTextSize != 0 && length >= 6 ? p.longTextSize : p.textSize);
-        Print_Text_At(target, p.textX[zone][slot], p.textsY, text);
+        const float x = length == 5 && p.fiveCharX[zone] != 0 ? p.fiveCharX[zone] : p.textX[zone][slot];
+        Print_Text_At(target, x, p.textsY, text);
         if (p.textSizeAfter != 0) target.SetFontSize(p.textSizeAfter);
     }
 }
@@ -387,8 +388,9 @@ void Draw_Vfa_Prediction(SectionRun& run, platform::Canvas& target, const platfo
     const Vp_Scale& s = male ? band.male : band.female;
     const float middle = (s.low + s.high) / 2;
     run.step([&] {
+        if (const char* face = Text_In(p.fontName, p.fontNameIn)) target.SetFontName(QString::fromUtf8(face));
         target.SetFontSize(p.scaleSize);
-        target.SetFontBold(false);
+        if (p.boldOff) target.SetFontBold(false);
         if (s.low != 0) Print_Text_At(target, p.lowX, p.scaleY, plain(s.low));
         if (s.high != 0 && s.high < 301) Print_Text_At(target, p.highX, p.scaleY, plain(s.high));
     });

@@ -322,6 +322,13 @@ struct Vfa_Prediction {
     double ageX = 0;
     float rateX = 0;
     std::array<In_Country, 2> rateXIn{};
+    // The face set with the scale's size (nullptr keeps the target's; by country in
+    // fontNameIn), and whether bold is switched off there or left as it stands.
+    const char* fontName = nullptr;
+    std::array<In_Country_Text, 1> fontNameIn{};
+    bool boldOff = true;
+    // The x of a zone text of 5 characters by zone (0: as any other length).
+    std::array<float, 3> fiveCharX{};
 };
 
 // The prediction graph of `layout` on `target` for the current row of `rs`

@@ -33,7 +33,9 @@ QString padded(const QString& text, const char* pad) { return pad ? platform::vb
 
 // "(+" or "(-", the amount without its sign, ")".
 QString controlText(float amount, const char* mask, const char* pad = nullptr) {
-    return (amount < 0 ? "(-" : "(+") + padded(platform::vbFormat(std::fabs(amount), mask), pad) + ")";
+    const float magnitude = std::fabs(amount);
+    const QString number = mask ? platform::vbFormat(magnitude, mask) : platform::vbCStr(magnitude);
+    return (amount < 0 ? "(-" : "(+") + padded(number, pad) + ")";
 }
 
 // The muscle mass against its range, rounded to one decimal before its sign is read.

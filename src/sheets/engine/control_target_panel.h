@@ -100,7 +100,7 @@ constexpr Ct_Source Limit_Source(Limit_Record record, uint8_t level) {
 struct Ct_Control {
     enum Kind : uint8_t { Tenths, Muscle, OverStandard } kind = Tenths;
     Ct_Source tenths{};
-    const char* mask = "#0.0";  // of the amount without its sign
+    const char* mask = "#0.0";  // of the amount without its sign (nullptr: its plain number text, "3.5", "3")
     const char* pad = nullptr;  // a text mask the masked amount goes through ("@@@@")
     const char* zeroText = "0.0";
     double x = 0, y = 0;

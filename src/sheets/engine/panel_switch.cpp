@@ -2,6 +2,7 @@
 
 #include "database/settings.h"
 #include "platform/dao.h"
+#include "sheets/delkar_nuva/delkar_nuva_sections.h"
 #include "sheets/dk2/dk2_sections.h"
 #include "sheets/engine/frm_member_result_page.h"
 #include "sheets/engine/section_run.h"
@@ -74,6 +75,12 @@ const kit::Panel_Row kPanelRows[] = {
      "JAPAN",
      Clear_Control_Item,
      {Picture_Print_Measure_Study_Item, Picture_Print_Measure_Control_target, Picture_Print_Measure_Practical}},
+    {"DELKAR DORE",
+     nullptr,
+     Clear_Control_Item_DELKAR,
+     {ModResultPrintDELKAR::Picture_Print_Measure_Study_Item_DELKAR,
+      ModResultPrintDELKAR::Picture_Print_Measure_Control_target_DELKAR,
+      ModResultPrintDELKAR::Picture_Print_Measure_Practical_DELKAR}},
     {"QALM 810",
      nullptr,
      Clear_Control_Item_QALM810,
