@@ -5,7 +5,10 @@
 // open on a NUVA analyser played by torvanel-analyser-sim in a process of its
 // own, which answers every poll "A" with the same state report (--model picks
 // another analyser). This process's user and system time over the run, against
-// the wall time.
+// the wall time, beside its anchor measured first in the same run: a bare
+// window (a label) polling the same simulator once a second through a serial
+// port of its own. It also counts the timer events and the paints of the
+// program's run, by receiver, to show what wakes it.
 // Target: under 1 % of one core. Exit status 1 when it is missed or the
 // analyser was not polled about once a second.
 #include "../support/bench_install.h"
@@ -19,6 +22,9 @@
 #include "shell/frm_torvanel.h"
 
 #include <QApplication>
+#include <QHash>
+#include <QLabel>
+#include <QSerialPort>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMainWindow>
@@ -44,6 +50,61 @@ void runFor(int ms) {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+// Timer events and paints delivered, by receiver, while counting is on.
+class EventCounter : public QObject {
+public:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (counting && (event->type() == QEvent::Timer || event->type() == QEvent::Paint)) {
+            const QString name = QString::fromLatin1(receiver->metaObject()->className()) + " " +
+                                 (receiver->objectName().isEmpty() ? QString("(unnamed)") : receiver->objectName());
+            ++(event->type() == QEvent::Timer ? timers : paints)[name];
+        }
+        return false;
+    }
+    void print(double seconds) const {
+        for (const auto* table : {&timers, &paints}) {
+            int total = 0;
+            for (int n : *table) total += n;
+            std::printf("  %s a second: %.1f\n", table == &timers ? "timer events" : "paints", total / seconds);
+            for (auto it = table->cbegin(); it != table->cend(); ++it)
+                if (it.value() / seconds >= 0.2)
+                    std::printf("    %5.1f  %s\n", it.value() / seconds, it.key().toLocal8Bit().constData());
+        }
+    }
+    bool counting = false;
+    QHash<QString, int> timers, paints;
+};
+
+// The anchor: a bare window polling the simulator once a second, reading its answers.
+double anchorPercent(const QString& slave, int seconds, size_t& answers) {
+    QLabel window("Machine State = Ready");
+    window.resize(320, 80);
+    window.show();
+    QSerialPort port(slave);
+    if (!port.open(QIODevice::ReadWrite)) return -1;
+    port.setBaudRate(9600);
+    QByteArray received;
+    answers = 0;
+    QObject::connect(&port, &QSerialPort::readyRead, [&] {
+        received += port.readAll();
+        for (int end; (end = received.indexOf('\x03')) >= 0 && received.size() > end + 1;) {
+            window.setText("Machine State = " + QString::fromLatin1(received.mid(1, end - 1)));
+            received.remove(0, end + 2);
+            ++answers;
+        }
+    });
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] { port.write("\x02" "A\x03" "F"); });
+    poll.start(1000);
+    runFor(1000);
+    const double cpuBefore = processSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    answers = 0;
+    runFor(seconds * 1000);
+    return 100.0 * (processSeconds() - cpuBefore) / (wall.elapsed() / 1000.0);
 }
 
 }  // namespace
@@ -83,6 +144,11 @@ int main(int argc, char** argv) {
     }
     platform::profileWriteString(install.root + "Torvanel.conf", "Torvanel", "Com1Device", slave, "CP1252");
 
+    size_t anchorAnswers = 0;
+    const double anchor = anchorPercent(slave, seconds, anchorAnswers);
+    EventCounter counter;
+    app.installEventFilter(&counter);
+
     Show_frmTorvanel();
     frmTorvanel_Form_Activate();
     if (!tfCom1PortOpen) {
@@ -91,6 +157,7 @@ int main(int argc, char** argv) {
     }
     runFor(3000);  // settled: the first state report analysed, the window drawn
 
+    counter.counting = true;
     const size_t recordsBefore = Received_Record_Log.size();
     const double cpuBefore = processSeconds();
     QElapsedTimer wall;
@@ -98,6 +165,7 @@ int main(int argc, char** argv) {
     runFor(seconds * 1000);
     const double cpu = processSeconds() - cpuBefore;
     const double elapsed = wall.elapsed() / 1000.0;
+    counter.counting = false;
     const size_t reports = Received_Record_Log.size() - recordsBefore;
 
     const double percent = 100.0 * cpu / elapsed;
@@ -108,6 +176,9 @@ int main(int argc, char** argv) {
     const bool met = percent < kTargetPercent && polled;
     std::printf("%s polled for %.1f s: %zu state reports, %.3f s of processor time\n", model, elapsed, reports, cpu);
     std::printf("  idle polling: %.2f %% of one core  %s\n", percent, met ? "under 1 %" : "MISSED");
+    std::printf("  anchor (bare window polling, %zu answers): %.2f %% of one core; program/anchor %.2fx\n",
+                anchorAnswers, anchor, anchor > 0 ? percent / anchor : 0.0);
+    counter.print(elapsed);
 
     if (frmTorvanel.form) frmTorvanel.form->close();
     sim.write("quit\n");

@@ -7,13 +7,17 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QPointer>
 #include <QSerialPort>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
 
 #include <dirent.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #ifdef TORVANEL_HAVE_DBUS
 #include <QDBusConnection>
@@ -28,23 +32,47 @@ const char* const kPortWarning = "Machine Port Connection Error!!\r\nPort Closed
 const char* const kSerialDevicePrefixes[] = {"ttyS", "ttyUSB", "ttyACM", "ttyAMA", "ttyO", "ttymxc", "ttyHS",
                                              "ttySAC", "ttyTHS", "ttyXRUSB", "rfcomm"};
 
+constexpr int kFallbackScanMs = 1000;
+
+// Folder of a path ("" for none).
+QString folderOf(const QString& path) { return path.isEmpty() ? QString() : QFileInfo(path).absolutePath(); }
+
+// Looks at the serial devices again whenever the system tells of a change in
+// the device folder or in the folders of the analyser port's path and of the
+// device it leads to (inotify); only where that cannot be set up, once a second.
 class MainFormWatch : public QObject {
     Q_OBJECT
 public:
-    explicit MainFormWatch(QWidget* form) : QObject(form) {
-        m_devices = Present_Serial_Devices();
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            const QSet<QString> now = Present_Serial_Devices();
-            const QSet<QString> before = m_devices;
-            m_devices = now;
-            Compare_Serial_Device_Lists(before, now);
-        });
-        m_timer.start(1000);
+    MainFormWatch(QWidget* form, const QString& deviceFolder) : QObject(form), m_deviceFolder(deviceFolder) {
+        m_devices = Present_Serial_Devices(m_deviceFolder);
+        m_inotify = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (m_inotify >= 0 && watchFolder(m_deviceFolder)) {
+            watchAnalyserFolders();
+            m_notifier = new QSocketNotifier(m_inotify, QSocketNotifier::Read, this);
+            connect(m_notifier, &QSocketNotifier::activated, this, [this] {
+                drainNotifications();
+                look();
+                watchAnalyserFolders();
+            });
+        } else {
+            if (m_inotify >= 0) ::close(m_inotify);
+            m_inotify = -1;
+            connect(&m_timer, &QTimer::timeout, this, [this] { look(); });
+            m_timer.start(kFallbackScanMs);
+        }
 #ifdef TORVANEL_HAVE_DBUS
         QDBusConnection::systemBus().connect("org.freedesktop.login1", "/org/freedesktop/login1",
                                              "org.freedesktop.login1.Manager", "PrepareForSleep", this,
                                              SLOT(prepareForSleep(bool)));
 #endif
+    }
+    ~MainFormWatch() override {
+        delete m_notifier;
+        if (m_inotify >= 0) ::close(m_inotify);
+    }
+
+    Device_Watch_Mode mode() const {
+        return m_inotify >= 0 ? Device_Watch_Mode::Notifications : Device_Watch_Mode::Scanning;
     }
 
 public slots:
@@ -53,7 +81,66 @@ public slots:
     }
 
 private:
-    QTimer m_timer;
+    void look() {
+        const QSet<QString> now = Present_Serial_Devices(m_deviceFolder);
+        const QSet<QString> before = m_devices;
+        m_devices = now;
+        Compare_Serial_Device_Lists(before, now);
+    }
+
+    // Node made, removed, renamed or changed (its change time counts for the analyser's node).
+    bool watchFolder(const QString& folder) {
+        if (folder.isEmpty() || m_watches.contains(folder)) return !folder.isEmpty();
+        const int wd = ::inotify_add_watch(m_inotify, QFile::encodeName(folder).constData(),
+                                           IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_ATTRIB |
+                                               IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR);
+        if (wd < 0) return false;
+        m_watches.insert(folder, wd);
+        return true;
+    }
+
+    // The analyser port's path may lie elsewhere (a link to a pseudo-terminal):
+    // its folder and its device's folder are watched too, followed as they change.
+    void watchAnalyserFolders() {
+        const QString analyser = Com_Port_Device_Name(intCom1Port);
+        const QSet<QString> wanted = {m_deviceFolder, folderOf(analyser),
+                                      folderOf(QFileInfo(analyser).canonicalFilePath())};
+        for (auto it = m_watches.begin(); it != m_watches.end();) {
+            if (wanted.contains(it.key())) {
+                ++it;
+                continue;
+            }
+            ::inotify_rm_watch(m_inotify, it.value());
+            it = m_watches.erase(it);
+        }
+        for (const QString& folder : wanted) watchFolder(folder);
+    }
+
+    void drainNotifications() {
+        alignas(inotify_event) char buffer[4096];
+        for (;;) {
+            const ssize_t n = ::read(m_inotify, buffer, sizeof buffer);
+            if (n <= 0) break;
+            // A watched folder that went away (the device folder never does)
+            // is watched again when it is back, at the next look.
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->mask & IN_IGNORED)
+                    for (auto it = m_watches.begin(); it != m_watches.end(); ++it)
+                        if (it.value() == event->wd) {
+                            m_watches.erase(it);
+                            break;
+                        }
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+    }
+
+    QString m_deviceFolder;
+    int m_inotify = -1;
+    QSocketNotifier* m_notifier = nullptr;
+    QHash<QString, int> m_watches;  // folder -> watch descriptor
+    QTimer m_timer;                 // the fallback scan only
     QSet<QString> m_devices;
 };
 
@@ -67,10 +154,12 @@ void Main_Form_Message_Event(Main_Form_Event event) {
     if (MainForm.fuIsWarringMessage) MainForm.fuIsWarringMessage(show, show ? QString(kPortWarning) : QString());
 }
 
-void Main_Form_Message_Hook(QWidget* form) {
+void Main_Form_Message_Hook(QWidget* form, const QString& deviceFolder) {
     if (!form || watch) return;
-    watch = new MainFormWatch(form);
+    watch = new MainFormWatch(form, deviceFolder);
 }
+
+Device_Watch_Mode Main_Form_Watch_Mode() { return watch ? watch->mode() : Device_Watch_Mode::Off; }
 
 void Main_Form_Message_UnHook() { delete watch.data(); }
 
@@ -86,17 +175,18 @@ void Main_Form_Watch_Serial_Port(QSerialPort* port) {
     });
 }
 
-QSet<QString> Present_Serial_Devices() {
+QSet<QString> Present_Serial_Devices(const QString& deviceFolder) {
     QSet<QString> devices;
     // The serial device nodes by their names: one read of /dev a look. (The
     // system's port enumeration opens every terminal's records and would cost
     // more than all the rest of the idle program.)
-    if (DIR* dev = ::opendir("/dev")) {
+    const QString prefix = deviceFolder.endsWith('/') ? deviceFolder : deviceFolder + '/';
+    if (DIR* dev = ::opendir(QFile::encodeName(deviceFolder).constData())) {
         while (const dirent* entry = ::readdir(dev)) {
             const QLatin1String name(entry->d_name);
             for (const char* prefix : kSerialDevicePrefixes)
                 if (name.startsWith(QLatin1String(prefix))) {
-                    devices.insert("/dev/" + name);
+                    devices.insert(prefix + name);
                     break;
                 }
         }

@@ -76,8 +76,21 @@ void showClock() {
     QLabel* panel = frmTorvanel.stsBarPanel[2];
     if (!panel) return;
     const QDateTime now = QDateTime::currentDateTime();
-    panel->setText(platform::vbFormatDate(now.date(), strDateFormat) + "     " +
-                   platform::vbFormatTime(now.time(), strTimeFormat));
+    const QString text =
+        platform::vbFormatDate(now.date(), strDateFormat) + "     " + platform::vbFormatTime(now.time(), strTimeFormat);
+    if (text == panel->text()) return;
+    // The clock's panel keeps its size while its new text needs no other, so
+    // the tick repaints the clock alone, not the whole status bar with the
+    // state panels beside it; a text that needs another width lays the bar out
+    // again, as any label's does.
+    const bool laidOut = panel->isVisible() && panel->testAttribute(Qt::WA_WState_Created);
+    if (laidOut && panel->minimumSize() != panel->maximumSize()) panel->setFixedSize(panel->size());
+    panel->setText(text);
+    const QSize wanted = panel->sizeHint();
+    if (laidOut && wanted.width() != panel->width()) {
+        panel->setMinimumSize(0, 0);
+        panel->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
 }
 
 void blinkBloodIndicator() {

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QMediaDevices>
 #include <QSerialPort>
+#include <QTemporaryDir>
+#include <QWidget>
 #include <QAudioDevice>
 
 #include <pty.h>
@@ -158,4 +160,61 @@ TEST_F(SoundsBuildWatchTest, VanishedAnalyserDeviceShowsTheWarning) {
     EXPECT_TRUE(waitFor([&] { return !calls.empty(); }));
     ASSERT_FALSE(calls.empty());
     EXPECT_TRUE(calls.front());
+}
+
+// The watch learns of device nodes made and removed from the system's
+// notifications: a folder standing for /dev, no scan timer.
+TEST_F(SoundsBuildWatchTest, DeviceNodesAreNoticedThroughTheSystemsNotifications) {
+    QTemporaryDir dev;
+    ASSERT_TRUE(dev.isValid());
+    const QString folder = dev.path() + "/";
+    const auto make = [&](const QString& name) {
+        QFile node(folder + name);
+        ASSERT_TRUE(node.open(QIODevice::WriteOnly));
+    };
+    make("ttyS0");
+    make("ttyS1");
+    // The analyser port is a link elsewhere, as a pseudo-terminal's often is.
+    QDir().mkpath(root);
+    const QString link = root + "analyser";
+    ASSERT_EQ(::symlink(QFile::encodeName(folder + "ttyS0").constData(), QFile::encodeName(link).constData()), 0);
+    QFile conf(root + "Torvanel.conf");
+    ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+    conf.write(QString("[Torvanel]\r\nCom9Device=%1\r\n").arg(link).toUtf8());
+    conf.close();
+    intCom1Port = 9;
+    std::vector<bool> calls;  // true: the warning shown (a removal), false: hidden (an arrival)
+    MainForm.fuIsWarringMessage = [&](bool show, const QString&) { calls.push_back(show); };
+    QWidget form;
+    Main_Form_Message_Hook(&form, dev.path());
+    ASSERT_EQ(Main_Form_Watch_Mode(), Device_Watch_Mode::Notifications);
+
+    make("ttyUSB0");
+    ASSERT_TRUE(waitFor([&] { return !calls.empty(); }));
+    EXPECT_EQ(calls, std::vector<bool>{false});
+    // A node that is no serial device changes nothing; the next one counts.
+    make("sda1");
+    make("ttyACM0");
+    ASSERT_TRUE(waitFor([&] { return calls.size() >= 2; }));
+    QFile::remove(folder + "ttyUSB0");
+    ASSERT_TRUE(waitFor([&] { return calls.size() >= 3; }));
+    EXPECT_EQ(calls, (std::vector<bool>{false, false, true}));
+    // The analyser's link led to another device: removed and arrived, in that order.
+    calls.clear();
+    QFile::remove(link);
+    ASSERT_EQ(::symlink(QFile::encodeName(folder + "ttyS1").constData(), QFile::encodeName(link).constData()), 0);
+    ASSERT_TRUE(waitFor([&] { return calls.size() >= 2 && !calls.back(); }));
+    EXPECT_TRUE(calls.front());
+
+    Main_Form_Message_UnHook();
+    EXPECT_EQ(Main_Form_Watch_Mode(), Device_Watch_Mode::Off);
+    QFile::remove(link);
+}
+
+TEST_F(SoundsBuildWatchTest, WatchScansOnceASecondWhereNotificationsCannotBeSetUp) {
+    QWidget form;
+    Main_Form_Message_Hook(&form, root + "no-such-device-folder");
+    EXPECT_EQ(Main_Form_Watch_Mode(), Device_Watch_Mode::Scanning);
+    Main_Form_Message_UnHook();
+    EXPECT_EQ(Main_Form_Watch_Mode(), Device_Watch_Mode::Off);
 }

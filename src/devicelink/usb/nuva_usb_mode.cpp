@@ -23,6 +23,10 @@
 #include <QRadioButton>
 #include <QStorageInfo>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
 std::function<QStringList()> USB_Volume_Roots = USB_Removable_Volume_Roots;
 FrmNUVAUSBMode_Controls frmNUVAUSBMode;
 
@@ -60,10 +64,22 @@ void showCopyFailure() {
 }  // namespace
 
 QStringList USB_Removable_Volume_Roots() {
+    // The mount list is read again only after the system reports a mount or an
+    // unmount (the mount table flags POLLPRI once for each change), not at
+    // every tick of the USB reading; without that table, every time.
+    static const int mountTable = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
+    static QStringList known;
+    static bool knownValid = false;
+    if (mountTable >= 0 && knownValid) {
+        pollfd changed{mountTable, POLLPRI, 0};
+        if (::poll(&changed, 1, 0) == 0) return known;
+    }
     QStringList roots;
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
         if (volume.isValid() && volume.isReady() && !volume.isRoot() && removableVolume(volume))
             roots << withSlash(volume.rootPath());
+    known = roots;
+    knownValid = mountTable >= 0;
     return roots;
 }
 
