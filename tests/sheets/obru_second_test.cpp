@@ -1,10 +1,16 @@
 // The OBRU and MIRDA page-2 fatness judgement on recording canvases: the rows of
 // each mass and of the B.M.I. at and beyond its limits, the differences' signs,
 // MIRDA's muscle rows, the comment chosen by type, body-type code and age, and
-// comments of one line (left out on OBRU, printed on MIRDA).
+// comments of one line (left out on OBRU, printed on MIRDA); the abdominal-fat
+// marks, sentence and comment slices of OBRU (comment database) and MIRDA.
 #include "obru_mirda_fixture.h"
 
+#include "database/database_files.h"
+#include "platform/dao.h"
+#include "sheets/engine/comment_db.h"
 #include "sheets/obru_mirda/obru_mirda_second_sections.h"
+
+#include <QFile>
 
 namespace {
 
@@ -119,4 +125,113 @@ TEST_F(ObruMirdaSecond, FatnessCommentByTypeCodeAndAge) {
     EXPECT_EQ(page2.FindText(QString::fromUtf8("고객 님의 체형은 Three입니다."))->font.size, 9);
     ModResultPrintMIRDAReal::MIRDA_REAL_Picture_Print_Fatness_Judge_Comment(rs);
     EXPECT_EQ(printer.FindText(QString::fromUtf8("고객 님의 체형은 Three입니다."))->font.size, 8);
+}
+
+namespace {
+
+// A comment database with the KOREA abdominal words and comments of classes 1 to 3
+// (class 2's comment `comment2`) and the fixed comments 3 and 4.
+void commentDatabase(const QString& comment2) {
+    const QString path = Pyrano_Comment_DataBase_Path();
+    QFile::remove(path);
+    platform::Database db = platform::CreateDatabase(path, Database_Password());
+    db.Execute(platform::Jet_Create_Table_SQL(
+        "delkar_abdominal_fat_comment", {{"abd_index", "SHORT"}, {"abd_judge", "MEMO"}, {"abd_comment", "MEMO"}}));
+    db.Execute(platform::Jet_Create_Table_SQL("delkar_fixed_comment",
+                                              {{"fixed_index_num", "SHORT"}, {"fixed_comment_dp", "MEMO"}}));
+    for (int n : {1, 2, 3})
+        db.Execute("INSERT INTO delkar_abdominal_fat_comment VALUES (?, ?, ?)",
+                   {n, QString("Judge%1").arg(n), n == 2 ? comment2 : QString("Comment%1").arg(n)});
+    for (int n : {3, 4}) db.Execute("INSERT INTO delkar_fixed_comment VALUES (?, ?)", {n, QString("Fixed%1").arg(n)});
+    db.Close();
+    platform::Database_Forget(path);
+}
+
+}  // namespace
+
+TEST_F(ObruMirdaSecond, ObruAbdominalMarksSentenceAndCommentSlices) {
+    const QString hundred = QString(40, 'a') + QString(40, 'b') + QString(20, 'c');
+    commentDatabase(hundred);
+    Pyrano_Comment_DataBase_Open();
+    struct Case {
+        std::map<QString, QVariant> row;
+        double levelX, classX;
+        QString firstLine;  // of the sentence, at (90, 143)
+        QString lastLine;   // at (90, 150.0)
+    } cases[] = {
+        // No W.H.R., a V.S.R. of 0.35: class 2 from the V.S.R. limits; the W.H.R. printed as 0.00.
+        {{{"sex", "0"}, {"whr_rate", 0}, {"vsr", 0.35}, {"mvf_level", 8}, {"vfa", 39}}, 21.2, 36.7,
+         QString::fromUtf8("고객님은 현재 내장지방레벨이 8 단계로 균형형이고,  내장지방 면적은"),
+         QString::fromUtf8("Judge2입니다.")},
+        // A female at 0.86 is over; level 9; area 81 above 80.
+        {{{"sex", "0"}, {"whr_rate", 0.86}, {"mvf_level", 9}, {"vfa", 81}}, 45.5, 57.7,
+         QString::fromUtf8("고객님은 현재 내장지방레벨이 9 단계로 경계형이고,  내장지방 면적은"),
+         QString::fromUtf8("Judge3입니다.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lastLine.toStdString());
+        platform::Recordset rs = second(c.row);
+        ModResultPrintOBRU::Picture_Print_Measure_Body_Abdominal_fat_KOR_OBRU(rs);
+        EXPECT_EQ(placesOf(page2, "v"), (Places{at(c.levelX, 166.5), at(c.classX, 196.5)}));
+        EXPECT_EQ(placesOf(page2, c.firstLine), (Places{at(90, 143)}));
+        EXPECT_EQ(placesOf(page2, c.lastLine), (Places{at(90, 150)}));
+        EXPECT_EQ(placesOf(page2, "Fixed3"), (Places{at(90, 200)}));
+    }
+    EXPECT_TRUE(page2.Texts().contains(QString::fromUtf8(" 81cm²(으)로 이상에 속하며, 복부비만율(W.H.R.)이 0.86(으)로")));
+    // The first case's comment: 40, 40 and 20 characters from y 155, 4 mm apart; on paper 44, 44 and 12 from 156.
+    platform::Recordset rs = second(cases[0].row);
+    ModResultPrintOBRU::Picture_Print_Measure_Body_Abdominal_fat_KOR_OBRU(rs);
+    EXPECT_TRUE(page2.Texts().contains(QString::fromUtf8(" 39cm²(으)로 이하에 속하며, 복부비만율(W.H.R.)이 0.00(으)로")));
+    EXPECT_EQ(placesOf(page2, QString(40, 'a')), (Places{at(90, 155)}));
+    EXPECT_EQ(placesOf(page2, QString(40, 'b')), (Places{at(90, 159)}));
+    EXPECT_EQ(placesOf(page2, QString(20, 'c')), (Places{at(90, 163)}));
+    ModResultPrintOBRUReal::REAL_Picture_Print_Measure_Body_Abdominal_fat_KOR_OBRU(rs);
+    EXPECT_EQ(placesOf(printer, QString(40, 'a') + QString(4, 'b')), (Places{at(90, 156)}));
+    EXPECT_EQ(placesOf(printer, QString(36, 'b') + QString(8, 'c')), (Places{at(90, 160)}));
+    EXPECT_EQ(placesOf(printer, QString(12, 'c')), (Places{at(90, 164)}));
+    // Without ratios: no marks, fixed comment 4 at y 150.
+    rs = second({{"whr_rate", QVariant()}, {"vsr", QVariant()}});
+    ModResultPrintOBRU::Picture_Print_Measure_Body_Abdominal_fat_KOR_OBRU(rs);
+    EXPECT_TRUE(placesOf(page2, "v").empty());
+    EXPECT_EQ(placesOf(page2, "Fixed4"), (Places{at(90, 150)}));
+    Pyrano_Comment_DataBase_Close();
+    // A slice of blanks inside the comment ends it.
+    commentDatabase(QString(40, 'a') + QString(40, ' ') + QString(20, 'c'));
+    Pyrano_Comment_DataBase_Open();
+    rs = second(cases[0].row);
+    ModResultPrintOBRU::Picture_Print_Measure_Body_Abdominal_fat_KOR_OBRU(rs);
+    EXPECT_EQ(placesOf(page2, QString(40, 'a')), (Places{at(90, 155)}));
+    EXPECT_TRUE(placesOf(page2, QString(20, 'c')).empty());
+    Pyrano_Comment_DataBase_Close();
+}
+
+TEST_F(ObruMirdaSecond, MirdaAbdominalJudgedByWhrWithLanguageTexts) {
+    writeLanguageIni("[MIRDA_SECOND_PAGE_COMMENT]\nstrMIRDAAbdominalFatType1=T1\nstrMIRDAAbdominalFatType5=T5\n"
+                     "strMIRDAAbdominalFatTypeOver=OVER\nstrMIRDAAbdominalFatCommentOver=C1|C2\n"
+                     "[MIRDA_FIX_COMMENT]\nstrMIRDAFixCommentNotJudge=NOT JUDGED\nstrMIRDAFixCommentVFALevel=VFA\n");
+    struct Case {
+        std::map<QString, QVariant> row;
+        double levelX, classX;
+        QString typeLine;
+    } cases[] = {
+        // Level 0: the Type5 text and the level mark at 45.5; a Null sex judges over.
+        {{{"sex", QVariant()}, {"whr_rate", 0.5}, {"mvf_level", 0}}, 45.5, 57.5,
+         QString::fromUtf8("고객은 현재 내장 지방 레벨이 0단계로 T5 이고,")},
+        {{{"sex", "1"}, {"whr_rate", 0.95}, {"mvf_level", 1}}, 21.2, 57.5,
+         QString::fromUtf8("고객은 현재 내장 지방 레벨이 1단계로 T1 이고,")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typeLine.toStdString());
+        platform::Recordset rs = second(c.row);
+        ModResultPrintMIRDA::MIRDA_Picture_Print_Abdominal_Fat_Judge_Comment(rs);
+        EXPECT_EQ(placesOf(page2, "v"), (Places{at(c.levelX, 166.5), at(c.classX, 196.5)}));
+        EXPECT_EQ(page2.FindText("v")->font.name, "MS Sans Serif");
+        EXPECT_EQ(placesOf(page2, c.typeLine), (Places{at(90, 143)}));
+        EXPECT_EQ(placesOf(page2, "C2"), (Places{at(90, 155.5)}));
+        EXPECT_EQ(placesOf(page2, "VFA"), (Places{at(90, 200)}));
+    }
+    EXPECT_TRUE(page2.Texts().contains(QString::fromUtf8("복부비만율(W.H.R.)이 0.95(으)로 OVER입니다.")));
+    platform::Recordset rs = second({{"whr_rate", 0}});
+    ModResultPrintMIRDA::MIRDA_Picture_Print_Abdominal_Fat_Judge_Comment(rs);
+    EXPECT_EQ(page2.Texts(), QStringList{"NOT JUDGED"});
 }
