@@ -235,3 +235,33 @@ TEST_F(ObruMirdaSecond, MirdaAbdominalJudgedByWhrWithLanguageTexts) {
     ModResultPrintMIRDA::MIRDA_Picture_Print_Abdominal_Fat_Judge_Comment(rs);
     EXPECT_EQ(page2.Texts(), QStringList{"NOT JUDGED"});
 }
+
+TEST_F(ObruMirdaSecond, ExerciseBandPlanAndSubstituteMinutes) {
+    writeLanguageIni("[EXERCISE_HELPER]\nstrQuickSteps=Quick\nstrStretching=Stretch\nstrPushUp=PushUp\nstrWalk=Walk\n"
+                     "strUpDownStairs=Stairs\nstrAerobicsTraining=Aerobics\nstrStrengthTraining=Strength\n");
+    platform::Recordset rs = second({{"age", 40}, {"weight", 60}});
+    ModResultPrintOBRU::Picture_Print_Exercise_And_Heartbeat_OBRU(rs, 1);
+    EXPECT_EQ(placesOf(page2, "108~135"), (Places{at(9.7, 257.5)}));
+    EXPECT_EQ(page2.FindText("108~135")->font.size, 17);
+    EXPECT_EQ(placesOf(page2, "Quick"), (Places{at(63.5, 244)}));
+    EXPECT_EQ(placesOf(page2, "Walk"), (Places{at(63.5, 264.4)}));
+    // Case 1, 60 kg: the stairs take 224.4 / (60 x 0.101) = 37 minutes, the walk 36.
+    ModResultPrintOBRU::Picture_Print_Exercise_Change_OBRU(rs, 1);
+    EXPECT_EQ(placesOf(page2, "Aerobics"), (Places{at(136.3, 243.8)}));
+    EXPECT_EQ(placesOf(page2, QString::fromUtf8("37 분")), (Places{at(185.5, 243.8)}));
+    // (The plan lists the walk's minutes too.)
+    EXPECT_EQ(placesOf(page2, QString::fromUtf8("36 분")), (Places{at(99, 264.4), at(185.5, 260.3)}));
+    // Case 4 spends 168.3 kcal: push-ups at 70 kg take 19 minutes.
+    rs = second({{"weight", 70}});
+    ModResultPrintOBRU::Picture_Print_Exercise_Change_OBRU(rs, 4);
+    EXPECT_EQ(placesOf(page2, QString::fromUtf8("19 분")), (Places{at(185.5, 243.8)}));
+    // Without a weight every minutes line is the unit alone; MIRDA's names in 8.25 point.
+    rs = second({{"weight", QVariant()}});
+    ModResultPrintMIRDA::MIRDA_Picture_Print_Exercise_Change(rs, 1);
+    EXPECT_EQ(placesOf(page2, QString::fromUtf8(" 분")).size(), 6u);
+    EXPECT_EQ(placesOf(page2, QString::fromUtf8(" 분")).front(), at(185.5, 243.3));
+    EXPECT_EQ(page2.FindText("Stairs")->font.size, 8.25);
+    ModResultPrintMIRDAReal::MIRDA_REAL_Picture_Print_Exercise_Change(rs, 3);
+    EXPECT_EQ(printer.FindText("Strength")->font.size, 7.1);
+    EXPECT_EQ(placesOf(printer, QString::fromUtf8(" 분")).size(), 0u);  // case 3: no minutes
+}

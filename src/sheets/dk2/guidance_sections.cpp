@@ -172,10 +172,31 @@ void foodMenuGuide(const Guidance_Target& t, platform::Recordset& rs, int16_t bo
     });
 }
 
+// The printer's face by country, set first on paper.
+constexpr kit::Panel_Font kPrinterFace{.name = "굴림", .nameIn = {{{"JAPAN", "ＭＳ ゴシック"}}}};
+constexpr ModResultPrintDK2::Exercise_Plan_Layout kPlanScreen{};
+constexpr ModResultPrintDK2::Exercise_Plan_Layout kPlanPaper{.first = kPrinterFace};
+constexpr ModResultPrintDK2::Exercise_Change_Layout kChangeScreen{};
+constexpr ModResultPrintDK2::Exercise_Change_Layout kChangePaper{
+    .first = {.size = 8, .name = "굴림", .nameIn = {{{"JAPAN", "ＭＳ ゴシック"}}}}};
+
 void exerciseAndHeartbeat(const Guidance_Target& t, platform::Recordset& rs, int16_t bodyCase) {
-    platform::Canvas& c = canvasOf(t);
-    kit::SectionRun run(nameOf(t, "Picture_Print_Exercise_And_Heartbeat"), &c);
-    run.step([&] { setPrinterFace(t, c); });
+    ModResultPrintDK2::Draw_Exercise_And_Heartbeat(qPrintable(nameOf(t, "Picture_Print_Exercise_And_Heartbeat")),
+                                                   canvasOf(t), rs, bodyCase, t.printer ? kPlanPaper : kPlanScreen);
+}
+
+void exerciseChange(const Guidance_Target& t, platform::Recordset& rs, int16_t bodyCase) {
+    ModResultPrintDK2::Draw_Exercise_Change(qPrintable(nameOf(t, "Picture_Print_Exercise_Change")), canvasOf(t), rs,
+                                            bodyCase, t.printer ? kChangePaper : kChangeScreen);
+}
+
+}  // namespace
+
+namespace ModResultPrintDK2 {
+void Draw_Exercise_And_Heartbeat(const char* name, platform::Canvas& c, platform::Recordset& rs, int16_t bodyCase,
+                                 const Exercise_Plan_Layout& l) {
+    kit::SectionRun run(name, &c);
+    run.step([&] { kit::Set_Panel_Font(c, l.first); });
     int age = 0;
     float weight = 0;
     run.step([&] { age = kit::Field_Whole(rs, "age"); });
@@ -183,18 +204,18 @@ void exerciseAndHeartbeat(const Guidance_Target& t, platform::Recordset& rs, int
     run.step([&] {
         const int reserve = 220 - age;
         const QString band = platform::vbFormat(reserve * 0.6, "###") + "~" + platform::vbFormat(reserve * 0.75, "###");
-        c.SetFontSize(17);
-        Print_Text_At(c, kHeartRateX, kHeartRateY, band);
+        kit::Set_Panel_Font(c, l.band);
+        Print_Text_At(c, l.bandX, l.bandY, band);
     });
 
     std::array<QString, 5> names;
     run.step([&] { Get_Exercise_Helper_Exhortation(names[0], names[1], names[2], names[3], names[4], bodyCase); });
     run.step([&] { c.SetFontSize(9); });
-    double y = kPlanTop;
+    double y = l.top;
     for (const QString& n : names) {
         if (kit::Trim_Blanks(n).isEmpty()) continue;
-        run.step([&] { Print_Text_At(c, kPlanNameX, y, n); });
-        y += kPlanStep;
+        run.step([&] { Print_Text_At(c, l.nameX, y, n); });
+        y += l.step;
     }
 
     std::array<int16_t, 5> minutes{};
@@ -203,62 +224,62 @@ void exerciseAndHeartbeat(const Guidance_Target& t, platform::Recordset& rs, int
         Get_Exercise_Helper_Exhortation_Time(text[0], text[1], text[2], text[3], text[4], bodyCase, weight);
         for (size_t i = 0; i < text.size(); ++i) minutes[i] = storedMinutes(text[i]);
     });
-    y = kPlanTop;
+    y = l.top;
     for (int16_t m : minutes) {
         if (m == 0) continue;
-        run.step([&] { Print_Text_At(c, kPlanMinutesX, y, QString::number(m) + kMinuteUnit); });
-        y += kPlanStep;
+        run.step([&] { Print_Text_At(c, l.minutesX, y, QString::number(m) + kMinuteUnit); });
+        y += l.step;
     }
 
     std::array<int16_t, 5> energy{};
     run.step([&] { Get_Exercise_Consumption_Calory(energy[0], energy[1], energy[2], energy[3], energy[4], bodyCase); });
-    y = kPlanTop;
+    y = l.top;
     for (int16_t e : energy) {
         if (e == 0) continue;
-        run.step([&] { Print_Text_At(c, kPlanEnergyX, y, QString::number(e) + " kcal"); });
-        y += kPlanStep;
+        run.step([&] { Print_Text_At(c, l.energyX, y, QString::number(e) + " kcal"); });
+        y += l.step;
     }
 }
 
-void exerciseChange(const Guidance_Target& t, platform::Recordset& rs, int16_t bodyCase) {
-    platform::Canvas& c = canvasOf(t);
-    kit::SectionRun run(nameOf(t, "Picture_Print_Exercise_Change"), &c);
+void Draw_Exercise_Change(const char* name, platform::Canvas& c, platform::Recordset& rs, int16_t bodyCase,
+                          const Exercise_Change_Layout& l) {
+    kit::SectionRun run(name, &c);
     float weight = 0;
     run.step([&] { weight = static_cast<float>(kit::Field_Val(rs, "weight")); });
-    run.step([&] {
-        setPrinterFace(t, c);
-        c.SetFontSize(8);
-    });
-    double energy = 0;
-    if (bodyCase == 1) energy = 224.4;
-    if (bodyCase == 2 || bodyCase == 3 || bodyCase == 5) energy = 168.3;
-    if (bodyCase == 4 || bodyCase == 6) energy = 179.52;
+    run.step([&] { kit::Set_Panel_Font(c, l.first); });
+    const double energy = bodyCase >= 0 && bodyCase < static_cast<int16_t>(l.energy.size()) ? l.energy[bodyCase] : 0;
 
     const bool strength = bodyCase > 2;
     const Substitute* list = strength ? kStrengthList : kAerobicList;
     const size_t count = strength ? std::size(kStrengthList) : std::size(kAerobicList);
     // The strength list shows minutes only for the muscle-gain cases.
     const bool withMinutes = !strength || bodyCase == 4 || bodyCase == 6;
+    run.step([&] { kit::Set_Panel_Font(c, l.names); });
     run.step([&] {
-        Print_Text_At(c, kSubstituteHeadingX, kSubstituteTop,
-                GetString_ofINI("EXERCISE_HELPER", strength ? "strStrengthTraining" : "strAerobicsTraining", ""));
+        Print_Text_At(c, l.headingX, l.top,
+                      GetString_ofINI("EXERCISE_HELPER", strength ? "strStrengthTraining" : "strAerobicsTraining", ""));
     });
+    // An empty name leaves its row blank; the rows keep their places.
+    for (size_t i = 0; i < count; ++i)
+        run.step([&] {
+            Print_Text_At(c, l.nameX, l.top + l.step * static_cast<double>(i),
+                          GetString_ofINI("EXERCISE_HELPER", list[i].key, ""));
+        });
+    if (!withMinutes) return;
+    run.step([&] { kit::Set_Panel_Font(c, l.minutes); });
     for (size_t i = 0; i < count; ++i) {
-        const double y = kSubstituteTop + kSubstituteStep * static_cast<double>(i);
-        // An empty name leaves its row blank; the rows keep their places.
-        run.step([&] { Print_Text_At(c, kSubstituteNameX, y, GetString_ofINI("EXERCISE_HELPER", list[i].key, "")); });
-        // Without a body weight the minutes have no value: their rows stay empty.
-        if (withMinutes && weight != 0)
-            run.step([&] {
-                Print_Text_At(c, kSubstituteMinutesX, y,
-                        platform::vbFormat(energy / (weight * list[i].factor), "##") + kMinuteUnit);
-            });
+        const double y = l.top + l.step * static_cast<double>(i);
+        // Without a body weight the minutes have no value: the line holds the unit alone, or nothing.
+        if (weight == 0) {
+            if (l.unitWithoutWeight) run.step([&] { Print_Text_At(c, l.minutesX, y, kMinuteUnit); });
+            continue;
+        }
+        run.step([&] {
+            Print_Text_At(c, l.minutesX, y, platform::vbFormat(energy / (weight * list[i].factor), "##") + kMinuteUnit);
+        });
     }
 }
 
-}  // namespace
-
-namespace ModResultPrintDK2 {
 void Picture_Print_Food_Standard_Target(platform::Recordset& rs, int16_t intBodyCase) {
     foodStandardTarget(kScreen, rs, intBodyCase);
 }
