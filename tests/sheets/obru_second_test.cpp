@@ -2,15 +2,18 @@
 // each mass and of the B.M.I. at and beyond its limits, the differences' signs,
 // MIRDA's muscle rows, the comment chosen by type, body-type code and age, and
 // comments of one line (left out on OBRU, printed on MIRDA); the abdominal-fat
-// marks, sentence and comment slices of OBRU (comment database) and MIRDA.
+// marks, sentence and comment slices of OBRU (comment database) and MIRDA; the
+// exercise blocks; the two entries' order of sections and print progress.
 #include "obru_mirda_fixture.h"
 
 #include "database/database_files.h"
 #include "platform/dao.h"
 #include "sheets/engine/comment_db.h"
+#include "sheets/obru_mirda/obru_mirda_entries.h"
 #include "sheets/obru_mirda/obru_mirda_second_sections.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 namespace {
 
@@ -264,4 +267,43 @@ TEST_F(ObruMirdaSecond, ExerciseBandPlanAndSubstituteMinutes) {
     ModResultPrintMIRDAReal::MIRDA_REAL_Picture_Print_Exercise_Change(rs, 3);
     EXPECT_EQ(printer.FindText("Strength")->font.size, 7.1);
     EXPECT_EQ(placesOf(printer, QString::fromUtf8(" 분")).size(), 0u);  // case 3: no minutes
+}
+
+TEST_F(ObruMirdaSecond, EntriesRunTheirSectionsWithTheProgressOfEachStep) {
+    const std::map<QString, QVariant> row{{"weight", 75}, {"mbf_quantity", 20}, {"mbf_standard", 14},
+                                          {"muscle_quantity", 31}, {"BMI", 24}, {"age", 40}, {"whr_rate", 0.9}};
+    // OBRU's abdominal comment has no error scope of its own: no name of it is noted.
+    const QStringList obru{"Get_Member_Result_Print_Second_OBRU", "progress 20", "REAL_Picture_Print_Member_Info_OBRU",
+                           "progress 40", "REAL_Picture_Print_Fatness_Judge_Comment_OBRU", "progress 60",
+                           "progress 80", "REAL_Picture_Print_Fatness_Judge_OBRU", "progress 90",
+                           "REAL_Picture_Print_Exercise_And_Heartbeat_OBRU", "REAL_Picture_Print_Exercise_Change_OBRU",
+                           "progress 100"};
+    platform::Recordset rs = second(row);
+    Get_Member_Result_Print_Second_OBRU(0, rs, -1);
+    EXPECT_EQ(ran(printer), obru);
+    EXPECT_TRUE(page2.Texts().isEmpty());
+    // On screen the same sections, without progress, on page 2 (the member header among them).
+    rs = second(row);
+    Get_Member_Result_Print_Second_OBRU(0, rs, 0);
+    QStringList screen = obru.filter(QRegularExpression("^(?!progress)"));
+    screen.replaceInStrings("REAL_", "");
+    EXPECT_EQ(ran(page2), screen);
+    EXPECT_TRUE(ran(page1).isEmpty());
+    EXPECT_FALSE(placesOf(page2, "108~135").empty());
+
+    // MIRDA: one fatness section, and the progress only while the window's bar is shown (none here).
+    useModel("MIRDA 4.4 DORE");
+    rs = second(row);
+    Get_Member_Result_Print_Second_MIRDA(0, rs, -1);
+    EXPECT_EQ(ran(printer), (QStringList{"Get_Member_Result_Print_Second_MIRDA", "REAL_MIRDA_Picture_Print_Member_Info",
+                                         "MIRDA_REAL_Picture_Print_Fatness_Judge_Comment",
+                                         "MIRDA_REAL_Picture_Print_Abdominal_Fat_Judge_Comment",
+                                         "MIRDA_REAL_Picture_Print_Exercise_And_Heartbeat",
+                                         "MIRDA_REAL_Picture_Print_Exercise_Change"}));
+
+    // No row: nothing but the entry's name.
+    platform::Recordset none;
+    printer.Clear();
+    Get_Member_Result_Print_Second_MIRDA(0, none, -1);
+    EXPECT_EQ(ran(printer), QStringList{"Get_Member_Result_Print_Second_MIRDA"});
 }
