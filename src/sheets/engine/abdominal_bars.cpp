@@ -136,17 +136,17 @@ int16_t drawLevel(SectionRun& run, Block& k, const platform::Recordset& rs) {
     const bool timesFive = a.levelFields != Ab_Level_Fields::ClampedAndRate;
     int16_t level = 0;
     if (asRead) {
-        run.step([&] { level = static_cast<int16_t>(Field_Whole(rs, "whr_level")); });
+        run.step([&] { level = static_cast<int16_t>(Field_Whole(rs, a.levelColumn)); });
         setField(a.record, b.valueField, QString::number(level));
         if (level == 0) return 0;
     }
     if (!asRead && a.levelZeroNone) {
-        run.step([&] { level = static_cast<int16_t>(Field_Whole(rs, "whr_level")); });
+        run.step([&] { level = static_cast<int16_t>(Field_Whole(rs, a.levelColumn)); });
         if (level == 0) return 0;
     }
     int16_t levelAsRead = level;
     run.step([&] {
-        if (!asRead && !a.levelZeroNone) levelAsRead = level = static_cast<int16_t>(Field_Whole(rs, "whr_level"));
+        if (!asRead && !a.levelZeroNone) levelAsRead = level = static_cast<int16_t>(Field_Whole(rs, a.levelColumn));
         if (asRead && inCountry(a.startShiftWithLevel.country))
             k.shift = static_cast<float>(a.startShiftWithLevel.value);
         setSize(k.target, a.valueSize);
@@ -236,6 +236,18 @@ void drawRatio(SectionRun& run, Block& k, const platform::Recordset& rs) {
     if (a.ratioSize > 0) run.step([&] { target.SetFontSize(a.ratioSize); });
     if (a.ratioField == Ab_Ratio_Field::PlainAlways)
         setField(a.record, a.ratio.valueField, platform::vbCStr(whr != 0 ? whr : vsr));
+    if (a.ratioField == Ab_Ratio_Field::ColumnsMasked) {
+        const auto columnField = [&](const char* column, const char* mask) {
+            if (Field_Is_Null(rs, column)) return;
+            run.step([&] {
+                const std::optional<double> number = platform::vbCDbl(Field_Text(rs, column));
+                if (!number) throw SheetError(13, "Type mismatch");
+                setField(a.record, a.ratio.valueField, platform::vbFormat(*number, mask));
+            });
+        };
+        columnField("whr_rate", "#0.00#");
+        if (readsVsr) columnField("vsr", "#0.000#");
+    }
     if (a.captions) a.captions(target, kind);
     const bool isWhr = kind == QLatin1String("WHR");
     if (!isWhr && kind != QLatin1String("VSR")) return;
@@ -254,7 +266,7 @@ void drawRatio(SectionRun& run, Block& k, const platform::Recordset& rs) {
                               platform::vbFormat(limits.top_limit, mask) + "]");
             return;
         }
-        Ab_Labels labels = b.labels;
+        Ab_Labels labels = !isWhr && a.vsrOwnLabels ? a.vsrLabels : b.labels;
         labels.format = isWhr ? Ab_Format{Ab_Format::Mask, "#0.00"} : a.vsrLabelFormat;
         if (!isWhr)
             for (int sex = 0; sex < 2; ++sex) labels.lowX[sex] += a.vsrLabelDx, labels.topX[sex] += a.vsrLabelDx;
@@ -266,7 +278,8 @@ void drawRatio(SectionRun& run, Block& k, const platform::Recordset& rs) {
         if (a.valueBold) target.SetFontBold(true);
         const char* caption = isWhr ? "(W.H.R.)" : "(V.S.R.)";
         const bool omittedHere = inCountry(a.caption.omitIn[0]) || inCountry(a.caption.omitIn[1]);
-        const bool captioned = !a.caption.omitted && !(omittedHere && (isWhr || !a.caption.omitWhrOnly));
+        const bool captioned = !a.caption.omitted && !(omittedHere && (isWhr || !a.caption.omitWhrOnly)) &&
+                               (!a.caption.onlyIn || inCountry(a.caption.onlyIn));
         Print_Text_At(target, end + b.textShift + k.dx, b.textY + k.dy,
                       captioned && a.caption.afterValue ? text + a.caption.separator + caption : text);
         if (captioned && !a.caption.afterValue)
@@ -302,10 +315,14 @@ void Draw_Abdominal_Bars(SectionRun& run, platform::Canvas& target, const platfo
         for (const Abdominal_Bars::Level_Label& l : a.levelLabels)
             if (l.text) Print_Text_At(target, l.x + k.dx, a.levelLabelY + k.dy, l.text);
     });
-    const int16_t level = a.levelMapper ? drawLevel(run, k, rs) : 0;
-    drawBracket(run, k, level);
+    bool withWhr = true;
+    if (a.onlyWithWhr) run.step([&] { withWhr = Field_Val(rs, "whr_rate") > 0; });
+    if (withWhr) {
+        const int16_t level = a.levelMapper ? drawLevel(run, k, rs) : 0;
+        drawBracket(run, k, level);
+    }
     drawArea(run, k, rs);
-    drawRatio(run, k, rs);
+    if (withWhr) drawRatio(run, k, rs);
     if (a.massesShown)
         run.step([&] {
             const Ab_Masses& m = a.masses;
@@ -313,8 +330,9 @@ void Draw_Abdominal_Bars(SectionRun& run, platform::Canvas& target, const platfo
             if (m.bold) target.SetFontBold(true);
             const QString visceral = platform::vbFormat(masked(rs, "mvf_quantity", m.readMask), m.mask);
             const QString subcutaneous = platform::vbFormat(masked(rs, "msf_quantity", m.readMask), m.mask);
-            Print_Text_At(target, m.visceralX + k.dx, m.y + k.dy, visceral);
-            Print_Text_At(target, m.subcutaneousX + k.dx, m.y + k.dy, subcutaneous);
+            const double y = Value_In(m.y, m.yIn) + k.dy;
+            Print_Text_At(target, m.visceralX + k.dx, y, visceral);
+            Print_Text_At(target, m.subcutaneousX + k.dx, y, subcutaneous);
             setField(a.record, m.visceralField, visceral);
             setField(a.record, m.subcutaneousField, subcutaneous);
         });

@@ -78,6 +78,7 @@ struct Ab_Caption {
     bool omitted = false;  // no caption anywhere
     const char* separator = "";  // between the value and a caption written after it
     bool omitWhrOnly = false;    // the countries of omitIn keep the "(V.S.R.)" caption
+    const char* onlyIn = nullptr;  // set: the caption in this country alone
 };
 
 // Which ratio the third bar shows: the W.H.R. always (the V.S.R. is not read);
@@ -87,9 +88,12 @@ struct Ab_Caption {
 enum class Ab_Ratio_Choice : uint8_t { WhrOnly, WhrElseVsr, WhrIfNotZero, OneOfTwo };
 
 // What the ratio's value field takes: the value as printed, in the row; its
-// plain number text, in the row; or that text of the W.H.R. (of the V.S.R. when
-// the W.H.R. is 0) before the choice, whether a row is drawn or not.
-enum class Ab_Ratio_Field : uint8_t { Printed, Plain, PlainAlways };
+// plain number text, in the row; that text of the W.H.R. (of the V.S.R. when
+// the W.H.R. is 0) before the choice, whether a row is drawn or not; or, before
+// the choice, the W.H.R. column through "#0.00#", then the V.S.R. column through
+// "#0.000#" in its place, each only when its column is not Null (a blank text
+// leaves the field as it was).
+enum class Ab_Ratio_Field : uint8_t { Printed, Plain, PlainAlways, ColumnsMasked };
 
 // The ratio as one text in place of its bar: the prefix of its kind, the value,
 // " [", the low limit, " - ", the top limit and "]", each through the ratio's
@@ -141,6 +145,7 @@ struct Ab_Masses {
     double visceralX = 0, subcutaneousX = 0, y = 0;
     int visceralField = -1, subcutaneousField = -1;
     bool bold = true;  // false: the bold state as it stands
+    In_Country yIn{};  // the row's y in one country
 };
 
 // The waist as a bar against limits by sex (mapper nullptr: the waist is a
@@ -238,6 +243,14 @@ struct Abdominal_Bars {
     float dy = 0;
     In_Country dyIn{};
     Ab_Bracket bracket{};  // drawn after the level row
+    // The level's column, and whether the level row, the bracket and the ratio
+    // row are drawn only for a measurement whose `whr_rate` (its leading number)
+    // is above 0.
+    const char* levelColumn = "whr_level";
+    bool onlyWithWhr = false;
+    // The V.S.R. labels at places of their own (else at the ratio row's places).
+    bool vsrOwnLabels = false;
+    Ab_Labels vsrLabels{};
 };
 
 // The abdominal block of `layout` on `target` for the current row of `rs`

@@ -32,6 +32,9 @@ constexpr Substitute kAerobicList[] = {{"strUpDownStairs", 0.101}, {"strBicycleR
                                        {"strClimbing", 0.146},     {"strWalk", 0.105},
                                        {"strAerobic", 0.134},      {"strRopeskipping", 0.161}};
 
+// Whether the font changes anything when set.
+bool setsAnything(const Panel_Font& f) { return f.size != 0 || f.name || f.bold != Panel_Font::Keep; }
+
 }  // namespace
 
 void Draw_Exercise_Plan(const QString& name, platform::Canvas& c, platform::Recordset& rs, int16_t bodyCase,
@@ -101,11 +104,7 @@ void Draw_Exercise_Change(const QString& name, platform::Canvas& c, platform::Re
         Print_Text_At(c, t.headingX, t.top,
                       GetString_ofINI("EXERCISE_HELPER", strength ? "strStrengthTraining" : "strAerobicsTraining", ""));
     });
-    for (size_t i = 0; i < count; ++i) {
-        const double y = t.top + t.step * static_cast<double>(i);
-        // An empty name leaves its row blank; the rows keep their places.
-        run.step([&] { Print_Text_At(c, t.nameX, y, GetString_ofINI("EXERCISE_HELPER", list[i].key, "")); });
-        if (!withMinutes) continue;
+    const auto minutesAt = [&](size_t i, double y) {
         // A weight of 0 is tested before dividing.
         if (weight != 0)
             run.step([&] {
@@ -113,7 +112,17 @@ void Draw_Exercise_Change(const QString& name, platform::Canvas& c, platform::Re
             });
         else if (t.unitWithoutWeight)
             run.step([&] { Print_Text_At(c, t.minutesX, y, kMinuteUnit); });
+    };
+    const bool minutesColumn = withMinutes && setsAnything(t.minutesFont);
+    for (size_t i = 0; i < count; ++i) {
+        const double y = t.top + t.step * static_cast<double>(i);
+        // An empty name leaves its row blank; the rows keep their places.
+        run.step([&] { Print_Text_At(c, t.nameX, y, GetString_ofINI("EXERCISE_HELPER", list[i].key, "")); });
+        if (withMinutes && !minutesColumn) minutesAt(i, y);
     }
+    if (!minutesColumn) return;
+    run.step([&] { Set_Panel_Font(c, t.minutesFont); });
+    for (size_t i = 0; i < count; ++i) minutesAt(i, t.top + t.step * static_cast<double>(i));
 }
 
 }  // namespace kit

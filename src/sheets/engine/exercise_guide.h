@@ -40,6 +40,10 @@ struct Exercise_Change {
     double top, step;
     // Without a body weight the minutes cells show the unit alone; else they stay empty.
     bool unitWithoutWeight = false;
+    // A font of the minutes of their own: set after all the names, the minutes
+    // then drawn as a column of their own (nothing set by default: each row's
+    // minutes follow its name in the list's font).
+    Panel_Font minutesFont{};
 };
 // Under the procedure's name on `target`: the list's heading, its names and, for
 // the aerobic list and the strength list of cases 4 and 6, the minutes ("##" + " 분").

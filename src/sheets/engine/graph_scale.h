@@ -35,6 +35,7 @@ inline constexpr Scale_Knots kObruSegmentalScale{{55, 79, 87.5f, 96, 129}, true}
 inline constexpr Scale_Knots kObruScale{{33, 59, 72.4f, 85.8f, 122}, true};
 inline constexpr Scale_Knots kMirdaScale{{33.2f, 59.5f, 71.8f, 86, 120}, true, 0.8f};
 inline constexpr Scale_Knots kObruWhrVfaScale{{20.4f, 30.8f, 38.4f, 46, 68}, true};
+inline constexpr Scale_Knots kMirdaWhrScale{{27.5f, 46.5f, 61.2f, 76, 120}, true};
 inline constexpr Scale_Knots kObruControlTargetScale{{149.2f, 162.5f, 169.2f, 176, 189.5f}, true};
 inline constexpr Scale_Knots kInchSegmentalScale{{37.9f, 64.2f, 74.75f, 85.3f, 118}, true};
 // Columns: the y of a kids' bar end (baseline 148.2) and the height of a BREV 240 history point.
@@ -76,6 +77,7 @@ float Get_Segmental_Analysis_Geaph_Width_OBRU(float max, float top, float standa
 float Get_Geaph_Width_OBRU(float max, float top, float standard, float low, float min, float value);
 float Get_Geaph_Width_MIRDA(float max, float top, float standard, float low, float min, float value);
 float Get_WHR_VFA_Geaph_Width_OBRU(float max, float top, float standard, float low, float min, float value);
+float Get_WHR_VFA_Geaph_Width_MIRDA(float max, float top, float standard, float low, float min, float value);
 float Get_Xposition_Measure_Control_Target_OBRU(float max, float top, float standard, float low, float min,
                                                 float value);
 float Get_Xposition_Measure_Control_Target_MIRDA(float max, float top, float standard, float low, float min,

@@ -20,13 +20,19 @@ void Draw_Guidance_Page(const Guidance_Page& page, platform::Recordset& rs, int1
     if (!Has_Row(rs)) return;
     run.step([&] { rs.MoveLast(); });
     const auto progress = [&](int value) {
-        if (printer && value > 0) run.step([&] { Set_Result_Print_Progress(value); });
+        if (printer && value > 0)
+            run.step([&] {
+                if (!page.progressWhileShown || Result_Print_Progress_Shown()) Set_Result_Print_Progress(value);
+            });
     };
 
-    if (logoPresent) Logo_Step(run, printer, logo, Header_Page::Second);
+    if (logoPresent) {
+        if (page.logo) page.logo(run, printer, logo);
+        else Logo_Step(run, printer, logo, Header_Page::Second);
+    }
     progress(20);
     page.header(run, rs, printer);
-    progress(30);
+    progress(page.headerProgress);
     for (const Guidance_Step& s : page.before) {
         run.step([&] { (printer ? s.printer : s.screen)(rs); });
         progress(s.progress);

@@ -3,6 +3,8 @@
 // member header and the sections before the body case, then the body case and,
 // when it is above 0, the sections that take it; on paper the print progress
 // after each step. A family's page is a table of its steps.
+#include <QString>
+
 #include <cstdint>
 #include <span>
 
@@ -37,6 +39,10 @@ struct Guidance_Page {
     int caseProgress = 0;  // stored after the body case
     std::span<const Guidance_Case_Step> after;  // drawn only for a body case above 0
     int endProgress = 0;  // stored at the end on paper whatever the body case (0 none)
+    int headerProgress = 30;  // stored after the member header
+    // The logo as a step of the entry's run (nullptr: the DK2 logo with the second-page flag).
+    void (*logo)(SectionRun& run, bool printer, const QString& path) = nullptr;
+    bool progressWhileShown = false;  // the progress is stored only while the print bar is shown
 };
 
 // Draws the page of `page` for the last row of `rs` on the printer (print flag

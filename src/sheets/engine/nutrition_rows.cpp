@@ -47,8 +47,14 @@ void Draw_Nutrition(SectionRun& run, platform::Canvas& target, const platform::R
         Print_Text_At(target, x + panel.judged[code].x + shift.x, y + panel.judged[code].y + shift.y, mark);
     };
 
+    const auto masked = [&](long long number) {
+        return panel.figureMask ? platform::vbFormat(QString::number(number), panel.figureMask)
+                                : Printed_Number(number);
+    };
+
     Set_Panel_Font(target, panel.markFont);
-    for (const Nt_Item& item : panel.items)
+    for (const Nt_Item& item : panel.items) {
+        if (!item.column) continue;
         run.step([&] {
             const int code =
                 Get_Compare_Measure_Data_Judge(item.limits->low_limit, item.limits->top_limit, judgedValue(rs, item.column));
@@ -61,6 +67,7 @@ void Draw_Nutrition(SectionRun& run, platform::Canvas& target, const platform::R
                                               QString::fromUtf8(w.close));
             }
         });
+    }
     const Nt_Edema& edema = panel.edema;
     if (edema.column && !Country_Among(edema.omitIn))
         run.step([&] {
@@ -81,7 +88,8 @@ void Draw_Nutrition(SectionRun& run, platform::Canvas& target, const platform::R
 
     const auto figure = [&](const Nt_Figure& f) {
         run.step([&] {
-            const QString text = Printed_Number(f.read == Nt_Read::Whole ? Field_Whole(rs, f.column) : whole(rs, f.column));
+            const long long number = f.read == Nt_Read::Whole ? Field_Whole(rs, f.column) : whole(rs, f.column);
+            const QString text = masked(number);
             Print_Text_At(target, f.x + figureShift.x, static_cast<float>(Value_In(f.y, f.yIn)) + figureShift.y, text);
             setField(record, f.field, text.trimmed());
         });
@@ -97,13 +105,13 @@ void Draw_Nutrition(SectionRun& run, platform::Canvas& target, const platform::R
         const char *captionKey = nullptr, *captionText = nullptr;
         Panel_Point at{}, caption{};
         if (vuvi || !e.pedometer || !tfLifeCorderDataExistState) {
-            figureText = Printed_Number(whole(rs, "calory"));
+            figureText = masked(whole(rs, "calory"));
             at = vuvi ? e.vuvi : e.measured;
             captionKey = e.measuredKey, captionText = e.measuredText;
             caption = Place_Here(e.measuredCaption);
         } else {
-            figureText = e.averageBlank ? Printed_Number(lngLifeCorderAverageCalory)
-                                        : QString::number(lngLifeCorderAverageCalory);
+            figureText = panel.figureMask || e.averageBlank ? masked(lngLifeCorderAverageCalory)
+                                                           : QString::number(lngLifeCorderAverageCalory);
             at = e.average;
             captionKey = e.averageKey, captionText = e.averageText;
             caption = Place_Here(e.averageCaption);

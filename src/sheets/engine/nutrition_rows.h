@@ -24,7 +24,7 @@ class SectionRun;
 // A judged mass: its column (read to one decimal; Null or blank is 0), its
 // limits (low and top), where its row or column starts, its export field.
 struct Nt_Item {
-    const char* column = nullptr;
+    const char* column = nullptr;  // nullptr: no such row
     const MeasureInfo_Limit_Structure* limits = nullptr;
     float x = 0, y = 0;
     int field = -1;
@@ -102,6 +102,9 @@ struct Nutrition_Panel {
     std::array<Nt_Figure, 3> figures{};
     Nt_Energy energy{};
     Panel_Font afterFont{};   // set before the figures after the energy
+    // The figures and the energy through this mask ("@@@@": right-aligned in four
+    // places) in place of the printed number's blank (nullptr: none).
+    const char* figureMask = nullptr;
     FixedFieldRecord* record = nullptr;  // nullptr: no word looked up, no field written
 };
 

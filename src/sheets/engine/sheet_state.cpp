@@ -93,3 +93,8 @@ void Set_Result_Print_Progress(int value) {
     if (QProgressBar* bar = frmMemberResultPage.ProgressBarPrint) bar->setValue(value);
     Sheet_Printer().Note(QString("progress %1").arg(value));
 }
+
+bool Result_Print_Progress_Shown() {
+    const QProgressBar* bar = frmMemberResultPage.ProgressBarPrint;
+    return bar && bar->isVisible();
+}

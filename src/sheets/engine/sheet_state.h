@@ -71,3 +71,5 @@ inline constexpr int kRunoLinePixelHeight = 352;
 // ProgressBarPrint of the sheet window: its value while printing (the bar when
 // the window is loaded; a note on the printer canvas for the record).
 void Set_Result_Print_Progress(int value);
+// Whether the window is loaded and its bar visible.
+bool Result_Print_Progress_Shown();

@@ -16,15 +16,17 @@
 #include "platform/dao.h"
 #include "platform/vbformat.h"
 #include "sheets/dk2/dk2_entry.h"
+#include "sheets/dk2/guidance_calculations.h"
 #include "sheets/engine/frm_member_result_page.h"
+#include "sheets/engine/guidance_page.h"
 #include "sheets/engine/panel_switch.h"
 #include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_header.h"
 #include "sheets/engine/sheet_row.h"
 #include "sheets/engine/sheet_state.h"
+#include "sheets/obru_mirda/obru_mirda_second_sections.h"
 #include "sheets/obru_mirda/obru_mirda_sections.h"
 
-#include <QProgressBar>
 
 namespace {
 
@@ -142,10 +144,7 @@ struct Page_Run {
     void section(const Section (&twin)[2]) { section(twin[0], twin[1]); }
     void progress(int value) {
         if (!printer || value <= 0) return;
-        if (model.progressWhileShown) {
-            const QProgressBar* bar = frmMemberResultPage.ProgressBarPrint;
-            if (!bar || !bar->isVisible()) return;
-        }
+        if (model.progressWhileShown && !Result_Print_Progress_Shown()) return;
         run.step([&] { Set_Result_Print_Progress(value); });
     }
 
@@ -243,10 +242,75 @@ void Get_Member_Result_Print_MIRDA(int32_t, platform::Recordset& rsMemberMeasure
     drawPage(kMirda, rsMemberMeasure, intPrintFlag);
 }
 
-void Get_Member_Result_Print_Second_OBRU(int32_t, platform::Recordset&, int16_t intPrintFlag) {
-    Sheet_Entry_Not_Drawn("Get_Member_Result_Print_Second_OBRU", Sheet_Page::Second, intPrintFlag);
+namespace {
+
+// Page 2 (KOREA only; the host calls it nowhere else): the logo and the member
+// header with the second-page flag, the judgement sections, then for a body case
+// above 0 the exercise plan and the substitute list. Neither blanks a limit
+// record: the sections read what page 1 of the same member left.
+namespace S = ModResultPrintOBRU;
+namespace SR = ModResultPrintOBRUReal;
+namespace T = ModResultPrintMIRDA;
+namespace TR = ModResultPrintMIRDAReal;
+
+void obruSecondHeader(kit::SectionRun& run, platform::Recordset& rs, bool printer) {
+    run.step([&] { (printer ? SR::REAL_Picture_Print_Member_Info_OBRU : S::Picture_Print_Member_Info_OBRU)(rs, true); });
+}
+void mirdaSecondHeader(kit::SectionRun& run, platform::Recordset& rs, bool printer) {
+    run.step([&] { (printer ? TR::REAL_MIRDA_Picture_Print_Member_Info : T::MIRDA_Picture_Print_Member_Info)(rs, true); });
+}
+void mirdaSecondLogo(kit::SectionRun& run, bool printer, const QString& path) {
+    run.step([&] { (printer ? TR::REAL_MIRDA_Picture_Print_Logo : T::MIRDA_Picture_Print_Logo)(path, -1); });
 }
 
-void Get_Member_Result_Print_Second_MIRDA(int32_t, platform::Recordset&, int16_t intPrintFlag) {
-    Sheet_Entry_Not_Drawn("Get_Member_Result_Print_Second_MIRDA", Sheet_Page::Second, intPrintFlag);
+// OBRU's abdominal comment has no error handler of its own: an error in it is the entry's.
+constexpr kit::Guidance_Step kObruSecondBefore[] = {
+    {S::Picture_Print_Fatness_Judge_Comment_OBRU, SR::REAL_Picture_Print_Fatness_Judge_Comment_OBRU, 60},
+    {S::Picture_Print_Measure_Body_Abdominal_fat_KOR_OBRU, SR::REAL_Picture_Print_Measure_Body_Abdominal_fat_KOR_OBRU,
+     80},
+    {S::Picture_Print_Fatness_Judge_OBRU, SR::REAL_Picture_Print_Fatness_Judge_OBRU, 90},
+};
+constexpr kit::Guidance_Case_Step kObruSecondAfter[] = {
+    {S::Picture_Print_Exercise_And_Heartbeat_OBRU, SR::REAL_Picture_Print_Exercise_And_Heartbeat_OBRU, 0},
+    {S::Picture_Print_Exercise_Change_OBRU, SR::REAL_Picture_Print_Exercise_Change_OBRU, 0},
+};
+constexpr kit::Guidance_Page kObruSecond{
+    .name = "Get_Member_Result_Print_Second_OBRU",
+    .header = obruSecondHeader,
+    .before = kObruSecondBefore,
+    .bodyCase = Get_Calculation_Food_Menu,
+    .after = kObruSecondAfter,
+    .endProgress = 100,
+    .headerProgress = 40,
+};
+
+constexpr kit::Guidance_Step kMirdaSecondBefore[] = {
+    {T::MIRDA_Picture_Print_Fatness_Judge_Comment, TR::MIRDA_REAL_Picture_Print_Fatness_Judge_Comment, 60},
+    {T::MIRDA_Picture_Print_Abdominal_Fat_Judge_Comment, TR::MIRDA_REAL_Picture_Print_Abdominal_Fat_Judge_Comment, 80},
+};
+constexpr kit::Guidance_Case_Step kMirdaSecondAfter[] = {
+    {T::MIRDA_Picture_Print_Exercise_And_Heartbeat, TR::MIRDA_REAL_Picture_Print_Exercise_And_Heartbeat, 0},
+    {T::MIRDA_Picture_Print_Exercise_Change, TR::MIRDA_REAL_Picture_Print_Exercise_Change, 0},
+};
+// MIRDA stores its progress only while the print bar is shown.
+constexpr kit::Guidance_Page kMirdaSecond{
+    .name = "Get_Member_Result_Print_Second_MIRDA",
+    .header = mirdaSecondHeader,
+    .before = kMirdaSecondBefore,
+    .bodyCase = Get_Calculation_Food_Menu,
+    .after = kMirdaSecondAfter,
+    .endProgress = 100,
+    .headerProgress = 40,
+    .logo = mirdaSecondLogo,
+    .progressWhileShown = true,
+};
+
+}  // namespace
+
+void Get_Member_Result_Print_Second_OBRU(int32_t, platform::Recordset& rsMemberMeasure, int16_t intPrintFlag) {
+    kit::Draw_Guidance_Page(kObruSecond, rsMemberMeasure, intPrintFlag);
+}
+
+void Get_Member_Result_Print_Second_MIRDA(int32_t, platform::Recordset& rsMemberMeasure, int16_t intPrintFlag) {
+    kit::Draw_Guidance_Page(kMirdaSecond, rsMemberMeasure, intPrintFlag);
 }

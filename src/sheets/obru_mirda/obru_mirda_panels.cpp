@@ -220,7 +220,7 @@ constexpr kit::Practical_Panel practical(float proteinX, float mineralX, double 
                       .field = f(F::impedance)},
         .titleFont = sheetFont(10),
         .title = {.key = "strPracticalTitle", .x = 140, .y = 238},
-        .weight = {.asText = true, .label = {.key = "strPracticalWeight", .x = 140, .y = 244}, .unitX = 190,
+        .weight = {.asText = true, .nullRangesOnZero = true, .label = {.key = "strPracticalWeight", .x = 140, .y = 244}, .unitX = 190,
                    .unitY = 244},
         .partFont = {.size = partSize},
         .parts = {{

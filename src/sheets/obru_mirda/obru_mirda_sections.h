@@ -1,8 +1,6 @@
 #pragma once
 // The sections of page 1 of the OBRU 6.6 DORE and MIRDA 4.4 DORE sheets, each
-// with its printer twin, and the scales and mappers their graphs use. The
-// abdominal, segmental, control-target, study-item and practical sections draw
-// nothing yet (obru_mirda_pending.cpp).
+// with its printer twin, and the scales and mappers their graphs use.
 // Each section takes the record set standing on the measurement; the screen
 // sections draw on page 1 (the export picture during an export run) and fill the
 // model's export record, the twins draw on the printer. They read the limit
