@@ -125,6 +125,9 @@ bool Checking_The_Torvanel_Directory() {
     strTraceFile = strTraceFolder + today.toString("yyyyMMdd") + ".log";
 
     const bool rootExists = QFileInfo(INSTALL_ROOT).isDir();
+    // A new user's home may not hold the folders above the root yet (~/.local/share):
+    // they are made first; what cannot be made shows at the root's own creation.
+    if (!rootExists) QDir().mkpath(QFileInfo(QDir::cleanPath(INSTALL_ROOT)).path());
     for (int i = rootExists ? 1 : 0; i < 15; ++i) {
         const QString folder = platform::joinPath(INSTALL_ROOT, kInstallFolders[i]);
         if (rootExists && QFileInfo(folder).isDir()) continue;

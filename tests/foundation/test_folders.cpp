@@ -35,6 +35,15 @@ TEST_F(Folders, EmptyInstallFolderGetsTheWholeTree) {
     EXPECT_TRUE(platform::msgboxShown().empty());
 }
 
+TEST_F(Folders, RootUnderFoldersNotMadeYetGetsTheWholeTree) {
+    // A brand-new home has no ~/.local/share yet.
+    INSTALL_ROOT = dir.path() + "/new home/.local/share/Torvanel/";
+    root = INSTALL_ROOT;
+    ASSERT_TRUE(Checking_The_Torvanel_Directory());
+    EXPECT_EQ(foldersUnderRoot(), kExpectedTree);
+    EXPECT_TRUE(platform::msgboxShown().empty());
+}
+
 TEST_F(Folders, OnlyTheMissingFolderIsMade) {
     ASSERT_TRUE(Checking_The_Torvanel_Directory());
     QDir(root + "INTERFACE/INTERFACE ERROR").removeRecursively();
