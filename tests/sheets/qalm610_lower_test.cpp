@@ -88,8 +88,6 @@ protected:
     }
 };
 
-int n(F field) { return static_cast<int>(field) + 1; }
-
 }  // namespace
 
 // ---- Nutritional assessment ----

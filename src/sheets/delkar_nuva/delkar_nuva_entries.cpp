@@ -111,21 +111,7 @@ struct Page_Run {
             section(panel(Selected_Control_Display_Option()));
             return;
         }
-        int choice = 0;
-        run.step([&] { choice = kit::Field_Whole(rs, "print_option_ctrl"); });
-        if (!tfResultDrawForInterface) {
-            section(panel(choice));
-            return;
-        }
-        // The export record takes the fields of all three panels; the saved
-        // picture keeps only the chosen one.
-        section(kStudy);
-        section(kControlTarget);
-        section(kPractical);
-        if (tfCheckMakeMeasureJPG) {
-            run.step([] { Clear_Control_Item_DELKAR(); });
-            section(panel(choice));
-        }
+        kit::Draw_Row_Panel(run, rs, {0, 1, 2}, [&](int choice) { section(panel(choice)); }, Clear_Control_Item_DELKAR);
     }
 };
 

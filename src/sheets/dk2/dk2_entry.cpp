@@ -121,21 +121,7 @@ void drawPage1(Page_Run& page, platform::Canvas& target, bool logoPresent) {
         // On paper the panel is the one the window's option buttons show.
         page.section(panel(Selected_Control_Display_Option()));
     } else {
-        int choice = 0;
-        run.step([&] { choice = kit::Field_Whole(rs, "print_option_ctrl"); });
-        if (tfResultDrawForInterface) {
-            // The export record takes the fields of all three panels; the picture
-            // keeps only the chosen one when it is saved.
-            page.section(kStudy);
-            page.section(kControlTarget);
-            page.section(kPractical);
-            if (tfCheckMakeMeasureJPG) {
-                run.step([] { Clear_Control_Item(); });
-                page.section(panel(choice));
-            }
-        } else {
-            page.section(panel(choice));
-        }
+        kit::Draw_Row_Panel(run, rs, {0, 1, 2}, [&](int choice) { page.section(panel(choice)); }, Clear_Control_Item);
     }
     page.progress(90);
     page.section(kBloodData);

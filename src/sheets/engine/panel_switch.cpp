@@ -6,6 +6,7 @@
 #include "sheets/dk2/dk2_sections.h"
 #include "sheets/engine/frm_member_result_page.h"
 #include "sheets/engine/section_run.h"
+#include "sheets/engine/sheet_row.h"
 #include "sheets/engine/sheet_state.h"
 #include "sheets/obru_mirda/obru_mirda_sections.h"
 #include "sheets/pyrano/pyrano_sections.h"
@@ -147,6 +148,21 @@ const Panel_Row* Panel_Switch_Row(const QString& model, const QString& country) 
     for (const Panel_Row& row : kPanelRows)
         if (key == QLatin1String(row.model) && matches(row.country, country)) return &row;
     return nullptr;
+}
+
+void Draw_Row_Panel(SectionRun& run, const platform::Recordset& rs, std::initializer_list<int> all,
+                    const std::function<void(int choice)>& draw, void (*clear)()) {
+    int choice = 0;
+    run.step([&] { choice = Field_Whole(rs, "print_option_ctrl"); });
+    if (!tfResultDrawForInterface) {
+        draw(choice);
+        return;
+    }
+    for (const int c : all) draw(c);
+    if (tfCheckMakeMeasureJPG) {
+        run.step([clear] { clear(); });
+        draw(choice);
+    }
 }
 
 }  // namespace kit

@@ -10,6 +10,8 @@
 #include "platform/canvas.h"
 
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 
 namespace platform {
 class Recordset;
@@ -47,5 +49,14 @@ struct Panel_Row {
 
 // The row of the model and country; null for a model without a switchable panel.
 const Panel_Row* Panel_Switch_Row(const QString& model, const QString& country);
+
+class SectionRun;
+
+// An entry's switchable panel drawn from the row: `draw` is given the row's
+// print_option_ctrl. An export run draws every choice of `all` in order, for the
+// export fields, then, when it saves its picture, clears the area with `clear`
+// and draws the row's choice again.
+void Draw_Row_Panel(SectionRun& run, const platform::Recordset& rs, std::initializer_list<int> all,
+                    const std::function<void(int choice)>& draw, void (*clear)());
 
 }  // namespace kit

@@ -193,20 +193,13 @@ struct Page_Run {
             section(Selected_Control_Display_Option() == 0 ? variant.study : variant.practical);
             return;
         }
-        int choice = 0;
-        run.step([&] { choice = kit::Field_Whole(rs, "print_option_ctrl"); });
-        if (printer || !tfResultDrawForInterface) {
+        if (printer) {
+            int choice = 0;
+            run.step([&] { choice = kit::Field_Whole(rs, "print_option_ctrl"); });
             section(panelOf(choice));
             return;
         }
-        // The export record takes the fields of both panels; the saved picture
-        // keeps only the chosen one.
-        section(variant.study);
-        section(variant.practical);
-        if (tfCheckMakeMeasureJPG) {
-            run.step([] { Clear_Control_Item_PYRANO(); });
-            section(panelOf(choice));
-        }
+        kit::Draw_Row_Panel(run, rs, {0, 1}, [&](int choice) { section(panelOf(choice)); }, Clear_Control_Item_PYRANO);
     }
 
     void tail() {

@@ -96,19 +96,8 @@ bool abdominalMeasured(kit::SectionRun& run, platform::Recordset& rs) {
 // and draws the chosen one again.
 template <typename S, typename Draw>
 void rowPanel(kit::SectionRun& run, platform::Recordset& rs, Draw draw, S study, S practical) {
-    int choice = 0;
-    run.step([&] { choice = kit::Field_Whole(rs, "print_option_ctrl"); });
-    const S chosen = choice == 0 ? study : practical;
-    if (!tfResultDrawForInterface) {
-        draw(chosen);
-        return;
-    }
-    draw(study);
-    draw(practical);
-    if (tfCheckMakeMeasureJPG) {
-        run.step([] { Clear_Control_Item_QALM610(); });
-        draw(chosen);
-    }
+    kit::Draw_Row_Panel(run, rs, {0, 1}, [&](int choice) { draw(choice == 0 ? study : practical); },
+                        Clear_Control_Item_QALM610);
 }
 
 // The entry's start shared by both: trace, logo check, blanks; false when there is no row.
