@@ -206,6 +206,41 @@ TEST_F(ExportRoadTest, AChildsRuno627MeasurementLeavesTheChildrensPageAndLine) {
         for (int x = px(6); x < px(206); x += 2) inked += qGray(page.pixel(x, y)) < 160;
     EXPECT_GT(inked, 50);
 }
+TEST_F(ExportRoadTest, AnAdultRuno627MeasurementLeavesTheVestraPageAndLine) {
+    // Not measured in kids mode: the VESTRA 730 sheet, its "ADULT" line of 77 fields.
+    strMultiCountry = "KOREA";
+    All_Close_Comport(true);  // the fixture's analyser makes way for this one
+    analyser("RUNO 627");
+    setWhen(2024, 3, 5, 14, 7, 9);
+    setField(mpc::fat_xy, "55");
+    const QString base = "20240305_140709_000123";
+    ASSERT_TRUE(sendAndWaitForReply());
+    ASSERT_TRUE(waitFor([&] { return exportedAll({base}); }, 8000)) << files().join(" ").toStdString();
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM member_data WHERE runo_kids_state <> 0"), 0);
+    const QByteArray bytes = read(base + ".TXT");
+    const QStringList text = QString::fromLatin1(bytes).trimmed().split(',');
+    ASSERT_EQ(text.size(), 78) << bytes.left(400).toStdString();
+    EXPECT_EQ(text[0], "ADULT");
+    EXPECT_EQ(text[3], "000123");
+    EXPECT_EQ(text[4], "Kim");
+    // The body composition's weight, the graph's weight and the impedance line.
+    EXPECT_EQ(text[8], "65.3");
+    EXPECT_EQ(text[23], "65.3");
+    EXPECT_FALSE(text[46].isEmpty());
+    // The page: the graph's bars and the bottom panels are inked.
+    const QImage page(Install_Folder("INTERFACE/INTERFACE WRITE") + base + ".JPG");
+    ASSERT_EQ(page.size(), QSize(794, 1123));
+    const auto px = [](double mm) { return static_cast<int>(mm / 25.4 * 96); };
+    const auto inked = [&](double x1, double y1, double x2, double y2) {
+        int n = 0;
+        for (int y = px(y1); y < px(y2); ++y)
+            for (int x = px(x1); x < px(x2); ++x) n += qGray(page.pixel(x, y)) < 100;
+        return n;
+    };
+    EXPECT_GT(inked(33, 93, 55, 94.2), 20);     // the weight bar
+    EXPECT_GT(inked(138, 229.5, 198, 261), 50);  // the control-target ruling
+}
+
 // The QMT-group sheets of OBRU 6.6 DORE and MIRDA 4.4 DORE, their analyser played
 // from the start (eight-digit IDs), in KOREA.
 class ObruMirdaExportRoad : public RoadFixture, public ::testing::WithParamInterface<const char*> {

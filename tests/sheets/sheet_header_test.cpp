@@ -126,7 +126,10 @@ TEST_F(SheetHeader, LogoPlacesByModelPageAndTarget) {
         {"SUVO RUNO", "KOREA", First, true, false, false, Box{137, 7, 63, 22}, {}},
         {"SUVO 582 DORE", "KOREA", First, false, false, true, Box{137, 7, 63, 22}, {}},
         {"TRELLIMAR 520", "KOREA", First, false, false, false, Box{137, 8, 64, 20}, {}},
-        {"RUNO 627", "KOREA", First, true, false, false, Box{135, 10, 61, 22}, {}},
+        {"RUNO 627", "KOREA", First, true, false, true, Box{135, 10, 61, 22}, {}},
+        // The adult sheet of RUNO 627 has its own place, on screen, paper and the export picture.
+        {"RUNO 627", "KOREA", First, true, false, false, Box{140, 7, 65, 22}, {}},
+        {"RUNO 627", "ENGLISH", First, false, false, false, Box{140, 7, 65, 22}, {}},
         {"EZA 868", "ENGLISH", First, false, false, false, Box{137, 7, 63, 22}, {}},
         {"EZA 868", "ENGLISH", Second, false, false, false, std::nullopt, {}},
         // The MIRDA page picture takes the logo where its printed page has it.
@@ -171,7 +174,9 @@ TEST_F(SheetHeader, ExportRunPaintsTheExportPicturesWhateverThePage) {
         {"SUVO 582 DORE", true, Box{133, 10, 63, 22}},
         {"TRELLIMAR 520", false, Box{137, 7, 63, 22}},
         {"QALM 810", false, Box{131, 23.7, 68, 22.6}},
-        {"RUNO 627", false, std::nullopt},
+        // The adult sheet of RUNO 627 exports its logo where its page has it.
+        {"RUNO 627", false, Box{140, 7, 65, 22}},
+        {"RUNO 627", true, Box{135, 10, 61, 22}},
     };
     addLogo();
     tfResultDrawForInterface = true;

@@ -80,6 +80,7 @@ struct Sheet {
     std::vector<const char*> countries;
     std::vector<Allowance> allowances;  // overlaps the sheet makes on purpose
     bool kids = false;                  // drawn as a children's sheet (kids-mode measurements)
+    const char* page = "";              // added to the pages' names where a model has two sheets
 };
 
 // What a child's measurement adds: kids mode, the growth ranks and points, the
@@ -155,7 +156,7 @@ protected:
                 for (const auto& [k, v] : childColumns(kind)) row[k] = v;
             const qint64 member = addMember(QString("L%1").arg(++members), row.at("sex").toString());
             addMeasure(member, QString("L%1").arg(members), "2024-05-06", "10:11:12", row);
-            const QString label = QString(sheet.model) + " (" + kind + ")";
+            const QString label = QString(sheet.model) + sheet.page + " (" + kind + ")";
             problems << screenProblems(sheet, country, member, label) << paperProblems(sheet, country, member, label);
         }
         return problems;
@@ -231,9 +232,11 @@ protected:
         }
         const Result_Hidden_Tabs hidden = Result_Hidden_Tabs_For(sheet.model, country, false);
         const Result_Later_Backgrounds later = Result_Later_Backgrounds_For(sheet.model, country);
-        QStringList problems =
-            check(sheet, country, label + " page 1 screen", Result_Page1_Setup_For(sheet.model, country).background,
-                  pages[0]);
+        // The host loads the adult page of RUNO 627 when the row is not a child's.
+        const QString page1 = !sheet.kids && QString(sheet.model) == "RUNO 627"
+                                  ? QStringLiteral("RUNO627 ADULT.JPG")
+                                  : Result_Page1_Setup_For(sheet.model, country).background;
+        QStringList problems = check(sheet, country, label + " page 1 screen", page1, pages[0]);
         if (!hidden.second) problems << check(sheet, country, label + " page 2 screen", later.second, pages[1]);
         if (!hidden.third) problems << check(sheet, country, label + " page 3 screen", later.third, pages[2]);
         Sheet_Targets = Sheet_Target_Set{};
@@ -378,6 +381,18 @@ const Sheet kSheets[] = {
     {"QALM 410",
      {"KOREA", "ENGLISH", "JAPAN", "CHINA"},
      {kSquared, {"\\d+\\.\\d\\d", Allowance::Texts, "\\(kg/m"}, {"Optimal", Allowance::Texts, "Over"}}},
+    // The adult sheet of RUNO 627 (the VESTRA 730 sheet): its own panels in ENGLISH.
+    // The control-target headings stand 10 mm apart: the shipped English "Optimal" reaches
+    // "Over". The practical panel leaves its title 50 mm before the weight line, less than
+    // the shipped English title takes in the Chinese font; its parts stand 17 to 18 mm
+    // apart, where a range of three-digit limits reaches the next part's range.
+    {"RUNO 627",
+     {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"},
+     {{"Optimal", Allowance::Texts, "Over"},
+      {"Practical.*", Allowance::Texts, "Weight.*"},
+      {"\\[\\d+\\.\\d-[\\d.]+\\]", Allowance::Texts, "\\[[\\d.]+-[\\d.]+\\]"}},
+     false,
+     " adult"},
 };
 
 }  // namespace

@@ -71,10 +71,22 @@ void Draw_Bar_Rows(SectionRun& run, platform::Canvas& target, const platform::Re
                                                row.bottom + dy); });
         run.step([&] {
             if (row.fontSize > 0) target.SetFontSize(row.fontSize);
-            target.SetCurrentX(end + 1 + dx);
+            target.SetCurrentX((row.valueX != 0 ? row.valueX : end + 1) + dx);
             target.SetCurrentY(row.labelY + dy);
             target.Print(text);
         });
+        if (row.rangeMask)
+            run.step([&] {
+                const QString low = platform::vbFormat(Limit_Field(row.record, 1), row.rangeMask);
+                const QString top = platform::vbFormat(Limit_Field(row.record, 3), row.rangeMask);
+                target.SetCurrentX(row.rangeX + dx);
+                target.SetCurrentY(row.rangeY + dy);
+                target.Print("(" + low + " ~ " + top + ")");
+                if (record) {
+                    record->setAt(row.lowField, low);
+                    record->setAt(row.topField, top);
+                }
+            });
         if (record)
             run.step([&] {
                 record->setAt(row.valueField, text);

@@ -37,6 +37,13 @@ struct Bar_Row {
     Bar_Value value = Bar_Value::Printed;
     bool nullDrawn = false;    // a Null value draws the bar of 0 without a text, whatever the scale says
     bool emptyIsNone = false;  // an empty (not Null) text stays empty and is treated as Null
+    // The value at a fixed column (x, labelY) instead of just right of the bar (0: at the bar).
+    float valueX = 0;
+    // The normal range "(" low " ~ " top ")" of the row's record through `rangeMask`
+    // at (rangeX, rangeY) after the value, with its two export fields (nullptr: none).
+    const char* rangeMask = nullptr;
+    float rangeX = 0, rangeY = 0;
+    int lowField = -1, topField = -1;
 };
 
 using Bar_Mapper = float (*)(float max, float top, float standard, float low, float min, float value);

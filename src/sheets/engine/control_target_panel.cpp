@@ -178,7 +178,7 @@ void drawPanel(SectionRun& run, platform::Canvas& target, const platform::Record
             const QString text = c.kind == Ct_Control::OverStandard && amount == 0 ? QString::fromUtf8(c.zeroText)
                                                                                    : controlText(amount, c.mask, c.pad);
             Print_Text_At(target, c.x, Value_In(c.y, c.yIn), text);
-            setField(record, c.field, text);
+            setField(record, c.field, c.fieldAsNumber ? platform::vbCStr(amount) : text);
         }
     });
     run.step([&] {
@@ -193,7 +193,8 @@ void drawPanel(SectionRun& run, platform::Canvas& target, const platform::Record
                 const QString text = platform::vbFormat(v, range.mask);
                 const QString suffix = QString::fromUtf8(Text_In(range.suffix, range.suffixIn));
                 Print_Text_At(target, Value_In(range.x, range.xIn), range.y, padded(text, range.pad) + suffix);
-                setField(record, range.field, range.fieldWithSuffix ? text + suffix : text);
+                setField(record, range.field,
+                         range.fieldAsNumber ? platform::vbCStr(v) : range.fieldWithSuffix ? text + suffix : text);
             }
     });
 

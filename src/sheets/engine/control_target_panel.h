@@ -106,6 +106,7 @@ struct Ct_Control {
     double x = 0, y = 0;
     std::array<In_Country, 2> yIn{};
     int field = -1;  // the text as printed
+    bool fieldAsNumber = false;  // the field takes the amount's plain number text ("-2.5") instead
 };
 
 // A number of the range: its source, mask, place, a suffix printed after it
@@ -120,6 +121,7 @@ struct Ct_Range {
     int field = -1;
     const char* pad = nullptr;     // a text mask the printed number goes through (not the field's)
     bool fieldWithSuffix = false;  // the field takes the suffix too
+    bool fieldAsNumber = false;    // the field takes the number's plain text ("8.7") instead of the masked one
 };
 
 // What a bar places on its scale: the measured value, or the measured value as a

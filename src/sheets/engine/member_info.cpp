@@ -71,12 +71,18 @@ void Draw_Member_Info(const char* name, platform::Canvas& target, platform::Reco
         QString printed = stored;
         if (l.nameLineBreaksToNul) printed.replace(QChar(10), QChar(0)).replace(QChar(13), QChar(0));
         storeValue(l.fields.name, "mname", l.exportNameAsPrinted ? printed : stored);
+        QString idText;
         if (!Field_Is_Null(rs, "id_number")) {
             const QString id = Field_Text(rs, "id_number");
-            printed += l.separator + id;
+            idText = l.separator + id;
             store(l.fields.id, id);
         }
-        Print_Text_At(target, nameX, nameY, printed);
+        if (l.idX == 0) {
+            Print_Text_At(target, nameX, nameY, printed + idText);
+        } else {
+            Print_Text_At(target, nameX, nameY, printed);
+            if (!idText.isEmpty()) Print_Text_At(target, l.idX, nameY, idText);
+        }
     });
     run.step([&] {
         QString when;
@@ -114,7 +120,8 @@ void Draw_Member_Info(const char* name, platform::Canvas& target, platform::Reco
     });
     run.step([&] {
         const QString age = Field_Text(rs, "age");
-        Print_Text_At(target, ageX, ageY, age);
+        const float x = l.ageTwoCharsX != 0 && age.size() == 2 ? l.ageTwoCharsX : l.ageX != 0 ? l.ageX : ageX;
+        Print_Text_At(target, x, ageY, age);
         storeValue(l.fields.age, "age", age);
     });
     QString sex;

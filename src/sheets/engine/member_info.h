@@ -87,6 +87,10 @@ struct Member_Info_Layout {
     bool blankNullDateAndSex = false;          // a Null date or sex blanks its field (else it is left)
     bool nullKeepsField = false;               // a Null name, height, weight or age leaves its field as it was
     bool exportStoredNumbers = false;          // height and weight go into their fields as stored, not formatted
+    // The ID at its own x on the name's row, after `separator` (0: straight after the name).
+    float idX = 0;
+    // The age at its own x (0: rightX), and where an age text of two characters stands (0: the same).
+    float ageX = 0, ageTwoCharsX = 0;
 };
 
 class SectionRun;

@@ -60,7 +60,9 @@ void Graduation_Kids(platform::Canvas& target, float y) {
 void Graduation_Nine(platform::Canvas& target, const Nine_Places& places, float y, const QString (&labels)[9],
                      bool interleaved) {
     const auto tick = [&](int i) {
-        if (places.ticks)
+        if (places.ticks && places.lineTicks)
+            target.Line(places.tick[i], y, places.tick[i], y + 0.7);
+        else if (places.ticks)
             target.LineFilledBox(places.tick[i] + places.tickLeft, y, places.tick[i] + places.tickRight, y + 0.7);
     };
     const float labelY = y + places.labelDy;

@@ -38,6 +38,7 @@ struct Nine_Places {
     bool ticks = true;     // false: labels alone
     // The tick's sides from its x (a zero-width tick where both are the same).
     double tickLeft = -0.075, tickRight = 0.075;
+    bool lineTicks = false;  // each tick a vertical line at its x instead of a box
 };
 void Graduation_Nine(platform::Canvas& target, const Nine_Places& places, float y, const QString (&labels)[9],
                      bool interleaved = false);

@@ -43,6 +43,8 @@ constexpr Logo_Place kDelkar{135.7f, 24.7f, 66, 17};
 constexpr Logo_Place kCommon{137, 7, 63, 22};
 constexpr Logo_Place kKids{133, 10, 63, 22};
 constexpr Logo_Place kRuno627{135, 10, 61, 22};
+// The adult sheet of RUNO 627 (VESTRA 730).
+constexpr Logo_Place kRuno627Adult{140, 7, 65, 22};
 constexpr Logo_Place kPyrano{134.3f, 7.5f, 66, 17};
 constexpr Logo_Place kPyranoHigh{134.3f, 5.5f, 66, 17};
 constexpr Logo_Place kObru{138.5f, 9.2f, 64, 23.2f};
@@ -86,7 +88,7 @@ std::optional<Logo_Place> logoPlace(Logo_Page page, bool printer) {
         if (model == QLatin1String("PYRANO DORE")) return kPyrano;
         if (modelIs(model, {"SUVO 582 DORE", "SUVO RUNO"})) return tfKidsResultPageState ? kKids : kCommon;
         // The exported children's page of RUNO 627 carries its logo where the page on screen and paper has it.
-        if (model == QLatin1String("RUNO 627") && tfKidsResultPageState) return kRuno627;
+        if (model == QLatin1String("RUNO 627")) return tfKidsResultPageState ? kRuno627 : kRuno627Adult;
         if (model == QLatin1String("OBRU 6.6 DORE")) return kObru;
         if (model == QLatin1String("MIRDA 4.4 DORE")) return kMirda;
         if (model == QLatin1String("QALM 810")) return kQalm810Screen;
@@ -105,7 +107,7 @@ std::optional<Logo_Place> logoPlace(Logo_Page page, bool printer) {
     if (model == QLatin1String("MIRDA 4.4 DORE")) return kMirda;
     if (model == QLatin1String("TRELLIMAR 520")) return Logo_Place{137, 8, 64, 20};
     if (model == QLatin1String("SUVO RUNO")) return tfKidsResultPageState ? kKids : kCommon;
-    if (model == QLatin1String("RUNO 627")) return kRuno627;
+    if (model == QLatin1String("RUNO 627")) return tfKidsResultPageState ? kRuno627 : kRuno627Adult;
     if (modelIs(model, {"QALM 610", "SUVO 582 DORE", "QALM 410", "PLUSOMRE 414", "NUVA", "NUVEK", "TRELLIMAR 527",
                         "BREV 240", "EZA 461", "EZA 868"}))
         return kCommon;

@@ -1,5 +1,5 @@
 #pragma once
-// Entries of the VESTRA 730 sheet; they draw nothing yet.
+// The entry of the VESTRA 730 sheet and its font by country.
 #include "sheets/engine/sheet_entry.h"
 
 #include <QString>
