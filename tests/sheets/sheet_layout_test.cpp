@@ -369,12 +369,21 @@ const Sheet kSheets[] = {
     // four-digit metabolic rates at x 118.7 reach the abdominal box's right edge and
     // the bottom panel's frame; the control-target headings keep 8 points in their
     // 10 mm cells, where the shipped English "Optimal" reaches "Over".
+    // Page 3 (on screen in every country, on paper in KOREA; a background in KOREA
+    // and ENGLISH only) prints CHINA and GERMAN in the Korean layout: its sentence
+    // lines stand 3.5 mm apart at 9 points, where the Chinese face's Korean letters
+    // touch the next line; in GERMAN the long segmental comment, cut in slices of 39
+    // from y 137, reaches the abdominal remark at y 155, and the sentence's class
+    // judgement, the same broken text as the class comment there, reaches it.
     {"DELKAR DORE",
      {"KOREA", "ENGLISH", "CHINA", "GERMAN", "ETC COUNTRY"},
      {{"\\(kg/m", Allowance::Texts, "2"},
       {"2", Allowance::Texts, "\\)"},
       {"^ \\d{4}$", Allowance::Lines, ""},
-      {"Optimal", Allowance::Texts, "Over"}}},
+      {"Optimal", Allowance::Texts, "Over"},
+      {"고객님은 .*|면적은 .*", Allowance::Texts, "면적은 .*|.*입니다\\."},
+      {".*", Allowance::Texts, "Bauchfett erhöht.*"},
+      {".*입니다\\.", Allowance::Texts, "Ihr .*"}}},
     // The last BMI label stands 2 mm before its tick at the end of the scale and
     // reaches the unit; in JAPAN the control-target headings keep 8 points in their
     // 10 mm cells, where the shipped English "Optimal" reaches "Over".

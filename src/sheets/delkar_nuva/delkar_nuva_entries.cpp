@@ -3,7 +3,7 @@
 // and calls the sections in their binding order as a table of steps, each with
 // the condition it is drawn under and the print progress stored after it. The
 // body-composition section fills the limits the later sections and pages 2 and
-// 3 read. Page 3 and the NUVA sheet are not drawn yet.
+// 3 read (page 3 is delkar_third_page.cpp). The NUVA sheet is not drawn yet.
 #include "sheets/delkar_nuva/delkar_nuva_entries.h"
 
 #include "database/settings.h"
@@ -76,9 +76,8 @@ const Twin& panel(int choice) {
 
 // The page's face by country.
 QString faceOf() {
-    if (Country_Is("ENGLISH") || Country_Is("GERMAN")) return QStringLiteral("arial");
-    if (Country_Is("CHINA")) return QStringLiteral("Simsun");
-    return QString::fromUtf8("굴림");
+    return QString::fromUtf8(kit::Country_Face(strMultiCountry.toUtf8().constData(), kDelkarPageFaces,
+                                               kDelkarPageFaceElsewhere));
 }
 
 struct Page_Run {
@@ -144,10 +143,6 @@ void Get_Member_Result_Print_DELKAR(int32_t, platform::Recordset& rsMemberMeasur
         }
         page.progress(s.progress);
     }
-}
-
-void Get_Member_Result_Print_Third_DELKAR(int32_t, platform::Recordset&, int16_t intPrintFlag) {
-    Sheet_Entry_Not_Drawn("Get_Member_Result_Print_Third_DELKAR", Sheet_Page::Third, intPrintFlag);
 }
 
 void Get_Member_Result_Print_NUVA(int32_t, platform::Recordset&, int16_t intPrintFlag) {

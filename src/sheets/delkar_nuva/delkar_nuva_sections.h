@@ -3,6 +3,9 @@
 // printer twin. Each takes the record set standing on the measurement; the
 // screen sections draw on page 1 (the export picture during an export run), the
 // twins on the printer.
+#include "sheets/engine/panel_tables.h"
+
+#include <array>
 #include <cstdint>
 
 namespace platform {
@@ -94,4 +97,27 @@ void Picture_Print_Measure_Body_Abdominal_fat_ENG(platform::Recordset& rs);
 
 namespace ModResultPrintDELKARReal {
 void REAL_Picture_Print_Measure_Abdominal_Analysis_Valuation_DELKAR(platform::Recordset& rs);
+}  // namespace ModResultPrintDELKARReal
+
+// The faces of the DELKAR DORE pages by country: "arial" in ENGLISH and GERMAN,
+// "Simsun" in CHINA, "굴림" elsewhere.
+namespace ModResultPrintDELKAR {
+inline constexpr std::array<kit::In_Country_Text, 4> kDelkarPageFaces{
+    {{"ENGLISH", "arial"}, {"GERMAN", "arial"}, {"CHINA", "Simsun"}}};
+inline constexpr const char* kDelkarPageFaceElsewhere = "굴림";
+}  // namespace ModResultPrintDELKAR
+
+// The body-fat judgement and the growth and balance judgement of the DELKAR
+// DORE third page, on the page-3 picture (the growth judgement with an English
+// layout for ENGLISH) and on the printer. They read the limit records page 1
+// filled.
+namespace ModResultPrintDELKAR {
+void Picture_Print_Measure_Body_Fat_Judge_DELKAR(platform::Recordset& rs);
+void Picture_Print_Measure_Body_Growth_Judge_DELKAR(platform::Recordset& rs);
+void Picture_Print_Measure_Body_Growth_Judge_DELKAR_ENG(platform::Recordset& rs);
+}  // namespace ModResultPrintDELKAR
+
+namespace ModResultPrintDELKARReal {
+void REAL_Picture_Print_Measure_Body_Fat_Judge_DELKAR(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Body_Growth_Judge_DELKAR(platform::Recordset& rs);
 }  // namespace ModResultPrintDELKARReal

@@ -41,7 +41,7 @@ void printLines(platform::Canvas& target, const Body_Balance& l, const QString& 
                 const Balance_Font& font) {
     switch (l.rule) {
     case Balance_Line_Rule::Slices:
-        Print_Slices(target, text, b.x, b.y, b.leadWidths, l.sliceWidth, 4);
+        Print_Slices(target, text, b.x, b.y, b.leadWidths, b.sliceWidth > 0 ? b.sliceWidth : l.sliceWidth, 4);
         break;
     case Balance_Line_Rule::Pieces:
         if (l.piecesNeedBar && !text.contains(QLatin1Char('|'))) break;
@@ -152,12 +152,16 @@ void drawBalance(const Steps& step, platform::Canvas& target, const platform::Re
         Get_Compare_Measure_Data_Judge(MeasureInfo_SLM_PART_Arm.low_limit, MeasureInfo_SLM_PART_Arm.top_limit, armMean);
     const int16_t legJudge = Get_Compare_Measure_Data_Judge(MeasureInfo_SLM_PART_Foot.low_limit,
                                                             MeasureInfo_SLM_PART_Foot.top_limit, legMean);
+    const QString mark = QString::fromUtf8(l.mark);
+    if (l.judgeRows) {
+        step([&] { Print_At(target, l.armX, l.judgeRows->y[static_cast<size_t>(armJudge)], mark); });
+        step([&] { Print_At(target, l.legX, l.judgeRows->y[static_cast<size_t>(legJudge)], mark); });
+    }
     const std::optional<float> armRatio = ratio(step, rightArm, leftArm);
     const std::optional<float> legRatio = ratio(step, rightLeg, leftLeg);
     const bool armsBalanced = armRatio && Arms_Balanced(*armRatio);
     const bool legsBalanced = legRatio && Legs_Balanced(*legRatio);
 
-    const QString mark = QString::fromUtf8(l.mark);
     step([&] { Print_At(target, l.armX, armsBalanced ? l.balancedY : l.unbalancedY, mark); });
     step([&] { Print_At(target, l.legX, legsBalanced ? l.balancedY : l.unbalancedY, mark); });
 

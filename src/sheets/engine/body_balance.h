@@ -1,6 +1,7 @@
 #pragma once
 // The body balance section: whether the arms and the legs are balanced (a mark
-// in the balanced or the unbalanced row under each), and the comment column on
+// in the balanced or the unbalanced row under each; where a layout has them, a
+// development mark before, in the under, normal or over row), and the comment column on
 // the right (body type, BMI, segmental assessment, optionally abdominal
 // analysis and a closing comment). One drawer fed by a layout table per
 // country and target; it reads the current row and the arm and leg limit
@@ -9,6 +10,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -41,6 +43,7 @@ struct Balance_Block {
     Balance_Title title;
     double x = 0, y = 0;
     std::span<const int> leadWidths{};  // slice lengths of the first lines, where they differ
+    int sliceWidth = 0;  // of Balance_Line_Rule::Slices where the block's differs (0: the layout's)
 };
 
 // The note printed in place of the body-type comment when the analyser judged
@@ -51,6 +54,12 @@ struct Balance_Edema_Note {
     bool onePiece;  // printed as one line rather than by the comment rule
     double dy = 0;  // the one line's place below the body-type block's
     Panel_Font font{};  // of the one line, where it sets a face or a size (else the body-type font)
+};
+// The development marks of arms and legs (at armX and legX): the row of each
+// limb pair's mean against its segment limit record, by judge (0 under, 1
+// normal, 2 over), drawn before the balance ratios are formed.
+struct Balance_Judge_Rows {
+    std::array<double, 3> y;
 };
 // A text of Language.ini by section and key (empty by default).
 struct Balance_Ini_Text {
@@ -81,6 +90,7 @@ struct Body_Balance {
     bool bmiFontKept = false;   // the BMI comment in the font the body-type block left
     bool piecesNeedBar = false;  // the pieces rule prints only a text that holds a "|"
     std::optional<double> bodyTypeStep{};  // the pieces' step of the body-type comment (else 3.5)
+    std::optional<Balance_Judge_Rows> judgeRows{};  // none: the development is not marked
 };
 
 // The BMI block's title of section INI_JPN_RESULT_PAGE at (x, y).
