@@ -17,6 +17,8 @@ class Recordset;
 
 namespace kit {
 
+class SectionRun;
+
 struct Fj_Row {
     double markX;
     std::array<double, 3> markY;  // below, within, above
@@ -34,5 +36,9 @@ int Fatness_Row(float value, float low, float top);
 int Fatness_Bmi_Row(float bmi, float low, float top);
 // Under the procedure's name on `target` for the current row.
 void Draw_Fatness_Judge(const char* name, platform::Canvas& target, platform::Recordset& rs, const Fatness_Judge& f);
+// The same steps in the error scope of a procedure that draws more around them
+// (a page whose marks and comments are one procedure).
+void Draw_Fatness_Judge(SectionRun& run, platform::Canvas& target, const platform::Recordset& rs,
+                        const Fatness_Judge& f);
 
 }  // namespace kit
