@@ -77,11 +77,13 @@ TEST_F(ObruMirdaSecond, FatnessMarksRowsAndDifferences) {
         EXPECT_EQ(page2.FindText("v")->font.size, 9);
     }
     // MIRDA's muscle rows stand 0.3 mm higher; its marks keep the header's font.
+    // Marks and comments are one procedure: one section on the page.
     platform::Recordset rs = second({{"muscle_quantity", 30.1}});
     page2.SetFontSize(7);
     ModResultPrintMIRDA::MIRDA_Picture_Print_Fatness_Judge_Comment(rs);
     EXPECT_EQ(placesOf(page2, "v")[2], at(12, 111.1));
     EXPECT_EQ(page2.FindText("v")->font.size, 7);
+    EXPECT_EQ(page2.Notes(), QStringList{"MIRDA_Picture_Print_Fatness_Judge_Comment"});
     // The printer twin draws the same places.
     ModResultPrintOBRUReal::REAL_Picture_Print_Fatness_Judge_OBRU(rs);
     EXPECT_EQ(placesOf(printer, "v")[2], at(12, 111.4));

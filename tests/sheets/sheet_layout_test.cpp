@@ -346,9 +346,12 @@ const Sheet kSheets[] = {
     {"OBRU 6.6 DORE",
      {"KOREA", "JAPAN", "ENGLISH", "CHINA"},
      {{"\\(kg/m", Allowance::Texts, "2"}, {"2", Allowance::Texts, "\\)"}}},
+    // The fat-type bracket "((  ))" is printed round the background's type word.
     {"MIRDA 4.4 DORE",
      {"KOREA", "JAPAN", "ENGLISH", "CHINA"},
-     {{"\\(kg/m", Allowance::Texts, "2"}, {"2", Allowance::Texts, "\\)"}}},
+     {{"\\(kg/m", Allowance::Texts, "2"},
+      {"2", Allowance::Texts, "\\)"},
+      {"\\(\\( +\\)\\)", Allowance::Captions, "피하형|내장형|Subcut\\.|Visceral"}}},
     // Its own sheet in KOREA only; elsewhere the model gets the SUVO 582 sheet. The
     // control-target headings stand 10 mm apart: the shipped English "Optimal" reaches "Over".
     {"PLUSOMRE 414", {"KOREA"}, {kSquared, {"Optimal", Allowance::Texts, "Over"}}},

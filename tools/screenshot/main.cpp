@@ -197,6 +197,33 @@ void logoWay(analyser_sim::Analyser& analyser, const QString& out) {
     });
 }
 
+// Why the analyser cannot send `text` as one field of its record, or "" when it
+// can: a comma would split the field, and the QMT group's receiver blanks every
+// byte but "/", digits, "A" to "F", "+", "-", ":" and ";" (so "0.92" arrives as
+// "0 92", no number: such a model sends hundredths, "92").
+QString fieldTextProblem(const analyser_sim::Model& model, const QString& text) {
+    for (const QChar ch : text) {
+        const char c = ch.toLatin1();
+        if (c == ',') return QStringLiteral("a comma splits the field in two");
+        if (!model.blocks) continue;
+        const bool carried = c == '/' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || c == '+' ||
+                             c == '-' || c == ':' || c == ';';
+        if (!carried)
+            return QString("the %1 sends only digits, A to F, \"/\", \"+\", \"-\" and \":\" in a field (\"%2\" "
+                           "arrives as a blank); give the value as the analyser does, e.g. in tenths or "
+                           "hundredths without a decimal point")
+                .arg(QString::fromLatin1(model.name), ch);
+    }
+    return {};
+}
+
+// The program's answers that refuse a measurement (it then asks for the record
+// again or drops it): the negative reply and the QMT group's resend request.
+bool isRefusal(const analyser_sim::Bytes& bytes) {
+    static const analyser_sim::Bytes negative("\x02" "D\x15\x03\x5E", 5), qmtResend("\x02\x05\x03\x00\x0A", 5);
+    return bytes == negative || bytes == qmtResend;
+}
+
 bool measurementSaved() {
     if (!objTodayMeasureDB.IsOpen()) return false;
     return objTodayMeasureDB.OpenRecordset("SELECT COUNT(*) FROM member_data").Fields(0).toInt() > 0;
@@ -214,8 +241,9 @@ int main(int argc, char** argv) {
     parser.addOption({"country", "Country setting.", "country", "ENGLISH"});
     parser.addOption({"tab", "Tab of the sheet window to show.", "n", "0"});
     parser.addOption({"save-panel", "Open the sheet window's JPEG save panel before the picture is taken."});
-    parser.addOption({"value", "A field of the measurement record as the analyser sends it, by its column name "
-                               "(repeatable; fields not given are 0).", "column=text"});
+    parser.addOption({"value", "A field of the measurement record as the analyser sends it, by its column name, "
+                               "in the analyser's units (W.H.R. 0.92 as whr_rate=92; repeatable; fields not given "
+                               "are 0).", "column=text"});
     parser.addOption({"scroll", "How far down the page is scrolled, in percent.", "percent", "0"});
     parser.addOption({"logo", "Draw a logo in the logo editor and send it instead."});
     parser.addOption({"blood-settings", "Show the blood-pressure monitor settings window instead."});
@@ -238,6 +266,13 @@ int main(int argc, char** argv) {
     if (!simModel) {
         std::fprintf(stderr, "torvanel-screenshot: the simulator has no model %s\n", qPrintable(model));
         return 2;
+    }
+    for (const QString& value : parser.values("value")) {
+        const QString problem = fieldTextProblem(*simModel, value.section('=', 1));
+        if (!problem.isEmpty()) {
+            std::fprintf(stderr, "torvanel-screenshot: --value %s: %s\n", qPrintable(value), qPrintable(problem));
+            return 2;
+        }
     }
     analyser_sim::Analyser analyser(*simModel);
     std::string error;
@@ -418,6 +453,9 @@ int main(int argc, char** argv) {
     analyser.onEvent = [](const analyser_sim::Analyser::Event& e) {
         if (qEnvironmentVariableIsSet("TORVANEL_SCREENSHOT_DEBUG"))
             std::fprintf(stderr, "%s %s\n", e.fromProgram ? "<-" : "->", analyser_sim::printable(e.bytes).c_str());
+        else if (e.fromProgram && isRefusal(e.bytes))  // the save failed: the program's error log says why
+            std::fprintf(stderr, "torvanel-screenshot: the program refused the measurement (%s)\n",
+                         analyser_sim::printable(e.bytes).c_str());
     };
     const int rc = app.exec();
     Torvanel_Software_Terminate();

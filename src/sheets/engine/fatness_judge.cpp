@@ -48,6 +48,10 @@ float oneDecimal(const platform::Recordset& rs, const char* column) {
 
 void Draw_Fatness_Judge(const char* name, platform::Canvas& c, platform::Recordset& rs, const Fatness_Judge& f) {
     SectionRun run(name, &c);
+    Draw_Fatness_Judge(run, c, rs, f);
+}
+
+void Draw_Fatness_Judge(SectionRun& run, platform::Canvas& c, const platform::Recordset& rs, const Fatness_Judge& f) {
     run.step([&] { Set_Panel_Font(c, f.font); });
     float weight = 0, fat = 0, fatStandard = 0, fatUnder = 0, fatOver = 0, muscle = 0, bmi = 0;
     run.step([&] { weight = Field_Single(rs, "weight"); });

@@ -24,6 +24,7 @@ namespace kit {
 // positive one; always without a sign; without a sign in the within row only
 // (a negative difference keeps its "-" in the other rows).
 enum class Fj_Difference_Form : uint8_t { Plus, Absolute, AbsoluteWithin };
+class SectionRun;
 
 struct Fj_Row {
     double markX;
@@ -62,5 +63,9 @@ int Fatness_Bmi_Row(float bmi, float low, float top, bool topLimitAbove = false)
 QString Fatness_Difference_Text(float difference, Fj_Difference_Form form, int at);
 // Under the procedure's name on `target` for the current row.
 void Draw_Fatness_Judge(const char* name, platform::Canvas& target, platform::Recordset& rs, const Fatness_Judge& f);
+// The same steps in the error scope of a procedure that draws more around them
+// (a page whose marks and comments are one procedure).
+void Draw_Fatness_Judge(SectionRun& run, platform::Canvas& target, const platform::Recordset& rs,
+                        const Fatness_Judge& f);
 
 }  // namespace kit

@@ -2,13 +2,13 @@
 // standard or over row of weight, fat mass, muscle mass and B.M.I. (four rows),
 // the differences of the three masses from their standards, and the sentence of
 // the member's fatness type with its comment and the two fixed comments
-// (Language.ini). One drawer; the models differ in the muscle rows, the order of
-// the two blocks, the marks' font and whether a comment of one line is printed.
+// (Language.ini). The marks are the kit's fatness judgement with a table per
+// model; the models differ in the muscle rows, the order of the two blocks, the
+// marks' font and whether a comment of one line is printed.
 #include "database/settings.h"
 #include "foundation/language_ini.h"
-#include "foundation/measure_records.h"
 #include "platform/canvas.h"
-#include "platform/vbformat.h"
+#include "sheets/engine/fatness_judge.h"
 #include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_row.h"
 #include "sheets/engine/sheet_state.h"
@@ -22,65 +22,34 @@
 
 namespace {
 
-struct Fatness_Layout {
-    std::array<double, 3> muscleRows;  // under, standard, over
-    bool setMarkFont;                  // 9 point bold (else the header's font)
-    bool singleLines;                  // a comment without "|" is printed as one line
+// The marks on the kit's fatness judgement: weight and fat side by side, muscle
+// under weight, B.M.I. under fat; MIRDA's muscle rows stand 0.3 mm higher and its
+// marks keep the header's font.
+constexpr std::array<double, 3> kUpperRows{73, 77.3, 81.8};
+constexpr kit::Fatness_Judge kObruMarks{
+    .font = {.size = 9, .bold = kit::Panel_Font::On},
+    .weight = {.markX = 12, .markY = kUpperRows, .differenceX = 28.5, .differenceDy = 0.3},
+    .fat = {.markX = 52.5, .markY = kUpperRows, .differenceX = 65, .differenceDy = 0.5},
+    .muscle = {.markX = 12, .markY = {102.5, 106.8, 111.4}, .differenceX = 28.5, .differenceDy = 0.5},
+    .bmiX = 52.5,
+    .bmiY = {100.2, 104.7, 109, 113.3},
 };
-constexpr Fatness_Layout kObru{{102.5, 106.8, 111.4}, true, false};
-constexpr Fatness_Layout kMirda{{102.2, 106.5, 111.1}, false, true};
+constexpr kit::Fatness_Judge mirdaMarks() {
+    kit::Fatness_Judge f = kObruMarks;
+    f.font = {};
+    f.muscle.markY = {102.2, 106.5, 111.1};
+    return f;
+}
+constexpr kit::Fatness_Judge kMirdaMarks = mirdaMarks();
+
+// Whether a comment without "|" is printed as one line (MIRDA) or left out (OBRU).
+struct Comment_Layout {
+    bool singleLines;
+};
+constexpr Comment_Layout kObru{false};
+constexpr Comment_Layout kMirda{true};
 
 const char* const kSection = "MIRDA_SECOND_PAGE_COMMENT";
-
-// The leading number of the column (Null 0).
-float leading(const platform::Recordset& rs, const char* column) { return static_cast<float>(kit::Field_Val(rs, column)); }
-// The column through "#0.0", read back (Null 0).
-float tenths(const platform::Recordset& rs, const char* column) {
-    if (kit::Field_Is_Null(rs, column)) return 0;
-    return static_cast<float>(platform::vbCDbl(platform::vbFormat(leading(rs, column), "#0.0")).value_or(0));
-}
-QString difference(float d) {
-    if (d > 0) return "+" + platform::vbFormat(d, "#0.0");
-    if (d < 0) return platform::vbFormat(d, "#0.0");
-    return QStringLiteral("0.0");
-}
-double row(float v, float low, float top, const std::array<double, 3>& rows) {
-    return v < low ? rows[0] : v > top ? rows[2] : rows[1];
-}
-
-void marks(kit::SectionRun& run, platform::Canvas& c, const platform::Recordset& rs, const Fatness_Layout& l) {
-    if (l.setMarkFont)
-        run.step([&] {
-            c.SetFontSize(9);
-            c.SetFontBold(true);
-        });
-    const QString v = QStringLiteral("v");
-    constexpr std::array<double, 3> kUpper{73, 77.3, 81.8};
-    run.step([&] {
-        const float w = leading(rs, "weight");
-        const double y = row(w, MeasureInfo_Weight.low_limit, MeasureInfo_Weight.top_limit, kUpper);
-        kit::Print_At(c, 12, y, v);
-        kit::Print_At(c, 28.5, y + 0.3, difference(w - MeasureInfo_Weight.standard));
-    });
-    run.step([&] {
-        const float fat = leading(rs, "mbf_quantity");
-        const double y = row(fat, tenths(rs, "mbf_standard_under"), tenths(rs, "mbf_standard_over"), kUpper);
-        kit::Print_At(c, 52.5, y, v);
-        kit::Print_At(c, 65, y + 0.5, difference(fat - tenths(rs, "mbf_standard")));
-    });
-    run.step([&] {
-        const float m = leading(rs, "muscle_quantity");
-        const double y = row(m, MeasureInfo_SLM.low_limit, MeasureInfo_SLM.top_limit, l.muscleRows);
-        kit::Print_At(c, 12, y, v);
-        kit::Print_At(c, 28.5, y + 0.5, difference(m - MeasureInfo_SLM.standard));
-    });
-    run.step([&] {
-        const float bmi = leading(rs, "BMI");
-        const float low = MeasureInfo_BMI.low_limit, top = MeasureInfo_BMI.top_limit;
-        const double y = bmi < low ? 100.2 : bmi < top ? 104.7 : bmi <= top + 2 ? 109 : 113.3;
-        kit::Print_At(c, 52.5, y, v);
-    });
-}
 
 // The comment key of a fatness type (nullptr: none), by the tail digit of the
 // body-type code and the age.
@@ -100,7 +69,7 @@ const char* commentKey(int type, int tail, int age) {
     }
 }
 
-void comments(kit::SectionRun& run, platform::Canvas& c, const platform::Recordset& rs, const Fatness_Layout& l,
+void comments(kit::SectionRun& run, platform::Canvas& c, const platform::Recordset& rs, const Comment_Layout& l,
               bool printer) {
     int age = 0, type = 0, tail = 0;
     run.step([&] { age = static_cast<int>(std::trunc(kit::Field_Val(rs, "age"))); });
@@ -138,13 +107,13 @@ void obruComment(const char* name, bool printer, platform::Recordset& rs) {
 void obruMarks(const char* name, bool printer, platform::Recordset& rs) {
     platform::Canvas& c = target(printer);
     kit::SectionRun run(name, &c);
-    if (kit::Has_Row(rs)) marks(run, c, rs, kObru);
+    if (kit::Has_Row(rs)) kit::Draw_Fatness_Judge(run, c, rs, kObruMarks);
 }
 void mirda(const char* name, bool printer, platform::Recordset& rs) {
     platform::Canvas& c = target(printer);
     kit::SectionRun run(name, &c);
     if (!kit::Has_Row(rs)) return;
-    marks(run, c, rs, kMirda);
+    kit::Draw_Fatness_Judge(run, c, rs, kMirdaMarks);
     comments(run, c, rs, kMirda, printer);
 }
 
