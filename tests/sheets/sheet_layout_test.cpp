@@ -80,6 +80,7 @@ struct Sheet {
     std::vector<const char*> countries;
     std::vector<Allowance> allowances;  // overlaps the sheet makes on purpose
     bool kids = false;                  // drawn as a children's sheet (kids-mode measurements)
+    const char* name = nullptr;         // the pages' name where a model has two lines (else the model)
 };
 
 // What a child's measurement adds: kids mode, the growth ranks and points, the
@@ -155,7 +156,7 @@ protected:
                 for (const auto& [k, v] : childColumns(kind)) row[k] = v;
             const qint64 member = addMember(QString("L%1").arg(++members), row.at("sex").toString());
             addMeasure(member, QString("L%1").arg(members), "2024-05-06", "10:11:12", row);
-            const QString label = QString(sheet.model) + " (" + kind + ")";
+            const QString label = QString(sheet.name ? sheet.name : sheet.model) + " (" + kind + ")";
             problems << screenProblems(sheet, country, member, label) << paperProblems(sheet, country, member, label);
         }
         return problems;
@@ -386,7 +387,7 @@ const Sheet kSheets[] = {
     // The SUVO 582 sheet in each country its section table tells apart, then the
     // same sheet for the adults of SUVO RUNO and for PLUSOMRE 414 outside KOREA.
     {"SUVO 582 DORE", {"KOREA", "JAPAN", "CHINA", "GERMAN", "ENGLISH", "ETC COUNTRY"}, {kSquared}},
-    {"SUVO RUNO", {"KOREA", "ENGLISH", "JAPAN"}, {kSquared}},
+    {"SUVO RUNO", {"KOREA", "ENGLISH", "JAPAN"}, {kSquared}, false, "SUVO RUNO adult"},
     {"PLUSOMRE 414", {"JAPAN", "ENGLISH", "CHINA"}, {kSquared}},
 };
 
