@@ -80,7 +80,7 @@ struct Sheet {
     std::vector<const char*> countries;
     std::vector<Allowance> allowances;  // overlaps the sheet makes on purpose
     bool kids = false;                  // drawn as a children's sheet (kids-mode measurements)
-    const char* page = "";              // added to the pages' names where a model has two sheets
+    const char* name = nullptr;         // the pages' name where a model has two lines (else the model)
 };
 
 // What a child's measurement adds: kids mode, the growth ranks and points, the
@@ -156,7 +156,7 @@ protected:
                 for (const auto& [k, v] : childColumns(kind)) row[k] = v;
             const qint64 member = addMember(QString("L%1").arg(++members), row.at("sex").toString());
             addMeasure(member, QString("L%1").arg(members), "2024-05-06", "10:11:12", row);
-            const QString label = QString(sheet.model) + sheet.page + " (" + kind + ")";
+            const QString label = QString(sheet.name ? sheet.name : sheet.model) + " (" + kind + ")";
             problems << screenProblems(sheet, country, member, label) << paperProblems(sheet, country, member, label);
         }
         return problems;
@@ -232,15 +232,19 @@ protected:
         }
         const Result_Hidden_Tabs hidden = Result_Hidden_Tabs_For(sheet.model, country, false);
         const Result_Later_Backgrounds later = Result_Later_Backgrounds_For(sheet.model, country);
-        // The host loads the adult page of RUNO 627 when the row is not a child's.
-        const QString page1 = !sheet.kids && QString(sheet.model) == "RUNO 627"
-                                  ? QStringLiteral("RUNO627 ADULT.JPG")
-                                  : Result_Page1_Setup_For(sheet.model, country).background;
-        QStringList problems = check(sheet, country, label + " page 1 screen", page1, pages[0]);
+        QStringList problems =
+            check(sheet, country, label + " page 1 screen", page1Background(sheet, country), pages[0]);
         if (!hidden.second) problems << check(sheet, country, label + " page 2 screen", later.second, pages[1]);
         if (!hidden.third) problems << check(sheet, country, label + " page 3 screen", later.third, pages[2]);
         Sheet_Targets = Sheet_Target_Set{};
         return problems;
+    }
+
+    // The window takes the adult backgrounds of SUVO RUNO and RUNO 627 for an adult's measurement.
+    static QString page1Background(const Sheet& sheet, const QString& country) {
+        if (!sheet.kids && QLatin1String(sheet.model) == QLatin1String("SUVO RUNO")) return "SUVO.JPG";
+        if (!sheet.kids && QLatin1String(sheet.model) == QLatin1String("RUNO 627")) return "RUNO627 ADULT.JPG";
+        return Result_Page1_Setup_For(sheet.model, country).background;
     }
 
     QStringList paperProblems(const Sheet& sheet, const QString& country, qint64 member, const QString& label) {
@@ -404,7 +408,12 @@ const Sheet kSheets[] = {
       {"Practical.*", Allowance::Texts, "Weight.*"},
       {"\\[\\d+\\.\\d-[\\d.]+\\]", Allowance::Texts, "\\[[\\d.]+-[\\d.]+\\]"}},
      false,
-     " adult"},
+     "RUNO 627 adult"},
+    // The SUVO 582 sheet in each country its section table tells apart, then the
+    // same sheet for the adults of SUVO RUNO and for PLUSOMRE 414 outside KOREA.
+    {"SUVO 582 DORE", {"KOREA", "JAPAN", "CHINA", "GERMAN", "ENGLISH", "ETC COUNTRY"}, {kSquared}},
+    {"SUVO RUNO", {"KOREA", "ENGLISH", "JAPAN"}, {kSquared}, false, "SUVO RUNO adult"},
+    {"PLUSOMRE 414", {"JAPAN", "ENGLISH", "CHINA"}, {kSquared}},
 };
 
 }  // namespace

@@ -53,14 +53,7 @@ Nine_Places fixedPlaces(const float (&labels)[9], bool printer) {
 }
 
 void adultScale(platform::Canvas& target, float x, float y, int16_t start, int16_t kind, int16_t sex) {
-    Nine_Places places{};
-    Labels labels;
-    for (int i = 0; i < 9; ++i) {
-        places.tick[i] = x + kAdultStep * static_cast<float>(i);
-        places.label[i] = places.tick[i] - 1.7f;
-        labels[i] = kit::Printed_Value(kit::Adult_Label_Value(start, kind, sex, i));
-    }
-    kit::Graduation_Nine(target, places, y, labels, true);
+    kit::Graduation_Adult_Nine(target, x, y, start, kind, sex, kAdultStep);
 }
 
 void kidsScale(platform::Canvas& target, float y, int16_t sex, int16_t age, bool printer) {
