@@ -18,16 +18,6 @@ void suvoNotDrawn(const char* name, bool printer) {
     void REAL_##fn(platform::Recordset&) { suvoNotDrawn("REAL_" #fn, true); }                         \
     }
 
-TV_SUVO_PENDING(Picture_Print_Measure_Control_target_SUVO582)
-TV_SUVO_PENDING(Picture_Print_Measure_Control_target_SUVO582JP)
-TV_SUVO_PENDING(Picture_Print_Measure_Control_target_SUVO582_CHN)
-TV_SUVO_PENDING(Picture_Print_Measure_Practical_SUVO582)
-TV_SUVO_PENDING(Picture_Print_Measure_Practical_SUVO582JP)
 TV_SUVO_PENDING(Picture_Print_Measure_Graph_SUVO582)
-TV_SUVO_PENDING(Picture_Print_Measure_Abdominal_Analysis_SUVO582)
-TV_SUVO_PENDING(Picture_Print_Measure_Abdominal_Analysis_SUVO582JP)
-TV_SUVO_PENDING(Picture_Print_Measure_Abdominal_Analysis_SUVO582_CHN)
-TV_SUVO_PENDING(Picture_Print_Measure_Part_Fat_Judge_SUVO582)
-TV_SUVO_PENDING(Picture_Print_Measure_Part_Fat_Judge_SUVO582_ENG)
 
 #undef TV_SUVO_PENDING
