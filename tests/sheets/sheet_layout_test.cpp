@@ -232,12 +232,17 @@ protected:
         const Result_Hidden_Tabs hidden = Result_Hidden_Tabs_For(sheet.model, country, false);
         const Result_Later_Backgrounds later = Result_Later_Backgrounds_For(sheet.model, country);
         QStringList problems =
-            check(sheet, country, label + " page 1 screen", Result_Page1_Setup_For(sheet.model, country).background,
-                  pages[0]);
+            check(sheet, country, label + " page 1 screen", page1Background(sheet, country), pages[0]);
         if (!hidden.second) problems << check(sheet, country, label + " page 2 screen", later.second, pages[1]);
         if (!hidden.third) problems << check(sheet, country, label + " page 3 screen", later.third, pages[2]);
         Sheet_Targets = Sheet_Target_Set{};
         return problems;
+    }
+
+    // The window takes the adult background of SUVO RUNO for an adult's measurement.
+    static QString page1Background(const Sheet& sheet, const QString& country) {
+        if (!sheet.kids && QLatin1String(sheet.model) == QLatin1String("SUVO RUNO")) return "SUVO.JPG";
+        return Result_Page1_Setup_For(sheet.model, country).background;
     }
 
     QStringList paperProblems(const Sheet& sheet, const QString& country, qint64 member, const QString& label) {
@@ -378,6 +383,11 @@ const Sheet kSheets[] = {
     {"QALM 410",
      {"KOREA", "ENGLISH", "JAPAN", "CHINA"},
      {kSquared, {"\\d+\\.\\d\\d", Allowance::Texts, "\\(kg/m"}, {"Optimal", Allowance::Texts, "Over"}}},
+    // The SUVO 582 sheet in each country its section table tells apart, then the
+    // same sheet for the adults of SUVO RUNO and for PLUSOMRE 414 outside KOREA.
+    {"SUVO 582 DORE", {"KOREA", "JAPAN", "CHINA", "GERMAN", "ENGLISH", "ETC COUNTRY"}, {kSquared}},
+    {"SUVO RUNO", {"KOREA", "ENGLISH", "JAPAN"}, {kSquared}},
+    {"PLUSOMRE 414", {"JAPAN", "ENGLISH", "CHINA"}, {kSquared}},
 };
 
 }  // namespace

@@ -602,3 +602,226 @@ TEST(Suvo582GraphMapper, ValuesOnTheFiveKnotsAndInsideTheirSegments) {
     EXPECT_NEAR(Get_Geaph_Width_SUVO582(100, 60, 60, 50, 30, 60), 79, 1e-3);
     EXPECT_NEAR(Get_Geaph_Width_SUVO582(0, 0, 0, 0, 0, 12.5f), 116.5, 1e-3);
 }
+
+namespace {
+
+// The graph's limit records: weight 30 / 50 / 60 / 70 / 100, BMI 15 / 18.5 /
+// 21.75 / 25 / 30, percent fat 5 / 10 / 15 / 20 / 45, muscle 20 / 40 / 45 / 50 / 70.
+void setGraphLimits() {
+    MeasureInfo_Weight.min_limit = 30, MeasureInfo_Weight.low_limit = 50, MeasureInfo_Weight.standard = 60;
+    MeasureInfo_Weight.top_limit = 70, MeasureInfo_Weight.max_limit = 100;
+    MeasureInfo_BMI = {15, 18.5f, 21.75f, 25, 30};
+    MeasureInfo_PBFRATE = {5, 10, 15, 20, 45};
+    MeasureInfo_SLM = {20, 40, 45, 50, 70};
+}
+
+// The filled box with that top-left corner, to a thousandth of a mm.
+std::optional<platform::CanvasOp> boxAt(const RecordingCanvas& c, double x1, double y1) {
+    for (const auto& op : c.OpsOf(platform::CanvasOp::FilledBox))
+        if (std::abs(op.x1 - x1) < 1e-3 && std::abs(op.y1 - y1) < 1e-3) return op;
+    return std::nullopt;
+}
+
+}  // namespace
+
+TEST_F(Suvo582Sheet, GraphBarsEndOnTheKnotsAndFillTheirFields) {
+    using namespace ModResultPrintSUVO582;
+    const struct Case {
+        const char* what;
+        Row row;
+        float ends[4];          // weight, BMI, percent fat, muscle
+        const char* fields[8];  // 31 to 38
+    } cases[] = {
+        {"values on low, top, standard and maximum",
+         {{"weight", 50.0}, {"bmi", 25.0}, {"pbf_rate", 15.0}, {"muscle_quantity", 70.0}, {"age", 35}},
+         {60, 79, 69.5f, 116.5f},
+         {"50.0", "33", "25.0", "55", "15.0", "44", "70.0", "100"}},
+        {"at the minimum, at and over the maximum",
+         {{"weight", 30.0}, {"bmi", 30.0}, {"pbf_rate", 5.0}, {"muscle_quantity", 120.0}, {"age", 35}},
+         {32.8f, 116.5f, 32.8f, 116.5f},
+         {"30.0", "1", "30.0", "100", "5.0", "1", "120.0", "100"}},
+        {"just above the minimum; a three-digit weight",
+         {{"weight", 100.0}, {"bmi", 15.1}, {"pbf_rate", 5.1}, {"muscle_quantity", 20.1}, {"age", 35}},
+         {116.5f, 33, 33, 33},
+         {"100.0", "100", "15.1", "1", "5.1", "1", "20.1", "1"}},
+    };
+    const float tops[4] = {156.5f, 165, 173.5f, 181.5f}, bottoms[4] = {157.7f, 166.2f, 174.7f, 182.7f};
+    const float textY[4] = {155.8f, 164.3f, 172.8f, 180.8f};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SUVO_Measure_Data_For_Interface_INIT();
+        platform::Recordset rs = newMeasure(c.row);
+        rs.MoveLast();
+        setGraphLimits();
+        Picture_Print_Measure_Graph_SUVO582(rs);
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            const auto bar = boxAt(page1, 31.8, tops[i]);
+            ASSERT_TRUE(bar);
+            EXPECT_NEAR(bar->x2, c.ends[i], 1e-3);
+            EXPECT_NEAR(bar->y2, bottoms[i], 1e-3);
+            expectTexts(page1, {{c.fields[2 * i], c.ends[i] + 1, textY[i]}});
+        }
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(field(31 + i).trimmed(), c.fields[i]) << "field " << 31 + i;
+        EXPECT_EQ(SUVO_Measure_Data_For_Interface.number(31).size(), 10);
+    }
+}
+
+TEST_F(Suvo582Sheet, GraphOffsetsByModelAndCountryOnScreenAndPaper) {
+    using namespace ModResultPrintSUVO582;
+    using namespace ModResultPrintSUVO582Real;
+    const struct Case {
+        const char* model;
+        const char* country;
+        float screen, paper;
+    } cases[] = {
+        {"SUVO 582 DORE", "KOREA", 0, 0.7f},        {"SUVO 582 DORE", "ETC COUNTRY", 0, 0.7f},
+        {"SUVO 582 DORE", "ENGLISH", 0.7f, 0.9f},   {"SUVO 582 DORE", "JAPAN", 0.5f, 0.5f},
+        {"SUVO 582 DORE", "CHINA", 0.5f, 0.7f},     {"SUVO 582 DORE", "GERMAN", 0.7f, 0.9f},
+        {"SUVO RUNO", "JAPAN", 0.7f, 0.7f},         {"PLUSOMRE 414", "ENGLISH", 0.7f, 0.9f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.model) + " " + c.country);
+        strSelectMachine = c.model;
+        strMultiCountry = c.country;
+        platform::Recordset rs = newMeasure({{"weight", 50.0}, {"bmi", 25.0}, {"pbf_rate", 15.0},
+                                             {"muscle_quantity", 70.0}, {"age", 35}});
+        rs.MoveLast();
+        setGraphLimits();
+        Picture_Print_Measure_Graph_SUVO582(rs);
+        REAL_Picture_Print_Measure_Graph_SUVO582(rs);
+        for (const bool paper : {false, true}) {
+            SCOPED_TRACE(paper ? "paper" : "screen");
+            const RecordingCanvas& canvas = paper ? printer : page1;
+            const float dx = paper ? c.paper : c.screen, dy = paper ? -0.3f : 0;
+            // The bar's start and end, its value, the first adult tick and the unit take dx.
+            const auto bar = boxAt(canvas, 31.8 + dx, 156.5 + dy);
+            ASSERT_TRUE(bar);
+            EXPECT_NEAR(bar->x2, 60 + dx, 1e-3);
+            expectTexts(canvas, {{"50.0", 61 + dx, 155.8 + dy},
+                                 {" 70", 39.5 + dx, 153.3 + dy},
+                                 {"(%)", 121.1 + dx, 153.2 + dy},
+                                 {"(kg/m", 121.1 + dx, 161.4 + dy},
+                                 {"2", 126.6 + dx, 161.4 + dy},
+                                 {")", 127.6 + dx, 161.4 + dy}});
+            EXPECT_TRUE(boxAt(canvas, 41.2 + dx - 0.075, 152 + dy));
+        }
+    }
+}
+
+TEST_F(Suvo582Sheet, GraphScaleRowsByAgeSexAndValidity) {
+    using namespace ModResultPrintSUVO582;
+    const QStringList maleFat{" 10", " 12.5", " 15", " 17.5", " 20", " 25", " 30", " 35", " 40"};
+    const QStringList femaleFat{" 10", " 15", " 20", " 25", " 30", " 35", " 40", " 45", " 50"};
+    const QStringList boyOf20{"9.5", "12.0", "14.5", "17.0", "19.5", "24.5", "29.5", "34.5", "39.5"};
+    const QStringList girlOf12{"5.5", "10.5", "15.5", "20.5", "25.5", "30.5", "35.5", "40.5", "45.5"};
+    const QStringList bmi{"16.16", "17.33", "18.50", "21.75", "25.00", "26.25", "27.50", "28.75", "30.00"};
+    const QStringList hundreds{" 70", " 80", " 90", " 100", " 110", " 120", " 130", " 140", " 150"};
+    constexpr float kKidsX[9] = {39.5f, 48.9f, 58.3f, 67.8f, 77.3f, 86.7f, 96.1f, 105.5f, 114.9f};
+    constexpr float kBmiX[9] = {39.2f, 48.6f, 58, 67.5f, 77, 86.4f, 95.8f, 105.2f, 114.6f};
+    const struct Case {
+        const char* what;
+        Row row;
+        QStringList fat;  // the percent-fat row at y 169.8; empty: none
+        bool adultFat;    // at the adult places (else the children's)
+        bool bmiRow, muscleRow;
+    } cases[] = {
+        {"a man of 21", {{"sex", "1"}, {"age", 21}, {"pbf_rate", 18.0}}, maleFat, true, true, true},
+        {"a woman of 40", {{"sex", "0"}, {"age", 40}, {"pbf_rate", 28.0}}, femaleFat, true, true, true},
+        {"a boy of 20", {{"sex", "1"}, {"age", 20}, {"pbf_rate", 18.0}}, boyOf20, false, true, true},
+        {"a girl of 12", {{"sex", "2"}, {"age", 12}, {"pbf_rate", 22.0}}, girlOf12, false, true, true},
+        {"no sex counts as male", {{"age", 30}, {"pbf_rate", 18.0}}, maleFat, true, true, true},
+        {"no age: no BMI and no fat row", {{"sex", "1"}, {"pbf_rate", 18.0}}, {}, true, false, true},
+        {"fat 2.9: no fat and no muscle row", {{"sex", "1"}, {"age", 35}, {"pbf_rate", 2.9}}, {}, true, true,
+         false},
+        {"fat 3.0 is valid", {{"sex", "1"}, {"age", 35}, {"pbf_rate", 3.0}}, maleFat, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SUVO_Measure_Data_For_Interface_INIT();
+        for (int n = 35; n <= 38; ++n) SUVO_Measure_Data_For_Interface.setNumber(n, "x");
+        Row row = c.row;
+        row["weight"] = 60.0, row["bmi"] = 22.0, row["muscle_quantity"] = 45.0;
+        platform::Recordset rs = newMeasure(row);
+        rs.MoveLast();
+        setGraphLimits();
+        Picture_Print_Measure_Graph_SUVO582(rs);
+        for (int i = 0; i < 9; ++i) {
+            SCOPED_TRACE(i);
+            expectTexts(page1, {{hundreds[i], 39.5 + 9.4 * i, 153.3}});
+            if (!c.fat.isEmpty())
+                expectTexts(page1, {{c.fat[i], c.adultFat ? 39.5 + 9.4 * i : kKidsX[i], 169.8}});
+            EXPECT_EQ(textAt(page1, bmi[i], kBmiX[i], 161.5).has_value(), c.bmiRow);
+            EXPECT_EQ(textAt(page1, hundreds[i], 39.5 + 9.4 * i, 178.3).has_value(), c.muscleRow);
+        }
+        EXPECT_EQ(page1.FindText("(kg/m") != nullptr, c.bmiRow);
+        const bool valid = c.muscleRow;
+        EXPECT_TRUE(boxAt(page1, 31.8, 165));  // the BMI bar is drawn whatever the age
+        EXPECT_EQ(boxAt(page1, 31.8, 173.5).has_value(), valid);
+        EXPECT_EQ(boxAt(page1, 31.8, 181.5).has_value(), valid);
+        EXPECT_EQ(field(35).trimmed() == "x", !valid);
+        EXPECT_EQ(field(38).trimmed() == "x", !valid);
+    }
+}
+
+TEST_F(Suvo582Sheet, GraphTicksOfTheChildrenAndBmiRowsMoveByCountryTheirLabelsDoNot) {
+    using namespace ModResultPrintSUVO582;
+    using namespace ModResultPrintSUVO582Real;
+    const struct Case {
+        const char* model;
+        const char* country;
+        float kids, bmi;  // the rows' tick offsets
+    } cases[] = {
+        {"SUVO 582 DORE", "ENGLISH", 0, 0.7f}, {"SUVO 582 DORE", "JAPAN", 0.5f, 0.5f},
+        {"SUVO RUNO", "KOREA", 0.7f, 0.7f},    {"SUVO 582 DORE", "KOREA", 0, 0},
+        {"SUVO 582 DORE", "CHINA", 0, 0},
+    };
+    constexpr float kTicks[9] = {41.2f, 50.6f, 60, 69.5f, 79, 88.4f, 97.8f, 107.2f, 116.6f};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.model) + " " + c.country);
+        strSelectMachine = c.model;
+        strMultiCountry = c.country;
+        setGraphLimits();
+        for (const bool paper : {false, true}) {
+            RecordingCanvas& canvas = paper ? printer : page1;
+            canvas.Clear();
+            (paper ? REAL_Graph_Graduation_Mark_Kids_SUVO582 : Graph_Graduation_Mark_Kids_SUVO582)(168.5f, 1, 20);
+            (paper ? REAL_Graph_Graduation_Mark_BMI_SUVO582 : Graph_Graduation_Mark_BMI_SUVO582)(160.2f);
+            for (int i = 0; i < 9; ++i) {
+                SCOPED_TRACE(i);
+                const auto kidsTick = boxAt(canvas, kTicks[i] + c.kids - 0.075, 168.5);
+                ASSERT_TRUE(kidsTick);
+                EXPECT_NEAR(kidsTick->x2, kTicks[i] + c.kids + 0.075, 1e-3);
+                EXPECT_NEAR(kidsTick->y2, 169.2, 1e-3);
+                EXPECT_TRUE(boxAt(canvas, kTicks[i] + c.bmi - 0.075, 160.2));
+            }
+            expectTexts(canvas, {{"9.5", 39.5, 169.8}, {"39.5", 114.9, 169.8}, {"16.16", 39.2, 161.5},
+                                 {"30.00", 114.6, 161.5}});
+        }
+    }
+    // Limits left at 0 give nine labels "0.00".
+    MeasureInfo_BMI = {};
+    page1.Clear();
+    Graph_Graduation_Mark_BMI_SUVO582(160.2f);
+    EXPECT_EQ(page1.OpsOf(platform::CanvasOp::Text).size(), 9u);
+    for (const auto& t : page1.OpsOf(platform::CanvasOp::Text)) EXPECT_EQ(t.text, "0.00");
+}
+
+TEST_F(Suvo582Sheet, GraphAdultRowMovesItsStartAlong) {
+    using namespace ModResultPrintSUVO582;
+    float x = 41.2f;
+    Graph_Graduation_Mark_Adult_SUVO582(x, 152, 70, 1, 1);
+    EXPECT_NEAR(x, 41.2 + 9 * 9.4, 1e-3);
+    // Each label comes before its tick, at 1.7 mm left of it.
+    const auto& ops = page1.Ops();
+    std::vector<platform::CanvasOp> drawn;
+    for (const auto& op : ops)
+        if (op.kind == platform::CanvasOp::Text || op.kind == platform::CanvasOp::FilledBox) drawn.push_back(op);
+    ASSERT_EQ(drawn.size(), 18u);
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(drawn[2 * i].kind, platform::CanvasOp::Text);
+        EXPECT_NEAR(drawn[2 * i].x1, 39.5 + 9.4 * i, 1e-3);
+        EXPECT_EQ(drawn[2 * i + 1].kind, platform::CanvasOp::FilledBox);
+        EXPECT_NEAR(drawn[2 * i + 1].x1, 41.2 + 9.4 * i - 0.075, 1e-3);
+    }
+}

@@ -72,6 +72,19 @@ void Graduation_Nine(platform::Canvas& target, const Nine_Places& places, float 
         for (int i = 0; i < 9; ++i) Print_Text_At(target, places.label[i], labelY, labels[i]);
 }
 
+void Graduation_Adult_Nine(platform::Canvas& target, float& x, float y, int16_t start, int16_t kind, int16_t sex,
+                           float step) {
+    Nine_Places places{};
+    QString labels[9];
+    for (int i = 0; i < 9; ++i) {
+        places.tick[i] = x + step * static_cast<float>(i);
+        places.label[i] = places.tick[i] - 1.7f;
+        labels[i] = Printed_Value(Adult_Label_Value(start, kind, sex, i));
+    }
+    Graduation_Nine(target, places, y, labels, true);
+    x += step * 9;
+}
+
 }  // namespace kit
 
 namespace {

@@ -42,6 +42,13 @@ struct Nine_Places {
 void Graduation_Nine(platform::Canvas& target, const Nine_Places& places, float y, const QString (&labels)[9],
                      bool interleaved = false);
 
+// The nine labels of an adult scale row (`Adult_Label_Value` by row kind and
+// sex, printed as the runtime prints a number), each followed by its tick: the
+// ticks from x at `step` mm, each label 1.7 mm left of its tick. x is left one
+// step after the last tick.
+void Graduation_Adult_Nine(platform::Canvas& target, float& x, float y, int16_t start, int16_t kind, int16_t sex,
+                           float step = 9.4f);
+
 }  // namespace kit
 
 // The screen procedures and their printer twins. Row kind and sex code are
