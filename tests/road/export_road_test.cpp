@@ -347,6 +347,52 @@ TEST_P(Omre414ExportRoad, LineAndPictureCarryTheSheetsSections) {
 INSTANTIATE_TEST_SUITE_P(Model, Omre414ExportRoad, ::testing::Values("PLUSOMRE 414"),
                          [](const auto&) { return std::string("OMRE"); });
 
+// SUVO 582 DORE exports its sheet in KOREA: the control target's, practical
+// panel's, segmental block's and abdominal block's fields in the text line.
+class Suvo582ExportRoad : public ObruMirdaExportRoad {};
+
+TEST_P(Suvo582ExportRoad, LineCarriesTheLowerSectionsFields) {
+    setField(mpc::pbf_rate, "185");
+    setField(mpc::std_weight, "640");
+    setField(mpc::muscle_grade_i, "123");
+    setField(mpc::muscle_grade_ii, "213");
+    ASSERT_TRUE(sendAndWaitForReply());
+    QString base;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const QStringList now = files();
+            if (now.size() != 3 || Interface_Export_Busy()) return false;
+            base = QFileInfo(now.front()).completeBaseName();
+            return true;
+        },
+        8000))
+        << files().join(" ").toStdString();
+    const QStringList text =
+        QString::fromLatin1(readInstallFile("INTERFACE/INTERFACE WRITE/" + base + ".TXT")).chopped(2).split(',');
+    ASSERT_EQ(text.size(), 89) << text.join(',').toStdString();
+    const auto at = [&](int number) { return text[number - 1].trimmed(); };
+    // The abdominal figures, the segments' words and lean masses.
+    EXPECT_FALSE(at(44).isEmpty()) << "the basal metabolism";
+    EXPECT_FALSE(at(46).isEmpty()) << "the impedance";
+    EXPECT_EQ(at(49), "OPTIMAL") << "the left arm";
+    EXPECT_EQ(at(50), "SHORTAGE") << "the right arm";
+    EXPECT_EQ(at(51), "OPTIMAL") << "the left leg";
+    EXPECT_EQ(at(53), "SHORTAGE") << "the trunk";
+    EXPECT_FALSE(at(58).isEmpty()) << "the trunk's lean mass";
+    // The control target and the practical panel.
+    EXPECT_TRUE(at(64).startsWith("(")) << at(64).toStdString();
+    EXPECT_TRUE(at(74).startsWith("(")) << at(74).toStdString();
+    EXPECT_EQ(at(75), "64.0") << "the panel's standard weight";
+    int shares = 0;
+    for (int n = 85; n <= 88; ++n) shares += at(n).toInt();
+    EXPECT_EQ(shares, 100);
+    const QImage picture(Install_Folder("INTERFACE/INTERFACE WRITE") + base + ".JPG");
+    EXPECT_EQ(picture.size(), QSize(794, 1123));
+}
+
+INSTANTIATE_TEST_SUITE_P(Model, Suvo582ExportRoad, ::testing::Values("SUVO 582 DORE"),
+                         [](const auto&) { return std::string("SUVO582"); });
+
 // DELKAR DORE exports its page 1 in KOREA: the body composition's, graph's,
 // body type's, nutrition's, change's and bottom panels' fields in the text line,
 // the page in the picture.

@@ -411,9 +411,17 @@ const Sheet kSheets[] = {
      "RUNO 627 adult"},
     // The SUVO 582 sheet in each country its section table tells apart, then the
     // same sheet for the adults of SUVO RUNO and for PLUSOMRE 414 outside KOREA.
-    {"SUVO 582 DORE", {"KOREA", "JAPAN", "CHINA", "GERMAN", "ENGLISH", "ETC COUNTRY"}, {kSquared}},
-    {"SUVO RUNO", {"KOREA", "ENGLISH", "JAPAN"}, {kSquared}, false, "SUVO RUNO adult"},
-    {"PLUSOMRE 414", {"JAPAN", "ENGLISH", "CHINA"}, {kSquared}},
+    // The control-target headings (KOREA, JAPAN, CHINA) stand 10 mm apart: the
+    // shipped English "Optimal" reaches "Over".
+    {"SUVO 582 DORE",
+     {"KOREA", "JAPAN", "CHINA", "GERMAN", "ENGLISH", "ETC COUNTRY"},
+     {kSquared, {"Optimal", Allowance::Texts, "Over"}}},
+    {"SUVO RUNO",
+     {"KOREA", "ENGLISH", "JAPAN"},
+     {kSquared, {"Optimal", Allowance::Texts, "Over"}},
+     false,
+     "SUVO RUNO adult"},
+    {"PLUSOMRE 414", {"JAPAN", "ENGLISH", "CHINA"}, {kSquared, {"Optimal", Allowance::Texts, "Over"}}},
 };
 
 }  // namespace

@@ -274,9 +274,9 @@ void drawRatio(SectionRun& run, Block& k, const platform::Recordset& rs) {
         printLabels(target, labels, limits, k.male, k.dx, k.dy);
         const float end = mapped(a.mapper, limits, value);
         k.bar(b, end);
-        setSize(target, a.valueSize);
+        setSize(target, !isWhr && a.vsrValueSize > 0 ? a.vsrValueSize : a.valueSize);
         if (a.valueBold) target.SetFontBold(true);
-        const char* caption = isWhr ? "(W.H.R.)" : "(V.S.R.)";
+        const char* caption = isWhr ? (a.caption.whrText ? a.caption.whrText : "(W.H.R.)") : "(V.S.R.)";
         const bool omittedHere = inCountry(a.caption.omitIn[0]) || inCountry(a.caption.omitIn[1]);
         const bool captioned = !a.caption.omitted && !(omittedHere && (isWhr || !a.caption.omitWhrOnly)) &&
                                (!a.caption.onlyIn || inCountry(a.caption.onlyIn));

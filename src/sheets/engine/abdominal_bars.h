@@ -79,6 +79,7 @@ struct Ab_Caption {
     const char* separator = "";  // between the value and a caption written after it
     bool omitWhrOnly = false;    // the countries of omitIn keep the "(V.S.R.)" caption
     const char* onlyIn = nullptr;  // set: the caption in this country alone
+    const char* whrText = nullptr;  // the W.H.R. caption's own text (nullptr: "(W.H.R.)")
 };
 
 // Which ratio the third bar shows: the W.H.R. always (the V.S.R. is not read);
@@ -251,6 +252,7 @@ struct Abdominal_Bars {
     // The V.S.R. labels at places of their own (else at the ratio row's places).
     bool vsrOwnLabels = false;
     Ab_Labels vsrLabels{};
+    double vsrValueSize = 0;  // the size of the V.S.R. value where it differs (0: valueSize)
 };
 
 // The abdominal block of `layout` on `target` for the current row of `rs`

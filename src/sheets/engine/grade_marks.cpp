@@ -11,13 +11,13 @@ namespace kit {
 
 namespace {
 
-// The mass as "#0.00"; empty for Null, blank or a text that is no number.
-QString massText(const platform::Recordset& rs, const char* column) {
+// The mass through `mask` ("#0.00" where nullptr); empty for Null, blank or a text that is no number.
+QString massText(const platform::Recordset& rs, const char* column, const char* mask) {
     const QString text = Field_Text(rs, column);
     if (text.isEmpty()) return {};
     bool ok = false;
     const float value = text.toFloat(&ok);
-    return ok ? platform::vbFormat(value, "#0.00") : QString();
+    return ok ? platform::vbFormat(value, mask ? mask : "#0.00") : QString();
 }
 
 }  // namespace
@@ -77,8 +77,9 @@ void Draw_Grade_Marks(SectionRun& run, platform::Canvas& target, const platform:
         if (!row.cells[0].column) continue;
         for (const Grade_Value& c : row.cells)
             run.step([&] {
-                const QString text = massText(rs, c.column);
+                const QString text = massText(rs, c.column, c.mask);
                 const float number = static_cast<float>(platform::vbCDbl(text).value_or(0));
+                const QString padded = c.mask && !text.isEmpty() ? platform::vbFormat(number, "#0.00") : text;
                 const float x = c.wideAbove > 0 && number > c.wideAbove ? c.wideX : c.x;
                 if (layout.valueKind == Grade_Value_Kind::Boxed)
                     Print_Align_Text(target, text, x + offsets.valueDx, row.y + offsets.valueDy, layout.valueWidth,
@@ -86,7 +87,7 @@ void Draw_Grade_Marks(SectionRun& run, platform::Canvas& target, const platform:
                 else
                     Print_Text_At(target, x + offsets.valueDx, row.y + offsets.valueDy,
                                   layout.valueKind == Grade_Value_Kind::Plain ? text
-                                                                              : platform::vbFormat(text, "@@@@@"));
+                                                                              : platform::vbFormat(padded, "@@@@@"));
                 store(c.field, c.plainField && !text.isEmpty() ? platform::vbCStr(number) : text);
             });
     }

@@ -71,6 +71,9 @@ struct Grade_Value {
     int field = -1;
     float wideX = 0, wideAbove = 0;  // a mass above `wideAbove` stands at `wideX` (wideAbove 0: never)
     bool plainField = false;         // the field takes the number's shortest text ("25.4"), not the printed one
+    // The mask of the cell's text and field (nullptr: "#0.00"); a Padded cell of
+    // its own mask prints its number through "#0.00" again before the padding.
+    const char* mask = nullptr;
 };
 struct Grade_Value_Row {
     std::array<Grade_Value, 5> cells{};

@@ -14,6 +14,7 @@
 #include "platform/dao.h"
 #include "platform/vbformat.h"
 #include "sheets/engine/abdominal_bars.h"
+#include "sheets/engine/abdominal_figures.h"
 #include "sheets/engine/body_composition.h"
 #include "sheets/engine/level_curve.h"
 #include "sheets/engine/pedometer_day.h"
@@ -90,82 +91,42 @@ constexpr kit::Abdominal_Bars kEnglishBarsPrinter = kit::Without_Export(kEnglish
 
 // Where the block's numbers stand ("@@@@" right-aligned, 9 pt bold) and the
 // energy caption of INI_LIFECORDER_CALORY_DISPLAY, which a VUVI pedometer leaves out.
-struct Figures {
-    kit::Place bmr, energy, bodyAge;
-    bool energyWithVuvi;                // a VUVI pedometer still shows the measured energy
-    kit::Place pedometerCaption, caption;
-    QString (*energyFace)();            // set before the energy (not with VUVI)
-    kit::Place impedance;
-    const char* impedanceCaption;       // nullptr: the impedance as a printed number
-    float impedanceYVuvi;
-};
-
 QString englishFace() { return Country_Is("ENGLISH") ? QStringLiteral("arial") : QString::fromUtf8("굴림"); }
 QString japanFace() { return QString::fromUtf8("ＭＳ ゴシック"); }
 
-constexpr Figures kEnglishFigures{{33, 212.8f}, {72, 212.8f}, {112, 204.5f}, false, {10.7f, 222}, {10.7f, 222},
-                                  englishFace, {112, 212.8f}, nullptr, 212.8f};
-constexpr Figures kJapanFigures{{112, 212.5f}, {112, 221.3f}, {112, 204.5f}, true, {62, 227}, {88, 227},
-                                japanFace, {93, 230.5f}, "Impedance : ", 226.5f};
-
-QString four(const QString& text) { return platform::vbFormat(text, "@@@@"); }
+constexpr kit::Abdominal_Figures kEnglishFigures{.bmr = {33, 212.8f},
+                                                 .energy = {72, 212.8f},
+                                                 .bodyAge = {112, 204.5f},
+                                                 .pedometerCaption = {10.7f, 222},
+                                                 .caption = {10.7f, 222},
+                                                 .energyFace = englishFace,
+                                                 .impedance = {112, 212.8f},
+                                                 .impedanceYVuvi = 212.8f,
+                                                 .bmrField = f(F::bmr),
+                                                 .energyField = f(F::calory),
+                                                 .bodyAgeField = f(F::body_age),
+                                                 .impedanceField = f(F::impedance)};
+constexpr kit::Abdominal_Figures kJapanFigures{.bmr = {112, 212.5f},
+                                               .energy = {112, 221.3f},
+                                               .bodyAge = {112, 204.5f},
+                                               .energyWithVuvi = true,
+                                               .pedometerCaption = {62, 227},
+                                               .caption = {88, 227},
+                                               .energyFace = japanFace,
+                                               .impedance = {93, 230.5f},
+                                               .impedanceCaption = "Impedance : ",
+                                               .impedanceYVuvi = 226.5f,
+                                               .bmrField = f(F::bmr),
+                                               .energyField = f(F::calory),
+                                               .bodyAgeField = f(F::body_age),
+                                               .impedanceField = f(F::impedance)};
 
 void store(FixedFieldRecord* record, F field, const QString& text) {
     if (record) record->setAt(f(field), text);
 }
 
-void drawFigures(kit::SectionRun& run, platform::Canvas& target, const platform::Recordset& rs, const Figures& fg,
-                 FixedFieldRecord* record) {
-    const auto bold9 = [&] {
-        target.SetFontSize(9);
-        target.SetFontBold(true);
-    };
-    run.step([&] {
-        bold9();
-        const QString bmr = QString::number(kit::Field_Whole(rs, "bmr"));
-        Print_Text_At(target, fg.bmr.x, fg.bmr.y, four(bmr));
-        store(record, F::bmr, bmr);
-    });
-    const bool vuvi = strLifeCorderSelect == QLatin1String("VUVI");
-    if (!vuvi || fg.energyWithVuvi)
-        run.step([&] {
-            if (!vuvi) target.SetFontName(fg.energyFace());
-            const bool pedometer = !vuvi && tfLifeCorderDataExistState;
-            const QString energy = pedometer ? QString::number(lngLifeCorderAverageCalory)
-                                             : QString::number(kit::Field_Whole(rs, "calory"));
-            Print_Text_At(target, fg.energy.x, fg.energy.y, four(energy));
-            store(record, F::calory, energy);
-            if (vuvi) return;
-            target.SetFontSize(7);
-            target.SetFontBold(false);
-            const kit::Place at = pedometer ? fg.pedometerCaption : fg.caption;
-            Print_Text_At(target, at.x, at.y,
-                          GetString_ofINI("INI_LIFECORDER_CALORY_DISPLAY",
-                                          pedometer ? "strLifeCorderCalory" : "strBCACalory", QString()));
-        });
-    run.step([&] {
-        bold9();
-        const QString age = QString::number(kit::Field_Whole(rs, "body_age"));
-        Print_Text_At(target, fg.bodyAge.x, fg.bodyAge.y, four(age));
-        store(record, F::body_age, age);
-    });
-}
-
-void drawImpedance(kit::SectionRun& run, platform::Canvas& target, const platform::Recordset& rs, const Figures& fg,
-                   FixedFieldRecord* record) {
-    run.step([&] {
-        const long long impedance = kit::Field_Whole(rs, "impedance");
-        const bool vuvi = strLifeCorderSelect == QLatin1String("VUVI");
-        const double y = fg.impedanceCaption && vuvi ? fg.impedanceYVuvi : fg.impedance.y;
-        Print_Text_At(target, fg.impedance.x, y,
-                      fg.impedanceCaption ? QString::fromUtf8(fg.impedanceCaption) + QString::number(impedance)
-                                          : kit::Printed_Number(impedance));
-        store(record, F::impedance, QString::number(impedance));
-    });
-}
-
 void draw(const char* name, platform::Canvas& target, platform::Recordset& rs, const kit::Abdominal_Bars& bars,
-          const Figures& figures, bool japan, FixedFieldRecord* record) {
+          const kit::Abdominal_Figures& figures, bool japan, FixedFieldRecord* record) {
     kit::SectionRun run(name, &target);
     if (!kit::Has_Row(rs)) return;
     run.step([&] {
@@ -184,14 +145,14 @@ void draw(const char* name, platform::Canvas& target, platform::Recordset& rs, c
         });
     if (valid) {
         kit::Draw_Abdominal_Bars(run, target, rs, bars);
-        drawFigures(run, target, rs, figures, record);
+        kit::Draw_Abdominal_Figures(run, target, rs, figures, record);
     } else {
         run.step([&] {
             target.SetFontSize(9);
             target.SetFontBold(true);
         });
     }
-    drawImpedance(run, target, rs, figures, record);
+    kit::Draw_Abdominal_Impedance(run, target, rs, figures, record);
 }
 
 }  // namespace
