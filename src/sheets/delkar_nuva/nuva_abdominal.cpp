@@ -112,6 +112,9 @@ void other(const char* name, platform::Canvas& target, platform::Recordset& rs, 
         target.SetFontSize(9);
         target.SetFontBold(true);
     };
+    run.step([&] {
+        target.SetFontName(Country_Is("ENGLISH") ? QStringLiteral("arial") : QString::fromUtf8("굴림"));
+    });
     bool valid = false;
     run.step([&] { valid = kit::Body_Fat_Valid(rs); });
     if (valid) {
