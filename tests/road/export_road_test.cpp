@@ -432,3 +432,51 @@ TEST_P(DelkarExportRoad, LineAndPictureCarryThePageSections) {
 
 INSTANTIATE_TEST_SUITE_P(Models, DelkarExportRoad, ::testing::Values("DELKAR DORE"),
                          [](const auto&) { return std::string("DELKAR"); });
+
+// NUVA and NUVEK export their one page in every country: the sections' fields
+// in the text line in the model's order (KOREA), the page in the picture.
+class NuvaExportRoad : public ObruMirdaExportRoad {};
+
+TEST_P(NuvaExportRoad, LineAndPictureCarryTheSheetsSections) {
+    const bool nuva = QString(GetParam()) == "NUVA";
+    setField(mpc::pbf_rate, "185");
+    setField(mpc::std_weight, "640");
+    setField(mpc::muscle_quantity, "482");
+    ASSERT_TRUE(sendAndWaitForReply());
+    QString base;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const QStringList now = files();
+            if (now.size() != 3 || Interface_Export_Busy()) return false;
+            base = QFileInfo(now.front()).completeBaseName();
+            return true;
+        },
+        8000))
+        << files().join(" ").toStdString();
+    QStringList text =
+        QString::fromLatin1(readInstallFile("INTERFACE/INTERFACE WRITE/" + base + ".TXT")).chopped(2).split(',');
+    ASSERT_EQ(text.size(), nuva ? 87 : 73) << text.join(',').toStdString();
+    for (QString& t : text) t = t.trimmed();
+    EXPECT_EQ(text[3], "Lee");
+    EXPECT_EQ(text[7], "65.3") << "the body composition's weight";
+    EXPECT_FALSE(text[10].isEmpty()) << "the standard weight";
+    EXPECT_FALSE(text[30].isEmpty()) << "the graph's weight";
+    EXPECT_FALSE(text[38].isEmpty()) << "the abdominal block's level as read";
+    // The segmental words, the abdominal figures and the control target.
+    const int leanWord = nuva ? 48 : 43, impedance = nuva ? 45 : 66, weightControl = nuva ? 72 : 57;
+    EXPECT_FALSE(text[leanWord].isEmpty()) << "the left arm's lean word " << text.join(",").toStdString();
+    EXPECT_FALSE(text[impedance].isEmpty()) << "the impedance";
+    EXPECT_TRUE(text[weightControl].startsWith("(")) << "the weight control amount";
+    if (nuva) EXPECT_TRUE(text[73].contains("(ST")) << "the control target's standard weight";
+    const QImage picture(Install_Folder("INTERFACE/INTERFACE WRITE") + base + ".JPG");
+    ASSERT_EQ(picture.size(), QSize(794, 1123));
+    // The body composition's values stand in its frame (x 6 - 124, y 70 - 124 mm).
+    const auto px = [](double mm) { return static_cast<int>(mm / 25.4 * 96); };
+    int inked = 0;
+    for (int y = px(70); y < px(124); y += 2)
+        for (int x = px(10); x < px(124); x += 2) inked += qGray(picture.pixel(x, y)) < 120;
+    EXPECT_GT(inked, 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, NuvaExportRoad, ::testing::Values("NUVA", "NUVEK"),
+                         [](const auto& info) { return std::string(info.param); });

@@ -235,6 +235,36 @@ TEST_F(AbdominalBars, RatioAsAPrefixedRangeText) {
     }
 }
 
+// The NUVA sheet's block: a drawn level bar stands in place of the ratio line;
+// the ratio's field takes the W.H.R. column's number, the V.S.R.'s in its place
+// when the W.H.R. is Null or 0, and is left as it was when both are Null.
+TEST_F(AbdominalBars, RatioOnlyWithoutALevelAndItsFieldFromTheColumns) {
+    kit::Abdominal_Bars layout = kNuvaRatio;
+    layout.ratioChoice = kit::Ab_Ratio_Choice::WhrElseVsr;
+    layout.ratioField = kit::Ab_Ratio_Field::PlainOfColumns;
+    layout.ratioOnlyWithoutLevel = true;
+    const QVariant null;
+    const struct {
+        QVariant level, whr, vsr;
+        const char* line;  // nullptr: no line
+        const char* field;
+    } cases[] = {
+        {6, 0.92, null, nullptr, ""},
+        {0, 0.8, 0.35, "W.H.R. = 0.80 [0.75 - 0.90]", "0.8"},
+        {null, 0, 0.35, "V.S.R. = 0.350 [0.323 - 0.399]", "0.35"},
+        {0, null, null, nullptr, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString("level %1 whr %2").arg(c.level.toString(), c.whr.toString()).toStdString());
+        EZA_Data_For_Interface_INIT();
+        draw(layout, {{"sex", "1"}, {"whr_level", c.level}, {"whr_rate", c.whr}, {"vsr", c.vsr}});
+        EXPECT_EQ(page.OpsOf(CanvasOp::FilledBox).empty(), c.level.toInt() == 0);
+        EXPECT_EQ(field(kRatio), c.field);
+        if (c.line) expectText(c.line, 40, 202.5, 10);
+        EXPECT_EQ(page.FindText("W.H.R. = 0.92 [0.75 - 0.90]"), nullptr);
+    }
+}
+
 TEST_F(AbdominalBars, FatTypeBracketByTheLevelAsReadAndTheCountry) {
     const struct {
         const char* country;

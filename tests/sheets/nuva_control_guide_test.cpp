@@ -159,6 +159,21 @@ TEST_F(NuvaControlGuide, FatAndMuscleGuides) {
     expectTexts(page1, {{"0kcal", 182, 255.5}, {"150", 154, 235.8}});
 }
 
+// A fat difference of +5.2 is 10 steps of 0.5 (10.4 through "#0"); the intake
+// figure is the calory less 220, never below 0.
+TEST_F(NuvaControlGuide, StepsAndIntakeOfTheFatGuide) {
+    const struct {
+        const char* calory;
+        const char* intake;
+    } cases[] = {{"1800", "1580kcal"}, {"150", "0kcal"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.calory);
+        draw({{"mbf_quantity", 22.3}, {"calory", c.calory}});
+        expectTexts(page1, {{"+  5.2", 111, 242.5}, {"   10", 111, 259}, {c.intake, 182, 255.5}});
+        expectFields({{74, "10"}});
+    }
+}
+
 TEST_F(NuvaControlGuide, WithoutAGuideZerosAndTheGeneralTexts) {
     for (const bool onPaper : {false, true}) {
         SCOPED_TRACE(onPaper);

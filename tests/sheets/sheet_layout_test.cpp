@@ -289,6 +289,9 @@ const Allowance kSquared{"2", Allowance::Texts, "\\(kg/m"};
 // The edema mark is a picture taller than its dot, which stands under its class word.
 const Allowance kEdemaMark{"OPTIMAL|LOW EDEMA|EDEMA", Allowance::Pictures, "imgBodyTypeMarkNUVAAndNUVEK"};
 
+// The edema words of the NUVA sheet: "LOW EDEMA" starts before "OPTIMAL" ends and reaches "EDEMA".
+const Allowance kNuvaEdemaWords{"OPTIMAL|LOW EDEMA", Allowance::Texts, "LOW EDEMA|EDEMA"};
+
 // The children's member line: a name of twenty letters or more reaches the height and the age.
 const Allowance kKidsLongName{"[A-Za-z]{20,}", Allowance::Texts, "\\d+\\.\\dcm|\\d+岁"};
 
@@ -422,6 +425,15 @@ const Sheet kSheets[] = {
      false,
      "SUVO RUNO adult"},
     {"PLUSOMRE 414", {"JAPAN", "ENGLISH", "CHINA"}, {kSquared, {"Optimal", Allowance::Texts, "Over"}}},
+    // The one page of the two models. The edema mark is a picture taller than its
+    // dot; the three edema words stand 7 to 13 mm apart, less than the shipped
+    // words take in most faces.
+    {"NUVA",
+     {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"},
+     {kSquared, kEdemaMark, kNuvaEdemaWords}},
+    {"NUVEK",
+     {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"},
+     {kSquared, kEdemaMark, kNuvaEdemaWords}},
 };
 
 }  // namespace

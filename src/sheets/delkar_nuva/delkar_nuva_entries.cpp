@@ -145,6 +145,3 @@ void Get_Member_Result_Print_DELKAR(int32_t, platform::Recordset& rsMemberMeasur
     }
 }
 
-void Get_Member_Result_Print_NUVA(int32_t, platform::Recordset&, int16_t intPrintFlag) {
-    Sheet_Entry_Not_Drawn("Get_Member_Result_Print_NUVA", Sheet_Page::First, intPrintFlag);
-}

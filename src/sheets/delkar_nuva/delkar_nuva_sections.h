@@ -121,3 +121,29 @@ namespace ModResultPrintDELKARReal {
 void REAL_Picture_Print_Measure_Body_Fat_Judge_DELKAR(platform::Recordset& rs);
 void REAL_Picture_Print_Measure_Body_Growth_Judge_DELKAR(platform::Recordset& rs);
 }  // namespace ModResultPrintDELKARReal
+// The rest of the NUVA and NUVEK sheet: the member header, the body composition
+// (it fills the limit records the later sections read), the segmental marks, the
+// abdominal block (JAPAN layout, and the layout of the other countries) and the
+// control target outside JAPAN. The practical panel and the blood pressure are
+// named stand-ins that draw nothing yet.
+namespace ModResultPrintNUVA {
+void Picture_Print_Member_Info_NUVA(platform::Recordset& rs, int16_t intPageFlag);
+void Picture_Print_Measure_Body_Composition_NUVA(platform::Recordset& rs);
+void Picture_Print_Measure_Part_Fat_Judge_NUVA(platform::Recordset& rs);
+void Picture_Print_Measure_Abdominal_Analysis_NUVA(platform::Recordset& rs);
+void Picture_Print_Measure_Abdominal_Analysis_NUVA_ENG(platform::Recordset& rs);
+void Picture_Print_Measure_Control_target_NUVA(platform::Recordset& rs);
+void Picture_Print_Measure_Practical_NUVA(platform::Recordset& rs);
+void Picture_Print_Measure_Blood_Data_NUVA(platform::Recordset& rs);
+}  // namespace ModResultPrintNUVA
+
+namespace ModResultPrintNUVAReal {
+void REAL_Picture_Print_Member_Info_NUVA(platform::Recordset& rs, int16_t intPageFlag);
+void REAL_Picture_Print_Measure_Body_Composition_NUVA(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Part_Fat_Judge_NUVA(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Abdominal_Analysis_NUVA(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Abdominal_Analysis_NUVA_ENG(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Control_target_NUVA(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Practical_NUVA(platform::Recordset& rs);
+void REAL_Picture_Print_Measure_Blood_Data_NUVA(platform::Recordset& rs);
+}  // namespace ModResultPrintNUVAReal

@@ -248,6 +248,12 @@ void drawRatio(SectionRun& run, Block& k, const platform::Recordset& rs) {
         columnField("whr_rate", "#0.00#");
         if (readsVsr) columnField("vsr", "#0.000#");
     }
+    if (a.ratioField == Ab_Ratio_Field::PlainOfColumns) {
+        const bool whrNull = Field_Is_Null(rs, "whr_rate");
+        if (!whrNull) setField(a.record, a.ratio.valueField, platform::vbCStr(whr));
+        if (readsVsr && (whrNull || whr == 0) && !Field_Is_Null(rs, "vsr"))
+            setField(a.record, a.ratio.valueField, platform::vbCStr(vsr));
+    }
     if (a.captions) a.captions(target, kind);
     const bool isWhr = kind == QLatin1String("WHR");
     if (!isWhr && kind != QLatin1String("VSR")) return;
@@ -317,12 +323,13 @@ void Draw_Abdominal_Bars(SectionRun& run, platform::Canvas& target, const platfo
     });
     bool withWhr = true;
     if (a.onlyWithWhr) run.step([&] { withWhr = Field_Val(rs, "whr_rate") > 0; });
+    int16_t levelAsRead = 0;
     if (withWhr) {
-        const int16_t level = a.levelMapper ? drawLevel(run, k, rs) : 0;
-        drawBracket(run, k, level);
+        levelAsRead = a.levelMapper ? drawLevel(run, k, rs) : 0;
+        drawBracket(run, k, levelAsRead);
     }
     drawArea(run, k, rs);
-    if (withWhr) drawRatio(run, k, rs);
+    if (withWhr && !(a.ratioOnlyWithoutLevel && levelAsRead != 0)) drawRatio(run, k, rs);
     if (a.massesShown)
         run.step([&] {
             const Ab_Masses& m = a.masses;

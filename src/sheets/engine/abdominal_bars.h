@@ -94,7 +94,10 @@ enum class Ab_Ratio_Choice : uint8_t { WhrOnly, WhrElseVsr, WhrIfNotZero, OneOfT
 // the choice, the W.H.R. column through "#0.00#", then the V.S.R. column through
 // "#0.000#" in its place, each only when its column is not Null (a blank text
 // leaves the field as it was).
-enum class Ab_Ratio_Field : uint8_t { Printed, Plain, PlainAlways, ColumnsMasked };
+// PlainOfColumns: before the choice, the W.H.R.'s plain number text when its
+// column is not Null, replaced by the V.S.R.'s when the W.H.R. is Null or 0 and
+// the V.S.R. column is not Null (a field of two Null columns is left as it was).
+enum class Ab_Ratio_Field : uint8_t { Printed, Plain, PlainAlways, ColumnsMasked, PlainOfColumns };
 
 // The ratio as one text in place of its bar: the prefix of its kind, the value,
 // " [", the low limit, " - ", the top limit and "]", each through the ratio's
@@ -253,6 +256,8 @@ struct Abdominal_Bars {
     bool vsrOwnLabels = false;
     Ab_Labels vsrLabels{};
     double vsrValueSize = 0;  // the size of the V.S.R. value where it differs (0: valueSize)
+    // The ratio row only for a level of 0 as read (a drawn level bar stands in its place).
+    bool ratioOnlyWithoutLevel = false;
 };
 
 // The abdominal block of `layout` on `target` for the current row of `rs`

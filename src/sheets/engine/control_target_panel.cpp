@@ -252,6 +252,7 @@ void drawPanel(SectionRun& run, platform::Canvas& target, const platform::Record
             const Ct_Comment& c = panel.comment;
             target.SetFontSize(c.size);
             const QString text = GetString_ofINI("INI_TOTAL_JUDGE", c.key, QString());
+            if (c.twoPiecesAtLeast && !text.contains(QLatin1Char('|'))) return;
             if (!text.isEmpty()) Print_Pieces(target, text, c.x, c.y, c.step);
         });
 }

@@ -210,6 +210,7 @@ struct Ct_History {
 struct Ct_Comment {
     const char* key = nullptr;  // nullptr: no comment
     double x = 0, y = 0, step = 0, size = 0;
+    bool twoPiecesAtLeast = false;  // a text without a "|" prints nothing
 };
 
 // ---- The panel ----
