@@ -12,6 +12,9 @@
 #include "foundation/settings_values.h"
 #include "platform/recording_canvas.h"
 #include "sheets/engine/sheet_state.h"
+#include "devicelink/control/device_commands.h"
+#include "platform/vbformat.h"
+#include "sheets/engine/graph_scale.h"
 #include "sheets/imperial/imperial_entries.h"
 #include "sheets/imperial/imperial_record.h"
 #include "sheets/imperial/imperial_sections.h"
@@ -216,6 +219,129 @@ TEST_F(ImperialSheet, BodyTypeMarksTheCellOfTheCode) {
     Picture_Print_Measure_Body_Type_Judge_Table_inch(rs, kPicture);
     EXPECT_TRUE(page1.OpsOf(CanvasOp::Image).empty());
     EXPECT_EQ(field(53), "");
+}
+
+TEST_F(ImperialSheet, PrinterProgressStepsWithAndWithoutTheLogo) {
+    const auto progress = [](const RecordingCanvas& c) {
+        QStringList values;
+        for (const QString& n : c.Notes())
+            if (n.startsWith("progress ")) values << n.mid(9);
+        return values;
+    };
+    // EZA 868 has no body-type chart and no unit labels; the values step all the same.
+    strSelectMachine = "EZA 868";
+    platform::Recordset rs = newMeasure({});
+    Get_Member_Result_Print_inch(0, rs, -1);
+    EXPECT_EQ(progress(printer), QStringList({"20", "30", "40", "60", "70", "80", "100"}));
+    addLogo();
+    platform::Recordset again = newMeasure({});
+    Get_Member_Result_Print_inch(0, again, -1);
+    EXPECT_EQ(progress(printer), QStringList({"10", "20", "30", "40", "60", "70", "80", "100"}));
+    EXPECT_EQ(printer.OpsOf(CanvasOp::Image).size(), 1u);  // the logo
+}
+
+TEST_F(ImperialSheet, BarMappersPlaceTheLimitsOnTheirKnots) {
+    // (max, top, standard, low, min) = (150, 110, 100, 90, 50).
+    struct Case {
+        float (*mapper)(float, float, float, float, float, float);
+        float value, x;
+    } cases[] = {
+        {Get_Geaph_Width_inch, 105, 75.7f},  {Get_Geaph_Width_inch, 100, 70.4f}, {Get_Geaph_Width_inch, 110, 81},
+        {Get_Geaph_Width_inch, 90, 59.8f},   {Get_Geaph_Width_inch, 150, 118},   {Get_Geaph_Width_inch, 40, 29},
+        {Get_Xposition_Measure_Control_Target_inch, 150, 60.5f}, {Get_Xposition_Measure_Control_Target_inch, 40, 22.2f},
+        {Get_Xposition_Measure_Control_Target_inch, 90, 33.8f},  {Get_Xposition_Measure_Control_Target_inch, 110, 47.7f},
+        {Get_Segmental_Analysis_Geaph_Width_inch, 100, 74.75f},  {Get_Segmental_Analysis_Geaph_Width_inch, 10, 38.9f},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(c.mapper(150, 110, 100, 90, 50, c.value), c.x, 0.001) << c.value;
+    // A limit record never filled maps every value to the right end.
+    EXPECT_FLOAT_EQ(Get_Geaph_Width_inch(0, 0, 0, 0, 0, 12), 118);
+}
+
+TEST_F(ImperialSheet, ScaleRowsOfTheGraph) {
+    const auto labelsAt = [&](double y) {
+        QStringList texts;
+        for (const CanvasOp& op : page1.OpsOf(CanvasOp::Text))
+            if (std::abs(op.y1 - y) < 0.01) texts << op.text.trimmed();
+        return texts.join(" ");
+    };
+    // A boy of 10: the children's fat row, labels 5.5 below the adult ones.
+    platform::Recordset rs = newMeasure({{"age", 10}});
+    Picture_Print_Measure_Graph_inch(rs, kPicture);
+    EXPECT_EQ(labelsAt(143.5), "4.5 7.0 9.5 12.0 14.5 19.5 24.5 29.5 34.5 (%)");
+    // Age 30 takes the age-18 cells of the default B.M.I. table; the fat row is the adult's.
+    rs = newMeasure({{"age", 30}});
+    Picture_Print_Measure_Graph_inch(rs, kPicture);
+    EXPECT_EQ(labelsAt(137.4), "14.50 16.50 18.50 21.75 25.00 27.50 30.00 32.50 35.00 (kg/m 2 )");
+    EXPECT_EQ(labelsAt(143.5), "10 12.5 15 17.5 20 25 30 35 40 (%)");
+    EXPECT_EQ(labelsAt(132.3), "70 80 90 100 110 120 130 140 150 (%)");
+    // Below 3 % body fat: no fat or waist-hip bar, no fat scale, fields 32 to 35 untouched.
+    TL520_Measure_Data_For_Interface_INIT();
+    rs = newMeasure({{"pbf_rate", 2.9}, {"whr_rate", 0.9}});
+    Picture_Print_Measure_Graph_inch(rs, kPicture);
+    EXPECT_EQ(labelsAt(143.5), "");
+    EXPECT_EQ(field(32), "");
+    EXPECT_EQ(field(34), "");
+    EXPECT_EQ(field(30), "23.1");
+}
+
+TEST_F(ImperialSheet, RatioBoxOfTheWatersByModel) {
+    struct Case {
+        const char* model;
+        Row change;
+        QVariant mode;  // the TRELLIMAR 520 mode the flags follow
+        double x;       // 0: no ratio printed
+    } cases[] = {
+        // QALM 410 judges here: equal to the top or to the low limit is slightly over.
+        {"QALM 410", {{"icf", 50.0}, {"muscle_quantity", 100.0}, {"protein_quantity", 0.0}, {"mvf_quantity", 0.5}, {"msf_quantity", 0.4}}, {}, 42},
+        {"QALM 410", {{"icf", 60.0}, {"muscle_quantity", 100.0}, {"protein_quantity", 0.0}, {"mvf_quantity", 0.5}, {"msf_quantity", 0.4}}, {}, 42},
+        {"QALM 410", {{"icf", 70.0}, {"muscle_quantity", 100.0}, {"protein_quantity", 0.0}, {"mvf_quantity", 0.5}, {"msf_quantity", 0.4}}, {}, 20},
+        // TRELLIMAR 520 takes the analyser's code, but not in the upper-body mode.
+        {"TRELLIMAR 520", {{"bujong_judge", 3}}, "X4", 64},
+        {"TRELLIMAR 520", {{"bujong_judge", 3}}, "X5", 0},
+    };
+    for (const Case& c : cases) {
+        strSelectMachine = c.model;
+        tfCurrentIsKgLb = false;
+        TL520_Measure_Data_For_Interface_INIT();
+        Row change = c.change;
+        change["sub_machine_name"] = c.mode;
+        platform::Recordset rs = newMeasure(change);
+        Get_Data(rs);
+        fuGetTL520ModelValue(c.mode.toString(), false);
+        Picture_Print_Measure_ECWTBW_BMR_Impedance(rs, kPicture);
+        std::vector<CanvasOp> ratio;
+        for (const CanvasOp& op : page1.OpsOf(CanvasOp::Text))
+            if (std::abs(op.y1 - 279) < 0.01) ratio.push_back(op);
+        if (c.x == 0) {
+            EXPECT_TRUE(ratio.empty()) << c.model;
+            EXPECT_EQ(page1.FindText("body type is not displayed."), nullptr);
+        } else {
+            ASSERT_EQ(ratio.size(), 1u) << c.model;
+            EXPECT_NEAR(ratio[0].x1 + (ratio[0].x2 - ratio[0].x1) / 2, c.x, 3) << c.model;
+        }
+        if (QLatin1String(c.model) == "TRELLIMAR 520") EXPECT_EQ(field(54), "3");
+        EXPECT_EQ(field(55), "1650");
+        EXPECT_EQ(field(56), "480");
+    }
+}
+
+TEST_F(ImperialSheet, UnderThreePercentFatShowsOnlyTheWeightAndTheMessage) {
+    platform::Recordset rs = newMeasure({{"pbf_rate", 2.9}});
+    Get_Data(rs);
+    Picture_Print_Measure_Body_Composition_inch(rs, kPicture);
+    EXPECT_NE(page1.FindText("Your percent body fat is less than 3%. "), nullptr);
+    EXPECT_EQ(page1.FindText(platform::vbFormat(Inch_Measure_Data.lbm, "##0.0") + " [0.0~0.0]"), nullptr);
+    EXPECT_NE(page1.FindText("154.3 [" + platform::vbFormat(MeasureInfo_Weight.low_limit, "#00.0") + "~" +
+                             platform::vbFormat(MeasureInfo_Weight.top_limit, "#00.0") + "]"),
+              nullptr);
+    // The limit records are filled all the same; the waist-hip limits follow the sex.
+    EXPECT_FLOAT_EQ(MeasureInfo_WHR.top_limit, 0.90f);
+    EXPECT_GT(MeasureInfo_BMI.top_limit, 0);
+    rs = newMeasure({{"sex", "0"}});
+    Picture_Print_Measure_Body_Composition_inch(rs, kPicture);
+    EXPECT_FLOAT_EQ(MeasureInfo_WHR.low_limit, 0.70f);
+    EXPECT_FLOAT_EQ(MeasureInfo_WHR.standard, 0.775f);
+    EXPECT_FLOAT_EQ(MeasureInfo_WHR.top_limit, 0.85f);
 }
 
 }  // namespace
