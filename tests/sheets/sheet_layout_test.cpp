@@ -396,6 +396,12 @@ const Sheet kSheets[] = {
     {"TRELLIMAR 520", {"ENGLISH"}, {kSquared, kRatioNote}},
     {"QALM 410", {"KOREA", "ENGLISH"}, {kSquared, kRatioNote}, false, true},
     {"DELKAR DORE II", {"ENGLISH", "GERMAN"}, {kSquared, kRatioNote}, false, true},
+    {"QALM 810", {"ENGLISH", "GERMAN"}, {kSquared, kRatioNote}, false, true},
+    {"SUVO 582 DORE", {"KOREA", "ENGLISH"}, {kSquared, kRatioNote}, false, true},
+    {"EZA 461", {"KOREA", "ENGLISH"}, {kSquared, kRatioNote}, false, true},
+    {"EZA 868", {"ENGLISH"}, {kSquared, kRatioNote}, false, true},
+    {"TRELLIMAR 527", {"ENGLISH", "GERMAN"}, {kSquared, kRatioNote}, false, true},
+    {"BREV 240", {"ENGLISH"}, {kSquared, kRatioNote}, false, true},
 };
 
 }  // namespace
