@@ -25,6 +25,7 @@
 #include "sheets/engine/sheet_row.h"
 #include "sheets/engine/sheet_state.h"
 #include "sheets/eza/eza_entries.h"
+#include "sheets/engine/result_page_tables.h"
 #include "sheets/imperial/imperial_entries.h"
 #include "sheets/kids/kids_entries.h"
 #include "sheets/obru_mirda/obru_mirda_entries.h"
@@ -297,7 +298,10 @@ void Form_Control_Setting_For_Interface() {
     for (const Background_Row& row : kBackgrounds) {
         if (model != QLatin1String(row.model)) continue;
         const bool german = row.german && strMultiCountry == QLatin1String("GERMAN");
-        loadPicture(page1Canvas(), german ? row.german : row.background);
+        QString background = german ? row.german : row.background;
+        // A QALM 410 member in pounds gets the imperial sheet, on its own background.
+        if (model == QLatin1String("QALM 410") && tfCurrentIsKgLb) background = Result_Imperial_Background(background);
+        loadPicture(page1Canvas(), background);
     }
     if (model == QLatin1String("SUVO RUNO") || model == QLatin1String("RUNO 627")) blankRunoLine();
     loadPicture(Sheet_Export_LifeCorder_Target(), "LIFECORDER.JPG");

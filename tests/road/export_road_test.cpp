@@ -480,3 +480,38 @@ TEST_P(NuvaExportRoad, LineAndPictureCarryTheSheetsSections) {
 
 INSTANTIATE_TEST_SUITE_P(Models, NuvaExportRoad, ::testing::Values("NUVA", "NUVEK"),
                          [](const auto& info) { return std::string(info.param); });
+
+// TRELLIMAR 520 exports the imperial-unit sheet for every measurement, here of a
+// member kept in kilograms: the header's, body composition's, graph's, body type's
+// and water box's fields in the line, the page in the picture.
+class Tl520ExportRoad : public ObruMirdaExportRoad {};
+
+TEST_P(Tl520ExportRoad, LineAndPictureCarryTheImperialSheetsSections) {
+    strMultiCountry = "ENGLISH";
+    setField(mpc::fat_xy, "55");
+    ASSERT_TRUE(sendAndWaitForReply());
+    QString base;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const QStringList now = files();
+            if (now.size() != 3 || Interface_Export_Busy()) return false;
+            base = QFileInfo(now.front()).completeBaseName();
+            return true;
+        },
+        8000))
+        << files().join(" ").toStdString();
+    const QStringList text =
+        QString::fromLatin1(readInstallFile("INTERFACE/INTERFACE WRITE/" + base + ".TXT")).chopped(2).split(',');
+    ASSERT_EQ(text.size(), 56) << text.join(',').toStdString();
+    EXPECT_EQ(text[3].trimmed(), "Lee");
+    EXPECT_FALSE(text[7].trimmed().isEmpty()) << "the body composition's weight";
+    EXPECT_EQ(text[27].trimmed(), text[7].trimmed()) << "the graph's weight as printed at its bar";
+    EXPECT_FALSE(text[28].trimmed().isEmpty()) << "the weight bar in percent";
+    EXPECT_EQ(text[52].trimmed(), "Overfat%") << "the body type of cell 55 (the line drops the blanks)";
+    EXPECT_FALSE(text[55].trimmed().isEmpty()) << "the impedance";
+    const QImage picture(Install_Folder("INTERFACE/INTERFACE WRITE") + base + ".JPG");
+    EXPECT_EQ(picture.size(), QSize(794, 1123));
+}
+
+INSTANTIATE_TEST_SUITE_P(Model, Tl520ExportRoad, ::testing::Values("TRELLIMAR 520"),
+                         [](const auto&) { return std::string("TL520"); });

@@ -10,6 +10,7 @@
 #include "database/database_files.h"
 #include "database/settings.h"
 #include "foundation/language_ini.h"
+#include "foundation/locale.h"
 #include "foundation/measure_records.h"
 #include "platform/canvas_painter.h"
 #include "platform/dao.h"
@@ -18,6 +19,7 @@
 #include "sheets/engine/result_page_tables.h"
 #include "sheets/engine/result_real_print.h"
 #include "sheets/engine/sheet_state.h"
+#include "sheets/imperial/imperial_entries.h"
 
 #include <QFile>
 #include <QPainter>
@@ -80,6 +82,7 @@ struct Sheet {
     std::vector<const char*> countries;
     std::vector<Allowance> allowances;  // overlaps the sheet makes on purpose
     bool kids = false;                  // drawn as a children's sheet (kids-mode measurements)
+    bool lb = false;                    // a member kept in pounds (the imperial sheet of most models)
     const char* name = nullptr;         // the pages' name where a model has two lines (else the model)
 };
 
@@ -146,6 +149,7 @@ protected:
     QStringList problemsOf(const Sheet& sheet, const QString& country) {
         strSelectMachine = sheet.model;
         strMultiCountry = country;
+        tfCurrentIsKgLb = sheet.lb;
         openComments(country);
         addLogo();
         QStringList problems;
@@ -154,9 +158,11 @@ protected:
         for (auto [kind, row] : rows) {
             if (sheet.kids)
                 for (const auto& [k, v] : childColumns(kind)) row[k] = v;
+            row["IsKgLb"] = sheet.lb ? 1 : 0;  // TRELLIMAR 520 reads the rows of the member's unit
             const qint64 member = addMember(QString("L%1").arg(++members), row.at("sex").toString());
             addMeasure(member, QString("L%1").arg(members), "2024-05-06", "10:11:12", row);
-            const QString label = QString(sheet.name ? sheet.name : sheet.model) + " (" + kind + ")";
+            const QString label =
+                QString(sheet.name ? sheet.name : sheet.model) + (sheet.lb ? " lb" : "") + " (" + kind + ")";
             problems << screenProblems(sheet, country, member, label) << paperProblems(sheet, country, member, label);
         }
         return problems;
@@ -225,7 +231,7 @@ protected:
         Sheet_Targets.picMemberResultSecond = &pages[1];
         Sheet_Targets.picMemberResultThird = &pages[2];
         tfKidsResultPageState = sheet.kids;
-        const Result_Dispatch dispatch = Result_Page_Dispatch(sheet.model, country, false, sheet.kids);
+        const Result_Dispatch dispatch = Result_Page_Dispatch(sheet.model, country, sheet.lb, sheet.kids);
         for (int i = 0; i < dispatch.count; ++i) {
             platform::Recordset rs = measures(member);
             dispatch.entries[i].run(static_cast<int32_t>(member), rs, 0);
@@ -244,7 +250,7 @@ protected:
     static QString page1Background(const Sheet& sheet, const QString& country) {
         if (!sheet.kids && QLatin1String(sheet.model) == QLatin1String("SUVO RUNO")) return "SUVO.JPG";
         if (!sheet.kids && QLatin1String(sheet.model) == QLatin1String("RUNO 627")) return "RUNO627 ADULT.JPG";
-        return Result_Page1_Setup_For(sheet.model, country).background;
+        return Result_Page1_Background_For(sheet.model, country, sheet.lb, sheet.kids);
     }
 
     QStringList paperProblems(const Sheet& sheet, const QString& country, qint64 member, const QString& label) {
@@ -254,8 +260,10 @@ protected:
             Result_Background_Choice choice;
             const char* page;
         };
-        std::vector<Printed> printed{
-            {Result_Print_Page1_Entry(sheet.model, country, false, sheet.kids, false), {.kids = sheet.kids}, "page 1"}};
+        const Sheet_Entry page1 = Result_Print_Page1_Entry(sheet.model, country, sheet.lb, sheet.kids, false);
+        // The imperial sheet prints on its own background ("... INCH"), but for TRELLIMAR 520, which has only that one.
+        const bool imperial = page1.run == Get_Member_Result_Print_inch && QLatin1String(sheet.model) != "TRELLIMAR 520";
+        std::vector<Printed> printed{{page1, {.kids = sheet.kids, .imperial = imperial}, "page 1"}};
         for (const Result_Print_Further_Page& p : Result_Print_Further_Pages(sheet.model, country, false)) {
             if (!p.plain) continue;
             Result_Background_Choice c;
@@ -291,6 +299,10 @@ const Allowance kEdemaMark{"OPTIMAL|LOW EDEMA|EDEMA", Allowance::Pictures, "imgB
 
 // The edema words of the NUVA sheet: "LOW EDEMA" starts before "OPTIMAL" ends and reaches "EDEMA".
 const Allowance kNuvaEdemaWords{"OPTIMAL|LOW EDEMA", Allowance::Texts, "LOW EDEMA|EDEMA"};
+
+// The imperial sheet's note on a ratio of the waters over its range: two lines 3 mm apart at 8 points
+// (in the wider faces the first line's end wraps onto the second).
+const Allowance kRatioNote{"In case of ratio .*|r?, ", Allowance::Texts, "body type is not displayed\\."};
 
 // The children's member line: a name of twenty letters or more reaches the height and the age.
 const Allowance kKidsLongName{"[A-Za-z]{20,}", Allowance::Texts, "\\d+\\.\\dcm|\\d+岁"};
@@ -411,6 +423,7 @@ const Sheet kSheets[] = {
       {"Practical.*", Allowance::Texts, "Weight.*"},
       {"\\[\\d+\\.\\d-[\\d.]+\\]", Allowance::Texts, "\\[[\\d.]+-[\\d.]+\\]"}},
      false,
+     false,
      "RUNO 627 adult"},
     // The SUVO 582 sheet in each country its section table tells apart, then the
     // same sheet for the adults of SUVO RUNO and for PLUSOMRE 414 outside KOREA.
@@ -423,6 +436,7 @@ const Sheet kSheets[] = {
      {"KOREA", "ENGLISH", "JAPAN"},
      {kSquared, {"Optimal", Allowance::Texts, "Over"}},
      false,
+     false,
      "SUVO RUNO adult"},
     {"PLUSOMRE 414", {"JAPAN", "ENGLISH", "CHINA"}, {kSquared, {"Optimal", Allowance::Texts, "Over"}}},
     // The one page of the two models. The edema mark is a picture taller than its
@@ -434,6 +448,19 @@ const Sheet kSheets[] = {
     {"NUVEK",
      {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"},
      {kSquared, kEdemaMark, kNuvaEdemaWords}},
+    // The imperial sheet: every TRELLIMAR 520 measurement (members in either unit) and the
+    // members in pounds of the models that draw it, on their own " INCH" backgrounds.
+    // The two lines of the note on a ratio over its range stand 3 mm apart at 8 points.
+    {"TRELLIMAR 520", {"KOREA", "ENGLISH", "JAPAN"}, {kSquared, kRatioNote}, false, true},
+    {"TRELLIMAR 520", {"ENGLISH"}, {kSquared, kRatioNote}},
+    {"QALM 410", {"KOREA", "ENGLISH"}, {kSquared, kRatioNote}, false, true},
+    {"DELKAR DORE II", {"ENGLISH", "GERMAN"}, {kSquared, kRatioNote}, false, true},
+    {"QALM 810", {"ENGLISH", "GERMAN"}, {kSquared, kRatioNote}, false, true},
+    {"SUVO 582 DORE", {"KOREA", "ENGLISH"}, {kSquared, kRatioNote}, false, true},
+    {"EZA 461", {"KOREA", "ENGLISH"}, {kSquared, kRatioNote}, false, true},
+    {"EZA 868", {"ENGLISH"}, {kSquared, kRatioNote}, false, true},
+    {"TRELLIMAR 527", {"ENGLISH", "GERMAN"}, {kSquared, kRatioNote}, false, true},
+    {"BREV 240", {"ENGLISH"}, {kSquared, kRatioNote}, false, true},
 };
 
 }  // namespace

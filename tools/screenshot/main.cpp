@@ -29,6 +29,7 @@
 #include "database/settings.h"
 #include "foundation/folders.h"
 #include "foundation/interface_state.h"
+#include "foundation/locale.h"
 #include "foundation/settings_values.h"
 #include "devicelink/logo/frm_logo_trans.h"
 #include "foundation/member_id.h"
@@ -245,6 +246,7 @@ int main(int argc, char** argv) {
                                "in the analyser's units (W.H.R. 0.92 as whr_rate=92; repeatable; fields not given "
                                "are 0).", "column=text"});
     parser.addOption({"scroll", "How far down the page is scrolled, in percent.", "percent", "0"});
+    parser.addOption({"pounds", "The member is kept in pounds and feet-inches (height 66.3 in)."});
     parser.addOption({"logo", "Draw a logo in the logo editor and send it instead."});
     parser.addOption({"blood-settings", "Show the blood-pressure monitor settings window instead."});
     parser.addOption({"comment-viewer", "Show the PYRANO comment viewer instead (the main window's hidden "
@@ -380,13 +382,16 @@ int main(int argc, char** argv) {
         Torvanel_Software_Terminate();
         return rc;
     }
+    const bool pounds = parser.isSet("pounds");
     waitThen("the main window", [&] {  // the member, then the analyser's measurement
         if (!frmTorvanel.form || !frmTorvanel.form->isVisible() || !objTodayMeasureDB.IsOpen()) return false;
         objTodayMeasureDB.Execute(
             "INSERT INTO member_info (id_num, pname, sungbyul, birthday, calory, height, IsKgLb, fill_finish_state) "
-            "VALUES (?, 'Dana Example', '0', '1984-05-06', 2, 168.5, 0, -1)",
-            {memberId()});
+            "VALUES (?, 'Dana Example', '0', '1984-05-06', 2, ?, ?, -1)",
+            {memberId(), pounds ? 66.3 : 168.5, pounds ? 1 : 0});
         mnuViewAllMemberList_Click();
+        // Only TRELLIMAR 520 has a unit window; for the other models the unit is set as the member's.
+        if (pounds) tfCurrentIsKgLb = true;
         analyser.measurement.id = "123";
         analyser.measurement.sex = 0;
         analyser.measurement.age = 40;

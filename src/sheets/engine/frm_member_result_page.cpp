@@ -744,7 +744,8 @@ void Form_Control_Setting() {
 
     // The page backgrounds.
     const Result_Later_Backgrounds b = Result_Later_Backgrounds_For(strSelectMachine, strMultiCountry);
-    loadBackground(f.picMemberResult, a.background);
+    loadBackground(f.picMemberResult,
+                   Result_Page1_Background_For(strSelectMachine, strMultiCountry, tfCurrentIsKgLb, tfKidsResultPageState));
     loadBackground(f.picMemberResultSecond, b.second);
     loadBackground(f.picMemberResultThird, b.third);
     loadBackground(f.picLifeCorderResult, "LIFECORDER.JPG");

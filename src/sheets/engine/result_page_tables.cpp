@@ -301,3 +301,17 @@ Result_Dispatch Result_Page_Dispatch(const QString& model, const QString& countr
     }
     return {};
 }
+
+QString Result_Imperial_Background(const QString& background) {
+    const qsizetype dot = background.lastIndexOf('.');
+    if (background.isEmpty() || dot < 0) return background;
+    return background.left(dot) + " INCH" + background.mid(dot);
+}
+
+QString Result_Page1_Background_For(const QString& model, const QString& country, bool lb, bool kids) {
+    const QString background = Result_Page1_Setup_For(model, country).background;
+    const Result_Dispatch d = Result_Page_Dispatch(model, country, lb, kids);
+    const bool imperial = d.count > 0 && d.entries[0].run == Get_Member_Result_Print_inch;
+    return imperial && modelKey(model) != QLatin1String("TRELLIMAR 520") ? Result_Imperial_Background(background)
+                                                                         : background;
+}

@@ -30,6 +30,13 @@ struct Result_Page1_Setup {
     int runoLineWidth = 0, runoLineHeight = 0;
 };
 Result_Page1_Setup Result_Page1_Setup_For(const QString& model, const QString& country);
+// The imperial sheet's own form of a background: "QALM 410 MAIN.JPG" gives
+// "QALM 410 MAIN INCH.JPG" (the same for ".SVG"); one picture cannot carry the
+// layouts of both sheets.
+QString Result_Imperial_Background(const QString& background);
+// The page-1 background of the window: the imperial form when the dispatch draws
+// the imperial sheet, except for TRELLIMAR 520, whose one background is that sheet's.
+QString Result_Page1_Background_For(const QString& model, const QString& country, bool lb, bool kids);
 
 // Table B: the backgrounds of pages 2 and 3 ("" none).
 struct Result_Later_Backgrounds {

@@ -238,15 +238,20 @@ QString noPrinterMessage() {
 QString Result_Print_Background_Name(const QString& model, const QString& country, const Result_Background_Choice& c) {
     const QString name = colourName(key(model), country, c);
     if (name.isEmpty()) return {};
-    const QString colour = name + ".SVG";
+    const QString colour = name + (c.imperial ? " INCH.SVG" : ".SVG");
     return c.color ? colour : blackName(colour);
 }
 
 bool Load_Result_File_WMF(bool tfSecond, bool tfLifeCorder, bool tfThird) {
     try {
-        const Result_Background_Choice choice{.second = tfSecond, .lifeCorder = tfLifeCorder, .third = tfThird,
+        Result_Background_Choice choice{.second = tfSecond, .lifeCorder = tfLifeCorder, .third = tfThird,
                                               .color = tfResultPrintColor, .childPrint = tfDK2ChildPrintState,
                                               .manPage = tfDK2ManPageState, .kids = tfKidsResultPageState};
+        // Page 1 of the imperial sheet lies on that sheet's own background (TRELLIMAR 520 has only that one).
+        choice.imperial = !tfSecond && !tfLifeCorder && !tfThird && key(strSelectMachine) != QLatin1String("TRELLIMAR 520") &&
+                          Result_Print_Page1_Entry(strSelectMachine, strMultiCountry, tfCurrentIsKgLb,
+                                                   tfKidsResultPageState, false)
+                                  .run == Get_Member_Result_Print_inch;
         const QString name = Result_Print_Background_Name(strSelectMachine, strMultiCountry, choice);
         if (name.isEmpty()) return false;
         const QString path = Install_Folder("IMAGE") + name;

@@ -34,6 +34,7 @@ struct Result_Background_Choice {
     bool color = true;                          // false: the " BLACK" file
     bool childPrint = false, manPage = false;   // DELKAR DORE II page 1 on the child-print background
     bool kids = false;                          // RUNO sheets
+    bool imperial = false;                      // page 1 of the imperial sheet: its " INCH" file
 };
 QString Result_Print_Background_Name(const QString& model, const QString& country, const Result_Background_Choice& c);
 
