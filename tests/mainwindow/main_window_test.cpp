@@ -554,13 +554,13 @@ TEST_F(MainWindow, TheReceiveMonitorKeepsItsNewestLinesAndNoneWhileHidden) {
 TEST_F(MainWindow, TheTextCursorRestsAfterTheLastKeyAndBlinksAgainAtTheNext) {
     const int keptRest = intCursorRestMs;
     QStyleHints* hints = QGuiApplication::styleHints();
-    const int flashTime = hints->cursorFlashTime();
-    ASSERT_GT(flashTime, 0);
     showReady();
     intCursorRestMs = 50;
+    // A key wakes the cursor (an earlier test of this process may have left it at rest).
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
     QCoreApplication::sendEvent(frmTorvanel.txtSearchContent, &press);
-    EXPECT_EQ(hints->cursorFlashTime(), flashTime);
+    const int flashTime = hints->cursorFlashTime();
+    ASSERT_GT(flashTime, 0);
     QDeadlineTimer deadline(10000);
     while (hints->cursorFlashTime() != 0 && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(hints->cursorFlashTime(), 0);
