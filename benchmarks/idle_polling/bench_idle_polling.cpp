@@ -155,7 +155,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "analyser port not open\n");
         return 1;
     }
-    runFor(3000);  // settled: the first state report analysed, the window drawn
+    // Settled: the first state report analysed, the window drawn, and the text
+    // cursor at rest (it stops blinking 10 s after the last key or click).
+    runFor(12000);
 
     counter.counting = true;
     const size_t recordsBefore = Received_Record_Log.size();

@@ -230,6 +230,8 @@ void Hide_LifeCorder_State_Box() {
         frmTorvanel.picVuviLifeCorderState->hide();
 }
 
+bool LifeCorder_Poll_Has_Work() { return platform::Vuvi_Get_Backend() != nullptr || byteLifeCorderLinkState != 0; }
+
 void trmLifeCorder_Timer() {
     Fill_LogSave("FUNCTIOM", "trmLifeCorder_Timer", 4);
     // Ticks never overlap: the timer waits while this one runs, modal windows and waits included.
@@ -240,7 +242,7 @@ void trmLifeCorder_Timer() {
     if (byteLifeCorderLinkState == 9) waitForUnplug();
     else if (strLifeCorderSelect == "VANTU") makerTick();
     else vendorTick();
-    if (timer && wasActive) timer->start();
+    if (timer && wasActive && LifeCorder_Poll_Has_Work()) timer->start();
 }
 
 void imgLifecorderIcon_DblClick() {

@@ -44,6 +44,11 @@ void Set_LifeCorder_State_Text(const QString& text);
 void Hide_LifeCorder_State_Box();
 
 // The timer event (every 1000 ms) and the double-click on the pedometer icon.
+// The timer only runs while it has work: a pedometer library is installed (a
+// pedometer may be plugged in) or the link is not at rest (state 0). Without
+// either, every probe would find no pedometer, so the tick stops its timer and
+// the main window's activation does not start it.
+bool LifeCorder_Poll_Has_Work();
 void trmLifeCorder_Timer();
 void imgLifecorderIcon_DblClick();
 

@@ -56,6 +56,7 @@
 #include <QDateEdit>
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
@@ -67,14 +68,18 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QStyleHints>
 #include <QTabBar>
 #include <QTimer>
+
+#include <algorithm>
 
 using platform::FlexGrid;
 
@@ -780,6 +785,9 @@ void FrmTorvanelWindow::makeControls() {
     f.stsBar->addWidget(f.stsBarPanel[0]);
     f.stsBar->addWidget(f.stsBarPanel[1], 1);
     f.stsBar->addPermanentWidget(f.stsBarPanel[2]);
+    // The clock's panel paints its own background, so its tick every second
+    // repaints the panel alone, not the status bar and the window beneath it.
+    f.stsBarPanel[2]->setAutoFillBackground(true);
 
     // Timers.
     f.trmCurrencyTime = new QTimer(this);
@@ -888,10 +896,13 @@ void connectLinkViews() {
     Port_Lamps_Changed = portLampsChanged;
     Port_Warning_Show = [](const QString& text) { fuIsWarringMessage(true, text); };
     Link_View.stateViewAddLine = [](const QString& line) {
-        if (QListWidget* list = frmTorvanel.lstStateView) {
-            list->addItem(line);
-            list->setCurrentRow(list->count() - 1);
-        }
+        // Showing the monitor empties its list, so a line added while it is hidden
+        // would never be seen: nothing is added (nor laid out) then.
+        QListWidget* list = frmTorvanel.lstStateView;
+        if (!list || !frmTorvanel.fraStateView || frmTorvanel.fraStateView->isHidden()) return;
+        while (list->count() >= std::max(intReceiveMonitorRows, 1)) delete list->takeItem(0);
+        list->addItem(line);
+        list->setCurrentRow(list->count() - 1);
     };
     Link_View.receiveDataBuffer = [](const QString& text) {
         if (frmTorvanel.txtSerialReceiveDataBuffer) frmTorvanel.txtSerialReceiveDataBuffer->setPlainText(text);
@@ -1088,7 +1099,47 @@ void Connect_Measure_View() {
     v.fuLastMeasureDataVerifyView = fuLastMeasureDataVerifyView;
 }
 
+// The text cursor blinks while the user works and rests (shown, steady) once no
+// key, click or wheel has come for intCursorRestMs: a blinking cursor repaints
+// its box and what lies under it twice a second all day long.
+class Cursor_Rest : public QObject {
+public:
+    explicit Cursor_Rest(QCoreApplication* app) : QObject(app) {
+        m_flashTime = QGuiApplication::styleHints()->cursorFlashTime();
+        m_rest.setSingleShot(true);
+        connect(&m_rest, &QTimer::timeout, this, [] { QGuiApplication::styleHints()->setCursorFlashTime(0); });
+        app->installEventFilter(this);
+        m_rest.start(intCursorRestMs);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::Wheel:
+        case QEvent::InputMethod:
+            if (QGuiApplication::styleHints()->cursorFlashTime() != m_flashTime)
+                QGuiApplication::styleHints()->setCursorFlashTime(m_flashTime);
+            m_rest.start(intCursorRestMs);
+            break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    QTimer m_rest;
+    int m_flashTime = 1000;
+};
+
+void restCursorWhenIdle() {
+    static QPointer<Cursor_Rest> rest;
+    if (!rest && QCoreApplication::instance()) rest = new Cursor_Rest(QCoreApplication::instance());
+}
+
 }  // namespace
+
+int intReceiveMonitorRows = 1000;
+int intCursorRestMs = 10000;
 
 void Set_Control_Click(QWidget* control, std::function<void()> handler) {
     if (!control || !gWindow) return;
@@ -1115,6 +1166,7 @@ void Connect_Main_Window_Port() {
 
 QMainWindow* Load_frmTorvanel() {
     Connect_Main_Window_Port();
+    restCursorWhenIdle();
     if (!gWindow) new FrmTorvanelWindow;
     return gWindow;
 }
@@ -1148,6 +1200,8 @@ void frmTorvanel_Form_Activate() {
     Fill_LogSave("FUNCTIOM", "Form_Activate", 4);
     for (QTimer* timer : {f.trmCurrencyTime, f.trmLifeCorder}) {
         if (timer->isActive()) continue;
+        // Without the pedometer library no pedometer can answer: its poll would have no work.
+        if (timer == f.trmLifeCorder && !LifeCorder_Poll_Has_Work()) continue;
         timer->setInterval(1000);
         timer->start();
     }

@@ -22,6 +22,14 @@ class FlexGrid;
 }
 
 // Fills `MainWindowPort` with the procedures of this window.
+// The lines the receive monitor's list keeps while it is shown, the newest
+// (1000; a day of polls would be 86,400). Nothing is added while it is hidden:
+// showing it empties the list.
+extern int intReceiveMonitorRows;
+// The text cursor stops blinking this long after the last key, click or wheel
+// (10,000 ms) and blinks again at the next one.
+extern int intCursorRestMs;
+
 void Connect_Main_Window_Port();
 
 // Creates and loads the main window without showing it (nothing when it is loaded).

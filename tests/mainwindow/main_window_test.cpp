@@ -5,17 +5,21 @@
 
 #include "database/settings.h"
 #include "devicelink/link_state.h"
+#include "devicelink/port/frame_receive.h"
 #include "foundation/folders.h"
 #include "foundation/locale.h"
 #include "foundation/logs.h"
 #include "foundation/machine_state.h"
 #include "foundation/main_form.h"
+#include "pedometer/lifecorder_link.h"
 #include "platform/captions.h"
 #include "platform/flexgrid.h"
 #include "platform/maskedit.h"
 #include "platform/msgbox.h"
 #include "platform/twips.h"
 #include "platform/vbformat.h"
+#include "platform/vuvi_simulator.h"
+#include "platform/vuvi_usb.h"
 #include "shell/frm_torvanel.h"
 #include "shell/torvanel_captions.h"
 #include "shell/torvanel_commands.h"
@@ -24,8 +28,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +41,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QStyleHints>
 #include <QTimer>
 
 #include <cmath>
@@ -458,7 +465,6 @@ TEST_F(MainWindow, ActivationStartsTheTimersAndThePollByModel) {
     showReady();
     FrmTorvanel_Controls& f = frmTorvanel;
     EXPECT_TRUE(f.trmCurrencyTime->isActive());
-    EXPECT_TRUE(f.trmLifeCorder->isActive());
     EXPECT_EQ(f.trmCurrencyTime->interval(), 1000);
     EXPECT_TRUE(f.trmDataCommandRealTime->isActive());
     strSelectMachine = "QALM 810";
@@ -494,4 +500,72 @@ TEST_F(MainWindow, ActivationStartsTheTimersAndThePollByModel) {
         }
     }
     f.trmDataCommandRealTime->stop();
+}
+
+TEST_F(MainWindow, ThePedometerPollRunsOnlyWhileItHasWork) {
+    showReady();
+    FrmTorvanel_Controls& f = frmTorvanel;
+    // No pedometer library: no pedometer can answer, so nothing is polled.
+    ASSERT_EQ(platform::Vuvi_Get_Backend(), nullptr);
+    EXPECT_FALSE(f.trmLifeCorder->isActive());
+    // A pedometer may be plugged into the library: the poll runs every second, and its tick starts it again.
+    platform::Simulated_Vuvi_Device device;
+    platform::Vuvi_Set_Backend(&device);
+    frmTorvanel_Form_Activate();
+    EXPECT_TRUE(f.trmLifeCorder->isActive());
+    EXPECT_EQ(f.trmLifeCorder->interval(), 1000);
+    trmLifeCorder_Timer();
+    EXPECT_TRUE(f.trmLifeCorder->isActive());
+    EXPECT_EQ(byteLifeCorderLinkState, 0);
+    // The library gone while a pedometer was done with: the tick finds it unplugged and stops the poll.
+    platform::Vuvi_Set_Backend(nullptr);
+    byteLifeCorderLinkState = 9;
+    EXPECT_TRUE(LifeCorder_Poll_Has_Work());
+    trmLifeCorder_Timer();
+    EXPECT_EQ(byteLifeCorderLinkState, 0);
+    EXPECT_FALSE(f.trmLifeCorder->isActive());
+    frmTorvanel_Form_Activate();
+    EXPECT_FALSE(f.trmLifeCorder->isActive());
+}
+
+TEST_F(MainWindow, TheReceiveMonitorKeepsItsNewestLinesAndNoneWhileHidden) {
+    showReady();
+    FrmTorvanel_Controls& f = frmTorvanel;
+    ASSERT_TRUE(f.fraStateView->isHidden());
+    ASSERT_TRUE(Link_View.stateViewAddLine);
+    // Hidden, it is emptied when it is next shown: the lines a poll sends are not kept.
+    for (int i = 0; i < 5; ++i) Link_View.stateViewAddLine("\x02" "A\x03     3");
+    EXPECT_EQ(f.lstStateView->count(), 0);
+    EXPECT_EQ(intReceiveMonitorRows, 1000);
+    const int keptRows = intReceiveMonitorRows;
+    intReceiveMonitorRows = 20;  // the same rule on a shorter list
+    f.fraStateView->show();
+    for (int i = 1; i <= 25; ++i) Link_View.stateViewAddLine(QString::number(i));
+    ASSERT_EQ(f.lstStateView->count(), 20);
+    EXPECT_EQ(f.lstStateView->item(0)->text(), "6");
+    EXPECT_EQ(f.lstStateView->item(19)->text(), "25");
+    EXPECT_EQ(f.lstStateView->currentRow(), 19);
+    f.fraStateView->hide();
+    Link_View.stateViewAddLine("26");
+    EXPECT_EQ(f.lstStateView->item(19)->text(), "25");
+    intReceiveMonitorRows = keptRows;
+}
+
+TEST_F(MainWindow, TheTextCursorRestsAfterTheLastKeyAndBlinksAgainAtTheNext) {
+    const int keptRest = intCursorRestMs;
+    QStyleHints* hints = QGuiApplication::styleHints();
+    showReady();
+    intCursorRestMs = 50;
+    // A key wakes the cursor (an earlier test of this process may have left it at rest).
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
+    QCoreApplication::sendEvent(frmTorvanel.txtSearchContent, &press);
+    const int flashTime = hints->cursorFlashTime();
+    ASSERT_GT(flashTime, 0);
+    QDeadlineTimer deadline(10000);
+    while (hints->cursorFlashTime() != 0 && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(hints->cursorFlashTime(), 0);
+    QCoreApplication::sendEvent(frmTorvanel.txtSearchContent, &press);
+    EXPECT_EQ(hints->cursorFlashTime(), flashTime);
+    intCursorRestMs = keptRest;
+    QCoreApplication::sendEvent(frmTorvanel.txtSearchContent, &press);  // the long rest again
 }
