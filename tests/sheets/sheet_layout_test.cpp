@@ -402,6 +402,8 @@ const Sheet kSheets[] = {
     {"EZA 868", {"ENGLISH"}, {kSquared, kRatioNote}, false, true},
     {"TRELLIMAR 527", {"ENGLISH", "GERMAN"}, {kSquared, kRatioNote}, false, true},
     {"BREV 240", {"ENGLISH"}, {kSquared, kRatioNote}, false, true},
+    // The BREV 240 sheet of members in kilograms.
+    {"BREV 240", {"KOREA", "ENGLISH"}, {}},
 };
 
 }  // namespace
