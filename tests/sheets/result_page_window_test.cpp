@@ -46,7 +46,8 @@ protected:
         strMultiCountry = "ENGLISH";
         tfCurrentIsKgLb = false;
         // The shipped files, as start-up copies them.
-        for (const char* name : {"DELKAR II MAIN.JPG", "DELKAR II MAN MAIN.JPG", "DELKAR II THIRD.JPG", "LIFECORDER.JPG"})
+        for (const char* name : {"DELKAR II MAIN.JPG", "DELKAR II MAN MAIN.JPG", "DELKAR II THIRD.JPG", "LIFECORDER.JPG",
+                                 "DELKAR II MAIN INCH.JPG"})
             ASSERT_TRUE(sheet_rows::shipPicture(name)) << name;
         ASSERT_TRUE(QFile::copy(TORVANEL_BUILD_DATAFILE "/PyranoComment.mdb", Install_Folder("DATABASE") + "PyranoComment.mdb"));
         load();
@@ -161,7 +162,8 @@ TEST_F(ResultPageWindow, CountryAndUnitsChooseTabsBackgroundsAndSheets) {
         // KOREA with child print: the boy's chart and the three DK2 pages.
         {"KOREA", false, "DELKAR II MAN MAIN.JPG", true, true, true, "Get_Member_Result_Print_Second_DELKARII"},
         {"CHINA", false, "DELKAR II MAIN.JPG", false, true, true, "Get_Member_Result_Print_Third_DELKARII"},
-        {"GERMAN", true, "DELKAR II MAIN.JPG", false, false, false, "Get_Member_Result_Print_inch"},
+        // A member in pounds: the imperial sheet on its own background.
+        {"GERMAN", true, "DELKAR II MAIN INCH.JPG", false, false, false, "Get_Member_Result_Print_inch"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.country);
