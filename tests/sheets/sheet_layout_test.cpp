@@ -461,6 +461,12 @@ const Sheet kSheets[] = {
     {"EZA 868", {"ENGLISH"}, {kSquared, kRatioNote}, false, true},
     {"TRELLIMAR 527", {"ENGLISH", "GERMAN"}, {kSquared, kRatioNote}, false, true},
     {"BREV 240", {"ENGLISH"}, {kSquared, kRatioNote}, false, true},
+    // The BREV 240 sheet of members in kilograms. Its control-target headings stand
+    // 10 mm apart, where the shipped "Optimal" reaches "Over"; a weight of 100 kg or
+    // more, printed at x 12.2, reaches its range at x 20.
+    {"BREV 240",
+     {"KOREA", "ENGLISH"},
+     {{"Optimal", Allowance::Texts, "Over"}, {"1\\d\\d\\.\\d", Allowance::Texts, "\\[.*\\]"}}},
 };
 
 }  // namespace

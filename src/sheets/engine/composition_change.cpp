@@ -11,6 +11,8 @@
 #include "sheets/engine/sheet_row.h"
 #include "sheets/engine/text_placement.h"
 
+#include <algorithm>
+
 namespace kit {
 
 namespace {
@@ -34,10 +36,55 @@ QString dateText(const platform::Recordset& rs, bool germanShortDate) {
     return platform::vbFormatDate(rs.Fields("received_date").toDate(), format);
 }
 
+void drawDots(SectionRun& run, platform::Canvas& target, platform::Recordset& rs, const Change_Dots& dots) {
+    int count = 0;
+    run.step([&] { count = rs.RecordCount(); });
+    if (count < 1) return;
+    for (const Change_Series& s : dots.series) {
+        if (!s.column) continue;
+        run.step([&] { rs.MoveLast(); });
+        float x = std::min(dots.firstX + dots.step * static_cast<float>(count), dots.lastX);
+        float lastX = 0, lastY = 0;
+        for (int i = 0; i < count && i < dots.points && !rs.IsBOF() && !rs.IsEOF(); ++i) {
+            run.step([&] {
+                const float value =
+                    Field_Text(rs, s.column).isEmpty()
+                        ? 0.f
+                        : static_cast<float>(platform::vbCDbl(platform::vbFormat(Field_Single(rs, s.column), s.mask))
+                                                 .value_or(0));
+                float h = 0;
+                if (s.weightLimits) {
+                    const auto& l = *s.weightLimits;
+                    h = dots.height(l.max_limit, l.top_limit, l.standard, l.low_limit, l.min_limit, value);
+                } else {
+                    const auto& l = *s.limits;
+                    h = dots.height(l.max_limit, l.top_limit, l.standard, l.low_limit, l.min_limit, value);
+                }
+                const float y = s.base - h;
+                target.SetFillStyle(0);
+                target.SetDrawWidth(1);
+                target.SetFillColor(platform::vbBlack);
+                target.Circle(x, y, dots.radius, platform::vbBlack);
+                if (i > 0) {
+                    target.SetFillStyle(1);
+                    target.Line(lastX, lastY, x, y);
+                }
+                lastX = x, lastY = y;
+            });
+            x -= dots.step;
+            run.step([&] { rs.MovePrevious(); });
+        }
+    }
+}
+
 }  // namespace
 
 void Draw_Composition_Change(SectionRun& run, platform::Canvas& target, platform::Recordset& rs,
                              const Composition_Change& block, bool printer) {
+    if (block.dots) {
+        drawDots(run, target, rs, *block.dots);
+        return;
+    }
     const Change_Offset o = block.offset ? block.offset(printer) : Change_Offset{};
     int age = 0;
     run.step([&] { age = Field_Whole(rs, "body_age"); });

@@ -5,7 +5,10 @@
 // record set back from its last row, so a page draws it last. A model's block is
 // one table.
 #include "foundation/export_records.h"
+#include "foundation/measure_records.h"
 #include "sheets/engine/panel_tables.h"
+
+#include <array>
 
 namespace platform {
 class Canvas;
@@ -15,6 +18,25 @@ class Recordset;
 namespace kit {
 
 class SectionRun;
+
+// The history as dot series in place of the rows: per series a filled dot for
+// each of the last measurements, newest at the right, joined by lines; a
+// point's y is its base less the height `height` maps the value to on the
+// series' limits.
+struct Change_Series {
+    const char* column;
+    const char* mask;
+    float base;
+    const MeasureInfo_Limit_Structure* limits = nullptr;
+    const MeasureInfo_Weight_Structure* weightLimits = nullptr;  // in place of `limits`
+};
+struct Change_Dots {
+    std::array<Change_Series, 2> series{};
+    float (*height)(float max, float top, float standard, float low, float min, float value) = nullptr;
+    int points = 24;             // at most this many measurements
+    float firstX = 152, step = 2, lastX = 200;  // the newest at firstX + step x rows, at most lastX
+    float radius = 0.4f;
+};
 
 // A shift of every place of the block.
 struct Change_Offset {
@@ -31,6 +53,7 @@ struct Composition_Change {
     bool germanShortDate = false;  // in GERMAN the date in the short-date format with a two-digit year
     FixedFieldRecord* record = nullptr;  // the body age's export record (nullptr: none)
     int ageField = -1;
+    const Change_Dots* dots = nullptr;  // the history as dot series (no body age, no rows)
 };
 
 // The block for the record set standing on the shown measurement.

@@ -100,6 +100,7 @@ void Draw_Nutrition(SectionRun& run, platform::Canvas& target, const platform::R
 
     run.step([&] {
         const Nt_Energy& e = panel.energy;
+        if (!e.drawn) return;
         const bool vuvi = e.vuviRule && strLifeCorderSelect == QLatin1String("VUVI");
         QString figureText;
         const char *captionKey = nullptr, *captionText = nullptr;

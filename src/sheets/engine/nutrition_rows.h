@@ -87,6 +87,7 @@ struct Nt_Energy {
     const char* averageText = nullptr;
     const char* captionOnlyIn = nullptr;
     Panel_Place measuredCaption{}, averageCaption{};
+    bool drawn = true;  // false: the panel has no energy figure
 };
 
 struct Nutrition_Panel {
