@@ -11,6 +11,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cstdlib>
 
 using platform::DbError;
@@ -232,21 +233,26 @@ Recordset GetMember_Record_Set(int32_t lngMemberIndex, const QString& strDate, c
     return rs;
 }
 
-Recordset GetMember_Measure_Row(int32_t lngMemberIndex, const QString& strDate, const QString& strTime,
-                                int16_t intUpToFlag) {
-    Fill_LogSave("FUNCTIOM", "GetMember_Measure_Row", 4);
+Recordset GetMember_Recent_Record_Set(int32_t lngMemberIndex, const QString& strDate, const QString& strTime,
+                                      int16_t intUpToFlag, int intRows) {
+    Fill_LogSave("FUNCTIOM", "GetMember_Recent_Record_Set", 4);
     Recordset rs;
-    Recorded_Step("GetMember_Measure_Row", [&] {
-        // The newest row is found in the member index alone (it holds the
-        // received moments), then read whole: the cost does not grow with the
-        // member's history.
+    Recorded_Step("GetMember_Recent_Record_Set", [&] {
         Sql_Query q = memberMeasures("SELECT simple_index FROM member_data", lngMemberIndex, strDate, strTime,
                                      intUpToFlag,
-                                     "ORDER BY received_date DESC, received_time DESC, simple_index DESC LIMIT 1");
-        const Recordset newest = Open_Filtered_Recordset(q);
+                                     "ORDER BY received_date DESC, received_time DESC, simple_index DESC LIMIT ?");
+        q.params.push_back(std::max(intRows, 1));
+        Recordset newest = Open_Filtered_Recordset(q);
         if (newest.IsEOF()) return;
-        Sql_Query row{"SELECT * FROM member_data", "simple_index = ?", {}, {newest.Fields(0)}};
-        rs = lastRowOrNone(Open_Filtered_Recordset(row));
+        QStringList marks;
+        platform::DbParams indexes;
+        for (; !newest.IsEOF(); newest.MoveNext()) {
+            marks << QStringLiteral("?");
+            indexes.push_back(newest.Fields(0));
+        }
+        Sql_Query rows{"SELECT * FROM member_data", "simple_index IN (" + marks.join(',') + ")",
+                       "ORDER BY received_date, received_time, simple_index", indexes};
+        rs = lastRowOrNone(Open_Filtered_Recordset(rows));
     });
     return rs;
 }

@@ -71,11 +71,17 @@ bool Recorded_Step(const QString& procedure, Step&& step) {
 // Read_Date_Text reads it, the time as "hh:mm:ss" (also "hh:mm", with AM/PM).
 platform::Recordset GetMember_Record_Set(int32_t lngMemberIndex, const QString& strDate, const QString& strTime,
                                          int16_t intUpToFlag);
-// The row GetMember_Record_Set stands on, alone (closed when there is none): the
-// sheet window draws it, and sections that show earlier measurements read them
-// by queries of their own.
-platform::Recordset GetMember_Measure_Row(int32_t lngMemberIndex, const QString& strDate, const QString& strTime,
-                                          int16_t intUpToFlag);
+// The newest `intRows` rows of GetMember_Record_Set's, in its order and on its
+// last row (closed when there is none): the sheet window draws the last row, and
+// the sections that show earlier measurements (the previous control-target
+// column, the body-composition change, the history dots, the growth chart) walk
+// back from it. The rows are found in the member index, so the cost does not
+// grow with the member's history.
+platform::Recordset GetMember_Recent_Record_Set(int32_t lngMemberIndex, const QString& strDate,
+                                                const QString& strTime, int16_t intUpToFlag, int intRows);
+// How many measurements the sheet window reads: more than any section walks
+// back (the history dots take 24, the growth chart 6 of a child's rows).
+inline constexpr int kSheetHistoryRows = 50;
 // The caller's query through the filter (the caller's variable receives the
 // filtered query), on its last row.
 platform::Recordset Get_Recordset(Sql_Query& query);

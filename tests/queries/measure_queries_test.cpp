@@ -72,7 +72,7 @@ TEST_F(MeasureQueries, RecordSetUpToAMomentHoldsTheEarlierRowsAndStandsOnTheLast
     }
 }
 
-TEST_F(MeasureQueries, TheMeasureRowAloneIsTheRowTheRecordSetStandsOn) {
+TEST_F(MeasureQueries, TheRecentRecordSetIsTheTailOfTheWholeOne) {
     addHistory();
     addMeasure(member, "A001", "2024-03-05", "10:00:00");  // a second row of the same moment
     struct Case {
@@ -81,17 +81,20 @@ TEST_F(MeasureQueries, TheMeasureRowAloneIsTheRowTheRecordSetStandsOn) {
     };
     const Case cases[] = {{"2024/03/05", "10:00:00", 1}, {"2024/03/05", "09:59:59", -1}, {"2024/03/04", "23:59:59", 1},
                           {"", "", 0}, {"2024/02/28", "12:00:00", 1}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE((c.date + " " + c.time).toStdString());
-        const Recordset whole = GetMember_Record_Set(static_cast<int32_t>(member), c.date, c.time, c.upTo);
-        const Recordset one = GetMember_Measure_Row(static_cast<int32_t>(member), c.date, c.time, c.upTo);
-        ASSERT_EQ(one.IsOpen(), whole.IsOpen());
-        if (!whole.IsOpen()) continue;
-        EXPECT_EQ(one.RecordCount(), 1);
-        EXPECT_EQ(one.Fields("received_date").toText() + " " + one.Fields("received_time").toText(),
-                  whole.Fields("received_date").toText() + " " + whole.Fields("received_time").toText());
-        EXPECT_EQ(one.FieldCount(), whole.FieldCount());
-    }
+    for (const Case& c : cases)
+        for (const int rows : {1, 2, 50}) {
+            SCOPED_TRACE((c.date + " " + c.time + " rows " + QString::number(rows)).toStdString());
+            Recordset whole = GetMember_Record_Set(static_cast<int32_t>(member), c.date, c.time, c.upTo);
+            Recordset recent = GetMember_Recent_Record_Set(static_cast<int32_t>(member), c.date, c.time, c.upTo, rows);
+            ASSERT_EQ(recent.IsOpen(), whole.IsOpen());
+            if (!whole.IsOpen()) continue;
+            const QStringList all = receivedMoments(whole);
+            const QStringList expected = all.mid(std::max<int>(0, all.size() - rows));
+            EXPECT_EQ(recent.RecordCount(), expected.size());
+            EXPECT_EQ(recent.AbsolutePosition(), expected.size() - 1) << "on the newest row";
+            EXPECT_EQ(recent.FieldCount(), whole.FieldCount());
+            EXPECT_EQ(receivedMoments(recent), expected);
+        }
     EXPECT_TRUE(recordedErrors().isEmpty());
 }
 

@@ -105,8 +105,9 @@ TEST_F(ResultPageWindow, OpensOnTheNewestMeasurementWithPageOneOnItsBackground) 
     EXPECT_TRUE(tfMemberResultPageWindowOpen);
     EXPECT_EQ(f.lngMemberIndex, member);
     ASSERT_TRUE(f.rsMemberMeasure.IsOpen());
-    // The window reads the measurement it draws alone, not the member's history.
-    EXPECT_EQ(f.rsMemberMeasure.RecordCount(), 1);
+    // The window reads the newest measurements (a bound number), on the one it draws:
+    // the sections that show earlier ones walk back from it.
+    EXPECT_EQ(f.rsMemberMeasure.RecordCount(), 2);
     EXPECT_EQ(f.rsMemberMeasure.Fields("received_date").toDate(), QDate(2024, 3, 5));
     EXPECT_TRUE(f.picMemberResult->Canvas().GetPicture().Name().endsWith("IMAGE/DELKAR II MAIN.JPG"));
     EXPECT_EQ(f.picMemberResult->size(), QSize(794, 1123));
@@ -147,7 +148,8 @@ TEST_F(ResultPageWindow, FromTheMeasurementListTheChosenMeasurementAndTheOnesBef
     byteResultPageCallSource = 2;
     open();
     ASSERT_TRUE(frmMemberResultPage.rsMemberMeasure.IsOpen());
-    EXPECT_EQ(frmMemberResultPage.rsMemberMeasure.RecordCount(), 1);
+    EXPECT_EQ(frmMemberResultPage.rsMemberMeasure.RecordCount(), 1);  // the later one is left out
+    EXPECT_EQ(frmMemberResultPage.rsMemberMeasure.Fields("received_date").toDate(), QDate(2024, 3, 4));
     EXPECT_EQ(frmMemberResultPage.strMeasureMemberID, "000123");
 }
 

@@ -837,9 +837,10 @@ void Form_Activate() {
             }
             if (upToMeasurement) {
                 if (!f.strMeasureMemberID.isEmpty())
-                    f.rsMemberMeasure = GetMember_Measure_Row(f.lngMemberIndex, date, time, 1);
+                    f.rsMemberMeasure = GetMember_Recent_Record_Set(f.lngMemberIndex, date, time, 1, kSheetHistoryRows);
             } else {
-                f.rsMemberMeasure = GetMember_Measure_Row(f.lngMemberIndex, QString(), QString(), 0);
+                f.rsMemberMeasure =
+                    GetMember_Recent_Record_Set(f.lngMemberIndex, QString(), QString(), 0, kSheetHistoryRows);
             }
         }, name);
         if (f.rsMemberMeasure.IsOpen() && f.lngMemberIndex > 0) drawSheets();
