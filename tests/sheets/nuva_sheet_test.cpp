@@ -505,3 +505,166 @@ TEST_F(NuvaSheet, ControlTargetCommentNeedsTwoPieces) {
     ModResultPrintNUVA::Picture_Print_Measure_Control_target_NUVA(rs);
     EXPECT_FALSE(drew(page1, "only one"));
 }
+
+// ---- Blood pressure ----
+
+TEST_F(NuvaSheet, BloodPressureValuesPlacesAndFields) {
+    const struct {
+        const char* name;
+        const char* model;
+        const char* country;
+        double y;  // the sys row
+        bool prp;
+    } cases[] = {
+        {"NUVA in JAPAN", "NUVA", "JAPAN", 216, true},
+        {"NUVEK in JAPAN", "NUVEK", "JAPAN", 205, true},
+        {"NUVA in KOREA", "NUVA", "KOREA", 205, true},
+        {"NUVEK in ENGLISH", "NUVEK", "ENGLISH", 205, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        strSelectMachine = c.model;
+        strMultiCountry = c.country;
+        NUVA_Data_For_Interface.setNumber(68, "old");
+        platform::Recordset rs = newMeasure(row({{"sys", "120"}, {"dias", "0"}, {"pulse", QVariant()}, {"prp", "9840"}}));
+        ModResultPrintNUVA::Picture_Print_Measure_Blood_Data_NUVA(rs);
+        expectTexts(page1, {{"  120", 152, c.y}});
+        EXPECT_EQ(textAt(page1, "  120", 152, c.y)->font.size, 10);
+        EXPECT_EQ(field(65), "120");
+        EXPECT_EQ(NUVA_Data_For_Interface.number(65), "  120     ");
+        // A 0 is not printed but written; a Null neither.
+        EXPECT_FALSE(drew(page1, "    0"));
+        EXPECT_EQ(field(66), "0");
+        EXPECT_EQ(field(67), "");
+        // ENGLISH neither reads nor prints the P.R.P. and blanks its field.
+        EXPECT_EQ(drew(page1, " 9840"), c.prp);
+        EXPECT_EQ(field(68), c.prp ? "9840" : "");
+        if (c.prp) expectTexts(page1, {{" 9840", 186.5, c.y + 8}});
+        // The printer draws the same and writes no field.
+        NUVA_Data_For_Interface_INIT();
+        ModResultPrintNUVAReal::REAL_Picture_Print_Measure_Blood_Data_NUVA(rs);
+        expectTexts(printer, {{"  120", 152, c.y}});
+        EXPECT_EQ(field(65), "");
+    }
+    strSelectMachine = "NUVA";
+    strMultiCountry = "JAPAN";
+    platform::Recordset rs = newMeasure(row({{"sys", "118"}}));
+    ModResultPrintNUVA::Picture_Print_Measure_Blood_Data_NUVA(rs);
+    EXPECT_EQ(textAt(page1, "  118", 152, 216)->font.name, "ＭＳ ゴシック");
+}
+
+// ---- Practical ----
+
+namespace {
+const QByteArray kPracticalTexts = "[INI_PRACTICAL]\nstrPracticalTitle=Practical\nstrPracticalWeight=Weight\n"
+                                   "strPracticalTBW=TBW\nstrPracticalProtein=Protein\nstrPracticalMineral=Mineral\n"
+                                   "strPracticalMBF=Fat\n";
+}  // namespace
+
+TEST_F(NuvaSheet, PracticalRangesFromTheAnalysersLimitList) {
+    writeLanguageIni(kTexts + kPracticalTexts);
+    const struct {
+        const char* name;
+        QVariant list;
+        QStringList ranges;  // TBW, protein, mineral, fat; the limit fields 95 to 102 follow them
+    } cases[] = {
+        {"eight elements", "285|345|95|117|33|41|96|192",
+         {"[28.5-34.5]", "[9.5-11.7]", "[3.3-4.1]", "[9.6-19.2]"}},
+        {"seven leave both fat limits 0", "285|345|95|117|33|41|96",
+         {"[28.5-34.5]", "[9.5-11.7]", "[3.3-4.1]", "[0.0-0.0]"}},
+        {"a blank and a word give 0", " 285 | |95|x|33|41|96|192|7",
+         {"[28.5-0.0]", "[9.5-0.0]", "[3.3-4.1]", "[9.6-19.2]"}},
+        {"an empty list", "", {"[0.0-0.0]", "[0.0-0.0]", "[0.0-0.0]", "[0.0-0.0]"}},
+        {"a Null list", QVariant(), {"[0.0-0.0]", "[0.0-0.0]", "[0.0-0.0]", "[0.0-0.0]"}},
+    };
+    const double xs[4] = {137, 154, 169.5, 185};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NUVA_Data_For_Interface_INIT();
+        platform::Recordset rs = newMeasure(row({{"practical_limit_data_nuva_nuvek", c.list}}));
+        ModResultPrintNUVA::Picture_Print_Measure_Practical_NUVA(rs);
+        for (int i = 0; i < 4; ++i) {
+            expectTexts(page1, {{c.ranges[i], xs[i], 286}});
+            const QStringList limits = c.ranges[i].mid(1, c.ranges[i].size() - 2).split('-');
+            EXPECT_EQ(field(95 + 2 * i), limits[0]);
+            EXPECT_EQ(field(96 + 2 * i), limits[1]);
+        }
+    }
+    // The value lines, the weight line and the title; no impedance line, no value fields.
+    expectTexts(page1, {{"TBW:40.0", 137, 283}, {"Protein:11.0", 154, 283}, {"Mineral:3.9", 169.5, 283},
+                        {"Fat:15.0", 185, 283}, {"Weight 70.0[kg]", 185, 275}, {"Practical", 128, 274}});
+    EXPECT_TRUE(textAt(page1, "Practical", 128, 274)->font.bold);
+    EXPECT_EQ(textAt(page1, "TBW:40.0", 137, 283)->font.size, 7);
+    EXPECT_FALSE(drew(page1, "Impedance : 512"));
+    EXPECT_EQ(field(94), "");
+    // The printer: rows a size smaller, no field.
+    NUVA_Data_For_Interface_INIT();
+    platform::Recordset rs = newMeasure(row({{"practical_limit_data_nuva_nuvek", "285|345|95|117|33|41|96|192"}}));
+    ModResultPrintNUVAReal::REAL_Picture_Print_Measure_Practical_NUVA(rs);
+    EXPECT_EQ(textAt(printer, "[9.6-19.2]", 185, 286)->font.size, 6);
+    EXPECT_EQ(field(101), "");
+}
+
+TEST_F(NuvaSheet, PracticalSharesGreyBarAndKeys) {
+    writeLanguageIni(kTexts + kPracticalTexts);
+    // 40 + 11 + 3.9 + 15 = 69.9: 57, 15 and 5 %, the fat 23 %.
+    platform::Recordset rs = newMeasure(row({{"practical_limit_data_nuva_nuvek", "285|345|95|117|33|41|96|192"}}));
+    ModResultPrintNUVA::Picture_Print_Measure_Practical_NUVA(rs);
+    EXPECT_EQ((QStringList{field(103), field(104), field(105), field(106)}), (QStringList{"57", "15", "5", "23"}));
+    const platform::VbColor greys[4] = {platform::vbRGB(114, 113, 114), platform::vbRGB(201, 202, 202),
+                                        platform::vbRGB(239, 239, 239), platform::vbRGB(159, 159, 159)};
+    const double keys[4] = {135.5, 152.5, 168, 183.5};
+    std::vector<CanvasOp> bar, squares;
+    for (const CanvasOp& op : page1.OpsOf(CanvasOp::FilledBox))
+        (std::fabs(op.y1 - 279) < 1e-4 ? bar : squares).push_back(op);
+    ASSERT_EQ(bar.size(), 4u);
+    ASSERT_EQ(squares.size(), 4u);
+    double x = 137;
+    const int shares[4] = {57, 15, 5, 23};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(bar[i].x1, x, 1e-3);
+        EXPECT_NEAR(bar[i].x2, x + shares[i] * 0.633, 1e-3);
+        EXPECT_EQ(bar[i].color, greys[i]);
+        x = bar[i].x2;
+        EXPECT_NEAR(squares[i].x1, keys[i], 1e-4);
+        EXPECT_NEAR(squares[i].y1, 283.8, 1e-4);
+        EXPECT_NEAR(squares[i].x2, keys[i] + 1, 1e-4);
+        EXPECT_NEAR(squares[i].y2, 285, 1e-4);
+        EXPECT_EQ(squares[i].color, greys[i]);
+    }
+    // One part empty: the bar is the fat grey alone, 0, 0, 0 and 100.
+    rs = newMeasure(row({{"protein_quantity", QVariant()}}));
+    ModResultPrintNUVA::Picture_Print_Measure_Practical_NUVA(rs);
+    EXPECT_EQ((QStringList{field(103), field(104), field(105), field(106)}), (QStringList{"0", "0", "0", "100"}));
+    for (const CanvasOp& op : page1.OpsOf(CanvasOp::FilledBox))
+        if (std::fabs(op.y1 - 279) < 1e-4 && op.x2 > op.x1) {
+            EXPECT_NEAR(op.x2 - op.x1, 63.3, 1e-3);
+            EXPECT_EQ(op.color, greys[3]);
+        }
+}
+
+TEST_F(NuvaSheet, PracticalOfAnInvalidMeasurementHidesValuesAndBar) {
+    writeLanguageIni(kTexts + kPracticalTexts);
+    for (const QVariant& rate : {QVariant(2.9), QVariant()}) {
+        SCOPED_TRACE(rate.toString().toStdString());
+        NUVA_Data_For_Interface_INIT();
+        NUVA_Data_For_Interface.setNumber(95, "kept");
+        platform::Recordset rs =
+            newMeasure(row({{"pbf_rate", rate}, {"practical_limit_data_nuva_nuvek", "285|345|95|117|33|41|96|192"}}));
+        ModResultPrintNUVA::Picture_Print_Measure_Practical_NUVA(rs);
+        expectTexts(page1, {{"TBW", 137, 283}, {"Fat", 185, 283}, {"Weight 70.0[kg]", 185, 275}});
+        EXPECT_FALSE(drew(page1, "[28.5-34.5]"));
+        EXPECT_FALSE(drew(page1, "TBW:40.0"));
+        EXPECT_TRUE(page1.OpsOf(CanvasOp::FilledBox).empty());
+        const auto boxes = page1.OpsOf(CanvasOp::Box);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_NEAR(boxes[0].x1, 137, 1e-4);
+        EXPECT_NEAR(boxes[0].x2, 200, 1e-4);
+        EXPECT_EQ(field(95), "kept");
+        EXPECT_EQ(field(103), "");
+    }
+    // 3.0 is valid; a top limit needs the element after it in the list.
+    platform::Recordset rs = newMeasure(row({{"pbf_rate", 3.0}, {"practical_limit_data_nuva_nuvek", "285|345"}}));
+    ModResultPrintNUVA::Picture_Print_Measure_Practical_NUVA(rs);
+    expectTexts(page1, {{"[28.5-0.0]", 137, 286}, {"[0.0-0.0]", 154, 286}});
+}

@@ -13,6 +13,7 @@
 #include "foundation/language_ini.h"
 #include "foundation/locale.h"
 #include "foundation/measure_records.h"
+#include "sheets/engine/pedometer_day.h"
 #include "sheets/engine/sheet_state.h"
 
 #include <QFile>
@@ -47,7 +48,9 @@ void SheetFixture::TearDown() {
     Sheet_Targets = Sheet_Target_Set{};
     tfResultDrawForInterface = tfInterfaceExportRunning = false;
     tfKidsResultPageState = tfOmreKidsPageState = tfDK2ChildPrintState = tfDK2ManPageState = false;
+    // The pedometer day a test gave the sheets: the next test starts without one.
     tfLifeCorderDataExistState = false;
+    lngLifeCorderAverageCalory = 0;
     frmMemberResultPage.imgKidsJPGConvertBox = QImage();
     All_Database_Closing();
     platform::Database_Release_Idle();

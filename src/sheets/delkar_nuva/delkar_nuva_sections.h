@@ -124,8 +124,7 @@ void REAL_Picture_Print_Measure_Body_Growth_Judge_DELKAR(platform::Recordset& rs
 // The rest of the NUVA and NUVEK sheet: the member header, the body composition
 // (it fills the limit records the later sections read), the segmental marks, the
 // abdominal block (JAPAN layout, and the layout of the other countries) and the
-// control target outside JAPAN. The practical panel and the blood pressure are
-// named stand-ins that draw nothing yet.
+// control target, the practical block outside JAPAN, and the blood pressure.
 namespace ModResultPrintNUVA {
 void Picture_Print_Member_Info_NUVA(platform::Recordset& rs, int16_t intPageFlag);
 void Picture_Print_Measure_Body_Composition_NUVA(platform::Recordset& rs);

@@ -10,6 +10,8 @@
 #include "sheets/engine/sheet_row.h"
 #include "sheets/engine/text_placement.h"
 
+#include <QStringList>
+
 #include <cmath>
 
 namespace kit {
@@ -44,6 +46,18 @@ void Practical_Shares(const float (&values)[4], int (&shares)[4]) {
     shares[3] = 100 - shares[0] - shares[1] - shares[2];
 }
 
+void Practical_List_Limits(const QString& list, float (&limits)[8]) {
+    const QStringList elements = list.isEmpty() ? QStringList() : list.split(QLatin1Char('|'));
+    const int count = static_cast<int>(elements.size());
+    for (int k = 0; k < 8; ++k) {
+        limits[k] = 0;
+        if (count < (k < 7 ? k + 2 : 8)) continue;
+        const QString element = elements[k].trimmed();
+        if (element.isEmpty()) continue;
+        limits[k] = static_cast<float>(platform::vbCDbl(element).value_or(0) / 10);
+    }
+}
+
 void Draw_Practical(SectionRun& run, platform::Canvas& target, const platform::Recordset& rs,
                     const Practical_Panel& panel) {
     if (!Has_Row(rs)) return;
@@ -70,6 +84,12 @@ void Draw_Practical(SectionRun& run, platform::Canvas& target, const platform::R
                                                      : platform::vbFormat(Field_Single(rs, "tbw_quantity"), "#00.0");
     });
     for (int i = 1; i < 4; ++i) run.step([&] { texts[i] = Field_Text(rs, kColumns[i]); });
+    float listLimits[8] = {};
+    if (panel.limitListColumn)
+        run.step([&] {
+            if (!Field_Is_Null(rs, panel.limitListColumn))
+                Practical_List_Limits(Field_Text(rs, panel.limitListColumn), listLimits);
+        });
 
     FixedFieldRecord* const record = valid ? panel.record : nullptr;
     const bool colour = panel.colours == Pr_Colours::Always || tfResultPrintColor;
@@ -89,7 +109,7 @@ void Draw_Practical(SectionRun& run, platform::Canvas& target, const platform::R
     });
     run.step([&] {
         Set_Panel_Font(target, w.font);
-        const QString number = !valid     ? QString::fromUtf8(w.invalidNumber)
+        const QString number = !valid && !w.shownWhenInvalid ? QString::fromUtf8(w.invalidNumber)
                                : w.asText ? QString::fromUtf8(w.open) + platform::vbFormat(weightText, w.mask)
                                           : QString::fromUtf8(w.open) + platform::vbFormat(weight, w.mask);
         printText(target, w.label, practicalText(w.label.key) + number + QString::fromUtf8(w.close));
@@ -112,9 +132,13 @@ void Draw_Practical(SectionRun& run, platform::Canvas& target, const platform::R
                 Print_Text_At(target, part.label.x + move.x, part.label.y + move.y, practicalText(part.key));
                 return;
             }
-            if (w.asText && weightText.isEmpty() && !w.nullRangesOnZero) throw SheetError(94, "Invalid use of Null");
+            if (w.asText && weightText.isEmpty() && !w.nullRangesOnZero && !panel.limitListColumn)
+                throw SheetError(94, "Invalid use of Null");
             float low = 0, top = 0;
-            if (i == 3 && weight == MeasureInfo_Weight.standard) {
+            if (panel.limitListColumn) {
+                low = listLimits[2 * i];
+                top = listLimits[2 * i + 1];
+            } else if (i == 3 && weight == MeasureInfo_Weight.standard) {
                 low = masked(rs, panel.fatLowColumn, "#0.0");
                 top = masked(rs, panel.fatTopColumn, "#0.0");
             } else {

@@ -10,6 +10,8 @@
 #include "platform/canvas.h"
 #include "sheets/engine/panel_tables.h"
 
+#include <QString>
+
 #include <array>
 
 namespace platform {
@@ -43,7 +45,7 @@ struct Pr_Impedance {
 
 // The weight line: the key's text, `open`, the weight in `mask`, `close`; the
 // unit (where the table has one) at its own place. An invalid measurement has
-// `invalidNumber` in place of `open` and the weight.
+// `invalidNumber` in place of `open` and the weight (unless `shownWhenInvalid`).
 struct Pr_Weight {
     Panel_Font font{};
     // The weight as its text (blank is "0"; Null prints nothing and its ranges
@@ -58,6 +60,8 @@ struct Pr_Weight {
     const char* invalidNumber = "    ";
     const char* unit = "[kg]";
     double unitX = 0, unitY = 0;
+    // An invalid measurement still shows `open` and the weight.
+    bool shownWhenInvalid = false;
 };
 
 // A part: its label key, the value line (key, ":", value) and the range line
@@ -89,6 +93,10 @@ struct Practical_Panel {
     // The analyser's fat range, used when the weight is the standard weight.
     const char* fatLowColumn = "mbf_low_limit";
     const char* fatTopColumn = "mbf_top_limit";
+    // Where the table names a limit-list column, every range comes from the
+    // analyser's list there ("|"-separated, low and top of each part in tenths)
+    // and not from the weight: part i takes elements 2i and 2i + 1.
+    const char* limitListColumn = nullptr;
     double barX = 0, barTop = 0, barBottom = 0;
     // Where the table names a validity column, a measurement whose value there is
     // under 3 (or Null) is invalid: each part shows its label alone, no legend
@@ -108,6 +116,11 @@ struct Practical_Panel {
 // The panel of `panel` on `target` for the current row of `rs` (nothing without a row).
 void Draw_Practical(SectionRun& run, platform::Canvas& target, const platform::Recordset& rs,
                     const Practical_Panel& panel);
+
+// The eight limits of an analyser's limit list (elements divided by 10). Element
+// k < 7 is read when the list has at least k + 2 elements, element 7 with eight;
+// one not read, blank or not a number gives 0.
+void Practical_List_Limits(const QString& list, float (&limits)[8]);
 
 // The parts' shares in whole percent, cut; the fat part takes the rest.
 void Practical_Shares(const float (&values)[4], int (&shares)[4]);
