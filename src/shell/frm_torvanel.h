@@ -21,7 +21,6 @@ namespace platform {
 class FlexGrid;
 }
 
-// Fills `MainWindowPort` with the procedures of this window.
 // The lines the receive monitor's list keeps while it is shown, the newest
 // (1000; a day of polls would be 86,400). Nothing is added while it is hidden:
 // showing it empties the list.
@@ -30,6 +29,7 @@ extern int intReceiveMonitorRows;
 // (10,000 ms) and blinks again at the next one.
 extern int intCursorRestMs;
 
+// Fills `MainWindowPort` with the procedures of this window.
 void Connect_Main_Window_Port();
 
 // Creates and loads the main window without showing it (nothing when it is loaded).
