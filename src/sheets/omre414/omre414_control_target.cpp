@@ -4,12 +4,10 @@
 // the fixed comment under the table ("|" parts one under another). The screen
 // writes fields 60 to 72; on paper the fixed comment is smaller and further right.
 #include "foundation/export_records.h"
-#include "foundation/language_ini.h"
 #include "platform/canvas.h"
 #include "sheets/engine/control_target_panel.h"
 #include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_state.h"
-#include "sheets/engine/third_page_words.h"
 #include "sheets/omre414/omre414_sections.h"
 
 namespace {
@@ -84,18 +82,20 @@ constexpr kit::Control_Target_Panel kScreen{
     .bars = {.start = 153, .shift = 56, .end = 183, .marks = {{{163, 163.2}, {173, 173.2}}},
              .noFatBarWithoutStandard = true},
     .record = &OMRE414_Measure_Data_For_Interface,
+    .comment = {.key = "strControlTargetFixedComment", .x = 130, .y = 263, .step = 3.5, .size = 7},
     .validColumn = "pbf_rate",
 };
-constexpr kit::Control_Target_Panel kPrinter = kit::Without_Export(kScreen);
 
-// The fixed comment under the table: its first line's place and its size.
-struct Fixed_Comment {
-    double x, y, size;
-};
-constexpr Fixed_Comment kCommentScreen{130, 263, 7}, kCommentPrinter{137, 263, 5};
+// On paper: no export field, the fixed comment in 5 pt from x 137.
+constexpr kit::Control_Target_Panel onPaper(kit::Control_Target_Panel p) {
+    p = kit::Without_Export(p);
+    p.comment.x = 137;
+    p.comment.size = 5;
+    return p;
+}
+constexpr kit::Control_Target_Panel kPrinter = onPaper(kScreen);
 
-void draw(const char* name, platform::Canvas& target, platform::Recordset& rs, const kit::Control_Target_Panel& panel,
-          const Fixed_Comment& comment) {
+void draw(const char* name, platform::Canvas& target, platform::Recordset& rs, const kit::Control_Target_Panel& panel) {
     kit::SectionRun run(name, &target);
     run.step([&] {
         target.SetFontSize(9);
@@ -103,23 +103,18 @@ void draw(const char* name, platform::Canvas& target, platform::Recordset& rs, c
         target.SetDrawWidth(1);
     });
     kit::Draw_Control_Target(run, target, rs, panel);
-    run.step([&] {
-        target.SetFontSize(comment.size);
-        const QString text = GetString_ofINI("INI_TOTAL_JUDGE", "strControlTargetFixedComment", QString());
-        if (!text.isEmpty()) kit::Print_Pieces(target, text, comment.x, comment.y, 3.5);
-    });
 }
 
 }  // namespace
 
 namespace ModResultPrintOMRE414 {
 void Picture_Print_Measure_Control_target_OMRE414(platform::Recordset& rs) {
-    draw("Picture_Print_Measure_Control_target_OMRE414", Sheet_Page1_Target(), rs, kScreen, kCommentScreen);
+    draw("Picture_Print_Measure_Control_target_OMRE414", Sheet_Page1_Target(), rs, kScreen);
 }
 }  // namespace ModResultPrintOMRE414
 
 namespace ModResultPrintOMRE414Real {
 void REAL_Picture_Print_Measure_Control_target_OMRE414(platform::Recordset& rs) {
-    draw("REAL_Picture_Print_Measure_Control_target_OMRE414", Sheet_Printer(), rs, kPrinter, kCommentPrinter);
+    draw("REAL_Picture_Print_Measure_Control_target_OMRE414", Sheet_Printer(), rs, kPrinter);
 }
 }  // namespace ModResultPrintOMRE414Real
