@@ -210,15 +210,12 @@ void rowBackground(const platform::Recordset& rs, const QString& model, bool kid
             loadPicture(page, "DELKAR II MAIN.JPG");
         }
     } else if (model == QLatin1String("SUVO RUNO") || model == QLatin1String("RUNO 627")) {
-        const bool runo627 = model == QLatin1String("RUNO 627");
         tfKidsResultPageState = kids;
+        loadPicture(page, Result_Runo_Page1_Background(model, kids));
         if (kids) {
-            loadPicture(page, runo627 ? "RUNO627.JPG" : "SUVORUNO.JPG");
             // The growth chart the children's sheet draws on and pastes onto page 1.
             const bool male = !kit::Field_Is_Null(rs, "sex") && kit::Field_Text(rs, "sex") == QLatin1String("1");
             loadPicture(Sheet_Export_RunoLine_Target(), male ? "KIDS_MAN.JPG" : "KIDS_WOMAN.JPG");
-        } else {
-            loadPicture(page, runo627 ? "RUNO627 ADULT.JPG" : "SUVO.JPG");
         }
     }
 }

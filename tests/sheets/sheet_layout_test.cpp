@@ -246,10 +246,10 @@ protected:
         return problems;
     }
 
-    // The window takes the adult backgrounds of SUVO RUNO and RUNO 627 for an adult's measurement.
+    // SUVO RUNO and RUNO 627 take the children's or the adults' picture, as the window does.
     static QString page1Background(const Sheet& sheet, const QString& country) {
-        if (!sheet.kids && QLatin1String(sheet.model) == QLatin1String("SUVO RUNO")) return "SUVO.JPG";
-        if (!sheet.kids && QLatin1String(sheet.model) == QLatin1String("RUNO 627")) return "RUNO627 ADULT.JPG";
+        const QString runo = Result_Runo_Page1_Background(sheet.model, sheet.kids);
+        if (!runo.isEmpty()) return runo;
         return Result_Page1_Background_For(sheet.model, country, sheet.lb, sheet.kids);
     }
 

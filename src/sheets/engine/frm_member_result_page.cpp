@@ -476,15 +476,9 @@ void kidsAndBackgroundPreStep(const platform::Recordset& rs) {
         else
             kids = !kit::Field_Is_Null(rs, "height_xposition_for_runo") &&
                    kit::Field_Whole(rs, "height_xposition_for_runo") != 0;
-        const bool runo627 = model == QLatin1String("RUNO 627");
-        if (kids) {
-            loadBackground(f.picMemberResult, runo627 ? "RUNO627.JPG" : "SUVORUNO.JPG");
-            tfKidsResultPageState = true;
-            loadBackground(f.picRunoLinePicture, male ? "KIDS_MAN.JPG" : "KIDS_WOMAN.JPG");
-        } else {
-            loadBackground(f.picMemberResult, runo627 ? "RUNO627 ADULT.JPG" : "SUVO.JPG");
-            tfKidsResultPageState = false;
-        }
+        loadBackground(f.picMemberResult, Result_Runo_Page1_Background(model, kids));
+        tfKidsResultPageState = kids;
+        if (kids) loadBackground(f.picRunoLinePicture, male ? "KIDS_MAN.JPG" : "KIDS_WOMAN.JPG");
     } else if (model == QLatin1String("PLUSOMRE 414")) {
         tfOmreKidsPageState = tfOmreRunoDisplay && kit::Field_Bool(rs, "runo_kids_state");
         if (tfOmreKidsPageState)

@@ -308,6 +308,12 @@ QString Result_Imperial_Background(const QString& background) {
     return background.left(dot) + " INCH" + background.mid(dot);
 }
 
+QString Result_Runo_Page1_Background(const QString& model, bool kids) {
+    if (model == QLatin1String("RUNO 627")) return kids ? QStringLiteral("RUNO627.JPG") : QStringLiteral("RUNO627 ADULT.JPG");
+    if (model == QLatin1String("SUVO RUNO")) return kids ? QStringLiteral("SUVORUNO.JPG") : QStringLiteral("SUVO.JPG");
+    return {};
+}
+
 QString Result_Page1_Background_For(const QString& model, const QString& country, bool lb, bool kids) {
     const QString background = Result_Page1_Setup_For(model, country).background;
     const Result_Dispatch d = Result_Page_Dispatch(model, country, lb, kids);

@@ -34,6 +34,9 @@ Result_Page1_Setup Result_Page1_Setup_For(const QString& model, const QString& c
 // "QALM 410 MAIN INCH.JPG" (the same for ".SVG"); one picture cannot carry the
 // layouts of both sheets.
 QString Result_Imperial_Background(const QString& background);
+// The page-1 picture of SUVO RUNO and RUNO 627: the children's sheet's or the
+// adults' ("SUVO.JPG", "RUNO627 ADULT.JPG"); empty for any other model.
+QString Result_Runo_Page1_Background(const QString& model, bool kids);
 // The page-1 background of the window: the imperial form when the dispatch draws
 // the imperial sheet, except for TRELLIMAR 520, whose one background is that sheet's.
 QString Result_Page1_Background_For(const QString& model, const QString& country, bool lb, bool kids);
