@@ -123,6 +123,48 @@ inline constexpr Limit_Op Segments[] = {
 };
 }  // namespace computed
 
+// The computed limits, then the analyser's own where the row carries them (the
+// sheets of QALM 410 and OMRE 414).
+namespace analyser_over_computed {
+inline constexpr uint8_t kEnds = Levels({0, 1, 3, 4});
+inline constexpr uint8_t kRange = Levels({1, 3});
+
+inline constexpr Limit_Op Weight[] = {
+    computed::Weight[0],
+    {.kind = Limit_Op::OverColumns, .record = Limit_Record::Weight, .item = "weight", .levels = kEnds},
+};
+inline constexpr Limit_Op LBM[] = {
+    computed::LBM[0],
+    {.kind = Limit_Op::OverColumns, .record = Limit_Record::LBM, .item = "lbm", .levels = kRange},
+};
+// The standard stays computed; the ends are replaced where the analyser sent them.
+inline constexpr Limit_Op SLM[] = {
+    computed::SLM[0],
+    computed::SLM[1],
+    {.kind = Limit_Op::OverColumns, .record = Limit_Record::SLM, .item = "muscle", .levels = kEnds},
+};
+// Minimum and maximum stay 0 unless the analyser sent them.
+inline constexpr Limit_Op TBW[] = {
+    computed::TBW[0],
+    {.kind = Limit_Op::OverColumns, .record = Limit_Record::TBW, .item = "tbw", .levels = kEnds},
+};
+inline constexpr Limit_Op PROTEIN[] = {
+    computed::PROTEIN[0],
+    {.kind = Limit_Op::OverColumns, .record = Limit_Record::PROTEIN, .item = "protein", .levels = kRange},
+};
+inline constexpr Limit_Op MINERAL[] = {
+    computed::MINERAL[0],
+    {.kind = Limit_Op::OverColumns, .record = Limit_Record::MINERAL, .item = "mineral", .levels = kRange},
+};
+// The BMI, percent-fat and fat-mass limits after the quantities; the fat-mass record stays computed.
+inline constexpr Limit_Op Scale[] = {
+    {.kind = Limit_Op::BmiTable, .record = Limit_Record::BMI},
+    {.kind = Limit_Op::Computed, .record = Limit_Record::PBFRATE, .item = "PBFRATE", .levels = Levels({0, 1, 2, 3, 4})},
+    {.kind = Limit_Op::OverColumns, .record = Limit_Record::PBFRATE, .item = "pbf", .levels = kEnds},
+    {.kind = Limit_Op::Computed, .record = Limit_Record::MBF, .item = "MBF", .levels = Levels({0, 1, 2, 3, 4})},
+};
+}  // namespace analyser_over_computed
+
 // Limit lists one after another, in their order, as one list for a row.
 template <std::size_t... N>
 constexpr std::array<Limit_Op, (N + ...)> Joined(const Limit_Op (&... lists)[N]) {

@@ -21,50 +21,12 @@ namespace {
 
 using kit::Body_Row;
 using kit::Cell_Copy;
-using kit::Levels;
-using kit::Limit_Op;
 using kit::Limit_Record;
 using F = SUVO_Field;
 
 constexpr int f(F field) { return static_cast<int>(field); }
 
-constexpr uint8_t kEnds = Levels({0, 1, 3, 4});
-constexpr uint8_t kRange = Levels({1, 3});
-
-constexpr Limit_Op kWeight[] = {
-    kit::computed::Weight[0],
-    {.kind = Limit_Op::OverColumns, .record = Limit_Record::Weight, .item = "weight", .levels = kEnds},
-};
-constexpr Limit_Op kLbm[] = {
-    kit::computed::LBM[0],
-    {.kind = Limit_Op::OverColumns, .record = Limit_Record::LBM, .item = "lbm", .levels = kRange},
-};
-// The standard stays computed; the ends are replaced where the analyser sent them.
-constexpr Limit_Op kSlm[] = {
-    kit::computed::SLM[0],
-    kit::computed::SLM[1],
-    {.kind = Limit_Op::OverColumns, .record = Limit_Record::SLM, .item = "muscle", .levels = kEnds},
-};
-// Minimum and maximum stay 0 unless the analyser sent them.
-constexpr Limit_Op kTbw[] = {
-    kit::computed::TBW[0],
-    {.kind = Limit_Op::OverColumns, .record = Limit_Record::TBW, .item = "tbw", .levels = kEnds},
-};
-constexpr Limit_Op kProtein[] = {
-    kit::computed::PROTEIN[0],
-    {.kind = Limit_Op::OverColumns, .record = Limit_Record::PROTEIN, .item = "protein", .levels = kRange},
-};
-constexpr Limit_Op kMineral[] = {
-    kit::computed::MINERAL[0],
-    {.kind = Limit_Op::OverColumns, .record = Limit_Record::MINERAL, .item = "mineral", .levels = kRange},
-};
-// After the body fat row, valid or not; the fat-mass record stays computed.
-constexpr Limit_Op kScaleLimits[] = {
-    {.kind = Limit_Op::BmiTable, .record = Limit_Record::BMI},
-    {.kind = Limit_Op::Computed, .record = Limit_Record::PBFRATE, .item = "PBFRATE", .levels = Levels({0, 1, 2, 3, 4})},
-    {.kind = Limit_Op::OverColumns, .record = Limit_Record::PBFRATE, .item = "pbf", .levels = kEnds},
-    {.kind = Limit_Op::Computed, .record = Limit_Record::MBF, .item = "MBF", .levels = Levels({0, 1, 2, 3, 4})},
-};
+namespace limits = kit::analyser_over_computed;
 
 // The mineral value printed again in the muscle row, the fat mass in the lean
 // and muscle rows (the value alone).
@@ -76,29 +38,29 @@ constexpr const char* kMask = "##0.0";
 constexpr std::array<Body_Row, 8> kRows{{
     {.column = "weight", .mask = "#00.0", .record = Limit_Record::Weight, .rangeMask = "#00.0", .value = {11, 76.5f},
      .range = {11, 80.5f}, .word = {22, 73}, .valueField = f(F::weight), .lowField = f(F::weight_low_limit),
-     .topField = f(F::weight_top_limit), .limits = kWeight},
+     .topField = f(F::weight_top_limit), .limits = limits::Weight},
     {.column = "lbm_quantity", .mask = kMask, .record = Limit_Record::LBM, .value = {11, 90}, .range = {11, 94},
      .word = {22, 86.7f}, .valueField = f(F::lbm_quantity), .lowField = f(F::lbm_low_limit),
-     .topField = f(F::lbm_top_limit), .limits = kLbm, .validOnly = true},
+     .topField = f(F::lbm_top_limit), .limits = limits::LBM, .validOnly = true},
     {.column = "muscle_quantity", .mask = kMask, .record = Limit_Record::SLM, .value = {11, 104.2f},
      .range = {11, 108.7f}, .word = {22, 100.7f}, .valueField = f(F::muscle_quantity),
-     .lowField = f(F::muscle_low_limit), .topField = f(F::muscle_top_limit), .limits = kSlm, .validOnly = true},
+     .lowField = f(F::muscle_low_limit), .topField = f(F::muscle_top_limit), .limits = limits::SLM, .validOnly = true},
     {.column = "tbw_quantity", .mask = kMask, .record = Limit_Record::TBW, .value = {11, 118.2f},
      .range = {11, 122.2f}, .word = {22, 114.7f}, .valueField = f(F::tbw_quantity), .lowField = f(F::tbw_low_limit),
-     .topField = f(F::tbw_top_limit), .limits = kTbw, .validOnly = true},
+     .topField = f(F::tbw_top_limit), .limits = limits::TBW, .validOnly = true},
     {.column = "protein_quantity", .mask = kMask, .record = Limit_Record::PROTEIN, .value = {40.7f, 118.2f},
      .range = {39.2f, 122.2f}, .word = {50.5f, 114.7f}, .valueField = f(F::protein_quantity),
-     .lowField = f(F::protein_low_limit), .topField = f(F::protein_top_limit), .limits = kProtein,
+     .lowField = f(F::protein_low_limit), .topField = f(F::protein_top_limit), .limits = limits::PROTEIN,
      .validOnly = true},
     {.column = "mineral_quantity", .mask = kMask, .record = Limit_Record::MINERAL, .value = {70.6f, 118.2f},
      .range = {69.1f, 122.2f}, .word = {80, 114.7f}, .valueField = f(F::mineral_quantity),
-     .lowField = f(F::mineral_low_limit), .topField = f(F::mineral_top_limit), .limits = kMineral,
+     .lowField = f(F::mineral_low_limit), .topField = f(F::mineral_top_limit), .limits = limits::MINERAL,
      .validOnly = true, .copies = kMineralCopies},
     {.column = "mbf_quantity", .mask = kMask, .record = Limit_Record::BODYFAT, .value = {100.6f, 118.2f},
      .range = {99.1f, 122.2f}, .word = {110, 114.7f}, .valueField = f(F::mbf_quantity),
      .lowField = f(F::mbf_low_limit), .topField = f(F::mbf_top_limit), .limits = kit::computed::BodyFatStandard,
      .validOnly = true, .copies = kBodyFatCopies},
-    {.limits = kScaleLimits},
+    {.limits = limits::Scale},
 }};
 
 QString faceOf() {
