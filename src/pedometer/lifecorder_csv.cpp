@@ -4,7 +4,7 @@
 #include "devicelink/link_state.h"
 #include "foundation/dates.h"
 #include "foundation/logs.h"
-#include "pedometer/lifecorder_averages.h"
+#include "sheets/pedometer/lifecorder_averages.h"
 #include "pedometer/lifecorder_records.h"
 #include "platform/codepage.h"
 #include "platform/vbformat.h"

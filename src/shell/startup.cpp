@@ -16,7 +16,7 @@
 #include "history/frm_measure_result.h"
 #include "interface/export_run.h"
 #include "logoeditor/frm_logo_maker.h"
-#include "pedometer/lifecorder_averages.h"
+#include "sheets/pedometer/lifecorder_averages.h"
 #include "pedometer/lifecorder_upload.h"
 #include "platform/commport.h"
 #include "platform/msgbox.h"

@@ -4,7 +4,7 @@
 
 #include "database/database_files.h"
 #include "foundation/interface_state.h"
-#include "pedometer/lifecorder_averages.h"
+#include "sheets/pedometer/lifecorder_averages.h"
 #include "platform/flexgrid.h"
 #include "shell/frm_torvanel.h"
 

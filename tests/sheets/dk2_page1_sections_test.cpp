@@ -9,7 +9,7 @@
 #include "foundation/export_records.h"
 #include "foundation/interface_state.h"
 #include "foundation/measure_records.h"
-#include "pedometer/lifecorder_averages.h"
+#include "sheets/pedometer/lifecorder_averages.h"
 #include "platform/recording_canvas.h"
 #include "platform/vbformat.h"
 #include "sheets/dk2/dk2_sections.h"

@@ -6,7 +6,7 @@
 #include "database/settings.h"
 #include "foundation/folders.h"
 #include "foundation/measure_records.h"
-#include "pedometer/lifecorder_averages.h"
+#include "sheets/pedometer/lifecorder_averages.h"
 #include "platform/printer_canvas.h"
 #include "platform/recording_canvas.h"
 #include "platform/vbformat.h"

@@ -1,4 +1,4 @@
-#include "pedometer/lifecorder_averages.h"
+#include "sheets/pedometer/lifecorder_averages.h"
 
 #include "database/database_files.h"
 #include "foundation/dates.h"
