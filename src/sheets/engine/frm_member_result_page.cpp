@@ -581,7 +581,7 @@ void MemberResultPage_Load() {
     lngLifeCorderAverageCalory = 0;
     f.tfResultPageDrawn = false;
     tfDK2ChildPrintState = tfDK2ManPageState = false;
-    tfLifeCorderInitialDrawState = true;
+    tfLifeCorderFirstDraw = true;
     tfResultDrawForInterface = tfInterfaceExportRunning;
     step(Pyrano_Comment_DataBase_Open, name);
     step([&] {
@@ -889,7 +889,7 @@ void optLifeCorderDayOption_Click(int16_t Index) {
     tfLifeCorder15Day = Index == 0;
     setTextColour(f.optLifeCorderDayOption[Index], Qt::white);
     loadBackground(f.picLifeCorderResult, "LIFECORDER.JPG");
-    tfLifeCorderInitialDrawState = false;
+    tfLifeCorderFirstDraw = false;
     step([&] { Get_Member_LifeCorder_Result_Print(f.lngMemberIndex, f.rsMemberMeasure, 0); },
          "optLifeCorderDayOption_Click");
 }

@@ -13,7 +13,7 @@ bool tfOmreKidsPageState = false;
 bool tfDK2ChildPrintState = false;
 bool tfDK2ManPageState = false;
 bool tfLifeCorderDataExistState = false;
-bool tfLifeCorderInitialDrawState = true;
+bool tfLifeCorderFirstDraw = true;
 bool tfAdultMemberState = false;
 
 Sheet_Target_Set Sheet_Targets;

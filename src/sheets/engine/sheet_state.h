@@ -19,7 +19,7 @@ extern bool tfOmreKidsPageState;           // the OMRE 414 sheet draws its child
 extern bool tfDK2ChildPrintState;          // DELKAR DORE II page 1 on the child-print background (KOREA)
 extern bool tfDK2ManPageState;             // ... in its man form
 extern bool tfLifeCorderDataExistState;    // the member has pedometer days for the sheet
-extern bool tfLifeCorderInitialDrawState;  // false once the user switched the pedometer period
+extern bool tfLifeCorderFirstDraw;         // true while the window draws its pages first; false once the period was switched
 extern bool tfAdultMemberState;            // set by the page-1 entries: the member is 18 or older
 
 // ---- drawing targets ----
