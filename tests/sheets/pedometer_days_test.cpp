@@ -280,19 +280,23 @@ TEST_F(PedometerDays, MaxDayIsTheNewestOfTheLargestAeeWithFiftySteps) {
         const char* what;
         std::vector<std::tuple<int, int, int>> days;  // April day, AEE, steps
         const char* date;                             // "" for none
+        double stripTop = 0;                          // the chosen day's strip at 00:00
     };
     const Case cases[] = {
         {"no day of 50 steps: the band stays empty", {{10, 900, 49}, {11, 100, 0}}, ""},
-        {"a tie: the newer day", {{10, 500, 5000}, {12, 500, 5000}, {11, 400, 5000}}, "2013/04/12"},
-        {"49 steps with the top AEE: the next best", {{10, 900, 49}, {11, 300, 50}, {12, 200, 5000}}, "2013/04/11"},
-        {"outside the 14 days: not seen", {{5, 900, 5000}, {20, 900, 5000}, {6, 100, 5000}}, "2013/04/06"},
+        {"a tie: the newer day", {{10, 500, 5000}, {12, 500, 5000}, {11, 400, 5000}}, "2013/04/12", 137.1},
+        {"49 steps with the top AEE: the next best", {{10, 900, 49}, {11, 300, 50}, {12, 200, 5000}}, "2013/04/11", 139},
+        {"outside the 14 days: not seen", {{5, 900, 5000}, {20, 900, 5000}, {6, 100, 5000}}, "2013/04/06", 119.7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         objLifeCorderDB.Execute("DELETE FROM life_corder_record_data");
         page.Clear();
         Lifecorder_Data_For_Interface_INIT();
-        for (const auto& [d, aee, steps] : c.days) day(april(d), aee, steps);
+        // Each day's strip shows its own code all day: day d code d mod 11.
+        for (const auto& [d, aee, steps] : c.days)
+            day(april(d), aee, steps,
+                {{"lc_data_12hour_am", codes(360, QString::number(d % 11))}, {"lc_data_12hour_pm", "0"}});
         ModResultPrintLifeCorder::Picture_Print_LifeCorder_Max_DEE_Graph(period());
         if (!*c.date) {
             EXPECT_TRUE(page.Texts().isEmpty());
@@ -302,7 +306,9 @@ TEST_F(PedometerDays, MaxDayIsTheNewestOfTheLargestAeeWithFiftySteps) {
         }
         expectTexts(page, {{QString("( %1 )").arg(c.date), 30, 97}});
         EXPECT_EQ(field(Lifecorder_Field::max_day_date), c.date);
-        EXPECT_EQ(stripBars(page).size(), 720u);
+        const std::vector<CanvasOp> bars = stripBars(page);
+        ASSERT_EQ(bars.size(), 720u);
+        EXPECT_NEAR(bars.front().y1, c.stripTop, 1e-4) << "the strip shows the same day";
     }
 }
 
