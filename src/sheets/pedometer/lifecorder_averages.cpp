@@ -89,39 +89,38 @@ std::vector<Candidate> rankByDistance(std::vector<Candidate> days, qint64 averag
 
 // The chosen day: the latest of those exactly on the average, else the nearest
 // (of equally near ones, the highest row key).
-QDate chosenDay(const std::vector<Candidate>& days, qint64 average) {
-    QDate exact;
+Candidate chosenDay(const std::vector<Candidate>& days, qint64 average) {
+    const Candidate* exact = nullptr;
     for (const Candidate& c : days)
-        if (c.hasAee && c.aee == average && (!exact.isValid() || c.date > exact)) exact = c.date;
-    if (exact.isValid()) return exact;
+        if (c.hasAee && c.aee == average && (!exact || c.date > exact->date)) exact = &c;
+    if (exact) return *exact;
     const std::vector<Candidate> ranked = rankByDistance(days, average);
     size_t i = 0;
     while (i + 1 < ranked.size() && distanceOf(ranked[i + 1], average) == distanceOf(ranked[i], average)) ++i;
-    return ranked[i].date;
+    return ranked[i];
 }
 
 }  // namespace
 
-int32_t Get_DATA_DEE_LifeCorder_Average_Graph(const QString& strMemberID, const QString& strCpuNo,
-                                              const QString& strDate, bool tf15Day, const QString& strFirstDate,
-                                              const QString& strLastDate) {
-    const char* const name = "Get_DATA_DEE_LifeCorder_Average_Graph";
-    Fill_LogSave("FUNCTIOM", name, 4);
+LifeCorder_Typical_Day Get_LifeCorder_Typical_Day(const char* logName, const QString& strMemberID,
+                                                  const QString& strCpuNo, const QString& strDate, bool tf15Day,
+                                                  const QString& strFirstDate, const QString& strLastDate) {
+    LifeCorder_Typical_Day typical;
     const QDate firstRecorded = dateOf(strFirstDate);
-    if (!firstRecorded.isValid()) return 0;
+    if (!firstRecorded.isValid()) return typical;
     const QDate sheetDate = dateOf(strDate);
     const QDate end = sheetDate.isValid() ? sheetDate : QDate::currentDate();
     const QDate start = end.addDays(tf15Day ? -13 : -29);
     const QDate lastGiven = dateOf(strLastDate);
     const QDate lastRecorded = lastGiven.isValid() ? lastGiven : QDate::currentDate();
-    const QString id = strMemberID.trimmed(), cpu = strCpuNo.trimmed();
     try {
         const QString sql =
             "SELECT simple_index, lc_data_date, lc_data_aee FROM life_corder_record_data "
             "WHERE lc_data_torvanel_id = ? AND lc_data_cpu_no = ? AND lc_data_step_count >= 50 "
             "AND lc_data_date BETWEEN ? AND ? AND lc_data_date <> ? AND lc_data_date <> ? "
             "ORDER BY lc_data_aee, lc_data_date";
-        const platform::DbParams params = {id, cpu, start, end, firstRecorded, lastRecorded};
+        const platform::DbParams params = {strMemberID.trimmed(), strCpuNo.trimmed(), start, end, firstRecorded,
+                                           lastRecorded};
         Fill_LogSave("QUERY_BASIC", platform::SQL_Trace_Text(sql, params), 1);
         std::vector<Candidate> days;
         qint64 sum = 0, counted = 0;
@@ -137,13 +136,32 @@ int32_t Get_DATA_DEE_LifeCorder_Average_Graph(const QString& strMemberID, const 
             }
             days.push_back(c);
         }
-        if (counted == 0) return 0;
-        const auto average = static_cast<qint64>(platform::vbRound(static_cast<double>(sum) / counted));
-        if (average == 0) return 0;
-        const QDate chosen = chosenDay(days, average);
+        typical.formed = true;
+        if (counted == 0) return typical;
+        typical.average = static_cast<qint64>(platform::vbRound(static_cast<double>(sum) / counted));
+        if (typical.average == 0) return typical;
+        const Candidate chosen = chosenDay(days, typical.average);
+        typical.key = chosen.key;
+        typical.date = chosen.date;
+    } catch (const platform::DbError& e) {
+        RunTimeErr_LogSave(logName, Error_Text(e.number, e.description));
+        typical = {};
+    }
+    return typical;
+}
+
+int32_t Get_DATA_DEE_LifeCorder_Average_Graph(const QString& strMemberID, const QString& strCpuNo,
+                                              const QString& strDate, bool tf15Day, const QString& strFirstDate,
+                                              const QString& strLastDate) {
+    const char* const name = "Get_DATA_DEE_LifeCorder_Average_Graph";
+    Fill_LogSave("FUNCTIOM", name, 4);
+    const LifeCorder_Typical_Day typical =
+        Get_LifeCorder_Typical_Day(name, strMemberID, strCpuNo, strDate, tf15Day, strFirstDate, strLastDate);
+    if (typical.average == 0) return 0;
+    try {
         const QString deeSql = "SELECT lc_data_dee FROM life_corder_record_data "
                                "WHERE lc_data_torvanel_id = ? AND lc_data_cpu_no = ? AND lc_data_date = ? LIMIT 1";
-        const platform::DbParams deeParams = {id, cpu, chosen};
+        const platform::DbParams deeParams = {strMemberID.trimmed(), strCpuNo.trimmed(), typical.date};
         Fill_LogSave("QUERY_BASIC", platform::SQL_Trace_Text(deeSql, deeParams), 1);
         const platform::Recordset dee = objLifeCorderDB.OpenRecordset(deeSql, deeParams);
         return dee.IsEOF() ? 0 : longField(dee.Fields("lc_data_dee")).value_or(0);

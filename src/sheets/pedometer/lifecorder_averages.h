@@ -6,6 +6,7 @@
 // The typical day's energy and work table are declared with the sheets.
 #include "sheets/engine/pedometer_day.h"
 
+#include <QDate>
 #include <QString>
 
 #include <cstdint>
@@ -19,6 +20,20 @@
 int32_t Get_DATA_DEE_LifeCorder_Average_Graph(const QString& strMemberID, const QString& strCpuNo,
                                               const QString& strDate, bool tf15Day, const QString& strFirstDate,
                                               const QString& strLastDate);
+
+// The typical day of the same choice: the period's average AEE rounded half to
+// even (0 when no day counts) and, for an average that is not 0, the chosen
+// day's row key (simple_index) and date. Not formed without a first recorded
+// day or on a failure, which is logged under `logName`.
+struct LifeCorder_Typical_Day {
+    bool formed = false;
+    qint64 average = 0;
+    qint64 key = 0;
+    QDate date;
+};
+LifeCorder_Typical_Day Get_LifeCorder_Typical_Day(const char* logName, const QString& strMemberID,
+                                                  const QString& strCpuNo, const QString& strDate, bool tf15Day,
+                                                  const QString& strFirstDate, const QString& strLastDate);
 
 // Millimetres from the top of the page.
 float Get_LifeCorder_Activity_YPosition(float sngIntensity);
