@@ -99,23 +99,28 @@ TEST_F(PedometerWeeks, APeriodWithoutStoredDaysDrawsNothingAndExportsOnlyItsDate
     day(QDate(2013, 3, 1), 500);                       // before either period
     day(april(10), 500, 5000, 70, 300, "B99999");     // another pedometer
     strLifeCorderSelect = "VUVI";
+    const QDate today = QDate::currentDate();
     const struct {
         bool tf15Day;
-        const char* start;
-    } cases[] = {{true, "2013-04-06"}, {false, "2013-03-21"}};
+        QString sheetDate, start, last;
+    } cases[] = {
+        {true, "2013/04/19", "2013-04-06", "2013-04-19"},
+        {false, "2013/04/19", "2013-03-21", "2013-04-19"},
+        {true, "", today.addDays(-13).toString(Qt::ISODate), today.toString(Qt::ISODate)},  // no date: today
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.start);
+        SCOPED_TRACE(c.start.toStdString());
         page.Clear();
         Lifecorder_Data_For_Interface_INIT();
-        Picture_Print_AEE_And_Weight_Graph(period(c.tf15Day));
-        Picture_Print_Step_Count_Graph(period(c.tf15Day));
+        Picture_Print_AEE_And_Weight_Graph(period(c.tf15Day, c.sheetDate));
+        Picture_Print_Step_Count_Graph(period(c.tf15Day, c.sheetDate));
         EXPECT_TRUE(page.Texts().isEmpty()) << page.Dump().toStdString();
         EXPECT_TRUE(boxes(page).empty());
         EXPECT_TRUE(page.OpsOf(CanvasOp::Ellipse).empty());
         EXPECT_EQ(field(Lifecorder_Field::aee_graph_first_date), c.start);
-        EXPECT_EQ(field(Lifecorder_Field::aee_graph_last_date), "2013-04-19");
+        EXPECT_EQ(field(Lifecorder_Field::aee_graph_last_date), c.last);
         EXPECT_EQ(field(Lifecorder_Field::step_graph_first_date), c.start);
-        EXPECT_EQ(field(Lifecorder_Field::step_graph_last_date), "2013-04-19");
+        EXPECT_EQ(field(Lifecorder_Field::step_graph_last_date), c.last);
         for (Lifecorder_Field f : {Lifecorder_Field::aee_graph_days, Lifecorder_Field::aee_graph_values,
                                    Lifecorder_Field::target_aee, Lifecorder_Field::step_graph_days,
                                    Lifecorder_Field::step_graph_values})
@@ -206,6 +211,20 @@ TEST_F(PedometerWeeks, EnergyBarsValuesAndTargetLineOnScreenAndPaper) {
             EXPECT_EQ(field(Lifecorder_Field::target_aee), "300");
         }
     }
+}
+
+TEST_F(PedometerWeeks, DuringAnExportRunTheGraphsDrawOnTheExportPicture) {
+    day(april(6), 120, 4000);
+    platform::RecordingCanvas exportPicture;
+    exportPicture.SetScaleMode(platform::vbMillimeters);
+    Sheet_Targets.picLifecorderForInterface = &exportPicture;
+    tfResultDrawForInterface = true;
+    Picture_Print_AEE_And_Weight_Graph(period());
+    Picture_Print_Step_Count_Graph(period());
+    EXPECT_TRUE(page.Texts().isEmpty());
+    expectTexts(exportPicture, {{"120", columnX(1, 1) + 0.5, 224.72}, {"4000", columnX(1, 1) - 1.5, 253}});
+    EXPECT_EQ(field(Lifecorder_Field::aee_graph_values), "120");
+    EXPECT_EQ(field(Lifecorder_Field::step_graph_values), "4000");
 }
 
 TEST_F(PedometerWeeks, WithoutATargetThereIsNoLineAndTheFieldSaysZero) {
