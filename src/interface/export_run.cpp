@@ -234,9 +234,10 @@ void linePass(const std::optional<Export_Line_Choice>& line, int16_t csv, const 
     if (tfMakeWholeOneFile) step([&] { Make_Whole_One_File(withoutNul, date, time, csv); });
 }
 
-// The pedometer sets of a measurement (KOREA, SUVO 582 DORE, a member with
-// pedometer days): the 14-day and then the 30-day pedometer page, each with its
-// line as fixed blocks ("_14", "_30") and its picture; never into the daily file.
+// The pedometer sets of the member's latest measurement (KOREA, SUVO 582 DORE):
+// the 14-day and then the 30-day pedometer page, each with its line as fixed
+// blocks ("_14", "_30") and its picture; never into the daily file. A
+// measurement's run and a stored pedometer reading both export them.
 void pedometerPasses(const QString& id, const QDate& date, const QTime& time) {
     step([] { Form_Control_Setting_For_Interface(); });
     tfInterfaceExportRunning = tfResultDrawForInterface = true;
@@ -280,10 +281,48 @@ struct Export_Job {
     QString memberId;
     QDate date;
     QTime time;
+    bool pedometerSheets = false;  // only the pedometer sheets of the member's latest measurement
 };
 
 QList<Export_Job> queuedJobs;
 bool runInProgress = false;
+
+void pedometerSheetsRun(const QString& strMemberID);
+
+// Runs the job now, or after the run in progress: runs share the export
+// pictures, the records and the line buffer, so they never nest.
+void queueJob(const Export_Job& job) {
+    queuedJobs.append(job);
+    if (runInProgress) return;  // the run in progress takes it when it ends
+    runInProgress = true;
+    while (!queuedJobs.isEmpty()) {
+        const Export_Job next = queuedJobs.takeFirst();
+        if (next.pedometerSheets)
+            pedometerSheetsRun(next.memberId);
+        else
+            Make_Measure_Result_JPG_For_Interface(next.memberIndex, next.memberId, next.date, next.time);
+    }
+    runInProgress = false;
+}
+
+void pedometerSheetsRun(const QString& strMemberID) {
+    Fill_LogSave("FUNCTIOM", "Export_LifeCorder_Sheets_For_Interface", 4);
+    Interface_Export_Failures.clear();
+    Interface_Name_Clock = QDateTime::currentDateTime();
+    Sheet_Export_LifeCorder_Target().SetScaleMode(platform::vbMillimeters);
+    // The files are named after the measurement the sheets are drawn for.
+    QDate date;
+    QTime time;
+    step([&] {
+        platform::Recordset rs = Get_Measure_Last_Data(strMemberID.trimmed());
+        if (!kit::Has_Row(rs)) return;
+        date = rs.Fields("received_date").toDate();
+        time = rs.Fields("received_time").toTime();
+    });
+    pedometerPasses(strMemberID, date, time);
+    Interface_Name_Clock = QDateTime();
+    reportFailures(strMemberID, date, time);
+}
 
 }  // namespace
 
@@ -354,14 +393,11 @@ void Make_Measure_Result_JPG_For_Interface(double dblMemberIndex, const QString&
 
 void Queue_Measure_Result_For_Interface(double dblMemberIndex, const QString& strMemberID, const QDate& dtDate,
                                         const QTime& dtTime) {
-    queuedJobs.append({dblMemberIndex, strMemberID, dtDate, dtTime});
-    if (runInProgress) return;  // the run in progress takes it when it ends
-    runInProgress = true;
-    while (!queuedJobs.isEmpty()) {
-        const Export_Job job = queuedJobs.takeFirst();
-        Make_Measure_Result_JPG_For_Interface(job.memberIndex, job.memberId, job.date, job.time);
-    }
-    runInProgress = false;
+    queueJob({dblMemberIndex, strMemberID, dtDate, dtTime});
 }
 
 bool Interface_Export_Busy() { return runInProgress || !queuedJobs.isEmpty(); }
+
+void Export_LifeCorder_Sheets_For_Interface(const QString& strMemberID) {
+    queueJob({0, strMemberID, QDate(), QTime(), true});
+}

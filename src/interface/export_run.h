@@ -27,5 +27,13 @@ void Queue_Measure_Result_For_Interface(double dblMemberIndex, const QString& st
 // True while a run is in progress or queued.
 bool Interface_Export_Busy();
 
+// The 14-day and the 30-day pedometer sheet of the member's latest measurement,
+// each with its line and picture as the export switches say, named after that
+// measurement; the passes a run of a KOREA SUVO 582 DORE measurement ends with,
+// here after a pedometer reading was stored. Queued as a run is: now, or after
+// the run in progress. Files that could not be written are shown in one message
+// at the end.
+void Export_LifeCorder_Sheets_For_Interface(const QString& strMemberID);
+
 // Clears the kids flag and loads the model's export background into the page-1 export picture.
 void Form_Control_Setting_For_Interface();

@@ -18,7 +18,6 @@
 #include "pedometer/lifecorder_records.h"
 #include "pedometer/lifecorder_store.h"
 #include "pedometer/lifecorder_window_kit.h"
-#include "pedometer/pending_windows.h"
 #include "platform/captions.h"
 #include "platform/flexgrid.h"
 #include "platform/msgbox.h"
@@ -590,48 +589,13 @@ void cmdSave_Click() {
 
 }  // namespace vuvi_data
 
-namespace {
-
-// The 14-day and the 30-day pedometer sheet of the member's latest measurement,
-// drawn for the export and written as the interface settings ask.
-void Export_LifeCorder_Sheets(const QString& strMemberID) {
-    const char* const name = "Save_LifeCorder_Info";
-    pending::Form_Control_Setting_For_Interface();
-    tfInterfaceExportRunning = true;
-    tfResultDrawForInterface = true;
-    const bool fifteenDay = tfLifeCorder15Day;
-    platform::Recordset rs = Get_Measure_Last_Data(strMemberID.trimmed());
-    for (const bool fourteenDays : {true, false}) {
-        tfLifeCorder15Day = fourteenDays;
-        Recorded_Step(name, [&] {
-            if (!rs.IsOpen() || rs.IsEOF()) throw platform::DbError(platform::dbErrNoCurrentRecord, "No current record.");
-            pending::Get_Member_LifeCorder_Result_Print(rs.Fields("pinfo_index").toDouble(), rs, 0);
-            const QDate date = rs.Fields("received_date").toDate();
-            const QTime time = rs.Fields("received_Time").toTime();
-            if (tfCheckMakeMeasureText) {
-                pending::Combine_Struct_ForInterface_Lifecorder(false);
-                pending::Save_Measure_Result_TEXT_For_Interface(strMemberID, date, time, false, true);
-            }
-            if (tfCheckMakeMeasureCSV) {
-                pending::Combine_Struct_ForInterface_Lifecorder(true);
-                pending::Save_Measure_Result_TEXT_For_Interface(strMemberID, date, time, true, true);
-            }
-            if (tfCheckMakeMeasureJPG) pending::Save_Measure_Result_JPG_For_Interface(strMemberID, date, time, true);
-        });
-        pending::Close_frmMemberResultPage();
-        if (fourteenDays) pending::Form_Control_Setting_For_Interface();
-    }
-    tfInterfaceExportRunning = false;
-    tfResultDrawForInterface = false;
-    tfLifeCorder15Day = fifteenDay;
-}
-
-}  // namespace
+std::function<void(const QString& strMemberID)> LifeCorder_Sheets_Export;
 
 bool Save_LifeCorder_Info(const QString& strMemberID) {
     Fill_LogSave("FUNCTIOM", "Save_LifeCorder_Info", 4);
     const bool stored = Store_LifeCorder_Reading(strMemberID);
-    if (strMultiCountry == "KOREA" && strSelectMachine == "SUVO 582 DORE") Export_LifeCorder_Sheets(strMemberID);
+    if (strMultiCountry == "KOREA" && strSelectMachine == "SUVO 582 DORE" && LifeCorder_Sheets_Export)
+        LifeCorder_Sheets_Export(strMemberID);
     return stored;
 }
 

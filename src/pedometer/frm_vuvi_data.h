@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class QCheckBox;
 class QDialog;
@@ -101,8 +102,12 @@ void Display_Life_Corder_Info();
 // every day was read.
 bool LifeCorder_Read();
 // Stores the reading for the member (and exports its sheets with "KOREA" and
-// "SUVO 582 DORE"); true when it was stored.
+// "SUVO 582 DORE", stored or not); true when it was stored.
 bool Save_LifeCorder_Info(const QString& strMemberID);
+// The export of the 14-day and the 30-day pedometer sheet of the member's latest
+// measurement into the interface folder: the pedometer passes of the export run,
+// set by the shell at start-up (interface/export_run); empty, nothing is exported.
+extern std::function<void(const QString& strMemberID)> LifeCorder_Sheets_Export;
 
 // The window's handlers, callable while it is open.
 void frmVuviData_Form_Activate();

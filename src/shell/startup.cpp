@@ -17,6 +17,7 @@
 #include "interface/export_run.h"
 #include "logoeditor/frm_logo_maker.h"
 #include "sheets/pedometer/lifecorder_averages.h"
+#include "pedometer/frm_vuvi_data.h"
 #include "pedometer/lifecorder_upload.h"
 #include "platform/commport.h"
 #include "platform/msgbox.h"
@@ -100,6 +101,7 @@ void Connect_Ports() {
     Connect_Pedometer_Port();
     Connect_Measure_List_Port();
     Measure_Export_Queue = Queue_Measure_Result_For_Interface;
+    LifeCorder_Sheets_Export = Export_LifeCorder_Sheets_For_Interface;
     Register_Window("frmLogoMaker", Show_frmLogoMaker, Unload_frmLogoMaker);
     Register_Window("frmManagerPassword", Show_frmManagerPassword);
     Register_Window("frmResultPaperOption", Show_frmResultPaperOption);

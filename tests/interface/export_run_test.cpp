@@ -232,6 +232,32 @@ TEST_F(ExportRunTest, ARunAskedForDuringARunFollowsIt) {
     EXPECT_EQ(readWritten("20240305_140800_000123.TXT").count("\r\n"), 1);
 }
 
+// The pedometer sheets of a stored reading, asked for while a run draws, wait
+// for it; they are named after the member's latest measurement.
+TEST_F(ExportRunTest, PedometerSheetsAskedForDuringARunFollowIt) {
+    ReenteringCanvas page;
+    QStringList filesWhenAsked;
+    page.onFirstNote = [&] {
+        Export_LifeCorder_Sheets_For_Interface("000123");
+        filesWhenAsked = writtenFiles();
+    };
+    platform::Canvas* const before = Sheet_Targets.picMemberResultForInterface;
+    Sheet_Targets.picMemberResultForInterface = &page;
+    Queue_Measure_Result_For_Interface(memberIndex, "000123", kDate, kTime);
+    Sheet_Targets.picMemberResultForInterface = before;
+    EXPECT_TRUE(filesWhenAsked.isEmpty()) << filesWhenAsked.join(" ").toStdString();
+    EXPECT_FALSE(Interface_Export_Busy());
+    QStringList expected{kBase + ".CSV", kBase + ".JPG", kBase + ".TXT"};
+    for (const char* period : {"_14", "_30"})
+        for (const char* extension : {".CSV", ".JPG", ".TXT"}) expected << kBase + period + extension;
+    QStringList written = writtenFiles();
+    written.sort();
+    expected.sort();
+    EXPECT_EQ(written, expected);
+    EXPECT_FALSE(QImage(writeFolder() + kBase + "_30.JPG").isNull());
+    EXPECT_TRUE(platform::msgboxShown().empty());
+}
+
 TEST_F(ExportRunTest, ComposedNameKeepsTheRunsClockForAllItsFiles) {
     strSelectMachine = "EZA 461";
     tfMakeTextFileNameDefault = false;

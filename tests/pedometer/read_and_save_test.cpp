@@ -18,6 +18,8 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -175,7 +177,6 @@ TEST_F(ReadAndSave, KoreanSuvoSaveExportsFourteenThenThirtyDaySheetsEvenWhenStor
     tfCheckMakeMeasureCSV = false;
     tfCheckMakeMeasureJPG = true;
     tfLifeCorder15Day = false;
-    traceOn("0001");
     device.Plug(makerImage("123", 2));
     {
         platform::Database db = Open_Database_File(LifeCorder_DataBase_Path());
@@ -187,19 +188,16 @@ TEST_F(ReadAndSave, KoreanSuvoSaveExportsFourteenThenThirtyDaySheetsEvenWhenStor
         frmVuviData.form->done(0);
     });
     trmLifeCorder_Timer();
-    QStringList exports;
-    QFile trace(strTraceFile);
-    ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
-    for (const QString& line : QString::fromUtf8(trace.readAll()).split('\n')) {
-        for (const char* step : {"Get_Member_LifeCorder_Result_Print", "Save_Measure_Result_", "Combine_Struct_"})
-            if (line.contains(step)) exports << line.mid(line.indexOf(step)).trimmed();
-    }
-    EXPECT_EQ(exports, (QStringList{"Get_Member_LifeCorder_Result_Print 1 0 14", "Combine_Struct_ForInterface_Lifecorder TEXT",
-                                    "Save_Measure_Result_TEXT_For_Interface 000123 TEXT _14",
-                                    "Save_Measure_Result_JPG_For_Interface 000123 _14",
-                                    "Get_Member_LifeCorder_Result_Print 1 0 30", "Combine_Struct_ForInterface_Lifecorder TEXT",
-                                    "Save_Measure_Result_TEXT_For_Interface 000123 TEXT _30",
-                                    "Save_Measure_Result_JPG_For_Interface 000123 _30"}));
+    // Both periods' sheets of the latest measurement, text and picture, in the
+    // interface folder under one base name; the text as the fixed KOREA block.
+    QDir folder(strInterfaceWriteFilePath);
+    const QStringList written = folder.entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(written.size(), 4) << written.join(" ").toStdString();
+    const QString base = written[0].left(written[0].indexOf("_14."));
+    EXPECT_TRUE(base.endsWith("000123")) << base.toStdString();
+    EXPECT_EQ(written, (QStringList{base + "_14.JPG", base + "_14.TXT", base + "_30.JPG", base + "_30.TXT"}));
+    EXPECT_EQ(QFileInfo(folder.filePath(base + "_14.TXT")).size(), 5000);
+    EXPECT_FALSE(QImage(folder.filePath(base + "_30.JPG")).isNull());
     EXPECT_FALSE(tfLifeCorder15Day);
     EXPECT_EQ(rowCount("life_corder_Info"), 0);
 }

@@ -8,6 +8,7 @@
 #include "foundation/main_window.h"
 #include "foundation/pedometer_port.h"
 #include "foundation/window_registry.h"
+#include "pedometer/frm_vuvi_data.h"
 #include "platform/commport.h"
 #include "sheets/engine/frm_member_result_page.h"
 #include "sheets/engine/pedometer_day.h"
@@ -28,6 +29,7 @@ TEST_F(Ports, ConnectPortsFillsEveryPort) {
     platform::Comm_Config_Value = nullptr;
     Measure_Export_Queue = nullptr;
     Sheet_Pedometer_Average_DEE = nullptr;
+    LifeCorder_Sheets_Export = nullptr;
 
     Connect_Ports();
 
@@ -45,6 +47,7 @@ TEST_F(Ports, ConnectPortsFillsEveryPort) {
     EXPECT_TRUE(platform::Comm_Config_Value);
     EXPECT_TRUE(Measure_Export_Queue);
     EXPECT_TRUE(Sheet_Pedometer_Average_DEE);
+    EXPECT_TRUE(LifeCorder_Sheets_Export);
 }
 
 TEST_F(Ports, AWindowOpensAndUnloadsByItsRegisteredName) {
