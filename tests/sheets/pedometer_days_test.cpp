@@ -10,12 +10,12 @@
 #include "foundation/interface_state.h"
 #include "foundation/logs.h"
 #include "foundation/settings_values.h"
+#include "sheets/engine/pedometer_day.h"
 #include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_state.h"
 #include "sheets/pedometer/pedometer_sections.h"
 #include "sheets/pedometer/pedometer_strip.h"
 
-#include <QFile>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -98,10 +98,6 @@ protected:
         for (const CanvasOp& op : c.OpsOf(CanvasOp::FilledBox))
             if (op.x1 != op.x2) bars.push_back(op);
         return bars;
-    }
-    static QString traceText() {
-        QFile trace(strTraceFile);
-        return trace.open(QIODevice::ReadOnly) ? QString::fromUtf8(trace.readAll()) : QString();
     }
 
     RecordingCanvas page, printer, exportPage;
@@ -521,33 +517,39 @@ TEST_F(PedometerDays, AllLevelsZeroGiveTheTotalZeroAndItsPlainField) {
 }
 
 TEST_F(PedometerDays, HandOverOnlyOnScreenAfterThePeriodWasSwitched) {
-    traceOn("0001");
+    // The hand-over sets the analyser pages' calorie: the chosen day's energy, or
+    // 0 without an average day; left alone, the value stays as it was.
+    const QString keptModel = strSelectMachine, keptKind = strLifeCorderSelect;
+    strSelectMachine = "PLUSOMRE 414";  // a page-1 figure without a page redrawn
+    strLifeCorderSelect = "LIFECORDER";
+    strMultiCountry = "ENGLISH";
+    tfLifeCorderDataExistState = true;
+    constexpr int32_t kUntouched = 777;
     struct Case {
         const char* what;
         bool withDay, firstDraw, printer;
-        const char* handOver;  // the variant traced, nullptr for none
+        int32_t calory;
     };
     const Case cases[] = {
-        {"first draw, a day", true, true, false, nullptr},
-        {"switched, a day", true, false, false, "LifeCorder_Hand_Over_Chosen_Day"},
-        {"switched, no day", false, false, false, "LifeCorder_Hand_Over_No_Average_Day"},
-        {"first draw, no day", false, true, false, nullptr},
-        {"paper, switched", true, false, true, nullptr},
+        {"first draw, a day", true, true, false, kUntouched},
+        {"switched, a day", true, false, false, 1100},
+        {"switched, no day", false, false, false, 0},
+        {"first draw, no day", false, true, false, kUntouched},
+        {"paper, switched", true, false, true, kUntouched},
     };
     platform::Recordset member;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         objLifeCorderDB.Execute("DELETE FROM life_corder_record_data");
         if (c.withDay) day(april(10), 100);
-        QFile::remove(strTraceFile);
+        lngLifeCorderAverageCalory = kUntouched;
         tfLifeCorderFirstDraw = c.firstDraw;
         if (c.printer) ModResultPrintLifeCorder::REAL_Picture_Print_LifeCorder_Average_Graph(period());
         else ModResultPrintLifeCorder::Picture_Print_LifeCorder_Average_Graph(period(), 0, member);
-        const QString trace = traceText();
-        ASSERT_TRUE(trace.contains("Picture_Print_LifeCorder_Average_Graph"));
-        for (const char* variant : {"LifeCorder_Hand_Over_Chosen_Day", "LifeCorder_Hand_Over_No_Average_Day"})
-            EXPECT_EQ(trace.contains(variant), c.handOver && QString(variant) == c.handOver) << variant;
+        EXPECT_EQ(lngLifeCorderAverageCalory, c.calory);
     }
+    strSelectMachine = keptModel;
+    strLifeCorderSelect = keptKind;
 }
 
 TEST_F(PedometerDays, ExportRunDrawsOnTheExportPicture) {
