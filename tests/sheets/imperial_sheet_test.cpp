@@ -5,9 +5,11 @@
 #include "sheet_fixture.h"
 
 #include "foundation/export_records.h"
+#include "foundation/folders.h"
 #include "foundation/interface_state.h"
 #include "foundation/link_state.h"
 #include "foundation/locale.h"
+#include "foundation/main_window.h"
 #include "foundation/measure_records.h"
 #include "foundation/settings_values.h"
 #include "platform/recording_canvas.h"
@@ -20,6 +22,7 @@
 #include "sheets/imperial/imperial_sections.h"
 
 #include <QDate>
+#include <QLabel>
 #include <QStringList>
 #include <QVariant>
 
@@ -342,6 +345,135 @@ TEST_F(ImperialSheet, UnderThreePercentFatShowsOnlyTheWeightAndTheMessage) {
     EXPECT_FLOAT_EQ(MeasureInfo_WHR.low_limit, 0.70f);
     EXPECT_FLOAT_EQ(MeasureInfo_WHR.standard, 0.775f);
     EXPECT_FLOAT_EQ(MeasureInfo_WHR.top_limit, 0.85f);
+}
+
+TEST_F(ImperialSheet, ControlTargetAmountsAgainstTheRowsOwnRange) {
+    // EZA 461 sends pounds and its fat range in mbf_low_limit / mbf_standard / mbf_top_limit.
+    strSelectMachine = "EZA 461";
+    struct Case {
+        double fat;
+        const char* control;
+    } cases[] = {{20.0, "(+5.0)"}, {24.5, "(+4.5)"}, {8.0, "(-2.0)"}, {15.0, "(+0.0)"}, {10.0, "(-5.0)"}};
+    for (const Case& c : cases) {
+        platform::Recordset rs = newMeasure(
+            {{"mbf_quantity", c.fat}, {"mbf_low_limit", 10.0}, {"mbf_standard", 15.0}, {"mbf_top_limit", 20.0}});
+        Get_Data(rs);
+        Picture_Print_Measure_Body_Composition_inch(rs, kPicture);
+        page1.Clear();
+        Picture_Print_Measure_Control_target_inch(rs, kPicture);
+        const CanvasOp* control = page1.FindText(c.control);
+        ASSERT_NE(control, nullptr) << c.fat;
+        EXPECT_NEAR(control->y1, 234.5, 0.001) << c.fat;
+        // The range: low, middle and top from their left edges.
+        QStringList range;
+        for (const CanvasOp& op : page1.OpsOf(CanvasOp::Text))
+            if (std::abs(op.y1 - 231) < 0.001) range << op.text + "@" + QString::number(op.x1);
+        EXPECT_EQ(range, QStringList({"10.0@25", "15.0@38", "20.0@51"})) << c.fat;
+    }
+    // Under 3 % body fat only the weight row: its bar, white hairlines, no white boxes.
+    platform::Recordset rs = newMeasure({{"pbf_rate", 2.5}});
+    Get_Data(rs);
+    Picture_Print_Measure_Body_Composition_inch(rs, kPicture);
+    page1.Clear();
+    Picture_Print_Measure_Control_target_inch(rs, kPicture);
+    const auto boxes = page1.OpsOf(CanvasOp::FilledBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NEAR(boxes[0].x1, 21.2, 0.001);
+    EXPECT_NEAR(boxes[0].y1, 249, 0.001);
+    const auto lines = page1.OpsOf(CanvasOp::Line);
+    ASSERT_EQ(lines.size(), 2u);
+    for (const CanvasOp& line : lines) {
+        EXPECT_EQ(line.color, platform::vbRGB(255, 255, 255));
+        EXPECT_NEAR(line.y1, 249, 0.001);
+        EXPECT_NEAR(line.y2, 250, 0.001);
+    }
+    EXPECT_NEAR(lines[0].x1, 33.8, 0.001);
+    EXPECT_NEAR(lines[1].x1, 47.7, 0.001);
+    for (const CanvasOp& op : page1.OpsOf(CanvasOp::Text)) EXPECT_GT(op.y1, 245) << op.text.toStdString();
+}
+
+TEST_F(ImperialSheet, BodyCompositionTakesTheAnalysersLimitsWhereSent) {
+    strSelectMachine = "EZA 461";
+    platform::Recordset rs = newMeasure({});
+    Picture_Print_Measure_Body_Composition_inch(rs, kPicture);
+    const float computedTop = MeasureInfo_Weight.top_limit;
+    const float computedTrunkLow = MeasureInfo_LBM_PART_Trunk.low_limit;
+    // A weight top of 0 keeps the computed limit; 180.4 replaces it.
+    rs = newMeasure({{"weight_top_limit", 0.0}});
+    Picture_Print_Measure_Body_Composition_inch(rs, kPicture);
+    EXPECT_FLOAT_EQ(MeasureInfo_Weight.top_limit, computedTop);
+    rs = newMeasure({{"weight_top_limit", 180.4}, {"lbm_trunk_top", 30.0}});
+    Picture_Print_Measure_Body_Composition_inch(rs, kPicture);
+    EXPECT_FLOAT_EQ(MeasureInfo_Weight.top_limit, 180.4f);
+    EXPECT_EQ(field(10), "180.4");
+    // A trunk top sent alone: the standard is the middle of the computed low and that top.
+    EXPECT_FLOAT_EQ(MeasureInfo_LBM_PART_Trunk.top_limit, 30.0f);
+    EXPECT_NEAR(MeasureInfo_LBM_PART_Trunk.standard, (computedTrunkLow + 30.0f) / 2, 0.1);
+    // QALM 810 takes the standard range of the fat mass, converted to pounds.
+    strSelectMachine = "QALM 810";
+    rs = newMeasure({{"mbf_standard_under", 9.5}, {"mbf_standard_over", 17.5}, {"mbf_low_limit", 5.0},
+                     {"mbf_top_limit", 25.0}, {"mbf_quantity", 14.0}});
+    Get_Data(rs);
+    Picture_Print_Measure_Body_Composition_inch(rs, kPicture);
+    EXPECT_FLOAT_EQ(MeasureInfo_MBF.low_limit, 20.9f);
+    EXPECT_FLOAT_EQ(MeasureInfo_MBF.top_limit, 38.5f);
+    const CanvasOp* fat = page1.FindText("30.8 [20.9~38.5]");
+    ASSERT_NE(fat, nullptr);
+    EXPECT_NEAR(fat->x1, 98.1, 0.001);
+    EXPECT_EQ(field(25), "30.8");
+    EXPECT_EQ(field(26), "20.9");
+    EXPECT_EQ(field(27), "38.5");
+}
+
+TEST_F(ImperialSheet, SegmentalRowsOnTheirRecords) {
+    MeasureInfo_LBM_PART_Arm = {1.0f, 2.0f, 2.5f, 3.0f, 5.0f, 0};
+    MeasureInfo_LBM_PART_Trunk = {10.0f, 20.0f, 25.0f, 30.0f, 40.0f, 0};
+    Inch_Measure_Data = {};
+    Inch_Measure_Data.left_hand_lbm = Inch_Measure_Data.right_hand_lbm = 2.75f;
+    Inch_Measure_Data.trunk_lbm = 40.0f;
+    // Under 3 % body fat nothing is drawn and nothing exported.
+    platform::Recordset rs = newMeasure({{"pbf_rate", 2.9}});
+    Picture_Print_Measure_Segmental_Analysis_inch(rs, kPicture);
+    EXPECT_TRUE(page1.OpsOf(CanvasOp::FilledBox).empty());
+    for (int f = 36; f <= 45; ++f) EXPECT_EQ(field(f), "") << f;
+    rs = newMeasure({});
+    Picture_Print_Measure_Segmental_Analysis_inch(rs, kPicture);
+    std::vector<CanvasOp> bars;
+    for (const CanvasOp& op : page1.OpsOf(CanvasOp::FilledBox))
+        if (std::abs(op.x1 - 37.9) < 0.001) bars.push_back(op);
+    ASSERT_EQ(bars.size(), 5u);
+    EXPECT_NEAR(bars[0].y1, 178.5, 0.001);
+    EXPECT_FLOAT_EQ(bars[0].x2, bars[1].x2);  // both arms on one record
+    EXPECT_NEAR(bars[4].x2, 118, 0.001);      // the trunk at its maximum
+    EXPECT_EQ(field(36), "2.75");
+    EXPECT_EQ(field(38), "2.75");
+    EXPECT_EQ(field(44), "40.00");
+    EXPECT_EQ(field(45), "100");
+    const CanvasOp* trunk = page1.FindText("40.00");
+    ASSERT_NE(trunk, nullptr);
+    EXPECT_NEAR(trunk->y1, 201.5, 0.001);
+    MeasureInfo_LBM_PART_Arm = {};
+    MeasureInfo_LBM_PART_Trunk = {};
+}
+
+TEST_F(ImperialSheet, LogoGoesThroughTheExportHolder) {
+    QLabel holder;
+    QLabel* const saved = frmTorvanel.picTorvanelLogoForInterface;
+    frmTorvanel.picTorvanelLogoForInterface = &holder;
+    addLogo();
+    Picture_Print_Logo_inch(Install_Folder("IMAGE") + "Torvanel Logo.BMP");
+    frmTorvanel.picTorvanelLogoForInterface = saved;
+    EXPECT_FALSE(holder.pixmap().isNull());
+    const auto logo = page1.OpsOf(CanvasOp::Image);
+    ASSERT_EQ(logo.size(), 1u);
+    EXPECT_NEAR(logo[0].x1, 130, 0.001);
+    EXPECT_NEAR(logo[0].y1, 30, 0.001);
+    EXPECT_NEAR(logo[0].x2, 201, 0.001);
+    EXPECT_NEAR(logo[0].y2, 52, 0.001);
+    // A missing file draws nothing.
+    page1.Clear();
+    Picture_Print_Logo_inch(Install_Folder("IMAGE") + "No Logo.BMP");
+    EXPECT_TRUE(page1.OpsOf(CanvasOp::Image).empty());
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ void Draw_Bar_Rows(SectionRun& run, platform::Canvas& target, const platform::Re
     const Bar_Mapper mapper = scale.mapper ? scale.mapper : Get_Geaph_Width;
     const float dy = scale.dy;
     for (const Bar_Row& row : rows) {
-        const bool isNull =
-            Field_Is_Null(rs, row.column) || (row.emptyIsNone && Field_Text(rs, row.column).isEmpty());
+        const bool isNull = !row.nullAsZero && (Field_Is_Null(rs, row.column) ||
+                                                (row.emptyIsNone && Field_Text(rs, row.column).isEmpty()));
         // A Null value has no number: its row shows neither bar nor value, or
         // on a scale (or row) that draws it, the bar of 0 without a text.
         if (isNull && !scale.nullDrawn && !row.nullDrawn) {
@@ -35,7 +35,9 @@ void Draw_Bar_Rows(SectionRun& run, platform::Canvas& target, const platform::Re
         QString text = isNull ? QString() : QStringLiteral("0");
         run.step([&] {
             const QString stored = Field_Text(rs, row.column);
-            if (!stored.isEmpty()) text = platform::vbFormat(static_cast<float>(Field_Val(rs, row.column)), row.mask);
+            if (stored.isEmpty()) return;
+            const float value = static_cast<float>(Field_Val(rs, row.column));
+            text = platform::vbFormat(row.displayUnit ? Get_lb(value, 1) : value, row.mask);
         });
         float end = 0;
         if (row.value == Bar_Value::Printed) {

@@ -44,6 +44,10 @@ struct Bar_Row {
     const char* rangeMask = nullptr;
     float rangeX = 0, rangeY = 0;
     int lowField = -1, topField = -1;
+    // A Null value is shown as "0" with its bar, as an empty text is.
+    bool nullAsZero = false;
+    // The value in the member's display unit (`Get_lb` with one decimal) before its mask.
+    bool displayUnit = false;
 };
 
 using Bar_Mapper = float (*)(float max, float top, float standard, float low, float min, float value);
@@ -90,7 +94,7 @@ struct Segment_Row {
 enum class Segment_Text : uint8_t { AtBarEnd, Centred, None };
 
 struct Segment_Scale {
-    float origin;            // where the bars start
+    double origin;           // where the bars start
     float zero, full;        // the span of the export percentage
     Bar_Mapper mapper;       // the segments' mapper, also of the percent bar
     Segment_Text text = Segment_Text::AtBarEnd;

@@ -32,15 +32,20 @@ struct Place {
 };
 
 // The limit records a body-composition block fills.
+// WeightDisplay is the weight record with its standard in the member's display
+// unit (`standard_display`, pounds or kilograms) at level 2; Arm, Foot and Trunk
+// are the soft-lean segment records, LbmArm, LbmFoot and LbmTrunk the lean ones.
 enum class Limit_Record : uint8_t {
     Weight, LBM, SLM, TBW, PROTEIN, BONESLIM, MINERAL, BODYFAT, BCM, BMI, PBFRATE, MBF, Arm, Foot, Trunk,
+    WHR, WeightDisplay, LbmArm, LbmFoot, LbmTrunk,
 };
 // The field of a limit record at a level 0..4 (min, low, standard, top, max).
 float& Limit_Field(Limit_Record record, int level);
 
 // The mass a computed limit is taken on: the standard weight (the standard of
 // the weight record), the soft lean mass or the weight, both rounded to one decimal.
-enum class Limit_Base : uint8_t { Standard, Muscle, Weight };
+// WeightDisplay: the weight in the member's display unit (`Get_lb`, one decimal).
+enum class Limit_Base : uint8_t { Standard, Muscle, Weight, WeightDisplay };
 
 // One fill of a limit record.
 struct Limit_Op {
@@ -58,6 +63,10 @@ struct Limit_Op {
                          // all three when it is empty)
         BmiTable,        // the five BMI levels of the age
         Column,          // the levels of `levels` from the one column `item`, one decimal, 0 for Null
+        Held,            // the levels of `levels` from the values the sheet keeps (`held`)
+        StandardDisplay, // the weight record's standard_display: `std_weight` in the display unit, one decimal
+        WaistHip,        // the fixed waist-hip limits by sex (0 / 0.75 / 0.825 / 0.90 / 1.5 for men,
+                         // 0 / 0.70 / 0.775 / 0.85 / 1.3 for women)
     };
     Kind kind;
     Limit_Record record;
@@ -65,7 +74,23 @@ struct Limit_Op {
     uint8_t levels = 0;  // bit n for level n
     Limit_Base base = Limit_Base::Standard;
     float a = 0, b = 0;
-    uint8_t decimals = 1;  // Midpoint
+    uint8_t decimals = 1;  // Midpoint; the decimals of `displayUnit`
+    // Computed, the columns and SegmentWeight: the number in the member's display
+    // unit (`Get_lb` with `decimals`).
+    bool displayUnit = false;
+    // FromColumns, OverColumns and StandardColumns: the mask a column is read back
+    // through (nullptr: one decimal).
+    const char* mask = nullptr;
+    // OverColumns: a column of 0 keeps its level too; the columns are named
+    // <item>_min, _low, _top, _max; where a column is sent, the level takes the
+    // held value of that level instead of the column's (through `mask`).
+    bool nonZero = false;
+    bool shortNames = false;
+    std::array<const float*, 5> held{};
+    // Midpoint: standard = top - (top - low) / 2 instead, and only where the column
+    // `whenSent` is neither Null nor 0 (nullptr: always).
+    bool fromTop = false;
+    const char* whenSent = nullptr;
 };
 constexpr uint8_t Levels(std::initializer_list<int> levels) {
     uint8_t bits = 0;
@@ -176,6 +201,7 @@ constexpr std::array<Limit_Op, (N + ...)> Joined(const Limit_Op (&... lists)[N])
 
 // How a row's value is judged.
 enum class Row_Judge : uint8_t {
+    None,          // no word
     LimitWord,     // "/Low", "/Optimal", "/Upper" as translated
     BalanceWord,   // "/UnBalan", "/Balan" as translated
     FixedBalance,  // "/Unbalan." outside the range, "/Balan." inside, never translated
@@ -221,6 +247,25 @@ struct Body_Row {
     // The mask of the range ends in their export fields (nullptr: the range mask;
     // kPlainNumber: the number's shortest text, without a leading blank).
     const char* fieldMask = nullptr;
+    // A value the sheet keeps instead of a column (its text empty while `nullColumn`
+    // is Null), less the kept value `heldMinus` plus `plus` where that is given.
+    const float* held = nullptr;
+    const char* nullColumn = nullptr;
+    const float* heldMinus = nullptr;
+    float plus = 0;
+    // The column's number in the member's display unit (`Get_lb`, one decimal) before its mask.
+    bool displayUnit = false;
+    // The range from two values the sheet keeps instead of the record.
+    const float* heldLow = nullptr;
+    const float* heldTop = nullptr;
+    bool judgeOnPrintedRange = false;  // judged against the range ends as printed (read back)
+    bool nullJudged = false;           // a value without a number is judged as 0: its word is printed
+};
+
+// A line of text at (x, y) in lines of `width`.
+struct Note_Line {
+    const char* text;
+    float x, y, width;
 };
 
 // A value of the block printed after its rows, with a text behind it (" Kg").
@@ -258,6 +303,14 @@ struct Body_Composition_Block {
     int englishWordWidth = 0;
     float englishWordDx = 0;
     bool bold = false;  // the values and words in bold
+    // The range stands in the value's text: value + " [" + low + "~" + top + "]" at the value place.
+    bool rangeJoined = false;
+    // The standard weight printed in the member's display unit (standard_display);
+    // its export field keeps the standard as sent.
+    bool standardDisplayed = false;
+    // Lines printed after the weight rows for a measurement that is not valid
+    // (left, top, in the target's size and face, not bold).
+    std::span<const Note_Line> invalidNote;
 };
 
 // A measurement is valid for the rows drawn only then when its percent body fat

@@ -22,7 +22,16 @@ namespace {
 QString panelText(const char* key) { return GetString_ofINI("INI_CONTROL_TARGET", key, QString()); }
 
 // A column of the row: through its mask and read back, or as stored; 0 for Null.
+// A display-unit column is converted (and cut) instead; a held value is read
+// where it is kept.
 float columnValue(const platform::Recordset& rs, const Ct_Source& source) {
+    if (source.kind == Ct_Source::Held)
+        return source.nullColumn && Field_Is_Null(rs, source.nullColumn) ? 0.0f : *source.held;
+    if (source.displayUnit) {
+        if (Field_Is_Null(rs, source.column)) return 0;
+        const float value = Get_lb(Field_Single(rs, source.column) * source.factor, 1);
+        return source.cutDecimals ? Set_Decimal_Point_Cut_Off(value, source.cutDecimals) : value;
+    }
     if (!source.readMask) return Field_Single(rs, source.column);
     if (Field_Is_Null(rs, source.column)) return 0;
     return static_cast<float>(
@@ -46,6 +55,30 @@ float muscleControl(float m, const MeasureInfo_Limit_Structure& l) {
 
 void setField(FixedFieldRecord* record, int field, const QString& text) {
     if (record && field >= 0) record->setAt(field, text);
+}
+
+// A number of the row at x, y: centred in lines of `width` where it is given.
+void printNumber(platform::Canvas& target, double x, double y, double width, const QString& text) {
+    if (width > 0)
+        Print_Align_Text(target, text, static_cast<float>(x), static_cast<float>(y), static_cast<float>(width), 2, 1,
+                         0, QString(), false);
+    else
+        Print_Text_At(target, x, y, text);
+}
+
+// A range number of the row: a column read before the drawing, else its record or held value.
+float rangeValue(const platform::Recordset& rs, const Ct_Range& range, float read) {
+    const Ct_Source& s = range.source;
+    if (s.kind == Ct_Source::Column) return read;
+    if (s.kind == Ct_Source::Held) return columnValue(rs, s);
+    return Limit_Field(s.record, s.level);
+}
+
+// The row's amount against its own range: above the top, inside from the low end, below it.
+float rowRangeControl(float value, float low, float middle, float top) {
+    if (value > top) return value - top;
+    if (value >= low) return value - middle;
+    return value - low;
 }
 
 // The row's date in the display format; empty for Null.
@@ -108,7 +141,9 @@ void drawPanel(SectionRun& run, platform::Canvas& target, const platform::Record
     for (int r = 0; r < 3; ++r)
         for (int i = 0; i < 3; ++i) {
             const Ct_Range& range = panel.rows[r].range[i];
-            if (range.mask && range.source.kind == Ct_Source::Column)
+            if ((range.mask || panel.rows[r].control.kind == Ct_Control::RowRange ||
+                 panel.rows[r].control.kind == Ct_Control::RowMiddle) &&
+                range.source.kind == Ct_Source::Column && range.source.column)
                 run.step([&] { ranges[r][i] = columnValue(rs, range.source); });
         }
 
@@ -163,21 +198,31 @@ void drawPanel(SectionRun& run, platform::Canvas& target, const platform::Record
         Set_Panel_Font(target, font.style);
         for (int r = 0; r < 3; ++r)
             if (shown(r))
-                Print_Text_At(target, placeBySize(panel.history.currentBySize, panel.rows[r].x, values[r]),
-                              panel.rows[r].y, padded(platform::vbFormat(values[r], panel.rows[r].mask), panel.rows[r].pad));
+                printNumber(target, placeBySize(panel.history.currentBySize, panel.rows[r].x, values[r]),
+                            panel.rows[r].y, panel.rows[r].width,
+                            padded(platform::vbFormat(values[r], panel.rows[r].mask), panel.rows[r].pad));
     });
     if (panel.history.shown) drawPrevious(run, target, rs, panel);
     run.step([&] {
         if (panel.numbers.controlSize > 0) target.SetFontSize(panel.numbers.controlSize);
         for (int r = 0; r < 3; ++r) {
             if (!shown(r)) continue;
-            const Ct_Control& c = panel.rows[r].control;
-            const float amount = c.kind == Ct_Control::Muscle         ? muscleControl(values[r], MeasureInfo_SLM)
-                                 : c.kind == Ct_Control::OverStandard ? values[r] - MeasureInfo_Weight.standard
-                                                                      : tenths[r] / 10;
+            const Ct_Row& row = panel.rows[r];
+            const Ct_Control& c = row.control;
+            const auto own = [&](int i) { return rangeValue(rs, row.range[i], ranges[r][i]); };
+            float amount = c.kind == Ct_Control::Muscle         ? muscleControl(values[r], MeasureInfo_SLM)
+                           : c.kind == Ct_Control::OverStandard ? values[r] - MeasureInfo_Weight.standard
+                           : c.kind == Ct_Control::RowRange     ? rowRangeControl(values[r], own(0), own(1), own(2))
+                           : c.kind == Ct_Control::RowMiddle    ? values[r] - own(1)
+                                                                : tenths[r] / 10;
+            if (c.deviceTenths && !Field_Is_Null(rs, c.deviceTenths)) {
+                const float device = Get_lb(
+                    Set_Decimal_Point_Cut_Off(Field_Single(rs, c.deviceTenths) / 10 + 0.0001f, 1), 1);
+                amount = static_cast<float>(platform::vbCDbl(platform::vbFormat(device, "#0.0")).value_or(0));
+            }
             const QString text = c.kind == Ct_Control::OverStandard && amount == 0 ? QString::fromUtf8(c.zeroText)
                                                                                    : controlText(amount, c.mask, c.pad);
-            Print_Text_At(target, c.x, Value_In(c.y, c.yIn), text);
+            printNumber(target, c.x, Value_In(c.y, c.yIn), c.width, text);
             setField(record, c.field, c.fieldAsNumber ? platform::vbCStr(amount) : text);
         }
     });
@@ -188,8 +233,7 @@ void drawPanel(SectionRun& run, platform::Canvas& target, const platform::Record
             for (int i = 0; i < 3; ++i) {
                 const Ct_Range& range = panel.rows[r].range[i];
                 if (!range.mask || !shown(r)) continue;
-                const Ct_Source& s = range.source;
-                const float v = s.kind == Ct_Source::Column ? ranges[r][i] : Limit_Field(s.record, s.level);
+                const float v = rangeValue(rs, range, ranges[r][i]);
                 const QString text = platform::vbFormat(v, range.mask);
                 const QString suffix = QString::fromUtf8(Text_In(range.suffix, range.suffixIn));
                 Print_Text_At(target, Value_In(range.x, range.xIn), range.y, padded(text, range.pad) + suffix);
@@ -202,6 +246,9 @@ void drawPanel(SectionRun& run, platform::Canvas& target, const platform::Record
     // a standard weight that fails (logged) and the bar stands for 0 or is left out.
     float barValues[3] = {values[0], values[1], values[2]};
     bool barShown[3] = {true, true, true};
+    for (int r = 0; r < 3; ++r)
+        if (panel.rows[r].barValue == Ct_Bar_Value::Source && shown(r))
+            run.step([&] { barValues[r] = columnValue(rs, panel.rows[r].barSource); });
     for (int r = 0; r < 3; ++r) {
         if (panel.rows[r].barValue != Ct_Bar_Value::PercentOfStandard || !shown(r)) continue;
         barValues[r] = 0;
@@ -225,16 +272,23 @@ void drawPanel(SectionRun& run, platform::Canvas& target, const platform::Record
                                         Limit_Field(l, 0), barValues[r]);
             target.LineFilledBox(bars.start, row.barY, x + bars.shift, row.barY + bars.height);
             setField(record, row.barField,
-                     QString::number(Graph_Width_Rate_For_Interface(bars.start, bars.end, x + bars.shift)));
+                     QString::number(
+                         Graph_Width_Rate_For_Interface(static_cast<float>(bars.start), bars.end, x + bars.shift)));
         });
     }
     if (panel.impedance.column)
         run.step([&] {
             const Ct_Impedance& line = panel.impedance;
+            if (line.validOnly && !valid) return;
             if (panel.numbers.lineSize > 0) target.SetFontSize(panel.numbers.lineSize);
-            const QString number = platform::vbCStr(Field_Single(rs, line.column));
-            Print_Text_At(target, line.x, line.y,
-                          QString::fromUtf8(Text_In(line.caption, std::span(&line.captionIn, 1))) + number);
+            const QString number = line.whole ? QString::number(Field_Whole(rs, line.column))
+                                              : platform::vbCStr(Field_Single(rs, line.column));
+            const QString text = QString::fromUtf8(Text_In(line.caption, std::span(&line.captionIn, 1))) + number;
+            if (line.width > 0)
+                Print_Align_Text(target, text, static_cast<float>(line.x), static_cast<float>(line.y),
+                                 static_cast<float>(line.width), 2, 1, line.size, QString(), false);
+            else
+                Print_Text_At(target, line.x, line.y, text);
             setField(record, line.field, number);
         });
     run.step([&] {
@@ -242,8 +296,11 @@ void drawPanel(SectionRun& run, platform::Canvas& target, const platform::Record
         for (int r = 0; r < 3; ++r) {
             if (!shown(r)) continue;
             const Ct_Row& row = panel.rows[r];
-            for (const Ct_Mark& m : bars.marks)
-                if (m.x1 != 0 || m.x2 != 0) target.LineFilledBox(m.x1, row.barY, m.x2, row.barY + bars.height);
+            for (const Ct_Mark& m : bars.marks) {
+                if (m.x1 == 0 && m.x2 == 0) continue;
+                if (row.markLines) target.Line(m.x1, row.barY, m.x1, row.barY + bars.height);
+                else target.LineFilledBox(m.x1, row.barY, m.x2, row.barY + bars.height);
+            }
         }
         target.SetForeColor(platform::vbRGB(0, 0, 0));
     });

@@ -78,13 +78,21 @@ struct Ct_Units {
 // ---- The rows' numbers ----
 
 // Where a number comes from: a column of the measurement row (through a mask and
-// read back, or as stored; 0 for Null) or a level (0 min .. 4 max) of a limit record.
+// read back, or as stored; 0 for Null), a level (0 min .. 4 max) of a limit
+// record, or a value the sheet keeps (0 while `nullColumn` is Null).
 struct Ct_Source {
-    enum Kind : uint8_t { Column, Limit } kind = Column;
+    enum Kind : uint8_t { Column, Limit, Held } kind = Column;
     const char* column = nullptr;
     const char* readMask = nullptr;  // nullptr: the column's number as stored
     Limit_Record record = Limit_Record::Weight;
     uint8_t level = 2;
+    // A column in the member's display unit: its number times `factor` through
+    // `Get_lb` with one decimal (0 for Null), then cut to `cutDecimals` (0: not cut).
+    bool displayUnit = false;
+    float factor = 1;
+    uint8_t cutDecimals = 0;
+    const float* held = nullptr;
+    const char* nullColumn = nullptr;
 };
 constexpr Ct_Source Column_Source(const char* column, const char* readMask = nullptr) {
     return {.kind = Ct_Source::Column, .column = column, .readMask = readMask};
@@ -92,13 +100,23 @@ constexpr Ct_Source Column_Source(const char* column, const char* readMask = nul
 constexpr Ct_Source Limit_Source(Limit_Record record, uint8_t level) {
     return {.kind = Ct_Source::Limit, .record = record, .level = level};
 }
+constexpr Ct_Source Display_Source(const char* column, float factor = 1) {
+    return {.kind = Ct_Source::Column, .column = column, .displayUnit = true, .factor = factor};
+}
+constexpr Ct_Source Held_Source(const float* held, const char* nullColumn = nullptr) {
+    return {.kind = Ct_Source::Held, .held = held, .nullColumn = nullColumn};
+}
 
 // The control amount of a row: a column in tenths of a kg, the muscle mass
 // against its range (the distance to the low limit below it, to the standard
 // inside it, the excess over the top limit above it), rounded to one decimal, or
 // the measured value less the standard weight (`zeroText` where they are equal).
+// RowRange takes the row's own three range numbers as low, middle and top: the
+// excess over the top above it, the distance to the middle inside it (from the
+// low end up), the distance to the low end below it; RowMiddle the value less the
+// row's middle range number. Neither is rounded, and a zero takes the plus sign.
 struct Ct_Control {
-    enum Kind : uint8_t { Tenths, Muscle, OverStandard } kind = Tenths;
+    enum Kind : uint8_t { Tenths, Muscle, OverStandard, RowRange, RowMiddle } kind = Tenths;
     Ct_Source tenths{};
     const char* mask = "#0.0";  // of the amount without its sign (nullptr: its plain number text, "3.5", "3")
     const char* pad = nullptr;  // a text mask the masked amount goes through ("@@@@")
@@ -107,6 +125,11 @@ struct Ct_Control {
     std::array<In_Country, 2> yIn{};
     int field = -1;  // the text as printed
     bool fieldAsNumber = false;  // the field takes the amount's plain number text ("-2.5") instead
+    // The analyser's own amount, a column in tenths, replaces the computed one where
+    // it is not Null: plus 0.0001, cut to one decimal, in the display unit, read
+    // back through "#0.0" (nullptr: none).
+    const char* deviceTenths = nullptr;
+    double width = 0;  // > 0: the text centred on x in lines of this width (not bold)
 };
 
 // A number of the range: its source, mask, place, a suffix printed after it
@@ -124,9 +147,10 @@ struct Ct_Range {
     bool fieldAsNumber = false;    // the field takes the number's plain text ("8.7") instead of the masked one
 };
 
-// What a bar places on its scale: the measured value, or the measured value as a
+// What a bar places on its scale: the measured value, the measured value as a
 // percentage of the standard weight cut to one decimal.
-enum class Ct_Bar_Value : uint8_t { Measured, PercentOfStandard };
+// percentage of the standard weight cut to one decimal, or a number of its own (`barSource`).
+enum class Ct_Bar_Value : uint8_t { Measured, PercentOfStandard, Source };
 
 struct Ct_Row {
     Ct_Source value{};           // the measured value, also what the control and the bar take
@@ -141,6 +165,9 @@ struct Ct_Row {
     int barField = -1;  // the bar's length in whole percent of the scale
     // Drawn only for a valid measurement where the panel names a validity column.
     bool validOnly = false;
+    double width = 0;          // > 0: the value centred on x in lines of this width (not bold)
+    Ct_Source barSource{};     // what the bar places with Ct_Bar_Value::Source
+    bool markLines = false;    // the white marks across this bar as lines at their x1
 };
 
 // The font of the numbers: a size (by country) and, where the table names one, a face by country.
@@ -166,7 +193,8 @@ struct Ct_Mark {
 };
 struct Ct_Bars {
     Ct_Mapper mapper = Get_Xposition_Measure_Control_Target;
-    float start = 0, shift = 0;  // a bar runs from start to mapper(...) + shift
+    double start = 0;            // a bar runs from start to mapper(...) + shift
+    float shift = 0;
     float end = 0;               // the right end of a full bar, for the export percentage
     float height = 1;
     std::array<Ct_Mark, 2> marks{};
@@ -182,6 +210,10 @@ struct Ct_Impedance {
     In_Country_Text captionIn{};
     double x = 0, y = 0;
     int field = -1;
+    double width = 0;        // > 0: centred on x in lines of this width at `size` (0 keeps), not bold
+    double size = 0;
+    bool whole = false;      // the column as a whole number
+    bool validOnly = false;  // drawn only for a valid measurement
 };
 
 // ---- The dates and the previous measurement ----

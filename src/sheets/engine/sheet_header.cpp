@@ -341,6 +341,18 @@ void REAL_Picture_Print_Member_Info(platform::Recordset& rs, bool tfSecondPage) 
 
 namespace kit {
 
+void Logo_At(SectionRun& run, platform::Canvas& target, bool printer, const QString& logoPath, float x, float y,
+             float width, float height) {
+    run.step([&] {
+        if (!File_Exist_Check(logoPath)) return;
+        const platform::Picture logo = loadLogo(logoPath, printer ? frmMemberResultPage.picTorvanelLogo : nullptr);
+        if (!printer)
+            if (QLabel* holder = frmTorvanel.picTorvanelLogoForInterface)
+                holder->setPixmap(QPixmap::fromImage(logo.Image()));
+        paintLogo(target, logo, Logo_Place{x, y, width, height});
+    });
+}
+
 void Logo_Step(SectionRun& run, bool printer, const QString& logoPath, Header_Page page) {
     const bool second = page == Header_Page::Second, third = page == Header_Page::Third;
     run.step([&] {

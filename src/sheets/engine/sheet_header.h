@@ -9,6 +9,7 @@
 #include <cstdint>
 
 namespace platform {
+class Canvas;
 class Recordset;
 }
 
@@ -37,5 +38,13 @@ enum class Header_Page : uint8_t { First, Second, Third };
 // (`printer`) or on the page picture, each as one step of `run`.
 void Logo_Step(SectionRun& run, bool printer, const QString& logoPath, Header_Page page);
 void Member_Info_Step(SectionRun& run, platform::Recordset& rs, bool printer, Header_Page page);
+
+// The logo at `logoPath` stretched into (x, y) width x height mm on `target`, as
+// one step of `run`, loaded on the way into its holder picture as the logo
+// procedures above do: the main window's export holder for a page picture
+// (`printer` false), the result window's page-1 holder for the printer. A missing
+// file draws nothing; a file that is no picture is a run-time error of the step.
+void Logo_At(SectionRun& run, platform::Canvas& target, bool printer, const QString& logoPath, float x, float y,
+             float width, float height);
 
 }  // namespace kit

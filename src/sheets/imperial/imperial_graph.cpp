@@ -9,6 +9,7 @@
 #include "platform/canvas.h"
 #include "platform/dao.h"
 #include "platform/vbformat.h"
+#include "sheets/engine/bar_graph.h"
 #include "sheets/engine/graph_scale.h"
 #include "sheets/engine/scale_labels.h"
 #include "sheets/engine/scale_marks.h"
@@ -21,6 +22,27 @@ namespace {
 
 constexpr kit::Scale_Knots kInchScale{{28, 59.8f, 70.4f, 81, 118}, true};
 constexpr kit::Scale_Knots kInchControlTargetScale{{21.2f, 33.8f, 40.75f, 47.7f, 60.5f}, true};
+
+using kit::Limit_Record;
+
+// The bars run from x 28; their export percentage spans 28 to 118. An empty or
+// Null value shows "0" with its bar.
+constexpr kit::Bar_Scale kBarScale{.origin = 28, .zero = 28, .full = 118, .mapper = Get_Geaph_Width_inch};
+// The weight on the standard in the member's display unit.
+constexpr kit::Bar_Row kWeightBmiRows[] = {
+    {.column = "weight", .mask = "#00.0", .record = Limit_Record::WeightDisplay, .top = 134.5f, .bottom = 135.5f,
+     .labelY = 134.0f, .valueField = 27, .barField = 28, .nullAsZero = true, .displayUnit = true},
+    {.column = "bmi", .mask = "#0.0", .record = Limit_Record::BMI, .top = 140.2f, .bottom = 141.2f, .labelY = 139.7f,
+     .valueField = 29, .barField = 30, .nullAsZero = true},
+};
+constexpr kit::Bar_Row kFatRows[] = {
+    {.column = "pbf_rate", .mask = "#0.0", .record = Limit_Record::PBFRATE, .top = 146.0f, .bottom = 147.0f,
+     .labelY = 145.5f, .valueField = 31, .barField = 32, .nullAsZero = true},
+};
+constexpr kit::Bar_Row kRatioRows[] = {
+    {.column = "whr_rate", .mask = "#0.00", .record = Limit_Record::WHR, .top = 151.7f, .bottom = 152.7f,
+     .labelY = 151.2f, .valueField = 33, .barField = 34},
+};
 
 // The tick columns of the children's and B.M.I. rows.
 constexpr float kKidsTicks[9] = {38.45f, 49.4f, 59.75f, 70.4f, 81.0f, 90.25f, 99.5f, 108.75f, 118.0f};
@@ -105,23 +127,7 @@ void Picture_Print_Measure_Graph_inch(platform::Recordset& rs, int16_t intTarget
     platform::Canvas& target = Target_Of(intTarget);
     kit::SectionRun run("Picture_Print_Measure_Graph_inch", &target);
     if (!rs.IsOpen()) return;
-    auto& record = TL520_Measure_Data_For_Interface;
-    const auto rate = [](float end) { return QString::number(Graph_Width_Rate_For_Interface(28, 118, end)); };
-    // A bar from x 28 to the value's place, its value beside the end.
-    const auto bar = [&](const QString& text, const MeasureInfo_Limit_Structure& l, float top, float textY,
-                         int field) {
-        const float value = platform::vbCSng(text).value_or(0.0f);
-        const float end = Get_Geaph_Width_inch(l.max_limit, l.top_limit, l.standard, l.low_limit, l.min_limit, value);
-        target.LineFilledBox(28, top, end, top + 1);
-        Print_Text_At(target, end + 1, textY, text);
-        record.setNumber(field, text);
-        record.setNumber(field + 1, rate(end));
-    };
-    const auto valueText = [&](const char* column, const char* mask, bool pounds) {
-        if (kit::Field_Text(rs, column).isEmpty()) return QStringLiteral("0");
-        const float v = kit::Field_Single(rs, column);
-        return platform::vbFormat(pounds ? Get_lb(v, 1) : v, mask);
-    };
+    FixedFieldRecord* const record = &TL520_Measure_Data_For_Interface;
     float fat = 0;
     int16_t sex = 1, age = 0;
     run.step([&] {
@@ -135,27 +141,28 @@ void Picture_Print_Measure_Graph_inch(platform::Recordset& rs, int16_t intTarget
         target.SetFontSize(6);
         target.SetDrawWidth(1);
     });
-    run.step([&] {
-        const MeasureInfo_Weight_Structure& w = MeasureInfo_Weight;
-        const MeasureInfo_Limit_Structure weight{w.min_limit, w.low_limit, w.standard_display, w.top_limit,
-                                                 w.max_limit};
-        bar(valueText("weight", "#00.0", true), weight, 134.5f, 134.0f, 28);
-    });
-    run.step([&] { bar(valueText("bmi", "#0.0", false), MeasureInfo_BMI, 140.2f, 139.7f, 30); });
+    kit::Draw_Bar_Rows(run, target, rs, kWeightBmiRows, kBarScale, 0, record);
     if (fat >= 3) {
-        run.step([&] { bar(valueText("pbf_rate", "#0.0", false), MeasureInfo_PBFRATE, 146.0f, 145.5f, 32); });
+        kit::Draw_Bar_Rows(run, target, rs, kFatRows, kBarScale, 0, record);
+        // The waist-hip bar with its normal range under the scale's knots.
+        bool ratio = false;
         run.step([&] {
             if (!tfTL520FeatureFlags[4] || kit::Field_Is_Null(rs, "whr_rate")) return;
-            const QString ratio = platform::vbFormat(kit::Field_Single(rs, "whr_rate"), "#0.00");
-            if (platform::vbCSng(ratio).value_or(0.0f) == 0) return;
-            bar(ratio, MeasureInfo_WHR, 151.7f, 151.2f, 34);
-            const std::pair<float, float> range[] = {{59.75f, MeasureInfo_WHR.low_limit},
-                                                     {80.95f, MeasureInfo_WHR.top_limit}};
-            for (const auto& [x, limit] : range) {
-                Print_Align_Text(target, platform::vbFormat(limit, "#0.00"), x, 149.2f, 10, 2, 1, 0, QString(), false);
-                target.LineFilledBox(x - 0.075, 148.2, x + 0.075, 148.9);
-            }
+            const QString text = platform::vbFormat(kit::Field_Single(rs, "whr_rate"), "#0.00");
+            ratio = platform::vbCSng(text).value_or(0.0f) != 0;
         });
+        if (ratio) {
+            kit::Draw_Bar_Rows(run, target, rs, kRatioRows, kBarScale, 0, record);
+            run.step([&] {
+                const std::pair<float, float> range[] = {{59.75f, MeasureInfo_WHR.low_limit},
+                                                         {80.95f, MeasureInfo_WHR.top_limit}};
+                for (const auto& [x, limit] : range) {
+                    Print_Align_Text(target, platform::vbFormat(limit, "#0.00"), x, 149.2f, 10, 2, 1, 0, QString(),
+                                     false);
+                    target.LineFilledBox(x - 0.075, 148.2, x + 0.075, 148.9);
+                }
+            });
+        }
     }
     run.step([&] {
         target.SetFontSize(5);

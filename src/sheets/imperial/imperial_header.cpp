@@ -14,6 +14,7 @@
 #include "platform/vbformat.h"
 #include "platform/captions.h"
 #include "sheets/engine/section_run.h"
+#include "sheets/engine/sheet_header.h"
 #include "sheets/engine/sheet_row.h"
 #include "sheets/engine/sheet_state.h"
 #include "sheets/engine/text_placement.h"
@@ -45,16 +46,6 @@ QString Inch_Height_Text(float inches) {
 
 namespace {
 
-void paintLogo(const char* name, platform::Canvas& target, const QString& path) {
-    kit::SectionRun run(name, &target);
-    run.step([&] {
-        if (!File_Exist_Check(path)) return;
-        const platform::Picture logo = platform::Picture::Load(path);
-        if (logo.IsNull()) throw kit::SheetError(481, "Invalid picture");
-        target.PaintPicture(logo, 130, 30, 71, 22);
-    });
-}
-
 bool modelIs(std::initializer_list<const char*> models) {
     for (const char* m : models)
         if (strSelectMachine == QLatin1String(m)) return true;
@@ -74,12 +65,15 @@ Height_Form heightForm() {
 
 }  // namespace
 
+// The logo through the holder pictures, as the other sheets' logo procedures paint it.
 void Picture_Print_Logo_inch(const QString& strLogoPath) {
-    paintLogo("Picture_Print_Logo_inch", Sheet_Page1_Target(), strLogoPath);
+    kit::SectionRun run("Picture_Print_Logo_inch", &Sheet_Page1_Target());
+    kit::Logo_At(run, Sheet_Page1_Target(), false, strLogoPath, 130, 30, 71, 22);
 }
 
 void REAL_Picture_Print_Logo_inch(const QString& strLogoPath) {
-    paintLogo("Picture_Print_Logo_inch", Sheet_Printer(), strLogoPath);
+    kit::SectionRun run("Picture_Print_Logo_inch", &Sheet_Printer());
+    kit::Logo_At(run, Sheet_Printer(), true, strLogoPath, 130, 30, 71, 22);
 }
 
 void Picture_Print_Member_Info_inch(platform::Recordset& rs, int16_t intTarget, int16_t) {

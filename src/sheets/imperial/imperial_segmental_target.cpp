@@ -6,6 +6,8 @@
 #include "platform/canvas.h"
 #include "platform/dao.h"
 #include "platform/vbformat.h"
+#include "sheets/engine/bar_graph.h"
+#include "sheets/engine/control_target_panel.h"
 #include "sheets/engine/graph_scale.h"
 #include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_row.h"
@@ -19,13 +21,72 @@ namespace ModResultPrintUSA {
 
 namespace {
 
-float readBack(const QString& text) { return platform::vbCSng(text).value_or(0.0f); }
+using kit::Limit_Record;
 
-struct Segment_Row {
-    float Inch_Measure_Data_Structure::*value;
-    const MeasureInfo_Part_Structure* limits;
-    float textY, boxY;
-    int field;
+// The lean masses of the value record, centred before the bars from x 37.9;
+// the export percentage spans 37.9 to 118.
+constexpr kit::Segment_Scale kSegmentScale{.origin = 37.9,
+                                           .zero = 37.9f,
+                                           .full = 118,
+                                           .mapper = Get_Segmental_Analysis_Geaph_Width_inch,
+                                           .text = kit::Segment_Text::Centred,
+                                           .textX = 31.55f,
+                                           .textWidth = 12};
+
+// Both arms share one limit record, both legs another.
+constexpr kit::Segment_Row kSegmentRows[] = {
+    {.column = nullptr, .limits = &MeasureInfo_LBM_PART_Arm, .top = 178.5f, .bottom = 179.5f, .labelY = 176.7f,
+     .valueField = 35, .barField = 36, .held = &Inch_Measure_Data.left_hand_lbm},
+    {.column = nullptr, .limits = &MeasureInfo_LBM_PART_Arm, .top = 184.7f, .bottom = 185.7f, .labelY = 182.9f,
+     .valueField = 37, .barField = 38, .held = &Inch_Measure_Data.right_hand_lbm},
+    {.column = nullptr, .limits = &MeasureInfo_LBM_PART_Foot, .top = 190.9f, .bottom = 191.9f, .labelY = 189.1f,
+     .valueField = 39, .barField = 40, .held = &Inch_Measure_Data.left_foot_lbm},
+    {.column = nullptr, .limits = &MeasureInfo_LBM_PART_Foot, .top = 197.1f, .bottom = 198.1f, .labelY = 195.3f,
+     .valueField = 41, .barField = 42, .held = &Inch_Measure_Data.right_foot_lbm},
+    {.column = nullptr, .limits = &MeasureInfo_LBM_PART_Trunk, .top = 203.3f, .bottom = 204.3f, .labelY = 201.5f,
+     .valueField = 43, .barField = 44, .held = &Inch_Measure_Data.trunk_lbm},
+};
+
+// The control-target box: the background carries its frame, headings and units.
+// Values and controls are centred on x 67.7; the bars run from x 21.2 with white
+// marks at the low and top limits (hairlines on the weight bar). Masses are in
+// the member's display unit; the fat range columns are chosen by model.
+constexpr kit::Ct_Control rangeControl(double y, kit::Ct_Control::Kind kind = kit::Ct_Control::RowRange) {
+    return {.kind = kind, .mask = "##0.0", .x = 67.7, .y = y, .width = 14.5};
+}
+constexpr kit::Ct_Range rangeAt(kit::Ct_Source source, double x, double y) {
+    return {.source = source, .mask = "#0.0", .x = x, .y = y};
+}
+
+constexpr kit::Control_Target_Panel kControlTarget{
+    .ruleKind = kit::Ct_Rule_Kind::None,
+    .units = {.text = nullptr},
+    .numbers = {.size = 8},
+    .rows = {{
+        {.value = kit::Display_Source("mbf_quantity"), .x = 67.7, .y = 231.5, .control = rangeControl(234.5),
+         .range = {{rangeAt(kit::Display_Source("mbf_standard_under"), 25, 231),
+                    rangeAt(kit::Display_Source("mbf_standard"), 38, 231),
+                    rangeAt(kit::Display_Source("mbf_standard_over"), 51, 231)}},
+         .barLimits = Limit_Record::MBF, .barY = 235, .validOnly = true, .width = 14.5},
+        {.value = kit::Held_Source(&Inch_Measure_Data.lbm, "lbm_quantity"), .x = 67.7, .y = 239,
+         .control = rangeControl(242),
+         .range = {{rangeAt(kit::Held_Source(&Inch_Measure_Data.lbm_low_limit), 25, 238),
+                    rangeAt(kit::Held_Source(&Inch_Measure_Data.lbm_standard), 38, 238),
+                    rangeAt(kit::Held_Source(&Inch_Measure_Data.lbm_top_limit), 51, 238)}},
+         .barLimits = Limit_Record::LBM, .barY = 242.5f, .validOnly = true, .width = 14.5},
+        {.value = kit::Display_Source("weight"), .x = 67.7, .y = 245.7,
+         .control = rangeControl(248.7, kit::Ct_Control::RowMiddle),
+         .range = {{{},
+                    {.source = kit::Limit_Source(Limit_Record::WeightDisplay, 2), .mask = "#00.0", .x = 34,
+                     .y = 245.5, .suffix = " (STD)"}}},
+         .barLimits = Limit_Record::WeightDisplay, .barY = 249, .width = 14.5, .markLines = true},
+    }},
+    .bars = {.mapper = Get_Xposition_Measure_Control_Target_inch, .start = 21.2, .end = 60.5f,
+             .marks = {{{33.8, 34.0}, {47.7, 47.9}}}},
+    // The fat control step under the box.
+    .impedance = {.column = "mbf_control_step", .x = 55.5, .y = 253, .width = 5, .size = 8, .whole = true,
+                  .validOnly = true},
+    .validColumn = "pbf_rate",
 };
 
 }  // namespace
@@ -34,26 +95,8 @@ void Picture_Print_Measure_Segmental_Analysis_inch(platform::Recordset& rs, int1
     platform::Canvas& target = Target_Of(intTarget);
     kit::SectionRun run("Picture_Print_Measure_Segmental_Analysis_inch", &target);
     if (!rs.IsOpen() || kit::Field_Val(rs, "pbf_rate") < 3) return;
-    const Segment_Row rows[] = {
-        {&Inch_Measure_Data_Structure::left_hand_lbm, &MeasureInfo_LBM_PART_Arm, 176.7f, 178.5f, 36},
-        {&Inch_Measure_Data_Structure::right_hand_lbm, &MeasureInfo_LBM_PART_Arm, 182.9f, 184.7f, 38},
-        {&Inch_Measure_Data_Structure::left_foot_lbm, &MeasureInfo_LBM_PART_Foot, 189.1f, 190.9f, 40},
-        {&Inch_Measure_Data_Structure::right_foot_lbm, &MeasureInfo_LBM_PART_Foot, 195.3f, 197.1f, 42},
-        {&Inch_Measure_Data_Structure::trunk_lbm, &MeasureInfo_LBM_PART_Trunk, 201.5f, 203.3f, 44},
-    };
     run.step([&] { target.SetFontSize(7); });
-    for (const Segment_Row& r : rows)
-        run.step([&] {
-            const QString text = platform::vbFormat(Inch_Measure_Data.*r.value, "#0.00");
-            Print_Align_Text(target, text, 31.55f, r.textY, 12, 2, 1, 0, QString(), false);
-            const MeasureInfo_Part_Structure& l = *r.limits;
-            const float end = Get_Segmental_Analysis_Geaph_Width_inch(l.max_limit, l.top_limit, l.standard,
-                                                                       l.low_limit, l.min_limit, readBack(text));
-            target.LineFilledBox(37.9, r.boxY, end, r.boxY + 1);
-            TL520_Measure_Data_For_Interface.setNumber(r.field, text);
-            TL520_Measure_Data_For_Interface.setNumber(
-                r.field + 1, QString::number(Graph_Width_Rate_For_Interface(37.9f, 118, end)));
-        });
+    kit::Draw_Segment_Rows(run, target, rs, kSegmentRows, kSegmentScale, &TL520_Measure_Data_For_Interface);
     run.step([&] {
         target.SetFontSize(6);
         target.SetFontBold(false);
@@ -69,108 +112,35 @@ void Picture_Print_Measure_Control_target_inch(platform::Recordset& rs, int16_t 
     platform::Canvas& target = Target_Of(intTarget);
     kit::SectionRun run("Picture_Print_Measure_Control_target_inch", &target);
     if (!rs.IsOpen()) return;
-    const Inch_Measure_Data_Structure& d = Inch_Measure_Data;
+    kit::Control_Target_Panel panel = kControlTarget;
     const bool dk2 = strSelectMachine == QLatin1String("DELKAR DORE II");
-    const bool deviceControls = dk2 || strSelectMachine == QLatin1String("TRELLIMAR 520");
-    const auto pounds = [&](const char* column, float factor = 1) {
-        return kit::Field_Is_Null(rs, column) ? 0.0f : Get_lb(kit::Field_Single(rs, column) * factor, 1);
-    };
-    bool valid = false;
-    float fat = 0, lean = 0, weight = 0;
+    std::array<kit::Ct_Range, 3>& fatRange = panel.rows[0].range;
+    if (strSelectMachine == QLatin1String("EZA 461") || strSelectMachine == QLatin1String("BREV 240") ||
+        strSelectMachine == QLatin1String("TRELLIMAR 527")) {
+        fatRange[0].source = kit::Display_Source("mbf_low_limit");
+        fatRange[2].source = kit::Display_Source("mbf_top_limit");
+    } else if (dk2) {
+        fatRange[0].source = kit::Display_Source("mbf_standard");
+        fatRange[1].source = kit::Display_Source("trunk_water", 10);
+    }
+    // The analysers that send their own amounts to change by.
+    if (dk2 || strSelectMachine == QLatin1String("TRELLIMAR 520")) {
+        panel.rows[0].control.deviceTenths = "mbf_control_value";
+        panel.rows[1].control.deviceTenths = "lbm_control_value";
+        panel.rows[2].control.deviceTenths = "weight_control_value";
+    }
+    // DELKAR DORE II places its fat bar by the fat share it sends, on its own record.
+    if (dk2) {
+        panel.rows[0].barValue = kit::Ct_Bar_Value::Source;
+        panel.rows[0].barSource = {
+            .column = "left_foot_edema_ecw", .displayUnit = true, .factor = 100, .cutDecimals = 1};
+        panel.rows[0].barLimits = Limit_Record::BODYFAT;
+    }
     run.step([&] {
         target.SetFontSize(8);
         target.SetFontName(Inch_Font_Name());
-        valid = kit::Field_Val(rs, "pbf_rate") >= 3;
     });
-    run.step([&] {
-        fat = pounds("mbf_quantity");
-        lean = kit::Field_Is_Null(rs, "lbm_quantity") ? 0.0f : d.lbm;
-        weight = pounds("weight");
-    });
-    const auto centred = [&](const QString& text, float y) {
-        Print_Align_Text(target, text, 67.7f, y, 14.5f, 2, 1, 0, QString(), false);
-    };
-    // The signed control: the device's value where the model sends one.
-    const auto controlText = [&](float computed, const char* deviceColumn) {
-        float control = computed;
-        if (deviceControls && !kit::Field_Is_Null(rs, deviceColumn))
-            control = readBack(platform::vbFormat(
-                Get_lb(Set_Decimal_Point_Cut_Off(kit::Field_Single(rs, deviceColumn) / 10 + 0.0001f, 1), 1), "#0.0"));
-        return QString(control < 0 ? "(-" : "(+") + platform::vbFormat(std::fabs(control), "##0.0") + ")";
-    };
-    const auto rangeControl = [](float value, float low, float middle, float top) {
-        if (value > top) return value - top;
-        if (value >= low) return value - middle;
-        return value - low;
-    };
-    const auto barTo = [&](float value, float max, float top, float standard, float low, float min, float y) {
-        const float end = Get_Xposition_Measure_Control_Target_inch(max, top, standard, low, min, value);
-        target.LineFilledBox(21.2, y, end, y + 1);
-    };
-    const auto whiteMarks = [&](float y, bool lines) {
-        target.SetForeColor(platform::vbRGB(255, 255, 255));
-        if (lines) {
-            target.Line(33.8, y, 33.8, y + 1);
-            target.Line(47.7, y, 47.7, y + 1);
-        } else {
-            target.LineFilledBox(33.8, y, 34.0, y + 1);
-            target.LineFilledBox(47.7, y, 47.9, y + 1);
-        }
-        target.SetForeColor(platform::vbRGB(0, 0, 0));
-    };
-    const auto ranges = [&](float low, float middle, float top, float y) {
-        Print_Text_At(target, 25, y, platform::vbFormat(low, "#0.0"));
-        Print_Text_At(target, 38, y, platform::vbFormat(middle, "#0.0"));
-        Print_Text_At(target, 51, y, platform::vbFormat(top, "#0.0"));
-    };
-    if (valid) {
-        run.step([&] {
-            centred(platform::vbFormat(fat, "#0.0"), 231.5f);
-            float low = 0, middle = 0, top = 0;
-            if (strSelectMachine == QLatin1String("EZA 461") || strSelectMachine == QLatin1String("BREV 240") ||
-                strSelectMachine == QLatin1String("TRELLIMAR 527")) {
-                low = pounds("mbf_low_limit"), middle = pounds("mbf_standard"), top = pounds("mbf_top_limit");
-            } else if (dk2) {
-                low = pounds("mbf_standard"), middle = pounds("trunk_water", 10), top = pounds("mbf_standard_over");
-            } else {
-                low = pounds("mbf_standard_under"), middle = pounds("mbf_standard"), top = pounds("mbf_standard_over");
-            }
-            ranges(low, middle, top, 231);
-            centred(controlText(rangeControl(fat, low, middle, top), "mbf_control_value"), 234.5f);
-            if (dk2) {
-                const float mapped = Set_Decimal_Point_Cut_Off(pounds("left_foot_edema_ecw", 100), 1);
-                const MeasureInfo_Limit_Structure& b = MeasureInfo_BODYFAT;
-                barTo(mapped, b.max_limit, b.top_limit, b.standard, b.low_limit, b.min_limit, 235);
-            } else {
-                const MeasureInfo_Limit_Structure& m = MeasureInfo_MBF;
-                barTo(fat, m.max_limit, m.top_limit, m.standard, m.low_limit, m.min_limit, 235);
-            }
-            whiteMarks(235, false);
-        });
-        run.step([&] {
-            centred(platform::vbFormat(lean, "#0.0"), 239);
-            ranges(d.lbm_low_limit, d.lbm_standard, d.lbm_top_limit, 238);
-            centred(controlText(rangeControl(lean, d.lbm_low_limit, d.lbm_standard, d.lbm_top_limit),
-                                "lbm_control_value"),
-                    242);
-            const MeasureInfo_Limit_Structure& l = MeasureInfo_LBM;
-            barTo(lean, l.max_limit, l.top_limit, l.standard, l.low_limit, l.min_limit, 242.5f);
-            whiteMarks(242.5f, false);
-        });
-    }
-    run.step([&] {
-        const MeasureInfo_Weight_Structure& w = MeasureInfo_Weight;
-        centred(platform::vbFormat(weight, "#0.0"), 245.7f);
-        Print_Text_At(target, 34, 245.5, platform::vbFormat(w.standard_display, "#00.0") + " (STD)");
-        centred(controlText(weight - w.standard_display, "weight_control_value"), 248.7f);
-        barTo(weight, w.max_limit, w.top_limit, w.standard_display, w.low_limit, w.min_limit, 249);
-        whiteMarks(249, true);
-    });
-    if (valid)
-        run.step([&] {
-            const QString step = QString::number(kit::Field_Whole(rs, "mbf_control_step"));
-            Print_Align_Text(target, step, 55.5f, 253, 5, 2, 1, 8, QString(), false);
-        });
+    kit::Draw_Control_Target(run, target, rs, panel);
 }
 
 }  // namespace ModResultPrintUSA
