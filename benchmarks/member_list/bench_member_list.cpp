@@ -253,12 +253,14 @@ int main(int argc, char** argv) {
     // (d) The search box's suggestion list.
     QListWidget* list = frmTorvanel.lstSearchContent;
     const double refill = medianMs(5, [list] { Search_Option_Data_AddItem_To_ListBox_for_Member(1, list); });
-    std::printf("    lstSearchContent refilled with %d names: median %.0f ms (for information)\n", list->count(),
-                refill);
+    std::printf("    lstSearchContent refilled (its first %d names; the rest is read as typed): median %.1f ms "
+                "(for information)\n",
+                list->count(), refill);
     list->setProperty("tag", "NS");
     // The first letter typed after a refill, until the list is shown.
+    // Each keystroke reads the entries around the text, then chooses the entry.
     ok &= report("(d) first keystroke after a refill, list shown", medianMs(5, [list] {
-                     Compare_TextBox_And_ListBox_Text("m", list);
+                     Member_Suggestions_Type_Ahead(list, "pname", "m");
                      settle();
                  }, [list] {
                      list->hide();
@@ -275,7 +277,7 @@ int main(int argc, char** argv) {
     for (const Prefix& p : prefixes) {
         const QString typed = p.typed;
         const double m = medianMs(21, [&] {
-            Compare_TextBox_And_ListBox_Text(typed, list);
+            Member_Suggestions_Type_Ahead(list, "pname", typed);
             settle();
         }, [&] { list->setCurrentRow(0); });
         const QString label = QString("(d) type-ahead, ") + p.label + " \"" + p.typed + "\"";

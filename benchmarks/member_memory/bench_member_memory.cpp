@@ -5,9 +5,9 @@
 // default 10,000) and many (--large, default 1,000,000). Each count runs in a
 // process of its own (--members N runs one), so that one run's heap does not
 // carry into the other. Printed per run: the resident size after the window
-// settled (the heap trimmed first), the peak, and what the search box's
-// suggestion list holds, with the resident size once that list is emptied, to
-// show what grows with the database. Target: the large install within 1.3 times
+// settled (the heap trimmed first), the peak since the database was filled,
+// and what the search box's suggestion list holds, with the resident size once
+// that list is emptied, to show what grows with the database. Target: the large install within 1.3 times
 // the small one. Exits with 1 when it is missed.
 #include "../support/bench_install.h"
 #include "../support/bench_members.h"
@@ -46,6 +46,12 @@ double statusMb(const char* key) {
     return -1;
 }
 
+// Starts the peak resident size (VmHWM) over from the present size.
+void resetPeak() {
+    QFile refs("/proc/self/clear_refs");
+    if (refs.open(QIODevice::WriteOnly)) refs.write("5");
+}
+
 double residentMb() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
@@ -68,6 +74,8 @@ int runOne(int argc, char** argv, int members) {
     }
     const double fillSeconds = t.elapsed() / 1000.0;
     if (!Bench_Reopen_Databases()) return 2;
+    // The peak from here on is the program's own, not the fill's.
+    resetPeak();
     strSelectMachine = "EZA 461";
     Show_frmTorvanel();
     frmTorvanel_Form_Activate();

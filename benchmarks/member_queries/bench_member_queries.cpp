@@ -161,7 +161,7 @@ int main(int argc, char** argv) {
                    if (!Get_Measure_Last_Data(memberId(m)).IsOpen()) std::exit(3);
                }), 0);
         QListWidget ids;
-        report("ID suggestion list (100,000 IDs)", timeRuns(3, [&](int) {
+        report("ID suggestion list (its first entries of 100,000 IDs)", timeRuns(3, [&](int) {
                    Search_Option_Data_AddItem_To_ListBox_for_Member(0, &ids);
                }), 0);
     }

@@ -10,6 +10,7 @@
 #include "foundation/logs.h"
 #include "foundation/progress.h"
 #include "foundation/units.h"
+#include "foundation/window_helpers.h"
 #include "platform/delay.h"
 #include "platform/vbformat.h"
 
@@ -21,7 +22,10 @@ using platform::Recordset;
 Member_Panel_Controls MemberPanel;
 
 #include <QHash>
+#include <QListWidget>
+#include <QScrollBar>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -503,28 +507,157 @@ void Verify_Display_Grid_Member_Info(FlexGrid* grid, int32_t lngTempDisplayRowCo
 
 void Search_Option_Data_AddItem_To_ListBox_for_Member(uint8_t byteSearchOption, QListWidget* list) {
     Fill_LogSave("FUNCTIOM", "Search_Option_Data_AddItem_To_ListBox_for_Member", 4);
-    if (byteSearchOption == 0) Member_Name_IDNumber_Additem_ListBox_SQL(list, "id_num");
-    else if (byteSearchOption == 1) Member_Name_IDNumber_Additem_ListBox_SQL(list, "pname");
+    if (byteSearchOption == 0) Member_Name_IDNumber_Additem_ListBox_SQL(list, "id_num", QString());
+    else if (byteSearchOption == 1) Member_Name_IDNumber_Additem_ListBox_SQL(list, "pname", QString());
 }
 
-void Member_Name_IDNumber_Additem_ListBox_SQL(QListWidget* list, const QString& strColumnName) {
+namespace {
+
+// A suggestion list holds a window of the column's distinct values: up to this
+// many before the typed text and as many from it on, and as many more each time
+// it is scrolled to an end. The window's state is kept on the list itself.
+constexpr int kSuggestionChunk = 100;
+constexpr const char* kSuggestionColumn = "suggestionColumn";
+constexpr const char* kSuggestionFirst = "suggestionFirst";  // the stored value of the first row read
+constexpr const char* kSuggestionLast = "suggestionLast";
+constexpr const char* kSuggestionMoreBefore = "suggestionMoreBefore";
+constexpr const char* kSuggestionMoreAfter = "suggestionMoreAfter";
+
+QString suggestionColumn(const QString& name) {
+    // The column name is spliced into the statement, so only the two list columns pass.
+    const QString column = name.trimmed().toLower();
+    if (column != QLatin1String("id_num") && column != QLatin1String("pname"))
+        throw DbError(platform::dbErrItemNotFound, "Item not found in this collection.");
+    return column;
+}
+
+// Up to kSuggestionChunk distinct stored values of the column under `where`, in
+// the column's order, read on its index. The column compares without regard to
+// case, as the whole list was ordered and made distinct.
+std::vector<DbValue> suggestionRows(const QString& column, const QString& where, const platform::DbParams& params) {
+    Sql_Query q{"SELECT DISTINCT " + column + " FROM member_info", where,
+                "ORDER BY " + column + " LIMIT " + QString::number(kSuggestionChunk), params};
+    Recordset rs = Open_Filtered_Recordset(q);
+    std::vector<DbValue> rows;
+    for (; !rs.IsEOF(); rs.MoveNext()) rows.push_back(rs.Fields(0));
+    return rows;
+}
+
+// The distinct values just before `edge`. Read backwards, values equal but for
+// case would show the last stored of them, where the whole list shows the first:
+// the backward read only finds where the rows start, and they are read forwards.
+std::vector<DbValue> suggestionRowsBefore(const QString& column, const DbValue& edge) {
+    Sql_Query q{"SELECT DISTINCT " + column + " FROM member_info", column + " < ?",
+                "ORDER BY " + column + " DESC LIMIT " + QString::number(kSuggestionChunk), {edge}};
+    Recordset rs = Open_Filtered_Recordset(q);
+    DbValue start;
+    for (; !rs.IsEOF(); rs.MoveNext()) start = rs.Fields(0);
+    if (start.IsNull()) return {};
+    return suggestionRows(column, column + " >= ? AND " + column + " < ?", {start, edge});
+}
+
+QStringList suggestionTexts(const std::vector<DbValue>& rows) {
+    QStringList items;
+    for (const DbValue& v : rows) {
+        QString text = valueText(v);
+        if (!text.isEmpty()) items << std::move(text);
+    }
+    return items;
+}
+
+// The stored value of the first entry whose trimmed text starts with `wanted`
+// (in upper case), where the type-ahead would find it in the whole list; Null
+// when none does. The values that start with a blank or a control character
+// come first in the list's order and match by their trimmed text; every other
+// match follows the typed text in that order, the first at or just after it.
+DbValue firstSuggestionMatch(const QString& column, const QString& text, const QString& wanted) {
+    const auto matches = [&](const DbValue& v) { return valueText(v).toUpper().startsWith(wanted); };
+    for (const DbValue& v : suggestionRows(column, column + " < '!'", {}))
+        if (matches(v)) return v;
+    for (const DbValue& v : suggestionRows(column, column + " >= ?", {text}))
+        if (matches(v)) return v;
+    return {};
+}
+
+}  // namespace
+
+void Member_Name_IDNumber_Additem_ListBox_SQL(QListWidget* list, const QString& strColumnName, const QString& strText) {
     const char* const name = "Member_Name_IDNumber_Additem_ListBox_SQL";
     Fill_LogSave("FUNCTIOM", name, 4);
     if (!list) return;
+    // Nothing is read on beyond the old window while it is emptied (its scroll bar moves).
+    list->setProperty(kSuggestionMoreBefore, false);
+    list->setProperty(kSuggestionMoreAfter, false);
     list->clear();
+    list->setProperty(kSuggestionColumn, strColumnName);
     Recorded_Step(name, [&] {
-        // The column name is spliced into the statement, so only the two list columns pass.
-        const QString column = strColumnName.trimmed().toLower();
-        if (column != QLatin1String("id_num") && column != QLatin1String("pname"))
-            throw DbError(platform::dbErrItemNotFound, "Item not found in this collection.");
-        Sql_Query q{"SELECT DISTINCT " + column + " FROM member_info", {}, "ORDER BY " + column, {}};
-        Recordset rs = Open_Filtered_Recordset(q);
-        QStringList items;
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            const QString text = valueText(rs.Fields(0));
-            if (!text.isEmpty()) items << text;
+        const QString column = suggestionColumn(strColumnName);
+        const QString text = strText.trimmed();
+        std::vector<DbValue> before, after;
+        if (text.isEmpty()) {
+            after = suggestionRows(column, column + " >= ''", {});
+        } else {
+            const DbValue match = firstSuggestionMatch(column, text, text.toUpper());
+            const DbValue from = match.IsNull() ? DbValue::fromText(text) : match;
+            before = suggestionRowsBefore(column, from);
+            after = suggestionRows(column, column + " >= ?", {from});
         }
-        list->addItems(items);
+        list->addItems(suggestionTexts(before) + suggestionTexts(after));
+        const std::vector<DbValue>& head = before.empty() ? after : before;
+        if (!head.empty()) list->setProperty(kSuggestionFirst, head.front().toVariant());
+        if (!after.empty()) list->setProperty(kSuggestionLast, after.back().toVariant());
+        list->setProperty(kSuggestionMoreBefore, static_cast<int>(before.size()) == kSuggestionChunk);
+        list->setProperty(kSuggestionMoreAfter, static_cast<int>(after.size()) == kSuggestionChunk);
+    });
+}
+
+bool Member_Suggestions_More(QListWidget* list, bool after) {
+    const char* const name = "Member_Suggestions_More";
+    const char* const more = after ? kSuggestionMoreAfter : kSuggestionMoreBefore;
+    if (!list || !list->property(more).toBool()) return false;
+    list->setProperty(more, false);
+    int added = 0;
+    Recorded_Step(name, [&] {
+        const QString column = suggestionColumn(list->property(kSuggestionColumn).toString());
+        const QVariant edge = list->property(after ? kSuggestionLast : kSuggestionFirst);
+        const std::vector<DbValue> rows = after ? suggestionRows(column, column + " > ?", {platform::DbParam(edge)})
+                                                : suggestionRowsBefore(column, DbValue::fromText(edge.toString()));
+        if (rows.empty()) return;
+        const QStringList items = suggestionTexts(rows);
+        if (after) {
+            list->addItems(items);
+            list->setProperty(kSuggestionLast, rows.back().toVariant());
+        } else {
+            list->insertItems(0, items);
+            list->setProperty(kSuggestionFirst, rows.front().toVariant());
+        }
+        list->setProperty(more, static_cast<int>(rows.size()) == kSuggestionChunk);
+        added = static_cast<int>(items.size());
+    });
+    return added > 0;
+}
+
+void Member_Suggestions_Type_Ahead(QListWidget* list, const QString& strColumnName, const QString& strText) {
+    if (list && !strText.trimmed().isEmpty() && list->property("tag").toString() == QLatin1String("NS"))
+        Member_Name_IDNumber_Additem_ListBox_SQL(list, strColumnName, strText);
+    Compare_TextBox_And_ListBox_Text(strText, list);
+}
+
+void Member_Suggestions_Read_On_Scroll(QListWidget* list) {
+    if (!list) return;
+    QScrollBar* bar = list->verticalScrollBar();
+    QObject::connect(bar, &QScrollBar::valueChanged, list, [list, bar](int value) {
+        static bool reading = false;
+        if (reading || list->isHidden()) return;
+        reading = true;
+        if (value == bar->maximum() && value > bar->minimum()) {
+            Member_Suggestions_More(list, true);
+        } else if (value == bar->minimum()) {
+            // The rows shown stay where they are when entries come in above them.
+            QListWidgetItem* top = list->itemAt(0, 0);
+            if (Member_Suggestions_More(list, false) && top) list->scrollToItem(top, QAbstractItemView::PositionAtTop);
+        }
+        reading = false;
     });
 }
 

@@ -92,13 +92,28 @@ struct Verify_Fill_Progress {
 void Verify_Display_Grid_Member_Info(platform::FlexGrid* grid, int32_t lngTempDisplayRowCount,
                                      platform::Recordset& rsMember, Verify_Fill_Progress* progress = nullptr);
 
-// Refills the list with the IDs (option 0) or names (option 1) of the members;
+// Refills the list with the IDs (option 0) or names (option 1) of the members
+// (Member_Name_IDNumber_Additem_ListBox_SQL without a text: the first entries);
 // any other option does nothing.
 void Search_Option_Data_AddItem_To_ListBox_for_Member(uint8_t byteSearchOption, QListWidget* list);
-// Empties the list and fills it with the distinct values of a member_info
-// column ("id_num" or "pname") in ascending order, trimmed, leaving out empty
-// ones. The list stays empty when the query fails.
-void Member_Name_IDNumber_Additem_ListBox_SQL(QListWidget* list, const QString& strColumnName);
+// A suggestion list, read on demand. The whole list would hold the distinct
+// values of a member_info column ("id_num" or "pname") in ascending order,
+// trimmed, leaving out empty ones; the list is emptied and filled with a window
+// of it, in the same order: the entries around the first one whose trimmed text
+// starts with `strText` (ignoring case, as the type-ahead looks), or around
+// where the text would stand when none does, or the first entries for an empty
+// text. The list stays empty when the query fails.
+void Member_Name_IDNumber_Additem_ListBox_SQL(QListWidget* list, const QString& strColumnName,
+                                              const QString& strText = QString());
+// Widens the window by the entries that follow it (`after`) or precede it in
+// the whole list; false when there were none.
+bool Member_Suggestions_More(QListWidget* list, bool after);
+// The type-ahead on a suggestion list read on demand: for a text that is not
+// blank, on a list tagged "NS", the list is read around the text; then
+// Compare_TextBox_And_ListBox_Text chooses the entry that starts with it.
+void Member_Suggestions_Type_Ahead(QListWidget* list, const QString& strColumnName, const QString& strText);
+// Scrolled to its last or first row, the list reads the entries beyond it.
+void Member_Suggestions_Read_On_Scroll(QListWidget* list);
 
 // True when more than one member has the text as id_num (option 0) or pname
 // (any other option).

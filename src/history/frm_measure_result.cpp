@@ -235,9 +235,9 @@ void Match_Search_Text() {
             w.lstMemberIDNumber->hide();
             return;
         }
-        Compare_TextBox_And_ListBox_Text(Get_ID_Format(text, idPattern()), w.lstMemberIDNumber);
+        Member_Suggestions_Type_Ahead(w.lstMemberIDNumber, "id_num", Get_ID_Format(text, idPattern()));
     } else {
-        Compare_TextBox_And_ListBox_Text(text, w.lstMemberName);
+        Member_Suggestions_Type_Ahead(w.lstMemberName, "pname", text);
     }
 }
 
@@ -541,8 +541,11 @@ private:
         Change_Font_Name_Each_Country(this);
         SetLanguage_Measure_Result_Form();
         Form_Control_Setting();
-        Member_Name_IDNumber_Additem_ListBox_SQL(w.lstMemberName, "pname");
-        Member_Name_IDNumber_Additem_ListBox_SQL(w.lstMemberIDNumber, "id_num");
+        // Both lists are read around what is typed, not held whole.
+        Member_Name_IDNumber_Additem_ListBox_SQL(w.lstMemberName, "pname", QString());
+        Member_Name_IDNumber_Additem_ListBox_SQL(w.lstMemberIDNumber, "id_num", QString());
+        Member_Suggestions_Read_On_Scroll(w.lstMemberName);
+        Member_Suggestions_Read_On_Scroll(w.lstMemberIDNumber);
         GridMeasure_GridSetting(w.GridNormalMeasure);
         Grid_Format_String_To_Print_Check_Name(w.GridNormalMeasure);
         Grid_Wheel_Scroll_Hook(w.GridNormalMeasure, 2);

@@ -91,11 +91,17 @@ void Search_Member_In_Database(FlexGrid* grid, const QString& text) {
     Enable_Insert(false);
 }
 
+// The type-ahead of the search box on the suggestion list read around the text.
+void Search_Type_Ahead(const QString& text) {
+    QListWidget* list = frmTorvanel.lstSearchContent;
+    if (byteSearchMemberOption <= 1) Member_Suggestions_Type_Ahead(list, byteSearchMemberOption == 0 ? "id_num" : "pname", text);
+    else Compare_TextBox_And_ListBox_Text(text, list);
+}
+
 void txtSearchContent_Change() {
     QLineEdit* box = frmTorvanel.txtSearchContent;
     if (!box) return;
-    const QString text = byteSearchMemberOption == 0 ? ID_Format_Text(box->text()) : box->text().trimmed();
-    Compare_TextBox_And_ListBox_Text(text, frmTorvanel.lstSearchContent);
+    Search_Type_Ahead(byteSearchMemberOption == 0 ? ID_Format_Text(box->text()) : box->text().trimmed());
 }
 
 bool txtSearchContent_KeyDown(QKeyEvent& key) {
@@ -166,7 +172,7 @@ void Connect_Member_Search_Events() {
     QObject::connect(box, &QLineEdit::textChanged, box, [] { txtSearchContent_Change(); });
     platform::On_Left_Click(box, [] {
         if (!frmTorvanel.txtSearchContent) return;
-        Compare_TextBox_And_ListBox_Text(frmTorvanel.txtSearchContent->text(), frmTorvanel.lstSearchContent);
+        Search_Type_Ahead(frmTorvanel.txtSearchContent->text());
         txtSearchContent_SetFocus();
     });
     platform::On_Got_Focus(box, List_Box_Hidden);
@@ -179,6 +185,7 @@ void Connect_Member_Search_Events() {
         return true;
     });
     QObject::connect(list, &QListWidget::itemDoubleClicked, list, [] { txtSearchContent_Search(); });
+    Member_Suggestions_Read_On_Scroll(list);
 
     Connect_Member_List(0);
     Connect_Member_List(1);

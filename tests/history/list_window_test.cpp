@@ -163,6 +163,33 @@ TEST_F(ListWindowTest, ListsFortyFiveMeasurementsAndSortsThem) {
     EXPECT_FALSE(tfMeasureResultActive);
 }
 
+// The ID and name lists hold the entries around what is typed, read as it is typed.
+TEST_F(ListWindowTest, MemberListsAreReadAroundTheTypedText) {
+    objTodayMeasureDB.Execute(
+        "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 300) "
+        "INSERT INTO member_info (id_num, pname, measure_date, measure_time) "
+        "SELECT substr('00000' || x, -5), 'Name ' || x, '2024-01-02', '10:11:12' FROM n");
+    In_List_Window([] {
+        FrmMeasureResult_Controls& w = frmMeasureResult;
+        intUsedIDNumberLength = 5;  // the typed 288 stands for 00288
+        struct Case {
+            int option;
+            const char* typed;
+            QListWidget* list;
+            const char* chosen;
+        } cases[] = {{1, "name 29", w.lstMemberName, "Name 29"}, {0, "288", w.lstMemberIDNumber, "00288"}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.typed);
+            w.optSearchOption[static_cast<size_t>(c.option)]->setChecked(true);
+            w.txtSearchContent->setText(c.typed);
+            EXPECT_FALSE(c.list->isHidden());
+            ASSERT_TRUE(c.list->currentItem());
+            EXPECT_EQ(c.list->currentItem()->text(), c.chosen);
+            EXPECT_LT(c.list->count(), 300);
+        }
+    });
+}
+
 TEST_F(ListWindowTest, DeletingTwoMeasurementsRemovesExactlyThoseRows) {
     const qint64 member = addMember("00012", "Kim");
     std::vector<qint64> keys;

@@ -1,6 +1,7 @@
 // Member lookup into the entry panel, the member grid writers, the suggestion
 // lists, the duplicate test, the display age and the wrestler-mode codes.
 #include "database/measure_queries.h"
+#include "foundation/window_helpers.h"
 #include "queries_fixture.h"
 #include "platform/vbformat.h"
 
@@ -434,6 +435,66 @@ TEST_F(MemberQueries, SuggestionListsHoldDistinctTrimmedValuesInOrder) {
     EXPECT_EQ(list.count(), 0);
     EXPECT_EQ(recordedErrors(),
               QStringList({"Member_Name_IDNumber_Additem_ListBox_SQL", "Member_Name_IDNumber_Additem_ListBox_SQL"}));
+}
+
+// The suggestion list read on demand: every window is a slice of the whole list,
+// holds the entry the type-ahead would choose there, and widened to both ends
+// gives the whole list back.
+TEST_F(MemberQueries, SuggestionWindowIsASliceOfTheWholeList) {
+    // 450 names, every seventh also in lower case (one distinct entry), with
+    // blanks, empty and leading-blank names and a name beyond ASCII.
+    objTodayMeasureDB.Execute(
+        "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 450) "
+        "INSERT INTO member_info (id_num, pname, measure_date, measure_time) "
+        "SELECT 'N' || x, CASE WHEN x % 7 = 0 THEN 'member ' ELSE 'Member ' END || (x / 2), '2024-01-02', "
+        "'10:11:12' FROM n");
+    addMember({.id = "B1", .name = " Zed "});
+    addMember({.id = "B2", .name = "   "});
+    addMember({.id = "B3", .name = ""});
+    addMember({.id = "B4", .name = QString::fromUtf8("Müller")});
+    addMember({.id = "B5", .name = "_under"});
+    // The whole list: every distinct name in the column's order, trimmed, none empty.
+    QListWidget whole;
+    for (Recordset rs = objTodayMeasureDB.OpenRecordset("SELECT DISTINCT pname FROM member_info ORDER BY pname");
+         !rs.IsEOF(); rs.MoveNext())
+        if (!rs.Fields(0).toText().trimmed().isEmpty()) whole.addItem(rs.Fields(0).toText().trimmed());
+    const QStringList all = listTexts(whole);
+    ASSERT_GT(all.size(), 220);  // more than one window holds
+    const auto chosen = [](QListWidget& list, const QString& text) {
+        list.setProperty("tag", "NS");
+        Compare_TextBox_And_ListBox_Text(text, &list);
+        QListWidgetItem* item = list.currentItem();
+        return item && item->isSelected() ? item->text() : QString();
+    };
+    const char* const texts[] = {"", "member 1", "MEMBER 13", "Member 224", "member 99", "zed", "z", "zz",
+                                 "müLLER", "a", "_", "member 2x", "0"};
+    for (const char* typed : texts) {
+        const QString text = QString::fromUtf8(typed);
+        SCOPED_TRACE(text.toStdString());
+        QListWidget window;
+        Member_Name_IDNumber_Additem_ListBox_SQL(&window, "pname", text);
+        const QStringList shown = listTexts(window);
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_LE(shown.size(), 200);
+        const int at = all.indexOf(shown.first());
+        ASSERT_GE(at, 0);
+        EXPECT_EQ(all.mid(at, shown.size()), shown);
+        if (!text.isEmpty()) EXPECT_EQ(chosen(window, text), chosen(whole, text));
+        while (Member_Suggestions_More(&window, true)) {}
+        while (Member_Suggestions_More(&window, false)) {}
+        EXPECT_EQ(listTexts(window), all);
+    }
+    EXPECT_EQ(chosen(whole, "zed"), "Zed");
+    EXPECT_EQ(chosen(whole, "MEMBER 224"), "Member 224");
+
+    // The IDs read the same way; a column other than the two list columns leaves the list empty.
+    QListWidget ids;
+    Member_Name_IDNumber_Additem_ListBox_SQL(&ids, "id_num", "n44");
+    EXPECT_EQ(chosen(ids, "n44"), "N44");
+    Member_Name_IDNumber_Additem_ListBox_SQL(&ids, "pname FROM member_info; --", "a");
+    EXPECT_EQ(ids.count(), 0);
+    EXPECT_FALSE(Member_Suggestions_More(&ids, true));
+    EXPECT_EQ(recordedErrors(), QStringList({"Member_Name_IDNumber_Additem_ListBox_SQL"}));
 }
 
 TEST_F(MemberQueries, WrestlerModeCodes) {

@@ -23,6 +23,7 @@
 #include <QMainWindow>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <functional>
@@ -336,6 +337,51 @@ TEST_F(MemberSearch, TypeAheadAndArrowKeysInTheSearchBox) {
     key(list, Qt::Key_Escape);
     EXPECT_TRUE(list->isHidden());
     EXPECT_EQ(focused(), f.txtSearchContent);
+}
+
+// With more members than the list holds at a time, typing reads the entries
+// around the text, and scrolling to an end reads on, the rows shown staying.
+TEST_F(MemberSearch, TypeAheadReadsTheListAroundTheTypedText) {
+    objTodayMeasureDB.Execute(
+        "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 400) "
+        "INSERT INTO member_info (id_num, pname, measure_date, measure_time) "
+        "SELECT substr('000000' || x, -6), 'Member ' || x, '2024-01-02', '10:11:12' FROM n");
+    showReady();
+    FrmTorvanel_Controls& f = frmTorvanel;
+    QListWidget* list = f.lstSearchContent;
+    QScrollBar* bar = list->verticalScrollBar();
+    const auto text = [&](int row) { return row >= 0 && row < list->count() ? list->item(row)->text() : QString(); };
+    f.txtSearchContent->setText("350");
+    ASSERT_FALSE(list->isHidden());
+    ASSERT_TRUE(list->currentItem());
+    EXPECT_EQ(list->currentItem()->text(), "000350");
+    EXPECT_LT(list->count(), 400);  // a window of the list, not all of it
+
+    for (int k = 0; k < 10 && text(list->count() - 1) != "000400"; ++k) {
+        QApplication::processEvents();
+        bar->setValue(bar->maximum());
+    }
+    EXPECT_EQ(text(list->count() - 1), "000400");
+    for (int k = 0; k < 10 && text(0) != "000001"; ++k) {
+        QApplication::processEvents();
+        const QString first = text(0);
+        bar->setValue(bar->minimum());
+        ASSERT_TRUE(list->itemAt(0, 0));
+        EXPECT_EQ(list->itemAt(0, 0)->text(), first);  // the rows read come in above the rows shown
+    }
+    EXPECT_EQ(text(0), "000001");
+    EXPECT_EQ(list->currentItem()->text(), "000350");
+    for (int row = 1; row < list->count(); ++row) ASSERT_LT(text(row - 1), text(row));
+
+    // Names, ignoring case; a text no entry starts with chooses none.
+    mnuPopupSearchOption_Click(1);
+    f.txtSearchContent->setText("member 39");
+    ASSERT_TRUE(list->currentItem());
+    EXPECT_EQ(list->currentItem()->text(), "Member 39");
+    EXPECT_TRUE(list->currentItem()->isSelected());
+    f.txtSearchContent->setText("Memberx");
+    EXPECT_FALSE(list->isHidden());
+    EXPECT_TRUE(list->selectedItems().isEmpty());
 }
 
 TEST_F(MemberSearch, OptionSwitchRefillsTheListAndMovesTheCheckMark) {
