@@ -50,7 +50,7 @@ public:
             watchAnalyserFolders();
             m_notifier = new QSocketNotifier(m_inotify, QSocketNotifier::Read, this);
             connect(m_notifier, &QSocketNotifier::activated, this, [this] {
-                drainNotifications();
+                if (!drainNotifications()) return;
                 look();
                 watchAnalyserFolders();
             });
@@ -116,24 +116,49 @@ private:
         for (const QString& folder : wanted) watchFolder(folder);
     }
 
-    void drainNotifications() {
+    // Whether a node named `name` in the watched `folder` can change the
+    // devices: a serial device of the device folder, or a step of the analyser
+    // port's path or of the device it leads to. Other nodes come and go all the
+    // time (every terminal opened makes one in /dev/pts) and change nothing.
+    bool nodeCounts(const QString& folder, const QString& name) const {
+        if (folder == m_deviceFolder)
+            for (const char* prefix : kSerialDevicePrefixes)
+                if (name.startsWith(QLatin1String(prefix))) return true;
+        const QString inFolder = folder.endsWith('/') ? folder : folder + '/';
+        for (const QString& path : m_analyserPaths)
+            if (path.startsWith(inFolder) && path.mid(inFolder.size()).section('/', 0, 0) == name) return true;
+        return false;
+    }
+
+    // Reads every waiting notification; true when one of them can change the
+    // devices (a node that counts, a watched folder itself, lost notifications).
+    bool drainNotifications() {
+        const QString analyser = Com_Port_Device_Name(intCom1Port);
+        m_analyserPaths.clear();
+        if (!analyser.isEmpty())
+            m_analyserPaths = {QFileInfo(analyser).absoluteFilePath(), QFileInfo(analyser).canonicalFilePath()};
+        bool counts = false;
         alignas(inotify_event) char buffer[4096];
         for (;;) {
             const ssize_t n = ::read(m_inotify, buffer, sizeof buffer);
             if (n <= 0) break;
-            // A watched folder that went away (the device folder never does)
-            // is watched again when it is back, at the next look.
             for (ssize_t at = 0; at < n;) {
                 const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-                if (event->mask & IN_IGNORED)
-                    for (auto it = m_watches.begin(); it != m_watches.end(); ++it)
-                        if (it.value() == event->wd) {
-                            m_watches.erase(it);
-                            break;
-                        }
                 at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+                const QString folder = m_watches.key(event->wd);
+                if (event->mask & IN_IGNORED) {
+                    // A watched folder that went away (the device folder never
+                    // does) is watched again when it is back, at the next look.
+                    m_watches.remove(folder);
+                    counts = true;
+                } else if (event->wd < 0 || event->len == 0 || folder.isEmpty()) {
+                    counts = true;
+                } else {
+                    counts = counts || nodeCounts(folder, QFile::decodeName(event->name));
+                }
             }
         }
+        return counts;
     }
 
     QString m_deviceFolder;
@@ -142,6 +167,7 @@ private:
     QHash<QString, int> m_watches;  // folder -> watch descriptor
     QTimer m_timer;                 // the fallback scan only
     QSet<QString> m_devices;
+    QStringList m_analyserPaths;  // the analyser port's path and its device's, at the last notification
 };
 
 QPointer<MainFormWatch> watch;

@@ -62,7 +62,7 @@ QString Byte_Array_Trace_Text(const QByteArray& bytes) {
 }
 
 void Fill_LogSave_ByteArray(const QString& kind, const QByteArray& bytes, int category) {
-    if (!tfStartUpFinished || tfUsedMenuLog != -1) return;
+    if (!Trace_On(category)) return;  // the hex text only for a trace that is written
     Fill_LogSave(kind, Byte_Array_Trace_Text(bytes), category);
 }
 

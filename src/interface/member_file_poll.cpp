@@ -26,8 +26,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
 #include <QHash>
 #include <QLabel>
+#include <QMargins>
 #include <QStatusBar>
 
 int64_t lngInterfaceFailedFileRetryMs = 60 * 1000;
@@ -72,6 +75,36 @@ bool windowOpen() {
     return QApplication::activeModalWidget() != nullptr;
 }
 
+// The width the clock's text wants. Its digits change every second: where the
+// panel's font gives the ten digits one advance, texts that differ in their
+// digits alone want one width, worked out once (a text layout each second
+// costs more than the rest of the tick).
+int clockTextWidth(QLabel* panel, const QString& text) {
+    static QFont font;
+    static QMargins margins;
+    static bool tabularDigits = false;
+    static QHash<QString, int> widths;
+    if (panel->font() != font || panel->contentsMargins() != margins) {
+        font = panel->font();
+        margins = panel->contentsMargins();
+        widths.clear();
+        const QFontMetrics metrics(font);
+        tabularDigits = true;
+        for (char digit = '1'; digit <= '9'; ++digit)
+            tabularDigits = tabularDigits && metrics.horizontalAdvance(QChar(digit)) == metrics.horizontalAdvance('0');
+    }
+    if (!tabularDigits) return panel->sizeHint().width();
+    QString shape = text;
+    for (QChar& c : shape)
+        if (c >= '0' && c <= '9') c = '0';
+    const auto known = widths.constFind(shape);
+    if (known != widths.cend()) return known.value();
+    const int width = panel->sizeHint().width();
+    if (widths.size() >= 64) widths.clear();
+    widths.insert(shape, width);
+    return width;
+}
+
 void showClock() {
     QLabel* panel = frmTorvanel.stsBarPanel[2];
     if (!panel) return;
@@ -86,8 +119,7 @@ void showClock() {
     const bool laidOut = panel->isVisible() && panel->testAttribute(Qt::WA_WState_Created);
     if (laidOut && panel->minimumSize() != panel->maximumSize()) panel->setFixedSize(panel->size());
     panel->setText(text);
-    const QSize wanted = panel->sizeHint();
-    if (laidOut && wanted.width() != panel->width()) {
+    if (laidOut && clockTextWidth(panel, text) != panel->width()) {
         panel->setMinimumSize(0, 0);
         panel->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }

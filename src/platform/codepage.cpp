@@ -61,9 +61,28 @@ QByteArray convert(const QByteArray& in, const char* to, const char* from,
     return out;
 }
 
+// The countries' code pages read the bytes 0-127 as ASCII, so a text of those
+// alone needs no conversion (the analysers' frames mostly are).
+bool asciiAlike(const QString& codePage) {
+    return codePage == "CP1252" || codePage == "CP949" || codePage == "CP932" || codePage == "CP936";
+}
+
+bool asciiOnly(const QString& text) {
+    for (const QChar c : text)
+        if (c.unicode() >= 0x80) return false;
+    return true;
+}
+
+bool asciiOnly(const QByteArray& bytes) {
+    for (const char b : bytes)
+        if (static_cast<unsigned char>(b) >= 0x80) return false;
+    return true;
+}
+
 }  // namespace
 
 QByteArray encodeCodePage(const QString& text, const QString& codePage) {
+    if (asciiAlike(codePage) && asciiOnly(text)) return text.toLatin1();
     const QList<uint> ucs4 = text.toUcs4();
     QByteArray in(reinterpret_cast<const char*>(ucs4.constData()),
                   static_cast<qsizetype>(ucs4.size() * sizeof(uint)));
@@ -74,6 +93,7 @@ QByteArray encodeCodePage(const QString& text, const QString& codePage) {
 }
 
 QString decodeCodePage(const QByteArray& bytes, const QString& codePage) {
+    if (asciiAlike(codePage) && asciiOnly(bytes)) return QString::fromLatin1(bytes);
     bool ok = false;
     const QByteArray replacement = QString(QChar(0xFFFD)).toUtf8();
     QByteArray out = convert(bytes, "UTF-8", codePage.toLatin1().constData(), replacement, 1, &ok);

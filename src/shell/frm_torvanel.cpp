@@ -905,7 +905,9 @@ void connectLinkViews() {
         list->setCurrentRow(list->count() - 1);
     };
     Link_View.receiveDataBuffer = [](const QString& text) {
-        if (frmTorvanel.txtSerialReceiveDataBuffer) frmTorvanel.txtSerialReceiveDataBuffer->setPlainText(text);
+        // The analyser's state reports repeat one text: the box is filled again only when it changes.
+        QPlainTextEdit* box = frmTorvanel.txtSerialReceiveDataBuffer;
+        if (box && box->toPlainText() != text) box->setPlainText(text);
     };
     Link_View.machineStateDisplay = [](const QString& text) {
         if (QLabel* label = frmTorvanel.lblOmre414DoreMachineStateDisplay) {

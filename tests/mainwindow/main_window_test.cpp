@@ -11,6 +11,7 @@
 #include "foundation/logs.h"
 #include "foundation/machine_state.h"
 #include "foundation/main_form.h"
+#include "interface/member_file_poll.h"
 #include "pedometer/lifecorder_link.h"
 #include "platform/captions.h"
 #include "platform/flexgrid.h"
@@ -568,4 +569,32 @@ TEST_F(MainWindow, TheTextCursorRestsAfterTheLastKeyAndBlinksAgainAtTheNext) {
     EXPECT_EQ(hints->cursorFlashTime(), flashTime);
     intCursorRestMs = keptRest;
     QCoreApplication::sendEvent(frmTorvanel.txtSearchContent, &press);  // the long rest again
+}
+
+// The clock's panel keeps its place while its text needs the same room, and
+// takes the room a longer or shorter text needs.
+TEST_F(MainWindow, ClockPanelTakesTheWidthItsTextNeeds) {
+    showReady();
+    QLabel* clock = frmTorvanel.stsBarPanel[2];
+    const auto tick = [&](const char* dateFormat) {
+        strDateFormat = dateFormat;
+        trmCurrencyTime_Timer();
+        QCoreApplication::processEvents();
+    };
+    const auto fits = [&] { return clock->width() == clock->sizeHint().width(); };
+    const auto waitFor = [](const std::function<bool()>& done) {
+        QDeadlineTimer deadline(10000);
+        while (!done() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return done();
+    };
+    tick("yy-mm-dd");
+    ASSERT_TRUE(waitFor(fits));
+    const int narrow = clock->width();
+    tick("mmmm dd, yyyy");
+    ASSERT_TRUE(waitFor([&] { return fits() && clock->width() > narrow; }));
+    tick("yy-mm-dd");
+    EXPECT_TRUE(waitFor([&] { return fits() && clock->width() == narrow; }));
+    tick("dd-mm-yy");  // another text of the same shape: the panel stays as it is
+    EXPECT_EQ(clock->width(), narrow);
+    EXPECT_EQ(clock->minimumWidth(), clock->maximumWidth());
 }

@@ -211,6 +211,39 @@ TEST_F(SoundsBuildWatchTest, DeviceNodesAreNoticedThroughTheSystemsNotifications
     QFile::remove(link);
 }
 
+// Nodes that are neither serial devices nor steps of the analyser's path are
+// passed over; a folder of that path moved into the device folder still counts.
+TEST_F(SoundsBuildWatchTest, AFolderOfTheAnalysersPathArrivingCountsOtherNodesDoNot) {
+    QTemporaryDir dev;
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(dev.isValid() && elsewhere.isValid());
+    ASSERT_TRUE(QFile(dev.path() + "/ttyS0").open(QIODevice::WriteOnly));
+    const QString analyser = dev.path() + "/serial/by-id/analyser";
+    QDir().mkpath(root);
+    QFile conf(root + "Torvanel.conf");
+    ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+    conf.write(QString("[Torvanel]\r\nCom9Device=%1\r\n").arg(analyser).toUtf8());
+    conf.close();
+    intCom1Port = 9;
+    std::vector<bool> calls;
+    MainForm.fuIsWarringMessage = [&](bool show, const QString&) { calls.push_back(show); };
+    QWidget form;
+    Main_Form_Message_Hook(&form, dev.path());
+    ASSERT_EQ(Main_Form_Watch_Mode(), Device_Watch_Mode::Notifications);
+
+    for (const char* other : {"pts0", "sda1", "serial-not"})
+        ASSERT_TRUE(QFile(dev.path() + "/" + other).open(QIODevice::WriteOnly));
+    // The whole path arrives at once, as the system makes it for a plugged adapter.
+    ASSERT_TRUE(QDir().mkpath(elsewhere.path() + "/serial/by-id"));
+    ASSERT_EQ(::symlink(QFile::encodeName(dev.path() + "/ttyS0").constData(),
+                        QFile::encodeName(elsewhere.path() + "/serial/by-id/analyser").constData()),
+              0);
+    ASSERT_TRUE(QDir().rename(elsewhere.path() + "/serial", dev.path() + "/serial"));
+    ASSERT_TRUE(waitFor([&] { return !calls.empty(); }));
+    EXPECT_EQ(calls, std::vector<bool>{false});
+    Main_Form_Message_UnHook();
+}
+
 TEST_F(SoundsBuildWatchTest, WatchScansOnceASecondWhereNotificationsCannotBeSetUp) {
     QWidget form;
     Main_Form_Message_Hook(&form, root + "no-such-device-folder");

@@ -17,13 +17,22 @@ constexpr int kWidths[rmr::kFieldCount] = {
 #undef TORVANEL_RMR_WIDTH
 };
 
+// The blank of every field, made once: a cleared record shares these texts
+// (every state report clears the record, and most fields stay blank).
+const std::array<QString, rmr::kFieldCount>& blankFields() {
+    static const std::array<QString, rmr::kFieldCount> blanks = [] {
+        std::array<QString, rmr::kFieldCount> made;
+        for (int f = 0; f < rmr::kFieldCount; ++f) made[f] = QString(kWidths[f], QChar(' '));
+        return made;
+    }();
+    return blanks;
+}
+
 }  // namespace
 
 int rmr::Width(Field field) { return field >= 0 && field < kFieldCount ? kWidths[field] : 0; }
 
-Received_Measure_Record_Structure::Received_Measure_Record_Structure() {
-    for (int f = 0; f < rmr::kFieldCount; ++f) fields_[f] = QString(kWidths[f], QChar(' '));
-}
+Received_Measure_Record_Structure::Received_Measure_Record_Structure() : fields_(blankFields()) {}
 
 void Received_Measure_Record_Structure::Set(rmr::Field field, const QString& text) {
     fields_[field] = LSet_Text(text, kWidths[field]);

@@ -46,9 +46,14 @@ uint8_t sumOf(const QByteArray& bytes) {
     return static_cast<uint8_t>(sum & 0xFF);
 }
 
-void appendHex(QString& hex, char byte) {
-    if (!hex.isEmpty()) hex += ' ';
-    hex += Get_Byte_Hex_Text(static_cast<uint8_t>(byte));
+// The bytes of one walk as the trace shows them: "02 41 03".
+QString hexText(const QByteArray& bytes) {
+    QString hex;
+    for (const char byte : bytes) {
+        if (!hex.isEmpty()) hex += ' ';
+        hex += Get_Byte_Hex_Text(static_cast<uint8_t>(byte));
+    }
+    return hex;
 }
 
 void showReceiveData(const QString& text) {
@@ -71,29 +76,32 @@ void dropOverlongFrame() {
 
 // Walks the waiting bytes from the front to the end of one frame, its checksum
 // byte included, or to the end of the bytes; removes what it walked. `chars`
-// and `hex` get the frame bytes of this walk for the monitor and the trace.
-uint8_t walkOneFrame(QByteArray& chars, QString& hex) {
+// gets the frame bytes of this walk for the monitor, `walked` those and the
+// checksum byte for the trace. The data view gets the frame text as the walk
+// leaves it (emptied at an STX, the text at the ETX), once a walk.
+uint8_t walkOneFrame(QByteArray& chars, QByteArray& walked) {
     uint8_t result = 3;
     qsizetype i = 0;
+    bool viewChanged = false;
     for (; i < bytesToWalk.size() && result == 3; ++i) {
         const char b = bytesToWalk[i];
         if (tfFrameAwaitCheckSum) {
             // The byte after the ETX, in this read or the next, is the checksum.
             tfFrameAwaitCheckSum = false;
-            appendHex(hex, b);
+            walked += b;
             result = static_cast<uint8_t>(b) == byteFrameCheckSum ? 1 : 2;
         } else if (b == STX) {
             tfFrameStarted = true;
             lngFrameCheckSum = STX;
             byteFrameBytes.clear();
             strReceivedFrameText.clear();
-            showReceiveData(QString());
+            viewChanged = true;
             chars += b;
-            appendHex(hex, b);
+            walked += b;
         } else if (tfFrameStarted) {
             lngFrameCheckSum += static_cast<uint8_t>(b);
             chars += b;
-            appendHex(hex, b);
+            walked += b;
             if (b != ETX) {
                 byteFrameBytes += b;
                 if (byteFrameBytes.size() > kFrameTextLimit) dropOverlongFrame();
@@ -105,10 +113,11 @@ uint8_t walkOneFrame(QByteArray& chars, QString& hex) {
             tfFrameAwaitCheckSum = true;
             strReceivedFrameText =
                 platform::decodeCodePage(byteFrameBytes, platform::codePageForCountry(strMultiCountry));
-            showReceiveData(strReceivedFrameText);
+            viewChanged = true;
         }
     }
     bytesToWalk.remove(0, i);
+    if (viewChanged) showReceiveData(strReceivedFrameText);
     return result;
 }
 
@@ -175,14 +184,16 @@ void walkWaitingBytes(bool oneWalk) {
         }
         oneWalk = false;
         QByteArray chars;
-        QString hex;
-        const uint8_t result = walkOneFrame(chars, hex);
+        QByteArray walked;
+        const uint8_t result = walkOneFrame(chars, walked);
         byteReceiveFrameResult = result;
         const QString frameChars = QString::fromLatin1(chars);
         if (!tfReceiveViewStop && Link_View.stateViewAddLine)
             Link_View.stateViewAddLine(frameChars + "     " + QString::number(frameChars.size()));
-        const QString traceText = frameChars + " (" + hex + ")";
-        Fill_LogSave("SERIAL_GET", traceText, 2);
+        // The trace text is built only for the trace and for a damaged frame's error line.
+        const bool traced = Trace_On(2);
+        const QString traceText = traced || result == 2 ? frameChars + " (" + hexText(walked) + ")" : QString();
+        if (traced) Fill_LogSave("SERIAL_GET", traceText, 2);
         frameOutcome(result, traceText);
     }
 }

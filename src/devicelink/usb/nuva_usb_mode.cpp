@@ -23,8 +23,11 @@
 #include <QRadioButton>
 #include <QStorageInfo>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <strings.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 std::function<QStringList()> USB_Volume_Roots = USB_Removable_Volume_Roots;
@@ -84,15 +87,26 @@ QStringList USB_Removable_Volume_Roots() {
 }
 
 QString USB_Measure_File_On(const QString& strDriveRoot) {
-    const QDir root(strDriveRoot);
-    // Only an entry of the root folder itself, a regular file, not a link.
-    const QStringList names = root.entryList({kUsbMeasureFileName}, QDir::Files | QDir::NoSymLinks | QDir::Hidden);
-    for (const QString& name : names) {
-        if (name.compare(kUsbMeasureFileName, Qt::CaseInsensitive) != 0 || name.contains('/')) continue;
-        const QFileInfo info(root.filePath(name));
-        if (info.isFile() && !info.isSymLink()) return info.filePath();
+    // Only an entry of the root folder itself, a regular file, not a link, its
+    // name in any case. Read with the system's own listing: the tick asks
+    // every second, and a name pattern would be compiled at each call.
+    if (strDriveRoot.isEmpty()) return QString();
+    const QByteArray root = QFile::encodeName(withSlash(QDir::cleanPath(strDriveRoot)));
+    static const QByteArray wanted = QFile::encodeName(kUsbMeasureFileName);
+    DIR* folder = ::opendir(root.constData());
+    if (!folder) return QString();
+    QString found;
+    while (const dirent* entry = ::readdir(folder)) {
+        if (::strcasecmp(entry->d_name, wanted.constData()) != 0) continue;
+        struct stat info {};
+        const QByteArray path = root + entry->d_name;
+        if (::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode)) {
+            found = QFile::decodeName(path);
+            break;
+        }
     }
-    return QString();
+    ::closedir(folder);
+    return found;
 }
 
 QString Find_USB_Drive(bool& tfFound) {
