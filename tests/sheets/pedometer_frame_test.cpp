@@ -176,6 +176,16 @@ TEST_F(PedometerFrame, EntryCallsTheSectionsInOrderWithProgressOnPaper) {
              "PicTure_Print_LifeCorder_Data_AEE_Attainment"});
     EXPECT_EQ(field(F::weight), "70.0");
     EXPECT_TRUE(printer.Notes().isEmpty());
+    // An export run draws on the export picture and fills the record there too.
+    screen.Clear();
+    Lifecorder_Data_For_Interface_INIT();
+    tfResultDrawForInterface = true;
+    rs = measures(member);
+    Get_Member_LifeCorder_Result_Print(static_cast<int32_t>(member), rs, 0);
+    tfResultDrawForInterface = false;
+    EXPECT_TRUE(screen.Notes().isEmpty());
+    EXPECT_TRUE(exportPicture.FindText("Member  /  000123"));
+    EXPECT_EQ(field(F::weight), "70.0");
     rs = measures(member);
     Get_Member_LifeCorder_Result_Print(static_cast<int32_t>(member), rs, -1);
     inOrder(printer,

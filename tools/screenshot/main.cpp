@@ -21,7 +21,7 @@
 // program is switched on (text and picture files into DIR) and RESULT PAGE is
 // pressed once the export of the measurement has written them. With
 // --pedometer-days a reading of the simulated maker's pedometer (that many days
-// up to today) is stored for the member before the measurement, as the pedometer's
+// up to the measurement's day) is stored for the member before the measurement, as the pedometer's
 // read-and-save window stores it; --tab 3 then shows the pedometer page.
 #include "analyser_sim.h"
 #include "blood_monitor_sim.h"
@@ -238,16 +238,16 @@ bool measurementSaved() {
 
 }  // namespace
 
-// A reading of the simulated maker's pedometer, `days` days up to today, read
-// block by block into the pedometer records and stored for the member.
-bool storePedometerReading(int days) {
+// A reading of the simulated maker's pedometer, `days` days up to `lastDay`,
+// read block by block into the pedometer records and stored for the member.
+bool storePedometerReading(int days, const QDate& lastDay) {
     platform::Simulated_Pedometer_Image image;
     image.info.id = "123";
     image.info.age = 40;
     image.info.height = 1685;
     image.info.weight = 612;
     for (int d = 1; d <= days; ++d)
-        image.days.push_back(platform::Simulated_Sample_Day(d, days, QDate::currentDate()));
+        image.days.push_back(platform::Simulated_Sample_Day(d, days, lastDay));
     structLifeCorderFix = LifeCorder_Data_Info{};
     if (Convert_Flash_Manage_ByteArray(platform::Simulated_Info_Block(image.info, days)) != 0) return false;
     intLifeCorderDayCount = static_cast<int16_t>(std::max(structLifeCorderFix.memory_days, structLifeCorderFix.page_now));
@@ -256,7 +256,16 @@ bool storePedometerReading(int days) {
         if (FlashData_ConvertByteArray2Struct(platform::Simulated_Day_Block(image.info, image.days[static_cast<size_t>(d - 1)]),
                                               arrayLifeCorderRecordData[static_cast<size_t>(d)]) != 0)
             return false;
-    return Store_LifeCorder_Reading(memberId());
+    const bool stored = Store_LifeCorder_Reading(memberId());
+    if (qEnvironmentVariableIsSet("TORVANEL_SCREENSHOT_DEBUG")) {
+        const platform::Recordset rs = objLifeCorderDB.OpenRecordset(
+            "SELECT COUNT(*) AS n, MAX(lc_data_date) AS last, MAX(lc_data_cpu_no) AS cpu, MAX(lc_data_torvanel_id) AS id "
+            "FROM life_corder_record_data");
+        std::fprintf(stderr, "pedometer: %s days, last %s, pedometer %s, member %s\n", qPrintable(rs.Fields("n").toText()),
+                     qPrintable(rs.Fields("last").toText()), qPrintable(rs.Fields("cpu").toText()),
+                     qPrintable(rs.Fields("id").toText()));
+    }
+    return stored;
 }
 
 int main(int argc, char** argv) {
@@ -282,7 +291,7 @@ int main(int argc, char** argv) {
     parser.addOption({"page-out", "Also write the whole picture of the shown tab's page.", "file"});
     parser.addOption({"export-dir", "Switch the export of measurements on, writing its text and JPEG files here.",
                       "dir"});
-    parser.addOption({"pedometer-days", "Store a reading of the simulated pedometer with this many days up to today "
+    parser.addOption({"pedometer-days", "Store a reading of the simulated pedometer with this many days up to the measurement's day "
                                         "for the member before the measurement.", "days", "0"});
     parser.addOption({"program-dir", "Program folder (Language.ini, DATAFILE).", "dir", TORVANEL_PROGRAM_FILES});
     parser.process(app);
@@ -418,7 +427,9 @@ int main(int argc, char** argv) {
             "INSERT INTO member_info (id_num, pname, sungbyul, birthday, calory, height, IsKgLb, fill_finish_state) "
             "VALUES (?, 'Dana Example', '0', '1984-05-06', 2, ?, ?, -1)",
             {memberId(), pounds ? 66.3 : 168.5, pounds ? 1 : 0});
-        if (const int days = parser.value("pedometer-days").toInt(); days > 0 && !storePedometerReading(days))
+        const std::tm& when = analyser.measurement.when;  // the pedometer's days end on the measurement's day
+        if (const int days = parser.value("pedometer-days").toInt();
+            days > 0 && !storePedometerReading(days, QDate(when.tm_year + 1900, when.tm_mon + 1, when.tm_mday)))
             std::fprintf(stderr, "torvanel-screenshot: the pedometer reading was not stored\n");
         mnuViewAllMemberList_Click();
         // Only TRELLIMAR 520 has a unit window; for the other models the unit is set as the member's.
@@ -447,6 +458,14 @@ int main(int argc, char** argv) {
     const QString pageOut = parser.value("page-out");
     waitThen("the measurement", [&] {  // stored: choose the member, press RESULT PAGE
         if (!measurementSaved()) return false;
+        if (qEnvironmentVariableIsSet("TORVANEL_SCREENSHOT_DEBUG")) {
+            const platform::Recordset rs = objTodayMeasureDB.OpenRecordset(
+                "SELECT d.id_number, d.received_date, i.lifecorder_cpuno FROM member_data d, member_info i "
+                "WHERE d.pinfo_index = i.pindex");
+            if (!rs.IsEOF())
+                std::fprintf(stderr, "measurement: %s %s, pedometer %s\n", qPrintable(rs.Fields(0).toText()),
+                             qPrintable(rs.Fields(1).toText()), qPrintable(rs.Fields(2).toText()));
+        }
         if (!exportDir.isEmpty() && QDir(exportDir).entryList({"*.JPG", "*.TXT"}, QDir::Files).size() < 2) return false;
         QTimer::singleShot(0, [] {
             mnuViewAllMemberList_Click();
