@@ -268,6 +268,8 @@ TEST_F(PedometerFrame, AttainmentAveragesAndTargets) {
     } cases[] = {
         // 251.46 is the text 251.5 and prints 252; the share divides 251: 83.67 %.
         {"the worked example", {{12, 251.46, 5000, 300}}, period(), " 252", "  84", "-", "-"},
+        // 250.46 prints 251 (through 250.5) but the share divides 250.
+        {"the share of the average rounded straight", {{12, 250.46, 5000, 2}}, period(), " 251", "12500", "-", "-"},
         {"99.96 prints 100; no target: no share", {{12, 99.96, 5000, 0}}, period(), " 100", "-", "-", "-"},
         // Current 04-06 to 04-19, previous 03-23 to 04-05.
         {"both periods", {{10, 100, 5000, 400}, {-8, 200, 5000, 400}, {5, 300, 5000, 480}}, period(), " 100",

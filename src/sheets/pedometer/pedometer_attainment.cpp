@@ -349,12 +349,13 @@ void attainment(const char* name, const Side& s, const LifeCorder_Period& p, pla
         practical();
         return;
     }
-    // The average as printed, and as the whole number the percentage divides.
+    // The average as printed (through its text of one decimal), and the share of
+    // the target, which divides the average rounded straight to a whole number.
     const auto averageText = [](const platform::DbValue& v) {
         return platform::vbFormat(static_cast<float>(v.toDouble()), "##0.0");
     };
-    const auto percentOf = [](const QString& average, int32_t target) {
-        return platform::vbVal(platform::vbFormat(platform::vbVal(average), "##0")) / target * 100;
+    const auto percentOf = [](const platform::DbValue& average, int32_t target) {
+        return platform::vbVal(platform::vbFormat(average.toDouble(), "##0")) / target * 100;
     };
     QString currentText;
     step([&] {
@@ -376,7 +377,7 @@ void attainment(const char* name, const Side& s, const LifeCorder_Period& p, pla
             s.put(F::current_attainment, "-");
             return;
         }
-        const QString printed = fourWide(percentOf(currentText, target));
+        const QString printed = fourWide(percentOf(*current, target));
         Print_Text_At(t, 70, 74, printed);
         s.put(F::current_attainment, printed.trimmed());
     });
@@ -410,7 +411,7 @@ void attainment(const char* name, const Side& s, const LifeCorder_Period& p, pla
                     s.put(F::before_attainment, "-");
                     return;
                 }
-                const QString printed = fourWide(percentOf(previousText, target));
+                const QString printed = fourWide(percentOf(*previous, target));
                 Print_Text_At(t, 45, 74, printed);
                 s.put(F::before_attainment, printed.trimmed());
             });
