@@ -20,6 +20,7 @@
 #include "sheets/engine/result_real_print.h"
 #include "sheets/engine/sheet_state.h"
 #include "sheets/imperial/imperial_entries.h"
+#include "sheets/pedometer/pedometer_sheet_entries.h"
 
 #include <QFile>
 #include <QPainter>
@@ -84,6 +85,7 @@ struct Sheet {
     bool kids = false;                  // drawn as a children's sheet (kids-mode measurements)
     bool lb = false;                    // a member kept in pounds (the imperial sheet of most models)
     const char* name = nullptr;         // the pages' name where a model has two lines (else the model)
+    bool pedometer = false;             // the pedometer page of the member's stored pedometer days
 };
 
 // What a child's measurement adds: kids mode, the growth ranks and points, the
@@ -110,6 +112,53 @@ std::map<QString, QVariant> childColumns(const QString& kind) {
     }
     if (kind == "sparse") return {{"runo_kids_state", -1}, {"height_xposition_for_runo", 310}};
     return row;
+}
+
+// The stored pedometer days of a member's pedometer up to the sheet date
+// 2024-05-06, enough for every section of the pedometer page in both periods:
+// steps, activity and daily energy, target, weight, intensity minutes, events
+// and the two half-day activity-code texts. The extreme days hold the largest
+// values a pedometer stores; the sparse member has two quiet days.
+void addPedometerDays(qint64 member, const QString& id, const QString& kind) {
+    const QString cpu = "P" + id;
+    objTodayMeasureDB.Execute("UPDATE member_info SET lifecorder_cpuno = ? WHERE pindex = ?", {cpu, member});
+    objLifeCorderDB.Execute("INSERT INTO life_corder_Info (lc_torvanel_id, lc_cpu_no) VALUES (?, ?)", {id, cpu});
+    const qint64 info = objLifeCorderDB.LastAutoNumber();
+    const bool extreme = kind == "extreme", sparse = kind == "sparse";
+    const int days = sparse ? 2 : 40;
+    for (int d = 0; d < days; ++d) {
+        const QDate date = QDate(2024, 5, 6).addDays(d - days + 1);
+        const int wave = (d * 37) % 11;  // an uneven week
+        QStringList am, pm;
+        for (int i = 0; i < 360; ++i) {
+            am << QString::number(sparse ? 0 : (i > 240 ? (i + d) % 11 : i % 3));
+            pm << QString::number(sparse ? 1 : (i < 300 ? (i * 7 + d) % 11 : 0));
+        }
+        std::map<QString, QVariant> row{
+            {"linfo_index", info}, {"lc_data_torvanel_id", id}, {"lc_data_cpu_no", cpu}, {"lc_data_date", date},
+            {"lc_data_step_count", sparse ? 60 : extreme ? 99999 - wave * 3000 : 4000 + wave * 900},
+            {"lc_data_aee", sparse ? 5 : extreme ? 2400 - wave * 90 : 180 + wave * 25},
+            {"lc_data_dee", sparse ? 1300 : extreme ? 4999 - wave * 40 : 1850 + wave * 30},
+            {"lc_data_target_aee", sparse ? 0 : extreme ? 1800 : 300},
+            {"lc_data_weight", sparse ? 55 : extreme ? 188 - wave % 3 : 68 + wave % 4},
+            {"lc_data_12hour_am", am.join("|")}, {"lc_data_12hour_pm", pm.join("|")}};
+        const int minutes[9] = {180, 150, 120, 80, 60, 45, 30, 15, 8};
+        for (int k = 1; k <= 9; ++k)
+            row[QString("lc_data_intensity%1").arg(k)] = sparse ? (k == 1 ? 15 : 0) : minutes[k - 1] * (extreme ? 3 : 1) + wave;
+        if (!sparse)
+            for (int e = 1; e <= (extreme ? 10 : 3); ++e)
+                row[QString("lc_data_event%1").arg(e)] = QTime(e * 2, (e * 13) % 60, 0);
+        QStringList names, marks;
+        platform::DbParams params;
+        for (const auto& [column, value] : row) {
+            names << column;
+            marks << "?";
+            params.push_back(platform::DbParam(value));
+        }
+        objLifeCorderDB.Execute("INSERT INTO life_corder_record_data (" + names.join(", ") + ") VALUES (" +
+                                    marks.join(", ") + ")",
+                                params);
+    }
 }
 
 class SheetLayout : public SheetFixture {
@@ -163,6 +212,14 @@ protected:
             addMeasure(member, QString("L%1").arg(members), "2024-05-06", "10:11:12", row);
             const QString label =
                 QString(sheet.name ? sheet.name : sheet.model) + (sheet.lb ? " lb" : "") + " (" + kind + ")";
+            if (sheet.pedometer) {
+                // A measurement of the previous period for the practical block's third row.
+                if (kind != QLatin1String("sparse"))
+                    addMeasure(member, QString("L%1").arg(members), "2024-04-15", "09:00:00", row);
+                addPedometerDays(member, QString("L%1").arg(members), kind);
+                problems << pedometerProblems(sheet, country, member, label);
+                continue;
+            }
             problems << screenProblems(sheet, country, member, label) << paperProblems(sheet, country, member, label);
         }
         return problems;
@@ -284,6 +341,21 @@ protected:
                               Result_Print_Background_Name(sheet.model, country, p.choice), paper);
             Sheet_Targets.Printer = nullptr;
         }
+        return problems;
+    }
+
+    // The pedometer page on screen (the window's pedometer tab) and on plain paper.
+    QStringList pedometerProblems(const Sheet& sheet, const QString& country, qint64 member, const QString& label) {
+        layout_check::Font_Canvas page, paper(300);
+        Sheet_Targets.picLifeCorderResult = &page;
+        Sheet_Targets.Printer = &paper;
+        for (const int16_t flag : {0, -1}) {
+            platform::Recordset rs = measures(member);
+            Get_Member_LifeCorder_Result_Print(static_cast<int32_t>(member), rs, flag);
+        }
+        QStringList problems = check(sheet, country, label + " pedometer screen", "LIFECORDER.JPG", page);
+        problems << check(sheet, country, label + " pedometer paper", "LIFECORDER.SVG", paper);
+        Sheet_Targets = Sheet_Target_Set{};
         return problems;
     }
 
@@ -471,6 +543,8 @@ const Sheet kSheets[] = {
     {"BREV 240",
      {"KOREA", "ENGLISH"},
      {{"Optimal", Allowance::Texts, "Over"}, {"1\\d\\d\\.\\d", Allowance::Texts, "\\[.*\\]"}}},
+    // The pedometer page (one for every model) in each country its sections tell apart.
+    {"SUVO 582 DORE", {"JAPAN", "CHINA", "ENGLISH", "GERMAN", "KOREA"}, {}, false, false, "pedometer", true},
 };
 
 }  // namespace
@@ -480,7 +554,8 @@ TEST_F(SheetLayout, EveryPageFitsItsBackground) {
     const QString only = qEnvironmentVariable("TORVANEL_LAYOUT_MODEL");
     for (const Sheet& sheet : kSheets)
         for (const char* country : sheet.countries) {
-            if (!only.isEmpty() && only != QLatin1String(sheet.model)) continue;
+            if (!only.isEmpty() && only != QLatin1String(sheet.model) && (!sheet.name || only != QLatin1String(sheet.name)))
+                continue;
             SCOPED_TRACE(std::string(sheet.model) + " " + country);
             const QStringList problems = problemsOf(sheet, country);
             EXPECT_TRUE(problems.isEmpty()) << problems.size() << " problems:\n"

@@ -4,7 +4,7 @@
 //   xvfb-run -a -s "-screen 0 1280x1024x24" torvanel-screenshot --out sheet.png \
 //       [--model "DELKAR DORE II"] [--country ENGLISH] [--tab 0] [--save-panel] [--logo]
 //       [--value mbf_quantity=200 ...] [--scroll 50] [--blood-settings] [--page-out page.png]
-//       [--export-dir DIR] [--comment-viewer]
+//       [--export-dir DIR] [--comment-viewer] [--pedometer-days 14]
 //
 // A fresh installation is made in a temporary folder with the model and country
 // chosen; the program starts as usual (login with the default user), the member
@@ -19,7 +19,10 @@
 // menu "ELK Blood Manager(&K)". With --comment-viewer the picture shows the
 // PYRANO comment viewer, opened by the main window's hidden button. With --export-dir the exchange with the outside
 // program is switched on (text and picture files into DIR) and RESULT PAGE is
-// pressed once the export of the measurement has written them.
+// pressed once the export of the measurement has written them. With
+// --pedometer-days a reading of the simulated maker's pedometer (that many days
+// up to the measurement's day) is stored for the member before the measurement, as the pedometer's
+// read-and-save window stores it; --tab 3 then shows the pedometer page.
 #include "analyser_sim.h"
 #include "blood_monitor_sim.h"
 
@@ -34,10 +37,13 @@
 #include "devicelink/logo/frm_logo_trans.h"
 #include "foundation/member_id.h"
 #include "logoeditor/frm_logo_maker.h"
+#include "pedometer/lifecorder_records.h"
+#include "pedometer/lifecorder_store.h"
 #include "platform/dao.h"
 #include "platform/flexgrid.h"
 #include "platform/paths.h"
 #include "platform/picture_box.h"
+#include "platform/vuvi_simulator.h"
 #include "sheets/engine/frm_member_result_page.h"
 #include "sheets/engine/result_real_print.h"
 #include "sheets/engine/sheet_state.h"
@@ -232,6 +238,36 @@ bool measurementSaved() {
 
 }  // namespace
 
+// A reading of the simulated maker's pedometer, `days` days up to `lastDay`,
+// read block by block into the pedometer records and stored for the member.
+bool storePedometerReading(int days, const QDate& lastDay) {
+    platform::Simulated_Pedometer_Image image;
+    image.info.id = "123";
+    image.info.age = 40;
+    image.info.height = 1685;
+    image.info.weight = 612;
+    for (int d = 1; d <= days; ++d)
+        image.days.push_back(platform::Simulated_Sample_Day(d, days, lastDay));
+    structLifeCorderFix = LifeCorder_Data_Info{};
+    if (Convert_Flash_Manage_ByteArray(platform::Simulated_Info_Block(image.info, days)) != 0) return false;
+    intLifeCorderDayCount = static_cast<int16_t>(std::max(structLifeCorderFix.memory_days, structLifeCorderFix.page_now));
+    LifeCorder_Record_Data_Structure_Init();
+    for (int d = 1; d <= intLifeCorderDayCount && d <= days; ++d)
+        if (FlashData_ConvertByteArray2Struct(platform::Simulated_Day_Block(image.info, image.days[static_cast<size_t>(d - 1)]),
+                                              arrayLifeCorderRecordData[static_cast<size_t>(d)]) != 0)
+            return false;
+    const bool stored = Store_LifeCorder_Reading(memberId());
+    if (qEnvironmentVariableIsSet("TORVANEL_SCREENSHOT_DEBUG")) {
+        const platform::Recordset rs = objLifeCorderDB.OpenRecordset(
+            "SELECT COUNT(*) AS n, MAX(lc_data_date) AS last, MAX(lc_data_cpu_no) AS cpu, MAX(lc_data_torvanel_id) AS id "
+            "FROM life_corder_record_data");
+        std::fprintf(stderr, "pedometer: %s days, last %s, pedometer %s, member %s\n", qPrintable(rs.Fields("n").toText()),
+                     qPrintable(rs.Fields("last").toText()), qPrintable(rs.Fields("cpu").toText()),
+                     qPrintable(rs.Fields("id").toText()));
+    }
+    return stored;
+}
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QCommandLineParser parser;
@@ -255,6 +291,8 @@ int main(int argc, char** argv) {
     parser.addOption({"page-out", "Also write the whole picture of the shown tab's page.", "file"});
     parser.addOption({"export-dir", "Switch the export of measurements on, writing its text and JPEG files here.",
                       "dir"});
+    parser.addOption({"pedometer-days", "Store a reading of the simulated pedometer with this many days up to the measurement's day "
+                                        "for the member before the measurement.", "days", "0"});
     parser.addOption({"program-dir", "Program folder (Language.ini, DATAFILE).", "dir", TORVANEL_PROGRAM_FILES});
     parser.process(app);
     if (!parser.isSet("out")) parser.showHelp(2);
@@ -389,6 +427,10 @@ int main(int argc, char** argv) {
             "INSERT INTO member_info (id_num, pname, sungbyul, birthday, calory, height, IsKgLb, fill_finish_state) "
             "VALUES (?, 'Dana Example', '0', '1984-05-06', 2, ?, ?, -1)",
             {memberId(), pounds ? 66.3 : 168.5, pounds ? 1 : 0});
+        const std::tm& when = analyser.measurement.when;  // the pedometer's days end on the measurement's day
+        if (const int days = parser.value("pedometer-days").toInt();
+            days > 0 && !storePedometerReading(days, QDate(when.tm_year + 1900, when.tm_mon + 1, when.tm_mday)))
+            std::fprintf(stderr, "torvanel-screenshot: the pedometer reading was not stored\n");
         mnuViewAllMemberList_Click();
         // Only TRELLIMAR 520 has a unit window; for the other models the unit is set as the member's.
         if (pounds) tfCurrentIsKgLb = true;
@@ -416,6 +458,14 @@ int main(int argc, char** argv) {
     const QString pageOut = parser.value("page-out");
     waitThen("the measurement", [&] {  // stored: choose the member, press RESULT PAGE
         if (!measurementSaved()) return false;
+        if (qEnvironmentVariableIsSet("TORVANEL_SCREENSHOT_DEBUG")) {
+            const platform::Recordset rs = objTodayMeasureDB.OpenRecordset(
+                "SELECT d.id_number, d.received_date, i.lifecorder_cpuno FROM member_data d, member_info i "
+                "WHERE d.pinfo_index = i.pindex");
+            if (!rs.IsEOF())
+                std::fprintf(stderr, "measurement: %s %s, pedometer %s\n", qPrintable(rs.Fields(0).toText()),
+                             qPrintable(rs.Fields(1).toText()), qPrintable(rs.Fields(2).toText()));
+        }
         if (!exportDir.isEmpty() && QDir(exportDir).entryList({"*.JPG", "*.TXT"}, QDir::Files).size() < 2) return false;
         QTimer::singleShot(0, [] {
             mnuViewAllMemberList_Click();

@@ -137,7 +137,9 @@ void Draw_Member_Info(const char* name, platform::Canvas& target, platform::Reco
     });
     if (extra.beforeSex) extra.beforeSex(run);
     run.step([&] {
-        if (p)
+        if (p && p->sexX != 0)
+            Print_Text_At(target, p->sexX, p->rowY, sex);
+        else if (p)
             Print_Text_At(target, male ? p->maleX : p->femaleX, p->rowY, "V");
         else
             Print_Text_At(target, l.rightX, rows.weight, sex);

@@ -51,12 +51,14 @@ constexpr Member_Info_Fields Member_Run_Fields(bool withWeight = false) {
 
 // A block laid out on one line of its own places: name at `name`, date, height,
 // weight and age along one row, and the sex shown as a mark "V" in the male or
-// the female box (the export still takes the sex word).
+// the female box (the export still takes the sex word), or where `sexX` is set
+// the sex word itself at that x on the row.
 struct Member_Info_Places {
     float nameX = 0, nameY = 0;
     float dateX = 0, heightX = 0, weightX = 0, ageX = 0;
     float rowY = 0;
     float maleX = 0, femaleX = 0;
+    float sexX = 0;
 };
 
 struct Member_Info_Layout {

@@ -3,6 +3,7 @@
 // state, and the average day hands its energy to the analyser pages).
 #include "sheets/pedometer/pedometer_sheet_entries.h"
 
+#include "database/database_files.h"
 #include "devicelink/store/link_lookups.h"
 #include "foundation/export_records.h"
 #include "foundation/dates.h"
@@ -99,7 +100,28 @@ void Get_Member_LifeCorder_Result_Print(int32_t lngMemberIndex, platform::Record
     run.step([&] { Picture_Print_Step_Count_Graph(p); });
 }
 
-QString Get_Start_Last_Measure_Date(const QString&, const QString&, bool) {
-    Fill_LogSave("FUNCTIOM", "Get_Start_Last_Measure_Date", 4);
-    return {};
+QString Get_Start_Last_Measure_Date(const QString& strMemberID, const QString& strCPUNo, bool tfFirst) {
+    const char* const name = "Get_Start_Last_Measure_Date";
+    Fill_LogSave("FUNCTIOM", name, 4);
+    const QString sql = tfFirst ? QStringLiteral("SELECT lc_data_date FROM life_corder_record_data "
+                                                 "WHERE lc_data_torvanel_id = ? AND lc_data_cpu_no = ? "
+                                                 "AND lc_data_dee <> 0 ORDER BY lc_data_date ASC")
+                                : QStringLiteral("SELECT lc_data_date FROM life_corder_record_data "
+                                                 "WHERE lc_data_torvanel_id = ? AND lc_data_cpu_no = ? "
+                                                 "ORDER BY lc_data_date DESC");
+    const platform::DbParams params = {strMemberID.trimmed(), strCPUNo.trimmed()};
+    try {
+        Fill_LogSave("QUERY_BASIC", platform::SQL_Trace_Text(sql, params), 1);
+        const platform::Recordset rs = objLifeCorderDB.OpenRecordset(sql, params);
+        if (rs.IsEOF()) return {};
+        const platform::DbValue date = rs.Fields("lc_data_date");
+        if (date.IsNull()) return today();
+        const QDate day = date.toDate();
+        // A stored text that is no date is a failed conversion.
+        if (!day.isValid()) throw kit::SheetError(13, "Type mismatch");
+        return platform::vbFormatDate(day, strDateFormat);
+    } catch (...) {
+        kit::SectionRun::logCurrentError(name);
+        return today();
+    }
 }
