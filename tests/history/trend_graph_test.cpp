@@ -331,7 +331,8 @@ TEST_F(GraphTest, RangeFoundByTheItemQueryEqualsTheRangeQueries) {
         EXPECT_EQ(range.minimum, byQueries("00005", "2024/01/01", c.end, c.column, false, 0)) << c.column << " " << c.end;
     }
     // A text in a number column orders as the database orders it: the range queries decide.
-    objTodayMeasureDB.Execute("UPDATE member_data SET weight = 'x1' WHERE id_number = '00005' AND received_date = '2024-01-02'");
+    objTodayMeasureDB.Execute(
+        "UPDATE member_data SET weight = 'x1' WHERE id_number = '00005' AND received_date = '2024-01-02'");
     tfCurrentIsKgLb = false;
     Get_Data_Member_Measure_Info("00005", "2024/01/01", "2024/12/31", "weight", 0);
     const Graph_Range texts = Chart_Range("00005", "2024/01/01", "2024/12/31", "weight", 0);
