@@ -1,4 +1,4 @@
-// bench_history_grids [--runs N]
+// bench_history_grids [--runs N] [--shots DIR]
 //
 // One member with 10,000 measurements (every column with a value, about five a
 // day over 2,000 days) on a fresh install. Each window's work is timed beside a
@@ -11,6 +11,8 @@
 //       anchor: the item's 10,000 values read by one query and drawn as a bare
 //       polyline on a picture of the same size.
 // Medians of N runs (5 by default), wall time and the thread's processor time. Exits with 1 when a ratio is over 2.
+// --shots DIR saves the trend graph's picture as drawn (PNG) and both grids' windows there, to compare
+// the pixels of two builds.
 // The trace is off, as on a program whose log switches are off.
 #include "../support/bench_install.h"
 #include "../support/bench_measurements.h"
@@ -30,6 +32,7 @@
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QDateEdit>
+#include <QDir>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QImage>
@@ -53,6 +56,13 @@ constexpr int kMeasures = 10000;
 constexpr int kCols = 32;
 const QString kID = "00000001";
 int gRuns = 5;
+QString gShots;
+
+void Shot(const QImage& image, const char* name) {
+    if (gShots.isEmpty()) return;
+    QDir().mkpath(gShots);
+    image.save(gShots + "/" + name);
+}
 
 
 using Timing = Bench_Timing;
@@ -159,6 +169,7 @@ int Filled_Rows(const platform::FlexGrid* grid) {
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--runs") && i + 1 < argc) gRuns = std::max(1, std::atoi(argv[++i]));
+        else if (!std::strcmp(argv[i], "--shots") && i + 1 < argc) gShots = QDir(argv[++i]).absolutePath();
     }
     Bench_Install install;
     Bench_Prepare_Process(install, /*keepHeap=*/true);
@@ -194,6 +205,7 @@ int main(int argc, char** argv) {
             status = 3;
         }
         ok &= report("(a) measurement list, 10,000 rows", list, anchorGrid(w.form));
+        Shot(w.form->grab().toImage(), "measurement-list.png");
     });
     Show_frmMeasureResult();
 
@@ -227,6 +239,7 @@ int main(int argc, char** argv) {
             status = 3;
         }
         ok &= report("(c) export window by period, 10,000 rows", byPeriod, anchor);
+        Shot(w.form->grab().toImage(), "export-window.png");
     });
     Show_frmSearchMemberMeasureData();
 
@@ -247,6 +260,7 @@ int main(int argc, char** argv) {
         });
         const platform::PictureBox* picture = w.picMeasureInfoGraph[0];
         ok &= report("(d) trend graph, 10,000 points", graph, anchorPolyline(picture->width(), picture->height(), start, end));
+        Shot(w.picMeasureInfoGraph[0]->Canvas().Image(), "trend-graph.png");
     });
     Show_frmMemberGraph();
     if (status) {

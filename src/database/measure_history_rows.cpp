@@ -372,8 +372,8 @@ void Write_Row(const Column (&columns)[N], platform::FlexGrid* grid, int row, co
     for (const Column& c : columns) {
         if (c.col >= grid->Cols()) break;
         try {
-            const QString cell = cellText(c, m);
-            if (!cell.isEmpty()) grid->setTextMatrix(row, c.col, cell);
+            QString cell = cellText(c, m);
+            if (!cell.isEmpty()) grid->setTextMatrix(row, c.col, std::move(cell));
         } catch (const DbError& e) {
             RunTimeErr_LogSave(procedure, Error_Text(e.number, e.description));
         }
@@ -382,13 +382,13 @@ void Write_Row(const Column (&columns)[N], platform::FlexGrid* grid, int row, co
 
 }  // namespace
 
-QString Measure_Export_Column_List() {
+QString Measure_Export_Column_List(int gridColumns) {
     // The cells' own columns and those their rules read besides.
     QStringList columns{"IsKgLb",        "pbf_low_limit", "pbf_top_limit", "bmi_low_limit",
                         "bmi_top_limit", "bmi_max_limit", "runo_kids_state", "height_xposition_for_runo",
                         "vsr",           "whr_level",     "edema",           "bujong_judge", "fat_xy"};
     for (const Column& c : kExportColumns)
-        if (!columns.contains(QLatin1String(c.field))) columns << c.field;
+        if (c.col < gridColumns && !columns.contains(QLatin1String(c.field))) columns << c.field;
     return columns.join(", ");
 }
 

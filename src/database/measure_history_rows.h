@@ -23,8 +23,9 @@ struct Measure_History_Words {
 };
 Measure_History_Words Load_Measure_History_Words();
 
-// The member_data columns Write_Measure_Export_Row reads ("a, b, ...").
-QString Measure_Export_Column_List();
+// The member_data columns Write_Measure_Export_Row reads ("a, b, ...") for a
+// grid of `gridColumns` columns (it writes no cell beyond the grid's).
+QString Measure_Export_Column_List(int gridColumns = 57);
 
 // Writes the member_data row the record set stands on into grid row `row`
 // (which exists) of the export grid (35, 50 or 57 columns; Member Name in column 3,

@@ -485,11 +485,8 @@ void Draw_Graph_Measure_Data(const QString& id, const QString& start, const QStr
         canvas.Reset(picture->width(), picture->height());
     canvas.SetScaleMode(platform::vbTwips);
     Graph_Picture_Font(canvas);
-    const bool mass = kGraphItems[k].mass;
-    const auto range = mass ? Max_Min_Chart_Data_inch : Max_Min_Chart_Data;
-    const float maximum = range(id, start, end, column, true, static_cast<int16_t>(item));
-    const float minimum = range(id, start, end, column, false, static_cast<int16_t>(item));
-    const Graph_Plates plates = Draw_Trend_Graph(canvas, item, varGraphData, maximum, minimum);
+    const Graph_Range range = Chart_Range(id, start, end, column, static_cast<int16_t>(item));
+    const Graph_Plates plates = Draw_Trend_Graph(canvas, item, varGraphData, range.maximum, range.minimum);
     w.lblDataMaxValue[k]->setText(plates.max);
     w.lblDataMinValue[k]->setText(plates.min);
 }

@@ -343,8 +343,9 @@ const QString kOrder = "ORDER BY id_number, received_date, received_time, simple
 const QString kPage = kOrder + " LIMIT " + QString::number(kReadRows + 1);
 
 // The range of the search as a condition on member_data.
-Sql_Query Search_Range(int16_t option, const QString& start, const QString& end) {
-    Sql_Query q{"SELECT " + Measure_Export_Column_List() + " FROM member_data", QString(), kOrder, {}};
+// The grid's cells are written from the columns read: only those of its columns.
+Sql_Query Search_Range(int16_t option, const QString& start, const QString& end, int gridColumns) {
+    Sql_Query q{"SELECT " + Measure_Export_Column_List(gridColumns) + " FROM member_data", QString(), kOrder, {}};
     if (option == 0) {
         q.where = "id_number >= ? AND id_number <= ?";
         q.params = {start, end};
@@ -369,7 +370,8 @@ Sql_Query And(Sql_Query q, const QString& condition, const platform::DbParams& p
 // first lets the part start in the index of ID and date.
 class Search_Pages {
 public:
-    Search_Pages(int16_t option, const QString& start, const QString& end) : range(Search_Range(option, start, end)) {}
+    Search_Pages(int16_t option, const QString& start, const QString& end, int gridColumns)
+        : range(Search_Range(option, start, end, gridColumns)) {}
 
     int Count() {
         Sql_Query q = range;
@@ -738,7 +740,7 @@ int32_t Display_Search_MeasureData_For_Convert(int16_t option, const QString& st
     Fill_LogSave("FUNCTIOM", name, 4);
     FrmSearchMemberMeasureData_Controls& w = frmSearchMemberMeasureData;
     if (!w.form) return 0;
-    Search_Pages pages(option, start, end);
+    Search_Pages pages(option, start, end, w.GridNormalMeasure->Cols());
     int count = 0;
     if (!Recorded_Step(name, [&] { count = pages.Count(); })) return 0;
     if (count == 0) {

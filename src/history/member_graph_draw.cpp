@@ -49,6 +49,14 @@ Sql_Query Range_Query(const QString& select, const QString& id, const QString& s
                      {id, Iso(start), Iso(end)}};
 }
 
+// The number a stored highest or lowest value stands for (0 for none).
+float Range_Number(const platform::DbValue& v) {
+    if (v.IsNull()) return 0;
+    const QString text = v.toText().trimmed();
+    if (text.isEmpty()) return 0;
+    return static_cast<float>(platform::vbVal(text));
+}
+
 float Range_Value(const QString& procedure, const QString& id, const QString& start, const QString& end,
                   const QString& column, bool maximum) {
     float value = 0;
@@ -58,13 +66,32 @@ float Range_Value(const QString& procedure, const QString& id, const QString& st
                                   id, start, end, QString());
         platform::Recordset rs = Open_Filtered_Recordset(q);
         if (rs.IsEOF()) return;
-        const platform::DbValue v = rs.Fields(alias);
-        if (v.IsNull()) return;
-        const QString text = v.toText().trimmed();
-        if (text.isEmpty()) return;
-        value = static_cast<float>(platform::vbVal(text));
+        value = Range_Number(rs.Fields(alias));
     });
     return value;
+}
+
+// The highest and lowest stored values of the last item query, found while it
+// read its rows, for the range of that query. Held only while every value was a
+// number (or Null): a text in a number column orders as the database orders
+// texts, and is then left to the range queries.
+struct Read_Range {
+    bool held = false;
+    QString id, start, end, column;
+    platform::DbValue highest, lowest;
+};
+Read_Range lastRange;
+
+void Take_Into_Range(Read_Range& range, const platform::DbValue& v) {
+    if (!range.held || v.IsNull()) return;
+    if (v.type() != platform::DbValue::Integer && v.type() != platform::DbValue::Real) {
+        range.held = false;
+        return;
+    }
+    const double x = v.toDouble();
+    // The first of equal values is kept, as the database's MAX and MIN keep it.
+    if (range.highest.IsNull() || x > range.highest.toDouble()) range.highest = v;
+    if (range.lowest.IsNull() || x < range.lowest.toDouble()) range.lowest = v;
 }
 
 // The country's texts of the pages.
@@ -187,12 +214,14 @@ int32_t Get_Data_Member_Measure_Info(const QString& id, const QString& start, co
     varGraphData = Graph_Data{};
     dblGraphRecordCount = 0;
     const bool mass = item >= 0 && item < 8 && kGraphItems[static_cast<size_t>(item)].mass;
+    lastRange = Read_Range{true, id, start, end, column, {}, {}};
     const bool read = Recorded_Step(name, [&] {
         Sql_Query q = Range_Query("SELECT received_date, " + column + " FROM member_data", id, start, end,
                                   "ORDER BY received_date, received_time");
         platform::Recordset rs = Open_Filtered_Recordset(q);
         for (; !rs.IsEOF(); rs.MoveNext()) {
             const platform::DbValue date = rs.Fields(0), value = rs.Fields(1);
+            Take_Into_Range(lastRange, value);
             varGraphData.dates << (date.IsNull() ? QDate::currentDate().toString("yyyy-MM-dd")
                                                  : platform::vbFormatDate(date.toDate(), strDateFormat));
             QString text = "0";
@@ -206,7 +235,7 @@ int32_t Get_Data_Member_Measure_Info(const QString& id, const QString& start, co
             varGraphData.values << text;
         }
     });
-    if (!read) varGraphData = Graph_Data{};
+    if (!read) varGraphData = Graph_Data{}, lastRange.held = false;
     dblGraphRecordCount = varGraphData.values.size();
     return static_cast<int32_t>(dblGraphRecordCount);
 }
@@ -221,6 +250,19 @@ float Max_Min_Chart_Data_inch(const QString& id, const QString& start, const QSt
                               bool maximum, int16_t) {
     Fill_LogSave("FUNCTIOM", "Max_Min_Chart_Data_inch", 4);
     return Get_lb(Range_Value("Max_Min_Chart_Data_inch", id, start, end, column, maximum), 2);
+}
+
+Graph_Range Chart_Range(const QString& id, const QString& start, const QString& end, const QString& column,
+                        int16_t item) {
+    const bool mass = item >= 0 && item < 8 && kGraphItems[static_cast<size_t>(item)].mass;
+    const Read_Range& r = lastRange;
+    if (r.held && r.id == id && r.start == start && r.end == end && r.column == column) {
+        Fill_LogSave("FUNCTIOM", mass ? "Max_Min_Chart_Data_inch" : "Max_Min_Chart_Data", 4);
+        const float highest = Range_Number(r.highest), lowest = Range_Number(r.lowest);
+        return mass ? Graph_Range{Get_lb(highest, 2), Get_lb(lowest, 2)} : Graph_Range{highest, lowest};
+    }
+    const auto range = mass ? Max_Min_Chart_Data_inch : Max_Min_Chart_Data;
+    return {range(id, start, end, column, true, item), range(id, start, end, column, false, item)};
 }
 
 Graph_Plates Draw_Trend_Graph(platform::Canvas& c, int item, const Graph_Data& data, float maximum, float minimum) {
@@ -262,12 +304,16 @@ Graph_Plates Draw_Trend_Graph(platform::Canvas& c, int item, const Graph_Data& d
     }
     c.SetFillStyle(platform::vbFSSolid);
     c.SetFillColor(platform::vbRed);
+    // The points are laid on as one kept small picture (a graph has thousands).
+    const bool stamped = c.StampedCircles();
+    c.SetStampedCircles(true);
     for (int k = 0; k < n; ++k) {
         c.Circle(points[k].x(), points[k].y(), 30, platform::vbRed);
         c.SetCurrentX(points[k].x() + 100);
         c.SetCurrentY(points[k].y());
         c.Print(data.values[k]);
     }
+    c.SetStampedCircles(stamped);
     c.SetFillStyle(platform::vbFSTransparent);
     for (int k = 1; k < n; ++k)
         c.Line(points[k - 1].x(), points[k - 1].y(), points[k].x(), points[k].y(), platform::vbRed);

@@ -50,6 +50,16 @@ float Max_Min_Chart_Data(const QString& id, const QString& start, const QString&
 float Max_Min_Chart_Data_inch(const QString& id, const QString& start, const QString& end, const QString& column,
                               bool maximum, int16_t item);
 
+// The range of a graph: the highest and lowest stored values of the column for
+// the member in the range (in the member's unit for a mass item), 0 when there
+// is none. Found by the last item query when it read these rows (one pass), else
+// by Max_Min_Chart_Data or Max_Min_Chart_Data_inch.
+struct Graph_Range {
+    float maximum = 0, minimum = 0;
+};
+Graph_Range Chart_Range(const QString& id, const QString& start, const QString& end, const QString& column,
+                        int16_t item);
+
 // The plates' captions of a graph.
 struct Graph_Plates {
     QString max, min;

@@ -132,7 +132,8 @@ double Canvas::TextHeight(const QString& text) const {
 }
 
 void Canvas::Print(const QString& text) {
-    const QStringList lines = text.split('\n');
+    // One line, the most common: no split (a graph prints thousands of values).
+    const QStringList lines = text.contains('\n') ? text.split('\n') : QStringList{text};
     const double lineHeight = TextHeight();
     double y = currentY_;
     for (int i = 0; i < lines.size(); ++i) {
@@ -211,6 +212,7 @@ void Canvas::Circle(double x, double y, double radius, std::optional<VbColor> co
     const QPointF c = ToDevice(x, y);
     op.device = QRectF(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry);
     op.startAngle = start, op.endAngle = end;
+    op.stamped = stampedCircles_;
     render(op);
     currentX_ = x, currentY_ = y;
 }

@@ -83,6 +83,7 @@ struct CanvasOp {
     int drawWidth = 1;
     int16_t drawStyle = vbSolid;
     const Picture* picture = nullptr;  // Image, Background
+    bool stamped = false;  // Ellipse: may be laid on as a kept picture (SetStampedCircles)
 };
 
 class Canvas {
@@ -182,6 +183,11 @@ public:
     // start and end (radians) draw an arc. Filled by the fill style.
     void Circle(double x, double y, double radius, std::optional<VbColor> color = {}, double start = 0,
                 double end = 0, double aspect = 1);
+    // Small whole circles drawn on a picture from now on are laid on as a kept
+    // picture of the circle, placed to 1/16 of a pixel (thousands of graph points):
+    // pixels of their rims may differ from a drawn circle's by a few levels.
+    void SetStampedCircles(bool on) { stampedCircles_ = on; }
+    bool StampedCircles() const { return stampedCircles_; }
     // PSet (x, y), colour: one point of the draw width.
     void PSet(double x, double y, std::optional<VbColor> color = {});
 
@@ -234,6 +240,7 @@ private:
     int16_t fillStyle_ = vbFSTransparent;
     int drawWidth_ = 1;
     int16_t drawStyle_ = vbSolid;
+    bool stampedCircles_ = false;
 };
 
 }  // namespace platform

@@ -1,9 +1,11 @@
 #include "platform/canvas_painter.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <cmath>
 #include <memory>
@@ -51,6 +53,148 @@ QBrush fillBrush(const CanvasOp& op) {
 // the runtime's radians are.
 int qtAngle(double radians) { return static_cast<int>(std::lround(radians * 180 / std::numbers::pi * 16)); }
 
+// ---- texts drawn again ----
+//
+// A text drawn a second time in one font on one picture is drawn from its laid
+// out glyphs, kept, rather than laid out and shaped again: a graph prints the same
+// few values at thousands of points. The glyphs are those the text's own drawing
+// places (their positions measured from the baseline), so the pixels are the same.
+// Kept only where that holds: on pictures (a PDF also carries the characters of a
+// drawn text), in fonts without lines, for texts of one left-to-right line in
+// sizes whose glyphs the picture's glyph cache holds.
+
+struct Kept_Text {
+    enum State { SeenOnce, LaidOut, Refused } state = SeenOnce;
+    QList<QGlyphRun> runs;
+};
+
+bool Text_Can_Be_Kept(const QString& text) {
+    for (const QChar ch : text) {
+        const ushort u = ch.unicode();
+        if (u < 0x20 || u == 0x7F) return false;
+        switch (ch.direction()) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirAN:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirRLI:
+        case QChar::DirLRE:
+        case QChar::DirLRO:
+        case QChar::DirLRI:
+        case QChar::DirFSI:
+        case QChar::DirPDF:
+        case QChar::DirPDI: return false;
+        default: break;
+        }
+    }
+    return true;
+}
+
+Kept_Text Lay_Out_Text(const QString& text, const QFont& font, QPaintDevice* device) {
+    Kept_Text kept;
+    kept.state = Kept_Text::Refused;
+    if (!Text_Can_Be_Kept(text)) return kept;
+    QTextLayout layout(text, font, device);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) {
+        layout.endLayout();
+        return kept;
+    }
+    line.setPosition(QPointF(0, 0));
+    layout.endLayout();  // lays the line out, without a width
+    if (layout.lineCount() != 1 || layout.lineAt(0).textLength() != text.size()) return kept;
+    kept.runs = layout.glyphRuns();
+    // Positions from the baseline, so that a run is drawn at the point the text is.
+    const qreal ascent = layout.lineAt(0).ascent();
+    for (QGlyphRun& run : kept.runs) {
+        if (run.underline() || run.overline() || run.strikeOut()) {
+            kept.runs.clear();
+            return kept;
+        }
+        QList<QPointF> positions = run.positions();
+        for (QPointF& at : positions) at.ry() -= ascent;
+        run.setPositions(positions);
+    }
+    kept.state = Kept_Text::LaidOut;
+    return kept;
+}
+
+// Glyphs larger than this many pixels are not drawn from the glyph cache, and a
+// drawn text takes another road there.
+constexpr double kMostKeptTextPixels = 48;
+
+// ---- stamped circles ----
+//
+// A small whole circle of a canvas that stamps its circles (the points of a
+// graph) is a kept picture of the circle, drawn once for each place within a
+// pixel to 1/kStampSteps of a pixel and laid over the picture, rather than an
+// outline and a fill drawn each time. Its edge lies up to 1/(2 kStampSteps) of a
+// pixel from the drawn circle's, and its pixels are laid on in one pass where the
+// drawn circle lays fill and outline on one after the other, so pixels of the rim
+// can differ from a drawn circle's by a few levels.
+constexpr int kStampSteps = 16;
+constexpr double kMostStampedPixels = 16;
+
+struct Stamp_Key {
+    VbColor color, fillColor;
+    int drawWidth;
+    int16_t fillStyle;
+    qint64 width, height;  // in 1/1024 pixel
+    int stepX, stepY;
+    bool operator==(const Stamp_Key&) const = default;
+};
+
+size_t qHash(const Stamp_Key& k, size_t seed = 0) {
+    return qHashMulti(seed, k.color, k.fillColor, k.drawWidth, k.fillStyle, k.width, k.height, k.stepX, k.stepY);
+}
+
+bool Stampable(const QPainter& p, const CanvasOp& op) {
+    return op.stamped && op.startAngle == 0 && op.endAngle == 0 && op.drawStyle == vbSolid &&
+           (op.fillStyle == vbFSSolid || op.fillStyle == vbFSTransparent) && op.device.width() <= kMostStampedPixels &&
+           op.device.height() <= kMostStampedPixels && p.device() && p.device()->devType() == QInternal::Image &&
+           p.transform().type() == QTransform::TxNone;
+}
+
+// The whole pixel at or left of `at` and the step of the rest.
+void Pixel_And_Step(double at, int& pixel, int& step) {
+    const double whole = std::floor(at);
+    pixel = static_cast<int>(whole);
+    step = static_cast<int>(std::lround((at - whole) * kStampSteps));
+    if (step == kStampSteps) ++pixel, step = 0;
+}
+
+void Stamp_Circle(QPainter& p, const CanvasOp& op) {
+    thread_local QHash<Stamp_Key, QImage> stamps;
+    constexpr int kKeptStamps = 4096;
+    int x = 0, y = 0;
+    Stamp_Key key{op.color, op.fillColor, op.drawWidth, op.fillStyle, std::llround(op.device.width() * 1024),
+                  std::llround(op.device.height() * 1024), 0, 0};
+    Pixel_And_Step(op.device.left(), x, key.stepX);
+    Pixel_And_Step(op.device.top(), y, key.stepY);
+    // Room for the outline's half width and its smoothing around the circle.
+    const int margin = op.drawWidth + 1;
+    auto stamp = stamps.constFind(key);
+    if (stamp == stamps.constEnd()) {
+        if (stamps.size() >= kKeptStamps) stamps.clear();
+        const QSize size(static_cast<int>(std::ceil(op.device.width())) + 2 * margin + 1,
+                         static_cast<int>(std::ceil(op.device.height())) + 2 * margin + 1);
+        QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter on(&picture);
+        on.setRenderHint(QPainter::Antialiasing);
+        on.setPen(linePen(op));
+        on.setBrush(fillBrush(op));
+        on.drawEllipse(QRectF(margin + static_cast<double>(key.stepX) / kStampSteps,
+                              margin + static_cast<double>(key.stepY) / kStampSteps, op.device.width(),
+                              op.device.height()));
+        on.end();
+        stamp = stamps.insert(key, picture);
+    }
+    p.drawImage(QPoint(x - margin, y - margin), *stamp);
+}
+
 }  // namespace
 
 QSizeF Measure_Canvas_Text(const QString& text, const CanvasFont& font, QPaintDevice* device) {
@@ -88,16 +232,37 @@ void Paint_Canvas_Op(QPainter& p, const CanvasOp& op) {
         thread_local int lastDpi = 0;
         thread_local std::unique_ptr<QFont> font;
         thread_local double ascent = 0;
+        thread_local bool keepsTexts = false;
+        // The texts seen once in this font (no glyphs yet) and those seen again.
+        thread_local QHash<QString, Kept_Text> texts;
+        constexpr int kKeptTexts = 4096;
         QPaintDevice* device = p.device();
         const int dpi = device ? device->logicalDpiY() : 0;
         if (!font || !(lastFont == op.font) || lastDevice != device || lastDpi != dpi) {
             font = std::make_unique<QFont>(toQFont(op.font));
             ascent = QFontMetricsF(*font, device).ascent();
             lastFont = op.font, lastDevice = device, lastDpi = dpi;
+            keepsTexts = device && device->devType() == QInternal::Image && !op.font.underline &&
+                         !op.font.strikethru && op.font.size * dpi / 72.0 <= kMostKeptTextPixels;
+            texts.clear();
         }
         if (!(p.font() == *font)) p.setFont(*font);
         p.setPen(vbColorToQColor(op.color));
-        p.drawText(QPointF(op.device.left(), op.device.top() + ascent), op.text);
+        const QPointF baseline(op.device.left(), op.device.top() + ascent);
+        if (keepsTexts && p.transform().type() == QTransform::TxNone) {
+            auto kept = texts.find(op.text);
+            if (kept == texts.end()) {
+                if (texts.size() >= kKeptTexts) texts.clear();
+                texts.insert(op.text, Kept_Text{});
+            } else {
+                if (kept->state == Kept_Text::SeenOnce) *kept = Lay_Out_Text(op.text, *font, device);
+                if (kept->state == Kept_Text::LaidOut) {
+                    for (const QGlyphRun& run : kept->runs) p.drawGlyphRun(baseline, run);
+                    break;
+                }
+            }
+        }
+        p.drawText(baseline, op.text);
         break;
     }
     case CanvasOp::Line:
@@ -117,6 +282,10 @@ void Paint_Canvas_Op(QPainter& p, const CanvasOp& op) {
         p.fillRect(op.device, vbColorToQColor(op.color));
         break;
     case CanvasOp::Ellipse: {
+        if (Stampable(p, op)) {
+            Stamp_Circle(p, op);
+            break;
+        }
         // Pen, brush and the smoothing hint are put back by hand: a save and
         // restore of the whole painter state costs more than the circle of a
         // graph point.

@@ -27,10 +27,15 @@ void PictureBox::canvasChanged() {
         const QSize size(canvas_.DeviceWidth(), canvas_.DeviceHeight());
         if (this->size() != size) resize(size);
     }
+    // One repaint for the calls of a drawing: asking again before it came costs
+    // as much as a small call (thousands in a graph).
+    if (updateAsked_ && isVisible() && updatesEnabled()) return;
+    updateAsked_ = true;
     update();
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {
+    updateAsked_ = false;
     QPainter p(this);
     const QImage& image = canvas_.Image();
     p.fillRect(event->rect(), palette().color(QPalette::Window));

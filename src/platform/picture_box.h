@@ -27,6 +27,7 @@ private:
 
     RasterCanvas canvas_;
     bool autoSize_ = false;
+    bool updateAsked_ = false;  // a repaint is asked for and has not come yet
 };
 
 }  // namespace platform

@@ -54,7 +54,11 @@ Drawn Draw(int item, const std::vector<double>& values, float maximum, float min
     canvas.SetScaleMode(platform::vbTwips);
     Drawn d;
     d.plates = Draw_Trend_Graph(canvas, item, Points(values), maximum, minimum);
-    for (const platform::CanvasOp& op : canvas.OpsOf(platform::CanvasOp::Ellipse)) d.centres.emplace_back(op.x1, op.y1);
+    EXPECT_FALSE(canvas.StampedCircles()) << "the graph leaves the canvas's circles as they were";
+    for (const platform::CanvasOp& op : canvas.OpsOf(platform::CanvasOp::Ellipse)) {
+        d.centres.emplace_back(op.x1, op.y1);
+        EXPECT_TRUE(op.stamped) << "a graph's points are stamped";
+    }
     for (const platform::CanvasOp& op : canvas.OpsOf(platform::CanvasOp::Line))
         if (op.color == platform::vbRed) ++d.redLines;
     d.texts = canvas.Texts();
@@ -298,4 +302,43 @@ TEST_F(GraphTest, WindowDrawsPrintsToPdfAndSavesPictures) {
     EXPECT_TRUE(QFile::exists(folder + "Second_x.BMP"));
     EXPECT_FALSE(QFile::exists(folder + "Second_x"));
     EXPECT_FALSE(QFile::exists(folder + "Third_x.BMP"));
+}
+
+TEST_F(GraphTest, RangeFoundByTheItemQueryEqualsTheRangeQueries) {
+    history_test::Add_Measures("00005", "2024-01-01", 12);
+    // A Null and a negative value among them; another member's rows outside.
+    objTodayMeasureDB.Execute("UPDATE member_data SET pbf_rate = NULL WHERE received_date = '2024-01-03'");
+    objTodayMeasureDB.Execute("UPDATE member_data SET pbf_rate = -2.5 WHERE received_date = '2024-01-04'");
+    history_test::Add_Measures("00006", "2024-01-01", 3);
+    objTodayMeasureDB.Execute("UPDATE member_data SET weight = 99 WHERE id_number = '00006'");
+    struct Case {
+        int item;
+        const char* column;
+        bool pounds;
+        const char* end;
+    };
+    const Case cases[] = {
+        {0, "weight", false, "2024/12/31"}, {0, "weight", true, "2024/12/31"}, {1, "pbf_rate", false, "2024/12/31"},
+        {6, "bmr", false, "2024/12/31"},    {0, "weight", false, "2024/01/05"}, {0, "weight", false, "2023/12/31"},
+    };
+    const bool keptUnit = tfCurrentIsKgLb;
+    for (const Case& c : cases) {
+        tfCurrentIsKgLb = c.pounds;
+        const auto byQueries = kGraphItems[static_cast<size_t>(c.item)].mass ? Max_Min_Chart_Data_inch : Max_Min_Chart_Data;
+        Get_Data_Member_Measure_Info("00005", "2024/01/01", c.end, c.column, static_cast<int16_t>(c.item));
+        const Graph_Range range = Chart_Range("00005", "2024/01/01", c.end, c.column, static_cast<int16_t>(c.item));
+        EXPECT_EQ(range.maximum, byQueries("00005", "2024/01/01", c.end, c.column, true, 0)) << c.column << " " << c.end;
+        EXPECT_EQ(range.minimum, byQueries("00005", "2024/01/01", c.end, c.column, false, 0)) << c.column << " " << c.end;
+    }
+    // A text in a number column orders as the database orders it: the range queries decide.
+    objTodayMeasureDB.Execute(
+        "UPDATE member_data SET weight = 'x1' WHERE id_number = '00005' AND received_date = '2024-01-02'");
+    tfCurrentIsKgLb = false;
+    Get_Data_Member_Measure_Info("00005", "2024/01/01", "2024/12/31", "weight", 0);
+    const Graph_Range texts = Chart_Range("00005", "2024/01/01", "2024/12/31", "weight", 0);
+    EXPECT_EQ(texts.maximum, Max_Min_Chart_Data_inch("00005", "2024/01/01", "2024/12/31", "weight", true, 0));
+    EXPECT_EQ(texts.minimum, 60.0f);
+    // The range of other rows than the last item query read: asked of the database.
+    EXPECT_EQ(Chart_Range("00006", "2024/01/01", "2024/12/31", "weight", 0).maximum, 99.0f);
+    tfCurrentIsKgLb = keptUnit;
 }

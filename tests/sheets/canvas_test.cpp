@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -349,4 +352,81 @@ TEST(RasterCanvas, SvgTextsAtTheirPlace) {
     EXPECT_EQ(reddish(plain, 0, 200), 0);
     const QImage parts = drawn("<text x='5' y='50' fill='#ff0000' font-size='20'>MM<tspan>MM</tspan></text>");
     EXPECT_GT(reddish(parts, 0, 200), 200);
+}
+
+TEST(RasterCanvas, ATextDrawnAgainHasThePixelsOfItsFirstDrawing) {
+    // Texts in one font are drawn from kept glyphs from their second drawing on;
+    // the pixels stay those of a first drawing: fonts with glyphs of their own and
+    // texts whose glyphs come from another font, at places between pixels.
+    struct Case {
+        const char* font;
+        double size;
+        bool bold;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"Times New Roman", 9.75, true, "123.4"},        {"arial", 10, false, "MAX  : 12.0"},
+        {"arial", 7.5, true, "2011-01-02"},              {"Times New Roman", 16, false, "W.H.R. = 0.92 [0.75 - 0.90]"},
+        {"arial", 9, false, "\xEC\xB5\x9C\xEA\xB3\xA0  : 12"},  // Korean in a Latin font
+        {"\xEA\xB5\xB4\xEB\xA6\xBC", 9, true, "ID 70.5 \xED\x9A\x8C\xEC\x9B\x90"},
+        {"Simsun", 11, false, "\xE6\xA3\x80\xE7\xB4\xA2 12"},
+    };
+    const double places[][2] = {{3, 4}, {10.3, 20.7}, {40.51, 9.49}, {25.015625, 30.984}, {60.77, 41.2}, {5.5, 50.5}};
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        RasterCanvas again(200, 80), fresh(200, 80);
+        for (RasterCanvas* canvas : {&again, &fresh}) {
+            canvas->SetFontName(QString::fromUtf8(c.font));
+            canvas->SetFontSize(c.size);
+            canvas->SetFontBold(c.bold);
+        }
+        again.SetCurrentX(500);  // first seen off the picture
+        again.SetCurrentY(500);
+        again.Print(text);
+        for (const auto& at : places) {
+            again.SetCurrentX(at[0]);
+            again.SetCurrentY(at[1]);
+            again.Print(text);
+            fresh.SetCurrentX(at[0]);
+            fresh.SetCurrentY(at[1]);
+            fresh.Print(text);
+            // Another font in between: the next text is a first drawing again.
+            fresh.SetFontSize(c.size + 1);
+            fresh.SetCurrentX(500);
+            fresh.Print("x");
+            fresh.SetFontSize(c.size);
+        }
+        EXPECT_TRUE(again.Image() == fresh.Image()) << c.font << " " << c.text;
+    }
+}
+
+TEST(RasterCanvas, StampedCirclesLieWithinAFewLevelsOfDrawnOnes) {
+    RasterCanvas stamped(240, 60), drawn(240, 60);
+    EXPECT_FALSE(drawn.StampedCircles());
+    stamped.SetStampedCircles(true);
+    for (RasterCanvas* c : {&stamped, &drawn}) {
+        c->LineFilledBox(0, 20, 240, 40, vbRGB(236, 234, 235));
+        c->SetFillStyle(vbFSSolid);
+        c->SetFillColor(vbRed);
+        // Radii of 2 to 4 pixels at places between pixels, overlapping.
+        for (int k = 0; k < 400; ++k) c->Circle(10 + k * 0.55, 30 + 12 * std::sin(k * 0.1), 2 + (k % 3), vbRed);
+        c->SetFillStyle(vbFSTransparent);
+        c->Circle(200, 15, 3, vbBlue);
+        c->SetFillStyle(vbFSSolid);
+        c->Circle(120, 30, 20, vbBlue);  // large: drawn
+    }
+    const QImage a = stamped.Image(), b = drawn.Image();
+    int most = 0, differing = 0, inked = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (q != qRgb(255, 255, 255)) ++inked;
+            if (p == q) continue;
+            ++differing;
+            most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                             std::abs(qBlue(p) - qBlue(q))});
+        }
+    EXPECT_LE(most, 32) << "a rim pixel differs by at most a few levels";
+    EXPECT_LT(differing, inked / 4) << "inside the circles the pixels are the same";
+    EXPECT_EQ(a.pixel(120, 30), b.pixel(120, 30));
 }
