@@ -239,16 +239,23 @@ protected:
                             op.y1, op.font.size);
             }
         const QString pictureName = QString(page).replace(' ', '_') + "_" + country + ".png";
+        // One picture a page for both uses: drawing a page again in the same process
+        // may antialias a glyph differently (the font engine's caches).
+        QImage pagePicture;
+        const auto pictureNow = [&]() -> const QImage& {
+            if (pagePicture.isNull()) pagePicture = pictureOfPage(file, country, drawn);
+            return pagePicture;
+        };
         // A check on a changed background draws members of its own (other IDs on the
         // page): it neither writes the pictures nor compares them.
         if (const QString out = qEnvironmentVariable("TORVANEL_LAYOUT_PICTURES"); !out.isEmpty() && !replaced)
-            pictureOfPage(file, country, drawn).save(out + "/" + pictureName);
+            pictureNow().save(out + "/" + pictureName);
         // A refactoring of the sheets keeps every page pixel for pixel: the pictures
         // of an earlier revision (TORVANEL_LAYOUT_PICTURES) are compared.
         if (const QString reference = qEnvironmentVariable("TORVANEL_LAYOUT_REFERENCE");
             !reference.isEmpty() && !replaced) {
             const QImage before(reference + "/" + pictureName);
-            const QImage now = pictureOfPage(file, country, drawn).convertToFormat(before.format());
+            const QImage now = pictureNow().convertToFormat(before.format());
             if (before.isNull()) problems << pictureName + ": no reference picture";
             else if (before != now) problems << pictureName + ": differs from the reference picture";
         }
