@@ -187,15 +187,7 @@ void pedometerAverage(const platform::Recordset& rs, double memberIndex, const Q
         lngLifeCorderAverageCalory = 0;
         return;
     }
-    QDate date = rs.Fields("received_date").toDate();
-    if (!date.isValid()) date = QDate::currentDate();
-    const QString sheetDate = platform::vbFormatDate(date, strDateFormat);
-    const QString cpu = Get_Member_LifeCorder_Info(memberIndex);
-    if (!Check_Period_Date_Lifecorder_Data_Exist(id, cpu, sheetDate)) tfLifeCorderDataExistState = false;
-    const QString first = Get_Start_Last_Measure_Date(id, cpu, true);
-    const QString last = Get_Start_Last_Measure_Date(id, cpu, false);
-    lngLifeCorderAverageCalory =
-        Sheet_Pedometer_Average_DEE ? Sheet_Pedometer_Average_DEE(id, cpu, sheetDate, tfLifeCorder15Day, first, last) : 0;
+    Set_LifeCorder_Sheet_State(id, Get_Member_LifeCorder_Info(memberIndex), rs.Fields("received_date").toDate());
 }
 
 // The backgrounds chosen by the row: the DELKAR DORE II child print, children or adults.

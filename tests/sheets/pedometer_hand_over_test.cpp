@@ -292,21 +292,20 @@ TEST_F(PedometerHandOver, Qalm810ReprintsPageTwoFromTheFoodTargetMemory) {
         int16_t group;
         std::vector<Drawn> texts;
     };
+    // Groups 1 (reduce) and 2 (increase) share their places; the intake target is
+    // the new figure - 220 or + 704.
+    auto reduceOrIncrease = [&](const char* intake) {
+        return with({{kPage2, "550", 165, 192, 9, true},
+                     {kPage2, "t1", 138, 206, 8, false},
+                     {kPage2, "t2", 138, 209, 8, false},
+                     {kPage2, "t3", 138, 223.5, 8, false},
+                     {kPage2, "t4", 138, 226.5, 8, false},
+                     {kPage2, intake, 177, 207.5, 8, false},
+                     {kPage2, "t5", 177, 225, 8, false}});
+    };
     const std::vector<Group> groups{
-        {1, with({{kPage2, "550", 165, 192, 9, true},
-                  {kPage2, "t1", 138, 206, 8, false},
-                  {kPage2, "t2", 138, 209, 8, false},
-                  {kPage2, "t3", 138, 223.5, 8, false},
-                  {kPage2, "t4", 138, 226.5, 8, false},
-                  {kPage2, "1560kcal", 177, 207.5, 8, false},
-                  {kPage2, "t5", 177, 225, 8, false}})},
-        {2, with({{kPage2, "550", 165, 192, 9, true},
-                  {kPage2, "t1", 138, 206, 8, false},
-                  {kPage2, "t2", 138, 209, 8, false},
-                  {kPage2, "t3", 138, 223.5, 8, false},
-                  {kPage2, "t4", 138, 226.5, 8, false},
-                  {kPage2, "2484kcal", 177, 207.5, 8, false},
-                  {kPage2, "t5", 177, 225, 8, false}})},
+        {1, reduceOrIncrease("1560kcal")},
+        {2, reduceOrIncrease("2484kcal")},
         {3, with({{kPage2, "550", 167, 192, 9, true},
                   {kPage2, "t1", 140, 207.5, 8, false},
                   {kPage2, "t2", 140, 223.5, 8, false},

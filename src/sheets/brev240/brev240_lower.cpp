@@ -22,11 +22,7 @@ constexpr std::array<kit::In_Country, 2> raised(double y) { return {{{"ENGLISH",
 
 constexpr kit::Control_Target_Panel kPanel{
     .title = {.key = "strControlTargetTitle", .x = 136, .y = 224, .size = 11},
-    .rules = {{
-        {136, 229.5, 196, 229.5}, {136, 240, 196, 240},   {136, 247, 196, 247},     {136, 254, 196, 254},
-        {136, 261, 196, 261},     {151, 235.5, 181, 235.5}, {136, 229.5, 136, 261}, {151, 229.5, 151, 261},
-        {181, 229.5, 181, 261},   {196, 229.5, 196, 261}, {161, 229.5, 161, 240},   {171, 229.5, 171, 240},
-    }},
+    .rules = kit::kRules_136_196,
     .headings = {
         .size = 8,
         .items = {{

@@ -15,11 +15,7 @@ constexpr int f(F field) { return static_cast<int>(field); }
 // The table at x 136 to 196, y 229.5 to 261, the title above it.
 constexpr kit::Control_Target_Panel kDelkarControlScreen{
     .title = {.key = "strControlTargetTitle", .x = 136, .y = 218, .size = 10},
-    .rules = {{
-        {136, 229.5, 196, 229.5}, {136, 240, 196, 240},     {136, 247, 196, 247},     {136, 254, 196, 254},
-        {136, 261, 196, 261},     {151, 235.5, 181, 235.5}, {136, 229.5, 136, 261},   {151, 229.5, 151, 261},
-        {181, 229.5, 181, 261},   {196, 229.5, 196, 261},   {161, 229.5, 161, 240},   {171, 229.5, 171, 240},
-    }},
+    .rules = kit::kRules_136_196,
     .headings = {
         .size = 8,
         .items = {{

@@ -245,6 +245,15 @@ struct Ct_Comment {
     bool twoPiecesAtLeast = false;  // a text without a "|" prints nothing
 };
 
+// The frame of a panel at x 136 to 196, y 229.5 to 261: three rows under a
+// heading row whose middle columns split at y 235.5 (the same frame for the
+// sheets that draw the panel there).
+inline constexpr std::array<Ct_Rule, 12> kRules_136_196{{
+    {136, 229.5, 196, 229.5}, {136, 240, 196, 240},     {136, 247, 196, 247},     {136, 254, 196, 254},
+    {136, 261, 196, 261},     {151, 235.5, 181, 235.5}, {136, 229.5, 136, 261},   {151, 229.5, 151, 261},
+    {181, 229.5, 181, 261},   {196, 229.5, 196, 261},   {161, 229.5, 161, 240},   {171, 229.5, 171, 240},
+}};
+
 // ---- The panel ----
 
 struct Control_Target_Panel {

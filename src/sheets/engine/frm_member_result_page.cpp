@@ -506,17 +506,9 @@ void drawSheets() {
     int16_t panel = 0;
     step([&] { panel = static_cast<int16_t>(kit::Field_Whole(rs, "print_option_ctrl")); }, name);
     step([&] {
-        QDate date = rs.Fields("received_date").toDate();
-        if (!date.isValid()) date = QDate::currentDate();
-        const QString sheetDate = platform::vbFormatDate(date, strDateFormat);
-        const QString id = kit::Field_Text(rs, "id_number");
-        const QString cpu = Get_Member_LifeCorder_Info(kit::Field_Val(rs, "pinfo_index"));
-        const QString first = Get_Start_Last_Measure_Date(id, cpu, true);
-        const QString last = Get_Start_Last_Measure_Date(id, cpu, false);
-        if (!Check_Period_Date_Lifecorder_Data_Exist(id, cpu, sheetDate)) tfLifeCorderDataExistState = false;
-        lngLifeCorderAverageCalory = tfLifeCorderDataExistState && Sheet_Pedometer_Average_DEE
-                                         ? Sheet_Pedometer_Average_DEE(id, cpu, sheetDate, tfLifeCorder15Day, first, last)
-                                         : 0;
+        Set_LifeCorder_Sheet_State(kit::Field_Text(rs, "id_number"),
+                                   Get_Member_LifeCorder_Info(kit::Field_Val(rs, "pinfo_index")),
+                                   rs.Fields("received_date").toDate());
     }, name);
     const QStringList kidsCountries{"KOREA", "ENGLISH", "GERMAN", "CHINA"};
     if (kidsCountries.contains(strMultiCountry)) step([&] { kidsAndBackgroundPreStep(rs); }, name);

@@ -4,6 +4,7 @@
 #include "sheets/pedometer/pedometer_sheet_entries.h"
 
 #include "database/database_files.h"
+#include "database/measure_queries.h"
 #include "devicelink/store/link_lookups.h"
 #include "foundation/export_records.h"
 #include "foundation/dates.h"
@@ -14,6 +15,7 @@
 #include "platform/dao.h"
 #include "platform/vbformat.h"
 #include "sheets/dk2/dk2_entry.h"
+#include "sheets/engine/pedometer_day.h"
 #include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_header.h"
 #include "sheets/engine/sheet_row.h"
@@ -124,4 +126,16 @@ QString Get_Start_Last_Measure_Date(const QString& strMemberID, const QString& s
         kit::SectionRun::logCurrentError(name);
         return today();
     }
+}
+
+void Set_LifeCorder_Sheet_State(const QString& strMemberID, const QString& strCPUNo, const QDate& dtReceived) {
+    const QString sheetDate =
+        platform::vbFormatDate(dtReceived.isValid() ? dtReceived : QDate::currentDate(), strDateFormat);
+    const QString first = Get_Start_Last_Measure_Date(strMemberID, strCPUNo, true);
+    const QString last = Get_Start_Last_Measure_Date(strMemberID, strCPUNo, false);
+    if (!Check_Period_Date_Lifecorder_Data_Exist(strMemberID, strCPUNo, sheetDate)) tfLifeCorderDataExistState = false;
+    lngLifeCorderAverageCalory =
+        tfLifeCorderDataExistState && Sheet_Pedometer_Average_DEE
+            ? Sheet_Pedometer_Average_DEE(strMemberID, strCPUNo, sheetDate, tfLifeCorder15Day, first, last)
+            : 0;
 }
