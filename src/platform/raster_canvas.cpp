@@ -3,19 +3,47 @@
 #include "platform/canvas_painter.h"
 #include "platform/fonts.h"
 
+#include <QColorSpace>
+
 #include <cmath>
 
 namespace platform {
 
 namespace {
 
+void setResolution(QImage& image, double dpi) {
+    const int dotsPerMeter = static_cast<int>(std::lround(dpi / 0.0254));
+    // Set only where it differs: setting it on shared pixels copies them.
+    if (image.dotsPerMeterX() != dotsPerMeter) image.setDotsPerMeterX(dotsPerMeter);
+    if (image.dotsPerMeterY() != dotsPerMeter) image.setDotsPerMeterY(dotsPerMeter);
+}
+
 QImage blankImage(int width, int height, double dpi, QColor colour = Qt::white) {
     QImage image(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
-    const int dotsPerMeter = static_cast<int>(std::lround(dpi / 0.0254));
-    image.setDotsPerMeterX(dotsPerMeter);
-    image.setDotsPerMeterY(dotsPerMeter);
+    setResolution(image, dpi);
     image.fill(colour);
     return image;
+}
+
+// The page under a background of `size` pixels. A raster picture that already is
+// such a page (opaque, of that size, nothing but pixels) is taken as it is, its
+// pixels shared until the page is drawn on: drawn on white it would give the same
+// pixels, at the cost of a page more and its filling. Any other is drawn on white.
+QImage backgroundPage(const Picture& picture, QSize size, double dpi) {
+    if (!picture.IsVector()) {
+        const QImage& decoded = picture.Image();
+        if (decoded.size() == size && decoded.format() == QImage::Format_RGB32 && decoded.textKeys().isEmpty() &&
+            !decoded.colorSpace().isValid()) {
+            QImage page = decoded;
+            setResolution(page, dpi);
+            return page;
+        }
+    }
+    QImage page = blankImage(size.width(), size.height(), dpi);
+    QPainter p(&page);
+    picture.Draw(p, QRectF(QPointF(0, 0), QSizeF(size)));
+    p.end();
+    return page;
 }
 
 }  // namespace
@@ -108,11 +136,7 @@ void RasterCanvas::paint(const CanvasOp& op, VbColor backColor) {
             background_ = QImage();
             image_.fill(vbColorToQColor(backColor));
         } else {
-            const QSize size = op.picture->PixelSize();
-            image_ = blankImage(size.width(), size.height(), DpiX());
-            QPainter p(&image_);
-            op.picture->Draw(p, QRectF(QPointF(0, 0), QSizeF(size)));
-            p.end();
+            image_ = backgroundPage(*op.picture, op.picture->PixelSize(), DpiX());
             background_ = image_;
         }
         break;

@@ -7,6 +7,7 @@
 #include "platform/recording_canvas.h"
 
 #include <QFile>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
@@ -154,6 +155,55 @@ TEST(RasterCanvas, TakesItsBackgroundsSizeAndClsGoesBackToIt) {
     c.Cls();
     EXPECT_EQ(c.Image().pixel(10, 10), QColor(232, 236, 235).rgb());
     EXPECT_EQ(c.CurrentX(), 0);
+}
+
+// However a background comes to the page (its own pixels where it is already an
+// opaque page of that size, else drawn on white), the page has the pixels of the
+// background drawn on white, at the canvas's resolution, and drawing on the page
+// leaves the picture as it was.
+TEST(RasterCanvas, ABackgroundGivesThePixelsOfItsDrawingOnWhite) {
+    const auto pattern = [](QSize size, QImage::Format format, int alpha) {
+        QImage image(size, format);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                image.setPixelColor(x, y, QColor(x * 7 % 256, y * 13 % 256, (x ^ y) % 256, alpha));
+        image.setDotsPerMeterX(11811);  // 300 dpi
+        image.setDotsPerMeterY(11811);
+        return image;
+    };
+    QImage withText = pattern({300, 200}, QImage::Format_RGB32, 255);
+    withText.setText("Description", "a note of the file");
+    const struct {
+        const char* name;
+        QImage image;
+    } cases[] = {
+        {"opaque page", pattern({300, 200}, QImage::Format_RGB32, 255)},
+        {"translucent", pattern({300, 200}, QImage::Format_ARGB32, 120)},
+        {"grey", pattern({300, 200}, QImage::Format_RGB32, 255).convertToFormat(QImage::Format_Grayscale8)},
+        {"with a text", withText},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Picture picture = Picture::FromImage(c.image, c.name);
+        QImage expected(picture.PixelSize(), QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        {
+            QPainter p(&expected);
+            picture.Draw(p, QRectF(QPointF(0, 0), QSizeF(picture.PixelSize())));
+        }
+        RasterCanvas canvas;
+        a4Millimetres(canvas);
+        canvas.SetPicture(picture);
+        const QImage background = canvas.Image();
+        EXPECT_TRUE(background.convertToFormat(QImage::Format_RGB32) == expected);
+        EXPECT_EQ(background.dotsPerMeterX(), 3780);  // 96 dpi: texts are measured on it
+        EXPECT_EQ(background.dotsPerMeterY(), 3780);
+        canvas.LineFilledBox(0, 0, 20, 20, vbBlack);
+        EXPECT_EQ(canvas.Image().pixel(10, 10), QColor(Qt::black).rgb());
+        EXPECT_TRUE(picture.Image() == c.image) << "the drawing went into the picture";
+        canvas.Cls();
+        EXPECT_TRUE(canvas.Image().convertToFormat(QImage::Format_RGB32) == expected);
+    }
 }
 
 // A user's picture with a broken body is refused at its load; a picture of the
