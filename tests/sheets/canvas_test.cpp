@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -158,39 +159,51 @@ TEST(RasterCanvas, TakesItsBackgroundsSizeAndClsGoesBackToIt) {
 }
 
 // However a background comes to the page (its own pixels where it is already an
-// opaque page of that size, else drawn on white), the page has the pixels of the
-// background drawn on white, at the canvas's resolution, and drawing on the page
+// opaque page of that size, decoded for the page alone where nobody had it
+// decoded, else drawn on white), the page has the pixels of the background drawn
+// on white, at the canvas's resolution, and drawing on the page or clearing it
 // leaves the picture as it was.
 TEST(RasterCanvas, ABackgroundGivesThePixelsOfItsDrawingOnWhite) {
-    const auto pattern = [](QSize size, QImage::Format format, int alpha) {
-        QImage image(size, format);
-        for (int y = 0; y < size.height(); ++y)
-            for (int x = 0; x < size.width(); ++x)
+    const auto pattern = [](QImage::Format format, int alpha) {
+        QImage image(300, 200, format);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
                 image.setPixelColor(x, y, QColor(x * 7 % 256, y * 13 % 256, (x ^ y) % 256, alpha));
         image.setDotsPerMeterX(11811);  // 300 dpi
         image.setDotsPerMeterY(11811);
         return image;
     };
-    QImage withText = pattern({300, 200}, QImage::Format_RGB32, 255);
+    QTemporaryDir dir;
+    const QString jpeg = dir.filePath("page.jpg"), png = dir.filePath("translucent.png");
+    ASSERT_TRUE(pattern(QImage::Format_RGB32, 255).save(jpeg));
+    ASSERT_TRUE(pattern(QImage::Format_ARGB32, 120).save(png));
+    QImage withText = pattern(QImage::Format_RGB32, 255);
     withText.setText("Description", "a note of the file");
+    const auto held = [](const QImage& image) { return [image] { return Picture::FromImage(image, "held"); }; };
+    const auto loaded = [](const QString& path) {
+        return [path] { return Picture::Load(path, Picture::Decode::OnFirstUse); };
+    };
     const struct {
         const char* name;
-        QImage image;
+        std::function<Picture()> make;  // a new picture each call, not yet decoded when loaded
     } cases[] = {
-        {"opaque page", pattern({300, 200}, QImage::Format_RGB32, 255)},
-        {"translucent", pattern({300, 200}, QImage::Format_ARGB32, 120)},
-        {"grey", pattern({300, 200}, QImage::Format_RGB32, 255).convertToFormat(QImage::Format_Grayscale8)},
-        {"with a text", withText},
+        {"opaque page", held(pattern(QImage::Format_RGB32, 255))},
+        {"translucent", held(pattern(QImage::Format_ARGB32, 120))},
+        {"grey", held(pattern(QImage::Format_RGB32, 255).convertToFormat(QImage::Format_Grayscale8))},
+        {"with a text", held(withText)},
+        {"file decoded for the page", loaded(jpeg)},
+        {"translucent file", loaded(png)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Picture picture = Picture::FromImage(c.image, c.name);
-        QImage expected(picture.PixelSize(), QImage::Format_RGB32);
+        const Picture reference = c.make();
+        QImage expected(reference.PixelSize(), QImage::Format_RGB32);
         expected.fill(Qt::white);
         {
             QPainter p(&expected);
-            picture.Draw(p, QRectF(QPointF(0, 0), QSizeF(picture.PixelSize())));
+            reference.Draw(p, QRectF(QPointF(0, 0), QSizeF(reference.PixelSize())));
         }
+        const Picture picture = c.make();
         RasterCanvas canvas;
         a4Millimetres(canvas);
         canvas.SetPicture(picture);
@@ -200,9 +213,10 @@ TEST(RasterCanvas, ABackgroundGivesThePixelsOfItsDrawingOnWhite) {
         EXPECT_EQ(background.dotsPerMeterY(), 3780);
         canvas.LineFilledBox(0, 0, 20, 20, vbBlack);
         EXPECT_EQ(canvas.Image().pixel(10, 10), QColor(Qt::black).rgb());
-        EXPECT_TRUE(picture.Image() == c.image) << "the drawing went into the picture";
+        EXPECT_TRUE(picture.Image() == reference.Image()) << "the drawing went into the picture";
         canvas.Cls();
         EXPECT_TRUE(canvas.Image().convertToFormat(QImage::Format_RGB32) == expected);
+        EXPECT_EQ(canvas.Image().dotsPerMeterX(), 3780);
     }
 }
 
