@@ -102,6 +102,7 @@ void RasterCanvas::Reset(int width, int height) {
     flush();
     picture_ = Picture();
     background_ = QImage();
+    backgroundPicture_ = Picture();
     kept_.clear();
     made_ = false;
     image_ = blankImage(1, 1, DpiX());

@@ -217,6 +217,10 @@ TEST(RasterCanvas, ABackgroundGivesThePixelsOfItsDrawingOnWhite) {
         canvas.Cls();
         EXPECT_TRUE(canvas.Image().convertToFormat(QImage::Format_RGB32) == expected);
         EXPECT_EQ(canvas.Image().dotsPerMeterX(), 3780);
+        canvas.Reset(50, 40);  // the background goes with the reset
+        canvas.Cls();
+        EXPECT_EQ(canvas.Image().size(), QSize(50, 40));
+        EXPECT_EQ(canvas.Image().pixel(10, 10), QColor(Qt::white).rgb());
     }
 }
 
