@@ -1,8 +1,9 @@
-// bench_result_page [--model "DELKAR DORE II"|"EZA 461"] [--history N]
+// bench_result_page [--model "DELKAR DORE II"|"EZA 461"] [--history N] [--oldest]
 //
 // The sheet window on a measurement: from the window's load to page 1 painted
 // on the screen, with its generated backgrounds and the comment database of the
-// build, for a member with N stored measurements (default 200). Printed: the
+// build, for a member with N stored measurements (default 200), on the newest
+// (or, with --oldest, on the first, as the measurement list opens it). Printed: the
 // first opening of the run and the median of 15 more, each beside its anchor
 // measured in the same run: a bare dialog showing one A4 picture (the model's
 // page-1 background decoded from its file). Target: the median within 150 ms;
@@ -76,11 +77,14 @@ double medianOf(std::vector<double> v) {
 int main(int argc, char** argv) {
     QString model = "DELKAR DORE II";
     int history = 200;
+    bool oldest = false;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--model") && i + 1 < argc) model = argv[++i];
         else if (!std::strcmp(argv[i], "--history") && i + 1 < argc) history = std::max(1, std::atoi(argv[++i]));
+        else if (!std::strcmp(argv[i], "--oldest")) oldest = true;
         else {
-            std::fprintf(stderr, "usage: bench_result_page [--model \"DELKAR DORE II\"|\"EZA 461\"] [--history N]\n");
+            std::fprintf(stderr,
+                         "usage: bench_result_page [--model \"DELKAR DORE II\"|\"EZA 461\"] [--history N] [--oldest]\n");
             return 2;
         }
     }
@@ -142,6 +146,16 @@ int main(int argc, char** argv) {
     grid->setTextMatrix(1, 0, QString::number(member));
     grid->setTextMatrix(1, 1, "000123");
     grid->setRow(1);
+    if (oldest) {
+        // The measurement list's row of the member's first measurement.
+        platform::FlexGrid* list = frmTorvanel.GridVerifyMeasureInfo;
+        list->setRows(2);
+        list->setTextMatrix(1, 0, "2000/01/02");
+        list->setTextMatrix(1, 1, "10:00:00");
+        list->setTextMatrix(1, 2, "000123");
+        list->setRow(1);
+        byteResultPageCallSource = 2;
+    }
 
     // The first openings of the run, then 15 more of each.
     const QString picture = Install_Folder("IMAGE") + pageOne;
@@ -158,7 +172,8 @@ int main(int argc, char** argv) {
     }
     const double median = medianOf(ms), anchorMedian = medianOf(anchor);
     const bool ok = median <= 150 && first <= 3 * anchorFirst;
-    std::printf("%s, %d stored measurements of the member\n", qPrintable(model), history);
+    std::printf("%s, %d stored measurements of the member, on the %s\n", qPrintable(model), history,
+                oldest ? "first" : "newest");
     std::printf("  first opening to page 1 shown: %.1f ms   bare dialog with one A4 picture: %.1f ms   ratio %.2f "
                 "(target 3)\n",
                 first, anchorFirst, first / anchorFirst);

@@ -2,20 +2,50 @@
 # The DELKAR DORE II and EZA 461 sheet windows with 1 and 10,000 stored
 # measurements of the member, each opening beside its anchor (a bare dialog with
 # one A4 picture), and how flat the openings stay from 1 to 10,000 (target:
-# within 1.2 times).
+# within 1.2 times). A first opening happens once a process, so each count runs
+# in RUNS processes (default 3), 1 and 10,000 taking turns; the figures compared
+# are the medians, in milliseconds and as ratios to the anchors of their runs.
 #   benchmarks/result_page/sheet_windows.sh build/bench
+#   RUNS=5 benchmarks/result_page/sheet_windows.sh build/bench
 build=${1:-build/bench}
+runs=${RUNS:-3}
 bench="$build/benchmarks/result_page/bench_result_page"
 status=0
 for model in "DELKAR DORE II" "EZA 461"; do
-    one=$("$bench" --model "$model" --history 1) || status=1
-    many=$("$bench" --model "$model" --history 10000) || status=1
-    printf '%s\n%s\n' "$one" "$many"
-    first1=$(printf '%s\n' "$one" | sed -n 's/.*first opening to page 1 shown: \([0-9.]*\) ms.*/\1/p')
-    first2=$(printf '%s\n' "$many" | sed -n 's/.*first opening to page 1 shown: \([0-9.]*\) ms.*/\1/p')
-    med1=$(printf '%s\n' "$one" | sed -n 's/.*reopened: median \([0-9.]*\) ms.*/\1/p')
-    med2=$(printf '%s\n' "$many" | sed -n 's/.*reopened: median \([0-9.]*\) ms.*/\1/p')
-    awk -v m="$model" -v f1="$first1" -v f2="$first2" -v r1="$med1" -v r2="$med2" 'BEGIN {
-        printf "%s from 1 to 10,000 measurements: first opening x%.2f, reopened x%.2f (target 1.2)\n", m, f2 / f1, r2 / r1 }'
+    figures=""
+    run=0
+    while [ "$run" -lt "$runs" ]; do
+        run=$((run + 1))
+        for history in 1 10000; do
+            out=$("$bench" --model "$model" --history "$history") || status=1
+            printf '%s\n' "$out"
+            line=$(printf '%s\n' "$out" | awk -v h="$history" '
+                /first opening to page 1 shown:/ { first = $7; anchor = $15 }
+                /reopened: median/ { reopened = $3; for (i = 1; i < NF; i++) if ($i == "dialog:") reanchor = $(i + 2) }
+                END { print h, first, anchor, reopened, reanchor }')
+            figures="$figures$line
+"
+        done
+    done
+    printf '%s' "$figures" | awk -v m="$model" '
+        function median(list, n,    i, j, t) {
+            for (i = 2; i <= n; i++) for (j = i; j > 1 && list[j - 1] > list[j]; j--) { t = list[j]; list[j] = list[j - 1]; list[j - 1] = t }
+            return n % 2 ? list[(n + 1) / 2] : (list[n / 2] + list[n / 2 + 1]) / 2
+        }
+        NF == 5 { k = $1 == 1 ? 1 : 2; n[k]++
+                  f[k, n[k]] = $2; fr[k, n[k]] = $2 / $3; r[k, n[k]] = $4; rr[k, n[k]] = $4 / $5 }
+        END {
+            for (k = 1; k <= 2; k++) {
+                split("", a); for (i = 1; i <= n[k]; i++) a[i] = f[k, i]; mf[k] = median(a, n[k])
+                split("", a); for (i = 1; i <= n[k]; i++) a[i] = fr[k, i]; mfr[k] = median(a, n[k])
+                split("", a); for (i = 1; i <= n[k]; i++) a[i] = r[k, i]; mr[k] = median(a, n[k])
+                split("", a); for (i = 1; i <= n[k]; i++) a[i] = rr[k, i]; mrr[k] = median(a, n[k])
+            }
+            printf "%s, medians of %d runs: first opening %.1f ms (%.2f x its anchor) with 1 measurement, %.1f ms (%.2f x) with 10,000 (target 3 x)\n",
+                m, n[1], mf[1], mfr[1], mf[2], mfr[2]
+            printf "%s from 1 to 10,000 measurements: first opening x%.2f (x%.2f to the anchors), reopened x%.2f (x%.2f to the anchors) (target 1.2)\n",
+                m, mf[2] / mf[1], mfr[2] / mfr[1], mr[2] / mr[1], mrr[2] / mrr[1]
+            if (mfr[1] > 3 || mfr[2] > 3 || mf[2] / mf[1] > 1.2 || mr[2] / mr[1] > 1.2) exit 1
+        }' || status=1
 done
 exit $status

@@ -618,6 +618,10 @@ std::function<void()> Database_Software_Terminate;
 
 bool All_Database_Openning() {
     Fill_LogSave("FUNCTIOM", "All_Database_Openning", 4);
+    // The comment database is opened by every sheet window; its key, made with a
+    // salt of its own, is derived meanwhile, so the first window need not wait.
+    const QString comments = Pyrano_Comment_DataBase_Path();
+    platform::Derive_Database_Key_Ahead(comments, Database_Password_For(comments));
     const std::pair<Database*, QString> kept[] = {
         {&objErrorLogDB, ErrorLog_DataBase_Path()},
         {&objTodayMeasureDB, Today_Measure_DataBase_Path()},

@@ -128,8 +128,9 @@ struct Column_Group {
 };
 std::vector<platform::Jet_Column> Column_List(std::initializer_list<Column_Group> groups);
 
-// Opens the four kept-open databases, then the pedometer database. On a failure
-// it reports, ends the program (Database_Software_Terminate) and returns false.
+// Opens the four kept-open databases, then the pedometer database, while the
+// comment database's key is derived on a worker. On a failure it reports, ends
+// the program (Database_Software_Terminate) and returns false.
 bool All_Database_Openning();
 // The program's shut-down, `Torvanel_Software_Terminate` of the shell, set at
 // start-up; empty, nothing is saved or closed before the program ends.

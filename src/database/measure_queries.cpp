@@ -214,7 +214,9 @@ Sql_Query memberMeasures(const QString& select, int32_t lngMemberIndex, const QS
     if (intUpToFlag != 0) {
         const QDate day = readDate(strDate);
         const QTime time = readTime(strTime);
-        q.where += " AND (received_date < ? OR (received_date = ? AND received_time <= ?))";
+        // The day as a range of the member index: the search starts at the moment
+        // rather than at the member's newest measurement.
+        q.where += " AND received_date <= ? AND (received_date < ? OR received_time <= ?)";
         q.params.insert(q.params.end(), {day, day, time});
     }
     return q;

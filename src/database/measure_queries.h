@@ -79,8 +79,9 @@ platform::Recordset GetMember_Record_Set(int32_t lngMemberIndex, const QString& 
 // grow with the member's history.
 platform::Recordset GetMember_Recent_Record_Set(int32_t lngMemberIndex, const QString& strDate,
                                                 const QString& strTime, int16_t intUpToFlag, int intRows);
-// How many measurements the sheet window reads: more than any section walks
-// back (the history dots take 24, the growth chart 6 of a child's rows).
+// How many measurements the sheet window reads for a sheet that shows earlier
+// ones: more than any section walks back (the history dots take 24, the growth
+// chart 6 of a child's rows). A sheet of the drawn measurement alone reads it alone.
 inline constexpr int kSheetHistoryRows = 50;
 // The caller's query through the filter (the caller's variable receives the
 // filtered query), on its last row.

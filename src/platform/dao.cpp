@@ -26,6 +26,7 @@
 #include <condition_variable>
 #include <future>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <cstdio>
 #include <cmath>
@@ -904,14 +905,25 @@ QByteArray pbkdf2Sha1(const QByteArray& password, const QByteArray& salt, int it
     return out;
 }
 
-QByteArray derivedKey(const QString& password, const QByteArray& salt) {
-    static std::map<QByteArray, QByteArray> cache;
+// The keys of the run by password and salt, each derived where it was first
+// asked for: at once by the opening that needs it, or ahead on a worker
+// (Derive_Database_Key_Ahead), whose result the opening then waits for.
+std::shared_future<QByteArray> keyOf(const QString& password, const QByteArray& salt, std::launch how) {
+    static std::mutex mutex;
+    static std::map<QByteArray, std::shared_future<QByteArray>> keys;
     const QByteArray id = keyDigest(password) + salt;
-    const auto it = cache.find(id);
-    if (it != cache.end()) return it->second;
-    const QByteArray key = pbkdf2Sha1(password.toUtf8(), salt, kKdfIterations, kKeyBytes);
-    cache[id] = key;
+    const std::lock_guard<std::mutex> lock(mutex);
+    const auto it = keys.find(id);
+    if (it != keys.end()) return it->second;
+    std::shared_future<QByteArray> key =
+        std::async(how, [utf8 = password.toUtf8(), salt] { return pbkdf2Sha1(utf8, salt, kKdfIterations, kKeyBytes); })
+            .share();
+    keys.emplace(id, key);
     return key;
+}
+
+QByteArray derivedKey(const QString& password, const QByteArray& salt) {
+    return keyOf(password, salt, std::launch::deferred).get();
 }
 
 // The engine's raw-key form: x'<key hex>' for an existing file, x'<key hex><salt
@@ -1129,6 +1141,16 @@ Database OpenDatabase(const QString& path, const QString& key) {
     d.conn = std::make_shared<Lease>(c);
     d.path = path;
     return d;
+}
+
+void Derive_Database_Key_Ahead(const QString& path, const QString& key) {
+    const QByteArray salt = fileSalt(path);
+    if (salt.isEmpty()) return;
+    try {
+        keyOf(key, salt, std::launch::async);
+    } catch (const std::system_error&) {
+        // No worker to be had: the opening derives the key itself.
+    }
 }
 
 Database CreateDatabase(const QString& path, const QString& key) {

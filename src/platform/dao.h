@@ -14,8 +14,9 @@
 // "MÜLLER").
 //
 // Deriving a file's key from its password is slow (some 30 ms): it is done once
-// per password and file salt in a run, and the files made in one run share their
-// salt. Opening a file that is already open reuses its connection; a connection
+// per password and file salt in a run (or ahead, on a worker thread, for a file
+// opened later: Derive_Database_Key_Ahead), and the files made in one run share
+// their salt. Opening a file that is already open reuses its connection; a connection
 // stays open after its last handle is closed until Database_Release_Idle or
 // Database_Forget. A file is deleted or replaced only after one of those. All of
 // this is for the one thread that uses the databases.
@@ -282,6 +283,9 @@ private:
 // Opens an existing file with its password (3024 when missing, 3031 for a wrong
 // password or a file that is no database, 3049 for a damaged one).
 Database OpenDatabase(const QString& path, const QString& key);
+// Starts deriving the key of an existing file on a worker thread, so that its
+// opening later need not wait for it; nothing when the file cannot be read.
+void Derive_Database_Key_Ahead(const QString& path, const QString& key);
 // Makes a new, empty encrypted file, readable and writable by its owner only
 // (3204 when the file exists).
 Database CreateDatabase(const QString& path, const QString& key);

@@ -80,28 +80,45 @@ bool readSvgTexts(const QByteArray& bytes, std::vector<Svg_Text>& texts) {
 
 // A raster file is read whole at its load, its size taken from its header, and
 // decoded the first time its pixels are wanted: a window loads pictures for pages
-// that may never be shown.
+// that may never be shown. Any thread may ask for the pixels.
 struct Picture::Data {
     QString name;
     QSize size;
+    QByteArray format;  // the file's suffix, as a hint to the reader
+    mutable std::mutex decoding;
     mutable QByteArray bytes;  // the file, until decoded
-    QByteArray format;         // its suffix, as a hint to the reader
     mutable QImage image;
-    mutable std::once_flag decoded;
+    mutable bool decoded = false;
     std::unique_ptr<QSvgRenderer> svg;
     std::vector<Svg_Text> texts;
 
+    QImage decode(QByteArray file) const {
+        if (file.isEmpty()) return {};
+        QBuffer buffer(&file);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, format);
+        reader.setAutoTransform(false);
+        return reader.read();
+    }
+    // Decoded once and kept; the file's bytes go.
     const QImage& decodedImage() const {
-        std::call_once(decoded, [this] {
-            if (bytes.isEmpty()) return;
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::ReadOnly);
-            QImageReader reader(&buffer, format);
-            reader.setAutoTransform(false);
-            image = reader.read();
+        const std::lock_guard<std::mutex> lock(decoding);
+        if (!decoded) {
+            image = decode(bytes);
             bytes = QByteArray();
-        });
+            decoded = true;
+        }
         return image;
+    }
+    // Decoded afresh and not kept while nobody had them decoded; else the kept image.
+    QImage imageToDrawOn() const {
+        QByteArray file;
+        {
+            const std::lock_guard<std::mutex> lock(decoding);
+            if (decoded) return image;
+            file = bytes;
+        }
+        return decode(file);
     }
 };
 
@@ -147,6 +164,7 @@ Picture Picture::FromImage(const QImage& image, const QString& name) {
     auto data = std::make_shared<Data>();
     data->name = name;
     data->image = image;
+    data->decoded = true;
     data->size = image.size();
     Picture p;
     p.data_ = std::move(data);
@@ -166,6 +184,8 @@ const QImage& Picture::Image() const {
     static const QImage none;
     return data_ ? data_->decodedImage() : none;
 }
+
+QImage Picture::Image_To_Draw_On() const { return data_ && !data_->svg ? data_->imageToDrawOn() : QImage(); }
 
 void Picture::Draw(QPainter& painter, const QRectF& target) const {
     if (!data_) return;

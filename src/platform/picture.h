@@ -35,6 +35,10 @@ public:
     QSize PixelSize() const;
     // The raster image (a null image for a vector drawing).
     const QImage& Image() const;
+    // The raster image for a caller that draws on it: while nobody had the picture
+    // decoded, decoded afresh and not kept, so that the caller's are the only
+    // pixels and drawing on them copies none; else the kept image, shared.
+    QImage Image_To_Draw_On() const;
     // Draws the picture into the rectangle (device coordinates of the painter).
     void Draw(QPainter& painter, const QRectF& target) const;
 

@@ -49,6 +49,7 @@ private:
     QPainter& painter();
     void flush();
     void paint(const CanvasOp& op, VbColor backColor);
+    void setBackground(const Picture& picture);
     void makeImage();
     void changed() {
         if (changed_) changed_();
@@ -58,7 +59,8 @@ private:
     bool made_ = false;
     QSize blankSize_;    // the white picture the kept calls are painted on
     std::vector<Kept_Op> kept_;
-    QImage background_;  // the picture under the drawing, for Cls
+    QImage background_;          // the picture under the drawing as drawn on white, for Cls
+    Picture backgroundPicture_;  // or the picture whose pixels are the page
     std::unique_ptr<QPainter> painter_;
     std::function<void()> changed_;
 };

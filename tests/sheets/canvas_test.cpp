@@ -7,10 +7,12 @@
 #include "platform/recording_canvas.h"
 
 #include <QFile>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -154,6 +156,72 @@ TEST(RasterCanvas, TakesItsBackgroundsSizeAndClsGoesBackToIt) {
     c.Cls();
     EXPECT_EQ(c.Image().pixel(10, 10), QColor(232, 236, 235).rgb());
     EXPECT_EQ(c.CurrentX(), 0);
+}
+
+// However a background comes to the page (its own pixels where it is already an
+// opaque page of that size, decoded for the page alone where nobody had it
+// decoded, else drawn on white), the page has the pixels of the background drawn
+// on white, at the canvas's resolution, and drawing on the page or clearing it
+// leaves the picture as it was.
+TEST(RasterCanvas, ABackgroundGivesThePixelsOfItsDrawingOnWhite) {
+    const auto pattern = [](QImage::Format format, int alpha) {
+        QImage image(300, 200, format);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixelColor(x, y, QColor(x * 7 % 256, y * 13 % 256, (x ^ y) % 256, alpha));
+        image.setDotsPerMeterX(11811);  // 300 dpi
+        image.setDotsPerMeterY(11811);
+        return image;
+    };
+    QTemporaryDir dir;
+    const QString jpeg = dir.filePath("page.jpg"), png = dir.filePath("translucent.png");
+    ASSERT_TRUE(pattern(QImage::Format_RGB32, 255).save(jpeg));
+    ASSERT_TRUE(pattern(QImage::Format_ARGB32, 120).save(png));
+    QImage withText = pattern(QImage::Format_RGB32, 255);
+    withText.setText("Description", "a note of the file");
+    const auto held = [](const QImage& image) { return [image] { return Picture::FromImage(image, "held"); }; };
+    const auto loaded = [](const QString& path) {
+        return [path] { return Picture::Load(path, Picture::Decode::OnFirstUse); };
+    };
+    const struct {
+        const char* name;
+        std::function<Picture()> make;  // a new picture each call, not yet decoded when loaded
+    } cases[] = {
+        {"opaque page", held(pattern(QImage::Format_RGB32, 255))},
+        {"translucent", held(pattern(QImage::Format_ARGB32, 120))},
+        {"grey", held(pattern(QImage::Format_RGB32, 255).convertToFormat(QImage::Format_Grayscale8))},
+        {"with a text", held(withText)},
+        {"file decoded for the page", loaded(jpeg)},
+        {"translucent file", loaded(png)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Picture reference = c.make();
+        QImage expected(reference.PixelSize(), QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        {
+            QPainter p(&expected);
+            reference.Draw(p, QRectF(QPointF(0, 0), QSizeF(reference.PixelSize())));
+        }
+        const Picture picture = c.make();
+        RasterCanvas canvas;
+        a4Millimetres(canvas);
+        canvas.SetPicture(picture);
+        const QImage background = canvas.Image();
+        EXPECT_TRUE(background.convertToFormat(QImage::Format_RGB32) == expected);
+        EXPECT_EQ(background.dotsPerMeterX(), 3780);  // 96 dpi: texts are measured on it
+        EXPECT_EQ(background.dotsPerMeterY(), 3780);
+        canvas.LineFilledBox(0, 0, 20, 20, vbBlack);
+        EXPECT_EQ(canvas.Image().pixel(10, 10), QColor(Qt::black).rgb());
+        EXPECT_TRUE(picture.Image() == reference.Image()) << "the drawing went into the picture";
+        canvas.Cls();
+        EXPECT_TRUE(canvas.Image().convertToFormat(QImage::Format_RGB32) == expected);
+        EXPECT_EQ(canvas.Image().dotsPerMeterX(), 3780);
+        canvas.Reset(50, 40);  // the background goes with the reset
+        canvas.Cls();
+        EXPECT_EQ(canvas.Image().size(), QSize(50, 40));
+        EXPECT_EQ(canvas.Image().pixel(10, 10), QColor(Qt::white).rgb());
+    }
 }
 
 // A user's picture with a broken body is refused at its load; a picture of the

@@ -149,3 +149,29 @@ TEST(ResultPageTables, OptionFramesOfTheModels) {
     EXPECT_EQ(Result_Page1_Setup_For("RUNO 627", "KOREA").runoLineWidth, 16800);
     EXPECT_TRUE(Result_Hidden_Tabs_For("DELKAR DORE II", "CHINA", false).thirdTakesSecondCaption);
 }
+
+// The window reads the earlier measurements of the member only for a sheet that
+// shows some (the body-composition change, the previous control-target column,
+// the history dots, a child's growth chart); the others draw the one measurement.
+TEST(ResultPageTables, EarlierMeasurementsAreReadForTheSheetsThatShowThem) {
+    const struct {
+        const char* model;
+        const char* country;
+        bool lb;
+        int rows;
+    } cases[] = {
+        {"DELKAR DORE II", "KOREA", false, 1},    {"DELKAR DORE II", "ENGLISH", true, 1},
+        {"EZA 461", "KOREA", false, 1},           {"EZA 461", "JAPAN", false, 1},
+        {"TRELLIMAR 527", "GERMAN", false, 1},    {"OBRU 6.6 DORE", "KOREA", false, 1},
+        {"NUVA", "CHINA", false, 1},              {"QALM 410", "JAPAN", false, 1},
+        {"QALM 810", "KOREA", false, 50},         {"QALM 810", "GERMAN", false, 50},
+        {"QALM 810", "CHINA", true, 1},           {"QALM 610", "ENGLISH", false, 50},
+        {"QALM 610", "GERMAN", false, 1},         {"DELKAR DORE", "ENGLISH", false, 50},
+        {"DELKAR DORE", "JAPAN", false, 1},       {"PYRANO DORE", "CHINA", false, 50},
+        {"BREV 240", "CHINA", false, 50},         {"BREV 240", "ENGLISH", true, 1},
+        {"SUVO RUNO", "KOREA", false, 50},  // a child's growth chart, known from the row read
+        {"RUNO 627", "JAPAN", false, 50},         {"VESTRA 730 DORE", "KOREA", false, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Result_Measure_Rows(c.model, c.country, c.lb), c.rows) << c.model << " / " << c.country;
+}

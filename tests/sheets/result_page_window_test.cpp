@@ -105,9 +105,9 @@ TEST_F(ResultPageWindow, OpensOnTheNewestMeasurementWithPageOneOnItsBackground) 
     EXPECT_TRUE(tfMemberResultPageWindowOpen);
     EXPECT_EQ(f.lngMemberIndex, member);
     ASSERT_TRUE(f.rsMemberMeasure.IsOpen());
-    // The window reads the newest measurements (a bound number), on the one it draws:
-    // the sections that show earlier ones walk back from it.
-    EXPECT_EQ(f.rsMemberMeasure.RecordCount(), 2);
+    // The window reads the measurement it draws: no DELKAR DORE II section shows an
+    // earlier one.
+    EXPECT_EQ(f.rsMemberMeasure.RecordCount(), 1);
     EXPECT_EQ(f.rsMemberMeasure.Fields("received_date").toDate(), QDate(2024, 3, 5));
     EXPECT_TRUE(f.picMemberResult->Canvas().GetPicture().Name().endsWith("IMAGE/DELKAR II MAIN.JPG"));
     EXPECT_EQ(f.picMemberResult->size(), QSize(794, 1123));
@@ -151,6 +151,19 @@ TEST_F(ResultPageWindow, FromTheMeasurementListTheChosenMeasurementAndTheOnesBef
     EXPECT_EQ(frmMemberResultPage.rsMemberMeasure.RecordCount(), 1);  // the later one is left out
     EXPECT_EQ(frmMemberResultPage.rsMemberMeasure.Fields("received_date").toDate(), QDate(2024, 3, 4));
     EXPECT_EQ(frmMemberResultPage.strMeasureMemberID, "000123");
+}
+
+// A sheet that shows earlier measurements gets them, up to the one it draws
+// (the QALM 810 body-composition change walks back from it).
+TEST_F(ResultPageWindow, ASheetShowingEarlierMeasurementsGetsThemUpToTheDrawnOne) {
+    strSelectMachine = "QALM 810";
+    open();
+    FrmMemberResultPage_Controls& f = frmMemberResultPage;
+    ASSERT_TRUE(f.rsMemberMeasure.IsOpen());
+    EXPECT_EQ(f.rsMemberMeasure.RecordCount(), 2);
+    f.rsMemberMeasure.MoveLast();  // the change walked back
+    EXPECT_EQ(f.rsMemberMeasure.Fields("received_date").toDate(), QDate(2024, 3, 5));
+    EXPECT_EQ(traced("Get_Member_Result_Print_QALM810"), 1);
 }
 
 TEST_F(ResultPageWindow, CountryAndUnitsChooseTabsBackgroundsAndSheets) {

@@ -821,12 +821,12 @@ void Form_Activate() {
             } else if (m.GridMemberInfo) {
                 f.strMeasureMemberID = m.GridMemberInfo->TextMatrix(m.GridMemberInfo->Row(), 1).trimmed();
             }
+            const int rows = Result_Measure_Rows(strSelectMachine, strMultiCountry, tfCurrentIsKgLb);
             if (upToMeasurement) {
                 if (!f.strMeasureMemberID.isEmpty())
-                    f.rsMemberMeasure = GetMember_Recent_Record_Set(f.lngMemberIndex, date, time, 1, kSheetHistoryRows);
+                    f.rsMemberMeasure = GetMember_Recent_Record_Set(f.lngMemberIndex, date, time, 1, rows);
             } else {
-                f.rsMemberMeasure =
-                    GetMember_Recent_Record_Set(f.lngMemberIndex, QString(), QString(), 0, kSheetHistoryRows);
+                f.rsMemberMeasure = GetMember_Recent_Record_Set(f.lngMemberIndex, QString(), QString(), 0, rows);
             }
         }, name);
         if (f.rsMemberMeasure.IsOpen() && f.lngMemberIndex > 0) drawSheets();

@@ -1,5 +1,6 @@
 #include "sheets/engine/result_page_tables.h"
 
+#include "database/measure_queries.h"
 #include "sheets/brev240/brev240_entries.h"
 #include "sheets/delkar_nuva/delkar_nuva_entries.h"
 #include "sheets/dk2/dk2_entry.h"
@@ -183,7 +184,10 @@ struct Dispatch_Row {
     Kids kids;
     std::optional<ExportRecordId> record;
     std::initializer_list<Sheet_Entry> entries;
+    bool earlier = false;  // Result_Dispatch::earlier
 };
+
+constexpr bool kEarlier = true;
 
 const Sheet_Entry kInch = ENTRY(Get_Member_Result_Print_inch);
 constexpr auto DK2 = ExportRecordId::DELKARPLUSII;
@@ -198,13 +202,14 @@ const Dispatch_Row kDispatchRows[] = {
     {{"DELKAR DORE II"}, ANY, Units::Kg, Kids::Any, DK2,
      {ENTRY(Get_Member_Result_Print), ENTRY(Get_Member_Result_Print_Third_DELKARII)}},
     {{"QALM 810"}, KOREA, Units::Any, Kids::Any, {},
-     {ENTRY(Get_Member_Result_Print_QALM810), ENTRY(Get_Member_Result_Print_Second_QALM810)}},
-    {{"QALM 810"}, JAPAN, Units::Any, Kids::Any, {}, {ENTRY(Get_Member_Result_Print_QALM810)}},
+     {ENTRY(Get_Member_Result_Print_QALM810), ENTRY(Get_Member_Result_Print_Second_QALM810)}, kEarlier},
+    {{"QALM 810"}, JAPAN, Units::Any, Kids::Any, {}, {ENTRY(Get_Member_Result_Print_QALM810)}, kEarlier},
     {{"QALM 810"}, ANY, Units::Lb, Kids::Any, {}, {kInch}},
-    {{"QALM 810"}, ANY, Units::Kg, Kids::Any, {}, {ENTRY(Get_Member_Result_Print_QALM810)}},
+    {{"QALM 810"}, ANY, Units::Kg, Kids::Any, {}, {ENTRY(Get_Member_Result_Print_QALM810)}, kEarlier},
     {{"QALM 610"}, KOREA, Units::Any, Kids::Any, {},
-     {ENTRY(Get_Member_Result_Print_QALM610_KOR), ENTRY(Get_Member_Result_Print_Second_QALM610)}},
-    {{"QALM 610"}, JAPAN | ENGLISH, Units::Any, Kids::Any, {}, {ENTRY(Get_Member_Result_Print_QALM610)}},
+     {ENTRY(Get_Member_Result_Print_QALM610_KOR), ENTRY(Get_Member_Result_Print_Second_QALM610)}, kEarlier},
+    {{"QALM 610"}, JAPAN | ENGLISH, Units::Any, Kids::Any, {}, {ENTRY(Get_Member_Result_Print_QALM610)},
+     kEarlier},
     {{"QALM 610"}, ANY, Units::Any, Kids::Any, {}, {}},
     {{"QALM 410"}, ANY, Units::Lb, Kids::Any, ExportRecordId::SUVO, {kInch}},
     {{"QALM 410"}, ANY, Units::Kg, Kids::Any, ExportRecordId::SUVO, {ENTRY(Get_Member_Result_Print_QALM410)}},
@@ -212,14 +217,15 @@ const Dispatch_Row kDispatchRows[] = {
     {{"DELKAR DORE"}, JAPAN, Units::Any, Kids::Any, {},
      {ENTRY(Get_Member_Result_Print), ENTRY(Get_Member_Result_Print_Second)}},
     {{"DELKAR DORE"}, ENGLISH, Units::Any, Kids::Any, {},
-     {ENTRY(Get_Member_Result_Print_DELKAR), ENTRY(Get_Member_Result_Print_Third_DELKAR)}},
+     {ENTRY(Get_Member_Result_Print_DELKAR), ENTRY(Get_Member_Result_Print_Third_DELKAR)}, kEarlier},
     {{"DELKAR DORE"}, ANY, Units::Any, Kids::Any, {},
      {ENTRY(Get_Member_Result_Print_DELKAR), ENTRY(Get_Member_Result_Print_Second_DELKARII),
-      ENTRY(Get_Member_Result_Print_Third_DELKAR)}},
+      ENTRY(Get_Member_Result_Print_Third_DELKAR)},
+     kEarlier},
     {{"PYRANO DORE"}, KOREA, Units::Any, Kids::Any, {},
-     {ENTRY(Get_Member_Result_Print_Pyrano_KOR), ENTRY(Get_Member_Result_Print_Second_PYRANO_KOR)}},
-    {{"PYRANO DORE"}, ENGLISH, Units::Any, Kids::Any, {}, {ENTRY(Get_Member_Result_Print_Pyrano_ENG)}},
-    {{"PYRANO DORE"}, ANY, Units::Any, Kids::Any, {}, {ENTRY(Get_Member_Result_Print_Pyrano)}},
+     {ENTRY(Get_Member_Result_Print_Pyrano_KOR), ENTRY(Get_Member_Result_Print_Second_PYRANO_KOR)}, kEarlier},
+    {{"PYRANO DORE"}, ENGLISH, Units::Any, Kids::Any, {}, {ENTRY(Get_Member_Result_Print_Pyrano_ENG)}, kEarlier},
+    {{"PYRANO DORE"}, ANY, Units::Any, Kids::Any, {}, {ENTRY(Get_Member_Result_Print_Pyrano)}, kEarlier},
     {{"OBRU 6.6 DORE"}, KOREA, Units::Any, Kids::Any, {},
      {ENTRY(Get_Member_Result_Print_OBRU), ENTRY(Get_Member_Result_Print_Second_OBRU)}},
     {{"OBRU 6.6 DORE"}, ANY, Units::Any, Kids::Any, {}, {ENTRY(Get_Member_Result_Print_OBRU)}},
@@ -230,16 +236,18 @@ const Dispatch_Row kDispatchRows[] = {
     {{"SUVO 582 DORE"}, ANY, Units::Kg, Kids::Any, {}, {ENTRY(Get_Member_Result_Print_SUVO582)}},
     {{"PLUSOMRE 414"}, KOREA, Units::Any, Kids::Any, {}, {ENTRY(Get_Member_Result_Print_OMRE414)}},
     {{"PLUSOMRE 414"}, ANY, Units::Any, Kids::Any, {}, {ENTRY(Get_Member_Result_Print_SUVO582)}},
-    {{"SUVO RUNO"}, ANY, Units::Any, Kids::Yes, ExportRecordId::RUNO, {ENTRY(Get_Member_Result_Print_Runo_Series)}},
+    {{"SUVO RUNO"}, ANY, Units::Any, Kids::Yes, ExportRecordId::RUNO, {ENTRY(Get_Member_Result_Print_Runo_Series)},
+     kEarlier},
     {{"SUVO RUNO"}, ANY, Units::Any, Kids::No, ExportRecordId::SUVO, {ENTRY(Get_Member_Result_Print_SUVO582)}},
-    {{"RUNO 627"}, ANY, Units::Any, Kids::Yes, ExportRecordId::RUNO, {ENTRY(Get_Member_Result_Print_Runo_Series)}},
+    {{"RUNO 627"}, ANY, Units::Any, Kids::Yes, ExportRecordId::RUNO, {ENTRY(Get_Member_Result_Print_Runo_Series)},
+     kEarlier},
     {{"RUNO 627"}, ANY, Units::Any, Kids::No, ExportRecordId::VESTRA730, {ENTRY(Get_Member_Result_Print_VESTRA730)}},
     {{"NUVA", "NUVEK"}, ANY, Units::Any, Kids::Any, {}, {ENTRY(Get_Member_Result_Print_NUVA)}},
     {{"EZA 461", "TRELLIMAR 527"}, ANY, Units::Lb, Kids::Any, {}, {kInch}},
     {{"EZA 461", "TRELLIMAR 527"}, JAPAN, Units::Kg, Kids::Any, {}, {ENTRY(Get_Member_Result_Print_EZA461_JPN)}},
     {{"EZA 461", "TRELLIMAR 527"}, ANY, Units::Kg, Kids::Any, {}, {ENTRY(Get_Member_Result_Print_EZA)}},
     {{"BREV 240"}, ANY, Units::Lb, Kids::Any, {}, {kInch}},
-    {{"BREV 240"}, ANY, Units::Kg, Kids::Any, {}, {ENTRY(Get_Member_Result_Print_Brev240)}},
+    {{"BREV 240"}, ANY, Units::Kg, Kids::Any, {}, {ENTRY(Get_Member_Result_Print_Brev240)}, kEarlier},
     {{"EZA 868"}, ANY, Units::Lb, Kids::Any, {}, {kInch}},
     {{"EZA 868"}, ANY, Units::Kg, Kids::Any, {}, {ENTRY(Get_Member_Result_Print_EZA)}},
 };
@@ -297,9 +305,17 @@ Result_Dispatch Result_Page_Dispatch(const QString& model, const QString& countr
         Result_Dispatch d;
         d.record = row.record;
         for (const Sheet_Entry& e : row.entries) d.entries[d.count++] = e;
+        d.earlier = row.earlier;
         return d;
     }
     return {};
+}
+
+int Result_Measure_Rows(const QString& model, const QString& country, bool lb) {
+    // Read before the drawn row tells whether the member is a child.
+    const bool earlier = Result_Page_Dispatch(model, country, lb, false).earlier ||
+                         Result_Page_Dispatch(model, country, lb, true).earlier;
+    return earlier ? kSheetHistoryRows : 1;
 }
 
 QString Result_Imperial_Background(const QString& background) {

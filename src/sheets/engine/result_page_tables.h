@@ -61,5 +61,13 @@ struct Result_Dispatch {
     std::optional<ExportRecordId> record;  // blanked before the entries run
     std::array<Sheet_Entry, 3> entries{};
     int count = 0;
+    // The entries show earlier measurements of the member beside the drawn one
+    // (the previous control-target column, the body-composition change, the
+    // history dots, the growth chart).
+    bool earlier = false;
 };
 Result_Dispatch Result_Page_Dispatch(const QString& model, const QString& country, bool lb, bool kids);
+// How many of the member's measurements, up to the drawn one, the window reads:
+// kSheetHistoryRows where a sheet of the model, country and units (the
+// children's or not) shows earlier ones, else the drawn one alone.
+int Result_Measure_Rows(const QString& model, const QString& country, bool lb);

@@ -159,10 +159,12 @@ platform::Recordset EZA_Last_Two_Measures(const platform::Recordset& rs, const c
     const QString id = rs.Fields("id_number").toText();
     const QString date = rs.Fields("received_date").toText();
     const QString time = rs.Fields("received_time").toText();
+    // The day as a range of the index of ID and day: the search starts at the
+    // shown measurement and sorts the times of its first days only.
     Sql_Query q{QString("SELECT %1 FROM member_data").arg(QLatin1String(columns)),
-                "id_number = ? AND ((received_date = ? AND received_time <= ?) OR received_date < ?)",
+                "id_number = ? AND received_date <= ? AND (received_date < ? OR received_time <= ?)",
                 "ORDER BY received_date DESC, received_time DESC LIMIT 2",
-                {id, date, time, date}};
+                {id, date, date, time}};
     return Get_Recordset(q);
 }
 
