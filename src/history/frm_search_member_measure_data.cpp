@@ -64,11 +64,11 @@ namespace {
 
 constexpr int kMinWidth = 15360, kMinHeight = 11520;
 constexpr int kParkedLeft = 25500, kSlideStep = 500;
-// Rows read from the file at a time; window events run after a multiple of
-// kRowsPerEventPass rows once kEventPassMs have passed since they last ran. The
-// grid shows its new rows once kGridShowMs have passed since it last did: a
-// repaint of the grid costs about as much as writing a hundred rows.
-constexpr int kReadRows = 500, kRowsPerEventPass = 8, kEventPassMs = 20, kGridShowMs = 250;
+// Rows read from the file at a time (a part of 2,000 takes some tens of
+// milliseconds, the bulk of it the reading); window events run after each part.
+// The progress bar moves once kProgressMs have passed since it last did (it
+// repaints at once), the grid shows its new rows once kGridShowMs have.
+constexpr int kReadRows = 2000, kProgressMs = 20, kGridShowMs = 250;
 const QString two = "\r\n\r\n";
 
 // The state of a running fill.
@@ -755,13 +755,13 @@ int32_t Display_Search_MeasureData_For_Convert(int16_t option, const QString& st
     FlexGrid* grid = w.GridNormalMeasure;
     bool rowUnit = tfCurrentIsKgLb;
     int nextRow = 1;
-    // Window events run at least every kEventPassMs while rows are written (the
-    // progress bar moves, Cancel and the close are heard); the grid's updates are
-    // held between its showings, every kGridShowMs, and after the fill.
+    // Window events run after every part of the rows (the progress bar moves,
+    // Cancel and the close are heard); the grid's updates are held between its
+    // showings, every kGridShowMs, and after the fill.
     const QPointer<FlexGrid> shown = grid;
-    QElapsedTimer sincePass, sinceShown;
-    sincePass.start();
+    QElapsedTimer sinceShown, sinceProgress;
     sinceShown.start();
+    sinceProgress.start();
     grid->setUpdatesEnabled(false);
     const auto events = [&shown, &sinceShown] {
         const bool show = sinceShown.elapsed() >= kGridShowMs;
@@ -771,14 +771,6 @@ int32_t Display_Search_MeasureData_For_Convert(int16_t option, const QString& st
             if (shown) shown->setUpdatesEnabled(false);
             sinceShown.restart();
         }
-    };
-    const auto between = [&form, &sincePass, &events](int row) {
-        if (row % kRowsPerEventPass == 0 && sincePass.elapsed() >= kEventPassMs) {
-            frmSearchMemberMeasureData.ProgressBarSearch->setValue(row - 1);
-            events();
-            sincePass.restart();
-        }
-        return form && !fill.cancelled;
     };
     bool more = true;
     while (more && form && !fill.cancelled) {
@@ -790,8 +782,12 @@ int32_t Display_Search_MeasureData_For_Convert(int16_t option, const QString& st
                 return;
             }
             const int before = nextRow;
-            nextRow = Display_Grid_Member_Measure_Info_For_Convert(grid, rs, nextRow, rowUnit, between, rows);
+            nextRow = Display_Grid_Member_Measure_Info_For_Convert(grid, std::move(rs), nextRow, rowUnit, rows);
             pages.Written(nextRow - before);
+            if (sinceProgress.elapsed() >= kProgressMs) {
+                w.ProgressBarSearch->setValue(nextRow - 1);
+                sinceProgress.restart();
+            }
             events();
         });
         more = more && pages.More();

@@ -1447,6 +1447,13 @@ void Recordset::MoveNext() {
     ++pos;
 }
 
+void Recordset::setAbsolutePosition(int position) {
+    requireOpen();
+    if (cursor && position != pos) forwardOnly();
+    if (position < 0 || position >= RecordCount()) noCurrentRecord();
+    pos = position;
+}
+
 void Recordset::MovePrevious() {
     if (cursor) forwardOnly();
     if (IsBOF()) noCurrentRecord();
