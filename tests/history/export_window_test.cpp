@@ -332,27 +332,28 @@ TEST_F(ExportTest, SearchesGrowTheGridAndSortByHeading) {
 }
 
 TEST_F(ExportTest, SearchReadsEveryRowOnceAcrossItsParts) {
-    // Parts of 2,000 rows: member 4's days run across the first boundary, and
-    // member 6 has more rows on one day than a part holds.
-    history_test::Add_Measures("00004", "2024-01-01", 1040, 0);
-    history_test::Add_Measures("00004", "2024-01-02", 1040, 0);
+    // The first part holds 500 rows and later ones at most 2,000: member 4's days
+    // run across the first boundary, and member 6 has more rows on one day than
+    // any part holds.
+    history_test::Add_Measures("00004", "2024-01-01", 260, 0);
+    history_test::Add_Measures("00004", "2024-01-02", 260, 0);
     history_test::Add_Measures("00005", "2024-01-01", 30);
-    history_test::Add_Measures("00006", "2024-01-01", 2800, 0);
+    history_test::Add_Measures("00006", "2024-01-01", 2100, 0);
     Add_Measure("00007", "2024-01-01", "08:00:00", {});
     In_Export_Window([] {
         const platform::FlexGrid* grid = frmSearchMemberMeasureData.GridNormalMeasure;
         cmdSearchData_Click();
-        ASSERT_EQ(Filled_Rows(*grid), 4911);
+        ASSERT_EQ(Filled_Rows(*grid), 2651);
         std::set<QString> keys;
-        for (int r = 1; r <= 4911; ++r) keys.insert(grid->TextMatrix(r, 32));
-        EXPECT_EQ(keys.size(), 4911u) << "every measurement once";
-        EXPECT_EQ(grid->TextMatrix(2080, 2), "00004");
-        EXPECT_EQ(grid->TextMatrix(2080, 0), "2024-01-02");
-        EXPECT_EQ(grid->TextMatrix(2081, 2), "00005");
-        EXPECT_EQ(grid->TextMatrix(2111, 2), "00006");
-        EXPECT_EQ(grid->TextMatrix(4910, 2), "00006");
-        EXPECT_EQ(grid->TextMatrix(4911, 2), "00007");
-        for (int r = 2; r <= 4911; ++r)
+        for (int r = 1; r <= 2651; ++r) keys.insert(grid->TextMatrix(r, 32));
+        EXPECT_EQ(keys.size(), 2651u) << "every measurement once";
+        EXPECT_EQ(grid->TextMatrix(520, 2), "00004");
+        EXPECT_EQ(grid->TextMatrix(520, 0), "2024-01-02");
+        EXPECT_EQ(grid->TextMatrix(521, 2), "00005");
+        EXPECT_EQ(grid->TextMatrix(551, 2), "00006");
+        EXPECT_EQ(grid->TextMatrix(2650, 2), "00006");
+        EXPECT_EQ(grid->TextMatrix(2651, 2), "00007");
+        for (int r = 2; r <= 2651; ++r)
             ASSERT_LE(grid->TextMatrix(r - 1, 2) + grid->TextMatrix(r - 1, 0), grid->TextMatrix(r, 2) + grid->TextMatrix(r, 0))
                 << "row " << r;
     });
