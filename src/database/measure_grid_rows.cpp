@@ -419,9 +419,10 @@ int Defer_Measure_Grid_Rows(FlexGrid* grid, int firstRow, Recordset rs, Measure_
     context.fields.clear();  // found again in this record set
     const auto rows = std::make_shared<Rows>(Rows{std::move(rs), std::move(context), Measure_Cell_Settings_Now()});
     grid->Defer_Rows(firstRow, count, [grid, rows](int row, int k) {
-        const Settings_In_Force inForce(rows->settings);
-        rows->rs.setAbsolutePosition(k);
-        Write_Measure_Grid_Row(grid, row, rows->rs, rows->context);
+        Under_Measure_Cell_Settings(rows->settings, [&] {
+            rows->rs.setAbsolutePosition(k);
+            Write_Measure_Grid_Row(grid, row, rows->rs, rows->context);
+        });
     });
     return count;
 }

@@ -418,8 +418,8 @@ bool Export_Row_Unit(const Recordset& rs, bool& tfRowIsKgLb, const QString& proc
 }
 
 // The shared flag holds the row's unit only while its cells are made, so nothing else sees it.
-void Write_Export_Row_In_Unit(platform::FlexGrid* grid, int row, const Recordset& rs, const Measure_History_Words& words,
-                              bool unit, const QString& procedure) {
+void Write_Export_Row_In_Unit(platform::FlexGrid* grid, int row, const Recordset& rs,
+                              const Measure_History_Words& words, bool unit, const QString& procedure) {
     const bool kept = tfCurrentIsKgLb;
     tfCurrentIsKgLb = unit;
     Write_Row(kExportColumns, grid, row, rs, words, procedure);
@@ -447,7 +447,8 @@ void Defer_Measure_Export_Rows(platform::FlexGrid* grid, int firstRow, Recordset
     const auto rows = std::make_shared<Rows>(
         Rows{Recordset(), rs.AbsolutePosition(), {}, words, Measure_Cell_Settings_Now(), procedure});
     rows->units.reserve(static_cast<size_t>(count));
-    for (int k = 0; k < count && !rs.IsEOF(); ++k, rs.MoveNext()) rows->units.push_back(Export_Row_Unit(rs, tfRowIsKgLb, procedure));
+    for (int k = 0; k < count && !rs.IsEOF(); ++k, rs.MoveNext())
+        rows->units.push_back(Export_Row_Unit(rs, tfRowIsKgLb, procedure));
     rows->rs = std::move(rs);
     grid->Defer_Rows(firstRow, static_cast<int>(rows->units.size()), [grid, rows](int row, int k) {
         Under_Measure_Cell_Settings(rows->settings, [&] {

@@ -170,8 +170,8 @@ void MeasureInfo_Simple_ColWidth_Setting(FlexGrid* grid) {
     if (wasVisible) grid->show();
 }
 
-int Display_Grid_Member_Measure_Info_For_Convert(FlexGrid* grid, platform::Recordset rs, int firstRow, bool& tfRowIsKgLb,
-                                                 int rowLimit) {
+int Display_Grid_Member_Measure_Info_For_Convert(FlexGrid* grid, platform::Recordset rs, int firstRow,
+                                                 bool& tfRowIsKgLb, int rowLimit) {
     const QString name = "Display_Grid_Member_Measure_Info_For_Convert";
     Fill_LogSave("FUNCTIOM", name, 4);
     if (!grid || !rs.IsOpen() || rs.IsEOF()) return firstRow;

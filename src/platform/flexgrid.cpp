@@ -176,7 +176,8 @@ public:
         for (int k = 0; k < count; ++k) m_deferred[static_cast<size_t>(first + k)] = {source, k};
         m_deferredRows += count;
         if (m_held > 0 || m_cols == 0) return;
-        emit dataChanged(index(first, 0), index(first + count - 1, m_cols - 1), {Qt::DisplayRole, Qt::TextAlignmentRole});
+        emit dataChanged(index(first, 0), index(first + count - 1, m_cols - 1),
+                         {Qt::DisplayRole, Qt::TextAlignmentRole});
     }
 
     bool isDeferred(int row) const {
@@ -190,7 +191,7 @@ public:
     void writeDeferred(int row) {
         const Deferred d = m_deferred[static_cast<size_t>(row)];
         // Held here: forgetting the row may let its writer go.
-        const std::shared_ptr<const std::function<void(int, int)>> write = m_writers[static_cast<size_t>(d.source)].write;
+        const auto write = m_writers[static_cast<size_t>(d.source)].write;
         forget(row);
         ++m_writing;
         (*write)(row, d.k);
