@@ -201,10 +201,10 @@ int main(int argc, char** argv) {
         tick.start();
         search_measure_data::cmdSearchData_Click();
         tick.stop();
+        const double searched = static_cast<double>(whole.elapsed()) / 1000;  // before the rows are counted here
         const int rows = Filled_Rows(w.GridNormalMeasure);
         std::printf("(c) period of all measurements: %d of %d rows filled in %.1f s before Cancel, progress %s at %d\n", rows,
-                    w.ProgressBarSearch->maximum(), static_cast<double>(whole.elapsed()) / 1000,
-                    progressShown ? "shown" : "NOT shown", progress);
+                    w.ProgressBarSearch->maximum(), searched, progressShown ? "shown" : "NOT shown", progress);
         if (!progressShown || rows <= 0 || rows >= kMeasurements) status = 3;
         ok &= report("(c) longest wait for window events while searching", longest, 250, "max");
     });

@@ -9,10 +9,14 @@
 #include "foundation/machine_state.h"
 #include "foundation/model_lists.h"
 #include "foundation/units.h"
+#include "platform/decimal_comma.h"
 #include "platform/flexgrid.h"
 #include "platform/vbformat.h"
 
 #include <QStringList>
+
+#include <map>
+#include <memory>
 
 using platform::DbError;
 using platform::DbValue;
@@ -144,6 +148,27 @@ QString genderCaption(int index) {
     return index == 0 ? QStringLiteral("Male") : QStringLiteral("Female");
 }
 
+// The settings of a fill put in force for the cells of one row, and put back after.
+struct Settings_In_Force {
+    explicit Settings_In_Force(const Measure_Cell_Settings& s) : kept(Measure_Cell_Settings_Now()) { apply(s); }
+    ~Settings_In_Force() { apply(kept); }
+    Settings_In_Force(const Settings_In_Force&) = delete;
+    Settings_In_Force& operator=(const Settings_In_Force&) = delete;
+
+    static void apply(const Measure_Cell_Settings& s) {
+        tfCurrentIsKgLb = s.kgLb;
+        tfRunoWHRVSRDisplay = s.runoWhrVsr;
+        tfOmreRunoDisplay = s.omreRuno;
+        tfDecimalComma = s.decimalComma;
+        strSelectMachine = s.machine;
+        strMultiCountry = s.country;
+        strShortDateFormat = s.shortDate;
+        strTimeFormat = s.time;
+        strMVFLevelStep = s.mvfLevel;
+    }
+    const Measure_Cell_Settings kept;
+};
+
 bool modelIs(const Measure_Row& m, std::initializer_list<const char*> models) { return Is_One_Of(m.c.model, models); }
 
 QString pbfJudgement(const Measure_Row& m) {
@@ -254,7 +279,7 @@ bool rowsApply(Rows rows, const Measure_Row& m) {
 QString measureCell(const Measure_Column& c, const Measure_Row& m) {
     if (!rowsApply(c.rows, m) || (c.blankUnder3 && m.under3)) return QString();
     switch (c.rule) {
-    case Rule::Sex: return genderCaption(text(m.field(c.field)) == QLatin1String("1") ? 0 : 1);
+    case Rule::Sex: return text(m.field(c.field)) == QLatin1String("1") ? m.c.male : m.c.female;
     case Rule::Ratio: return ratioCell(m);
     case Rule::Edema: return edemaCell(m);
     case Rule::Water: return waterCell(c, m);
@@ -335,17 +360,32 @@ Measure_Row_Context Measure_Row_Context_For(Measure_Grid_Kind kind, const QStrin
     for (int e = 0; e < 3; ++e) c.edema[e] = GetString_ofINI("INI_EDEMA_JUDGE", edema[e], "");
     c.percentileUnder = runoWord("strHeigthWeightRunoUnder");
     c.percentileOver = runoWord("strHeigthWeightRunoOver");
+    c.male = genderCaption(0);
+    c.female = genderCaption(1);
     return c;
 }
 
-QString Measure_Grid_Select() {
-    static const QString select = [] {
+Measure_Cell_Settings Measure_Cell_Settings_Now() {
+    return {tfCurrentIsKgLb, tfRunoWHRVSRDisplay, tfOmreRunoDisplay, tfDecimalComma, strSelectMachine,
+            strMultiCountry, strShortDateFormat, strTimeFormat, strMVFLevelStep};
+}
+
+void Under_Measure_Cell_Settings(const Measure_Cell_Settings& settings, const std::function<void()>& work) {
+    const Settings_In_Force inForce(settings);
+    work();
+}
+
+QString Measure_Grid_Select(int gridColumns) {
+    static std::map<int, QString> selects;  // by grid width: a grid has one of a few
+    QString& select = selects[gridColumns];
+    if (select.isEmpty()) {
         QStringList names;
-        for (const Measure_Column& c : kMeasureColumns) names << QString::fromLatin1(c.field);
+        for (const Measure_Column& c : kMeasureColumns)
+            if (c.col < gridColumns) names << QString::fromLatin1(c.field);
         for (const char* field : kRuleFields) names << QString::fromLatin1(field);
         names.removeDuplicates();
-        return "SELECT " + names.join(", ") + " FROM member_data";
-    }();
+        select = "SELECT " + names.join(", ") + " FROM member_data";
+    }
     return select;
 }
 
@@ -366,4 +406,23 @@ void Write_Measure_Grid_Row(FlexGrid* grid, int row, const Recordset& rs, Measur
             RunTimeErr_LogSave(context.procedure, Error_Text(e.number, e.description));
         }
     }
+}
+
+int Defer_Measure_Grid_Rows(FlexGrid* grid, int firstRow, Recordset rs, Measure_Row_Context context) {
+    if (!grid || !rs.IsOpen() || rs.IsEOF()) return 0;
+    const int count = rs.RecordCount();
+    struct Rows {
+        Recordset rs;
+        Measure_Row_Context context;
+        Measure_Cell_Settings settings;
+    };
+    context.fields.clear();  // found again in this record set
+    const auto rows = std::make_shared<Rows>(Rows{std::move(rs), std::move(context), Measure_Cell_Settings_Now()});
+    grid->Defer_Rows(firstRow, count, [grid, rows](int row, int k) {
+        Under_Measure_Cell_Settings(rows->settings, [&] {
+            rows->rs.setAbsolutePosition(k);
+            Write_Measure_Grid_Row(grid, row, rows->rs, rows->context);
+        });
+    });
+    return count;
 }

@@ -1,5 +1,6 @@
 #include "database/measure_history_rows.h"
 
+#include "database/measure_grid_rows.h"
 #include "database/measure_queries.h"
 #include "database/member_queries.h"
 #include "database/settings.h"
@@ -15,6 +16,10 @@
 
 #include <QHash>
 #include <QRadioButton>
+
+#include <map>
+#include <memory>
+#include <vector>
 
 using platform::DbError;
 using platform::DbValue;
@@ -383,29 +388,73 @@ void Write_Row(const Column (&columns)[N], platform::FlexGrid* grid, int row, co
 }  // namespace
 
 QString Measure_Export_Column_List(int gridColumns) {
+    static std::map<int, QString> lists;  // by grid width: a grid has one of a few
+    QString& list = lists[gridColumns];
+    if (!list.isEmpty()) return list;
     // The cells' own columns and those their rules read besides.
     QStringList columns{"IsKgLb",        "pbf_low_limit", "pbf_top_limit", "bmi_low_limit",
                         "bmi_top_limit", "bmi_max_limit", "runo_kids_state", "height_xposition_for_runo",
                         "vsr",           "whr_level",     "edema",           "bujong_judge", "fat_xy"};
     for (const Column& c : kExportColumns)
         if (c.col < gridColumns && !columns.contains(QLatin1String(c.field))) columns << c.field;
-    return columns.join(", ");
+    list = columns.join(", ");
+    return list;
 }
 
-void Write_Measure_Export_Row(platform::FlexGrid* grid, int row, const Recordset& rs,
-                              const Measure_History_Words& words, bool& tfRowIsKgLb, const QString& procedure) {
-    // A TRELLIMAR 520 row is converted and labelled in its own unit; a row
-    // without one keeps the unit of the row before. The shared flag holds the
-    // row's unit only while its cells are made, so nothing else sees it.
-    const bool kept = tfCurrentIsKgLb;
+namespace {
+
+// The unit a row's masses and heights are shown in. A TRELLIMAR 520 row is
+// converted and labelled in its own unit; a row without one keeps the unit of
+// the row before. Every other model uses the member's unit.
+bool Export_Row_Unit(const Recordset& rs, bool& tfRowIsKgLb, const QString& procedure) {
     if (model() == QLatin1String("TRELLIMAR 520"))
         Recorded_Step(procedure, [&] {
             const DbValue unit = fieldOf(rs, "IsKgLb");
             if (!unit.IsNull()) tfRowIsKgLb = number(unit) == 1;
         });
     else
-        tfRowIsKgLb = kept;
-    tfCurrentIsKgLb = tfRowIsKgLb;
+        tfRowIsKgLb = tfCurrentIsKgLb;
+    return tfRowIsKgLb;
+}
+
+// The shared flag holds the row's unit only while its cells are made, so nothing else sees it.
+void Write_Export_Row_In_Unit(platform::FlexGrid* grid, int row, const Recordset& rs,
+                              const Measure_History_Words& words, bool unit, const QString& procedure) {
+    const bool kept = tfCurrentIsKgLb;
+    tfCurrentIsKgLb = unit;
     Write_Row(kExportColumns, grid, row, rs, words, procedure);
     tfCurrentIsKgLb = kept;
+}
+
+}  // namespace
+
+void Write_Measure_Export_Row(platform::FlexGrid* grid, int row, const Recordset& rs,
+                              const Measure_History_Words& words, bool& tfRowIsKgLb, const QString& procedure) {
+    Write_Export_Row_In_Unit(grid, row, rs, words, Export_Row_Unit(rs, tfRowIsKgLb, procedure), procedure);
+}
+
+void Defer_Measure_Export_Rows(platform::FlexGrid* grid, int firstRow, Recordset rs, int count,
+                               const Measure_History_Words& words, bool& tfRowIsKgLb, const QString& procedure) {
+    if (!grid || !rs.IsOpen() || count <= 0) return;
+    struct Rows {
+        Recordset rs;
+        int first;                // the record set's row of the first grid row handed over
+        std::vector<bool> units;  // each row's unit, worked out in the order of the rows
+        Measure_History_Words words;
+        Measure_Cell_Settings settings;
+        QString procedure;
+    };
+    const auto rows = std::make_shared<Rows>(
+        Rows{Recordset(), rs.AbsolutePosition(), {}, words, Measure_Cell_Settings_Now(), procedure});
+    rows->units.reserve(static_cast<size_t>(count));
+    for (int k = 0; k < count && !rs.IsEOF(); ++k, rs.MoveNext())
+        rows->units.push_back(Export_Row_Unit(rs, tfRowIsKgLb, procedure));
+    rows->rs = std::move(rs);
+    grid->Defer_Rows(firstRow, static_cast<int>(rows->units.size()), [grid, rows](int row, int k) {
+        Under_Measure_Cell_Settings(rows->settings, [&] {
+            rows->rs.setAbsolutePosition(rows->first + k);
+            Write_Export_Row_In_Unit(grid, row, rows->rs, rows->words, rows->units[static_cast<size_t>(k)],
+                                     rows->procedure);
+        });
+    });
 }

@@ -34,3 +34,11 @@ QString Measure_Export_Column_List(int gridColumns = 57);
 // starts it at tfCurrentIsKgLb); every other model uses tfCurrentIsKgLb.
 void Write_Measure_Export_Row(platform::FlexGrid* grid, int row, const platform::Recordset& rs,
                               const Measure_History_Words& words, bool& tfRowIsKgLb, const QString& procedure);
+
+// Hands `count` rows of `rs`, from the one it stands on, to grid rows firstRow,
+// firstRow + 1, ... (which exist) as rows written when first read
+// (FlexGrid::Defer_Rows): each is written then as Write_Measure_Export_Row
+// writes it, in the unit worked out now (tfRowIsKgLb carries it on as there) and
+// under the settings of now.
+void Defer_Measure_Export_Rows(platform::FlexGrid* grid, int firstRow, platform::Recordset rs, int count,
+                               const Measure_History_Words& words, bool& tfRowIsKgLb, const QString& procedure);

@@ -4,6 +4,7 @@
 // disturbs its caller: their own failures are swallowed.
 #include <QByteArray>
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -22,6 +23,13 @@ void Fill_LogSave(const QString& kind, const QString& text, int category);
 // Whether a line of the category would be written now: a trace text that costs
 // something to build (a statement with its values) is built only then.
 bool Trace_On(int category);
+// A kind written as a literal (most lines: "FUNCTIOM" and a procedure's name)
+// becomes a text only for a line that is written: procedures called once a grid
+// cell trace on entry.
+template <size_t N, class Text>
+inline void Fill_LogSave(const char (&kind)[N], const Text& text, int category) {
+    if (Trace_On(category)) Fill_LogSave(QString::fromUtf8(kind, N - 1), QString(text), category);
+}
 void Fill_LogSave_ByteArray(const QString& kind, const QByteArray& bytes, int category);
 QString Get_Byte_Hex_Text(uint8_t value);
 // The characters of the bytes followed by " (", their hex digits and ")".

@@ -11,7 +11,6 @@
 #include "platform/flexgrid.h"
 #include "platform/twips.h"
 
-#include <QAbstractItemModel>
 #include <QFontMetrics>
 
 #include <vector>
@@ -171,34 +170,22 @@ void MeasureInfo_Simple_ColWidth_Setting(FlexGrid* grid) {
     if (wasVisible) grid->show();
 }
 
-int Display_Grid_Member_Measure_Info_For_Convert(FlexGrid* grid, platform::Recordset& rs, int firstRow,
-                                                 bool& tfRowIsKgLb, const std::function<bool(int)>& between,
-                                                 int rowLimit) {
+int Display_Grid_Member_Measure_Info_For_Convert(FlexGrid* grid, platform::Recordset rs, int firstRow,
+                                                 bool& tfRowIsKgLb, int rowLimit) {
     const QString name = "Display_Grid_Member_Measure_Info_For_Convert";
     Fill_LogSave("FUNCTIOM", name, 4);
     if (!grid || !rs.IsOpen() || rs.IsEOF()) return firstRow;
-    const Measure_History_Words words = Load_Measure_History_Words();
     // Room for the rows of this set at once, 385 twips each.
-    int remaining = rs.RecordCount() - rs.AbsolutePosition();
-    if (rowLimit >= 0) remaining = std::min(remaining, rowLimit);
-    const int rows = grid->Rows(), needed = firstRow + remaining;
+    int count = rs.RecordCount() - rs.AbsolutePosition();
+    if (rowLimit >= 0) count = std::min(count, rowLimit);
+    const int rows = grid->Rows(), needed = firstRow + count;
     if (rows < needed) {
         grid->setRows(needed);
         for (int r = rows; r < needed; ++r) grid->setRowHeight(r, 385);
     }
-    // The grid is told of its new texts once the rows of this set are in, not
-    // cell by cell (other controls repaint meanwhile).
-    int row = firstRow;
-    {
-        const QSignalBlocker quiet(grid->model());
-        for (; !rs.IsEOF() && row < needed; rs.MoveNext()) {
-            if (between && !between(row)) break;
-            Write_Measure_Export_Row(grid, row, rs, words, tfRowIsKgLb, name);
-            ++row;
-        }
-    }
-    grid->viewport()->update();
-    return row;
+    // The rows' texts are made when they are first shown, sorted or saved.
+    Defer_Measure_Export_Rows(grid, firstRow, std::move(rs), count, Load_Measure_History_Words(), tfRowIsKgLb, name);
+    return needed;
 }
 
 }  // namespace search_measure_data

@@ -7,8 +7,6 @@
 
 #include <QString>
 
-#include <functional>
-
 namespace platform {
 class FlexGrid;
 }
@@ -23,13 +21,12 @@ QString Export_Grid_Heading_Text();
 void GridMeasure_GridSetting(platform::FlexGrid* grid);
 void MeasureInfo_Simple_ColWidth_Setting(platform::FlexGrid* grid);
 
-// Writes the rows of `rs` (standing on its first row) into the grid from grid
-// row `firstRow` (at most `rowLimit` of them when it is not negative), growing
-// the grid when it has no such row, and returns the next free grid row. `tfRowIsKgLb` carries the unit of the last TRELLIMAR 520
-// row from one call to the next. Between rows `between(row)` runs (window
-// events, progress); when it returns false the fill stops there.
-int Display_Grid_Member_Measure_Info_For_Convert(platform::FlexGrid* grid, platform::Recordset& rs, int firstRow,
-                                                 bool& tfRowIsKgLb, const std::function<bool(int row)>& between,
-                                                 int rowLimit = -1);
+// Hands the rows of `rs` (standing on its first row) to the grid from grid row
+// `firstRow` (at most `rowLimit` of them when it is not negative), growing the
+// grid when it has no such row, and returns the next free grid row. The rows'
+// texts are written when first read (shown, sorted, saved). `tfRowIsKgLb`
+// carries the unit of the last TRELLIMAR 520 row from one call to the next.
+int Display_Grid_Member_Measure_Info_For_Convert(platform::FlexGrid* grid, platform::Recordset rs, int firstRow,
+                                                 bool& tfRowIsKgLb, int rowLimit = -1);
 
 }  // namespace search_measure_data

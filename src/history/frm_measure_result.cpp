@@ -759,8 +759,8 @@ int16_t Display_Grid_Member_Measure_Info_SQL(FlexGrid* grid, const QString& strS
     const QDate start = w.dtpSearchStartDate->date(), end = w.dtpSearchEndDate->date();
     platform::Recordset rs;
     const bool opened = Recorded_Step(name, [&] {
-        // Only the columns the rows' cells and rules read.
-        Sql_Query q{Measure_Grid_Select(),
+        // Only the columns the grid's cells and their rules read.
+        Sql_Query q{Measure_Grid_Select(grid->Cols()),
                     QString(byId ? "id_number" : "mname") + " = ? AND received_date >= ? AND received_date <= ?",
                     "ORDER BY received_date, received_time",
                     {strSearchText.trimmed(), start.toString("yyyy-MM-dd"), end.toString("yyyy-MM-dd")}};
@@ -774,7 +774,13 @@ int16_t Display_Grid_Member_Measure_Info_SQL(FlexGrid* grid, const QString& strS
         return 0;
     }
     const int count = rs.RecordCount();
-    Measure_Row_Context context = Measure_Row_Context_For(Measure_Grid_Kind::History, name);
+    // The labels show the member of the last row.
+    QString id, memberName;
+    Recorded_Step(name, [&] {
+        rs.MoveLast();
+        id = rs.Fields("id_number").IsNull() ? QString() : rs.Fields("id_number").toText().trimmed();
+        memberName = rs.Fields("mname").IsNull() ? QString() : rs.Fields("mname").toText().trimmed();
+    });
     const bool updates = grid->updatesEnabled();
     grid->setUpdatesEnabled(false);
     // Room for every row at once, 385 twips each.
@@ -783,26 +789,12 @@ int16_t Display_Grid_Member_Measure_Info_SQL(FlexGrid* grid, const QString& strS
         grid->setRows(count + 1);
         for (int r = rows; r <= count; ++r) grid->setRowHeight(r, 385);
     }
-    QString id, memberName;
-    // The view hears of the new texts once, when the rows are in.
-    std::optional<FlexGrid::Held_Writes> held(std::in_place, grid);
-    for (int row = 1; !rs.IsEOF() && frmMeasureResult.form; ++row) {
-        // The window stays responsive while a long history is listed.
-        if (row % 32 == 0) QCoreApplication::processEvents();
-        Write_Measure_Grid_Row(grid, row, rs, context);
-        Recorded_Step(name, [&] {
-            id = rs.Fields("id_number").IsNull() ? QString() : rs.Fields("id_number").toText().trimmed();
-            memberName = rs.Fields("mname").IsNull() ? QString() : rs.Fields("mname").toText().trimmed();
-        });
-        rs.MoveNext();
-    }
-    rs.Close();
-    held.reset();
+    // The rows' texts are made when they are first shown, sorted, printed or
+    // saved, from the rows read here.
+    Defer_Measure_Grid_Rows(grid, 1, std::move(rs), Measure_Row_Context_For(Measure_Grid_Kind::History, name));
     grid->setUpdatesEnabled(updates);
-    if (frmMeasureResult.form) {
-        w.lblDisplayMemberID->setText(id);
-        w.lblDisplayMemberName->setText(memberName);
-    }
+    w.lblDisplayMemberID->setText(id);
+    w.lblDisplayMemberName->setText(memberName);
     return static_cast<int16_t>(std::min(count, 32767));
 }
 

@@ -64,11 +64,14 @@ namespace {
 
 constexpr int kMinWidth = 15360, kMinHeight = 11520;
 constexpr int kParkedLeft = 25500, kSlideStep = 500;
-// Rows read from the file at a time; window events run after a multiple of
-// kRowsPerEventPass rows once kEventPassMs have passed since they last ran. The
-// grid shows its new rows once kGridShowMs have passed since it last did: a
-// repaint of the grid costs about as much as writing a hundred rows.
-constexpr int kReadRows = 500, kRowsPerEventPass = 8, kEventPassMs = 20, kGridShowMs = 250;
+// Rows read from the file at a time: the first part holds kFirstPartRows, and a
+// part read in less than kQuickPartMs doubles the next, up to kMostPartRows,
+// while one that took more than kSlowPartMs halves it (a period of a large file
+// finds its rows far apart in the index of ID and date). Window events run after
+// each part. The progress bar moves once kProgressMs have passed since it last
+// did (it repaints at once), the grid shows its new rows once kGridShowMs have.
+constexpr int kFirstPartRows = 500, kMostPartRows = 2000, kQuickPartMs = 25, kSlowPartMs = 100;
+constexpr int kProgressMs = 20, kGridShowMs = 250;
 const QString two = "\r\n\r\n";
 
 // The state of a running fill.
@@ -340,7 +343,6 @@ void Fill_Running(bool on) {
 
 // The order of the found rows, and of a part of them.
 const QString kOrder = "ORDER BY id_number, received_date, received_time, simple_index";
-const QString kPage = kOrder + " LIMIT " + QString::number(kReadRows + 1);
 
 // The range of the search as a condition on member_data.
 // The grid's cells are written from the columns read: only those of its columns.
@@ -388,16 +390,17 @@ public:
         rowsToWrite = 0;
         if (state == State::Done) return rs;
         if (state == State::Unkeyed) return Unkeyed_Rows(rowsToWrite);
+        const QString page = kOrder + " LIMIT " + QString::number(partRows + 1);
         Sql_Query q = state == State::First
-                          ? And(range, "id_number IS NOT NULL AND received_date IS NOT NULL", {}, kPage)
+                          ? And(range, "id_number IS NOT NULL AND received_date IS NOT NULL", {}, page)
                           : And(range, "id_number >= ? AND (id_number > ? OR received_date > ?)",
-                                {lastId, lastId, lastDate}, kPage);
+                                {lastId, lastId, lastDate}, page);
         rs = Open_Filtered_Recordset(q);
         state = State::After;
         const int rows = rs.RecordCount();
         if (rows == 0) return Unkeyed_Rows(rowsToWrite);
         rowsToWrite = rows;
-        if (rows > kReadRows) {
+        if (rows > partRows) {
             // A full part: the member's last day in it may go on in the next part,
             // so that day waits for the next part.
             rs.MoveLast();
@@ -427,11 +430,16 @@ public:
         lastId = rs.Fields("id_number");
         lastDate = rs.Fields("received_date");
         rs.MoveFirst();
-        if (rows <= kReadRows) state = State::Unkeyed;
+        if (rows <= partRows) state = State::Unkeyed;
         return rs;
     }
 
     bool More() const { return state != State::Done; }
+    // How long the last part took to read: the next part's size follows.
+    void Took(qint64 ms) {
+        if (ms < kQuickPartMs) partRows = std::min(partRows * 2, kMostPartRows);
+        else if (ms > kSlowPartMs) partRows = std::max(partRows / 2, kFirstPartRows);
+    }
     // The rows the caller has written so far.
     void Written(int rows) { written += rows; }
 
@@ -452,6 +460,7 @@ private:
     Sql_Query range;
     State state = State::First;
     int total = 0, written = 0;
+    int partRows = kFirstPartRows;
     platform::DbValue lastId, lastDate;
 };
 
@@ -755,13 +764,13 @@ int32_t Display_Search_MeasureData_For_Convert(int16_t option, const QString& st
     FlexGrid* grid = w.GridNormalMeasure;
     bool rowUnit = tfCurrentIsKgLb;
     int nextRow = 1;
-    // Window events run at least every kEventPassMs while rows are written (the
-    // progress bar moves, Cancel and the close are heard); the grid's updates are
-    // held between its showings, every kGridShowMs, and after the fill.
+    // Window events run after every part of the rows (the progress bar moves,
+    // Cancel and the close are heard); the grid's updates are held between its
+    // showings, every kGridShowMs, and after the fill.
     const QPointer<FlexGrid> shown = grid;
-    QElapsedTimer sincePass, sinceShown;
-    sincePass.start();
+    QElapsedTimer sinceShown, sinceProgress;
     sinceShown.start();
+    sinceProgress.start();
     grid->setUpdatesEnabled(false);
     const auto events = [&shown, &sinceShown] {
         const bool show = sinceShown.elapsed() >= kGridShowMs;
@@ -772,26 +781,25 @@ int32_t Display_Search_MeasureData_For_Convert(int16_t option, const QString& st
             sinceShown.restart();
         }
     };
-    const auto between = [&form, &sincePass, &events](int row) {
-        if (row % kRowsPerEventPass == 0 && sincePass.elapsed() >= kEventPassMs) {
-            frmSearchMemberMeasureData.ProgressBarSearch->setValue(row - 1);
-            events();
-            sincePass.restart();
-        }
-        return form && !fill.cancelled;
-    };
     bool more = true;
     while (more && form && !fill.cancelled) {
         more = Recorded_Step(name, [&] {
             int rows = 0;
+            QElapsedTimer reading;
+            reading.start();
             platform::Recordset rs = pages.Next(rows);
+            pages.Took(reading.elapsed());
             if (rows == 0) {
                 rs.Close();
                 return;
             }
             const int before = nextRow;
-            nextRow = Display_Grid_Member_Measure_Info_For_Convert(grid, rs, nextRow, rowUnit, between, rows);
+            nextRow = Display_Grid_Member_Measure_Info_For_Convert(grid, std::move(rs), nextRow, rowUnit, rows);
             pages.Written(nextRow - before);
+            if (sinceProgress.elapsed() >= kProgressMs) {
+                w.ProgressBarSearch->setValue(nextRow - 1);
+                sinceProgress.restart();
+            }
             events();
         });
         more = more && pages.More();

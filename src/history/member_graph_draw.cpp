@@ -190,6 +190,14 @@ QString Page_Font_Name() {
     return "arial";
 }
 
+// The text of a point's value: the item's format, a mass in the member's unit.
+QString Value_Text(float v, int16_t item, const QString& column, bool mass) {
+    if (item == 6) return platform::vbFormat(v, QStringLiteral("#000"));
+    if (item == 7) return platform::vbFormat(v, QStringLiteral("##0.00"));
+    if (column == QLatin1String("pbf_rate")) return platform::vbFormat(v, QStringLiteral("##0.0"));
+    return platform::vbFormat(mass ? Get_lb(v, 1) : v, QStringLiteral("##0.0"));
+}
+
 }  // namespace
 
 QString Get_Field_Name_Select_ComboBox_Item_List(int16_t item) {
@@ -219,18 +227,32 @@ int32_t Get_Data_Member_Measure_Info(const QString& id, const QString& start, co
         Sql_Query q = Range_Query("SELECT received_date, " + column + " FROM member_data", id, start, end,
                                   "ORDER BY received_date, received_time");
         platform::Recordset rs = Open_Filtered_Recordset(q);
+        varGraphData.dates.reserve(rs.RecordCount());
+        varGraphData.values.reserve(rs.RecordCount());
+        // A member's dates come a few to a day and the values of an item repeat
+        // (a weight to one decimal): a date or value already seen takes its text
+        // made then.
+        QString storedDate, dateText;
+        QHash<float, QString> valueTexts;
         for (; !rs.IsEOF(); rs.MoveNext()) {
             const platform::DbValue date = rs.Fields(0), value = rs.Fields(1);
             Take_Into_Range(lastRange, value);
-            varGraphData.dates << (date.IsNull() ? QDate::currentDate().toString("yyyy-MM-dd")
-                                                 : platform::vbFormatDate(date.toDate(), strDateFormat));
-            QString text = "0";
+            if (date.IsNull()) {
+                varGraphData.dates << QDate::currentDate().toString("yyyy-MM-dd");
+            } else {
+                const QString stored = date.toText();
+                if (stored != storedDate || dateText.isNull()) {
+                    dateText = platform::vbFormatDate(date.toDate(), strDateFormat);
+                    storedDate = stored;
+                }
+                varGraphData.dates << dateText;
+            }
+            QString text = QStringLiteral("0");
             if (!value.IsNull()) {
                 const float v = value.toSingle();
-                if (item == 6) text = platform::vbFormat(v, "#000");
-                else if (item == 7) text = platform::vbFormat(v, "##0.00");
-                else if (column == QLatin1String("pbf_rate")) text = platform::vbFormat(v, "##0.0");
-                else text = platform::vbFormat(mass ? Get_lb(v, 1) : v, "##0.0");
+                QString& kept = valueTexts[v];
+                if (kept.isNull()) kept = Value_Text(v, item, column, mass);
+                text = kept;
             }
             varGraphData.values << text;
         }

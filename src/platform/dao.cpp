@@ -1469,6 +1469,13 @@ void Recordset::MoveNext() {
     ++pos;
 }
 
+void Recordset::setAbsolutePosition(int position) {
+    requireOpen();
+    if (cursor && position != pos) forwardOnly();
+    if (position < 0 || position >= RecordCount()) noCurrentRecord();
+    pos = position;
+}
+
 void Recordset::MovePrevious() {
     if (cursor) forwardOnly();
     if (IsBOF()) noCurrentRecord();

@@ -184,6 +184,8 @@ public:
     void MoveNext();
     void MovePrevious();
     int AbsolutePosition() const { return pos; }
+    // Stands on row `position` (0-based) at once; 3021 when there is no such row.
+    void setAbsolutePosition(int position);
 
     // The field of the current row, by name without regard to case (3265 when the
     // record set has no such field, 3021 at BOF or EOF) or by 0-based index.

@@ -14,6 +14,7 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <memory>
 #include <numeric>
 
 namespace platform {
@@ -106,7 +107,8 @@ Qt::Alignment qtAlignment(int alignment, const QString& text) {
 // holds the texts of its rows down to the last one written with a text; the
 // rows under it are empty (most grids leave many columns empty, and a grid made
 // long at once is filled from the top). A cell's alignment follows from its
-// column and text when shown.
+// column and text when shown. Rows handed over to a writer (Defer_Rows) are
+// written when a cell of theirs is first read or written.
 class FlexGridModel final : public QAbstractTableModel {
 public:
     explicit FlexGridModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -132,12 +134,15 @@ public:
 
     const QString& text(int row, int col) const {
         static const QString blank;
+        // Reading a cell of a deferred row writes the row first.
+        if (isDeferred(row)) const_cast<FlexGridModel*>(this)->writeDeferred(row);
         const std::vector<QString>& column = m_columns[col];
         return static_cast<size_t>(row) < column.size() ? column[row] : blank;
     }
 
     // Takes the text by value: a fill hands over the text it made, no copy.
     void setText(int row, int col, QString text) {
+        if (isDeferred(row)) writeDeferred(row);  // the row's own texts first, this one over them
         std::vector<QString>& column = m_columns[col];
         if (static_cast<size_t>(row) >= column.size()) {
             if (text.isEmpty()) return;
@@ -153,9 +158,50 @@ public:
         for (Row_Hint& h : m_hints)
             if (h.col == col) h.from = std::min(h.from, row);
         cell = std::move(text);
-        if (m_held > 0) return;
+        if (m_held > 0 || m_writing > 0) return;
         const QModelIndex i = index(row, col);
         emit dataChanged(i, i);
+    }
+
+    // ---- deferred rows ----
+
+    void deferRows(int first, int count, std::shared_ptr<const std::function<void(int row, int k)>> write) {
+        if (count <= 0) return;
+        // Rows already deferred are written first: their writer keeps them.
+        for (int r = first; r < first + count; ++r)
+            if (isDeferred(r)) writeDeferred(r);
+        if (m_deferred.size() < static_cast<size_t>(first + count)) m_deferred.resize(m_rows, Deferred{});
+        const int source = static_cast<int>(m_writers.size());
+        m_writers.push_back({std::move(write), count});
+        for (int k = 0; k < count; ++k) m_deferred[static_cast<size_t>(first + k)] = {source, k};
+        m_deferredRows += count;
+        if (m_held > 0 || m_cols == 0) return;
+        emit dataChanged(index(first, 0), index(first + count - 1, m_cols - 1),
+                         {Qt::DisplayRole, Qt::TextAlignmentRole});
+    }
+
+    bool isDeferred(int row) const {
+        return m_deferredRows > 0 && static_cast<size_t>(row) < m_deferred.size() &&
+               m_deferred[static_cast<size_t>(row)].source >= 0;
+    }
+
+    // Writes one deferred row through its writer. The row is no longer deferred
+    // while it is written (its own writes land), and the view is not told: the
+    // row is being read (shown, looked up) when this runs.
+    void writeDeferred(int row) {
+        const Deferred d = m_deferred[static_cast<size_t>(row)];
+        // Held here: forgetting the row may let its writer go.
+        const auto write = m_writers[static_cast<size_t>(d.source)].write;
+        forget(row);
+        ++m_writing;
+        (*write)(row, d.k);
+        --m_writing;
+    }
+
+    // Every deferred row written (before lookups that read whole columns).
+    void writeAllDeferred() {
+        for (size_t r = 0; m_deferredRows > 0 && r < m_deferred.size(); ++r)
+            if (m_deferred[r].source >= 0) writeDeferred(static_cast<int>(r));
     }
 
     void holdWrites() { ++m_held; }
@@ -168,6 +214,7 @@ public:
 
     // The rows whose cell of `col` has `key`, ascending.
     std::vector<int> rowsWithKey(int col, FlexGrid::Row_Key keyOf, const QString& key) {
+        writeAllDeferred();
         Column_Index* x = nullptr;
         for (Column_Index& i : m_indexes)
             if (i.col == col && i.keyOf == keyOf) x = &i;
@@ -184,6 +231,7 @@ public:
     }
 
     int firstRowWhere(int col, FlexGrid::Row_Test test, int firstRow) {
+        writeAllDeferred();
         Row_Hint* h = nullptr;
         for (Row_Hint& i : m_hints)
             if (i.col == col && i.test == test) h = &i;
@@ -224,6 +272,8 @@ public:
         else if (rows < m_rows) beginRemoveRows({}, rows, m_rows - 1);
         else return;
         const bool growing = rows > m_rows;
+        for (size_t r = rows; r < m_deferred.size(); ++r) forget(static_cast<int>(r));
+        if (m_deferred.size() > static_cast<size_t>(rows)) m_deferred.resize(rows);
         // A fill makes each row's texts one after the other: freeing them row by
         // row walks that memory once, not once a column.
         for (size_t r = rows; r < static_cast<size_t>(m_rows); ++r)
@@ -276,6 +326,7 @@ public:
     // The header texts become a new first data row, and back.
     void headerToFirstRow() {
         beginInsertRows({}, 0, 0);
+        if (!m_deferred.empty()) m_deferred.insert(m_deferred.begin(), Deferred{});
         for (int c = 0; c < m_cols; ++c) {
             std::vector<QString>& column = m_columns[c];
             if (column.empty() && m_headers[c].isEmpty()) continue;
@@ -290,7 +341,9 @@ public:
     }
 
     void firstRowToHeader() {
+        if (isDeferred(0)) writeDeferred(0);  // its texts become the headers
         beginRemoveRows({}, 0, 0);
+        if (!m_deferred.empty()) m_deferred.erase(m_deferred.begin());
         for (int c = 0; c < m_cols; ++c) {
             std::vector<QString>& column = m_columns[c];
             m_headers[c] = column.empty() ? QString() : std::move(column.front());
@@ -303,6 +356,9 @@ public:
     }
 
     void clearTexts() {
+        m_deferred.clear();
+        m_writers.clear();
+        m_deferredRows = 0;
         for (std::vector<QString>& column : m_columns) column.clear();
         rebuildLookups();
         std::fill(m_headers.begin(), m_headers.end(), QString());
@@ -313,6 +369,13 @@ public:
 
     // Data rows first, first + 1, ... take the rows order[0], order[1], ...
     void reorderRows(int first, const std::vector<int>& order) {
+        if (m_deferredRows > 0) {
+            m_deferred.resize(m_rows, Deferred{});
+            std::vector<Deferred> moved;
+            moved.reserve(order.size());
+            for (int source : order) moved.push_back(m_deferred[static_cast<size_t>(source)]);
+            std::copy(moved.begin(), moved.end(), m_deferred.begin() + first);
+        }
         std::vector<QString> moved;
         moved.reserve(order.size());
         for (std::vector<QString>& column : m_columns) {
@@ -398,8 +461,34 @@ private:
         for (Row_Hint& h : m_hints) h.from = 0;
     }
 
+    // A deferred row: its writer and its place among that writer's rows.
+    struct Deferred {
+        int source = -1;  // index in m_writers, -1 for a row with its texts
+        int k = 0;
+    };
+    // A writer and how many of its rows are still to write; it is let go after its last.
+    struct Row_Source {
+        std::shared_ptr<const std::function<void(int row, int k)>> write;
+        int rows = 0;
+    };
+    void forget(int row) {
+        Deferred& d = m_deferred[static_cast<size_t>(row)];
+        if (d.source < 0) return;
+        Row_Source& source = m_writers[static_cast<size_t>(d.source)];
+        if (--source.rows == 0) source.write.reset();
+        d = Deferred{};
+        if (--m_deferredRows == 0) {
+            m_deferred.clear();
+            m_writers.clear();
+        }
+    }
+
     int m_rows = 0, m_cols = 0;
     std::vector<std::vector<QString>> m_columns;  // each down to its last row written with a text
+    std::vector<Deferred> m_deferred;             // by data row, down to the last deferred one at most
+    std::vector<Row_Source> m_writers;
+    int m_deferredRows = 0;
+    int m_writing = 0;  // a deferred row being written
     std::vector<QString> m_headers;
     std::vector<int> m_headerAlign;  // a Qt alignment, 0 for the header's own
     std::vector<int> m_align;        // runtime alignment numbers
@@ -622,6 +711,15 @@ int FlexGrid::FirstRowWhere(int col, Row_Test test, int firstRow) const {
         firstRow = m_fixedRows;
     }
     return m_model->firstRowWhere(col, test, firstRow - m_fixedRows) + m_fixedRows;
+}
+
+bool FlexGrid::Defer_Rows(int firstRow, int count, Row_Writer write) {
+    if (!write || count < 0 || firstRow < m_fixedRows || firstRow + count > Rows()) return false;
+    // The writer gets grid rows: the fixed rows as they stand when it writes.
+    auto writer = std::make_shared<const std::function<void(int, int)>>(
+        [this, write = std::move(write)](int dataRow, int k) { write(dataRow + m_fixedRows, k); });
+    m_model->deferRows(firstRow - m_fixedRows, count, std::move(writer));
+    return true;
 }
 
 FlexGrid::Held_Writes::Held_Writes(FlexGrid* grid) : m_grid(grid) {

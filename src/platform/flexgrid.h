@@ -71,6 +71,18 @@ public:
     private:
         FlexGrid* m_grid;
     };
+    // Rows written when first read. A fill of many rows may hand the grid, in
+    // place of their texts, the procedure that writes them: grid rows firstRow
+    // .. firstRow + count - 1 are then written by `write(row, k)`, k being the
+    // row's place (0 .. count - 1) among those handed over and `row` where it
+    // stands then, once, when a cell of the row is first read (shown, looked
+    // up, sorted, printed or saved) or written. `write` writes the row's cells
+    // with setTextMatrix, as a fill would. Sorting moves such rows like any
+    // other; Clear and a row count that leaves them out forget them. The view
+    // hears of the rows once (held with Held_Writes when one lives). False when
+    // a row is outside the grid or among the fixed rows.
+    using Row_Writer = std::function<void(int row, int k)>;
+    bool Defer_Rows(int firstRow, int count, Row_Writer write);
 
     // Widths and heights in twips.
     int ColWidth(int col) const;

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <charconv>
@@ -257,22 +258,27 @@ const Number_Mask& numberMask(const QString& format) {
     return *masks.insert(format, std::move(mask));
 }
 
-// One section of a number mask applied to the absolute value `d`.
+// One section of a number mask applied to the absolute value `d`. The text is
+// put together in one buffer (grids format thousands of cells with a few masks).
 QString applyNumberSection(Decimal d, const Mask_Section& m, QChar decimalSymbol) {
     const std::vector<MaskToken>& tokens = m.tokens;
     const size_t pointAt = m.pointAt;
     const int fractionPlaces = m.fractionPlaces, mandatoryPlaces = m.mandatoryPlaces, integerPlaces = m.integerPlaces;
     roundDecimal(d, fractionPlaces);
+    const std::string& digits = d.digits;
+    // Digit i of the whole part: the known digits, then zeros up to the point.
+    const int wholeLength = std::max(d.intDigits, 0);
+    const auto wholeDigit = [&digits](int i) {
+        return static_cast<size_t>(i) < digits.size() ? QChar(digits[static_cast<size_t>(i)]) : QChar('0');
+    };
 
     // Integer part, right to left (gathered backwards, then turned round); the
     // leftmost placeholder takes every digit left over.
-    const QString whole = integerDigits(d);
-    qsizetype left = whole.size();
+    QVarLengthArray<QChar, 48> head;
+    int left = wholeLength;
     int placesSeen = 0;
-    QString head;
-    head.reserve(whole.size() + static_cast<qsizetype>(pointAt) + 8);
     const auto prependText = [&head](const QString& text) {
-        for (qsizetype k = text.size(); k-- > 0;) head += text[k];
+        for (qsizetype k = text.size(); k-- > 0;) head.append(text[k]);
     };
     for (size_t n = pointAt; n-- > 0;) {
         const MaskToken& t = tokens[n];
@@ -282,33 +288,41 @@ QString applyNumberSection(Decimal d, const Mask_Section& m, QChar decimalSymbol
         }
         ++placesSeen;
         if (placesSeen == integerPlaces) {
-            if (left > 0) prependText(whole.left(left));
-            else if (t.kind == MaskToken::Zero) head += QChar('0');
-            left = 0;
+            if (left == 0 && t.kind == MaskToken::Zero) head.append(QChar('0'));
+            while (left > 0) head.append(wholeDigit(--left));
         } else if (left > 0) {
-            head += whole[--left];
+            head.append(wholeDigit(--left));
         } else if (t.kind == MaskToken::Zero) {
-            head += QChar('0');
+            head.append(QChar('0'));
         }
     }
     std::reverse(head.begin(), head.end());
-    if (integerPlaces == 0) head += whole;
+    if (integerPlaces == 0)
+        for (int i = 0; i < wholeLength; ++i) head.append(wholeDigit(i));
 
-    QString fraction = fractionDigits(d, fractionPlaces);
-    while (fraction.size() > mandatoryPlaces && fraction.endsWith('0')) fraction.chop(1);
-    QString tail;
-    tail.reserve(static_cast<qsizetype>(tokens.size() - std::min(pointAt, tokens.size())) + 8);
+    // The fraction's digits, without the zeros at its end beyond the mandatory places.
+    QVarLengthArray<QChar, 24> fraction(std::max(fractionPlaces, 0));
+    for (int k = 0; k < fractionPlaces; ++k) {
+        const int i = d.intDigits + k;
+        fraction[k] = i >= 0 && i < static_cast<int>(digits.size()) ? QChar(digits[static_cast<size_t>(i)]) : QChar('0');
+    }
+    qsizetype fractionLength = fraction.size();
+    while (fractionLength > mandatoryPlaces && fraction[fractionLength - 1] == QChar('0')) --fractionLength;
+
+    QString out;
+    out.reserve(head.size() + static_cast<qsizetype>(tokens.size() - std::min(pointAt, tokens.size())) + 8);
+    out.append(head.constData(), head.size());
     if (pointAt < tokens.size()) {
-        tail += decimalSymbol;
+        out += decimalSymbol;
         qsizetype k = 0;
         for (size_t n = pointAt + 1; n < tokens.size(); ++n) {
             const MaskToken& t = tokens[n];
-            if (t.kind == MaskToken::Literal) tail += t.text;
-            else if (k < fraction.size()) tail += fraction[k++];
+            if (t.kind == MaskToken::Literal) out += t.text;
+            else if (k < fractionLength) out += fraction[k++];
             else ++k;
         }
     }
-    return head + tail;
+    return out;
 }
 
 QString formatNumber(double value, int significant, const QString& format, QChar decimalSymbol) {

@@ -7,6 +7,7 @@
 #include "foundation/machine_state.h"
 #include "history/export_grid.h"
 #include "history/frm_search_member_measure_data.h"
+#include "platform/decimal_comma.h"
 #include "export_test_support.h"
 #include "history_fixture.h"
 
@@ -60,7 +61,7 @@ protected:
         GridMeasure_GridSetting(grid.get());
         platform::Recordset rs = objTodayMeasureDB.OpenRecordset("SELECT * FROM member_data ORDER BY simple_index");
         bool unit = tfCurrentIsKgLb;
-        Display_Grid_Member_Measure_Info_For_Convert(grid.get(), rs, 1, unit, {});
+        Display_Grid_Member_Measure_Info_For_Convert(grid.get(), rs, 1, unit);
         return grid;
     }
 
@@ -232,6 +233,26 @@ TEST_F(ExportTest, TL520RowsTakeTheirOwnUnitWithoutLeakingIt) {
     EXPECT_FALSE(tfCurrentIsKgLb);
 }
 
+TEST_F(ExportTest, RowsReadLaterKeepTheSettingsOfTheirSearch) {
+    // A row's texts are made when it is first read: settings changed after the
+    // search (a member in pounds chosen meanwhile, another format) do not reach them.
+    strSelectMachine = "QALM 410";
+    Add_Measure("1", "2024-03-05", "10:00:00", {{"weight", 60.25}, {"height", 172.5}, {"whr_rate", 0.85}});
+    const auto grid = filled();
+    tfCurrentIsKgLb = true;
+    strShortDateFormat = "dd/mm/yyyy";
+    tfDecimalComma = true;
+    strMultiCountry = "GERMAN";
+    EXPECT_EQ(grid->TextMatrix(1, 0), "2024-03-05");
+    EXPECT_EQ(grid->TextMatrix(1, 7), "172.5");
+    EXPECT_EQ(grid->TextMatrix(1, 8), "60.3");
+    EXPECT_EQ(grid->TextMatrix(1, 18), "0.85 (W.H.R.)");
+    EXPECT_TRUE(tfCurrentIsKgLb && tfDecimalComma) << "the settings of now are back after the row is written";
+    EXPECT_EQ(strShortDateFormat, "dd/mm/yyyy");
+    EXPECT_EQ(strMultiCountry, "GERMAN");
+    tfDecimalComma = false;
+}
+
 TEST_F(ExportTest, WindowOpensOnAllDataAndChecksItsRanges) {
     tfCharIDState = true;
     In_Export_Window([] {
@@ -311,27 +332,28 @@ TEST_F(ExportTest, SearchesGrowTheGridAndSortByHeading) {
 }
 
 TEST_F(ExportTest, SearchReadsEveryRowOnceAcrossItsParts) {
-    // Parts of 500 rows: member 4's days run across the first boundary, and
-    // member 6 has more rows on one day than a part holds.
+    // The first part holds 500 rows and later ones at most 2,000: member 4's days
+    // run across the first boundary, and member 6 has more rows on one day than
+    // any part holds.
     history_test::Add_Measures("00004", "2024-01-01", 260, 0);
     history_test::Add_Measures("00004", "2024-01-02", 260, 0);
     history_test::Add_Measures("00005", "2024-01-01", 30);
-    history_test::Add_Measures("00006", "2024-01-01", 700, 0);
+    history_test::Add_Measures("00006", "2024-01-01", 2100, 0);
     Add_Measure("00007", "2024-01-01", "08:00:00", {});
     In_Export_Window([] {
         const platform::FlexGrid* grid = frmSearchMemberMeasureData.GridNormalMeasure;
         cmdSearchData_Click();
-        ASSERT_EQ(Filled_Rows(*grid), 1251);
+        ASSERT_EQ(Filled_Rows(*grid), 2651);
         std::set<QString> keys;
-        for (int r = 1; r <= 1251; ++r) keys.insert(grid->TextMatrix(r, 32));
-        EXPECT_EQ(keys.size(), 1251u) << "every measurement once";
+        for (int r = 1; r <= 2651; ++r) keys.insert(grid->TextMatrix(r, 32));
+        EXPECT_EQ(keys.size(), 2651u) << "every measurement once";
         EXPECT_EQ(grid->TextMatrix(520, 2), "00004");
         EXPECT_EQ(grid->TextMatrix(520, 0), "2024-01-02");
         EXPECT_EQ(grid->TextMatrix(521, 2), "00005");
         EXPECT_EQ(grid->TextMatrix(551, 2), "00006");
-        EXPECT_EQ(grid->TextMatrix(1250, 2), "00006");
-        EXPECT_EQ(grid->TextMatrix(1251, 2), "00007");
-        for (int r = 2; r <= 1251; ++r)
+        EXPECT_EQ(grid->TextMatrix(2650, 2), "00006");
+        EXPECT_EQ(grid->TextMatrix(2651, 2), "00007");
+        for (int r = 2; r <= 2651; ++r)
             ASSERT_LE(grid->TextMatrix(r - 1, 2) + grid->TextMatrix(r - 1, 0), grid->TextMatrix(r, 2) + grid->TextMatrix(r, 0))
                 << "row " << r;
     });

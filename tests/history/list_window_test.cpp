@@ -163,6 +163,25 @@ TEST_F(ListWindowTest, ListsFortyFiveMeasurementsAndSortsThem) {
     EXPECT_FALSE(tfMeasureResultActive);
 }
 
+TEST_F(ListWindowTest, RowsReadLaterKeepTheSettingsOfTheirSearch) {
+    // A row's texts are made when it is first read: settings changed after the
+    // search do not reach them, and are in force again once it is written.
+    strSelectMachine = "QALM 410";
+    const qint64 member = addMember("00012", "Kim");
+    addMeasure(member, "00012", "Kim", QDate::currentDate().addDays(-3), "12:00:00", 60.25);
+    In_List_Window([] {
+        Search_Member("00012");
+        const platform::FlexGrid* grid = frmMeasureResult.GridNormalMeasure;
+        tfCurrentIsKgLb = true;
+        strShortDateFormat = "dd/mm/yyyy";
+        EXPECT_EQ(grid->TextMatrix(1, 0), QDate::currentDate().addDays(-3).toString("yyyy-MM-dd"));
+        EXPECT_EQ(grid->TextMatrix(1, 6), "172.5");
+        EXPECT_EQ(grid->TextMatrix(1, 7), "60.3");
+        EXPECT_TRUE(tfCurrentIsKgLb);
+        EXPECT_EQ(strShortDateFormat, "dd/mm/yyyy");
+    });
+}
+
 // The ID and name lists hold the entries around what is typed, read as it is typed.
 TEST_F(ListWindowTest, MemberListsAreReadAroundTheTypedText) {
     objTodayMeasureDB.Execute(

@@ -8,6 +8,11 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
 using platform::FlexGrid;
 
 namespace {
@@ -405,4 +410,83 @@ TEST_F(FlexGridTest, ColAlignmentAppliesToEveryColumnWithMinusOne) {
     grid.setTextMatrix(2, 2, "new");
     EXPECT_EQ(cellAlignment(grid, 1, 2), int(Qt::AlignCenter));
     EXPECT_FALSE(grid.setColAlignment(1, 10));
+}
+
+namespace {
+
+// Hands rows first .. first + keys.size() - 1 over to a writer that puts key k
+// in column 0 and "w" + k in column 1, counting what it writes.
+struct Deferred_Fill {
+    std::vector<int> written;  // k of each row written, in the order written
+    std::shared_ptr<int> alive = std::make_shared<int>(0);
+
+    void defer(FlexGrid& grid, int first, const QStringList& keys) {
+        ASSERT_TRUE(grid.Defer_Rows(first, static_cast<int>(keys.size()),
+                                    [this, &grid, keys, keep = alive](int row, int k) {
+                                        written.push_back(k);
+                                        grid.setTextMatrix(row, 0, keys[k]);
+                                        grid.setTextMatrix(row, 1, "w" + QString::number(k));
+                                    }));
+    }
+};
+
+}  // namespace
+
+TEST_F(FlexGridTest, DeferredRowsAreWrittenOnceWhenFirstRead) {
+    FlexGrid grid;
+    grid.setCols(3);
+    grid.setRows(6);
+    Deferred_Fill fill;
+    fill.defer(grid, 2, {"a", "b", "c"});
+    EXPECT_TRUE(fill.written.empty()) << "nothing written before it is read";
+    EXPECT_EQ(grid.TextMatrix(3, 1), "w1");
+    EXPECT_EQ(cellText(grid, 3, 0), "c") << "the table's view reads the rows too";
+    EXPECT_EQ(grid.TextMatrix(3, 0), "b");
+    EXPECT_EQ(fill.written, std::vector<int>({1, 2})) << "each row once, when first read";
+    EXPECT_TRUE(grid.TextMatrix(1, 0).isEmpty()) << "rows outside stay as they were";
+
+    // A cell written into a deferred row lands over the row's own texts.
+    EXPECT_TRUE(grid.setTextMatrix(2, 1, "mine"));
+    EXPECT_EQ(column(grid, 1), QStringList({"", "mine", "w1", "w2", ""}));
+    EXPECT_EQ(column(grid, 2), QStringList({"", "", "", "", ""}));
+
+    EXPECT_FALSE(grid.Defer_Rows(0, 1, [](int, int) {})) << "the header row has its own texts";
+    EXPECT_FALSE(grid.Defer_Rows(5, 2, [](int, int) {})) << "past the last row";
+}
+
+TEST_F(FlexGridTest, DeferredRowsMoveWithTheGridAndAreForgottenWithIt) {
+    struct Case {
+        const char* what;
+        std::function<void(FlexGrid&)> change;
+        QStringList column0;  // every data row afterwards
+        std::vector<int> written;  // rows the change itself had written, by k
+    };
+    const auto sortBy0 = [](FlexGrid& grid) { sortColumn(grid, 0, platform::SortKind::Text); };
+    const Case cases[] = {
+        {"sorted", sortBy0, {"a", "b", "c", "d"}, {0, 1, 2, 3}},
+        {"fewer rows", [](FlexGrid& grid) { grid.setRows(3); }, {"d", "b"}, {}},
+        {"cleared", [](FlexGrid& grid) { grid.Clear(); }, {"", "", "", ""}, {}},
+        {"header row made a data row", [](FlexGrid& grid) { grid.setFixedRows(0); }, {"x", "d", "b", "a", "c"}, {}},
+        {"first row made the header", [](FlexGrid& grid) {
+             grid.setFixedRows(0);
+             grid.setFixedRows(1);
+         }, {"d", "b", "a", "c"}, {}},
+        {"looked up", [](FlexGrid& grid) {
+             EXPECT_EQ(grid.FindRowWithKey(0, [](const QString& t) { return t; }, "a"), 3);
+         }, {"d", "b", "a", "c"}, {0, 1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        FlexGrid grid;
+        grid.setCols(2);
+        grid.setRows(5);
+        grid.setTextMatrix(0, 0, "x");
+        Deferred_Fill fill;
+        fill.defer(grid, 1, {"d", "b", "a", "c"});
+        c.change(grid);
+        std::sort(fill.written.begin(), fill.written.end());
+        EXPECT_EQ(fill.written, c.written) << c.what;
+        EXPECT_EQ(column(grid, 0), c.column0) << c.what;
+        if (QString(c.what) == "fewer rows" || QString(c.what) == "cleared")
+            EXPECT_EQ(fill.alive.use_count(), 1) << c.what << ": the writer is let go with its last row";
+    }
 }
