@@ -2,10 +2,12 @@
 
 #include <QHash>
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTimer>
 
 // The SHA-1 block functions are marked deprecated in favour of the EVP
 // interface, which allocates a context afresh for each of the many rounds.
@@ -670,6 +672,8 @@ struct Connection {
     qint64 writes = 0;  // statements run on it that may have changed the file
     // Statements compiled once and kept by their text, reset after each use.
     QHash<QString, sqlite3_stmt*> statements;
+    std::weak_ptr<Connection> self;
+    bool checkpointDue = false;  // a checkpoint waits for the event loop
 
     ~Connection() {
         for (sqlite3_stmt* st : std::as_const(statements)) sqlite3_finalize(st);
@@ -929,6 +933,43 @@ QByteArray fileSalt(const QString& path) {
     return salt.size() == kSaltBytes ? salt : QByteArray();
 }
 
+// The log is put into the file (a checkpoint) off the commits: a commit that
+// leaves kCheckpointFrames or more pages in the log has the event loop do it
+// kCheckpointDelayMs later, when no transaction is open, so a commit waits for
+// its own sync alone. Without an event loop to do it, or where the log reaches
+// kLogFramesLimit anyway (a long run of commits that lets no event through),
+// the commit does it itself, as the engine would: the log stays bounded.
+constexpr int kCheckpointFrames = 1000;
+constexpr int kLogFramesLimit = 4 * kCheckpointFrames;
+constexpr int kCheckpointDelayMs = 200;
+
+void checkpointLater(const std::weak_ptr<Connection>& connection);
+
+void checkpointNow(Connection& c) {
+    c.checkpointDue = false;
+    sqlite3_wal_checkpoint_v2(c.db, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
+void checkpointLater(const std::weak_ptr<Connection>& connection) {
+    QTimer::singleShot(kCheckpointDelayMs, QCoreApplication::instance(), [connection] {
+        const std::shared_ptr<Connection> c = connection.lock();
+        if (!c || !c->checkpointDue) return;
+        if (c->savepointDepth > 0 || !sqlite3_get_autocommit(c->db)) checkpointLater(connection);
+        else checkpointNow(*c);
+    });
+}
+
+int logCommitted(void* connection, sqlite3*, const char*, int frames) {
+    Connection& c = *static_cast<Connection*>(connection);
+    if (frames >= kLogFramesLimit || (frames >= kCheckpointFrames && !QCoreApplication::instance())) {
+        checkpointNow(c);
+    } else if (frames >= kCheckpointFrames && !c.checkpointDue) {
+        c.checkpointDue = true;
+        checkpointLater(c.self);
+    }
+    return SQLITE_OK;
+}
+
 // Opens (or creates) the file with its key and sets up the connection.
 std::shared_ptr<Connection> openConnection(const QString& path, const QString& key, bool create) {
     auto c = std::make_shared<Connection>();
@@ -968,6 +1009,9 @@ std::shared_ptr<Connection> openConnection(const QString& path, const QString& k
     if (rc != SQLITE_OK) throw mapError(c->db, rc, QString(), path);
     sqlite3_busy_timeout(c->db, 5000);
     execPlain(c->db, "PRAGMA synchronous = FULL");
+    // In place of the engine's checkpoint inside the commit.
+    c->self = c;
+    sqlite3_wal_hook(c->db, logCommitted, c.get());
     execPlain(c->db, "PRAGMA foreign_keys = ON");
     // Pages are decrypted once and kept: a list read in name order visits the
     // table's pages out of order, and a small cache decrypts them again and again.
@@ -1034,6 +1078,22 @@ void prepareCached(Connection& c, const QString& sql, Cached_Statement& s) {
     prepare(c.db, sql, fresh);
     std::swap(s.st, fresh.st);
 }
+
+// Runs a statement without values and rows (a transaction's own statements),
+// compiled once and kept like the others.
+void runKept(Connection& c, const QString& sql) {
+    Cached_Statement s;
+    prepareCached(c, sql, s);
+    int rc;
+    while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) throw mapError(c.db, rc, sql);
+}
+
+// Whether a statement that fails may keep a part of what it did: the engine
+// undoes a failing statement whole unless it is told to fail otherwise ("OR
+// FAIL", "RAISE(FAIL, ...)"; the program's files have no triggers).
+bool mayKeepPartOnFailure(const QString& sql) { return sql.contains(QLatin1String("FAIL"), Qt::CaseInsensitive); }
 
 void bindAll(sqlite3* db, sqlite3_stmt* st, const DbParams& params, const QString& sql) {
     const int expected = sqlite3_bind_parameter_count(st);
@@ -1180,8 +1240,9 @@ void Database::Execute(const QString& sql, const DbParams& params, int options) 
     prepareCached(c, sql, s);
     bindAll(c.db, s.st, params, sql);
     if (sqlite3_stmt_readonly(s.st) == 0) ++c.writes;
-    const bool undoWhole = (options & dbFailOnError) && sqlite3_stmt_readonly(s.st) == 0;
-    if (undoWhole) execPlain(c.db, "SAVEPOINT tvn_fail_on_error");
+    const bool undoWhole =
+        (options & dbFailOnError) && sqlite3_stmt_readonly(s.st) == 0 && mayKeepPartOnFailure(sql);
+    if (undoWhole) runKept(c, QStringLiteral("SAVEPOINT tvn_fail_on_error"));
     int rc;
     while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {
     }
@@ -1194,7 +1255,7 @@ void Database::Execute(const QString& sql, const DbParams& params, int options) 
         throw e;
     }
     affected = sqlite3_changes(c.db);
-    if (undoWhole) execPlain(c.db, "RELEASE tvn_fail_on_error");
+    if (undoWhole) runKept(c, QStringLiteral("RELEASE tvn_fail_on_error"));
 }
 
 Db_Change_Stamp Database::Change_Stamp() const {
@@ -1294,16 +1355,23 @@ QStringList Database::IndexColumns(const QString& index) {
     return out;
 }
 
+// The outermost transaction is a plain one; those within it are savepoints. (An
+// outermost savepoint would make the engine keep a copy of every page the
+// transaction changes, in case of a rollback to it.)
+namespace {
+QString savepointName(int depth) { return "tvn_trans_" + QString::number(depth); }
+}  // namespace
+
 void Database::BeginTrans() {
     Connection& c = connection();
-    execPlain(c.db, ("SAVEPOINT tvn_trans_" + QByteArray::number(c.savepointDepth + 1)).constData());
+    runKept(c, c.savepointDepth == 0 ? QStringLiteral("BEGIN") : "SAVEPOINT " + savepointName(c.savepointDepth + 1));
     ++c.savepointDepth;
 }
 
 void Database::CommitTrans() {
     Connection& c = connection();
     if (c.savepointDepth == 0) throw DbError(dbErrReserved, "Commit or Rollback without BeginTrans.");
-    execPlain(c.db, ("RELEASE tvn_trans_" + QByteArray::number(c.savepointDepth)).constData());
+    runKept(c, c.savepointDepth == 1 ? QStringLiteral("COMMIT") : "RELEASE " + savepointName(c.savepointDepth));
     --c.savepointDepth;
 }
 
@@ -1311,9 +1379,12 @@ void Database::Rollback() {
     Connection& c = connection();
     ++c.writes;
     if (c.savepointDepth == 0) throw DbError(dbErrReserved, "Commit or Rollback without BeginTrans.");
-    const QByteArray name = "tvn_trans_" + QByteArray::number(c.savepointDepth);
-    execPlain(c.db, ("ROLLBACK TO " + name).constData());
-    execPlain(c.db, ("RELEASE " + name).constData());
+    if (c.savepointDepth == 1) {
+        runKept(c, QStringLiteral("ROLLBACK"));
+    } else {
+        runKept(c, "ROLLBACK TO " + savepointName(c.savepointDepth));
+        runKept(c, "RELEASE " + savepointName(c.savepointDepth));
+    }
     --c.savepointDepth;
 }
 
