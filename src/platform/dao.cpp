@@ -670,13 +670,18 @@ struct Connection {
     int leases = 0;  // opens whose handles are still alive
     qint64 serial = 0;  // the connection's number in this run
     qint64 writes = 0;  // statements run on it that may have changed the file
-    // Statements compiled once and kept by their text, reset after each use.
-    QHash<QString, sqlite3_stmt*> statements;
+    // Statements compiled once and kept by their text, reset after each use,
+    // with whether one that fails may keep a part of what it did.
+    struct Kept_Statement {
+        sqlite3_stmt* st = nullptr;
+        bool mayKeepPart = false;
+    };
+    QHash<QString, Kept_Statement> statements;
     std::weak_ptr<Connection> self;
     bool checkpointDue = false;  // a checkpoint waits for the event loop
 
     ~Connection() {
-        for (sqlite3_stmt* st : std::as_const(statements)) sqlite3_finalize(st);
+        for (const Kept_Statement& kept : std::as_const(statements)) sqlite3_finalize(kept.st);
         // The last connection of a file puts the log into the file and removes it.
         if (db) sqlite3_close_v2(db);
     }
@@ -1053,16 +1058,22 @@ void prepare(sqlite3* db, const QString& sql, Statement& s) {
 // back when the call ends (so a call within a call compiles its own).
 constexpr int kCachedStatements = 256;
 
+// Whether a statement that fails may keep a part of what it did: the engine
+// undoes a failing statement whole unless it is told to fail otherwise ("OR
+// FAIL", "RAISE(FAIL, ...)"; the program's files have no triggers).
+bool mayKeepPartOnFailure(const QString& sql) { return sql.contains(QLatin1String("FAIL"), Qt::CaseInsensitive); }
+
 struct Cached_Statement {
     Connection* connection = nullptr;
     QString sql;
     sqlite3_stmt* st = nullptr;
+    bool mayKeepPart = false;
     ~Cached_Statement() {
         if (!st) return;
         sqlite3_reset(st);
         sqlite3_clear_bindings(st);
         if (connection->statements.size() < kCachedStatements && !connection->statements.contains(sql))
-            connection->statements.insert(sql, st);
+            connection->statements.insert(sql, {st, mayKeepPart});
         else sqlite3_finalize(st);
     }
 };
@@ -1070,13 +1081,16 @@ struct Cached_Statement {
 void prepareCached(Connection& c, const QString& sql, Cached_Statement& s) {
     s.connection = &c;
     s.sql = sql;
-    if (sqlite3_stmt* kept = c.statements.take(sql)) {
-        s.st = kept;
+    const Connection::Kept_Statement kept = c.statements.take(sql);
+    if (kept.st) {
+        s.st = kept.st;
+        s.mayKeepPart = kept.mayKeepPart;
         return;
     }
     Statement fresh;
     prepare(c.db, sql, fresh);
     std::swap(s.st, fresh.st);
+    s.mayKeepPart = mayKeepPartOnFailure(sql);
 }
 
 // Runs a statement without values and rows (a transaction's own statements),
@@ -1089,11 +1103,6 @@ void runKept(Connection& c, const QString& sql) {
     }
     if (rc != SQLITE_DONE) throw mapError(c.db, rc, sql);
 }
-
-// Whether a statement that fails may keep a part of what it did: the engine
-// undoes a failing statement whole unless it is told to fail otherwise ("OR
-// FAIL", "RAISE(FAIL, ...)"; the program's files have no triggers).
-bool mayKeepPartOnFailure(const QString& sql) { return sql.contains(QLatin1String("FAIL"), Qt::CaseInsensitive); }
 
 void bindAll(sqlite3* db, sqlite3_stmt* st, const DbParams& params, const QString& sql) {
     const int expected = sqlite3_bind_parameter_count(st);
@@ -1240,8 +1249,7 @@ void Database::Execute(const QString& sql, const DbParams& params, int options) 
     prepareCached(c, sql, s);
     bindAll(c.db, s.st, params, sql);
     if (sqlite3_stmt_readonly(s.st) == 0) ++c.writes;
-    const bool undoWhole =
-        (options & dbFailOnError) && sqlite3_stmt_readonly(s.st) == 0 && mayKeepPartOnFailure(sql);
+    const bool undoWhole = (options & dbFailOnError) && sqlite3_stmt_readonly(s.st) == 0 && s.mayKeepPart;
     if (undoWhole) runKept(c, QStringLiteral("SAVEPOINT tvn_fail_on_error"));
     int rc;
     while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {

@@ -151,11 +151,20 @@ QString defaultText(double value, int significant, QChar decimalSymbol, bool lea
         const QString exp = QString::number(std::abs(exponent)).rightJustified(2, '0');
         return sign + mantissa + (exponent < 0 ? "E-" : "E+") + exp;
     }
-    QString whole = integerDigits(d);
-    if (whole.isEmpty() && leadingZero) whole = QStringLiteral("0");
-    const int fraction = static_cast<int>(d.digits.size()) - d.intDigits;
-    if (fraction <= 0) return sign + whole;
-    return sign + whole + decimalSymbol + fractionDigits(d, fraction);
+    // Written into one text: the sign, the whole digits ("0" or none below 1),
+    // the point and the fraction's digits.
+    const int known = static_cast<int>(d.digits.size());
+    const int fraction = known - d.intDigits;
+    QString out;
+    out.reserve(2 + std::max(d.intDigits, 1) + std::max(fraction, 0));
+    if (d.negative) out += QLatin1Char('-');
+    const auto digitAt = [&](int i) { return QLatin1Char(i >= 0 && i < known ? d.digits[static_cast<size_t>(i)] : '0'); };
+    for (int i = 0; i < d.intDigits; ++i) out += digitAt(i);
+    if (d.intDigits <= 0 && leadingZero) out += QLatin1Char('0');
+    if (fraction <= 0) return out;
+    out += decimalSymbol;
+    for (int k = 0; k < fraction; ++k) out += digitAt(d.intDigits + k);
+    return out;
 }
 
 // ---------------------------------------------------------------- number masks
@@ -681,10 +690,14 @@ QString vbStr(double value) {
 }
 
 double vbVal(const QString& text, QChar decimalSymbol) {
-    QString compact;
-    for (QChar c : text)
-        if (c != ' ' && c != '\t' && c != '\n') compact += c;
+    // Blanks, tabs and line feeds are read past; a text without them is read as it is.
+    const auto blank = [](QChar c) { return c == ' ' || c == '\t' || c == '\n'; };
     double value = 0;
+    if (std::none_of(text.begin(), text.end(), blank)) return leadingNumber(text, decimalSymbol, value) > 0 ? value : 0.0;
+    QString compact;
+    compact.reserve(text.size());
+    for (QChar c : text)
+        if (!blank(c)) compact += c;
     return leadingNumber(compact, decimalSymbol, value) > 0 ? value : 0.0;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/vbformat.h"
 
 #include <optional>
+#include <vector>
 
 using platform::DbError;
 using platform::DbParams;
@@ -51,8 +52,19 @@ DbValue firstValue(const QString& name, const QString& sql, const DbParams& para
     }
 }
 
+// The columns the lookups of a received measurement read, of the last member
+// ID read, with the file's change stamp then.
+const QStringList kKeptMemberColumns = {"pindex", "pname", "calory", "height", "birthday"};
+struct Kept_Member {
+    QString id;
+    platform::Db_Change_Stamp stamp;
+    bool read = false;
+    std::vector<DbValue> values;  // Null when there is no such member
+};
+Kept_Member keptMember;
+
 DbValue memberColumn(const QString& name, const QString& column, const QString& id, bool* failed) {
-    return firstValue(name, "SELECT " + column + " FROM member_info WHERE id_num = ?", {id.trimmed()}, column, failed);
+    return Received_Member_Column(name, column, id, failed);
 }
 
 QString memberName(const QString& name, const QString& id, bool* failed = nullptr) {
@@ -68,6 +80,33 @@ double memberIndex(const QString& name, const QString& id, bool* failed = nullpt
 }
 
 }  // namespace
+
+DbValue Received_Member_Column(const QString& procedure, const QString& column, const QString& id, bool* failed) {
+    const QString key = id.trimmed();
+    const qsizetype at = kKeptMemberColumns.indexOf(column);
+    if (at < 0)
+        return firstValue(procedure, "SELECT " + column + " FROM member_info WHERE id_num = ?", {key}, column, failed);
+    Kept_Member& kept = keptMember;
+    try {
+        if (!kept.read || kept.id != key || kept.stamp != objTodayMeasureDB.Change_Stamp()) {
+            kept.read = false;
+            const QString sql = "SELECT " + kKeptMemberColumns.join(", ") + " FROM member_info WHERE id_num = ?";
+            Recordset rs = objTodayMeasureDB.OpenRecordset(sql, {key});
+            if (Trace_On(kTraceBasic)) Fill_LogSave("QUERY_BASIC", platform::SQL_Trace_Text(sql, {key}), 1);
+            kept.values.assign(static_cast<size_t>(kKeptMemberColumns.size()), DbValue());
+            if (!rs.IsEOF())
+                for (int k = 0; k < kKeptMemberColumns.size(); ++k) kept.values[static_cast<size_t>(k)] = rs.Fields(k);
+            kept.id = key;
+            kept.stamp = objTodayMeasureDB.Change_Stamp();
+            kept.read = true;
+        }
+        return kept.values[static_cast<size_t>(at)];
+    } catch (const DbError& e) {
+        RunTimeErr_LogSave(procedure, Error_Text(e.number, e.description));
+        if (failed) *failed = true;
+        return DbValue();
+    }
+}
 
 QString Get_member_Name_SQL(const QString& strIDNumber, bool* tfLookupFailed) {
     return memberName("Get_member_Name_SQL", strIDNumber, tfLookupFailed);

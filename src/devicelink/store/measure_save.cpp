@@ -4,6 +4,7 @@
 #include "database/settings.h"
 #include "devicelink/decode/received_measure.h"
 #include "devicelink/link_state.h"
+#include "devicelink/store/link_lookups.h"
 #include "devicelink/store/measure_grid_display.h"
 #include "foundation/ages.h"
 #include "foundation/interface_state.h"
@@ -90,15 +91,7 @@ void appendSameNameValues(DbParams& values) {
 }
 
 DbValue memberValue(const QString& procedure, const QString& column, const QString& id) {
-    const QString sql = "SELECT " + column + " FROM member_info WHERE id_num = ?";
-    try {
-        platform::Recordset rs = objTodayMeasureDB.OpenRecordset(sql, {id});
-        if (Trace_On(kTraceBasic)) Fill_LogSave("QUERY_BASIC", platform::SQL_Trace_Text(sql, {id}), 1);
-        return rs.IsEOF() ? DbValue() : rs.Fields(0);
-    } catch (const DbError& e) {
-        RunTimeErr_LogSave(procedure, Error_Text(e.number, e.description));
-        return DbValue();
-    }
+    return Received_Member_Column(procedure, column, id);
 }
 
 // The stored height of the member; 0 when none.
