@@ -74,15 +74,16 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
-#include <poll.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <condition_variable>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -113,56 +114,54 @@ bool runUntil(const std::function<bool()>& done, int ms = 10000) {
     return true;
 }
 
-// The analyser's end of the line watched on a thread of its own: once armed,
-// the moment something from the program is there to be read. It only looks;
-// the analyser in the program's thread reads the bytes.
+// The analyser's end of the line watched on a thread of its own, which wakes
+// only when something from the program arrives there (an edge-triggered wait,
+// so the program's thread makes no call to arm it): the moment of the first
+// arrival after arm(). It only looks; the analyser in the program's thread
+// reads the bytes.
 class Line_Watch {
 public:
-    explicit Line_Watch(int fd) : fd_(fd), thread_([this] { watch(); }) {}
+    explicit Line_Watch(int fd) : epoll_(::epoll_create1(EPOLL_CLOEXEC)), stop_(::eventfd(0, EFD_CLOEXEC)) {
+        epoll_event e{};
+        e.events = EPOLLIN | EPOLLET;
+        e.data.fd = fd;
+        ::epoll_ctl(epoll_, EPOLL_CTL_ADD, fd, &e);
+        e.events = EPOLLIN;
+        e.data.fd = stop_;
+        ::epoll_ctl(epoll_, EPOLL_CTL_ADD, stop_, &e);
+        thread_ = std::thread([this] { watch(); });
+    }
     ~Line_Watch() {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            stop_ = true;
-        }
-        wake_.notify_all();
+        const uint64_t one = 1;
+        if (::write(stop_, &one, sizeof one) != sizeof one) std::abort();
         thread_.join();
+        ::close(stop_);
+        ::close(epoll_);
     }
-    void arm() {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            arrived_.reset();
-            armed_ = true;
-        }
-        wake_.notify_all();
-    }
-    std::optional<Clock::time_point> arrived() {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return arrived_;
+    void arm() { armed_.fetch_add(1); }
+    std::optional<Clock::time_point> arrived() const {
+        if (seen_.load() != armed_.load()) return std::nullopt;
+        return Clock::time_point(Clock::duration(at_.load()));
     }
 
 private:
     void watch() {
-        std::unique_lock<std::mutex> lock(mutex_);
         for (;;) {
-            wake_.wait(lock, [this] { return armed_ || stop_; });
-            if (stop_) return;
-            lock.unlock();
-            pollfd p{fd_, POLLIN, 0};
-            const bool readable = ::poll(&p, 1, 20) > 0 && (p.revents & POLLIN);
-            const auto at = Clock::now();
-            lock.lock();
-            if (readable && armed_) {
-                arrived_ = at;
-                armed_ = false;
+            epoll_event e{};
+            if (::epoll_wait(epoll_, &e, 1, -1) != 1) continue;
+            if (e.data.fd == stop_) return;
+            const auto now = Clock::now();
+            const uint64_t armed = armed_.load();
+            if (seen_.load() != armed) {
+                at_.store(now.time_since_epoch().count());
+                seen_.store(armed);
             }
         }
     }
 
-    int fd_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    bool armed_ = false, stop_ = false;
-    std::optional<Clock::time_point> arrived_;
+    int epoll_, stop_;
+    std::atomic<uint64_t> armed_{0}, seen_{0};
+    std::atomic<Clock::rep> at_{0};
     std::thread thread_;
 };
 
