@@ -9,12 +9,20 @@
 // main window is loaded and shown (offscreen) with its own procedures, and its
 // member list shows the first --listed members by ID (all of them with
 // --listed 0; default 200).
+// The reply's moment is when it arrives at the analyser's end of the line,
+// watched on a thread of its own: the analyser is played in the program's
+// thread, whose event loop reads the reply only after the window has repainted
+// what the measurement changed (that time is printed too, "read back").
 // Target: 15 ms at the 95th percentile (5 % of the frame's 312 ms on the wire
 // at 38400 baud), and, against its anchor measured in the same run (a bare
 // commit of the same row to an encrypted database of its own, in write-ahead-log
-// mode with full syncs), a median within 1.3
-// times and a 95th percentile within 1.5 times the anchor's. Exit status 1 when
-// a target is missed or a measurement is lost.
+// mode with full syncs), a median within 1.3 times and a 95th percentile within
+// 1.5 times the anchor's. The anchor's commits are taken between the
+// measurements, each after the same wait in the event loop as the one in which
+// a measurement's frame arrives, so that both meet the machine alike (its load,
+// and a processor that has just waited); the same commits back to back, as a
+// loop of nothing else makes them, are printed beside. Exit status 1 when a
+// target is missed or a measurement is lost.
 //
 // --model "OBRU 6.6 DORE" (or MIRDA 4.4 DORE, TENBRIA 2.5 DORE) times the QMT
 // group's record of about 1,000 bytes in two blocks, from its EOT to the reply.
@@ -66,12 +74,18 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 using Clock = std::chrono::steady_clock;
@@ -84,16 +98,117 @@ const analyser_sim::Bytes kPositive = std::string("\x02" "D\x06\x03\x4F", 5);
 const std::string kPollStart("\x02M\x05", 3);
 const analyser_sim::Bytes kQmtPositive = std::string("\x02\x06\x03\x0B", 4);
 
+// One wait of the event loop, as runUntil makes them while its event has not come.
+void waitInEventLoop() {
+    QEventLoop loop;
+    QTimer::singleShot(1, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 bool runUntil(const std::function<bool()>& done, int ms = 10000) {
     const auto end = Clock::now() + std::chrono::milliseconds(ms);
     while (!done()) {
         if (Clock::now() > end) return false;
-        QEventLoop loop;
-        QTimer::singleShot(1, &loop, &QEventLoop::quit);
-        loop.exec();
+        waitInEventLoop();
     }
     return true;
 }
+
+// The analyser's end of the line watched on a thread of its own, which wakes
+// only when something from the program arrives there (an edge-triggered wait,
+// so the program's thread makes no call to arm it): the moment of the first
+// arrival after arm(). It only looks; the analyser in the program's thread
+// reads the bytes.
+class Line_Watch {
+public:
+    explicit Line_Watch(int fd) : epoll_(::epoll_create1(EPOLL_CLOEXEC)), stop_(::eventfd(0, EFD_CLOEXEC)) {
+        epoll_event e{};
+        e.events = EPOLLIN | EPOLLET;
+        e.data.fd = fd;
+        ::epoll_ctl(epoll_, EPOLL_CTL_ADD, fd, &e);
+        e.events = EPOLLIN;
+        e.data.fd = stop_;
+        ::epoll_ctl(epoll_, EPOLL_CTL_ADD, stop_, &e);
+        thread_ = std::thread([this] { watch(); });
+    }
+    ~Line_Watch() {
+        const uint64_t one = 1;
+        if (::write(stop_, &one, sizeof one) != sizeof one) std::abort();
+        thread_.join();
+        ::close(stop_);
+        ::close(epoll_);
+    }
+    void arm() { armed_.fetch_add(1); }
+    std::optional<Clock::time_point> arrived() const {
+        if (seen_.load() != armed_.load()) return std::nullopt;
+        return Clock::time_point(Clock::duration(at_.load()));
+    }
+
+private:
+    void watch() {
+        for (;;) {
+            epoll_event e{};
+            if (::epoll_wait(epoll_, &e, 1, -1) != 1) continue;
+            if (e.data.fd == stop_) return;
+            const auto now = Clock::now();
+            const uint64_t armed = armed_.load();
+            if (seen_.load() != armed) {
+                at_.store(now.time_since_epoch().count());
+                seen_.store(armed);
+            }
+        }
+    }
+
+    int epoll_, stop_;
+    std::atomic<uint64_t> armed_{0}, seen_{0};
+    std::atomic<Clock::rep> at_{0};
+    std::thread thread_;
+};
+
+// The anchor: a bare commit of the same row (a measurement of this run, every
+// column as stored) to an encrypted database of its own with the table and its
+// indexes, in write-ahead-log mode with full syncs (the least that keeps a
+// commit through a power cut): one statement in one transaction a time.
+struct Bare_Commit {
+    QString path;
+    platform::Database db;
+    QString insert;
+    platform::DbParams values;
+
+    explicit Bare_Commit(const QString& file) : path(file) {
+        QFile::remove(path);
+        for (const char* log : {"-wal", "-shm", "-journal"}) QFile::remove(path + log);
+        db = platform::CreateDatabase(path, "bare commit");
+        db.Execute("PRAGMA journal_mode = WAL");
+        db.Execute("PRAGMA synchronous = FULL");
+        for (platform::Recordset schema = objTodayMeasureDB.OpenRecordset(
+                 "SELECT sql FROM sqlite_master WHERE tbl_name = 'member_data' AND sql IS NOT NULL "
+                 "ORDER BY type DESC");
+             !schema.IsEOF(); schema.MoveNext())
+            db.Execute(schema.Fields(0).toText().replace("REFERENCES member_info", ""));
+        platform::Recordset last =
+            objTodayMeasureDB.OpenRecordset("SELECT * FROM member_data ORDER BY simple_index DESC LIMIT 1");
+        QStringList columns, marks;
+        for (int k = 0; k < last.FieldCount(); ++k) {
+            if (last.FieldName(k) == "simple_index") continue;
+            columns << last.FieldName(k);
+            marks << "?";
+            values.emplace_back(last.Fields(k));
+        }
+        insert = "INSERT INTO member_data (" + columns.join(", ") + ") VALUES (" + marks.join(", ") + ")";
+    }
+    ~Bare_Commit() {
+        db.Close();
+        platform::Database_Forget(path);
+    }
+    double commitMs() {
+        const auto t0 = Clock::now();
+        db.BeginTrans();
+        db.Execute(insert, values);
+        db.CommitTrans();
+        return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    }
+};
 
 struct Stats {
     double median, p95, max;
@@ -226,13 +341,15 @@ int main(int argc, char** argv) {
 
     // Each run of a kept folder starts its measurement times after the last run's.
     const int offset = (storedBefore - measurements) + 1;
-    std::vector<double> ms, toDispatcher, toFiles;
+    std::vector<double> ms, readBack, toDispatcher, toFiles, bare, bareBackToBack;
     size_t frameBytes = 0;
     // Everything but the last byte has been read: the checksum byte of a frame,
     // the EOT of the QMT group's blocks (its last block's end is in part 2).
     const auto lastByteAwaited = [model] {
         return model->blocks ? strQMTPartTwo.endsWith(' ') : tfFrameAwaitCheckSum;
     };
+    Line_Watch line(sim.masterFd());
+    std::unique_ptr<Bare_Commit> anchor;
     for (int i = 0; i < iterations + 3; ++i) {
         const analyser_sim::Bytes frame = analyser_sim::measurementBytes(*model, measurementOf(*model, offset + i));
         frameBytes = frame.size();
@@ -246,6 +363,7 @@ int main(int argc, char** argv) {
                 if (sim.log[k].fromProgram && sim.log[k].bytes.rfind(kPollStart, 0) != 0) return &sim.log[k];
             return nullptr;
         };
+        line.arm();
         const auto t0 = Clock::now();
         sim.write(std::string_view(frame).substr(frame.size() - 1));
         if (!runUntil([&] { return replyAfter() != nullptr; })) {
@@ -257,6 +375,11 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "measurement %d answered %s\n", i, analyser_sim::hexText(reply.bytes).c_str());
             return 1;
         }
+        // On the line the reply is the first thing from the program since the
+        // last byte; after anything else its moment is the one read back.
+        bool replyFirst = true;
+        for (size_t k = logBefore; &sim.log[k] != &reply; ++k) replyFirst = replyFirst && !sim.log[k].fromProgram;
+        const Clock::time_point onLine = replyFirst && line.arrived() ? *line.arrived() : reply.at;
         using Ms = std::chrono::duration<double, std::milli>;
         if (exportFiles &&
             !runUntil([&] { return exportedFiles() == 3 * (i + 1) && !Interface_Export_Busy(); })) {
@@ -264,11 +387,20 @@ int main(int argc, char** argv) {
             return 1;
         }
         if (i >= 3) {
-            ms.push_back(Ms(reply.at - t0).count());
+            ms.push_back(Ms(onLine - t0).count());
+            readBack.push_back(Ms(reply.at - t0).count());
             toDispatcher.push_back(Ms(Received_Record_Log.back().at - t0).count());
             if (exportFiles) toFiles.push_back(Ms(Clock::now() - t0).count() - intInterfaceExportWaitMs);
+            // The anchor's commit, after the wait in which a frame arrives.
+            waitInEventLoop();
+            bare.push_back(anchor->commitMs());
+        } else if (i == 2) {
+            anchor = std::make_unique<Bare_Commit>(install.root + "bare_commit.mdb");
+            for (int k = 0; k < 3; ++k) anchor->commitMs();
         }
     }
+    for (int i = 0; i < iterations; ++i) bareBackToBack.push_back(anchor->commitMs());
+    anchor.reset();
     const int storedAfter = objTodayMeasureDB.OpenRecordset("SELECT COUNT(*) FROM member_data").Fields(0).toInt();
     if (storedAfter != storedBefore + iterations + 3) {
         std::fprintf(stderr, "stored %d measurements of %d\n", storedAfter - storedBefore, iterations + 3);
@@ -276,60 +408,26 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "  %s\n", platform::msgboxShown()[0].text.toUtf8().constData());
         return 1;
     }
-    // The anchor, in the same run: a bare commit of the same row (the last
-    // measurement stored, every column as stored) to an encrypted database of
-    // its own with the table and its indexes, in write-ahead-log mode with full
-    // syncs (the least that keeps a commit through a power cut): one statement
-    // in one transaction a time.
-    std::vector<double> bare;
-    {
-        const QString anchorPath = install.root + "bare_commit.mdb";
-        QFile::remove(anchorPath);
-        for (const char* log : {"-wal", "-shm", "-journal"}) QFile::remove(anchorPath + log);
-        platform::Database anchor = platform::CreateDatabase(anchorPath, "bare commit");
-        anchor.Execute("PRAGMA journal_mode = WAL");
-        anchor.Execute("PRAGMA synchronous = FULL");
-        for (platform::Recordset schema = objTodayMeasureDB.OpenRecordset(
-                 "SELECT sql FROM sqlite_master WHERE tbl_name = 'member_data' AND sql IS NOT NULL "
-                 "ORDER BY type DESC");
-             !schema.IsEOF(); schema.MoveNext())
-            anchor.Execute(schema.Fields(0).toText().replace("REFERENCES member_info", ""));
-        platform::Recordset last =
-            objTodayMeasureDB.OpenRecordset("SELECT * FROM member_data ORDER BY simple_index DESC LIMIT 1");
-        QStringList columns, marks;
-        platform::DbParams values;
-        for (int k = 0; k < last.FieldCount(); ++k) {
-            if (last.FieldName(k) == "simple_index") continue;
-            columns << last.FieldName(k);
-            marks << "?";
-            values.emplace_back(last.Fields(k));
-        }
-        const QString insert =
-            "INSERT INTO member_data (" + columns.join(", ") + ") VALUES (" + marks.join(", ") + ")";
-        for (int i = 0; i < iterations + 3; ++i) {
-            const auto t0 = Clock::now();
-            anchor.BeginTrans();
-            anchor.Execute(insert, values);
-            anchor.CommitTrans();
-            if (i >= 3) bare.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-        }
-        anchor.Close();
-        platform::Database_Forget(anchorPath);
-    }
     const Stats b = statsOf(bare);
+    const Stats bb = statsOf(bareBackToBack);
     const Stats s = statsOf(ms);
+    const Stats r = statsOf(readBack);
     const Stats d = statsOf(toDispatcher);
     bool met = s.p95 <= kTargetMs;
     std::printf("%s %s of %zu bytes, %d members (%d listed), %d measurements stored, %d iterations\n", model->name,
                 model->blocks ? "blocks" : "frame", frameBytes, members, frmTorvanel.GridMemberInfo->Rows() - 1,
                 storedBefore, iterations);
     std::printf("  last byte to dispatcher: median %.2f  p95 %.2f ms\n", d.median, d.p95);
-    std::printf("  last byte to reply: median %.2f  p95 %.2f  max %.2f ms  %s\n", s.median, s.p95, s.max,
+    std::printf("  last byte to reply on the line: median %.2f  p95 %.2f  max %.2f ms  %s\n", s.median, s.p95, s.max,
                 met ? "within 15 ms" : "MISSED 15 ms");
+    std::printf("  last byte to reply read back: median %.2f  p95 %.2f  max %.2f ms\n", r.median, r.p95, r.max);
     const bool nearBare = s.median <= 1.3 * b.median && s.p95 <= 1.5 * b.p95;
     std::printf("  bare commit of the same row: median %.2f  p95 %.2f  max %.2f ms;  road/bare: median x%.2f "
                 "(target 1.3)  p95 x%.2f (target 1.5)  %s\n",
                 b.median, b.p95, b.max, s.median / b.median, s.p95 / b.p95, nearBare ? "met" : "MISSED");
+    std::printf("  the same commits back to back: median %.2f  p95 %.2f  max %.2f ms;  road/those: median x%.2f  "
+                "p95 x%.2f\n",
+                bb.median, bb.p95, bb.max, s.median / bb.median, s.p95 / bb.p95);
     met = met && nearBare;
     if (exportFiles) {
         const Stats f = statsOf(toFiles);

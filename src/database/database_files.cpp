@@ -590,6 +590,8 @@ bool Complete_Database_Tables(const QString& path, const std::vector<Required_Ta
         }
         for (const auto& [index, sql] : t.indexes)
             if (!names.contains(index) && !CreateTable_Execute(path, sql)) return false;
+        for (const QString& index : t.superseded)
+            if (names.contains(index) && !CreateTable_Execute(path, "DROP INDEX " + index)) return false;
     }
     return true;
 }

@@ -89,9 +89,11 @@ struct Required_Table {
     const char* name;  // lower case
     std::function<bool()> create;
     std::vector<std::pair<QString, QString>> indexes;
+    std::vector<QString> superseded = {};  // lower-case names of indexes the ones above replace
 };
 // Makes the tables the file lacks and the indexes its present tables lack, in
-// order; false at the first failure (reported by CreateTable_Execute).
+// order, and drops the superseded indexes a present table has; false at the
+// first failure (reported by CreateTable_Execute).
 bool Complete_Database_Tables(const QString& path, const std::vector<Required_Table>& tables);
 
 // Column-addition type codes.

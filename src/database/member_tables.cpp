@@ -5,6 +5,8 @@
 
 using platform::Jet_Create_Table_SQL;
 
+const char* const kReceivedTimeOtherForm = "received_time NOT GLOB '[0-9][0-9]:[0-9][0-9]:[0-9][0-9]'";
+
 namespace {
 
 // Text on the member tables compares without regard to case.
@@ -183,8 +185,9 @@ void addColumns(int rows, int verifyFlag) {
 // tables' own lead with other columns, which would leave these lookups a scan of
 // the whole table. The member by ID (a received measurement, the member search)
 // and by name (the member search, the duplicate test), and the measurements of an
-// ID, also of one day (the newest measurement of an ID, the duplicate check of a
-// received measurement), the measurements of a member in the order received (the
+// ID by day and time (the newest measurement of an ID, the duplicate check of a
+// received measurement, which also looks at the times kept in another form: the
+// partial index of those), the measurements of a member in the order received (the
 // newest of a member for the sheet window, found at the end of the index whatever
 // the member's history), and the measurements of a stored name over a period (the
 // history grid). The text columns compare without regard to case, and so do their
@@ -193,6 +196,7 @@ struct Table_Index {
     const char* table;
     const char* name;
     const char* columns;
+    const char* where = nullptr;  // a partial index: the rows it holds
 };
 const Table_Index kIndexes[] = {
     {"member_info", "idxmember_pinfo", "member_num, pname, measure_date, hiragana"},
@@ -200,19 +204,34 @@ const Table_Index kIndexes[] = {
     {"member_info", "idxmember_pname", "pname"},
     {"member_data", "idxmemdata_index",
      "pinfo_index, mname, measure_date, measure_time, received_date, received_time, id_number"},
-    {"member_data", "idxmemdata_received", "id_number, received_date"},
+    {"member_data", "idxmemdata_received_time", "id_number, received_date, received_time"},
+    {"member_data", "idxmemdata_received_other_time", "id_number, received_date, received_time",
+     kReceivedTimeOtherForm},
     {"member_data", "idxmemdata_member_received", "pinfo_index, received_date, received_time"},
     {"member_data", "idxmemdata_name", "mname, received_date"},
 };
 
+// Indexes of older releases that one above replaces: dropped where present.
+const Table_Index kSupersededIndexes[] = {
+    {"member_data", "idxmemdata_received", "id_number, received_date"},
+};
+
 QString indexSql(const Table_Index& index) {
-    return QString("CREATE INDEX %1 ON %2 (%3)").arg(index.name, index.table, index.columns);
+    const QString sql = QString("CREATE INDEX %1 ON %2 (%3)").arg(index.name, index.table, index.columns);
+    return index.where ? sql + " WHERE " + index.where : sql;
 }
 
 std::vector<std::pair<QString, QString>> indexesOf(const char* table) {
     std::vector<std::pair<QString, QString>> out;
     for (const Table_Index& index : kIndexes)
         if (QLatin1String(index.table) == QLatin1String(table)) out.emplace_back(index.name, indexSql(index));
+    return out;
+}
+
+std::vector<QString> supersededIndexesOf(const char* table) {
+    std::vector<QString> out;
+    for (const Table_Index& index : kSupersededIndexes)
+        if (QLatin1String(index.table) == QLatin1String(table)) out.emplace_back(index.name);
     return out;
 }
 
@@ -239,9 +258,9 @@ bool Member_Tables_Complete(const QString& path) {
     Fill_LogSave("FUNCTIOM", "Member_Tables_Complete", 4);
     return Complete_Database_Tables(path, {
                                               {"member_info", [&] { return Create_Member_Info_Table(path); },
-                                               indexesOf("member_info")},
+                                               indexesOf("member_info"), supersededIndexesOf("member_info")},
                                               {"member_data", [&] { return Create_Member_Data_Table(path); },
-                                               indexesOf("member_data")},
+                                               indexesOf("member_data"), supersededIndexesOf("member_data")},
                                           });
 }
 

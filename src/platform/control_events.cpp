@@ -20,7 +20,7 @@ public:
     static constexpr const char* kName = "torvanel_control_event_hook";
 
     std::vector<std::function<bool(QKeyEvent&)>> keyPress;
-    std::vector<std::function<void()>> gotFocus, lostFocus, leftClick;
+    std::vector<std::function<void()>> gotFocus, lostFocus, leftClick, shown;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -35,6 +35,7 @@ protected:
         }
         case QEvent::FocusIn: runAll(gotFocus); return false;
         case QEvent::FocusOut: runAll(lostFocus); return false;
+        case QEvent::Show: runAll(shown); return false;
         case QEvent::MouseButtonRelease:
             if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) runAll(leftClick);
             return false;
@@ -72,6 +73,9 @@ void On_Lost_Focus(QWidget* control, std::function<void()> handler) {
 }
 void On_Left_Click(QWidget* control, std::function<void()> handler) {
     if (auto* hook = hookOf(control)) hook->leftClick.push_back(std::move(handler));
+}
+void On_Show(QWidget* control, std::function<void()> handler) {
+    if (auto* hook = hookOf(control)) hook->shown.push_back(std::move(handler));
 }
 
 }  // namespace platform

@@ -2,10 +2,12 @@
 
 #include <QHash>
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTimer>
 
 // The SHA-1 block functions are marked deprecated in favour of the EVP
 // interface, which allocates a context afresh for each of the many rounds.
@@ -669,11 +671,18 @@ struct Connection {
     int leases = 0;  // opens whose handles are still alive
     qint64 serial = 0;  // the connection's number in this run
     qint64 writes = 0;  // statements run on it that may have changed the file
-    // Statements compiled once and kept by their text, reset after each use.
-    QHash<QString, sqlite3_stmt*> statements;
+    // Statements compiled once and kept by their text, reset after each use,
+    // with whether one that fails may keep a part of what it did.
+    struct Kept_Statement {
+        sqlite3_stmt* st = nullptr;
+        bool mayKeepPart = false;
+    };
+    QHash<QString, Kept_Statement> statements;
+    std::weak_ptr<Connection> self;
+    bool checkpointDue = false;  // a checkpoint waits for the event loop
 
     ~Connection() {
-        for (sqlite3_stmt* st : std::as_const(statements)) sqlite3_finalize(st);
+        for (const Kept_Statement& kept : std::as_const(statements)) sqlite3_finalize(kept.st);
         // The last connection of a file puts the log into the file and removes it.
         if (db) sqlite3_close_v2(db);
     }
@@ -941,6 +950,43 @@ QByteArray fileSalt(const QString& path) {
     return salt.size() == kSaltBytes ? salt : QByteArray();
 }
 
+// The log is put into the file (a checkpoint) off the commits: a commit that
+// leaves kCheckpointFrames or more pages in the log has the event loop do it
+// kCheckpointDelayMs later, when no transaction is open, so a commit waits for
+// its own sync alone. Without an event loop to do it, or where the log reaches
+// kLogFramesLimit anyway (a long run of commits that lets no event through),
+// the commit does it itself, as the engine would: the log stays bounded.
+constexpr int kCheckpointFrames = 1000;
+constexpr int kLogFramesLimit = 4 * kCheckpointFrames;
+constexpr int kCheckpointDelayMs = 200;
+
+void checkpointLater(const std::weak_ptr<Connection>& connection);
+
+void checkpointNow(Connection& c) {
+    c.checkpointDue = false;
+    sqlite3_wal_checkpoint_v2(c.db, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
+void checkpointLater(const std::weak_ptr<Connection>& connection) {
+    QTimer::singleShot(kCheckpointDelayMs, QCoreApplication::instance(), [connection] {
+        const std::shared_ptr<Connection> c = connection.lock();
+        if (!c || !c->checkpointDue) return;
+        if (c->savepointDepth > 0 || !sqlite3_get_autocommit(c->db)) checkpointLater(connection);
+        else checkpointNow(*c);
+    });
+}
+
+int logCommitted(void* connection, sqlite3*, const char*, int frames) {
+    Connection& c = *static_cast<Connection*>(connection);
+    if (frames >= kLogFramesLimit || (frames >= kCheckpointFrames && !QCoreApplication::instance())) {
+        checkpointNow(c);
+    } else if (frames >= kCheckpointFrames && !c.checkpointDue) {
+        c.checkpointDue = true;
+        checkpointLater(c.self);
+    }
+    return SQLITE_OK;
+}
+
 // Opens (or creates) the file with its key and sets up the connection.
 std::shared_ptr<Connection> openConnection(const QString& path, const QString& key, bool create) {
     auto c = std::make_shared<Connection>();
@@ -980,6 +1026,9 @@ std::shared_ptr<Connection> openConnection(const QString& path, const QString& k
     if (rc != SQLITE_OK) throw mapError(c->db, rc, QString(), path);
     sqlite3_busy_timeout(c->db, 5000);
     execPlain(c->db, "PRAGMA synchronous = FULL");
+    // In place of the engine's checkpoint inside the commit.
+    c->self = c;
+    sqlite3_wal_hook(c->db, logCommitted, c.get());
     execPlain(c->db, "PRAGMA foreign_keys = ON");
     // Pages are decrypted once and kept: a list read in name order visits the
     // table's pages out of order, and a small cache decrypts them again and again.
@@ -1021,16 +1070,22 @@ void prepare(sqlite3* db, const QString& sql, Statement& s) {
 // back when the call ends (so a call within a call compiles its own).
 constexpr int kCachedStatements = 256;
 
+// Whether a statement that fails may keep a part of what it did: the engine
+// undoes a failing statement whole unless it is told to fail otherwise ("OR
+// FAIL", "RAISE(FAIL, ...)"; the program's files have no triggers).
+bool mayKeepPartOnFailure(const QString& sql) { return sql.contains(QLatin1String("FAIL"), Qt::CaseInsensitive); }
+
 struct Cached_Statement {
     Connection* connection = nullptr;
     QString sql;
     sqlite3_stmt* st = nullptr;
+    bool mayKeepPart = false;
     ~Cached_Statement() {
         if (!st) return;
         sqlite3_reset(st);
         sqlite3_clear_bindings(st);
         if (connection->statements.size() < kCachedStatements && !connection->statements.contains(sql))
-            connection->statements.insert(sql, st);
+            connection->statements.insert(sql, {st, mayKeepPart});
         else sqlite3_finalize(st);
     }
 };
@@ -1038,13 +1093,27 @@ struct Cached_Statement {
 void prepareCached(Connection& c, const QString& sql, Cached_Statement& s) {
     s.connection = &c;
     s.sql = sql;
-    if (sqlite3_stmt* kept = c.statements.take(sql)) {
-        s.st = kept;
+    const Connection::Kept_Statement kept = c.statements.take(sql);
+    if (kept.st) {
+        s.st = kept.st;
+        s.mayKeepPart = kept.mayKeepPart;
         return;
     }
     Statement fresh;
     prepare(c.db, sql, fresh);
     std::swap(s.st, fresh.st);
+    s.mayKeepPart = mayKeepPartOnFailure(sql);
+}
+
+// Runs a statement without values and rows (a transaction's own statements),
+// compiled once and kept like the others.
+void runKept(Connection& c, const QString& sql) {
+    Cached_Statement s;
+    prepareCached(c, sql, s);
+    int rc;
+    while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) throw mapError(c.db, rc, sql);
 }
 
 void bindAll(sqlite3* db, sqlite3_stmt* st, const DbParams& params, const QString& sql) {
@@ -1202,8 +1271,8 @@ void Database::Execute(const QString& sql, const DbParams& params, int options) 
     prepareCached(c, sql, s);
     bindAll(c.db, s.st, params, sql);
     if (sqlite3_stmt_readonly(s.st) == 0) ++c.writes;
-    const bool undoWhole = (options & dbFailOnError) && sqlite3_stmt_readonly(s.st) == 0;
-    if (undoWhole) execPlain(c.db, "SAVEPOINT tvn_fail_on_error");
+    const bool undoWhole = (options & dbFailOnError) && sqlite3_stmt_readonly(s.st) == 0 && s.mayKeepPart;
+    if (undoWhole) runKept(c, QStringLiteral("SAVEPOINT tvn_fail_on_error"));
     int rc;
     while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {
     }
@@ -1216,7 +1285,7 @@ void Database::Execute(const QString& sql, const DbParams& params, int options) 
         throw e;
     }
     affected = sqlite3_changes(c.db);
-    if (undoWhole) execPlain(c.db, "RELEASE tvn_fail_on_error");
+    if (undoWhole) runKept(c, QStringLiteral("RELEASE tvn_fail_on_error"));
 }
 
 Db_Change_Stamp Database::Change_Stamp() const {
@@ -1316,16 +1385,23 @@ QStringList Database::IndexColumns(const QString& index) {
     return out;
 }
 
+// The outermost transaction is a plain one; those within it are savepoints. (An
+// outermost savepoint would make the engine keep a copy of every page the
+// transaction changes, in case of a rollback to it.)
+namespace {
+QString savepointName(int depth) { return "tvn_trans_" + QString::number(depth); }
+}  // namespace
+
 void Database::BeginTrans() {
     Connection& c = connection();
-    execPlain(c.db, ("SAVEPOINT tvn_trans_" + QByteArray::number(c.savepointDepth + 1)).constData());
+    runKept(c, c.savepointDepth == 0 ? QStringLiteral("BEGIN") : "SAVEPOINT " + savepointName(c.savepointDepth + 1));
     ++c.savepointDepth;
 }
 
 void Database::CommitTrans() {
     Connection& c = connection();
     if (c.savepointDepth == 0) throw DbError(dbErrReserved, "Commit or Rollback without BeginTrans.");
-    execPlain(c.db, ("RELEASE tvn_trans_" + QByteArray::number(c.savepointDepth)).constData());
+    runKept(c, c.savepointDepth == 1 ? QStringLiteral("COMMIT") : "RELEASE " + savepointName(c.savepointDepth));
     --c.savepointDepth;
 }
 
@@ -1333,9 +1409,12 @@ void Database::Rollback() {
     Connection& c = connection();
     ++c.writes;
     if (c.savepointDepth == 0) throw DbError(dbErrReserved, "Commit or Rollback without BeginTrans.");
-    const QByteArray name = "tvn_trans_" + QByteArray::number(c.savepointDepth);
-    execPlain(c.db, ("ROLLBACK TO " + name).constData());
-    execPlain(c.db, ("RELEASE " + name).constData());
+    if (c.savepointDepth == 1) {
+        runKept(c, QStringLiteral("ROLLBACK"));
+    } else {
+        runKept(c, "ROLLBACK TO " + savepointName(c.savepointDepth));
+        runKept(c, "RELEASE " + savepointName(c.savepointDepth));
+    }
     --c.savepointDepth;
 }
 

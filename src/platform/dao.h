@@ -23,7 +23,10 @@
 //
 // Every file is kept in write-ahead-log mode with full syncs: a commit is
 // written to "<file>-wal" and synced before it returns, and goes into the file
-// itself later (at a checkpoint, or when the file's last connection closes).
+// itself later: at a checkpoint, which the event loop makes shortly after a
+// commit has filled the log to 1,000 pages (a commit makes it itself only where
+// no event loop runs or the log reaches 4,000 pages), or when the file's last
+// connection closes.
 // While a file is open, "<file>-wal" and "<file>-shm" belong to it: a copy of
 // the file alone may lack its last commits, and a log left beside another file
 // under that name would be read into it. A statement's text is compiled once per

@@ -653,11 +653,14 @@ int FlexGrid::LeftCol() const {
 
 bool FlexGrid::setLeftCol(int col) {
     if (!validCol(col)) return false;
-    executeDelayedItemsLayout();
-    updateGeometries();
     int shownBefore = 0;
     for (int c = 0; c < col; ++c)
         if (!isColumnHidden(c)) ++shownBefore;
+    // Scrolled there already: a layout still to come keeps that (or narrows the
+    // range below it, as it would after the scroll), so none is made now.
+    if (horizontalScrollBar()->value() == shownBefore) return true;
+    executeDelayedItemsLayout();
+    updateGeometries();
     horizontalScrollBar()->setValue(shownBefore);
     return true;
 }

@@ -152,11 +152,20 @@ QString defaultText(double value, int significant, QChar decimalSymbol, bool lea
         const QString exp = QString::number(std::abs(exponent)).rightJustified(2, '0');
         return sign + mantissa + (exponent < 0 ? "E-" : "E+") + exp;
     }
-    QString whole = integerDigits(d);
-    if (whole.isEmpty() && leadingZero) whole = QStringLiteral("0");
-    const int fraction = static_cast<int>(d.digits.size()) - d.intDigits;
-    if (fraction <= 0) return sign + whole;
-    return sign + whole + decimalSymbol + fractionDigits(d, fraction);
+    // Written into one text: the sign, the whole digits ("0" or none below 1),
+    // the point and the fraction's digits.
+    const int known = static_cast<int>(d.digits.size());
+    const int fraction = known - d.intDigits;
+    QString out;
+    out.reserve(2 + std::max(d.intDigits, 1) + std::max(fraction, 0));
+    if (d.negative) out += QLatin1Char('-');
+    const auto digitAt = [&](int i) { return QLatin1Char(i >= 0 && i < known ? d.digits[static_cast<size_t>(i)] : '0'); };
+    for (int i = 0; i < d.intDigits; ++i) out += digitAt(i);
+    if (d.intDigits <= 0 && leadingZero) out += QLatin1Char('0');
+    if (fraction <= 0) return out;
+    out += decimalSymbol;
+    for (int k = 0; k < fraction; ++k) out += digitAt(d.intDigits + k);
+    return out;
 }
 
 // ---------------------------------------------------------------- number masks
@@ -494,6 +503,76 @@ QString vbFormatTime(const QTime& time, const QString& format) {
     return formatDateTime(QDate(1899, 12, 30), time, format);
 }
 
+Time_Format_Grain vbTimeFormatGrain(const QString& format) {
+    // The format read token by token as formatDateTime reads it. Each piece of
+    // the text is a time number (h, n, s) of one or two digits, or a text that is
+    // the same for every time (the date is fixed) or of the same length (the
+    // marker). Read from the left, a text falls apart into its pieces as long as
+    // every number that may take one digit or two is followed by the end or by a
+    // text that does not start with a digit; then equal texts have equal numbers.
+    const QString f = format.toLower();
+    const bool twelveHour = hasAmPm(f);
+    const QDate day(1899, 12, 30);
+    bool hour = false, minute = false, second = false, marker = false;
+    bool afterHour = false;
+    bool openNumber = false;  // the last piece is a number of one digit or two
+    bool runTogether = false;
+    const auto number = [&](bool& field, int run) {
+        if (openNumber) runTogether = true;
+        field = true;
+        openNumber = run == 1;
+    };
+    const auto text = [&](const QString& t) {
+        if (t.isEmpty()) return;
+        if (openNumber && t[0] >= u'0' && t[0] <= u'9') runTogether = true;
+        openNumber = false;
+    };
+    qsizetype i = 0;
+    while (i < f.size()) {
+        if (const qsizetype n = ampmTokenAt(f, i)) {
+            marker = true;
+            text(QStringLiteral("A"));
+            i += n;
+            continue;
+        }
+        const QChar c = f[i];
+        qsizetype run = 1;
+        while (i + run < f.size() && f[i + run] == c) ++run;
+        switch (c.unicode()) {
+        case 'y':
+            text(QStringLiteral("0"));
+            afterHour = false;
+            break;
+        case 'm':
+            if (afterHour && run <= 2) number(minute, static_cast<int>(run));
+            else text(run >= 3 ? monthName(day.month(), run >= 4) : QStringLiteral("0"));
+            afterHour = false;
+            break;
+        case 'd':
+            if (run >= 3) text(QLocale().dayName(day.dayOfWeek(), run >= 4 ? QLocale::LongFormat : QLocale::ShortFormat));
+            else text(QStringLiteral("0"));
+            afterHour = false;
+            break;
+        case 'h':
+            number(hour, static_cast<int>(run));
+            afterHour = true;
+            break;
+        case 'n':
+            number(minute, static_cast<int>(run));
+            afterHour = false;
+            break;
+        case 's':
+            number(second, static_cast<int>(run));
+            afterHour = false;
+            break;
+        default: text(format.mid(i, run)); break;
+        }
+        i += run;
+    }
+    if (runTogether || !hour || (twelveHour && !marker) || (second && !minute)) return Time_Format_Grain::Unknown;
+    return second ? Time_Format_Grain::Second : minute ? Time_Format_Grain::Minute : Time_Format_Grain::Hour;
+}
+
 namespace {
 enum class DateField { Year, Month, MonthName, Day };
 
@@ -625,10 +704,14 @@ QString vbStr(double value) {
 }
 
 double vbVal(const QString& text, QChar decimalSymbol) {
-    QString compact;
-    for (QChar c : text)
-        if (c != ' ' && c != '\t' && c != '\n') compact += c;
+    // Blanks, tabs and line feeds are read past; a text without them is read as it is.
+    const auto blank = [](QChar c) { return c == ' ' || c == '\t' || c == '\n'; };
     double value = 0;
+    if (std::none_of(text.begin(), text.end(), blank)) return leadingNumber(text, decimalSymbol, value) > 0 ? value : 0.0;
+    QString compact;
+    compact.reserve(text.size());
+    for (QChar c : text)
+        if (!blank(c)) compact += c;
     return leadingNumber(compact, decimalSymbol, value) > 0 ? value : 0.0;
 }
 

@@ -29,6 +29,13 @@ QString vbFormatDateTime(const QDateTime& when, const QString& format);
 QString vbFormatDate(const QDate& date, const QString& format);
 QString vbFormatTime(const QTime& time, const QString& format);
 
+// How a time format tells times apart: Second, Minute or Hour when two valid
+// times show as the same text exactly when they fall in the same second, minute
+// or hour; Unknown for any other format (no hour shown, seconds without minutes,
+// numbers that can run together as in "hns", a 12-hour clock without its marker).
+enum class Time_Format_Grain { Unknown, Hour, Minute, Second };
+Time_Format_Grain vbTimeFormatGrain(const QString& format);
+
 // Reads a date written in `format` (the date tokens above, case-blind). Numbers
 // may have one or two digits where the format has "m"/"mm"/"d"/"dd", a two-digit
 // year falls in 1930..2029, month names are the locale's or English ones, and any

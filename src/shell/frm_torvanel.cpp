@@ -30,6 +30,7 @@
 #include "pedometer/lifecorder_link.h"
 #include "pedometer/lifecorder_member_panel.h"
 #include "platform/captions.h"
+#include "platform/control_events.h"
 #include "platform/controls.h"
 #include "platform/dao.h"
 #include "platform/flexgrid.h"
@@ -69,8 +70,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -872,20 +871,6 @@ void portLampsChanged() {
     lamp(f.shpCom2, Port_Lamps.shpCom2Red, Port_Lamps.imgPortOpenStateTwo == kPortOpenImage);
 }
 
-// A data-view box's text grown at its end: only what the box does not show yet
-// is added; a box that no longer shows the first `shown` characters (DATA CLEAR
-// emptied it) gets the whole text again.
-void appendToBox(QPlainTextEdit* box, const QString& text, qsizetype shown) {
-    if (!box) return;
-    if (box->document()->characterCount() - 1 != shown) {
-        box->setPlainText(text);
-        return;
-    }
-    QTextCursor end(box->document());
-    end.movePosition(QTextCursor::End);
-    end.insertText(text.mid(shown));
-}
-
 void connectLinkViews() {
     FrmTorvanel_Controls& f = frmTorvanel;
     MainForm.frmTorvanel = f.form;
@@ -904,29 +889,24 @@ void connectLinkViews() {
         list->addItem(line);
         list->setCurrentRow(list->count() - 1);
     };
-    Link_View.receiveDataBuffer = [](const QString& text) {
-        // The analyser's state reports repeat one text: the box is filled again only when it changes.
-        QPlainTextEdit* box = frmTorvanel.txtSerialReceiveDataBuffer;
-        if (box && box->toPlainText() != text) box->setPlainText(text);
-    };
+    Link_View.receiveDataBuffer = [](const QString& text) { Data_View_Set_Text(Data_View_Box::Normal, text); };
     Link_View.machineStateDisplay = [](const QString& text) {
         if (QLabel* label = frmTorvanel.lblOmre414DoreMachineStateDisplay) {
             label->setVisible(true);
             platform::SetCaption(label, text);
         }
     };
-    Link_View.receiveBloodDataBuffer = [](const QString& text) {
-        if (QPlainTextEdit* box = frmTorvanel.txtSerialReceiveBloodDataBuffer) box->setPlainText(text);
-    };
+    Link_View.receiveBloodDataBuffer = [](const QString& text) { Data_View_Set_Text(Data_View_Box::Blood, text); };
     Link_View.receiveDataAppend = [](const QString& text, qsizetype shown) {
-        appendToBox(frmTorvanel.txtSerialReceiveDataBuffer, text, shown);
+        Data_View_Append_Text(Data_View_Box::Normal, text, shown);
     };
     Link_View.receiveBloodDataAppend = [](const QString& text, qsizetype shown) {
-        appendToBox(frmTorvanel.txtSerialReceiveBloodDataBuffer, text, shown);
+        Data_View_Append_Text(Data_View_Box::Blood, text, shown);
     };
     Receive_Monitor_View = {f.fraStateView, f.lstStateView, {f.optViewASCHEX[0], f.optViewASCHEX[1]},
                             f.chkReceiveDataStop, f.fraDataView, f.txtSerialReceiveDataBuffer,
                             f.txtSerialReceiveBloodDataBuffer, f.picVuviLifeCorderState, f.lblVuviLifeCorderState};
+    platform::On_Show(f.fraDataView, Data_View_Shown);
     Machine_State_View.lblOmre414DoreMachineStateDisplay = f.lblOmre414DoreMachineStateDisplay;
     TL520_Model_Layout = [] {
         fuGoalSet_DesplaySetting();

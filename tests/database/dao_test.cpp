@@ -2,7 +2,10 @@
 // engine errors, stored value forms, text comparison, trace text and the compact copy.
 #include "platform/dao.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <functional>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -232,6 +235,14 @@ TEST_F(DaoTest, TransactionsNestAndRollBack) {
     db.CommitTrans();
     EXPECT_EQ(db.OpenRecordset("SELECT * FROM member_info").RecordCount(), 1);
     EXPECT_EQ(errorOf([&] { db.CommitTrans(); }), dbErrReserved);
+    // The outermost one rolled back, also with one within it.
+    db.BeginTrans();
+    db.Execute("INSERT INTO member_info (pname) VALUES ('undone')");
+    db.BeginTrans();
+    db.Execute("INSERT INTO member_info (pname) VALUES ('undone too')");
+    db.CommitTrans();
+    db.Rollback();
+    EXPECT_EQ(db.OpenRecordset("SELECT * FROM member_info").RecordCount(), 1);
 
     // A transaction that every handle left is undone, and the connection works on.
     db.Close();
@@ -247,6 +258,43 @@ TEST_F(DaoTest, TransactionsNestAndRollBack) {
     db = OpenDatabase(path, "secret");
     EXPECT_EQ(db.OpenRecordset("SELECT * FROM member_info").RecordCount(), 2);
     EXPECT_EQ(db.OpenRecordset("SELECT * FROM member_info WHERE pname = 'left open'").RecordCount(), 0);
+}
+
+// The log goes into the file at a checkpoint that the event loop makes after
+// the commit that filled it, not within that commit; a run of commits that lets
+// no event through has the log put into the file once it is four times as long.
+TEST_F(DaoTest, LogGoesIntoTheFileAfterTheCommitsAndStaysBounded) {
+    const qint64 frameBytes = 24 + db.OpenRecordset("PRAGMA page_size").Fields(0).toLong();
+    const auto framesInLog = [&](const QString& file) { return (QFileInfo(file + "-wal").size() - 32) / frameBytes; };
+    const QByteArray blob(20000, 'x');
+    const auto commitRow = [&](Database& d) {
+        d.BeginTrans();
+        d.Execute("INSERT INTO rows VALUES (?)", {blob});
+        d.CommitTrans();
+    };
+    db.Execute("CREATE TABLE rows (b BLOB)");
+    const qint64 fileBytes = QFileInfo(path).size();
+    while (framesInLog(path) < 1000) {
+        commitRow(db);
+        ASSERT_EQ(QFileInfo(path).size(), fileBytes) << "no checkpoint within a commit";
+    }
+    QDeadlineTimer deadline(10000);
+    while (QFileInfo(path).size() == fileBytes && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_GT(QFileInfo(path).size(), fileBytes) << "the event loop put the log into the file";
+
+    const QString other = dir.filePath("other.mdb");
+    Database d = CreateDatabase(other, "secret");
+    d.Execute("CREATE TABLE rows (b BLOB)");
+    const qint64 otherBytes = QFileInfo(other).size();
+    qint64 longest = 0;
+    for (int k = 0; k < 400 && QFileInfo(other).size() == otherBytes; ++k) {
+        commitRow(d);
+        longest = std::max(longest, framesInLog(other));
+    }
+    EXPECT_GT(QFileInfo(other).size(), otherBytes);
+    EXPECT_GE(longest, 4000);
+    EXPECT_LT(longest, 4100);
+    d.Close();
 }
 
 TEST_F(DaoTest, ReopeningSharesTheConnectionUntilForgotten) {

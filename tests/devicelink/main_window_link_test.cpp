@@ -251,14 +251,15 @@ TEST_F(MainWindowLinkTest, ReceiveMonitorStopsClearsAndShowsTheQmtBytesInHex) {
     EXPECT_FALSE(tfReceiveViewStop);
 }
 
-// The data view follows a QMT transmission read by read, DATA CLEAR included,
-// and empties at its EOT.
+// The data view, while it is shown, follows a QMT transmission read by read,
+// DATA CLEAR included, and empties at its EOT.
 TEST_F(MainWindowLinkTest, DataViewFollowsTheQmtPartsAcrossReadsAndAClear) {
     strSelectMachine = "OBRU 6.6 DORE";
     plug("OBRU 6.6 DORE");
     mapPort(1, link);
     showReady();
     const FrmTorvanel_Controls& f = frmTorvanel;
+    f.fraDataView->show();
     const auto partOne = [&] { return f.txtSerialReceiveDataBuffer->toPlainText(); };
     const auto partTwo = [&] { return f.txtSerialReceiveBloodDataBuffer->toPlainText(); };
     QMT_Block_Receive_Read(QByteArray("\x05H\x03\x02" "12,3"));
@@ -276,6 +277,40 @@ TEST_F(MainWindowLinkTest, DataViewFollowsTheQmtPartsAcrossReadsAndAClear) {
     EXPECT_TRUE(partOne().isEmpty());
     EXPECT_TRUE(partTwo().isEmpty());
     EXPECT_EQ(Received_Record_Log.back().text, "12,34,56,78 ");
+}
+
+// While the data view is hidden its boxes are left as they are; shown, they
+// hold the last texts: the frame received meanwhile and the part being received.
+TEST_F(MainWindowLinkTest, HiddenDataViewGetsTheLastTextsWhenShown) {
+    strSelectMachine = "OBRU 6.6 DORE";
+    plug("OBRU 6.6 DORE");
+    mapPort(1, link);
+    showReady();
+    const FrmTorvanel_Controls& f = frmTorvanel;
+    ASSERT_TRUE(f.fraDataView->isHidden());
+    const auto partOne = [&] { return f.txtSerialReceiveDataBuffer->toPlainText(); };
+    const auto partTwo = [&] { return f.txtSerialReceiveBloodDataBuffer->toPlainText(); };
+    QMT_Block_Receive_Read(QByteArray("\x05H\x03\x02" "12,3"));
+    QMT_Block_Receive_Read(QByteArray("4\x03\x02" "7"));
+    EXPECT_TRUE(partOne().isEmpty());
+    f.fraDataView->show();
+    EXPECT_EQ(partOne(), "12,34");
+    EXPECT_EQ(partTwo(), "7");
+    QMT_Block_Receive_Read(QByteArray("8"));
+    EXPECT_EQ(partTwo(), "78");
+
+    // Hidden again: more of part 2 and DATA CLEAR; then a frame of the other models.
+    f.fraDataView->hide();
+    QMT_Block_Receive_Read(QByteArray("9"));
+    f.cmdReceivedClear->click();
+    f.fraDataView->show();
+    EXPECT_TRUE(partOne().isEmpty());
+    EXPECT_EQ(partTwo(), "789");
+    f.fraDataView->hide();
+    Frame_Assemble_Read(QByteArray("\x02" "K\x03"));
+    EXPECT_EQ(partOne(), "");
+    f.fraDataView->show();
+    EXPECT_EQ(partOne(), "K");
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include "foundation/locale.h"
 #include "platform/vbformat.h"
 
+#include <QHash>
+#include <QSet>
+
 #include <cmath>
 
 using namespace platform;
@@ -167,6 +170,40 @@ TEST_F(VbFormatTest, DateAndTimeFormats) {
     EXPECT_EQ(vbFormatDate(QDate(2024, 12, 31), "y"), "366");
     // A date that is none gives zeros and no month name (not a name from outside the table).
     EXPECT_EQ(vbFormatDate(QDate(), "dd-mmm-yyyy"), "00--0000");
+}
+
+// A grain is shown on every hour with the minutes and seconds where numbers
+// change their number of digits: each time's text belongs to one second, minute
+// or hour, and each of those has one text.
+TEST_F(VbFormatTest, TimeFormatGrainIsWhereTimesShowAlike) {
+    using G = Time_Format_Grain;
+    const std::pair<const char*, G> cases[] = {
+        {"hh:mm:ss", G::Second},      {"h:n:s", G::Second},       {"h:mm:ss AM/PM", G::Second},
+        {"yyyymmdd_hhmmss", G::Second}, {"HHMM", G::Minute},      {"hh:mm a/p", G::Minute},
+        {"h d", G::Hour},             {"AM/PM hh", G::Hour},      {"nn:ss", G::Unknown},
+        {"h:ss", G::Unknown},         {"hns", G::Unknown},        {"hmm", G::Unknown},
+        {"hd", G::Unknown},           {"aam/pm h", G::Unknown},   {"", G::Unknown},
+    };
+    const int edges[] = {0, 1, 2, 9, 10, 11, 12, 19, 21, 59};
+    for (const auto& [format, grain] : cases) {
+        SCOPED_TRACE(format);
+        EXPECT_EQ(vbTimeFormatGrain(format), grain);
+        if (grain == G::Unknown) continue;
+        const int seconds = grain == G::Second ? 1 : grain == G::Minute ? 60 : 3600;
+        QHash<QString, int> unitOfText;
+        QSet<int> units;
+        for (int h = 0; h < 24; ++h)
+            for (const int m : edges)
+                for (const int s : edges) {
+                    const int unit = (h * 3600 + m * 60 + s) / seconds;
+                    const QString text = vbFormatTime(QTime(h, m, s), format);
+                    units.insert(unit);
+                    const auto known = unitOfText.constFind(text);
+                    if (known == unitOfText.cend()) unitOfText.insert(text, unit);
+                    else if (*known != unit) FAIL() << text.toStdString() << " at " << h << ":" << m << ":" << s;
+                }
+        EXPECT_EQ(unitOfText.size(), units.size());
+    }
 }
 
 TEST_F(VbFormatTest, MonthNamesAreTheLocales) {

@@ -373,7 +373,7 @@ TEST_F(MeasureQueries, LookupsUseAnIndexAlsoThroughTheFilterAndOldFilesGetIt) {
         {{"SELECT * FROM member_info", "id_num = ?", {}, {"A1"}}, "idxmember_id_num"},
         {{"SELECT * FROM member_info", "pname = ?", {}, {QString::fromUtf8("Müller")}}, "idxmember_pname"},
         {{"SELECT * FROM member_data", "id_number = ?", "ORDER BY received_date, received_time", {"A1"}},
-         "idxmemdata_received"},
+         "idxmemdata_received_time"},
         {{"SELECT * FROM member_data", "pinfo_index = ?", "ORDER BY received_date, received_time", {1}},
          "idxmemdata_member_received"},
         {{"SELECT simple_index FROM member_data", "pinfo_index = ?",
@@ -395,14 +395,22 @@ TEST_F(MeasureQueries, LookupsUseAnIndexAlsoThroughTheFilterAndOldFilesGetIt) {
     checkPlans();
 
     // A file made by an older release lacks them; the start-up check adds them.
-    for (const char* index : {"idxmember_id_num", "idxmember_pname", "idxmemdata_received", "idxmemdata_member_received"})
+    for (const char* index : {"idxmember_id_num", "idxmember_pname", "idxmemdata_received_time",
+                              "idxmemdata_received_other_time", "idxmemdata_member_received"})
         objTodayMeasureDB.Execute(QString("DROP INDEX ") + index);
+    // and has the index of ID and day that the one with the time replaces.
+    objTodayMeasureDB.Execute("CREATE INDEX idxmemdata_received ON member_data (id_number, received_date)");
     All_Database_Closing();
     ASSERT_TRUE(Checking_The_DataBase_File());
     ASSERT_TRUE(All_Database_Openning());
     EXPECT_EQ(objTodayMeasureDB.IndexColumns("idxmember_id_num"), QStringList({"id_num"}));
     EXPECT_EQ(objTodayMeasureDB.IndexColumns("idxmember_pname"), QStringList({"pname"}));
-    EXPECT_EQ(objTodayMeasureDB.IndexColumns("idxmemdata_received"), QStringList({"id_number", "received_date"}));
+    EXPECT_EQ(objTodayMeasureDB.IndexColumns("idxmemdata_received_time"),
+              QStringList({"id_number", "received_date", "received_time"}));
+    EXPECT_EQ(objTodayMeasureDB.IndexColumns("idxmemdata_received_other_time"),
+              QStringList({"id_number", "received_date", "received_time"}));
+    EXPECT_TRUE(objTodayMeasureDB.OpenRecordset("SELECT 1 FROM sqlite_master WHERE name = 'idxmemdata_received'")
+                    .IsEOF());
     EXPECT_EQ(objTodayMeasureDB.IndexColumns("idxmemdata_member_received"),
               QStringList({"pinfo_index", "received_date", "received_time"}));
     checkPlans();

@@ -165,4 +165,23 @@ TEST_P(MeasurementRoadTest, FailureInTheMiddleOfSavingLeavesNoRowAndNoChangedMem
 INSTANTIATE_TEST_SUITE_P(EveryLayout, MeasurementRoadTest, ::testing::ValuesIn(kLayouts),
                          [](const auto& info) { return std::string("Layout") + info.param.layout; });
 
+// The member's name and activity level are read anew for a measurement after
+// the member was changed, also by a statement the road did not run itself.
+TEST_F(RoadFixture, MemberChangedSinceTheLastMeasurementIsReadAnew) {
+    analyser("DELKAR DORE II");
+    registerMember("00000123", "Kim", 170.0f, 60.0f, 2);
+    setField(mpc::bmr, "1450");
+    ASSERT_TRUE(sendAndWaitForReply());
+    objTodayMeasureDB.Execute("UPDATE member_info SET pname = 'Lee', calory = 4 WHERE id_num = '00000123'");
+    pty->sim.measurement.when.tm_min += 1;
+    ASSERT_TRUE(sendAndWaitForReply());
+    platform::Recordset r = query("SELECT mname, calory FROM member_data ORDER BY simple_index");
+    ASSERT_EQ(r.RecordCount(), 2);
+    EXPECT_EQ(r.Fields("mname").toText(), "Kim");
+    EXPECT_EQ(r.Fields("calory").toInt(), 2233);  // 1450 x 1.54
+    r.MoveNext();
+    EXPECT_EQ(r.Fields("mname").toText(), "Lee");
+    EXPECT_EQ(r.Fields("calory").toInt(), 3190);  // 1450 x 2.2
+}
+
 }  // namespace

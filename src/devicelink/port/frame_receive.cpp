@@ -83,13 +83,16 @@ uint8_t walkOneFrame(QByteArray& chars, QByteArray& walked) {
     uint8_t result = 3;
     qsizetype i = 0;
     bool viewChanged = false;
-    for (; i < bytesToWalk.size() && result == 3; ++i) {
-        const char b = bytesToWalk[i];
+    const qsizetype size = bytesToWalk.size();
+    const char* bytes = bytesToWalk.constData();
+    while (i < size && result == 3) {
+        const char b = bytes[i];
         if (tfFrameAwaitCheckSum) {
             // The byte after the ETX, in this read or the next, is the checksum.
             tfFrameAwaitCheckSum = false;
             walked += b;
             result = static_cast<uint8_t>(b) == byteFrameCheckSum ? 1 : 2;
+            ++i;
         } else if (b == STX) {
             tfFrameStarted = true;
             lngFrameCheckSum = STX;
@@ -98,15 +101,13 @@ uint8_t walkOneFrame(QByteArray& chars, QByteArray& walked) {
             viewChanged = true;
             chars += b;
             walked += b;
-        } else if (tfFrameStarted) {
+            ++i;
+        } else if (!tfFrameStarted) {
+            ++i;  // outside a frame
+        } else if (b == ETX) {
             lngFrameCheckSum += static_cast<uint8_t>(b);
             chars += b;
             walked += b;
-            if (b != ETX) {
-                byteFrameBytes += b;
-                if (byteFrameBytes.size() > kFrameTextLimit) dropOverlongFrame();
-                continue;
-            }
             byteFrameCheckSum = static_cast<uint8_t>(lngFrameCheckSum & 0xFF);
             tfFrameStarted = false;
             lngFrameCheckSum = 0;
@@ -114,6 +115,20 @@ uint8_t walkOneFrame(QByteArray& chars, QByteArray& walked) {
             strReceivedFrameText =
                 platform::decodeCodePage(byteFrameBytes, platform::codePageForCountry(strMultiCountry));
             viewChanged = true;
+            ++i;
+        } else {
+            // Frame text up to the next STX or ETX, taken as one run; the run
+            // stops where the text would pass its limit.
+            qsizetype end = i;
+            const qsizetype room = kFrameTextLimit + 1 - byteFrameBytes.size();
+            while (end < size && end - i < room && bytes[end] != STX && bytes[end] != ETX) ++end;
+            for (qsizetype k = i; k < end; ++k) lngFrameCheckSum += static_cast<uint8_t>(bytes[k]);
+            const QByteArrayView run(bytes + i, end - i);
+            chars += run;
+            walked += run;
+            byteFrameBytes += run;
+            if (byteFrameBytes.size() > kFrameTextLimit) dropOverlongFrame();
+            i = end;
         }
     }
     bytesToWalk.remove(0, i);
@@ -187,12 +202,12 @@ void walkWaitingBytes(bool oneWalk) {
         QByteArray walked;
         const uint8_t result = walkOneFrame(chars, walked);
         byteReceiveFrameResult = result;
-        const QString frameChars = QString::fromLatin1(chars);
         if (!tfReceiveViewStop && Link_View.stateViewAddLine)
-            Link_View.stateViewAddLine(frameChars + "     " + QString::number(frameChars.size()));
+            Link_View.stateViewAddLine(QString::fromLatin1(chars) + "     " + QString::number(chars.size()));
         // The trace text is built only for the trace and for a damaged frame's error line.
         const bool traced = Trace_On(2);
-        const QString traceText = traced || result == 2 ? frameChars + " (" + hexText(walked) + ")" : QString();
+        const QString traceText =
+            traced || result == 2 ? QString::fromLatin1(chars) + " (" + hexText(walked) + ")" : QString();
         if (traced) Fill_LogSave("SERIAL_GET", traceText, 2);
         frameOutcome(result, traceText);
     }

@@ -13,11 +13,39 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <optional>
 
 bool tfReceiveViewHex = false;
 Receive_Monitor_Controls Receive_Monitor_View;
 
 namespace {
+
+// The text a DATA VIEW box is to show once its frame is shown (none when the
+// box shows what it should), for that box: a window loaded anew starts empty.
+struct Kept_Text {
+    QPointer<QPlainTextEdit> box;
+    std::optional<QString> text;
+};
+Kept_Text dataViewKept[2];
+
+QPlainTextEdit* dataViewBox(Data_View_Box box) {
+    const Receive_Monitor_Controls& v = Receive_Monitor_View;
+    return box == Data_View_Box::Normal ? v.txtSerialReceiveDataBuffer : v.txtSerialReceiveBloodDataBuffer;
+}
+
+std::optional<QString>& keptText(Data_View_Box box) {
+    Kept_Text& kept = dataViewKept[box == Data_View_Box::Normal ? 0 : 1];
+    if (kept.box != dataViewBox(box)) kept = {dataViewBox(box), std::nullopt};
+    return kept.text;
+}
+
+bool dataViewHidden() {
+    const QWidget* frame = Receive_Monitor_View.fraDataView;
+    return frame && frame->isHidden();
+}
 
 void setTextColour(QWidget* control, const QColor& colour) {
     QPalette palette = control->palette();
@@ -45,7 +73,36 @@ void cmdViewClear_Click() {
 
 void cmdReceivedClear_Click() {
     Fill_LogSave("FUNCTIOM", "cmdReceivedClear_Click", 4);
+    keptText(Data_View_Box::Normal).reset();
     if (QPlainTextEdit* box = Receive_Monitor_View.txtSerialReceiveDataBuffer) box->clear();
+}
+
+void Data_View_Set_Text(Data_View_Box which, const QString& text) {
+    QPlainTextEdit* box = dataViewBox(which);
+    if (!box) return;
+    if (dataViewHidden()) {
+        keptText(which) = text;
+        return;
+    }
+    keptText(which).reset();
+    if (box->toPlainText() != text) box->setPlainText(text);
+}
+
+void Data_View_Append_Text(Data_View_Box which, const QString& text, qsizetype shown) {
+    QPlainTextEdit* box = dataViewBox(which);
+    if (!box) return;
+    if (dataViewHidden() || keptText(which) || box->document()->characterCount() - 1 != shown) {
+        Data_View_Set_Text(which, text);
+        return;
+    }
+    QTextCursor end(box->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(text.mid(shown));
+}
+
+void Data_View_Shown() {
+    for (const Data_View_Box which : {Data_View_Box::Normal, Data_View_Box::Blood})
+        if (const std::optional<QString> text = keptText(which)) Data_View_Set_Text(which, *text);
 }
 
 bool Receive_Monitor_Shown() {

@@ -40,6 +40,21 @@ void chkReceiveDataStop_Click();
 void cmdViewClear_Click();
 void cmdReceivedClear_Click();
 
+// The DATA VIEW's boxes. While the frame is hidden a box is not filled (laying
+// out a text nobody sees is the dearest step of a reception): its last text is
+// kept and goes in when the frame is shown (Data_View_Shown), so the view shows
+// the record being received, or the last one, whenever it appears.
+enum class Data_View_Box { Normal, Blood };  // "Normal DATA", "BLOOD DATA"
+// The box's whole text; a text the box already holds is not set again (the
+// analyser's state reports repeat one text).
+void Data_View_Set_Text(Data_View_Box box, const QString& text);
+// The box's text grown at its end: `text` whole, of which the box shows the
+// first `shown` characters, so only the rest is added; a box that no longer
+// shows them (DATA CLEAR emptied it) gets the whole text again.
+void Data_View_Append_Text(Data_View_Box box, const QString& text, qsizetype shown);
+// The frame was shown: the kept texts go into their boxes.
+void Data_View_Shown();
+
 // The serial view is shown; hiding it leaves the DATA VIEW as it is.
 bool Receive_Monitor_Shown();
 void Receive_Monitor_Hide();

@@ -1,10 +1,14 @@
 #include "devicelink/store/link_lookups.h"
 
 #include "database/database_files.h"
+#include "database/member_tables.h"
 #include "database/settings.h"
 #include "foundation/locale.h"
 #include "foundation/logs.h"
 #include "platform/vbformat.h"
+
+#include <optional>
+#include <vector>
 
 using platform::DbError;
 using platform::DbParams;
@@ -12,6 +16,23 @@ using platform::DbValue;
 using platform::Recordset;
 
 namespace {
+
+struct Time_Range {
+    QTime first, last;
+};
+
+// The second, minute or hour of `time` whose times show alike in the display
+// time format; none when the format does not tell times apart that way.
+std::optional<Time_Range> timesShownAlike(const QTime& time) {
+    switch (platform::vbTimeFormatGrain(strTimeFormat)) {
+    case platform::Time_Format_Grain::Second: return Time_Range{time, time};
+    case platform::Time_Format_Grain::Minute:
+        return Time_Range{QTime(time.hour(), time.minute(), 0), QTime(time.hour(), time.minute(), 59)};
+    case platform::Time_Format_Grain::Hour: return Time_Range{QTime(time.hour(), 0, 0), QTime(time.hour(), 59, 59)};
+    case platform::Time_Format_Grain::Unknown: break;
+    }
+    return std::nullopt;
+}
 
 // The first row's `column` of the query, or a Null value when there is no row.
 // A database error is logged under `name`, sets `failed` (when given) and also
@@ -31,8 +52,19 @@ DbValue firstValue(const QString& name, const QString& sql, const DbParams& para
     }
 }
 
+// The columns the lookups of a received measurement read, of the last member
+// ID read, with the file's change stamp then.
+const QStringList kKeptMemberColumns = {"pindex", "pname", "calory", "height", "birthday"};
+struct Kept_Member {
+    QString id;
+    platform::Db_Change_Stamp stamp;
+    bool read = false;
+    std::vector<DbValue> values;  // Null when there is no such member
+};
+Kept_Member keptMember;
+
 DbValue memberColumn(const QString& name, const QString& column, const QString& id, bool* failed) {
-    return firstValue(name, "SELECT " + column + " FROM member_info WHERE id_num = ?", {id.trimmed()}, column, failed);
+    return Received_Member_Column(name, column, id, failed);
 }
 
 QString memberName(const QString& name, const QString& id, bool* failed = nullptr) {
@@ -48,6 +80,33 @@ double memberIndex(const QString& name, const QString& id, bool* failed = nullpt
 }
 
 }  // namespace
+
+DbValue Received_Member_Column(const QString& procedure, const QString& column, const QString& id, bool* failed) {
+    const QString key = id.trimmed();
+    const qsizetype at = kKeptMemberColumns.indexOf(column);
+    if (at < 0)
+        return firstValue(procedure, "SELECT " + column + " FROM member_info WHERE id_num = ?", {key}, column, failed);
+    Kept_Member& kept = keptMember;
+    try {
+        if (!kept.read || kept.id != key || kept.stamp != objTodayMeasureDB.Change_Stamp()) {
+            kept.read = false;
+            const QString sql = "SELECT " + kKeptMemberColumns.join(", ") + " FROM member_info WHERE id_num = ?";
+            Recordset rs = objTodayMeasureDB.OpenRecordset(sql, {key});
+            if (Trace_On(kTraceBasic)) Fill_LogSave("QUERY_BASIC", platform::SQL_Trace_Text(sql, {key}), 1);
+            kept.values.assign(static_cast<size_t>(kKeptMemberColumns.size()), DbValue());
+            if (!rs.IsEOF())
+                for (int k = 0; k < kKeptMemberColumns.size(); ++k) kept.values[static_cast<size_t>(k)] = rs.Fields(k);
+            kept.id = key;
+            kept.stamp = objTodayMeasureDB.Change_Stamp();
+            kept.read = true;
+        }
+        return kept.values[static_cast<size_t>(at)];
+    } catch (const DbError& e) {
+        RunTimeErr_LogSave(procedure, Error_Text(e.number, e.description));
+        if (failed) *failed = true;
+        return DbValue();
+    }
+}
 
 QString Get_member_Name_SQL(const QString& strIDNumber, bool* tfLookupFailed) {
     return memberName("Get_member_Name_SQL", strIDNumber, tfLookupFailed);
@@ -95,10 +154,17 @@ bool Checked_Received_Data_Exist_State(const QString& strTempReceiveDateSegment,
         RunTimeErr_LogSave(name, Error_Text(13, "Type mismatch"));
         return false;
     }
-    // The rows of that member and day; their times are compared as the display
-    // format shows them.
-    const QString sql = "SELECT received_time FROM member_data WHERE id_number = ? AND received_date = ?";
-    const DbParams params = {strIDNumber.trimmed(), date};
+    // The rows of that member and day whose times may show as the same text in
+    // the display format; their times are compared as the format shows them.
+    const QString id = strIDNumber.trimmed();
+    QString sql = "SELECT received_time FROM member_data WHERE id_number = ? AND received_date = ?";
+    DbParams params = {id, date};
+    if (const std::optional<Time_Range> range = timesShownAlike(time)) {
+        // Times kept in the form "HH:mm:ss" of that second, minute or hour, and
+        // every time kept in any other form.
+        sql += " AND received_time BETWEEN ? AND ? UNION ALL " + sql + " AND " + kReceivedTimeOtherForm;
+        params = {id, date, range->first, range->last, id, date};
+    }
     try {
         Recordset rs = objTodayMeasureDB.OpenRecordset(sql, params);
         if (Trace_On(kTraceBasic)) Fill_LogSave("QUERY_BASIC", platform::SQL_Trace_Text(sql, params), 1);

@@ -4,9 +4,18 @@
 // error the lookup logs it under its name, answers its not-found value and,
 // when given `tfLookupFailed`, sets it: the decoder must not take a database
 // it cannot read for a member that is not there.
+#include "platform/dao.h"
+
 #include <QString>
 
 #include <cstdint>
+
+// A column of member_info of the member with that id_num (trimmed); Null when
+// there is none. The columns the lookups of a received measurement read
+// (pindex, pname, calory, height, birthday) are read together once and kept
+// while nothing may have changed the file (its change stamp).
+platform::DbValue Received_Member_Column(const QString& procedure, const QString& column, const QString& id,
+                                         bool* tfLookupFailed = nullptr);
 
 // pname of the member with that id_num, trimmed; "" when none (or Null).
 QString Get_member_Name_SQL(const QString& strIDNumber, bool* tfLookupFailed = nullptr);

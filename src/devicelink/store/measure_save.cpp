@@ -4,6 +4,7 @@
 #include "database/settings.h"
 #include "devicelink/decode/received_measure.h"
 #include "devicelink/link_state.h"
+#include "devicelink/store/link_lookups.h"
 #include "devicelink/store/measure_grid_display.h"
 #include "foundation/ages.h"
 #include "foundation/interface_state.h"
@@ -50,15 +51,36 @@ void reportNotStored(const DbError& e) {
                      platform::vbCritical);
 }
 
-// Columns of member_data written by the same-name rule, with their values.
-void appendSameNameColumns(QStringList& names, DbParams& values) {
+// The columns of member_data a measurement writes: those the save fills itself,
+// then those of the same-name rule. The statement's text is the same for every
+// measurement and made once.
+const QString& insertSql() {
+    static const QString sql = [] {
+        QStringList names = {"pinfo_index", "mname", "id_number", "received_date", "received_time", "measure_date",
+                             "measure_time", "height", "weight", "sex", "age", "calory", "fat_xy", "machine_name",
+                             "sub_machine_name", "man_age", "runo_kids_state", "IsKgLb"};
+#define TV_NAME(n) names << QStringLiteral(#n);
+        TORVANEL_RECEIVED_VALUES(TV_NAME, TV_NAME, TV_NAME, TV_NAME, TV_NAME, TV_NAME)
+#undef TV_NAME
+        return "INSERT INTO member_data (" + names.join(", ") + ") VALUES (" +
+               QStringList(names.size(), QStringLiteral("?")).join(", ") + ")";
+    }();
+    return sql;
+}
+
+#define TV_ONE(n) +1
+constexpr size_t kSameNameColumns = 0 TORVANEL_RECEIVED_VALUES(TV_ONE, TV_ONE, TV_ONE, TV_ONE, TV_ONE, TV_ONE);
+#undef TV_ONE
+
+// The values of the same-name columns, in the order of insertSql.
+void appendSameNameValues(DbParams& values) {
     const V& v = Received_Measure_Values;
-#define TV_F(n) names << #n, values.emplace_back(v.n);
-#define TV_S(n) names << #n, values.emplace_back(static_cast<int>(v.n));
-#define TV_L(n) names << #n, values.emplace_back(static_cast<int>(v.n));
-#define TV_T(n) names << #n, values.emplace_back(v.n.trimmed());
-#define TV_R(n) names << #n, values.emplace_back(v.n);
-#define TV_B(n) names << #n, values.emplace_back(v.n);
+#define TV_F(n) values.emplace_back(v.n);
+#define TV_S(n) values.emplace_back(static_cast<int>(v.n));
+#define TV_L(n) values.emplace_back(static_cast<int>(v.n));
+#define TV_T(n) values.emplace_back(v.n.trimmed());
+#define TV_R(n) values.emplace_back(v.n);
+#define TV_B(n) values.emplace_back(v.n);
     TORVANEL_RECEIVED_VALUES(TV_F, TV_S, TV_L, TV_T, TV_R, TV_B)
 #undef TV_F
 #undef TV_S
@@ -69,15 +91,7 @@ void appendSameNameColumns(QStringList& names, DbParams& values) {
 }
 
 DbValue memberValue(const QString& procedure, const QString& column, const QString& id) {
-    const QString sql = "SELECT " + column + " FROM member_info WHERE id_num = ?";
-    try {
-        platform::Recordset rs = objTodayMeasureDB.OpenRecordset(sql, {id});
-        if (Trace_On(kTraceBasic)) Fill_LogSave("QUERY_BASIC", platform::SQL_Trace_Text(sql, {id}), 1);
-        return rs.IsEOF() ? DbValue() : rs.Fields(0);
-    } catch (const DbError& e) {
-        RunTimeErr_LogSave(procedure, Error_Text(e.number, e.description));
-        return DbValue();
-    }
+    return Received_Member_Column(procedure, column, id);
 }
 
 // The stored height of the member; 0 when none.
@@ -146,9 +160,6 @@ bool kidsMode(int16_t manAge) {
 
 Db_Statement insertStatement(double memberIndex, int16_t manAge, bool kids, int unitCode) {
     const V& v = Received_Measure_Values;
-    QStringList names = {"pinfo_index", "mname", "id_number", "received_date", "received_time", "measure_date",
-                         "measure_time", "height", "weight", "sex", "age", "calory", "fat_xy", "machine_name",
-                         "sub_machine_name", "man_age", "runo_kids_state", "IsKgLb"};
     DbParams values = {memberIndex,
                        v.strReceivedMemberName.trimmed(),
                        strReceivedMemberID.trimmed(),
@@ -167,10 +178,9 @@ Db_Statement insertStatement(double memberIndex, int16_t manAge, bool kids, int 
                        static_cast<int>(manAge),
                        kids,
                        unitCode};
-    appendSameNameColumns(names, values);
-    QStringList marks;
-    for (qsizetype k = 0; k < names.size(); ++k) marks << "?";
-    return {"INSERT INTO member_data (" + names.join(", ") + ") VALUES (" + marks.join(", ") + ")", values};
+    values.reserve(values.size() + kSameNameColumns);
+    appendSameNameValues(values);
+    return {insertSql(), std::move(values)};
 }
 
 bool panelShowsMember(double memberIndex) {
