@@ -35,6 +35,7 @@
 #include "platform/flexgrid.h"
 #include "platform/fonts.h"
 #include "platform/maskedit.h"
+#include "platform/ticking_label.h"
 #include "platform/twips.h"
 #include "platform/vbformat.h"
 #include "shell/member_copy.h"
@@ -777,7 +778,10 @@ void FrmTorvanelWindow::makeControls() {
     f.stsBar->setObjectName("stsBar");
     f.stsBar->setSizeGripEnabled(true);
     for (int i = 0; i < 3; ++i) {
-        f.stsBarPanel[i] = new QLabel(f.stsBar);
+        // The clock's panel changes a digit or two a second and redraws those
+        // alone; it paints its own background, so its tick repaints the panel
+        // alone, not the status bar and the window beneath it.
+        f.stsBarPanel[i] = i == 2 ? new platform::TickingLabel(f.stsBar) : new QLabel(f.stsBar);
         f.stsBarPanel[i]->setObjectName("stsBarPanel");
         f.stsBarPanel[i]->setProperty("index", i + 1);
         f.stsBarPanel[i]->setContentsMargins(6, 0, 6, 0);
@@ -785,9 +789,6 @@ void FrmTorvanelWindow::makeControls() {
     f.stsBar->addWidget(f.stsBarPanel[0]);
     f.stsBar->addWidget(f.stsBarPanel[1], 1);
     f.stsBar->addPermanentWidget(f.stsBarPanel[2]);
-    // The clock's panel paints its own background, so its tick every second
-    // repaints the panel alone, not the status bar and the window beneath it.
-    f.stsBarPanel[2]->setAutoFillBackground(true);
 
     // Timers.
     f.trmCurrencyTime = new QTimer(this);
