@@ -52,15 +52,29 @@ void runFor(int ms) {
     loop.exec();
 }
 
-// Timer events and paints delivered, by receiver, while counting is on.
+// Timer events and paints delivered, by receiver, while counting is on. A
+// receiver is named when first seen (or when its address is another kind of
+// object's), so that the counting adds little to the processor time it sits in.
 class EventCounter : public QObject {
 public:
     bool eventFilter(QObject* receiver, QEvent* event) override {
-        if (counting && (event->type() == QEvent::Timer || event->type() == QEvent::Paint)) {
-            const QString name = QString::fromLatin1(receiver->metaObject()->className()) + " " +
+        if (!counting) return false;
+        const QEvent::Type type = event->type();
+        if (type != QEvent::Timer && type != QEvent::Paint) return false;
+        Seen& seen = receivers[receiver];
+        if (seen.type != receiver->metaObject()) {
+            seen.type = receiver->metaObject();
+            const QString name = QString::fromLatin1(seen.type->className()) + " " +
                                  (receiver->objectName().isEmpty() ? QString("(unnamed)") : receiver->objectName());
-            ++(event->type() == QEvent::Timer ? timers : paints)[name];
+            seen.name = static_cast<int>(names.indexOf(name));
+            if (seen.name < 0) {
+                seen.name = static_cast<int>(names.size());
+                names.append(name);
+                timers.append(0);
+                paints.append(0);
+            }
         }
+        ++(type == QEvent::Timer ? timers : paints)[seen.name];
         return false;
     }
     void print(double seconds) const {
@@ -68,13 +82,21 @@ public:
             int total = 0;
             for (int n : *table) total += n;
             std::printf("  %s a second: %.1f\n", table == &timers ? "timer events" : "paints", total / seconds);
-            for (auto it = table->cbegin(); it != table->cend(); ++it)
-                if (it.value() / seconds >= 0.2)
-                    std::printf("    %5.1f  %s\n", it.value() / seconds, it.key().toLocal8Bit().constData());
+            for (qsizetype i = 0; i < names.size(); ++i)
+                if ((*table)[i] / seconds >= 0.2)
+                    std::printf("    %5.1f  %s\n", (*table)[i] / seconds, names[i].toLocal8Bit().constData());
         }
     }
     bool counting = false;
-    QHash<QString, int> timers, paints;
+
+private:
+    struct Seen {
+        const QMetaObject* type = nullptr;
+        int name = -1;
+    };
+    QHash<QObject*, Seen> receivers;
+    QStringList names;
+    QList<int> timers, paints;
 };
 
 // The anchor: a bare window polling the simulator once a second, reading its answers.
