@@ -22,7 +22,15 @@ void Fill_LogSave(const QString& kind, const QString& text, int category);
 // Whether a line of the category would be written now: a trace text that costs
 // something to build (a statement with its values) is built only then.
 bool Trace_On(int category);
+// A line of fixed texts, as most are (the kind and a procedure's name): the
+// texts are made only for a line that is written.
+inline void Fill_LogSave(const char* kind, const char* text, int category) {
+    if (Trace_On(category)) Fill_LogSave(QString::fromUtf8(kind), QString::fromUtf8(text), category);
+}
 void Fill_LogSave_ByteArray(const QString& kind, const QByteArray& bytes, int category);
+inline void Fill_LogSave_ByteArray(const char* kind, const QByteArray& bytes, int category) {
+    if (Trace_On(category)) Fill_LogSave_ByteArray(QString::fromUtf8(kind), bytes, category);
+}
 QString Get_Byte_Hex_Text(uint8_t value);
 // The characters of the bytes followed by " (", their hex digits and ")".
 QString Byte_Array_Trace_Text(const QByteArray& bytes);

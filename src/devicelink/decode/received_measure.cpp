@@ -36,6 +36,7 @@ Received_Measure_Record_Structure::Received_Measure_Record_Structure() : fields_
 
 void Received_Measure_Record_Structure::Set(rmr::Field field, const QString& text) {
     fields_[field] = LSet_Text(text, kWidths[field]);
+    blank_ = false;
 }
 
 QString Received_Measure_Record_Structure::Text() const {
@@ -66,5 +67,6 @@ void Measure_Variable_Init() {
 
 void MeasureInfo_Structure_Init() {
     Fill_LogSave("FUNCTIOM", "MeasureInfo_Structure_Init()", 4);
-    Received_Measure_Record = Received_Measure_Record_Structure();
+    // Most records (every state report) find it blank already.
+    if (!Received_Measure_Record.Blank()) Received_Measure_Record = Received_Measure_Record_Structure();
 }

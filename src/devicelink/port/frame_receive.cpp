@@ -2,6 +2,7 @@
 
 #include "database/settings.h"
 #include "devicelink/control/device_commands.h"
+#include "devicelink/decode/link_models.h"
 #include "devicelink/dispatch/record_dispatch.h"
 #include "devicelink/link_state.h"
 #include "devicelink/port/analyser_port.h"
@@ -216,10 +217,7 @@ void armIdleRecheck() {
     if (!idleRecheck->isActive()) idleRecheck->start();
 }
 
-bool isQmtModel() {
-    const QString model = strSelectMachine.trimmed().toUpper();
-    return model == "OBRU 6.6 DORE" || model == "MIRDA 4.4 DORE" || model == "TENBRIA 2.5 DORE";
-}
+bool isQmtModel() { return Link_Model_Group_Of(strSelectMachine) == Link_Model_Group::QMT; }
 
 // Five- or four-byte acknowledgement: the text bytes, zero bytes, and the sum last.
 void sendAcknowledgement(const QString& text, int length, const QString& procedure) {
@@ -310,8 +308,15 @@ uint8_t Byte_Data_CheckSum_Function(const QStringList& values) {
 }
 
 QByteArray Frame_Of_Text(const QString& text) {
+    // The poll sends the same frame every second: the last one is kept.
+    thread_local QString lastText, lastCountry;
+    thread_local QByteArray lastFrame;
+    if (!lastFrame.isEmpty() && text == lastText && strMultiCountry == lastCountry) return lastFrame;
     QByteArray frame = STX + ansi(text) + ETX;
     frame += static_cast<char>(sumOf(frame));
+    lastText = text;
+    lastCountry = strMultiCountry;
+    lastFrame = frame;
     return frame;
 }
 
