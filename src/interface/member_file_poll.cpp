@@ -109,8 +109,15 @@ void showClock() {
     QLabel* panel = frmTorvanel.stsBarPanel[2];
     if (!panel) return;
     const QDateTime now = QDateTime::currentDateTime();
-    const QString text =
-        platform::vbFormatDate(now.date(), strDateFormat) + "     " + platform::vbFormatTime(now.time(), strTimeFormat);
+    // The date's text changes once a day: it is kept between ticks.
+    static QDate date;
+    static QString dateFormat, dateText;
+    if (now.date() != date || strDateFormat != dateFormat) {
+        date = now.date();
+        dateFormat = strDateFormat;
+        dateText = platform::vbFormatDate(date, dateFormat);
+    }
+    const QString text = dateText + "     " + platform::vbFormatTime(now.time(), strTimeFormat);
     if (text == panel->text()) return;
     // The clock's panel keeps its size while its new text needs no other, so
     // the tick repaints the clock alone, not the whole status bar with the
