@@ -1,6 +1,7 @@
 #include "platform/ticking_label.h"
 
 #include <QGlyphRun>
+#include <QHash>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 
@@ -160,11 +162,18 @@ void TickingLabel::paintEvent(QPaintEvent* event) {
         picture_ = QImage();
         return;
     }
-    const Look look = currentLook();
-    const QString shown = text();
-    if (picture_.isNull() || !(look == look_) || !sameShape(shown, pictureText_) ||
-        (!byCells_ && shown != pictureText_)) {
+    // The look is compared again after a change the label is told of (font,
+    // palette, style, size...); what it is not told of is cheap to compare.
+    bool lookChanged = lookMayHaveChanged_ || picture_.devicePixelRatio() != devicePixelRatioF() ||
+                       look_.alignment != alignment() || look_.margin != margin() || look_.indent != indent();
+    if (lookChanged) {
+        const Look look = currentLook();
+        lookChanged = !(look == look_);
         look_ = look;
+        lookMayHaveChanged_ = false;
+    }
+    const QString shown = text();
+    if (picture_.isNull() || lookChanged || !sameShape(shown, pictureText_) || (!byCells_ && shown != pictureText_)) {
         drawWhole();
     } else if (shown != pictureText_) {
         drawChanged();
@@ -176,6 +185,16 @@ void TickingLabel::paintEvent(QPaintEvent* event) {
     else painter.drawImage(QRectF(r), picture_, QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
 }
 
+void TickingLabel::changeEvent(QEvent* event) {
+    lookMayHaveChanged_ = true;
+    QLabel::changeEvent(event);
+}
+
+void TickingLabel::resizeEvent(QResizeEvent* event) {
+    lookMayHaveChanged_ = true;
+    QLabel::resizeEvent(event);
+}
+
 void TickingLabel::drawWhole() {
     ++wholeDrawings_;
     const qreal ratio = devicePixelRatioF();
@@ -185,6 +204,7 @@ void TickingLabel::drawWhole() {
     picture_.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
     picture_.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
     pictureText_ = text();
+    keptColumns_.clear();
     {
         QPainter painter(&picture_);
         painter.fillRect(rect(), palette().brush(backgroundRole()));
@@ -390,10 +410,42 @@ void TickingLabel::drawChanged() {
         if (inkOf(text, i, places_[static_cast<size_t>(i)], &l, &r) && r >= columns.left() && l <= columns.right() + 1)
             touching.push_back(i);
     }
-    QPainter painter(&picture_);
-    painter.setClipRect(columns);
-    painter.fillRect(rect(), palette().brush(backgroundRole()));
-    drawCells(painter, touching, text);
+    // What the columns show depends on nothing but the glyphs that reach into
+    // them and where those stand: a drawing of them is kept and copied again
+    // (a clock's seconds come round every minute).
+    const bool keep = picture_.devicePixelRatio() == 1.0;
+    QByteArray key;
+    if (keep) {
+        key.reserve(static_cast<qsizetype>(8 + touching.size() * (sizeof(int) + sizeof(char16_t) + sizeof(qreal))));
+        const auto add = [&key](const auto& value) { key.append(reinterpret_cast<const char*>(&value), sizeof value); };
+        add(columns.left());
+        add(columns.width());
+        for (int i : touching) {
+            add(i);
+            add(text[i].unicode());
+            add(places_[static_cast<size_t>(i)]);
+        }
+        const auto kept = keptColumns_.constFind(key);
+        if (kept != keptColumns_.cend()) {
+            uchar* bits = picture_.bits();
+            const qsizetype line = picture_.bytesPerLine();
+            for (int y = 0; y < columns.height(); ++y)
+                std::memcpy(bits + (columns.top() + y) * line + columns.left() * 4, kept->constScanLine(y),
+                            static_cast<size_t>(columns.width()) * 4);
+            return;
+        }
+    }
+    {
+        QPainter painter(&picture_);
+        painter.setClipRect(columns);
+        painter.fillRect(rect(), palette().brush(backgroundRole()));
+        drawCells(painter, touching, text);
+    }
+    if (keep) {
+        constexpr qsizetype kKeptColumns = 256;
+        if (keptColumns_.size() >= kKeptColumns) keptColumns_.clear();
+        keptColumns_.insert(key, picture_.copy(columns));
+    }
 }
 
 }  // namespace platform

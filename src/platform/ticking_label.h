@@ -10,7 +10,9 @@
 // The label paints its own background, its palette's brush of the background
 // role, as a label that fills its background does. Rich text, pictures,
 // movies, word wrap, selectable text and shortcuts are left to QLabel.
+#include <QByteArray>
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QPalette>
@@ -31,6 +33,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // What the picture depends on besides the text.
@@ -71,6 +75,7 @@ private:
     QImage picture_;
     QString pictureText_;
     Look look_;
+    bool lookMayHaveChanged_ = true;
     bool byCells_ = false;  // the picture takes a text of its shape by its changed digits
     std::vector<Cell> cells_;
     std::vector<qreal> places_;  // where each character of the picture's text starts on the line
@@ -88,6 +93,7 @@ private:
     QPen textPen_;
     QPointF origin_;  // the top left of the text line
     QRect clip_;      // what a drawing of the text may cover
+    QHash<QByteArray, QImage> keptColumns_;  // drawings of changed columns, by what they show
     int wholeDrawings_ = 0;
 };
 
