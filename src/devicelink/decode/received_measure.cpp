@@ -3,6 +3,7 @@
 #include "devicelink/link_state.h"
 #include "foundation/logs.h"
 #include "foundation/measure_records.h"
+#include "platform/local_clock.h"
 
 #include <QDateTime>
 
@@ -55,13 +56,13 @@ void Measure_Variable_Init() {
     cleared.strReceivedMachineName = v.strReceivedMachineName;
     cleared.strReceivedTimeText = v.strReceivedTimeText;
     cleared.strReceivedKidsBodyTypeCode = v.strReceivedKidsBodyTypeCode;
-    const QDateTime now = QDateTime::currentDateTime();
-    const QTime second = QTime(now.time().hour(), now.time().minute(), now.time().second());
-    cleared.measure_date = now.date();
+    const platform::Local_Now_Reading now = platform::Local_Now();
+    const QTime second = QTime(now.time.hour(), now.time.minute(), now.time.second());
+    cleared.measure_date = now.date;
     cleared.measure_time = second;
     v = std::move(cleared);
     strReceivedMemberID.clear();
-    dtReceivedDate = now.date();
+    dtReceivedDate = now.date;
     dtReceivedTime = second;
 }
 
