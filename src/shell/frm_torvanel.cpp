@@ -32,6 +32,7 @@
 #include "platform/captions.h"
 #include "platform/controls.h"
 #include "platform/dao.h"
+#include "platform/delay.h"
 #include "platform/flexgrid.h"
 #include "platform/fonts.h"
 #include "platform/maskedit.h"
@@ -796,7 +797,11 @@ void FrmTorvanelWindow::makeControls() {
     f.trmLifeCorder = new QTimer(this);
     f.trmLifeCorder->setObjectName("trmLifeCorder");
     f.trmDataCommandRealTime = &trmDataCommandRealTime();  // the device link's poll, for the whole run
-    connect(f.trmCurrencyTime, &QTimer::timeout, this, [] { trmCurrencyTime_Timer(); });
+    // The clock's tick keeps step with the analyser's poll: one wake-up a second serves both.
+    connect(f.trmCurrencyTime, &QTimer::timeout, this, [clock = QPointer<QTimer>(f.trmCurrencyTime)] {
+        trmCurrencyTime_Timer();
+        if (clock) Follow_Timer_Phase(*clock, trmDataCommandRealTime());
+    });
     connect(f.trmLifeCorder, &QTimer::timeout, this, trmLifeCorder_Timer);
 
     // Picture buttons and titles follow the mouse.
@@ -896,11 +901,14 @@ void connectLinkViews() {
     MainForm.fuIsWarringMessage = fuIsWarringMessage;
     Port_Lamps_Changed = portLampsChanged;
     Port_Warning_Show = [](const QString& text) { fuIsWarringMessage(true, text); };
+    // Showing the monitor empties its list, so a line added while it is hidden
+    // would never be seen: nothing is added (nor laid out, nor made) then.
+    Link_View.stateViewShown = [] {
+        return frmTorvanel.lstStateView && frmTorvanel.fraStateView && !frmTorvanel.fraStateView->isHidden();
+    };
     Link_View.stateViewAddLine = [](const QString& line) {
-        // Showing the monitor empties its list, so a line added while it is hidden
-        // would never be seen: nothing is added (nor laid out) then.
         QListWidget* list = frmTorvanel.lstStateView;
-        if (!list || !frmTorvanel.fraStateView || frmTorvanel.fraStateView->isHidden()) return;
+        if (!Link_View.stateViewShown()) return;
         while (list->count() >= std::max(intReceiveMonitorRows, 1)) delete list->takeItem(0);
         list->addItem(line);
         list->setCurrentRow(list->count() - 1);
@@ -940,6 +948,7 @@ void disconnectLinkViews() {
     Port_Lamps_Changed = nullptr;
     Port_Warning_Show = nullptr;
     Link_View.stateViewAddLine = nullptr;
+    Link_View.stateViewShown = nullptr;
     Link_View.receiveDataBuffer = nullptr;
     Link_View.machineStateDisplay = nullptr;
     Link_View.receiveBloodDataBuffer = nullptr;
