@@ -17,6 +17,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <string>
+
 bool tfFrameStarted = false;
 bool tfFrameAwaitCheckSum = false;
 int32_t lngFrameCheckSum = 0;
@@ -80,7 +82,7 @@ void dropOverlongFrame() {
 // gets the frame bytes of this walk for the monitor, `walked` those and the
 // checksum byte for the trace. The data view gets the frame text as the walk
 // leaves it (emptied at an STX, the text at the ETX), once a walk.
-uint8_t walkOneFrame(QByteArray& chars, QByteArray& walked) {
+uint8_t walkOneFrame(std::string& chars, std::string& walked) {
     uint8_t result = 3;
     qsizetype i = 0;
     bool viewChanged = false;
@@ -89,7 +91,7 @@ uint8_t walkOneFrame(QByteArray& chars, QByteArray& walked) {
         if (tfFrameAwaitCheckSum) {
             // The byte after the ETX, in this read or the next, is the checksum.
             tfFrameAwaitCheckSum = false;
-            walked += b;
+            walked.push_back(b);
             result = static_cast<uint8_t>(b) == byteFrameCheckSum ? 1 : 2;
         } else if (b == STX) {
             tfFrameStarted = true;
@@ -97,12 +99,12 @@ uint8_t walkOneFrame(QByteArray& chars, QByteArray& walked) {
             byteFrameBytes.clear();
             strReceivedFrameText.clear();
             viewChanged = true;
-            chars += b;
-            walked += b;
+            chars.push_back(b);
+            walked.push_back(b);
         } else if (tfFrameStarted) {
             lngFrameCheckSum += static_cast<uint8_t>(b);
-            chars += b;
-            walked += b;
+            chars.push_back(b);
+            walked.push_back(b);
             if (b != ETX) {
                 byteFrameBytes += b;
                 if (byteFrameBytes.size() > kFrameTextLimit) dropOverlongFrame();
@@ -184,16 +186,24 @@ void walkWaitingBytes(bool oneWalk) {
             return;
         }
         oneWalk = false;
-        QByteArray chars;
-        QByteArray walked;
+        std::string chars;
+        std::string walked;
         const uint8_t result = walkOneFrame(chars, walked);
         byteReceiveFrameResult = result;
-        const QString frameChars = QString::fromLatin1(chars);
-        if (!tfReceiveViewStop && Link_View.stateViewAddLine)
-            Link_View.stateViewAddLine(frameChars + "     " + QString::number(frameChars.size()));
-        // The trace text is built only for the trace and for a damaged frame's error line.
+        // The monitor's line is made only for a monitor that shows it, the trace
+        // text only for the trace and for a damaged frame's error line.
+        const bool shown = !tfReceiveViewStop && Link_View.stateViewAddLine &&
+                           (!Link_View.stateViewShown || Link_View.stateViewShown());
         const bool traced = Trace_On(2);
-        const QString traceText = traced || result == 2 ? frameChars + " (" + hexText(walked) + ")" : QString();
+        const QString frameChars =
+            shown || traced || result == 2 ? QString::fromLatin1(chars.data(), static_cast<qsizetype>(chars.size()))
+                                           : QString();
+        if (shown) Link_View.stateViewAddLine(frameChars + "     " + QString::number(frameChars.size()));
+        const QString traceText =
+            traced || result == 2
+                ? frameChars + " (" +
+                      hexText(QByteArray::fromRawData(walked.data(), static_cast<qsizetype>(walked.size()))) + ")"
+                : QString();
         if (traced) Fill_LogSave("SERIAL_GET", traceText, 2);
         frameOutcome(result, traceText);
     }

@@ -77,8 +77,8 @@ struct Watched_Root {
     QString found;
     bool known = false;
 };
-QHash<QByteArray, Watched_Root>& watchedRoots() {
-    static QHash<QByteArray, Watched_Root> roots;
+QHash<QString, Watched_Root>& watchedRoots() {
+    static QHash<QString, Watched_Root> roots;
     return roots;
 }
 int rootNotifications() {
@@ -112,7 +112,7 @@ bool changesPassThroughThisComputer(const QByteArray& folder) {
 void takeRootNotifications() {
     const int fd = rootNotifications();
     if (fd < 0 || watchedRoots().isEmpty()) return;
-    QHash<QByteArray, Watched_Root>& roots = watchedRoots();
+    QHash<QString, Watched_Root>& roots = watchedRoots();
     alignas(inotify_event) char buffer[4096];
     for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) {
         for (ssize_t at = 0; at < n;) {
@@ -162,17 +162,17 @@ QString USB_Measure_File_On(const QString& strDriveRoot) {
     // name in any case. Read with the system's own listing: the tick asks
     // every second, and a name pattern would be compiled at each call.
     if (strDriveRoot.isEmpty()) return QString();
-    const QByteArray root = QFile::encodeName(withSlash(QDir::cleanPath(strDriveRoot)));
     takeRootNotifications();
-    QHash<QByteArray, Watched_Root>& roots = watchedRoots();
-    auto watched = roots.find(root);
+    QHash<QString, Watched_Root>& roots = watchedRoots();
+    auto watched = roots.find(strDriveRoot);
     if (watched != roots.end() && watched->known) return watched->found;
+    const QByteArray root = QFile::encodeName(withSlash(QDir::cleanPath(strDriveRoot)));
     if (watched == roots.end() && rootNotifications() >= 0 && changesPassThroughThisComputer(root)) {
         // Watched before it is listed: a change while it is listed is reported.
         const int watch = ::inotify_add_watch(rootNotifications(), root.constData(),
                                               IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_ATTRIB |
                                                   IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT | IN_ONLYDIR);
-        if (watch >= 0) watched = roots.insert(root, Watched_Root{watch, QString(), false});
+        if (watch >= 0) watched = roots.insert(strDriveRoot, Watched_Root{watch, QString(), false});
     }
     static const QByteArray wanted = QFile::encodeName(kUsbMeasureFileName);
     DIR* folder = ::opendir(root.constData());
