@@ -1,4 +1,4 @@
-// bench_idle_polling [--seconds N] [--model NAME]
+// bench_idle_polling [--seconds N] [--settle N] [--model NAME]
 //
 // Processor time of the idle program while it polls its analyser: the main
 // window shown (offscreen) with its timers and device watch, the analyser port
@@ -7,10 +7,16 @@
 // another analyser). This process's user and system time over the run, against
 // the wall time, beside its anchor measured first in the same run: a bare
 // window (a label) polling the same simulator once a second through a serial
-// port of its own. It also counts the timer events and the paints of the
-// program's run, by receiver, to show what wakes it.
-// Target: under 1 % of one core. Exit status 1 when it is missed or the
-// analyser was not polled about once a second.
+// port of its own. The anchor's label shows the analyser's state, which does
+// not change while it idles, so it never repaints; the program's clock
+// changes every second. The program is measured once it has settled (--settle
+// seconds after its window is shown, 65 by default): the first state report
+// analysed, the text cursor at rest (10 s after the last key or click) and the
+// clock's drawings of every second made once. It also counts the timer events
+// and the paints of the program's run, by receiver, and both phases' wake-ups,
+// to show what wakes it.
+// Targets: under 1 % of one core, and within 1.2 times the anchor. Exit status
+// 1 when the first is missed or the analyser was not polled about once a second.
 #include "../support/bench_install.h"
 #include "database/database_files.h"
 #include "database/settings.h"
@@ -38,13 +44,34 @@
 namespace {
 
 constexpr double kTargetPercent = 1.0;
+constexpr double kTargetRatio = 1.2;  // of the anchor's processor time
 
-double processSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
+// This process's processor time (in user and system mode) and how often it
+// went to sleep (voluntary context switches: the wake-ups that follow them).
+struct Usage {
+    double user = 0, system = 0;
+    long sleeps = 0;
+    static Usage now() {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+        return {seconds(usage.ru_utime), seconds(usage.ru_stime), usage.ru_nvcsw};
+    }
+    Usage operator-(const Usage& o) const { return {user - o.user, system - o.system, sleeps - o.sleeps}; }
+    double cpu() const { return user + system; }
+};
+
+// A phase's processor time: its share of one core, the user and system parts,
+// and the wake-ups a second.
+struct Phase {
+    Usage used;
+    double seconds = 1;
+    double percent() const { return 100.0 * used.cpu() / seconds; }
+    void print(const char* name) const {
+        std::printf("  %-7s %.3f %% of one core (user %.3f, system %.3f), %.1f wake-ups a second\n", name, percent(),
+                    100.0 * used.user / seconds, 100.0 * used.system / seconds, used.sleeps / seconds);
+    }
+};
 
 void runFor(int ms) {
     QEventLoop loop;
@@ -100,12 +127,12 @@ private:
 };
 
 // The anchor: a bare window polling the simulator once a second, reading its answers.
-double anchorPercent(const QString& slave, int seconds, size_t& answers) {
+Phase anchorPhase(const QString& slave, int seconds, size_t& answers) {
     QLabel window("Machine State = Ready");
     window.resize(320, 80);
     window.show();
     QSerialPort port(slave);
-    if (!port.open(QIODevice::ReadWrite)) return -1;
+    if (!port.open(QIODevice::ReadWrite)) return {};
     port.setBaudRate(9600);
     QByteArray received;
     answers = 0;
@@ -121,24 +148,26 @@ double anchorPercent(const QString& slave, int seconds, size_t& answers) {
     QObject::connect(&poll, &QTimer::timeout, [&] { port.write("\x02" "A\x03" "F"); });
     poll.start(1000);
     runFor(1000);
-    const double cpuBefore = processSeconds();
+    const Usage before = Usage::now();
     QElapsedTimer wall;
     wall.start();
     answers = 0;
     runFor(seconds * 1000);
-    return 100.0 * (processSeconds() - cpuBefore) / (wall.elapsed() / 1000.0);
+    return {Usage::now() - before, wall.elapsed() / 1000.0};
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     int seconds = 30;
+    int settle = 65;
     const char* model = "NUVA";
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--seconds") && i + 1 < argc) seconds = std::max(5, std::atoi(argv[++i]));
+        else if (!std::strcmp(argv[i], "--settle") && i + 1 < argc) settle = std::max(0, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--model") && i + 1 < argc) model = argv[++i];
         else {
-            std::fprintf(stderr, "usage: bench_idle_polling [--seconds N] [--model NAME]\n");
+            std::fprintf(stderr, "usage: bench_idle_polling [--seconds N] [--settle N] [--model NAME]\n");
             return 2;
         }
     }
@@ -167,7 +196,8 @@ int main(int argc, char** argv) {
     platform::profileWriteString(install.root + "Torvanel.conf", "Torvanel", "Com1Device", slave, "CP1252");
 
     size_t anchorAnswers = 0;
-    const double anchor = anchorPercent(slave, seconds, anchorAnswers);
+    const Phase anchorRun = anchorPhase(slave, seconds, anchorAnswers);
+    const double anchor = anchorRun.percent();
     EventCounter counter;
     app.installEventFilter(&counter);
 
@@ -177,18 +207,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "analyser port not open\n");
         return 1;
     }
-    // Settled: the first state report analysed, the window drawn, and the text
-    // cursor at rest (it stops blinking 10 s after the last key or click).
-    runFor(12000);
+    // Settled (see above).
+    runFor(settle * 1000);
 
     counter.counting = true;
     const size_t recordsBefore = Received_Record_Log.size();
-    const double cpuBefore = processSeconds();
+    const Usage before = Usage::now();
     QElapsedTimer wall;
     wall.start();
     runFor(seconds * 1000);
-    const double cpu = processSeconds() - cpuBefore;
-    const double elapsed = wall.elapsed() / 1000.0;
+    const Phase programRun{Usage::now() - before, wall.elapsed() / 1000.0};
+    const double cpu = programRun.used.cpu();
+    const double elapsed = programRun.seconds;
     counter.counting = false;
     const size_t reports = Received_Record_Log.size() - recordsBefore;
 
@@ -200,8 +230,10 @@ int main(int argc, char** argv) {
     const bool met = percent < kTargetPercent && polled;
     std::printf("%s polled for %.1f s: %zu state reports, %.3f s of processor time\n", model, elapsed, reports, cpu);
     std::printf("  idle polling: %.2f %% of one core  %s\n", percent, met ? "under 1 %" : "MISSED");
-    std::printf("  anchor (bare window polling, %zu answers): %.2f %% of one core; program/anchor %.2fx\n",
-                anchorAnswers, anchor, anchor > 0 ? percent / anchor : 0.0);
+    std::printf("  anchor (bare window polling, %zu answers): %.2f %% of one core; program/anchor %.2fx (target %.1fx)\n",
+                anchorAnswers, anchor, anchor > 0 ? percent / anchor : 0.0, kTargetRatio);
+    programRun.print("program");
+    anchorRun.print("anchor");
     counter.print(elapsed);
 
     if (frmTorvanel.form) frmTorvanel.form->close();
