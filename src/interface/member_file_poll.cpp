@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QMargins>
 #include <QStatusBar>
+#include <QStringBuilder>
 
 int64_t lngInterfaceFailedFileRetryMs = 60 * 1000;
 
@@ -128,7 +129,7 @@ void showClock() {
         dateFormat = strDateFormat;
         dateText = platform::vbFormatDate(date, dateFormat);
     }
-    const QString text = dateText + "     " + platform::vbFormatTime(now.time, strTimeFormat);
+    const QString text = dateText % QLatin1String("     ") % platform::vbFormatTime(now.time, strTimeFormat);
     if (text == panel->text()) return;
     // The clock's panel keeps its size while its new text needs no other, so
     // the tick repaints the clock alone, not the whole status bar with the

@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <functional>
 #include <limits>
 
@@ -383,28 +385,31 @@ void TickingLabel::drawChanged() {
         *right = origin_.x() + x + (digit ? digitInkRight_ : cell.inkRight) + kInkMargin;
         return true;
     };
-    std::vector<qreal> places;
+    std::vector<qreal>& places = nextPlaces_;
     placeCharacters(text, places);
     qreal left = std::numeric_limits<qreal>::max();
     qreal right = std::numeric_limits<qreal>::lowest();
+    const auto widen = [&](const QString& of, int i, qreal x) {
+        qreal l = 0, r = 0;
+        if (!inkOf(of, i, x, &l, &r)) return;
+        left = std::min(left, l);
+        right = std::max(right, r);
+    };
     for (int i = 0; i < text.size(); ++i) {
         const size_t c = static_cast<size_t>(i);
         if (text[i] == pictureText_[i] && places[c] == places_[c]) continue;
-        for (const auto& [of, x] : {std::pair{pictureText_, places_[c]}, std::pair{text, places[c]}}) {
-            qreal l = 0, r = 0;
-            if (!inkOf(of, i, x, &l, &r)) continue;
-            left = std::min(left, l);
-            right = std::max(right, r);
-        }
+        widen(pictureText_, i, places_[c]);
+        widen(text, i, places[c]);
     }
     pictureText_ = text;
-    places_ = std::move(places);
+    places_.swap(places);
     if (left > right) return;
     const QRect columns = QRect(QPoint(static_cast<int>(std::floor(left)), clip_.top()),
                                 QPoint(static_cast<int>(std::ceil(right)), clip_.bottom())) &
                           clip_;
     if (columns.isEmpty()) return;
-    std::vector<int> touching;
+    std::vector<int>& touching = touching_;
+    touching.clear();
     for (int i = 0; i < text.size(); ++i) {
         qreal l = 0, r = 0;
         if (inkOf(text, i, places_[static_cast<size_t>(i)], &l, &r) && r >= columns.left() && l <= columns.right() + 1)
@@ -413,25 +418,32 @@ void TickingLabel::drawChanged() {
     // What the columns show depends on nothing but the glyphs that reach into
     // them and where those stand: a drawing of them is kept and copied again
     // (a clock's seconds come round every minute).
-    const bool keep = picture_.devicePixelRatio() == 1.0;
-    QByteArray key;
+    struct Reach {
+        int index;
+        char16_t character;
+        qreal place;
+    };
+    struct Key {
+        int left, width;
+        Reach reach[16];
+    } key;
+    std::memset(&key, 0, sizeof key);  // the padding too: the key is compared as bytes
+    const bool keep = picture_.devicePixelRatio() == 1.0 && touching.size() <= std::size(key.reach);
+    const QByteArray keyBytes = QByteArray::fromRawData(
+        reinterpret_cast<const char*>(&key), static_cast<qsizetype>(offsetof(Key, reach) + touching.size() * sizeof(Reach)));
     if (keep) {
-        key.reserve(static_cast<qsizetype>(8 + touching.size() * (sizeof(int) + sizeof(char16_t) + sizeof(qreal))));
-        const auto add = [&key](const auto& value) { key.append(reinterpret_cast<const char*>(&value), sizeof value); };
-        add(columns.left());
-        add(columns.width());
-        for (int i : touching) {
-            add(i);
-            add(text[i].unicode());
-            add(places_[static_cast<size_t>(i)]);
+        key.left = columns.left();
+        key.width = columns.width();
+        for (size_t t = 0; t < touching.size(); ++t) {
+            const int i = touching[t];
+            key.reach[t] = {i, text[i].unicode(), places_[static_cast<size_t>(i)]};
         }
-        const auto kept = keptColumns_.constFind(key);
+        const auto kept = keptColumns_.constFind(keyBytes);
         if (kept != keptColumns_.cend()) {
-            uchar* bits = picture_.bits();
-            const qsizetype line = picture_.bytesPerLine();
-            for (int y = 0; y < columns.height(); ++y)
-                std::memcpy(bits + (columns.top() + y) * line + columns.left() * 4, kept->constScanLine(y),
-                            static_cast<size_t>(columns.width()) * 4);
+            uchar* to = picture_.bits() + columns.top() * picture_.bytesPerLine() + columns.left() * 4;
+            const uchar* from = kept->constBits();
+            for (int y = 0; y < columns.height(); ++y, to += picture_.bytesPerLine(), from += kept->bytesPerLine())
+                std::memcpy(to, from, static_cast<size_t>(columns.width()) * 4);
             return;
         }
     }
@@ -444,7 +456,7 @@ void TickingLabel::drawChanged() {
     if (keep) {
         constexpr qsizetype kKeptColumns = 256;
         if (keptColumns_.size() >= kKeptColumns) keptColumns_.clear();
-        keptColumns_.insert(key, picture_.copy(columns));
+        keptColumns_.insert(QByteArray(keyBytes.constData(), keyBytes.size()), picture_.copy(columns));
     }
 }
 

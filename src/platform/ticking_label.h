@@ -79,6 +79,8 @@ private:
     bool byCells_ = false;  // the picture takes a text of its shape by its changed digits
     std::vector<Cell> cells_;
     std::vector<qreal> places_;  // where each character of the picture's text starts on the line
+    std::vector<qreal> nextPlaces_;
+    std::vector<int> touching_;
     std::vector<QRawFont> fonts_;
     int digitFont_ = -1;
     quint32 digitGlyphs_[10] = {};

@@ -914,9 +914,23 @@ void connectLinkViews() {
         list->setCurrentRow(list->count() - 1);
     };
     Link_View.receiveDataBuffer = [](const QString& text) {
-        // The analyser's state reports repeat one text: the box is filled again only when it changes.
+        // The analyser's state reports repeat one text: the box is filled again
+        // only when it changes. What it shows is known from the last text set
+        // here until anything changes its document.
         QPlainTextEdit* box = frmTorvanel.txtSerialReceiveDataBuffer;
-        if (box && box->toPlainText() != text) box->setPlainText(text);
+        if (!box) return;
+        static QPointer<QPlainTextEdit> watched;
+        static bool known = false;
+        static QString shown;
+        if (box != watched) {
+            watched = box;
+            known = false;
+            QObject::connect(box->document(), &QTextDocument::contentsChanged, box, [] { known = false; });
+        }
+        if (known && text == shown) return;
+        if (box->toPlainText() != text) box->setPlainText(text);
+        shown = text;
+        known = true;
     };
     Link_View.machineStateDisplay = [](const QString& text) {
         if (QLabel* label = frmTorvanel.lblOmre414DoreMachineStateDisplay) {
