@@ -1,4 +1,4 @@
-// bench_idle_polling [--seconds N] [--settle N] [--model NAME]
+// bench_idle_polling [--seconds N] [--settle N] [--model NAME] [--with-clock]
 //
 // Processor time of the idle program while it polls its analyser: the main
 // window shown (offscreen) with its timers and device watch, the analyser port
@@ -8,13 +8,14 @@
 // the wall time, beside its anchor measured first in the same run: a bare
 // window (a label) polling the same simulator once a second through a serial
 // port of its own. The anchor's label shows the analyser's state, which does
-// not change while it idles, so it never repaints; the program's clock
-// changes every second. The program is measured once it has settled (--settle
-// seconds after its window is shown, 65 by default): the first state report
-// analysed, the text cursor at rest (10 s after the last key or click) and the
-// clock's drawings of every second made once. It also counts the timer events
-// and the paints of the program's run, by receiver, and both phases' wake-ups,
-// to show what wakes it.
+// not change while it idles, so it never repaints; the program's clock changes
+// every second (--with-clock measures, for comparison only, the bare window
+// with a label showing the time as well). The program is measured once it has
+// settled (--settle seconds after its window is shown, 65 by default): the
+// first state report analysed, the text cursor at rest (10 s after the last
+// key or click) and the clock's drawings of every second made once. It also
+// counts the timer events and the paints of the program's run, by receiver,
+// and both phases' wake-ups, to show what wakes it.
 // Targets: under 1 % of one core, and within 1.2 times the anchor. Exit status
 // 1 when the first is missed or the analyser was not polled about once a second.
 #include "../support/bench_install.h"
@@ -28,6 +29,7 @@
 #include "shell/frm_torvanel.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QHash>
 #include <QLabel>
 #include <QSerialPort>
@@ -39,6 +41,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <sys/resource.h>
 
 namespace {
@@ -126,10 +129,18 @@ private:
     QList<int> timers, paints;
 };
 
-// The anchor: a bare window polling the simulator once a second, reading its answers.
-Phase anchorPhase(const QString& slave, int seconds, size_t& answers) {
+// The anchor: a bare window polling the simulator once a second, reading its
+// answers. With `clock`, for comparison only: the window also shows the time,
+// a text that changes every second as the program's clock does.
+Phase anchorPhase(const QString& slave, int seconds, size_t& answers, bool clock = false) {
     QLabel window("Machine State = Ready");
     window.resize(320, 80);
+    std::optional<QLabel> time;
+    if (clock) {
+        time.emplace(&window);
+        time->setGeometry(0, 60, 320, 20);
+        time->setAutoFillBackground(true);
+    }
     window.show();
     QSerialPort port(slave);
     if (!port.open(QIODevice::ReadWrite)) return {};
@@ -145,7 +156,10 @@ Phase anchorPhase(const QString& slave, int seconds, size_t& answers) {
         }
     });
     QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] { port.write("\x02" "A\x03" "F"); });
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        port.write("\x02" "A\x03" "F");
+        if (time) time->setText(QDateTime::currentDateTime().toString("yyyy/MM/dd     hh:mm:ss"));
+    });
     poll.start(1000);
     runFor(1000);
     const Usage before = Usage::now();
@@ -161,13 +175,15 @@ Phase anchorPhase(const QString& slave, int seconds, size_t& answers) {
 int main(int argc, char** argv) {
     int seconds = 30;
     int settle = 65;
+    bool withClock = false;
     const char* model = "NUVA";
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--seconds") && i + 1 < argc) seconds = std::max(5, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--settle") && i + 1 < argc) settle = std::max(0, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--model") && i + 1 < argc) model = argv[++i];
+        else if (!std::strcmp(argv[i], "--with-clock")) withClock = true;
         else {
-            std::fprintf(stderr, "usage: bench_idle_polling [--seconds N] [--settle N] [--model NAME]\n");
+            std::fprintf(stderr, "usage: bench_idle_polling [--seconds N] [--settle N] [--model NAME] [--with-clock]\n");
             return 2;
         }
     }
@@ -198,6 +214,8 @@ int main(int argc, char** argv) {
     size_t anchorAnswers = 0;
     const Phase anchorRun = anchorPhase(slave, seconds, anchorAnswers);
     const double anchor = anchorRun.percent();
+    size_t clockAnswers = 0;
+    const Phase clockRun = withClock ? anchorPhase(slave, seconds, clockAnswers, true) : Phase{};
     EventCounter counter;
     app.installEventFilter(&counter);
 
@@ -234,6 +252,11 @@ int main(int argc, char** argv) {
                 anchorAnswers, anchor, anchor > 0 ? percent / anchor : 0.0, kTargetRatio);
     programRun.print("program");
     anchorRun.print("anchor");
+    if (withClock) {
+        clockRun.print("anchor with a clock");
+        std::printf("  program/anchor with a clock %.2fx (for comparison: not the target's anchor)\n",
+                    clockRun.percent() > 0 ? percent / clockRun.percent() : 0.0);
+    }
     counter.print(elapsed);
 
     if (frmTorvanel.form) frmTorvanel.form->close();

@@ -167,7 +167,8 @@ void TickingLabel::paintEvent(QPaintEvent* event) {
     // The look is compared again after a change the label is told of (font,
     // palette, style, size...); what it is not told of is cheap to compare.
     bool lookChanged = lookMayHaveChanged_ || picture_.devicePixelRatio() != devicePixelRatioF() ||
-                       look_.alignment != alignment() || look_.margin != margin() || look_.indent != indent();
+                       look_.alignment != alignment() || look_.margin != margin() || look_.indent != indent() ||
+                       look_.colorGroup != palette().currentColorGroup();  // the window (in)active
     if (lookChanged) {
         const Look look = currentLook();
         lookChanged = !(look == look_);

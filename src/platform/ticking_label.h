@@ -2,11 +2,14 @@
 // A label for a text that changes a few characters at a time, as a clock's
 // "dd/mm/yyyy     hh:mm:ss" does every second. It keeps a picture of what it
 // shows; a paint copies the picture. A new text of the old one's shape (the
-// same characters but for digits) is drawn into the picture by its changed
-// digits alone, where that gives what a drawing of the whole text gives: the
-// digits one width, no pair of characters set closer than their widths, one
-// glyph a character. Otherwise, and after a change of size, font, palette or
-// style, the whole text is drawn again as QLabel draws it.
+// same characters but for digits) is drawn into the picture by the characters
+// that changed or moved alone, where that gives what a drawing of the whole
+// text gives: one glyph a character, each placed by the pair it ends (its
+// advance and the pair's kerning), all of which is checked against the text's
+// own layout when the picture is drawn whole. The drawings of changed columns
+// are kept by what they show and copied when it comes round again (a clock's
+// seconds every minute). Otherwise, and after a change of size, font, palette
+// or style, the whole text is drawn again as QLabel draws it.
 // The label paints its own background, its palette's brush of the background
 // role, as a label that fills its background does. Rich text, pictures,
 // movies, word wrap, selectable text and shortcuts are left to QLabel.
