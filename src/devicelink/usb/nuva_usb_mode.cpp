@@ -69,9 +69,9 @@ void showCopyFailure() {
 
 // A volume root's answer is kept until the system reports a name made,
 // removed, moved or changed in its modes in the folder, or the folder itself
-// gone: the tick asks
-// every second. Only on file systems whose every change passes through this
-// computer; a network share's folder is listed at every call.
+// gone: the tick asks every second. Only on file systems whose every change
+// passes through this computer; a network share's folder is listed at every
+// call.
 struct Watched_Root {
     int watch = -1;
     QString found;
