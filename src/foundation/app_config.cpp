@@ -6,9 +6,10 @@
 
 #include <QFileInfo>
 
+QString App_Config_Path() { return INSTALL_ROOT + "Torvanel.conf"; }
+
 QString App_Config_Value(const QString& key, const QString& defaultValue) {
-    return platform::profileGetString(INSTALL_ROOT + "Torvanel.conf", "Torvanel", key, defaultValue, "CP1252")
-        .trimmed();
+    return platform::profileGetString(App_Config_Path(), "Torvanel", key, defaultValue, "CP1252").trimmed();
 }
 
 bool Write_App_Config_Template() {

@@ -8,6 +8,8 @@ inline constexpr const char* kDefaultSupportMailAddress = "support@torvanel.exam
 inline constexpr const char* kDefaultSupportWebAddress = "https://www.torvanel.example/";
 
 QString App_Config_Value(const QString& key, const QString& defaultValue);
+// The file the values are read from.
+QString App_Config_Path();
 
 // Writes "Torvanel.conf" with every setting that holds no secret at its default
 // and a comment on each, so that a user sees what can be set; a file already

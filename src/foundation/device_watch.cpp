@@ -1,5 +1,6 @@
 #include "foundation/device_watch.h"
 
+#include "foundation/app_config.h"
 #include "foundation/com_ports.h"
 #include "foundation/logs.h"
 #include "foundation/main_form.h"
@@ -17,6 +18,7 @@
 #include <dirent.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 #ifdef TORVANEL_HAVE_DBUS
@@ -53,6 +55,7 @@ public:
                 if (!drainNotifications()) return;
                 look();
                 watchAnalyserFolders();
+                m_analyserPathsKnown = false;  // a link on the way may have changed
             });
         } else {
             if (m_inotify >= 0) ::close(m_inotify);
@@ -130,13 +133,30 @@ private:
         return false;
     }
 
-    // Reads every waiting notification; true when one of them can change the
-    // devices (a node that counts, a watched folder itself, lost notifications).
-    bool drainNotifications() {
+    // The analyser port's path and its device's: read again only when the
+    // port number or Torvanel.conf (which names each port's device) changed,
+    // or after a look; a notification of a node that changes nothing (every
+    // terminal opened makes one in /dev/pts) costs no reading of the file.
+    void knowAnalyserPaths() {
+        struct stat conf {};
+        const QByteArray confPath = QFile::encodeName(App_Config_Path());
+        const bool confRead = ::stat(confPath.constData(), &conf) == 0;
+        const auto stamp = std::make_tuple(confRead, conf.st_dev, conf.st_ino, conf.st_size, conf.st_mtim.tv_sec,
+                                           conf.st_mtim.tv_nsec, conf.st_ctim.tv_sec, conf.st_ctim.tv_nsec);
+        if (m_analyserPathsKnown && m_analyserPort == intCom1Port && stamp == m_confStamp) return;
+        m_analyserPathsKnown = true;
+        m_analyserPort = intCom1Port;
+        m_confStamp = stamp;
         const QString analyser = Com_Port_Device_Name(intCom1Port);
         m_analyserPaths.clear();
         if (!analyser.isEmpty())
             m_analyserPaths = {QFileInfo(analyser).absoluteFilePath(), QFileInfo(analyser).canonicalFilePath()};
+    }
+
+    // Reads every waiting notification; true when one of them can change the
+    // devices (a node that counts, a watched folder itself, lost notifications).
+    bool drainNotifications() {
+        knowAnalyserPaths();
         bool counts = false;
         alignas(inotify_event) char buffer[4096];
         for (;;) {
@@ -167,7 +187,10 @@ private:
     QHash<QString, int> m_watches;  // folder -> watch descriptor
     QTimer m_timer;                 // the fallback scan only
     QSet<QString> m_devices;
-    QStringList m_analyserPaths;  // the analyser port's path and its device's, at the last notification
+    QStringList m_analyserPaths;  // the analyser port's path and its device's
+    bool m_analyserPathsKnown = false;
+    int m_analyserPort = 0;
+    std::tuple<bool, dev_t, ino_t, off_t, time_t, long, time_t, long> m_confStamp{};
 };
 
 QPointer<MainFormWatch> watch;

@@ -31,6 +31,9 @@ inline void Fill_LogSave(const char (&kind)[N], const Text& text, int category) 
     if (Trace_On(category)) Fill_LogSave(QString::fromUtf8(kind, N - 1), QString(text), category);
 }
 void Fill_LogSave_ByteArray(const QString& kind, const QByteArray& bytes, int category);
+inline void Fill_LogSave_ByteArray(const char* kind, const QByteArray& bytes, int category) {
+    if (Trace_On(category)) Fill_LogSave_ByteArray(QString::fromUtf8(kind), bytes, category);
+}
 QString Get_Byte_Hex_Text(uint8_t value);
 // The characters of the bytes followed by " (", their hex digits and ")".
 QString Byte_Array_Trace_Text(const QByteArray& bytes);

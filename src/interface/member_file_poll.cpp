@@ -17,6 +17,7 @@
 #include "interface/usb_reading.h"
 #include "platform/checked_file.h"
 #include "platform/codepage.h"
+#include "platform/local_clock.h"
 #include "platform/msgbox.h"
 #include "platform/vbformat.h"
 #include "sheets/engine/sheet_state.h"
@@ -32,6 +33,7 @@
 #include <QLabel>
 #include <QMargins>
 #include <QStatusBar>
+#include <QStringBuilder>
 
 int64_t lngInterfaceFailedFileRetryMs = 60 * 1000;
 
@@ -84,33 +86,50 @@ int clockTextWidth(QLabel* panel, const QString& text) {
     static QMargins margins;
     static bool tabularDigits = false;
     static QHash<QString, int> widths;
+    static QString lastText;  // and its width: most ticks' texts differ from it in their digits alone
+    static int lastWidth = 0;
     if (panel->font() != font || panel->contentsMargins() != margins) {
         font = panel->font();
         margins = panel->contentsMargins();
         widths.clear();
+        lastText.clear();
         const QFontMetrics metrics(font);
         tabularDigits = true;
         for (char digit = '1'; digit <= '9'; ++digit)
             tabularDigits = tabularDigits && metrics.horizontalAdvance(QChar(digit)) == metrics.horizontalAdvance('0');
     }
     if (!tabularDigits) return panel->sizeHint().width();
+    const auto digit = [](QChar c) { return c >= '0' && c <= '9'; };
+    if (text.size() == lastText.size() && !lastText.isEmpty()) {
+        qsizetype i = 0;
+        while (i < text.size() && (text[i] == lastText[i] || (digit(text[i]) && digit(lastText[i])))) ++i;
+        if (i == text.size()) return lastWidth;
+    }
+    lastText = text;
     QString shape = text;
     for (QChar& c : shape)
         if (c >= '0' && c <= '9') c = '0';
     const auto known = widths.constFind(shape);
-    if (known != widths.cend()) return known.value();
+    if (known != widths.cend()) return lastWidth = known.value();
     const int width = panel->sizeHint().width();
     if (widths.size() >= 64) widths.clear();
     widths.insert(shape, width);
-    return width;
+    return lastWidth = width;
 }
 
 void showClock() {
     QLabel* panel = frmTorvanel.stsBarPanel[2];
     if (!panel) return;
-    const QDateTime now = QDateTime::currentDateTime();
-    const QString text =
-        platform::vbFormatDate(now.date(), strDateFormat) + "     " + platform::vbFormatTime(now.time(), strTimeFormat);
+    const platform::Local_Now_Reading now = platform::Local_Now();
+    // The date's text changes once a day: it is kept between ticks.
+    static QDate date;
+    static QString dateFormat, dateText;
+    if (now.date != date || strDateFormat != dateFormat) {
+        date = now.date;
+        dateFormat = strDateFormat;
+        dateText = platform::vbFormatDate(date, dateFormat);
+    }
+    const QString text = dateText % QLatin1String("     ") % platform::vbFormatTime(now.time, strTimeFormat);
     if (text == panel->text()) return;
     // The clock's panel keeps its size while its new text needs no other, so
     // the tick repaints the clock alone, not the whole status bar with the

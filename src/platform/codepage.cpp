@@ -10,11 +10,15 @@
 namespace platform {
 
 QString codePageForCountry(const QString& country) {
+    // Asked for every frame sent and received, nearly always for the same country.
+    thread_local bool known = false;
+    thread_local QString asked, page;
+    if (known && country == asked) return page;
     const QString c = country.trimmed().toUpper();
-    if (c == "KOREA") return "CP949";
-    if (c == "JAPAN") return "CP932";
-    if (c == "CHINA") return "CP936";
-    return "CP1252";
+    page = c == "KOREA" ? "CP949" : c == "JAPAN" ? "CP932" : c == "CHINA" ? "CP936" : "CP1252";
+    asked = country;
+    known = true;
+    return page;
 }
 
 namespace {

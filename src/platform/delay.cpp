@@ -48,3 +48,18 @@ void Event_Pacer::dispatch() {
     QCoreApplication::processEvents();
     last_ = Event_Pacer_Clock();
 }
+
+int Phase_Following_Interval(int interval, int leaderRemaining) {
+    if (interval <= 0) return interval;
+    // How far the follower's next tick, an interval from now, comes after the leader's.
+    const int behind = interval - std::clamp(leaderRemaining, 0, interval);
+    const int near = std::max(interval / 50, 1);  // ticks this close share a wake-up
+    if (behind <= near || behind >= interval - near) return interval;
+    return interval - std::min(behind, interval / 10);
+}
+
+void Follow_Timer_Phase(QTimer& follower, const QTimer& leader) {
+    if (!follower.isActive() || !leader.isActive() || leader.interval() <= 0) return;
+    const int next = Phase_Following_Interval(leader.interval(), leader.remainingTime());
+    if (next != follower.interval()) follower.setInterval(next);  // from now
+}

@@ -30,3 +30,15 @@ private:
     qint64 last_;
     int intervalMs_;
 };
+
+class QTimer;
+
+// A repeating timer that keeps step with another of the same interval, so that
+// one wake-up serves both: called at each of the follower's ticks, it brings
+// the follower's next tick to the leader's next one, at most a tenth of the
+// interval sooner each time and never later (a clock that follows passes over
+// none of its seconds). Nothing changes while either is stopped.
+void Follow_Timer_Phase(QTimer& follower, const QTimer& leader);
+// The follower's next interval when the leader's next tick comes
+// `leaderRemaining` ms from now and both tick every `interval` ms.
+int Phase_Following_Interval(int interval, int leaderRemaining);

@@ -33,9 +33,11 @@
 #include "platform/control_events.h"
 #include "platform/controls.h"
 #include "platform/dao.h"
+#include "platform/delay.h"
 #include "platform/flexgrid.h"
 #include "platform/fonts.h"
 #include "platform/maskedit.h"
+#include "platform/ticking_label.h"
 #include "platform/twips.h"
 #include "platform/vbformat.h"
 #include "shell/member_copy.h"
@@ -776,7 +778,10 @@ void FrmTorvanelWindow::makeControls() {
     f.stsBar->setObjectName("stsBar");
     f.stsBar->setSizeGripEnabled(true);
     for (int i = 0; i < 3; ++i) {
-        f.stsBarPanel[i] = new QLabel(f.stsBar);
+        // The clock's panel changes a digit or two a second and redraws those
+        // alone; it paints its own background, so its tick repaints the panel
+        // alone, not the status bar and the window beneath it.
+        f.stsBarPanel[i] = i == 2 ? new platform::TickingLabel(f.stsBar) : new QLabel(f.stsBar);
         f.stsBarPanel[i]->setObjectName("stsBarPanel");
         f.stsBarPanel[i]->setProperty("index", i + 1);
         f.stsBarPanel[i]->setContentsMargins(6, 0, 6, 0);
@@ -784,9 +789,6 @@ void FrmTorvanelWindow::makeControls() {
     f.stsBar->addWidget(f.stsBarPanel[0]);
     f.stsBar->addWidget(f.stsBarPanel[1], 1);
     f.stsBar->addPermanentWidget(f.stsBarPanel[2]);
-    // The clock's panel paints its own background, so its tick every second
-    // repaints the panel alone, not the status bar and the window beneath it.
-    f.stsBarPanel[2]->setAutoFillBackground(true);
 
     // Timers.
     f.trmCurrencyTime = new QTimer(this);
@@ -794,7 +796,11 @@ void FrmTorvanelWindow::makeControls() {
     f.trmLifeCorder = new QTimer(this);
     f.trmLifeCorder->setObjectName("trmLifeCorder");
     f.trmDataCommandRealTime = &trmDataCommandRealTime();  // the device link's poll, for the whole run
-    connect(f.trmCurrencyTime, &QTimer::timeout, this, [] { trmCurrencyTime_Timer(); });
+    // The clock's tick keeps step with the analyser's poll: one wake-up a second serves both.
+    connect(f.trmCurrencyTime, &QTimer::timeout, this, [clock = QPointer<QTimer>(f.trmCurrencyTime)] {
+        trmCurrencyTime_Timer();
+        if (clock) Follow_Timer_Phase(*clock, trmDataCommandRealTime());
+    });
     connect(f.trmLifeCorder, &QTimer::timeout, this, trmLifeCorder_Timer);
 
     // Picture buttons and titles follow the mouse.
@@ -880,11 +886,14 @@ void connectLinkViews() {
     MainForm.fuIsWarringMessage = fuIsWarringMessage;
     Port_Lamps_Changed = portLampsChanged;
     Port_Warning_Show = [](const QString& text) { fuIsWarringMessage(true, text); };
+    // Showing the monitor empties its list, so a line added while it is hidden
+    // would never be seen: nothing is added (nor laid out, nor made) then.
+    Link_View.stateViewShown = [] {
+        return frmTorvanel.lstStateView && frmTorvanel.fraStateView && !frmTorvanel.fraStateView->isHidden();
+    };
     Link_View.stateViewAddLine = [](const QString& line) {
-        // Showing the monitor empties its list, so a line added while it is hidden
-        // would never be seen: nothing is added (nor laid out) then.
         QListWidget* list = frmTorvanel.lstStateView;
-        if (!list || !frmTorvanel.fraStateView || frmTorvanel.fraStateView->isHidden()) return;
+        if (!Link_View.stateViewShown()) return;
         while (list->count() >= std::max(intReceiveMonitorRows, 1)) delete list->takeItem(0);
         list->addItem(line);
         list->setCurrentRow(list->count() - 1);
@@ -919,6 +928,7 @@ void disconnectLinkViews() {
     Port_Lamps_Changed = nullptr;
     Port_Warning_Show = nullptr;
     Link_View.stateViewAddLine = nullptr;
+    Link_View.stateViewShown = nullptr;
     Link_View.receiveDataBuffer = nullptr;
     Link_View.machineStateDisplay = nullptr;
     Link_View.receiveBloodDataBuffer = nullptr;

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 class UsbReading : public RoadFixture {
@@ -192,6 +194,40 @@ TEST_F(UsbReading, OnlyARegularFileInTheVolumeRootIsFoundAndCopied) {
     ASSERT_EQ(platform::msgboxShown().size(), 1u);
     EXPECT_EQ(platform::msgboxShown()[0].text, "Please check a status of USB.");
     EXPECT_TRUE(QFile::exists(USB_Measure_File_Copy_Path()));
+}
+
+// The answer for a volume is kept between ticks only while nothing in its top
+// folder changed: every way of a file coming or going is seen at the next look.
+TEST_F(UsbReading, EachChangeOfTheVolumeRootIsSeenAtTheNextLook) {
+    const QString file = stick + "BCAdata.CSV";
+    const QString aside = root + "aside.csv";
+    const auto make = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write("N,1,2\r\n") > 0;
+    };
+    const struct {
+        const char* step;
+        std::function<bool()> change;
+        bool found;
+    } steps[] = {
+        {"nothing yet", [] { return true; }, false},
+        {"written", [&] { return make(file); }, true},
+        {"looked at again", [] { return true; }, true},
+        {"removed", [&] { return QFile::remove(file); }, false},
+        {"a folder of the name", [&] { return QDir().mkdir(file); }, false},
+        {"moved in", [&] { return QDir().rmdir(file) && make(aside) && QFile::rename(aside, file); }, true},
+        {"moved out", [&] { return QFile::rename(file, aside); }, false},
+        {"moved back in", [&] { return QFile::rename(aside, file); }, true},
+        {"volume folder made anew", [&] { return QDir(stick).removeRecursively() && QDir().mkpath(stick); }, false},
+        {"written in the new folder", [&] { return make(file); }, true},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        ASSERT_TRUE(s.change());
+        bool found = false;
+        EXPECT_EQ(Find_USB_Drive(found), s.found ? stick : QString());
+        EXPECT_EQ(found, s.found);
+    }
 }
 
 TEST_F(UsbReading, SettingsWindowAppliesItsChoicesOnlyWhenApplyWasTheLastStep) {

@@ -94,3 +94,25 @@ TEST_F(DelayTest, WaitsNestInsideHandlers) {
     EXPECT_GE(clock.elapsed(), 30);
     EXPECT_TRUE(waitFor([&] { return innerDone; }));
 }
+
+// A timer keeping step with another comes to the other's ticks a tenth of the
+// interval at a time, never later than its own interval.
+TEST(FollowTimerPhase, TheNextIntervalComesToTheLeadersTick) {
+    const struct {
+        int interval, leaderRemaining, next;
+    } cases[] = {
+        {1000, 1000, 1000},  // ticked together
+        {1000, 990, 1000},   // close enough to share a wake-up
+        {1000, 5, 1000},     // the leader is about to tick: together as well
+        {1000, 960, 960},    // the rest of the way at once
+        {1000, 500, 900},    // half a second behind: a tenth sooner
+        {1000, 100, 900},
+        {1000, 1500, 1000},  // a leader's longer wait counts as a whole interval
+        {1000, -1, 1000},    // a stopped leader's remaining time
+        {500, 300, 450},
+        {0, 300, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Phase_Following_Interval(c.interval, c.leaderRemaining), c.next)
+            << c.interval << " " << c.leaderRemaining;
+}

@@ -34,10 +34,23 @@ const Link_Model kModels[] = {
 }  // namespace
 
 const Link_Model* Find_Link_Model(const QString& model) {
+    // Nearly every call asks for the installation's model (each poll and
+    // record does): the last answer is kept.
+    thread_local bool known = false;
+    thread_local QString asked;
+    thread_local const Link_Model* found = nullptr;
+    if (known && model == asked) return found;
     const QString wanted = model.trimmed().toUpper();
-    for (const Link_Model& m : kModels)
-        if (wanted == QLatin1String(m.name)) return &m;
-    return nullptr;
+    found = nullptr;
+    for (const Link_Model& m : kModels) {
+        if (wanted == QLatin1String(m.name)) {
+            found = &m;
+            break;
+        }
+    }
+    asked = model;
+    known = true;
+    return found;
 }
 
 Link_Model_Group Link_Model_Group_Of(const QString& model) {

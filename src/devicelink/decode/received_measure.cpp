@@ -3,6 +3,7 @@
 #include "devicelink/link_state.h"
 #include "foundation/logs.h"
 #include "foundation/measure_records.h"
+#include "platform/local_clock.h"
 
 #include <QDateTime>
 
@@ -36,6 +37,7 @@ Received_Measure_Record_Structure::Received_Measure_Record_Structure() : fields_
 
 void Received_Measure_Record_Structure::Set(rmr::Field field, const QString& text) {
     fields_[field] = LSet_Text(text, kWidths[field]);
+    blank_ = false;
 }
 
 QString Received_Measure_Record_Structure::Text() const {
@@ -54,17 +56,18 @@ void Measure_Variable_Init() {
     cleared.strReceivedMachineName = v.strReceivedMachineName;
     cleared.strReceivedTimeText = v.strReceivedTimeText;
     cleared.strReceivedKidsBodyTypeCode = v.strReceivedKidsBodyTypeCode;
-    const QDateTime now = QDateTime::currentDateTime();
-    const QTime second = QTime(now.time().hour(), now.time().minute(), now.time().second());
-    cleared.measure_date = now.date();
+    const platform::Local_Now_Reading now = platform::Local_Now();
+    const QTime second = QTime(now.time.hour(), now.time.minute(), now.time.second());
+    cleared.measure_date = now.date;
     cleared.measure_time = second;
     v = std::move(cleared);
     strReceivedMemberID.clear();
-    dtReceivedDate = now.date();
+    dtReceivedDate = now.date;
     dtReceivedTime = second;
 }
 
 void MeasureInfo_Structure_Init() {
     Fill_LogSave("FUNCTIOM", "MeasureInfo_Structure_Init()", 4);
-    Received_Measure_Record = Received_Measure_Record_Structure();
+    // Most records (every state report) find it blank already.
+    if (!Received_Measure_Record.Blank()) Received_Measure_Record = Received_Measure_Record_Structure();
 }

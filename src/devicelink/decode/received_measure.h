@@ -154,9 +154,12 @@ public:
     const QString& Get(rmr::Field field) const { return fields_[field]; }
     // Every field one after the other.
     QString Text() const;
+    // No field set since the record was made.
+    bool Blank() const { return blank_; }
 
 private:
     std::array<QString, rmr::kFieldCount> fields_;
+    bool blank_ = true;
 };
 extern Received_Measure_Record_Structure Received_Measure_Record;
 

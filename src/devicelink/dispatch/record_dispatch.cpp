@@ -15,7 +15,7 @@
 
 #include <QStringList>
 
-std::vector<Received_Record_Entry> Received_Record_Log;
+std::deque<Received_Record_Entry> Received_Record_Log;
 std::function<void(const QString&)> Received_Record_Hook;
 
 namespace {
@@ -23,7 +23,9 @@ namespace {
 using G = Link_Model_Group;
 
 void logRecord(const QString& text) {
-    if (Received_Record_Log.size() >= kRecordLogSize) Received_Record_Log.erase(Received_Record_Log.begin());
+    // The oldest goes in one step (an idle analyser's state report a second
+    // fills the log within the hour).
+    if (Received_Record_Log.size() >= kRecordLogSize) Received_Record_Log.pop_front();
     Received_Record_Log.push_back({text, std::chrono::steady_clock::now()});
     if (Received_Record_Hook) Received_Record_Hook(text);
 }

@@ -7,6 +7,7 @@
 // keeps the real-time poll timer stopped or running.
 #include <QString>
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -20,5 +21,5 @@ struct Received_Record_Entry {
     std::chrono::steady_clock::time_point at;
 };
 inline constexpr size_t kRecordLogSize = 4096;
-extern std::vector<Received_Record_Entry> Received_Record_Log;
+extern std::deque<Received_Record_Entry> Received_Record_Log;
 extern std::function<void(const QString&)> Received_Record_Hook;

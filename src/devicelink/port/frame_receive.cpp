@@ -2,6 +2,7 @@
 
 #include "database/settings.h"
 #include "devicelink/control/device_commands.h"
+#include "devicelink/decode/link_models.h"
 #include "devicelink/dispatch/record_dispatch.h"
 #include "devicelink/link_state.h"
 #include "devicelink/port/analyser_port.h"
@@ -202,12 +203,14 @@ void walkWaitingBytes(bool oneWalk) {
         QByteArray walked;
         const uint8_t result = walkOneFrame(chars, walked);
         byteReceiveFrameResult = result;
-        if (!tfReceiveViewStop && Link_View.stateViewAddLine)
-            Link_View.stateViewAddLine(QString::fromLatin1(chars) + "     " + QString::number(chars.size()));
-        // The trace text is built only for the trace and for a damaged frame's error line.
+        // The monitor's line is made only for a monitor that shows it, the trace
+        // text only for the trace and for a damaged frame's error line.
+        const bool shown = !tfReceiveViewStop && Link_View.stateViewAddLine &&
+                           (!Link_View.stateViewShown || Link_View.stateViewShown());
         const bool traced = Trace_On(2);
-        const QString traceText =
-            traced || result == 2 ? QString::fromLatin1(chars) + " (" + hexText(walked) + ")" : QString();
+        const QString frameChars = shown || traced || result == 2 ? QString::fromLatin1(chars) : QString();
+        if (shown) Link_View.stateViewAddLine(frameChars + "     " + QString::number(frameChars.size()));
+        const QString traceText = traced || result == 2 ? frameChars + " (" + hexText(walked) + ")" : QString();
         if (traced) Fill_LogSave("SERIAL_GET", traceText, 2);
         frameOutcome(result, traceText);
     }
@@ -231,10 +234,7 @@ void armIdleRecheck() {
     if (!idleRecheck->isActive()) idleRecheck->start();
 }
 
-bool isQmtModel() {
-    const QString model = strSelectMachine.trimmed().toUpper();
-    return model == "OBRU 6.6 DORE" || model == "MIRDA 4.4 DORE" || model == "TENBRIA 2.5 DORE";
-}
+bool isQmtModel() { return Link_Model_Group_Of(strSelectMachine) == Link_Model_Group::QMT; }
 
 // Five- or four-byte acknowledgement: the text bytes, zero bytes, and the sum last.
 void sendAcknowledgement(const QString& text, int length, const QString& procedure) {
@@ -325,8 +325,15 @@ uint8_t Byte_Data_CheckSum_Function(const QStringList& values) {
 }
 
 QByteArray Frame_Of_Text(const QString& text) {
+    // The poll sends the same frame every second: the last one is kept.
+    thread_local QString lastText, lastCountry;
+    thread_local QByteArray lastFrame;
+    if (!lastFrame.isEmpty() && text == lastText && strMultiCountry == lastCountry) return lastFrame;
     QByteArray frame = STX + ansi(text) + ETX;
     frame += static_cast<char>(sumOf(frame));
+    lastText = text;
+    lastCountry = strMultiCountry;
+    lastFrame = frame;
     return frame;
 }
 

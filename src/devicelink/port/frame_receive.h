@@ -37,6 +37,7 @@ extern bool tfReceiveViewStop;
 // The parts of the main window the reception writes to; the main window sets them.
 struct Analyser_Link_View {
     std::function<void(const QString&)> stateViewAddLine;       // lstStateView: add and select
+    std::function<bool()> stateViewShown;  // whether a line added now is seen; empty: every line is offered
     std::function<void(const QString&)> receiveDataBuffer;      // txtSerialReceiveDataBuffer text
     std::function<void(const QString&)> receiveBloodDataBuffer; // txtSerialReceiveBloodDataBuffer text
     // A box's text grown at its end (the QMT receiver's parts): the whole text,

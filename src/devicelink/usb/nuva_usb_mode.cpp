@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -27,7 +28,9 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <strings.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 std::function<QStringList()> USB_Volume_Roots = USB_Removable_Volume_Roots;
@@ -64,6 +67,74 @@ void showCopyFailure() {
                      platform::vbCritical);
 }
 
+// A volume root's answer is kept until the system reports a name made,
+// removed, moved or changed in its modes in the folder, or the folder itself
+// gone: the tick asks every second. Only on file systems whose every change
+// passes through this computer; a network share's folder is listed at every
+// call.
+struct Watched_Root {
+    int watch = -1;
+    QString found;
+    bool known = false;
+};
+QHash<QString, Watched_Root>& watchedRoots() {
+    static QHash<QString, Watched_Root> roots;
+    return roots;
+}
+int rootNotifications() {
+    static const int fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    return fd;
+}
+
+bool changesPassThroughThisComputer(const QByteArray& folder) {
+    struct statfs info {};
+    if (::statfs(folder.constData(), &info) != 0) return false;
+    switch (static_cast<unsigned long>(info.f_type)) {
+    case 0x4d44:      // FAT
+    case 0x2011bab0:  // exFAT
+    case 0x5346544e:  // NTFS
+    case 0x7366746e:  // NTFS (ntfs3)
+    case 0xef53:      // ext2, ext3, ext4
+    case 0x9123683e:  // Btrfs
+    case 0x58465342:  // XFS
+    case 0xf2f52010:  // F2FS
+    case 0x482b:      // HFS+
+    case 0x9660:      // ISO 9660
+    case 0x15013346:  // UDF
+    case 0x01021994:  // tmpfs
+    case 0x794c7630:  // overlay
+        return true;
+    default: return false;
+    }
+}
+
+// Forgets the answers of the roots whose folder changed since the last call.
+void takeRootNotifications() {
+    const int fd = rootNotifications();
+    if (fd < 0 || watchedRoots().isEmpty()) return;
+    QHash<QString, Watched_Root>& roots = watchedRoots();
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) {
+        for (ssize_t at = 0; at < n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            const bool gone = event->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT);
+            for (auto it = roots.begin(); it != roots.end();) {
+                if (!(event->mask & IN_Q_OVERFLOW) && it->watch != event->wd) {
+                    ++it;
+                } else if (gone) {
+                    // The path may name another folder from now on: watched anew.
+                    if (!(event->mask & IN_IGNORED)) ::inotify_rm_watch(fd, it->watch);
+                    it = roots.erase(it);
+                } else {
+                    it->known = false;
+                    ++it;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 
 QStringList USB_Removable_Volume_Roots() {
@@ -91,7 +162,18 @@ QString USB_Measure_File_On(const QString& strDriveRoot) {
     // name in any case. Read with the system's own listing: the tick asks
     // every second, and a name pattern would be compiled at each call.
     if (strDriveRoot.isEmpty()) return QString();
+    takeRootNotifications();
+    QHash<QString, Watched_Root>& roots = watchedRoots();
+    auto watched = roots.find(strDriveRoot);
+    if (watched != roots.end() && watched->known) return watched->found;
     const QByteArray root = QFile::encodeName(withSlash(QDir::cleanPath(strDriveRoot)));
+    if (watched == roots.end() && rootNotifications() >= 0 && changesPassThroughThisComputer(root)) {
+        // Watched before it is listed: a change while it is listed is reported.
+        const int watch = ::inotify_add_watch(rootNotifications(), root.constData(),
+                                              IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_ATTRIB |
+                                                  IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT | IN_ONLYDIR);
+        if (watch >= 0) watched = roots.insert(strDriveRoot, Watched_Root{watch, QString(), false});
+    }
     static const QByteArray wanted = QFile::encodeName(kUsbMeasureFileName);
     DIR* folder = ::opendir(root.constData());
     if (!folder) return QString();
@@ -106,6 +188,10 @@ QString USB_Measure_File_On(const QString& strDriveRoot) {
         }
     }
     ::closedir(folder);
+    if (watched != roots.end()) {
+        watched->found = found;
+        watched->known = true;
+    }
     return found;
 }
 
