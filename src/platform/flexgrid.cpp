@@ -146,8 +146,11 @@ public:
         std::vector<QString>& column = m_columns[col];
         if (static_cast<size_t>(row) >= column.size()) {
             if (text.isEmpty()) return;
-            // Room for every row at once: a fill goes on down the rows.
-            if (column.capacity() < static_cast<size_t>(m_rows)) column.reserve(m_rows);
+            // Room for every row at once: a fill goes on down the rows. A grid
+            // that grows a row at a time (a member appended to a list) grows
+            // the room by half again, so that each row is not a copy of the column.
+            if (column.capacity() < static_cast<size_t>(m_rows))
+                column.reserve(std::max(static_cast<size_t>(m_rows), column.capacity() * 3 / 2));
             if (static_cast<size_t>(row) > column.size()) column.resize(row);
             column.emplace_back();
         }
