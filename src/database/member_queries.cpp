@@ -161,12 +161,7 @@ struct Fill_Memo {
 
     int fieldIndex(const char* name) {
         auto it = fields.constFind(name);
-        if (it == fields.constEnd()) {
-            int index = -1;
-            for (int k = 0; k < rs->FieldCount() && index < 0; ++k)
-                if (rs->FieldName(k).compare(QLatin1String(name), Qt::CaseInsensitive) == 0) index = k;
-            it = fields.insert(name, index);
-        }
+        if (it == fields.constEnd()) it = fields.insert(name, rs->FieldIndex(QString::fromLatin1(name)));
         return *it;
     }
     DbValue field(const char* name) { return value(fieldIndex(name), name); }

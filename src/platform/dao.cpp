@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <cerrno>
 #include <charconv>
@@ -661,6 +662,13 @@ private:
 // ---------------------------------------------------------------------------
 // Connections and their pool
 
+// The result columns' names of a compiled statement, as the engine gives them
+// and as the record sets show them.
+struct Column_Names {
+    std::vector<QByteArray> raw;
+    QStringList text;
+};
+
 struct Connection {
     sqlite3* db = nullptr;
     QString path;
@@ -676,6 +684,7 @@ struct Connection {
     struct Kept_Statement {
         sqlite3_stmt* st = nullptr;
         bool mayKeepPart = false;
+        Column_Names names;
     };
     QHash<QString, Kept_Statement> statements;
     std::weak_ptr<Connection> self;
@@ -1080,23 +1089,42 @@ struct Cached_Statement {
     QString sql;
     sqlite3_stmt* st = nullptr;
     bool mayKeepPart = false;
+    Column_Names names;
     ~Cached_Statement() {
         if (!st) return;
         sqlite3_reset(st);
         sqlite3_clear_bindings(st);
         if (connection->statements.size() < kCachedStatements && !connection->statements.contains(sql))
-            connection->statements.insert(sql, {st, mayKeepPart});
+            connection->statements.insert(sql, {st, mayKeepPart, std::move(names)});
         else sqlite3_finalize(st);
+    }
+    // The names of the result columns, made once for the statement and shared by
+    // its record sets; made again when the engine compiled it anew with other
+    // columns (a table that gained one).
+    const QStringList& columnNames() {
+        const int n = sqlite3_column_count(st);
+        bool same = static_cast<int>(names.raw.size()) == n;
+        for (int k = 0; same && k < n; ++k) same = names.raw[static_cast<size_t>(k)] == sqlite3_column_name(st, k);
+        if (!same) {
+            names.raw.clear();
+            names.text.clear();
+            for (int k = 0; k < n; ++k) {
+                names.raw.emplace_back(sqlite3_column_name(st, k));
+                names.text << QString::fromUtf8(names.raw.back());
+            }
+        }
+        return names.text;
     }
 };
 
 void prepareCached(Connection& c, const QString& sql, Cached_Statement& s) {
     s.connection = &c;
     s.sql = sql;
-    const Connection::Kept_Statement kept = c.statements.take(sql);
+    Connection::Kept_Statement kept = c.statements.take(sql);
     if (kept.st) {
         s.st = kept.st;
         s.mayKeepPart = kept.mayKeepPart;
+        s.names = std::move(kept.names);
         return;
     }
     Statement fresh;
@@ -1302,8 +1330,8 @@ Recordset Database::OpenRecordset(const QString& sql, const DbParams& params) {
     bindAll(c.db, s.st, params, sql);
     if (sqlite3_stmt_readonly(s.st) == 0) ++c.writes;
     Recordset r;
-    const int n = sqlite3_column_count(s.st);
-    for (int k = 0; k < n; ++k) r.names << QString::fromUtf8(sqlite3_column_name(s.st, k));
+    r.names = s.columnNames();
+    const int n = static_cast<int>(r.names.size());
     int rc;
     while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {
         std::vector<DbValue> row;
@@ -1563,14 +1591,27 @@ void Recordset::MovePrevious() {
 
 int Recordset::fieldIndex(const QString& name) const {
     // Callers read many fields of one record set in a row: the names of the
-    // last record set looked into are kept by their lower-case form. A hit is
-    // checked against the name, so a stale entry only costs a fresh table.
+    // last record sets looked into are kept by their lower-case form (a
+    // statement's record sets share their names, and a procedure may read two
+    // in turn). A hit is checked against the name, so a stale entry only costs
+    // a fresh table.
     struct Name_Table {
         const void* names = nullptr;
         qsizetype size = -1;
         QHash<QString, int> index;
     };
-    static thread_local Name_Table table;
+    constexpr size_t kTables = 4;
+    static thread_local std::array<Name_Table, kTables> tables;
+    static thread_local size_t oldest = 0;
+    Name_Table* found = nullptr;
+    for (Name_Table& t : tables)
+        if (t.names == names.constData() && t.size == names.size()) found = &t;
+    if (!found) {
+        found = &tables[oldest];
+        oldest = (oldest + 1) % kTables;
+        found->names = nullptr;
+    }
+    Name_Table& table = *found;
     const auto matches = [this, &name](int k) { return names[k].compare(name, Qt::CaseInsensitive) == 0; };
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (table.names != names.constData() || table.size != names.size() || attempt == 1) {
