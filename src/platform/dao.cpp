@@ -35,6 +35,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <unordered_map>
 
 namespace platform {
 
@@ -680,18 +681,23 @@ struct Connection {
     qint64 serial = 0;  // the connection's number in this run
     qint64 writes = 0;  // statements run on it that may have changed the file
     // Statements compiled once and kept by their text, reset after each use,
-    // with whether one that fails may keep a part of what it did.
+    // with whether one that fails may keep a part of what it did and whether a
+    // call has it now. The map's entries stay where they are while others come.
     struct Kept_Statement {
         sqlite3_stmt* st = nullptr;
         bool mayKeepPart = false;
+        bool busy = false;
         Column_Names names;
     };
-    QHash<QString, Kept_Statement> statements;
+    struct Text_Hash {
+        size_t operator()(const QString& text) const noexcept { return qHash(text); }
+    };
+    std::unordered_map<QString, Kept_Statement, Text_Hash> statements;
     std::weak_ptr<Connection> self;
     bool checkpointDue = false;  // a checkpoint waits for the event loop
 
     ~Connection() {
-        for (const Kept_Statement& kept : std::as_const(statements)) sqlite3_finalize(kept.st);
+        for (const auto& kept : statements) sqlite3_finalize(kept.second.st);
         // The last connection of a file puts the log into the file and removes it.
         if (db) sqlite3_close_v2(db);
     }
@@ -1075,8 +1081,9 @@ void prepare(sqlite3* db, const QString& sql, Statement& s) {
 }
 
 // Statements of a connection are compiled once and kept by their text: a
-// statement is taken out of the connection's cache for its call, reset and put
-// back when the call ends (so a call within a call compiles its own).
+// statement is lent out of the connection's cache for its call and reset when
+// the call ends (a call within a call that wants the same text while it is
+// lent compiles its own).
 constexpr int kCachedStatements = 256;
 
 // Whether a statement that fails may keep a part of what it did: the engine
@@ -1089,19 +1096,25 @@ struct Cached_Statement {
     QString sql;
     sqlite3_stmt* st = nullptr;
     bool mayKeepPart = false;
-    Column_Names names;
+    Connection::Kept_Statement* kept = nullptr;  // the cache's entry, when lent from it
+    Column_Names ownNames;                       // a statement compiled for this call
     ~Cached_Statement() {
         if (!st) return;
         sqlite3_reset(st);
         sqlite3_clear_bindings(st);
-        if (connection->statements.size() < kCachedStatements && !connection->statements.contains(sql))
-            connection->statements.insert(sql, {st, mayKeepPart, std::move(names)});
+        if (kept) {
+            kept->busy = false;
+            return;
+        }
+        if (connection->statements.size() < kCachedStatements && !connection->statements.count(sql))
+            connection->statements.emplace(sql, Connection::Kept_Statement{st, mayKeepPart, false, std::move(ownNames)});
         else sqlite3_finalize(st);
     }
     // The names of the result columns, made once for the statement and shared by
     // its record sets; made again when the engine compiled it anew with other
     // columns (a table that gained one).
     const QStringList& columnNames() {
+        Column_Names& names = kept ? kept->names : ownNames;
         const int n = sqlite3_column_count(st);
         bool same = static_cast<int>(names.raw.size()) == n;
         for (int k = 0; same && k < n; ++k) same = names.raw[static_cast<size_t>(k)] == sqlite3_column_name(st, k);
@@ -1120,11 +1133,12 @@ struct Cached_Statement {
 void prepareCached(Connection& c, const QString& sql, Cached_Statement& s) {
     s.connection = &c;
     s.sql = sql;
-    Connection::Kept_Statement kept = c.statements.take(sql);
-    if (kept.st) {
-        s.st = kept.st;
-        s.mayKeepPart = kept.mayKeepPart;
-        s.names = std::move(kept.names);
+    const auto it = c.statements.find(sql);
+    if (it != c.statements.end() && !it->second.busy) {
+        it->second.busy = true;
+        s.kept = &it->second;
+        s.st = it->second.st;
+        s.mayKeepPart = it->second.mayKeepPart;
         return;
     }
     Statement fresh;
@@ -1142,6 +1156,35 @@ void runKept(Connection& c, const QString& sql) {
     while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {
     }
     if (rc != SQLITE_DONE) throw mapError(c.db, rc, sql);
+}
+
+// A date and a time in their stored forms, "yyyy-MM-dd" and "HH:mm:ss" (an
+// invalid one as ""), written digit by digit: a measurement binds four.
+QString storedDateText(const QDate& d) {
+    if (!d.isValid() || d.year() < 1 || d.year() > 9999) return d.toString("yyyy-MM-dd");
+    char text[10];
+    const int parts[] = {d.year() / 100, d.year() % 100, 0, d.month(), 0, d.day()};
+    for (int k = 0, at = 0; k < 6; ++k) {
+        if (k == 2 || k == 4) {
+            text[at++] = '-';
+            continue;
+        }
+        text[at++] = static_cast<char>('0' + parts[k] / 10);
+        text[at++] = static_cast<char>('0' + parts[k] % 10);
+    }
+    return QString::fromLatin1(text, sizeof text);
+}
+
+QString storedTimeText(const QTime& t) {
+    if (!t.isValid()) return QString();
+    const int parts[] = {t.hour(), t.minute(), t.second()};
+    char text[8];
+    for (int k = 0; k < 3; ++k) {
+        text[3 * k] = static_cast<char>('0' + parts[k] / 10);
+        text[3 * k + 1] = static_cast<char>('0' + parts[k] % 10);
+        if (k < 2) text[3 * k + 2] = ':';
+    }
+    return QString::fromLatin1(text, sizeof text);
 }
 
 void bindAll(sqlite3* db, sqlite3_stmt* st, const DbParams& params, const QString& sql) {
@@ -1172,8 +1215,8 @@ void bindAll(sqlite3* db, sqlite3_stmt* st, const DbParams& params, const QStrin
             }
             default: {
                 QString text;
-                if (v.typeId() == QMetaType::QDate) text = v.toDate().toString("yyyy-MM-dd");
-                else if (v.typeId() == QMetaType::QTime) text = v.toTime().toString("HH:mm:ss");
+                if (v.typeId() == QMetaType::QDate) text = storedDateText(v.toDate());
+                else if (v.typeId() == QMetaType::QTime) text = storedTimeText(v.toTime());
                 else if (v.typeId() == QMetaType::QDateTime) text = v.toDateTime().toString("yyyy-MM-dd HH:mm:ss");
                 else text = v.toString();
                 const QByteArray u = text.toUtf8();

@@ -139,6 +139,20 @@ TEST_F(DaoTest, StoredValueForms) {
     rs.MoveNext();
     EXPECT_EQ(rs.Fields("flag").toLong(), 0);
     EXPECT_EQ(rs.Fields("height").toSingle(), 0.1f);
+    // Dates and times at the ends of their ranges keep their whole stored form.
+    const struct {
+        QDate date;
+        QTime time;
+        const char* dateText;
+        const char* timeText;
+    } edges[] = {{QDate(999, 1, 9), QTime(0, 0, 0), "0999-01-09", "00:00:00"},
+                 {QDate(9999, 12, 31), QTime(23, 59, 59), "9999-12-31", "23:59:59"},
+                 {QDate(), QTime(), "", ""}};
+    for (const auto& e : edges) {
+        const Recordset r = db.OpenRecordset("SELECT ? AS d, ? AS t", {e.date, e.time});
+        EXPECT_EQ(r.Fields("d").toText(), e.dateText);
+        EXPECT_EQ(r.Fields("t").toText(), e.timeText);
+    }
     EXPECT_EQ(DbValue::fromReal(2.5).toLong(), 2);
     EXPECT_EQ(DbValue::fromReal(3.5).toLong(), 4);
     EXPECT_EQ(DbValue::fromText(" 12 ").toLong(), 12);
