@@ -1,5 +1,5 @@
 // bench_measurement_road [--model NAME] [--iterations N] [--members N] [--measurements N] [--listed N] [--keep DIR]
-//                        [--export] [--same-member]
+//                        [--export] [--same-member] [--in-file]
 //
 // Time from the last byte of a 1,200-byte DELKAR DORE II measurement frame on
 // the wire to the program's acknowledgement read back by the analyser, with the
@@ -209,12 +209,52 @@ struct Bare_Commit {
         db.Close();
         platform::Database_Forget(path);
     }
-    double commitMs() {
+    double commitMs() { return timedCommit(db, insert, values); }
+    static double timedCommit(platform::Database& to, const QString& sql, const platform::DbParams& row) {
         const auto t0 = Clock::now();
-        db.BeginTrans();
-        db.Execute(insert, values);
-        db.CommitTrans();
+        to.BeginTrans();
+        to.Execute(sql, row);
+        to.CommitTrans();
         return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    }
+};
+
+// For information (--in-file): the same bare commit into the measurement file
+// itself, of a member measured for the first time in the run (another stride
+// over the members than the road's) on a day no measurement has, so that the
+// row meets the file's size and its indexes as the road's rows do. Its rows are
+// removed at the end. It shares the file's page cache with the road, so it is
+// taken only when asked for.
+struct File_Commit {
+    const Bare_Commit& bare;
+    platform::DbParams values;
+    int pinfo = -1, id = -1, name = -1;
+    std::vector<qint64> rows;
+
+    explicit File_Commit(const Bare_Commit& b) : bare(b), values(b.values) {
+        const QStringList columns = b.insert.section('(', 1, 1).section(')', 0, 0).split(", ");
+        pinfo = static_cast<int>(columns.indexOf("pinfo_index"));
+        id = static_cast<int>(columns.indexOf("id_number"));
+        name = static_cast<int>(columns.indexOf("mname"));
+        const int date = static_cast<int>(columns.indexOf("received_date"));
+        values[static_cast<size_t>(date)] = platform::DbParam(QDate(1999, 1, 1));
+    }
+    double commitMs(int k, int members) {
+        const QString member = QString::number(1 + (static_cast<long long>(k) * 7919 + members / 2) % members)
+                                   .rightJustified(intUsedIDNumberLength, '0');
+        platform::Recordset m =
+            objTodayMeasureDB.OpenRecordset("SELECT pindex, pname FROM member_info WHERE id_num = ?", {member});
+        if (!m.IsEOF()) {
+            values[static_cast<size_t>(pinfo)] = platform::DbParam(m.Fields(0).toDouble());
+            values[static_cast<size_t>(name)] = platform::DbParam(m.Fields(1).toText());
+        }
+        values[static_cast<size_t>(id)] = platform::DbParam(member);
+        const double ms = Bare_Commit::timedCommit(objTodayMeasureDB, bare.insert, values);
+        rows.push_back(objTodayMeasureDB.LastAutoNumber());
+        return ms;
+    }
+    ~File_Commit() {
+        for (qint64 row : rows) objTodayMeasureDB.Execute("DELETE FROM member_data WHERE simple_index = ?", {row});
     }
 };
 
@@ -268,7 +308,7 @@ analyser_sim::Measurement measurementOf(const analyser_sim::Model& model, int k,
 int main(int argc, char** argv) {
     int iterations = 100, members = 100000, measurements = 1000000, listed = 200;
     QString keep;
-    bool exportFiles = false, sameMember = false;
+    bool exportFiles = false, sameMember = false, inFileAnchor = false;
     const char* modelName = "DELKAR DORE II";
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--model") && i + 1 < argc) modelName = argv[++i];
@@ -280,9 +320,10 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--keep") && i + 1 < argc) keep = argv[++i];
         else if (!std::strcmp(argv[i], "--export")) exportFiles = true;
         else if (!std::strcmp(argv[i], "--same-member")) sameMember = true;
+        else if (!std::strcmp(argv[i], "--in-file")) inFileAnchor = true;
         else {
             std::fprintf(stderr, "usage: bench_measurement_road [--model NAME] [--iterations N] [--members N] "
-                                 "[--measurements N] [--listed N] [--keep DIR] [--export] [--same-member]\n");
+                                 "[--measurements N] [--listed N] [--keep DIR] [--export] [--same-member] [--in-file]\n");
             return 2;
         }
     }
@@ -371,6 +412,8 @@ int main(int argc, char** argv) {
     };
     Line_Watch line(sim.masterFd());
     std::unique_ptr<Bare_Commit> anchor;
+    std::unique_ptr<File_Commit> inFile;
+    std::vector<double> inFileMs;
     for (int i = 0; i < iterations + 3; ++i) {
         const analyser_sim::Bytes frame = analyser_sim::measurementBytes(
             *model, measurementOf(*model, offset + i, memberOf(offset + i, registered, sameMember)));
@@ -416,12 +459,18 @@ int main(int argc, char** argv) {
             // The anchor's commit, after the wait in which a frame arrives.
             waitInEventLoop();
             bare.push_back(anchor->commitMs());
+            if (inFile) {
+                waitInEventLoop();
+                inFileMs.push_back(inFile->commitMs(offset + i, registered));
+            }
         } else if (i == 2) {
             anchor = std::make_unique<Bare_Commit>(install.root + "bare_commit.mdb");
             for (int k = 0; k < 3; ++k) anchor->commitMs();
+            if (inFileAnchor) inFile = std::make_unique<File_Commit>(*anchor);
         }
     }
     for (int i = 0; i < iterations; ++i) bareBackToBack.push_back(anchor->commitMs());
+    inFile.reset();
     anchor.reset();
     const int storedAfter = objTodayMeasureDB.OpenRecordset("SELECT COUNT(*) FROM member_data").Fields(0).toInt();
     if (storedAfter != storedBefore + iterations + 3) {
@@ -450,6 +499,13 @@ int main(int argc, char** argv) {
     std::printf("  the same commits back to back: median %.2f  p95 %.2f  max %.2f ms;  road/those: median x%.2f  "
                 "p95 x%.2f\n",
                 bb.median, bb.p95, bb.max, s.median / bb.median, s.p95 / bb.p95);
+    if (inFileAnchor) {
+        const Stats inFileStats = statsOf(inFileMs);
+        std::printf("  for information, the same bare commit into the measurement file (a member new to the run): "
+                    "median %.2f  p95 %.2f  max %.2f ms;  road/that: median x%.2f  p95 x%.2f\n",
+                    inFileStats.median, inFileStats.p95, inFileStats.max, s.median / inFileStats.median,
+                    s.p95 / inFileStats.p95);
+    }
     met = met && nearBare;
     if (exportFiles) {
         const Stats f = statsOf(toFiles);
