@@ -6,6 +6,10 @@
 #include "platform/maskedit.h"
 #include "platform/vbformat.h"
 
+#include <QDateTime>
+
+#include <limits>
+
 QString New_Date_Format_Replace(const QString& strFormat) {
     Fill_LogSave("FUNCTIOM", "New_Date_Format_Replace", 4);
     QString mask = strFormat;
@@ -33,4 +37,16 @@ QDate Read_Date_Text(const QString& text) {
         if (date.isValid()) return date;
     }
     return {};
+}
+
+Local_Second Local_Now() {
+    static qint64 second = std::numeric_limits<qint64>::min();
+    static Local_Second kept;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    if (now != second) {
+        const QDateTime local = QDateTime::fromSecsSinceEpoch(now);
+        kept = {local.date(), local.time()};
+        second = now;
+    }
+    return kept;
 }

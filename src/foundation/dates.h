@@ -3,6 +3,7 @@
 // writes dates in.
 #include <QDate>
 #include <QString>
+#include <QTime>
 
 namespace platform {
 class MaskEdBox;
@@ -21,3 +22,12 @@ void MaskEdit_Control_Setting_for_Date(platform::MaskEdBox& box, const QDate& da
 // format strShortDateFormat, else as year-month-day; any of "/", "-", "." stands
 // for the separator. Invalid when none fits.
 QDate Read_Date_Text(const QString& text);
+
+// The PC's local date and time to the second. The local time of a second is
+// worked out once (the runtime looks the time zone up again on every reading),
+// so that the steps of one measurement that ask for it share it.
+struct Local_Second {
+    QDate date;
+    QTime time;
+};
+Local_Second Local_Now();

@@ -7,6 +7,7 @@
 #include "devicelink/decode/segment_values.h"
 #include "devicelink/link_state.h"
 #include "devicelink/store/link_lookups.h"
+#include "foundation/dates.h"
 #include "foundation/locale.h"
 #include "foundation/logs.h"
 #include "foundation/member_id.h"
@@ -15,8 +16,6 @@
 #include "foundation/window_flags.h"
 #include "foundation/window_registry.h"
 #include "platform/vbformat.h"
-
-#include <QDateTime>
 
 #include <cmath>
 #include <limits>
@@ -488,14 +487,14 @@ void Measure_Decoder::readDateAndTime() {
     }
     const QString datePart = d->mid(l.dateStart - 1, l.dateLength);
     const QString timePart = d->mid(l.timeStart - 1, l.timeLength);
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDate today = Local_Now().date;
     const QString iso = l.dateLength == 8
                             ? datePart.mid(0, 4) + "-" + datePart.mid(4, 2) + "-" + datePart.mid(6, 2)
-                            : QString::number(now.date().year()).left(2) + datePart.mid(0, 2) + "-" +
+                            : QString::number(today.year()).left(2) + datePart.mid(0, 2) + "-" +
                                   datePart.mid(2, 2) + "-" + datePart.mid(4, 2);
     const QDate date = QDate::fromString(iso, "yyyy-MM-dd");
     dateText_ = date.isValid() ? platform::vbFormatDate(date, strShortDateFormat) : iso;
-    dtReceivedDate = date.isValid() ? date : now.date();
+    dtReceivedDate = date.isValid() ? date : today;
     Received_Measure_Record.Set(rmr::received_date, platform::vbFormatDate(dtReceivedDate, strShortDateFormat));
     Received_Measure_Record.Set(rmr::measure_date,
                                 platform::vbFormatDate(Received_Measure_Values.measure_date, strShortDateFormat));

@@ -1,11 +1,11 @@
 #include "devicelink/decode/received_measure.h"
 
 #include "devicelink/link_state.h"
+#include "foundation/dates.h"
 #include "foundation/logs.h"
 #include "foundation/measure_records.h"
 #include "platform/vbformat.h"
 
-#include <QDateTime>
 
 Received_Measure_Values_Structure Received_Measure_Values;
 Received_Measure_Record_Structure Received_Measure_Record;
@@ -76,14 +76,13 @@ void Measure_Variable_Init() {
     cleared.strReceivedMachineName = v.strReceivedMachineName;
     cleared.strReceivedTimeText = v.strReceivedTimeText;
     cleared.strReceivedKidsBodyTypeCode = v.strReceivedKidsBodyTypeCode;
-    const QDateTime now = QDateTime::currentDateTime();
-    const QTime second = QTime(now.time().hour(), now.time().minute(), now.time().second());
-    cleared.measure_date = now.date();
-    cleared.measure_time = second;
+    const Local_Second now = Local_Now();
+    cleared.measure_date = now.date;
+    cleared.measure_time = now.time;
     v = std::move(cleared);
     strReceivedMemberID.clear();
-    dtReceivedDate = now.date();
-    dtReceivedTime = second;
+    dtReceivedDate = now.date;
+    dtReceivedTime = now.time;
 }
 
 void MeasureInfo_Structure_Init() {
