@@ -693,6 +693,17 @@ struct Connection {
         size_t operator()(const QString& text) const noexcept { return qHash(text); }
     };
     std::unordered_map<QString, Kept_Statement, Text_Hash> statements;
+    // The last kept statements of long texts lent, by the text they were asked
+    // for with: a caller that keeps its text (the measurement's insert of 230 columns) finds
+    // its statement by the text's storage, without hashing it. The copy held
+    // here keeps that storage alive and unchanged, so the same storage is the
+    // same text.
+    struct Recent_Statement {
+        QString text;
+        Kept_Statement* kept = nullptr;
+    };
+    std::array<Recent_Statement, 8> recent;
+    size_t nextRecent = 0;
     std::weak_ptr<Connection> self;
     bool checkpointDue = false;  // a checkpoint waits for the event loop
 
@@ -1130,15 +1141,33 @@ struct Cached_Statement {
     }
 };
 
+// Texts from this length on are worth finding by their storage first (shorter
+// ones hash in less time than a look through the recent ones).
+constexpr qsizetype kLongStatementText = 512;
+
 void prepareCached(Connection& c, const QString& sql, Cached_Statement& s) {
     s.connection = &c;
     s.sql = sql;
+    const auto lend = [&](Connection::Kept_Statement& kept) {
+        kept.busy = true;
+        s.kept = &kept;
+        s.st = kept.st;
+        s.mayKeepPart = kept.mayKeepPart;
+    };
+    if (sql.size() >= kLongStatementText)
+        for (const Connection::Recent_Statement& r : c.recent)
+            if (r.kept && r.text.constData() == sql.constData() && r.text.size() == sql.size()) {
+                if (r.kept->busy) break;
+                lend(*r.kept);
+                return;
+            }
     const auto it = c.statements.find(sql);
     if (it != c.statements.end() && !it->second.busy) {
-        it->second.busy = true;
-        s.kept = &it->second;
-        s.st = it->second.st;
-        s.mayKeepPart = it->second.mayKeepPart;
+        if (sql.size() >= kLongStatementText) {
+            c.recent[c.nextRecent] = {sql, &it->second};
+            c.nextRecent = (c.nextRecent + 1) % c.recent.size();
+        }
+        lend(it->second);
         return;
     }
     Statement fresh;

@@ -325,6 +325,27 @@ TEST_F(DaoTest, ReopeningSharesTheConnectionUntilForgotten) {
     EXPECT_TRUE(fresh.TableNames().isEmpty());
 }
 
+// Long statement texts are found again by their storage: texts of one length
+// that differ, kept or made anew, a text changed after it was used, each runs
+// its own statement.
+TEST_F(DaoTest, LongStatementTextsRunTheirOwnStatements) {
+    const auto longSelect = [](char value) {
+        return QString("SELECT '%1' AS v").arg(QString(600, QChar::fromLatin1(value)));
+    };
+    const QString a = longSelect('a');
+    const QString b = longSelect('b');
+    ASSERT_EQ(a.size(), b.size());
+    QString changed = a;
+    const auto valueOf = [&](const QString& sql) { return db.OpenRecordset(sql).Fields("v").toText().left(1); };
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(valueOf(a), "a");
+        EXPECT_EQ(valueOf(b), "b");
+        EXPECT_EQ(valueOf(longSelect('a')), "a");
+        EXPECT_EQ(valueOf(changed), round == 0 ? "a" : "c");
+        changed.replace('a', 'c');
+    }
+}
+
 TEST(DaoTraceText, ValuesAreShownAndSecretsHidden) {
     struct Case {
         const char* sql;
