@@ -1,4 +1,5 @@
 // bench_measurement_road [--model NAME] [--iterations N] [--members N] [--measurements N] [--listed N] [--keep DIR]
+//                        [--export] [--same-member] [--in-file]
 //
 // Time from the last byte of a 1,200-byte DELKAR DORE II measurement frame on
 // the wire to the program's acknowledgement read back by the analyser, with the
@@ -9,6 +10,12 @@
 // main window is loaded and shown (offscreen) with its own procedures, and its
 // member list shows the first --listed members by ID (all of them with
 // --listed 0; default 200).
+// Each measurement is of another registered member, as a clinic measures its
+// members in turn: the members follow one another by a fixed stride over all of
+// them (each with its stored measurements), so that neither the member's rows
+// nor the main window's selection are those of the measurement before, and no
+// member's day grows over the runs of a kept folder. --same-member measures
+// member 50000 every time instead.
 // The reply's moment is when it arrives at the analyser's end of the line,
 // watched on a thread of its own: the analyser is played in the program's
 // thread, whose event loop reads the reply only after the window has repainted
@@ -84,6 +91,7 @@
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -201,12 +209,52 @@ struct Bare_Commit {
         db.Close();
         platform::Database_Forget(path);
     }
-    double commitMs() {
+    double commitMs() { return timedCommit(db, insert, values); }
+    static double timedCommit(platform::Database& to, const QString& sql, const platform::DbParams& row) {
         const auto t0 = Clock::now();
-        db.BeginTrans();
-        db.Execute(insert, values);
-        db.CommitTrans();
+        to.BeginTrans();
+        to.Execute(sql, row);
+        to.CommitTrans();
         return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    }
+};
+
+// For information (--in-file): the same bare commit into the measurement file
+// itself, of a member measured for the first time in the run (another stride
+// over the members than the road's) on a day no measurement has, so that the
+// row meets the file's size and its indexes as the road's rows do. Its rows are
+// removed at the end. It shares the file's page cache with the road, so it is
+// taken only when asked for.
+struct File_Commit {
+    const Bare_Commit& bare;
+    platform::DbParams values;
+    int pinfo = -1, id = -1, name = -1;
+    std::vector<qint64> rows;
+
+    explicit File_Commit(const Bare_Commit& b) : bare(b), values(b.values) {
+        const QStringList columns = b.insert.section('(', 1, 1).section(')', 0, 0).split(", ");
+        pinfo = static_cast<int>(columns.indexOf("pinfo_index"));
+        id = static_cast<int>(columns.indexOf("id_number"));
+        name = static_cast<int>(columns.indexOf("mname"));
+        const int date = static_cast<int>(columns.indexOf("received_date"));
+        values[static_cast<size_t>(date)] = platform::DbParam(QDate(1999, 1, 1));
+    }
+    double commitMs(int k, int members) {
+        const QString member = QString::number(1 + (static_cast<long long>(k) * 7919 + members / 2) % members)
+                                   .rightJustified(intUsedIDNumberLength, '0');
+        platform::Recordset m =
+            objTodayMeasureDB.OpenRecordset("SELECT pindex, pname FROM member_info WHERE id_num = ?", {member});
+        if (!m.IsEOF()) {
+            values[static_cast<size_t>(pinfo)] = platform::DbParam(m.Fields(0).toDouble());
+            values[static_cast<size_t>(name)] = platform::DbParam(m.Fields(1).toText());
+        }
+        values[static_cast<size_t>(id)] = platform::DbParam(member);
+        const double ms = Bare_Commit::timedCommit(objTodayMeasureDB, bare.insert, values);
+        rows.push_back(objTodayMeasureDB.LastAutoNumber());
+        return ms;
+    }
+    ~File_Commit() {
+        for (qint64 row : rows) objTodayMeasureDB.Execute("DELETE FROM member_data WHERE simple_index = ?", {row});
     }
 };
 
@@ -219,13 +267,24 @@ Stats statsOf(std::vector<double> ms) {
     return {ms[ms.size() / 2], ms[std::min(ms.size() - 1, ms.size() * 95 / 100)], ms.back()};
 }
 
-// The measurement of the measured member: every number with leading zeros
-// (about 1,200 bytes for DELKAR DORE II, 1,000 for the QMT group), every text a
-// short one, a new time for iteration k (a new day for the QMT group).
-analyser_sim::Measurement measurementOf(const analyser_sim::Model& model, int k) {
+// The member measured at iteration k: 50000 for --same-member, else the
+// members 1 ... `members` in the order of a stride prime to their count, so that
+// members measured one after the other lie far apart in the ID order.
+std::string memberOf(int k, int members, bool sameMember) {
+    if (sameMember) return "50000";
+    constexpr long long kStride = 38197;  // about 0.38 of 100,000, prime
+    long long stride = kStride;
+    while (std::gcd(stride, static_cast<long long>(members)) != 1) ++stride;
+    return std::to_string(1 + (static_cast<long long>(k) * stride) % members);
+}
+
+// The measurement of iteration k: every number with leading zeros (about 1,200
+// bytes for DELKAR DORE II, 1,000 for the QMT group), every text a short one, a
+// new time for iteration k (a new day for the QMT group).
+analyser_sim::Measurement measurementOf(const analyser_sim::Model& model, int k, const std::string& id) {
     static const Machine_Protocol_Row layout = Machine_Protocol_Layout(Machine_Type_Code(model.name), "ENGLISH");
     analyser_sim::Measurement m;
-    m.id = "50000";
+    m.id = id;
     if (model.blocks) {
         // Its times go to the minute: one measurement a day, as a member has them.
         m.when.tm_mday += k;
@@ -249,7 +308,7 @@ analyser_sim::Measurement measurementOf(const analyser_sim::Model& model, int k)
 int main(int argc, char** argv) {
     int iterations = 100, members = 100000, measurements = 1000000, listed = 200;
     QString keep;
-    bool exportFiles = false;
+    bool exportFiles = false, sameMember = false, inFileAnchor = false;
     const char* modelName = "DELKAR DORE II";
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--model") && i + 1 < argc) modelName = argv[++i];
@@ -260,9 +319,11 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--listed") && i + 1 < argc) listed = std::max(0, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--keep") && i + 1 < argc) keep = argv[++i];
         else if (!std::strcmp(argv[i], "--export")) exportFiles = true;
+        else if (!std::strcmp(argv[i], "--same-member")) sameMember = true;
+        else if (!std::strcmp(argv[i], "--in-file")) inFileAnchor = true;
         else {
             std::fprintf(stderr, "usage: bench_measurement_road [--model NAME] [--iterations N] [--members N] "
-                                 "[--measurements N] [--listed N] [--keep DIR] [--export]\n");
+                                 "[--measurements N] [--listed N] [--keep DIR] [--export] [--same-member] [--in-file]\n");
             return 2;
         }
     }
@@ -301,6 +362,7 @@ int main(int argc, char** argv) {
         std::printf("filled in %.1f s\n", fill.elapsed() / 1000.0);
     }
     const int storedBefore = objTodayMeasureDB.OpenRecordset("SELECT COUNT(*) FROM member_data").Fields(0).toInt();
+    const int registered = objTodayMeasureDB.OpenRecordset("SELECT COUNT(*) FROM member_info").Fields(0).toInt();
 
     analyser_sim::Analyser sim(*model);
     const analyser_sim::Bytes& positive = model->blocks ? kQmtPositive : kPositive;
@@ -329,8 +391,8 @@ int main(int argc, char** argv) {
         MemberInfo_Record_Display_To_Grid(rs, frmTorvanel.GridMemberInfo);
     }
     QCoreApplication::processEvents();
-    std::printf("member list: %d rows in %.0f ms\n", frmTorvanel.GridMemberInfo->Rows() - 1,
-                static_cast<double>(listing.elapsed()));
+    const int listedRows = frmTorvanel.GridMemberInfo->Rows() - 1;
+    std::printf("member list: %d rows in %.0f ms\n", listedRows, static_cast<double>(listing.elapsed()));
     if (!tfCom1PortOpen) Serial_Port_Setting();
     if (!tfCom1PortOpen) {
         std::fprintf(stderr, "analyser port not open\n");
@@ -350,8 +412,11 @@ int main(int argc, char** argv) {
     };
     Line_Watch line(sim.masterFd());
     std::unique_ptr<Bare_Commit> anchor;
+    std::unique_ptr<File_Commit> inFile;
+    std::vector<double> inFileMs;
     for (int i = 0; i < iterations + 3; ++i) {
-        const analyser_sim::Bytes frame = analyser_sim::measurementBytes(*model, measurementOf(*model, offset + i));
+        const analyser_sim::Bytes frame = analyser_sim::measurementBytes(
+            *model, measurementOf(*model, offset + i, memberOf(offset + i, registered, sameMember)));
         frameBytes = frame.size();
         sim.write(std::string_view(frame).substr(0, frame.size() - 1));
         if (!runUntil(lastByteAwaited)) return 1;
@@ -394,12 +459,18 @@ int main(int argc, char** argv) {
             // The anchor's commit, after the wait in which a frame arrives.
             waitInEventLoop();
             bare.push_back(anchor->commitMs());
+            if (inFile) {
+                waitInEventLoop();
+                inFileMs.push_back(inFile->commitMs(offset + i, registered));
+            }
         } else if (i == 2) {
             anchor = std::make_unique<Bare_Commit>(install.root + "bare_commit.mdb");
             for (int k = 0; k < 3; ++k) anchor->commitMs();
+            if (inFileAnchor) inFile = std::make_unique<File_Commit>(*anchor);
         }
     }
     for (int i = 0; i < iterations; ++i) bareBackToBack.push_back(anchor->commitMs());
+    inFile.reset();
     anchor.reset();
     const int storedAfter = objTodayMeasureDB.OpenRecordset("SELECT COUNT(*) FROM member_data").Fields(0).toInt();
     if (storedAfter != storedBefore + iterations + 3) {
@@ -414,9 +485,9 @@ int main(int argc, char** argv) {
     const Stats r = statsOf(readBack);
     const Stats d = statsOf(toDispatcher);
     bool met = s.p95 <= kTargetMs;
-    std::printf("%s %s of %zu bytes, %d members (%d listed), %d measurements stored, %d iterations\n", model->name,
-                model->blocks ? "blocks" : "frame", frameBytes, members, frmTorvanel.GridMemberInfo->Rows() - 1,
-                storedBefore, iterations);
+    std::printf("%s %s of %zu bytes, %d members (%d listed), %d measurements stored, %d iterations, %s\n",
+                model->name, model->blocks ? "blocks" : "frame", frameBytes, registered, listedRows, storedBefore,
+                iterations, sameMember ? "member 50000 each time" : "another member each time");
     std::printf("  last byte to dispatcher: median %.2f  p95 %.2f ms\n", d.median, d.p95);
     std::printf("  last byte to reply on the line: median %.2f  p95 %.2f  max %.2f ms  %s\n", s.median, s.p95, s.max,
                 met ? "within 15 ms" : "MISSED 15 ms");
@@ -428,6 +499,13 @@ int main(int argc, char** argv) {
     std::printf("  the same commits back to back: median %.2f  p95 %.2f  max %.2f ms;  road/those: median x%.2f  "
                 "p95 x%.2f\n",
                 bb.median, bb.p95, bb.max, s.median / bb.median, s.p95 / bb.p95);
+    if (inFileAnchor) {
+        const Stats inFileStats = statsOf(inFileMs);
+        std::printf("  for information, the same bare commit into the measurement file (a member new to the run): "
+                    "median %.2f  p95 %.2f  max %.2f ms;  road/that: median x%.2f  p95 x%.2f\n",
+                    inFileStats.median, inFileStats.p95, inFileStats.max, s.median / inFileStats.median,
+                    s.p95 / inFileStats.p95);
+    }
     met = met && nearBare;
     if (exportFiles) {
         const Stats f = statsOf(toFiles);

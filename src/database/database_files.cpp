@@ -65,9 +65,10 @@ QString Database_Password_For(const QString& installedPath) {
 Database Open_Database_File(const QString& path) { return platform::OpenDatabase(path, Database_Password_For(path)); }
 
 void Database_File_Attribute_Reset(const QString& path) {
-    const QFile::Permissions p = QFile::permissions(path);
+    // One look at the file (a save opens its file through here every time).
+    const QFileInfo file(path);
     const QFile::Permissions wanted = QFile::ReadOwner | QFile::WriteOwner;
-    if (QFileInfo::exists(path) && (p & wanted) != wanted) QFile::setPermissions(path, p | wanted);
+    if (file.exists() && (file.permissions() & wanted) != wanted) QFile::setPermissions(path, file.permissions() | wanted);
 }
 
 std::vector<platform::Jet_Column> Column_List(std::initializer_list<Column_Group> groups) {

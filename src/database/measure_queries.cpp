@@ -78,7 +78,7 @@ bool pedometerRowExists(const char* procedure, const QString& where, const platf
     bool found = false;
     Recorded_Step(procedure, [&] {
         const QString sql = "SELECT 1 FROM life_corder_record_data WHERE " + where + " LIMIT 1";
-        Fill_LogSave("QUERY_BASIC", platform::SQL_Trace_Text(sql, params), 1);
+        if (Trace_On(kTraceBasic)) Fill_LogSave("QUERY_BASIC", platform::SQL_Trace_Text(sql, params), 1);
         found = !objLifeCorderDB.OpenRecordset(sql, params).IsEOF();
     });
     return found;
@@ -180,14 +180,14 @@ Sql_Query Apply_ISKGLB_Filter(const Sql_Query& query) {
 Recordset Open_Filtered_Recordset(Sql_Query& query) {
     query = Apply_ISKGLB_Filter(query);
     const QString sql = query.Text();
-    Fill_LogSave("QUERY_BASIC", platform::SQL_Trace_Text(sql, query.params), 1);
+    if (Trace_On(kTraceBasic)) Fill_LogSave("QUERY_BASIC", platform::SQL_Trace_Text(sql, query.params), 1);
     return objTodayMeasureDB.OpenRecordset(sql, query.params);
 }
 
 Recordset Open_Filtered_Forward_Recordset(Sql_Query& query) {
     query = Apply_ISKGLB_Filter(query);
     const QString sql = query.Text();
-    Fill_LogSave("QUERY_BASIC", platform::SQL_Trace_Text(sql, query.params), 1);
+    if (Trace_On(kTraceBasic)) Fill_LogSave("QUERY_BASIC", platform::SQL_Trace_Text(sql, query.params), 1);
     return objTodayMeasureDB.OpenForwardRecordset(sql, query.params);
 }
 

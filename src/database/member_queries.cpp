@@ -12,6 +12,7 @@
 #include "foundation/units.h"
 #include "foundation/window_helpers.h"
 #include "platform/delay.h"
+#include "platform/local_clock.h"
 #include "platform/vbformat.h"
 
 using platform::DbError;
@@ -22,6 +23,7 @@ using platform::Recordset;
 Member_Panel_Controls MemberPanel;
 
 #include <QHash>
+#include <QPointer>
 #include <QListWidget>
 #include <QScrollBar>
 
@@ -154,19 +156,14 @@ struct Day_Texts {
 struct Fill_Memo {
     const Recordset* rs = nullptr;
     QHash<const char*, int> fields;
-    QDate today = QDate::currentDate();
+    QDate today = platform::Local_Now().date;
     Day_Memo<Day_Texts> days;
     QHash<QTime, QString> times;
     QHash<float, QString> reals;
 
     int fieldIndex(const char* name) {
         auto it = fields.constFind(name);
-        if (it == fields.constEnd()) {
-            int index = -1;
-            for (int k = 0; k < rs->FieldCount() && index < 0; ++k)
-                if (rs->FieldName(k).compare(QLatin1String(name), Qt::CaseInsensitive) == 0) index = k;
-            it = fields.insert(name, index);
-        }
+        if (it == fields.constEnd()) it = fields.insert(name, rs->FieldIndex(QString::fromLatin1(name)));
         return *it;
     }
     DbValue field(const char* name) { return value(fieldIndex(name), name); }
@@ -401,6 +398,53 @@ bool fillEntryPanel(const Recordset& rs) {
     return ok;
 }
 
+// Whether writing the plan's cells from the record would raise an error (a
+// missing field, a sex that is no number, a date that is none), which the
+// writer of one row passes to its caller.
+bool rowWouldFail(const Member_Row_Plan& plan, const Recordset& rs) {
+    for (const Member_Grid_Cell& cell : plan.cells) {
+        const int index = rs.FieldIndex(QString::fromLatin1(cell.field));
+        if (index < 0) return true;
+        const DbValue v = rs.Fields(index);
+        if (v.IsNull()) continue;
+        try {
+            if (cell.kind == Cell::Sex) isMaleCode(v);
+            else if ((cell.kind == Cell::Age || cell.kind == Cell::Date) && !v.toDate().isValid()) return true;
+        } catch (const DbError&) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The one row of a member written when it is first read or shown, or by the
+// event loop once the procedure that wrote it has returned (a measurement
+// answers its analyser first), with today as it was when it was handed over.
+// False, and nothing done, where the record is not a lone current row or the
+// row would fail: the caller then writes it at once.
+bool deferMemberRow(FlexGrid* grid, int row, const Member_Row_Plan& plan, const Recordset& rs) {
+    if (rs.IsForwardOnly() || rs.IsBOF() || rs.IsEOF() || rs.RecordCount() != 1 || rowWouldFail(plan, rs)) return false;
+    auto record = std::make_shared<const Recordset>(rs);
+    const QDate today = platform::Local_Now().date;
+    const QPointer<FlexGrid> alive = grid;
+    const bool deferred = grid->Defer_Rows(row, 1, [alive, record, plan, today](int at, int) {
+        if (!alive) return;
+        Fill_Memo memo;
+        memo.rs = record.get();
+        memo.today = today;
+        try {
+            writeMemberRow(alive, at, kDisplayGrid, plan, memo);
+        } catch (const DbError& e) {
+            RunTimeErr_LogSave(plan.name, Error_Text(e.number, e.description));
+        }
+    });
+    if (deferred)
+        QMetaObject::invokeMethod(grid, [alive, row] {
+            if (alive && row < alive->Rows()) alive->TextMatrix(row, 0);
+        }, Qt::QueuedConnection);
+    return deferred;
+}
+
 // Makes room in the main window's member list for the member the lookup found.
 void makeMemberListRoom() {
     const QPointer<FlexGrid> grid = MemberPanel.GridMemberInfo;
@@ -434,9 +478,12 @@ void Display_Grid_Member_Info(FlexGrid* grid, int32_t lngRow, const Recordset& r
     Fill_LogSave("FUNCTIOM", "Display_Grid_Member_Info", 4);
     if (gridFillBusy || !grid) return;
     const Grid_Fill_Guard guard;
-    Fill_Memo memo;
-    memo.rs = &rsMember;
-    writeMemberRow(grid, lngRow, kDisplayGrid, memberRowPlan(kDisplayGrid), memo);
+    const Member_Row_Plan plan = memberRowPlan(kDisplayGrid);
+    if (!deferMemberRow(grid, lngRow, plan, rsMember)) {
+        Fill_Memo memo;
+        memo.rs = &rsMember;
+        writeMemberRow(grid, lngRow, kDisplayGrid, plan, memo);
+    }
     setBoxText(MemberPanel.txtMemberIndex, valueText(rsMember.Fields("pindex")));
 }
 

@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <cerrno>
 #include <charconv>
@@ -34,6 +35,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <unordered_map>
 
 namespace platform {
 
@@ -661,6 +663,13 @@ private:
 // ---------------------------------------------------------------------------
 // Connections and their pool
 
+// The result columns' names of a compiled statement, as the engine gives them
+// and as the record sets show them.
+struct Column_Names {
+    std::vector<QByteArray> raw;
+    QStringList text;
+};
+
 struct Connection {
     sqlite3* db = nullptr;
     QString path;
@@ -672,17 +681,34 @@ struct Connection {
     qint64 serial = 0;  // the connection's number in this run
     qint64 writes = 0;  // statements run on it that may have changed the file
     // Statements compiled once and kept by their text, reset after each use,
-    // with whether one that fails may keep a part of what it did.
+    // with whether one that fails may keep a part of what it did and whether a
+    // call has it now. The map's entries stay where they are while others come.
     struct Kept_Statement {
         sqlite3_stmt* st = nullptr;
         bool mayKeepPart = false;
+        bool busy = false;
+        Column_Names names;
     };
-    QHash<QString, Kept_Statement> statements;
+    struct Text_Hash {
+        size_t operator()(const QString& text) const noexcept { return qHash(text); }
+    };
+    std::unordered_map<QString, Kept_Statement, Text_Hash> statements;
+    // The last kept statements of long texts lent, by the text they were asked
+    // for with: a caller that keeps its text (the measurement's insert of 230 columns) finds
+    // its statement by the text's storage, without hashing it. The copy held
+    // here keeps that storage alive and unchanged, so the same storage is the
+    // same text.
+    struct Recent_Statement {
+        QString text;
+        Kept_Statement* kept = nullptr;
+    };
+    std::array<Recent_Statement, 8> recent;
+    size_t nextRecent = 0;
     std::weak_ptr<Connection> self;
     bool checkpointDue = false;  // a checkpoint waits for the event loop
 
     ~Connection() {
-        for (const Kept_Statement& kept : std::as_const(statements)) sqlite3_finalize(kept.st);
+        for (const auto& kept : statements) sqlite3_finalize(kept.second.st);
         // The last connection of a file puts the log into the file and removes it.
         if (db) sqlite3_close_v2(db);
     }
@@ -1066,8 +1092,9 @@ void prepare(sqlite3* db, const QString& sql, Statement& s) {
 }
 
 // Statements of a connection are compiled once and kept by their text: a
-// statement is taken out of the connection's cache for its call, reset and put
-// back when the call ends (so a call within a call compiles its own).
+// statement is lent out of the connection's cache for its call and reset when
+// the call ends (a call within a call that wants the same text while it is
+// lent compiles its own).
 constexpr int kCachedStatements = 256;
 
 // Whether a statement that fails may keep a part of what it did: the engine
@@ -1080,23 +1107,67 @@ struct Cached_Statement {
     QString sql;
     sqlite3_stmt* st = nullptr;
     bool mayKeepPart = false;
+    Connection::Kept_Statement* kept = nullptr;  // the cache's entry, when lent from it
+    Column_Names ownNames;                       // a statement compiled for this call
     ~Cached_Statement() {
         if (!st) return;
         sqlite3_reset(st);
         sqlite3_clear_bindings(st);
-        if (connection->statements.size() < kCachedStatements && !connection->statements.contains(sql))
-            connection->statements.insert(sql, {st, mayKeepPart});
+        if (kept) {
+            kept->busy = false;
+            return;
+        }
+        if (connection->statements.size() < kCachedStatements && !connection->statements.count(sql))
+            connection->statements.emplace(sql, Connection::Kept_Statement{st, mayKeepPart, false, std::move(ownNames)});
         else sqlite3_finalize(st);
     }
+    // The names of the result columns, made once for the statement and shared by
+    // its record sets; made again when the engine compiled it anew with other
+    // columns (a table that gained one).
+    const QStringList& columnNames() {
+        Column_Names& names = kept ? kept->names : ownNames;
+        const int n = sqlite3_column_count(st);
+        bool same = static_cast<int>(names.raw.size()) == n;
+        for (int k = 0; same && k < n; ++k) same = names.raw[static_cast<size_t>(k)] == sqlite3_column_name(st, k);
+        if (!same) {
+            names.raw.clear();
+            names.text.clear();
+            for (int k = 0; k < n; ++k) {
+                names.raw.emplace_back(sqlite3_column_name(st, k));
+                names.text << QString::fromUtf8(names.raw.back());
+            }
+        }
+        return names.text;
+    }
 };
+
+// Texts from this length on are worth finding by their storage first (shorter
+// ones hash in less time than a look through the recent ones).
+constexpr qsizetype kLongStatementText = 512;
 
 void prepareCached(Connection& c, const QString& sql, Cached_Statement& s) {
     s.connection = &c;
     s.sql = sql;
-    const Connection::Kept_Statement kept = c.statements.take(sql);
-    if (kept.st) {
+    const auto lend = [&](Connection::Kept_Statement& kept) {
+        kept.busy = true;
+        s.kept = &kept;
         s.st = kept.st;
         s.mayKeepPart = kept.mayKeepPart;
+    };
+    if (sql.size() >= kLongStatementText)
+        for (const Connection::Recent_Statement& r : c.recent)
+            if (r.kept && r.text.constData() == sql.constData() && r.text.size() == sql.size()) {
+                if (r.kept->busy) break;
+                lend(*r.kept);
+                return;
+            }
+    const auto it = c.statements.find(sql);
+    if (it != c.statements.end() && !it->second.busy) {
+        if (sql.size() >= kLongStatementText) {
+            c.recent[c.nextRecent] = {sql, &it->second};
+            c.nextRecent = (c.nextRecent + 1) % c.recent.size();
+        }
+        lend(it->second);
         return;
     }
     Statement fresh;
@@ -1114,6 +1185,35 @@ void runKept(Connection& c, const QString& sql) {
     while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {
     }
     if (rc != SQLITE_DONE) throw mapError(c.db, rc, sql);
+}
+
+// A date and a time in their stored forms, "yyyy-MM-dd" and "HH:mm:ss" (an
+// invalid one as ""), written digit by digit: a measurement binds four.
+QString storedDateText(const QDate& d) {
+    if (!d.isValid() || d.year() < 1 || d.year() > 9999) return d.toString("yyyy-MM-dd");
+    char text[10];
+    const int parts[] = {d.year() / 100, d.year() % 100, 0, d.month(), 0, d.day()};
+    for (int k = 0, at = 0; k < 6; ++k) {
+        if (k == 2 || k == 4) {
+            text[at++] = '-';
+            continue;
+        }
+        text[at++] = static_cast<char>('0' + parts[k] / 10);
+        text[at++] = static_cast<char>('0' + parts[k] % 10);
+    }
+    return QString::fromLatin1(text, sizeof text);
+}
+
+QString storedTimeText(const QTime& t) {
+    if (!t.isValid()) return QString();
+    const int parts[] = {t.hour(), t.minute(), t.second()};
+    char text[8];
+    for (int k = 0; k < 3; ++k) {
+        text[3 * k] = static_cast<char>('0' + parts[k] / 10);
+        text[3 * k + 1] = static_cast<char>('0' + parts[k] % 10);
+        if (k < 2) text[3 * k + 2] = ':';
+    }
+    return QString::fromLatin1(text, sizeof text);
 }
 
 void bindAll(sqlite3* db, sqlite3_stmt* st, const DbParams& params, const QString& sql) {
@@ -1144,8 +1244,8 @@ void bindAll(sqlite3* db, sqlite3_stmt* st, const DbParams& params, const QStrin
             }
             default: {
                 QString text;
-                if (v.typeId() == QMetaType::QDate) text = v.toDate().toString("yyyy-MM-dd");
-                else if (v.typeId() == QMetaType::QTime) text = v.toTime().toString("HH:mm:ss");
+                if (v.typeId() == QMetaType::QDate) text = storedDateText(v.toDate());
+                else if (v.typeId() == QMetaType::QTime) text = storedTimeText(v.toTime());
                 else if (v.typeId() == QMetaType::QDateTime) text = v.toDateTime().toString("yyyy-MM-dd HH:mm:ss");
                 else text = v.toString();
                 const QByteArray u = text.toUtf8();
@@ -1302,8 +1402,8 @@ Recordset Database::OpenRecordset(const QString& sql, const DbParams& params) {
     bindAll(c.db, s.st, params, sql);
     if (sqlite3_stmt_readonly(s.st) == 0) ++c.writes;
     Recordset r;
-    const int n = sqlite3_column_count(s.st);
-    for (int k = 0; k < n; ++k) r.names << QString::fromUtf8(sqlite3_column_name(s.st, k));
+    r.names = s.columnNames();
+    const int n = static_cast<int>(r.names.size());
     int rc;
     while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {
         std::vector<DbValue> row;
@@ -1563,14 +1663,27 @@ void Recordset::MovePrevious() {
 
 int Recordset::fieldIndex(const QString& name) const {
     // Callers read many fields of one record set in a row: the names of the
-    // last record set looked into are kept by their lower-case form. A hit is
-    // checked against the name, so a stale entry only costs a fresh table.
+    // last record sets looked into are kept by their lower-case form (a
+    // statement's record sets share their names, and a procedure may read two
+    // in turn). A hit is checked against the name, so a stale entry only costs
+    // a fresh table.
     struct Name_Table {
         const void* names = nullptr;
         qsizetype size = -1;
         QHash<QString, int> index;
     };
-    static thread_local Name_Table table;
+    constexpr size_t kTables = 4;
+    static thread_local std::array<Name_Table, kTables> tables;
+    static thread_local size_t oldest = 0;
+    Name_Table* found = nullptr;
+    for (Name_Table& t : tables)
+        if (t.names == names.constData() && t.size == names.size()) found = &t;
+    if (!found) {
+        found = &tables[oldest];
+        oldest = (oldest + 1) % kTables;
+        found->names = nullptr;
+    }
+    Name_Table& table = *found;
     const auto matches = [this, &name](int k) { return names[k].compare(name, Qt::CaseInsensitive) == 0; };
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (table.names != names.constData() || table.size != names.size() || attempt == 1) {

@@ -197,6 +197,8 @@ public:
     int FieldCount() const { return static_cast<int>(names.size()); }
     QString FieldName(int index) const;
     bool HasField(const QString& name) const { return fieldIndex(name) >= 0; }
+    // The 0-based index of the field by name without regard to case; -1 when none.
+    int FieldIndex(const QString& name) const { return fieldIndex(name); }
 
 private:
     friend class Database;

@@ -79,6 +79,17 @@ QString qtDateTimeFormat(const QString& vb) {
     return out;
 }
 
+// The width of a header text in the header's font, worked out once for each
+// font and text: a grid set up again measures the same texts.
+int headerTextWidth(const QString& fontKey, const QFontMetrics& metrics, const QString& text) {
+    static QHash<QString, int> widths;
+    const QString key = fontKey + QChar(0) + text;
+    const auto it = widths.constFind(key);
+    if (it != widths.constEnd()) return *it;
+    if (widths.size() > 4096) widths.clear();
+    return *widths.insert(key, metrics.horizontalAdvance(text));
+}
+
 // Runtime alignment numbers (see ColAlignment) as Qt's; 9 puts numbers right.
 Qt::Alignment qtAlignment(int alignment, const QString& text) {
     switch (alignment) {
@@ -146,8 +157,11 @@ public:
         std::vector<QString>& column = m_columns[col];
         if (static_cast<size_t>(row) >= column.size()) {
             if (text.isEmpty()) return;
-            // Room for every row at once: a fill goes on down the rows.
-            if (column.capacity() < static_cast<size_t>(m_rows)) column.reserve(m_rows);
+            // Room for every row at once: a fill goes on down the rows. A grid
+            // that grows a row at a time (a member appended to a list) grows
+            // the room by half again, so that each row is not a copy of the column.
+            if (column.capacity() < static_cast<size_t>(m_rows))
+                column.reserve(std::max(static_cast<size_t>(m_rows), column.capacity() * 3 / 2));
             if (static_cast<size_t>(row) > column.size()) column.resize(row);
             column.emplace_back();
         }
@@ -743,9 +757,12 @@ bool FlexGrid::setColWidth(int col, int twips) {
 }
 
 void FlexGrid::applyColWidth(int col) {
+    // The view is told only of a change: a grid set up again to the widths it
+    // has costs no layout of its header.
     const int twips = m_colWidths[col];
-    setColumnHidden(col, twips == 0);
-    if (twips > 0) setColumnWidth(col, std::max(1, twipsToPixels(twips)));
+    if (isColumnHidden(col) != (twips == 0)) setColumnHidden(col, twips == 0);
+    const int pixels = std::max(1, twipsToPixels(twips));
+    if (twips > 0 && columnWidth(col) != pixels) setColumnWidth(col, pixels);
 }
 
 int FlexGrid::RowHeight(int row) const { return validRow(row) ? m_rowHeights[row] : 0; }
@@ -787,7 +804,9 @@ void FlexGrid::setFormatString(const QString& format) {
     const qsizetype semicolon = format.indexOf(';');
     const QString colPart = semicolon < 0 ? format : format.left(semicolon);
     const QString rowPart = semicolon < 0 ? QString() : format.mid(semicolon + 1);
-    const QFontMetrics metrics(horizontalHeader()->font());
+    const QFont font = horizontalHeader()->font();
+    const QFontMetrics metrics(font);
+    const QString fontKey = font.key();
     if (!colPart.isEmpty()) {
         const QStringList parts = colPart.split('|');
         setCols(std::max(static_cast<int>(parts.size()), m_fixedCols));
@@ -800,7 +819,7 @@ void FlexGrid::setFormatString(const QString& format) {
                 text.remove(0, 1);
             }
             setTextMatrix(0, c, text);
-            setColWidth(c, pixelsToTwips(metrics.horizontalAdvance(text) + 8));
+            setColWidth(c, pixelsToTwips(headerTextWidth(fontKey, metrics, text) + 8));
         }
     }
     if (!rowPart.isEmpty()) {

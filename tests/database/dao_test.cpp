@@ -139,6 +139,20 @@ TEST_F(DaoTest, StoredValueForms) {
     rs.MoveNext();
     EXPECT_EQ(rs.Fields("flag").toLong(), 0);
     EXPECT_EQ(rs.Fields("height").toSingle(), 0.1f);
+    // Dates and times at the ends of their ranges keep their whole stored form.
+    const struct {
+        QDate date;
+        QTime time;
+        const char* dateText;
+        const char* timeText;
+    } edges[] = {{QDate(999, 1, 9), QTime(0, 0, 0), "0999-01-09", "00:00:00"},
+                 {QDate(9999, 12, 31), QTime(23, 59, 59), "9999-12-31", "23:59:59"},
+                 {QDate(), QTime(), "", ""}};
+    for (const auto& e : edges) {
+        const Recordset r = db.OpenRecordset("SELECT ? AS d, ? AS t", {e.date, e.time});
+        EXPECT_EQ(r.Fields("d").toText(), e.dateText);
+        EXPECT_EQ(r.Fields("t").toText(), e.timeText);
+    }
     EXPECT_EQ(DbValue::fromReal(2.5).toLong(), 2);
     EXPECT_EQ(DbValue::fromReal(3.5).toLong(), 4);
     EXPECT_EQ(DbValue::fromText(" 12 ").toLong(), 12);
@@ -309,6 +323,27 @@ TEST_F(DaoTest, ReopeningSharesTheConnectionUntilForgotten) {
     EXPECT_EQ(errorOf([&] { OpenDatabase(path, "secret"); }), dbErrFileNotFound);
     Database fresh = CreateDatabase(path, "other");
     EXPECT_TRUE(fresh.TableNames().isEmpty());
+}
+
+// Long statement texts are found again by their storage: texts of one length
+// that differ, kept or made anew, a text changed after it was used, each runs
+// its own statement.
+TEST_F(DaoTest, LongStatementTextsRunTheirOwnStatements) {
+    const auto longSelect = [](char value) {
+        return QString("SELECT '%1' AS v").arg(QString(600, QChar::fromLatin1(value)));
+    };
+    const QString a = longSelect('a');
+    const QString b = longSelect('b');
+    ASSERT_EQ(a.size(), b.size());
+    QString changed = a;
+    const auto valueOf = [&](const QString& sql) { return db.OpenRecordset(sql).Fields("v").toText().left(1); };
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(valueOf(a), "a");
+        EXPECT_EQ(valueOf(b), "b");
+        EXPECT_EQ(valueOf(longSelect('a')), "a");
+        EXPECT_EQ(valueOf(changed), round == 0 ? "a" : "c");
+        changed.replace('a', 'c');
+    }
 }
 
 TEST(DaoTraceText, ValuesAreShownAndSecretsHidden) {

@@ -386,6 +386,27 @@ TEST_F(MemberQueries, ListWriterRecordsAFailingCellAndGoesOn) {
     EXPECT_EQ(grid->TextMatrix(1, 1), "E2");
 }
 
+TEST_F(MemberQueries, OneRowWriterHandsItsFailureToItsCallerAndOutlivesItsGrid) {
+    addMember({.id = "E1", .name = "Bad", .sex = "x"});
+    auto grid = memberGrid(2);
+    try {
+        Display_Grid_Member_Info(grid.get(), 1, memberById("E1"));
+        ADD_FAILURE() << "no error raised";
+    } catch (const platform::DbError& e) {
+        EXPECT_EQ(e.number, 13);
+    }
+    EXPECT_EQ(grid->TextMatrix(1, 3), "Bad");  // the cells before the failing one
+    EXPECT_EQ(grid->TextMatrix(1, 4), "old");
+
+    // A row written for a grid that is gone before the event loop comes round.
+    addMember({.id = "E2", .name = "Gone"});
+    auto gone = memberGrid(2);
+    Display_Grid_Member_Info(gone.get(), 1, memberById("E2"));
+    gone.reset();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(recordedErrors().isEmpty());
+}
+
 TEST_F(MemberQueries, GridFillIsNotReenteredFromItsOwnEvents) {
     addMember({.id = "R1"});
     auto grid = memberGrid(2);

@@ -216,6 +216,17 @@ TEST_F(DecodeFailureTest, ReceivedRecordKeepsFieldsCutToTheirWidths) {
     EXPECT_EQ(Received_Measure_Record.Get(rmr::height), QString("171.5"));
     EXPECT_EQ(Received_Measure_Record.Get(rmr::received_time), QString("09:35:12"));
     EXPECT_EQ(Received_Measure_Record.Get(rmr::sex), QString("1"));
+
+    // A number's field shows it as it was decoded, in the decimal symbol then.
+    analyser_sim::Measurement later;
+    later.when.tm_min += 1;
+    later.fields[position(mpc::pbf_rate)] = "254";
+    later.fields[position(mpc::impedance)] = "512";
+    tfDecimalComma = true;
+    Receivec_Data_Analyze_And_Save_SQL(QString::fromStdString(analyser_sim::measurementRecord(*model, later)));
+    tfDecimalComma = false;
+    EXPECT_EQ(Received_Measure_Record.Get(rmr::pbf_rate).trimmed(), QString("25,4"));
+    EXPECT_EQ(Received_Measure_Record.Get(rmr::impedance).trimmed(), QString("512"));
 }
 
 }  // namespace

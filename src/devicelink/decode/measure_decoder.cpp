@@ -14,9 +14,8 @@
 #include "foundation/units.h"
 #include "foundation/window_flags.h"
 #include "foundation/window_registry.h"
+#include "platform/local_clock.h"
 #include "platform/vbformat.h"
-
-#include <QDateTime>
 
 #include <cmath>
 #include <limits>
@@ -165,10 +164,31 @@ double activityFactor(int level) {
     }
 }
 
-// A value converted from a field: its number (where it has one) and its text.
+// A value converted from a field: its number (where it has one) and its text,
+// which for a number is made only where it is wanted (a text value, or the
+// record field when it is read).
 struct Converted {
+    enum class Form { Given, Whole, Single };
     double number = 0;
-    QString text;
+    QString given;
+    Form form = Form::Given;
+
+    QString text() const {
+        switch (form) {
+        case Form::Whole: return QString::number(static_cast<int32_t>(number));
+        case Form::Single: return platform::vbCStr(static_cast<float>(number));
+        case Form::Given: break;
+        }
+        return given;
+    }
+    void setRecordField(rmr::Field field) const {
+        switch (form) {
+        case Form::Whole: Received_Measure_Record.Set_Whole(field, static_cast<int32_t>(number)); return;
+        case Form::Single: Received_Measure_Record.Set_Single(field, static_cast<float>(number)); return;
+        case Form::Given: break;
+        }
+        Received_Measure_Record.Set(field, given);
+    }
 };
 
 // Whether the value of `target` can hold the number: a single-precision value
@@ -193,7 +213,7 @@ void assign(const Target& target, const Converted& c) {
         [&](auto V::*member) {
             auto& value = Received_Measure_Values.*member;
             using T = std::remove_reference_t<decltype(value)>;
-            if constexpr (std::is_same_v<T, QString>) value = c.text;
+            if constexpr (std::is_same_v<T, QString>) value = c.text();
             else if constexpr (std::is_same_v<T, bool>) value = c.number != 0;
             else value = static_cast<T>(c.number);
         },
@@ -265,15 +285,15 @@ private:
 std::optional<Converted> Measure_Decoder::convert(const QString& text, Enc enc, double divisor) {
     Converted c;
     switch (enc) {
-    case Enc::T: c.text = text.trimmed(); return c;
-    case Enc::C: c.text = text.trimmed().left(1); return c;
+    case Enc::T: c.given = text.trimmed(); return c;
+    case Enc::C: c.given = text.trimmed().left(1); return c;
     case Enc::N: {
         const auto v = localeNumber(text);
         if (!v) return std::nullopt;
         const auto value = single(*v / divisor);
         if (!value) return std::nullopt;
         c.number = *value;
-        c.text = platform::vbCStr(*value);
+        c.form = Converted::Form::Single;
         return c;
     }
     case Enc::I:
@@ -288,11 +308,10 @@ std::optional<Converted> Measure_Decoder::convert(const QString& text, Enc enc, 
         }
         if (divisor == 1) {
             c.number = *whole;
-            c.text = QString::number(*whole);
+            c.form = Converted::Form::Whole;
         } else {
-            const float value = static_cast<float>(*whole / divisor);
-            c.number = value;
-            c.text = platform::vbCStr(value);
+            c.number = static_cast<float>(*whole / divisor);
+            c.form = Converted::Form::Single;
         }
         return c;
     }
@@ -305,7 +324,7 @@ std::optional<Converted> Measure_Decoder::convert(const QString& text, Enc enc, 
             return std::nullopt;
         }
         c.number = *whole;
-        c.text = QString::number(*whole);
+        c.form = Converted::Form::Whole;
         return c;
     }
     case Enc::B: {
@@ -316,14 +335,14 @@ std::optional<Converted> Measure_Decoder::convert(const QString& text, Enc enc, 
             if (!v) return std::nullopt;
             c.number = *v != 0;
         }
-        c.text = c.number != 0 ? "T" : "F";
+        c.given = c.number != 0 ? QStringLiteral("T") : QStringLiteral("F");
         return c;
     }
     case Enc::Leading: {
         const auto value = single(platform::vbVal(text) / divisor);
         if (!value) return std::nullopt;
         c.number = *value;
-        c.text = platform::vbCStr(*value);
+        c.form = Converted::Form::Single;
         return c;
     }
     }
@@ -340,7 +359,7 @@ bool Measure_Decoder::read(const Pass_Column& c) {
         return false;
     }
     assign(c.target, *converted);
-    Received_Measure_Record.Set(c.field, converted->text);
+    converted->setRecordField(c.field);
     return true;
 }
 
@@ -468,14 +487,14 @@ void Measure_Decoder::readDateAndTime() {
     }
     const QString datePart = d->mid(l.dateStart - 1, l.dateLength);
     const QString timePart = d->mid(l.timeStart - 1, l.timeLength);
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDate today = platform::Local_Now().date;
     const QString iso = l.dateLength == 8
                             ? datePart.mid(0, 4) + "-" + datePart.mid(4, 2) + "-" + datePart.mid(6, 2)
-                            : QString::number(now.date().year()).left(2) + datePart.mid(0, 2) + "-" +
+                            : QString::number(today.year()).left(2) + datePart.mid(0, 2) + "-" +
                                   datePart.mid(2, 2) + "-" + datePart.mid(4, 2);
     const QDate date = QDate::fromString(iso, "yyyy-MM-dd");
     dateText_ = date.isValid() ? platform::vbFormatDate(date, strShortDateFormat) : iso;
-    dtReceivedDate = date.isValid() ? date : now.date();
+    dtReceivedDate = date.isValid() ? date : today;
     Received_Measure_Record.Set(rmr::received_date, platform::vbFormatDate(dtReceivedDate, strShortDateFormat));
     Received_Measure_Record.Set(rmr::measure_date,
                                 platform::vbFormatDate(Received_Measure_Values.measure_date, strShortDateFormat));
@@ -634,7 +653,7 @@ void Measure_Decoder::qalm810Block() {
     v.Weight_Mode = s.mid(1, 1) == "1";
     Received_Measure_Record.Set(rmr::Weight_Mode, v.Weight_Mode ? "1" : "0");
     if (const auto reserve = field(mpc::reserve2_for_qalm810))
-        if (const auto c = convert(*reserve, Enc::I, 1)) Received_Measure_Record.Set(rmr::reserve2_for_qalm810, c->text);
+        if (const auto c = convert(*reserve, Enc::I, 1)) c->setRecordField(rmr::reserve2_for_qalm810);
 }
 
 void Measure_Decoder::qalm410Block() {
@@ -645,7 +664,7 @@ void Measure_Decoder::qalm410Block() {
     if (const auto reserve = field(mpc::reserve2_for_qalm810)) {
         if (tl520) Received_Measure_Record.Set(rmr::reserve2_for_qalm810, reserve->trimmed());
         else if (const auto c = convert(*reserve, Enc::I, 1))
-            Received_Measure_Record.Set(rmr::reserve2_for_qalm810, c->text);
+            c->setRecordField(rmr::reserve2_for_qalm810);
     }
     if (!tl520) return;
     Get_Part_LBM(row_, fields_);

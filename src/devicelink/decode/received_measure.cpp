@@ -4,8 +4,8 @@
 #include "foundation/logs.h"
 #include "foundation/measure_records.h"
 #include "platform/local_clock.h"
+#include "platform/vbformat.h"
 
-#include <QDateTime>
 
 Received_Measure_Values_Structure Received_Measure_Values;
 Received_Measure_Record_Structure Received_Measure_Record;
@@ -36,14 +36,37 @@ int rmr::Width(Field field) { return field >= 0 && field < kFieldCount ? kWidths
 Received_Measure_Record_Structure::Received_Measure_Record_Structure() : fields_(blankFields()) {}
 
 void Received_Measure_Record_Structure::Set(rmr::Field field, const QString& text) {
+    pending_[field].form = Pending::None;
     fields_[field] = LSet_Text(text, kWidths[field]);
     blank_ = false;
+}
+
+void Received_Measure_Record_Structure::Set_Whole(rmr::Field field, int32_t value) {
+    Pending& p = pending_[field];
+    p.form = Pending::Whole;
+    p.whole = value;
+    blank_ = false;
+}
+
+void Received_Measure_Record_Structure::Set_Single(rmr::Field field, float value) {
+    Pending& p = pending_[field];
+    p.form = Pending::Single;
+    p.single = value;
+    p.decimalSymbol = platform::vbDecimalSymbol();
+    blank_ = false;
+}
+
+void Received_Measure_Record_Structure::make(rmr::Field field) const {
+    Pending& p = pending_[field];
+    const QString text = p.form == Pending::Whole ? QString::number(p.whole) : platform::vbCStr(p.single, p.decimalSymbol);
+    p.form = Pending::None;
+    fields_[field] = LSet_Text(text, kWidths[field]);
 }
 
 QString Received_Measure_Record_Structure::Text() const {
     QString out;
     out.reserve(1082);
-    for (const QString& f : fields_) out += f;
+    for (int f = 0; f < rmr::kFieldCount; ++f) out += Get(static_cast<rmr::Field>(f));
     return out;
 }
 

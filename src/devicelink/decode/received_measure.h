@@ -146,19 +146,36 @@ int Width(Field field);
 }  // namespace rmr
 
 // 223 fixed-length text fields, 1,082 characters in all. A text is cut to its
-// field's width or padded with blanks on the right.
+// field's width or padded with blanks on the right. A field set from a number
+// gets its text (the runtime's default text of the number, with the decimal
+// symbol in force when it was set) when it is first read: a record is made on
+// every measurement and seldom read.
 class Received_Measure_Record_Structure {
 public:
     Received_Measure_Record_Structure();
     void Set(rmr::Field field, const QString& text);
-    const QString& Get(rmr::Field field) const { return fields_[field]; }
+    void Set_Whole(rmr::Field field, int32_t value);
+    void Set_Single(rmr::Field field, float value);
+    const QString& Get(rmr::Field field) const {
+        if (pending_[field].form != Pending::None) make(field);
+        return fields_[field];
+    }
     // Every field one after the other.
     QString Text() const;
     // No field set since the record was made.
     bool Blank() const { return blank_; }
 
 private:
-    std::array<QString, rmr::kFieldCount> fields_;
+    struct Pending {
+        enum Form : uint8_t { None, Whole, Single } form = None;
+        QChar decimalSymbol;
+        int32_t whole = 0;
+        float single = 0;
+    };
+    void make(rmr::Field field) const;
+
+    mutable std::array<QString, rmr::kFieldCount> fields_;
+    mutable std::array<Pending, rmr::kFieldCount> pending_;
     bool blank_ = true;
 };
 extern Received_Measure_Record_Structure Received_Measure_Record;

@@ -232,10 +232,25 @@ bool Insert_Measure_Member_DataBase_SQL(double dblMemberIndex, const QString& st
     const float height = Get_inch(v.sngReceivedHeight, 1);
     // A measurement without a height (0) leaves the stored height alone.
     const bool heightChanged = storedHeight != 0 && height != 0 && height != storedHeight;
-    if (heightChanged) statements.push_back({"UPDATE member_info SET height = ? WHERE id_num = ?", {height, id}});
     const float weight = Get_lb(v.sngReceivedWeight, 1);
-    if (weight != 0) statements.push_back({"UPDATE member_info SET weight = ? WHERE id_num = ?", {weight, id}});
-    if (tl520) statements.push_back({"UPDATE member_info SET IsKgLb = ? WHERE id_num = ?", {unitCode, id}});
+    // The member's height, weight and unit flag, those that change, in one
+    // statement: the member's row is found and written once.
+    const struct {
+        bool changes;
+        const char* column;
+        platform::DbParam value;
+    } memberUpdates[] = {{heightChanged, "height", height}, {weight != 0, "weight", weight}, {tl520, "IsKgLb", unitCode}};
+    QStringList sets;
+    platform::DbParams memberValues;
+    for (const auto& u : memberUpdates)
+        if (u.changes) {
+            sets << QLatin1String(u.column) + QLatin1String(" = ?");
+            memberValues.push_back(u.value);
+        }
+    if (!sets.isEmpty()) {
+        memberValues.emplace_back(id);
+        statements.push_back({"UPDATE member_info SET " + sets.join(", ") + " WHERE id_num = ?", std::move(memberValues)});
+    }
     DbError failure(0, QString());
     if (!Transaction_Execute(strDataBasePath, statements, &failure)) {
         reportNotStored(failure);
