@@ -1,4 +1,4 @@
-// bench_history_grids [--runs N] [--shots DIR]
+// bench_history_grids [--runs N] [--shots DIR] [--only LETTERS]
 //
 // One member with 10,000 measurements (every column with a value, about five a
 // day over 2,000 days) on a fresh install. Each window's work is timed beside a
@@ -12,7 +12,7 @@
 //       polyline on a picture of the same size.
 // Medians of N runs (5 by default), wall time and the thread's processor time. Exits with 1 when a ratio is over 2.
 // --shots DIR saves the trend graph's picture as drawn (PNG) and both grids' windows there, to compare
-// the pixels of two builds.
+// the pixels of two builds. --only runs only the windows named (say "d", or "bc").
 // The trace is off, as on a program whose log switches are off.
 #include "../support/bench_install.h"
 #include "../support/bench_measurements.h"
@@ -57,6 +57,12 @@ constexpr int kCols = 32;
 const QString kID = "00000001";
 int gRuns = 5;
 QString gShots;
+QString gOnly = "abcd";
+bool Runs(const char* letters) {
+    for (const char* l = letters; *l; ++l)
+        if (gOnly.contains(QLatin1Char(*l))) return true;
+    return false;
+}
 
 void Shot(const QImage& image, const char* name) {
     if (gShots.isEmpty()) return;
@@ -170,6 +176,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--runs") && i + 1 < argc) gRuns = std::max(1, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--shots") && i + 1 < argc) gShots = QDir(argv[++i]).absolutePath();
+        else if (!std::strcmp(argv[i], "--only") && i + 1 < argc) gOnly = QString::fromLocal8Bit(argv[++i]);
     }
     Bench_Install install;
     Bench_Prepare_Process(install, /*keepHeap=*/true);
@@ -191,7 +198,7 @@ int main(int argc, char** argv) {
     int status = 0;
 
     // (a) the measurement list.
-    While_Shown([] { return frmMeasureResult.form; }, [&] {
+    if (Runs("a")) While_Shown([] { return frmMeasureResult.form; }, [&] {
         FrmMeasureResult_Controls& w = frmMeasureResult;
         w.dtpSearchStartDate->setDate(first);
         w.dtpSearchEndDate->setDate(last);
@@ -207,10 +214,10 @@ int main(int argc, char** argv) {
         ok &= report("(a) measurement list, 10,000 rows", list, anchorGrid(w.form));
         Shot(w.form->grab().toImage(), "measurement-list.png");
     });
-    Show_frmMeasureResult();
+    if (Runs("a")) Show_frmMeasureResult();
 
     // (b), (c) the export window.
-    While_Shown([] { return frmSearchMemberMeasureData.form; }, [&] {
+    if (Runs("bc")) While_Shown([] { return frmSearchMemberMeasureData.form; }, [&] {
         FrmSearchMemberMeasureData_Controls& w = frmSearchMemberMeasureData;
         const Timing anchor = anchorGrid(w.form);
         w.optSearchOption[0]->setChecked(true);
@@ -241,12 +248,12 @@ int main(int argc, char** argv) {
         ok &= report("(c) export window by period, 10,000 rows", byPeriod, anchor);
         Shot(w.form->grab().toImage(), "export-window.png");
     });
-    Show_frmSearchMemberMeasureData();
+    if (Runs("bc")) Show_frmSearchMemberMeasureData();
 
     // (d) the trend graph of one item.
     for (const member_graph::Graph_Item& item : member_graph::kGraphItems) *item.display = false;
     tfWeightGraphDisplay = true;
-    While_Shown([] { return frmMemberGraph.form; }, [&] {
+    if (Runs("d")) While_Shown([] { return frmMemberGraph.form; }, [&] {
         FrmMemberGraph_Controls& w = frmMemberGraph;
         w.lblDisplayGraphMemberID->setText(kID);
         w.dtpSearchStartDate->setDate(first);
@@ -262,7 +269,7 @@ int main(int argc, char** argv) {
         ok &= report("(d) trend graph, 10,000 points", graph, anchorPolyline(picture->width(), picture->height(), start, end));
         Shot(w.picMeasureInfoGraph[0]->Canvas().Image(), "trend-graph.png");
     });
-    Show_frmMemberGraph();
+    if (Runs("d")) Show_frmMemberGraph();
     if (status) {
         std::printf("a window did not show what was expected (%d)\n", status);
         return status;

@@ -132,28 +132,33 @@ double Canvas::TextHeight(const QString& text) const {
 }
 
 void Canvas::Print(const QString& text) {
-    // One line, the most common: no split (a graph prints thousands of values).
-    const QStringList lines = text.contains('\n') ? text.split('\n') : QStringList{text};
-    const double lineHeight = TextHeight();
-    double y = currentY_;
-    for (int i = 0; i < lines.size(); ++i) {
-        QString line = lines[i];
-        if (line.endsWith('\r')) line.chop(1);
-        const double x = i == 0 ? currentX_ : scaleLeft_;
-        if (!line.isEmpty()) {
-            CanvasOp op = stateOp(CanvasOp::Text);
-            op.x1 = x, op.y1 = y;
-            op.text = line;
-            const QSizeF size = measure(line, font_);
-            op.device = QRectF(ToDevice(x, y), size);
-            op.x2 = x + std::abs(PixelsToScaleX(size.width()));
-            op.y2 = y + lineHeight;
-            render(op);
-        }
-        y += lineHeight;
+    // One line, the most common: no split (a graph prints thousands of values),
+    // and its height is the one its own measure gives.
+    if (!text.contains('\n')) {
+        currentY_ += printLine(text, currentX_, currentY_);
+        currentX_ = scaleLeft_;
+        return;
     }
+    const QStringList lines = text.split('\n');
+    double y = currentY_;
+    for (int i = 0; i < lines.size(); ++i) y += printLine(lines[i], i == 0 ? currentX_ : scaleLeft_, y);
     currentX_ = scaleLeft_;
     currentY_ = y;
+}
+
+double Canvas::printLine(QString line, double x, double y) {
+    if (line.endsWith('\r')) line.chop(1);
+    if (line.isEmpty()) return TextHeight();
+    CanvasOp op = stateOp(CanvasOp::Text);
+    op.x1 = x, op.y1 = y;
+    const QSizeF size = measure(line, font_);
+    const double lineHeight = std::abs(PixelsToScaleY(size.height()));
+    op.text = std::move(line);
+    op.device = QRectF(ToDevice(x, y), size);
+    op.x2 = x + std::abs(PixelsToScaleX(size.width()));
+    op.y2 = y + lineHeight;
+    render(op);
+    return lineHeight;
 }
 
 void Canvas::PrintInline(const QString& text) {

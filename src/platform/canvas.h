@@ -216,7 +216,7 @@ public:
 
 protected:
     // Back-end hooks. `render` draws one call; `measure` gives a text's size in
-    // device pixels in a font.
+    // device pixels in a font, its height the font's line height whatever the text.
     virtual void render(const CanvasOp& op) = 0;
     virtual QSizeF measure(const QString& text, const CanvasFont& font) const = 0;
     // A new device size (a picture's AutoSize, a printer's page set-up): the
@@ -227,6 +227,9 @@ protected:
 
 private:
     CanvasOp stateOp(CanvasOp::Kind kind) const;
+    // Draws one line of Print at (x, y) (a line feed's carriage return dropped);
+    // its height in scale units.
+    double printLine(QString line, double x, double y);
     QRectF deviceBox(double x1, double y1, double x2, double y2, bool atLeastOnePixel) const;
     void applyUnitScale();
 

@@ -35,6 +35,36 @@ QPen linePen(const CanvasOp& op) {
     return pen;
 }
 
+// The pens of the calls are kept while the calls keep their colour, width and
+// style, and set on the painter only where it holds another: a graph draws
+// thousands of lines and texts in one colour, and a pen made and set for each
+// costs more than a short line.
+const QPen& Line_Pen(const CanvasOp& op) {
+    thread_local QPen pen;
+    thread_local VbColor color = 0;
+    thread_local int width = -1;
+    thread_local int16_t style = 0;
+    if (width != op.drawWidth || color != op.color || style != op.drawStyle) {
+        pen = linePen(op);
+        color = op.color, width = op.drawWidth, style = op.drawStyle;
+    }
+    return pen;
+}
+
+// The pen a text is drawn in: its colour, as QPainter::setPen(QColor) makes it.
+const QPen& Text_Pen(VbColor color) {
+    thread_local QPen pen;
+    thread_local VbColor kept = 0;
+    thread_local bool made = false;
+    if (!made || kept != color) pen = QPen(vbColorToQColor(color)), kept = color, made = true;
+    return pen;
+}
+
+// Equal pens kept share their data: most comparisons end at two pointers.
+void Use_Pen(QPainter& p, const QPen& pen) {
+    if (!(p.pen() == pen)) p.setPen(pen);
+}
+
 QBrush fillBrush(const CanvasOp& op) {
     const QColor c = vbColorToQColor(op.fillColor);
     switch (op.fillStyle) {
@@ -247,7 +277,7 @@ void Paint_Canvas_Op(QPainter& p, const CanvasOp& op) {
             texts.clear();
         }
         if (!(p.font() == *font)) p.setFont(*font);
-        p.setPen(vbColorToQColor(op.color));
+        Use_Pen(p, Text_Pen(op.color));
         const QPointF baseline(op.device.left(), op.device.top() + ascent);
         if (keepsTexts && p.transform().type() == QTransform::TxNone) {
             auto kept = texts.find(op.text);
@@ -266,14 +296,14 @@ void Paint_Canvas_Op(QPainter& p, const CanvasOp& op) {
         break;
     }
     case CanvasOp::Line:
-        p.setPen(linePen(op));
+        Use_Pen(p, Line_Pen(op));
         if (op.from == op.to)
             p.drawPoint(op.from);
         else
             p.drawLine(op.from, op.to);
         break;
     case CanvasOp::Box:
-        p.setPen(linePen(op));
+        Use_Pen(p, Line_Pen(op));
         p.setBrush(fillBrush(op));
         p.drawRect(op.device);
         p.setBrush(Qt::NoBrush);
