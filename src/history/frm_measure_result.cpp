@@ -30,7 +30,6 @@
 #include "sheets/engine/frm_member_result_page.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDialog>
 #include <QEvent>
@@ -48,7 +47,6 @@
 #include <QTimer>
 
 #include <cmath>
-#include <optional>
 
 using platform::FlexGrid;
 using namespace measure_result;

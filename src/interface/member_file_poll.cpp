@@ -19,6 +19,7 @@
 #include "platform/codepage.h"
 #include "platform/local_clock.h"
 #include "platform/msgbox.h"
+#include "platform/ticking_label.h"
 #include "platform/vbformat.h"
 #include "sheets/engine/sheet_state.h"
 
@@ -99,12 +100,7 @@ int clockTextWidth(QLabel* panel, const QString& text) {
             tabularDigits = tabularDigits && metrics.horizontalAdvance(QChar(digit)) == metrics.horizontalAdvance('0');
     }
     if (!tabularDigits) return panel->sizeHint().width();
-    const auto digit = [](QChar c) { return c >= '0' && c <= '9'; };
-    if (text.size() == lastText.size() && !lastText.isEmpty()) {
-        qsizetype i = 0;
-        while (i < text.size() && (text[i] == lastText[i] || (digit(text[i]) && digit(lastText[i])))) ++i;
-        if (i == text.size()) return lastWidth;
-    }
+    if (!lastText.isEmpty() && platform::Same_Shape(text, lastText)) return lastWidth;
     lastText = text;
     QString shape = text;
     for (QChar& c : shape)

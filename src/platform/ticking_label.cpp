@@ -22,14 +22,6 @@ namespace {
 
 bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
-// The same characters but for digits, which may differ.
-bool sameShape(const QString& a, const QString& b) {
-    if (a.size() != b.size()) return false;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        if (a[i] != b[i] && !(isDigit(a[i]) && isDigit(b[i]))) return false;
-    return true;
-}
-
 // One line of `text` as a painter's text drawing lays it out.
 struct Line_Layout {
     QTextLayout layout;
@@ -85,6 +77,13 @@ QImage pictureLike(const QImage& model) {
 }
 
 }  // namespace
+
+bool Same_Shape(const QString& a, const QString& b) {
+    if (a.size() != b.size()) return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && !(isDigit(a[i]) && isDigit(b[i]))) return false;
+    return true;
+}
 
 bool TickingLabel::Look::operator==(const Look& o) const {
     return size == o.size && pixelRatio == o.pixelRatio && dpiX == o.dpiX && dpiY == o.dpiY &&
@@ -176,7 +175,7 @@ void TickingLabel::paintEvent(QPaintEvent* event) {
         lookMayHaveChanged_ = false;
     }
     const QString shown = text();
-    if (picture_.isNull() || lookChanged || !sameShape(shown, pictureText_) || (!byCells_ && shown != pictureText_)) {
+    if (picture_.isNull() || lookChanged || !Same_Shape(shown, pictureText_) || (!byCells_ && shown != pictureText_)) {
         drawWhole();
     } else if (shown != pictureText_) {
         drawChanged();

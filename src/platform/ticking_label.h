@@ -27,6 +27,10 @@
 
 namespace platform {
 
+// Whether two texts have the same shape: the same characters but for digits,
+// which may differ.
+bool Same_Shape(const QString& a, const QString& b);
+
 class TickingLabel : public QLabel {
 public:
     explicit TickingLabel(QWidget* parent = nullptr);

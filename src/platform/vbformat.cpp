@@ -118,23 +118,10 @@ void roundDecimal(Decimal& d, int decimals) {
     trimTrailingZeros(d);
 }
 
-// The digits before the point ("" for a value below 1).
-QString integerDigits(const Decimal& d) {
-    if (d.intDigits <= 0) return QString();
-    QString out(d.intDigits, QChar('0'));
-    const int known = std::min(d.intDigits, static_cast<int>(d.digits.size()));
-    for (int i = 0; i < known; ++i) out[i] = QChar(d.digits[static_cast<size_t>(i)]);
-    return out;
-}
-
-// The digits after the point, `count` of them.
-QString fractionDigits(const Decimal& d, int count) {
-    QString out(std::max(count, 0), QChar('0'));
-    for (int k = 0; k < count; ++k) {
-        const int i = d.intDigits + k;
-        if (i >= 0 && i < static_cast<int>(d.digits.size())) out[k] = QChar(d.digits[static_cast<size_t>(i)]);
-    }
-    return out;
+// Digit i of the value, counted from its first (the point stands after
+// intDigits of them): the known digits, zeros beyond them on either side.
+QChar digitAt(const Decimal& d, int i) {
+    return QLatin1Char(i >= 0 && i < static_cast<int>(d.digits.size()) ? d.digits[static_cast<size_t>(i)] : '0');
 }
 
 // The default text (CStr and Str) of a value with `significant` digits.
@@ -154,17 +141,15 @@ QString defaultText(double value, int significant, QChar decimalSymbol, bool lea
     }
     // Written into one text: the sign, the whole digits ("0" or none below 1),
     // the point and the fraction's digits.
-    const int known = static_cast<int>(d.digits.size());
-    const int fraction = known - d.intDigits;
+    const int fraction = static_cast<int>(d.digits.size()) - d.intDigits;
     QString out;
     out.reserve(2 + std::max(d.intDigits, 1) + std::max(fraction, 0));
     if (d.negative) out += QLatin1Char('-');
-    const auto digitAt = [&](int i) { return QLatin1Char(i >= 0 && i < known ? d.digits[static_cast<size_t>(i)] : '0'); };
-    for (int i = 0; i < d.intDigits; ++i) out += digitAt(i);
+    for (int i = 0; i < d.intDigits; ++i) out += digitAt(d, i);
     if (d.intDigits <= 0 && leadingZero) out += QLatin1Char('0');
     if (fraction <= 0) return out;
     out += decimalSymbol;
-    for (int k = 0; k < fraction; ++k) out += digitAt(d.intDigits + k);
+    for (int k = 0; k < fraction; ++k) out += digitAt(d, d.intDigits + k);
     return out;
 }
 
@@ -274,12 +259,7 @@ QString applyNumberSection(Decimal d, const Mask_Section& m, QChar decimalSymbol
     const size_t pointAt = m.pointAt;
     const int fractionPlaces = m.fractionPlaces, mandatoryPlaces = m.mandatoryPlaces, integerPlaces = m.integerPlaces;
     roundDecimal(d, fractionPlaces);
-    const std::string& digits = d.digits;
-    // Digit i of the whole part: the known digits, then zeros up to the point.
     const int wholeLength = std::max(d.intDigits, 0);
-    const auto wholeDigit = [&digits](int i) {
-        return static_cast<size_t>(i) < digits.size() ? QChar(digits[static_cast<size_t>(i)]) : QChar('0');
-    };
 
     // Integer part, right to left (gathered backwards, then turned round); the
     // leftmost placeholder takes every digit left over.
@@ -298,23 +278,20 @@ QString applyNumberSection(Decimal d, const Mask_Section& m, QChar decimalSymbol
         ++placesSeen;
         if (placesSeen == integerPlaces) {
             if (left == 0 && t.kind == MaskToken::Zero) head.append(QChar('0'));
-            while (left > 0) head.append(wholeDigit(--left));
+            while (left > 0) head.append(digitAt(d, --left));
         } else if (left > 0) {
-            head.append(wholeDigit(--left));
+            head.append(digitAt(d, --left));
         } else if (t.kind == MaskToken::Zero) {
             head.append(QChar('0'));
         }
     }
     std::reverse(head.begin(), head.end());
     if (integerPlaces == 0)
-        for (int i = 0; i < wholeLength; ++i) head.append(wholeDigit(i));
+        for (int i = 0; i < wholeLength; ++i) head.append(digitAt(d, i));
 
     // The fraction's digits, without the zeros at its end beyond the mandatory places.
     QVarLengthArray<QChar, 24> fraction(std::max(fractionPlaces, 0));
-    for (int k = 0; k < fractionPlaces; ++k) {
-        const int i = d.intDigits + k;
-        fraction[k] = i >= 0 && i < static_cast<int>(digits.size()) ? QChar(digits[static_cast<size_t>(i)]) : QChar('0');
-    }
+    for (int k = 0; k < fractionPlaces; ++k) fraction[k] = digitAt(d, d.intDigits + k);
     qsizetype fractionLength = fraction.size();
     while (fractionLength > mandatoryPlaces && fraction[fractionLength - 1] == QChar('0')) --fractionLength;
 
