@@ -7,7 +7,7 @@ bash scripts/setup.sh
 jobs="$(nproc)"
 # clang builds the sanitized program in about a third of the time g++ takes.
 export CC="${CC:-clang-14}" CXX="${CXX:-clang++-14}"
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTORVANEL_SANITIZE=ON
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTORVANEL_SANITIZE=ON -DTORVANEL_WERROR=ON
 cmake --build build/test -j "$jobs"
 # The leak check leaves dynamic TLS alone: with this glibc its range is misread
 # and the leak scan crashes at exit ("Tracer caught signal 11").

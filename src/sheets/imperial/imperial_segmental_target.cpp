@@ -101,7 +101,7 @@ void Picture_Print_Measure_Segmental_Analysis_inch(platform::Recordset& rs, int1
         target.SetFontSize(6);
         target.SetFontBold(false);
     });
-    for (const std::pair<float, float> rowY : {std::pair{174.7f, 175.5f}, {186.7f, 187.5f}, {199.3f, 200.1f}})
+    for (const std::pair<float, float>& rowY : {std::pair{174.7f, 175.5f}, {186.7f, 187.5f}, {199.3f, 200.1f}})
         run.step([&] {
             Graph_Graduation_Mark_Adult_inch(intTarget, 47.33f, rowY.first, 70, 1, 1, true);
             Print_Text_At(target, 121, rowY.second, "(%)");

@@ -184,9 +184,9 @@ kit::Body_Composition_Block japanBlock(bool paper) {
             .beautyValue = {paper ? 58.2f : 58.5f, B + 63.5f},
             .beautyField = of(OF::beauty_weight),
             .beautyStoredWhenShown = true,
+            .beautyCaptionSize = paper ? 7.0 : 8.0,
             .valueSize = 9,
-            .wordSize = 8,
-            .beautyCaptionSize = paper ? 7.0 : 8.0};
+            .wordSize = 8};
 }
 
 constexpr kit::Body_Composition_Block kMirdaBlock{.rows = kMirdaRows,

@@ -155,9 +155,9 @@ void drawStaircase(const char* name, platform::Canvas& target, platform::Records
     const kit::Body_Composition_Block block{.rows = rows,
                                             .standardWeight = Place{44.2f, 72.3f},
                                             .standardField = f(F::std_weight),
+                                            .standardFieldMask = kit::kPlainNumber,
                                             .valueSize = 8,
-                                            .wordSize = 8,
-                                            .standardFieldMask = kit::kPlainNumber};
+                                            .wordSize = 8};
     kit::Draw_Body_Composition(run, target, rs, block, 0, 0, record);
 }
 
