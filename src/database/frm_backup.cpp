@@ -10,6 +10,7 @@
 #include "foundation/window_captions.h"
 #include "platform/captions.h"
 #include "platform/controls.h"
+#include "platform/form.h"
 #include "platform/msgbox.h"
 #include "platform/twips.h"
 
@@ -70,9 +71,10 @@ T* make(QWidget* parent, const char* name, int left, int top, int width, int hei
 
 bool backupRunning = false;
 
-class FrmBackUpWindow : public QDialog {
+class FrmBackUpWindow : public platform::Form_Dialog {
 public:
-    explicit FrmBackUpWindow(QWidget* owner) : QDialog(owner) {
+    explicit FrmBackUpWindow(QWidget* owner) : platform::Form_Dialog(owner) {
+        form.queryUnload = [] { return !backupRunning; };  // the copy finishes first
         setAttribute(Qt::WA_DeleteOnClose);
         setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
         Form_Load();
@@ -81,12 +83,6 @@ public:
         Trace_Window_Unload("frmBackup");
         tfBackUpWindowOpen = false;
         frmBackUp = FrmBackUp_Controls{};
-    }
-
-protected:
-    void closeEvent(QCloseEvent* event) override {
-        if (backupRunning) event->ignore();  // the copy finishes first
-        else QDialog::closeEvent(event);
     }
 
 private:

@@ -12,6 +12,7 @@
 #include "foundation/window_captions.h"
 #include "platform/captions.h"
 #include "platform/controls.h"
+#include "platform/form.h"
 #include "platform/msgbox.h"
 #include "platform/twips.h"
 
@@ -164,9 +165,9 @@ void Form_Load(QDialog* form) {
     QObject::connect(d.cmdExit, &QPushButton::clicked, form, frmFolderSelect_cmdExit_Click);
 }
 
-class FrmFolderSelectWindow : public QDialog {
+class FrmFolderSelectWindow : public platform::Form_Dialog {
 public:
-    explicit FrmFolderSelectWindow(QWidget* owner) : QDialog(owner) {
+    explicit FrmFolderSelectWindow(QWidget* owner) : platform::Form_Dialog(owner) {
         setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
         Form_Load(this);
         frmFolderSelect.dirDBFileAndDatFileDirectory->installEventFilter(this);

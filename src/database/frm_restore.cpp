@@ -8,6 +8,7 @@
 #include "foundation/window_captions.h"
 #include "platform/captions.h"
 #include "platform/controls.h"
+#include "platform/form.h"
 #include "platform/twips.h"
 
 #include <QApplication>
@@ -32,9 +33,10 @@ T* make(QWidget* parent, const char* name, int left, int top, int width, int hei
     return control;
 }
 
-class FrmRestoreWindow : public QDialog {
+class FrmRestoreWindow : public platform::Form_Dialog {
 public:
-    explicit FrmRestoreWindow(QWidget* owner) : QDialog(owner) {
+    explicit FrmRestoreWindow(QWidget* owner) : platform::Form_Dialog(owner) {
+        form.queryUnload = [] { return !restoreRunning; };
         setAttribute(Qt::WA_DeleteOnClose);
         setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
         Form_Load();
@@ -43,12 +45,6 @@ public:
         Trace_Window_Unload("Restore");
         tfRestoreWindowOpen = false;
         frmRestore = FrmRestore_Controls{};
-    }
-
-protected:
-    void closeEvent(QCloseEvent* event) override {
-        if (restoreRunning) event->ignore();
-        else QDialog::closeEvent(event);
     }
 
 private:

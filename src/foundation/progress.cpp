@@ -5,6 +5,7 @@
 #include "foundation/logs.h"
 #include "foundation/main_form.h"
 #include "foundation/window_captions.h"
+#include "platform/form.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
@@ -25,7 +26,7 @@ QPointer<QProgressBar> progressBar;  // the bar of frmProgressBar, set by each s
 
 void Global_ProgressBar_Appear(int32_t maximum) {
     if (!frmProgressBar) {
-        frmProgressBar = new QDialog(MainForm.frmTorvanel, Qt::Tool);
+        frmProgressBar = new platform::Form_Dialog(MainForm.frmTorvanel, Qt::Tool);
         frmProgressBar->setObjectName("frmProgressBar");
         frmProgressBar->setWindowTitle("Progress Bar");
         auto* bar = new QProgressBar(frmProgressBar);
@@ -86,10 +87,14 @@ namespace {
 
 // frmWarningMessage: the warning list of a member file, its label blinking
 // between white and yellow.
-class WarningMessageForm : public QDialog {
+class WarningMessageForm : public platform::Form_Dialog {
 public:
-    WarningMessageForm(const QString& warningText, QWidget* owner) : QDialog(owner) {
+    WarningMessageForm(const QString& warningText, QWidget* owner) : platform::Form_Dialog(owner) {
         setObjectName("frmWarningMessage");
+        form.show = [this] {
+            if (!m_timer->isActive()) m_timer->start(500);
+            tfWarningMessageOpen = true;
+        };
         setWindowTitle("Warning Message");
         auto* label = new QLabel("Checked  Error Message ==> Warning", this);
         label->setObjectName("lblWarningMessage");
@@ -124,13 +129,6 @@ public:
         });
     }
     ~WarningMessageForm() override { unload(); }
-
-protected:
-    void showEvent(QShowEvent* event) override {
-        QDialog::showEvent(event);
-        if (!m_timer->isActive()) m_timer->start(500);
-        tfWarningMessageOpen = true;
-    }
 
 private:
     void unload() {

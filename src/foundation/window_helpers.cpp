@@ -260,6 +260,21 @@ void Get_Form_Control_Position_Info(const QString& key, const Form_Control_Layou
     left = r.left, top = r.top, width = r.width, height = r.height, fontSize = r.fontSize;
 }
 
+bool Resize_By_Anchors(QWidget* form, int minWidth, int minHeight, QWidget* first, int firstHorizontal,
+                       int firstVertical, std::span<const Control_Anchor> anchors, const Form_Control_Layout& layout) {
+    if (form->isMinimized()) return false;
+    const int width = platform::pixelsToTwips(form->width()), height = platform::pixelsToTwips(form->height());
+    if (width < minWidth || height < minHeight) {
+        form->resize(platform::twipsToPixels(minWidth), platform::twipsToPixels(minHeight));
+        return false;
+    }
+    if (!Form_Control_Resize_By_Anchor(width, height, first, layout, firstHorizontal, firstVertical, 0, 0)) return false;
+    for (const Control_Anchor& a : anchors)
+        if (QWidget* control = form->findChild<QWidget*>(a.name))
+            Form_Control_Resize_By_Anchor(width, height, control, layout, a.horizontal, a.vertical, 0, 0);
+    return true;
+}
+
 bool Form_Control_Resize_By_Anchor(int newWidth, int newHeight, QWidget* control, const Form_Control_Layout& layout,
                                    int horizontalRule, int verticalRule, int horizontalOffset, int verticalOffset) {
     if (!control) return false;

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <span>
 #include <vector>
 
 class QLabel;
@@ -67,6 +68,18 @@ void Get_Form_Control_Position_Info(const QString& key, const Form_Control_Layou
 // the control has no record or its right or bottom gap is 0.
 bool Form_Control_Resize_By_Anchor(int newWidth, int newHeight, QWidget* control, const Form_Control_Layout& layout,
                                    int horizontalRule, int verticalRule, int horizontalOffset, int verticalOffset);
+
+// A control of a window laid out by anchors: its name and its two rules.
+struct Control_Anchor {
+    const char* name;
+    int horizontal, vertical;
+};
+// The resize of a window laid out by anchors: nothing while it is minimized; a
+// size under the minimum (twips) is set back to the minimum; otherwise `first`
+// moves by its rules, then each anchored control the window has. False when
+// nothing was laid out (minimized, set back, or `first` without its record).
+bool Resize_By_Anchors(QWidget* form, int minWidth, int minHeight, QWidget* first, int firstHorizontal,
+                       int firstVertical, std::span<const Control_Anchor> anchors, const Form_Control_Layout& layout);
 
 // Image controls are labels named "img..." or "..._img"; stretching is their
 // scaled contents.

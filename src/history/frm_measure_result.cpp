@@ -24,6 +24,7 @@
 #include "platform/captions.h"
 #include "platform/control_events.h"
 #include "platform/flexgrid.h"
+#include "platform/form.h"
 #include "platform/msgbox.h"
 #include "platform/twips.h"
 #include "platform/vbformat.h"
@@ -489,11 +490,7 @@ void Form_Control_Setting() {
     }
 }
 
-struct Anchor {
-    const char* name;
-    int horizontal, vertical;
-};
-constexpr Anchor kAnchors[] = {
+constexpr Control_Anchor kAnchors[] = {
     {"fraSearchOption", 12, 50}, {"fraMemberMeasureList", 12, 52}, {"picFileSave", 10, 53},
     {"picPrintPanel", 10, 53},   {"shpLine", 13, 50},              {"lblSearchItem", 13, 50},
     {"fraOption", 13, 50},       {"lblSearchDate", 13, 50},        {"dtpSearchStartDate", 13, 50},
@@ -503,28 +500,16 @@ constexpr Anchor kAnchors[] = {
     {"cmdDelete", 13, 50},      {"cmdExit", 13, 50},               {"ProgressBar", 12, 50},
 };
 
-class FrmMeasureResultWindow : public QDialog {
+class FrmMeasureResultWindow : public platform::Form_Dialog {
 public:
-    explicit FrmMeasureResultWindow(QWidget* owner) : QDialog(owner) {
+    explicit FrmMeasureResultWindow(QWidget* owner) : platform::Form_Dialog(owner) {
+        form.show = form.activate = [this] { Form_Activate(); };
+        form.resize = [this] { Form_Resize(); };
         setObjectName("frmMeasureResult");
         setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
         MeasureResult_Load();
     }
     ~FrmMeasureResultWindow() override { MeasureResult_UnLoad(); }
-
-protected:
-    void showEvent(QShowEvent* event) override {
-        QDialog::showEvent(event);
-        Form_Activate();
-    }
-    bool event(QEvent* e) override {
-        if (e->type() == QEvent::WindowActivate && m_loaded) Form_Activate();
-        return QDialog::event(e);
-    }
-    void resizeEvent(QResizeEvent* event) override {
-        QDialog::resizeEvent(event);
-        if (m_loaded) Form_Resize();
-    }
 
 private:
     void MeasureResult_Load() {
@@ -550,7 +535,7 @@ private:
         Image_Control_Resize_For_DPI(this);
         Form_Control_Position_Save(this, m_layout);
         Connect_Events();
-        m_loaded = true;
+        loaded = true;
     }
 
     void MeasureResult_UnLoad() {
@@ -620,27 +605,14 @@ private:
     }
 
     void Form_Resize() {
-        if (isMinimized()) return;
-        const int width = platform::pixelsToTwips(this->width()), height = platform::pixelsToTwips(this->height());
-        if (width < kMinWidth || height < kMinHeight) {
-            resize(platform::twipsToPixels(kMinWidth), platform::twipsToPixels(kMinHeight));
-            return;
-        }
         FrmMeasureResult_Controls& w = frmMeasureResult;
-        if (!Form_Control_Resize_By_Anchor(width, height, w.fraMemebrInfo, m_layout, 12, 50, 0, 0)) return;
-        for (const Anchor& a : kAnchors) {
-            QWidget* control = findChild<QWidget*>(a.name);
-            if (control) Form_Control_Resize_By_Anchor(width, height, control, m_layout, a.horizontal, a.vertical, 0, 0);
-            if (QLatin1String(a.name) == QLatin1String("fraMemberMeasureList")) {
-                Set_Twips_Width(w.GridNormalMeasure, Twips_Width(w.fraMemberMeasureList) - 375);
-                Set_Twips_Height(w.GridNormalMeasure, Twips_Height(w.fraMemberMeasureList) - 900);
-            }
-        }
+        if (!Resize_By_Anchors(this, kMinWidth, kMinHeight, w.fraMemebrInfo, 12, 50, kAnchors, m_layout)) return;
+        Set_Twips_Width(w.GridNormalMeasure, Twips_Width(w.fraMemberMeasureList) - 375);
+        Set_Twips_Height(w.GridNormalMeasure, Twips_Height(w.fraMemberMeasureList) - 900);
     }
 
     Form_Control_Layout m_layout;
     bool m_firstActivated = false;
-    bool m_loaded = false;
 };
 
 }  // namespace

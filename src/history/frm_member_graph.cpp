@@ -12,6 +12,7 @@
 #include "history/member_graph_draw.h"
 #include "platform/captions.h"
 #include "platform/flexgrid.h"
+#include "platform/form.h"
 #include "platform/msgbox.h"
 #include "platform/picture_box.h"
 #include "platform/printer_canvas.h"
@@ -227,19 +228,17 @@ void Form_Control_Setting() {
     Show_No_Data();
 }
 
-struct Anchor {
-    const char* name;
-    int horizontal, vertical;
-};
-constexpr Anchor kAnchors[] = {
+constexpr Control_Anchor kAnchors[] = {
     {"picDisplayGraphMemberID", 13, 50}, {"picDisplayGraphMemberName", 13, 50}, {"cmdDisplayGraph", 13, 50},
     {"cmdGraphPrint", 13, 50},           {"cmdSaveImage", 13, 50},              {"cmdExit", 13, 50},
     {"fraDisplayGraph", 12, 52},         {"picNodataDisplay", 12, 52},          {"ProgressBar", 12, 51},
 };
 
-class FrmMemberGraphWindow : public QDialog {
+class FrmMemberGraphWindow : public platform::Form_Dialog {
 public:
-    explicit FrmMemberGraphWindow(QWidget* owner) : QDialog(owner) {
+    explicit FrmMemberGraphWindow(QWidget* owner) : platform::Form_Dialog(owner) {
+        form.show = form.activate = [this] { Form_Activate(); };
+        form.resize = [this] { Form_Resize(); };
         setObjectName("frmMemberGraph");
         setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
         Load();
@@ -248,20 +247,6 @@ public:
         tfMemberGraphActivated = false;
         Trace_Window_Unload("MemberGraph");
         frmMemberGraph = FrmMemberGraph_Controls{};
-    }
-
-protected:
-    void showEvent(QShowEvent* event) override {
-        QDialog::showEvent(event);
-        Form_Activate();
-    }
-    bool event(QEvent* e) override {
-        if (e->type() == QEvent::WindowActivate && m_loaded) Form_Activate();
-        return QDialog::event(e);
-    }
-    void resizeEvent(QResizeEvent* event) override {
-        QDialog::resizeEvent(event);
-        if (m_loaded) Form_Resize();
     }
 
 private:
@@ -288,7 +273,7 @@ private:
         QObject::connect(w.cmdGraphPrint, &QPushButton::clicked, this, cmdGraphPrint_Click);
         QObject::connect(w.cmdSaveImage, &QPushButton::clicked, this, cmdSaveImage_Click);
         QObject::connect(w.cmdExit, &QPushButton::clicked, this, [this] { reject(); });
-        m_loaded = true;
+        loaded = true;
     }
 
     void Form_Activate() {
@@ -304,17 +289,9 @@ private:
     }
 
     void Form_Resize() {
-        if (isMinimized()) return;
-        const int width = platform::pixelsToTwips(this->width()), height = platform::pixelsToTwips(this->height());
-        if (width < kMinWidth || height < kMinHeight) {
-            resize(platform::twipsToPixels(kMinWidth), platform::twipsToPixels(kMinHeight));
-            return;
-        }
         FrmMemberGraph_Controls& w = frmMemberGraph;
-        if (!Form_Control_Resize_By_Anchor(width, height, w.fraSearchOption, m_layout, 13, 50, 0, 0)) return;
-        for (const Anchor& a : kAnchors)
-            if (QWidget* control = findChild<QWidget*>(a.name))
-                Form_Control_Resize_By_Anchor(width, height, control, m_layout, a.horizontal, a.vertical, 0, 0);
+        if (!Resize_By_Anchors(this, kMinWidth, kMinHeight, w.fraSearchOption, 13, 50, kAnchors, m_layout)) return;
+        const int width = platform::pixelsToTwips(this->width()), height = platform::pixelsToTwips(this->height());
         Set_Twips_Left(w.cmdGraphPrint, Twips_Left(w.cmdDisplayGraph));
         Set_Twips_Left(w.cmdExit, Twips_Left(w.cmdSaveImage));
         Set_Twips_Left(w.picDisplayGraphMemberID, Twips_Left(w.cmdDisplayGraph));
@@ -326,7 +303,6 @@ private:
     }
 
     Form_Control_Layout m_layout;
-    bool m_loaded = false;
 };
 
 // What the pages show, from the window as it stands.

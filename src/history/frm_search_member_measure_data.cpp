@@ -24,6 +24,7 @@
 #include "platform/captions.h"
 #include "platform/control_events.h"
 #include "platform/flexgrid.h"
+#include "platform/form.h"
 #include "platform/msgbox.h"
 #include "platform/twips.h"
 #include "platform/vbformat.h"
@@ -479,11 +480,7 @@ void Enable_Search_And_Grid(bool on) {
 // ---------------------------------------------------------------------------
 // The window.
 
-struct Anchor {
-    const char* name;
-    int horizontal, vertical;
-};
-constexpr Anchor kAnchors[] = {
+constexpr Control_Anchor kAnchors[] = {
     {"fraSearchOption", 12, 50},        {"fraMemberMeasureList", 12, 52}, {"picFileSave", 10, 53},
     {"shpLine", 13, 50},                {"lblSearchItem", 13, 50},        {"fraOption", 13, 50},
     {"lblVerifyStartIDNumber", 13, 50}, {"lblVerifyEndIDNumber", 13, 50}, {"lblVerifyStartDate", 13, 50},
@@ -550,9 +547,11 @@ void Connect_Events(QDialog* form) {
     });
 }
 
-class FrmSearchMemberMeasureDataWindow : public QDialog {
+class FrmSearchMemberMeasureDataWindow : public platform::Form_Dialog {
 public:
-    explicit FrmSearchMemberMeasureDataWindow(QWidget* owner) : QDialog(owner) {
+    explicit FrmSearchMemberMeasureDataWindow(QWidget* owner) : platform::Form_Dialog(owner) {
+        form.show = form.activate = [this] { Form_Activate(); };
+        form.resize = [this] { Form_Resize(); };
         setObjectName("frmSearchMemberMeasureData");
         setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
         Load();
@@ -566,20 +565,6 @@ public:
             return;
         }
         QDialog::reject();
-    }
-
-protected:
-    void showEvent(QShowEvent* event) override {
-        QDialog::showEvent(event);
-        Form_Activate();
-    }
-    bool event(QEvent* e) override {
-        if (e->type() == QEvent::WindowActivate && m_loaded) Form_Activate();
-        return QDialog::event(e);
-    }
-    void resizeEvent(QResizeEvent* event) override {
-        QDialog::resizeEvent(event);
-        if (m_loaded) Form_Resize();
     }
 
 private:
@@ -600,7 +585,7 @@ private:
         Image_Control_Resize_For_DPI(this);
         Form_Control_Position_Save(this, m_layout);
         Connect_Events(this);
-        m_loaded = true;
+        loaded = true;
     }
 
     void UnLoad() {
@@ -618,23 +603,14 @@ private:
     }
 
     void Form_Resize() {
-        if (isMinimized()) return;
-        const int width = platform::pixelsToTwips(this->width()), height = platform::pixelsToTwips(this->height());
-        if (width < kMinWidth || height < kMinHeight) {
-            resize(platform::twipsToPixels(kMinWidth), platform::twipsToPixels(kMinHeight));
-            return;
-        }
         FrmSearchMemberMeasureData_Controls& w = frmSearchMemberMeasureData;
-        if (!Form_Control_Resize_By_Anchor(width, height, w.fraSearchMeasurerInfo, m_layout, 12, 50, 0, 0)) return;
-        for (const Anchor& a : kAnchors)
-            if (QWidget* control = findChild<QWidget*>(a.name))
-                Form_Control_Resize_By_Anchor(width, height, control, m_layout, a.horizontal, a.vertical, 0, 0);
+        if (!Resize_By_Anchors(this, kMinWidth, kMinHeight, w.fraSearchMeasurerInfo, 12, 50, kAnchors, m_layout))
+            return;
         Set_Twips_Width(w.GridNormalMeasure, Twips_Width(w.fraMemberMeasureList) - 300);
         Set_Twips_Height(w.GridNormalMeasure, Twips_Height(w.fraMemberMeasureList) - 750);
     }
 
     Form_Control_Layout m_layout;
-    bool m_loaded = false;
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "foundation/folders.h"
 #include "foundation/logs.h"
 #include "foundation/main_window.h"
+#include "platform/form.h"
 #include "platform/twips.h"
 
 #include <QCheckBox>
@@ -95,21 +96,16 @@ void Form_Load(QDialog* form) {
     QObject::connect(w.btnCancel, &QPushButton::clicked, form, btnCancel_Click);
 }
 
-class FrmUseExcelObjectWindow : public QDialog {
+class FrmUseExcelObjectWindow : public platform::Form_Dialog {
 public:
-    explicit FrmUseExcelObjectWindow(QWidget* owner) : QDialog(owner) {
+    explicit FrmUseExcelObjectWindow(QWidget* owner) : platform::Form_Dialog(owner) {
         setObjectName("frmUseExcelObject");
+        form.show = fuDownLoadVerCheck;
         Form_Load(this);
     }
     ~FrmUseExcelObjectWindow() override {
         Trace_Window_Unload("UseExcelObject");
         frmUseExcelObject = FrmUseExcelObject_Controls{};
-    }
-
-protected:
-    void showEvent(QShowEvent* event) override {
-        QDialog::showEvent(event);
-        fuDownLoadVerCheck();
     }
 };
 

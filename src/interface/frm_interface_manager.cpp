@@ -8,6 +8,7 @@
 #include "foundation/language_ini.h"
 #include "foundation/logs.h"
 #include "foundation/main_window.h"
+#include "platform/form.h"
 #include "platform/msgbox.h"
 #include "platform/twips.h"
 
@@ -255,15 +256,13 @@ void lineExportClicked(QCheckBox* box, bool& copy) {
     f.whole = f.chkMakeWholeOneFile->isChecked();
 }
 
-class InterfaceManagerWindow : public QDialog {
+class InterfaceManagerWindow : public platform::Form_Dialog {
 public:
-    explicit InterfaceManagerWindow(QWidget* parent) : QDialog(parent) {}
+    explicit InterfaceManagerWindow(QWidget* parent) : platform::Form_Dialog(parent) {
+        form.show = [] { tfInterfaceManagerWindowOpen = true; };
+    }
 
 protected:
-    void showEvent(QShowEvent* e) override {
-        tfInterfaceManagerWindowOpen = true;
-        QDialog::showEvent(e);
-    }
     void done(int r) override {
         QDialog::done(r);
         unload();

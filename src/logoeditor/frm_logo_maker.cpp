@@ -11,6 +11,7 @@
 #include "foundation/logo_files.h"
 #include "foundation/logs.h"
 #include "foundation/model_lists.h"
+#include "platform/form.h"
 #include "platform/msgbox.h"
 
 #include <QAction>
@@ -234,21 +235,20 @@ void closeEventOf(QCloseEvent* ev) {
     ev->accept();
 }
 
-class Logo_Maker_Form : public QDialog {
+class Logo_Maker_Form : public platform::Form_Dialog {
 public:
-    using QDialog::QDialog;
+    explicit Logo_Maker_Form(QWidget* owner) : platform::Form_Dialog(owner) {
+        form.activate = [] {
+            if (frmLogoMaker.picPaint) frmLogoMaker.picPaint->setFocus();
+            tfLogoMakerWindowOpen = true;
+            frmLogoMaker.closingForTransfer = false;
+        };
+        loaded = true;
+    }
 
 protected:
     void closeEvent(QCloseEvent* ev) override { closeEventOf(ev); }
     void reject() override { close(); }
-    bool event(QEvent* ev) override {
-        if (ev->type() == QEvent::WindowActivate) {
-            if (frmLogoMaker.picPaint) frmLogoMaker.picPaint->setFocus();
-            tfLogoMakerWindowOpen = true;
-            frmLogoMaker.closingForTransfer = false;
-        }
-        return QDialog::event(ev);
-    }
 };
 
 QAction* menuItem(QMenu* menu, const char* key, const char* caption, const char* shortcut,

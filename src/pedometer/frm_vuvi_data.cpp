@@ -20,6 +20,7 @@
 #include "pedometer/lifecorder_window_kit.h"
 #include "platform/captions.h"
 #include "platform/flexgrid.h"
+#include "platform/form.h"
 #include "platform/msgbox.h"
 #include "platform/twips.h"
 #include "platform/vbformat.h"
@@ -173,10 +174,13 @@ void Connect_Events() {
     QObject::connect(w.tmrLifeCorderImageChange, &QTimer::timeout, w.form, vuvi_data::tmrLifeCorderImageChange_Timer);
 }
 
-class FrmVuviDataWindow : public QDialog {
+class FrmVuviDataWindow : public platform::Form_Dialog {
 public:
-    explicit FrmVuviDataWindow(QWidget* owner) : QDialog(owner) {
+    explicit FrmVuviDataWindow(QWidget* owner) : platform::Form_Dialog(owner) {
         setObjectName("frmVuviData");
+        // The window is painted before its activation reads the days.
+        form.show = form.activate = [this] { QTimer::singleShot(0, this, frmVuviData_Form_Activate); };
+        loaded = true;
         // No control box: the window closes through its Close button only.
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
         Form_Load();
@@ -196,15 +200,6 @@ public:
     }
 
 protected:
-    void showEvent(QShowEvent* event) override {
-        QDialog::showEvent(event);
-        // The window is painted before its activation reads the days.
-        QTimer::singleShot(0, this, frmVuviData_Form_Activate);
-    }
-    bool event(QEvent* e) override {
-        if (e->type() == QEvent::WindowActivate) QTimer::singleShot(0, this, frmVuviData_Form_Activate);
-        return QDialog::event(e);
-    }
     void closeEvent(QCloseEvent* e) override {
         if (!m_closing) e->ignore();
     }

@@ -25,19 +25,12 @@ void Show_LifeCorder_Icon_Picture(QLabel* icon, int index) {
 }
 
 LifeCorder_Dialog::LifeCorder_Dialog(QWidget* owner, const char* name, std::function<void()> activate)
-    : QDialog(owner), m_activate(std::move(activate)) {
+    : platform::Form_Dialog(owner) {
+    // Run once the window has painted.
+    form.show = form.activate = [this, activate = std::move(activate)] { QTimer::singleShot(0, this, activate); };
+    loaded = true;
     setObjectName(name);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-}
-
-void LifeCorder_Dialog::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    QTimer::singleShot(0, this, [this] { m_activate(); });
-}
-
-bool LifeCorder_Dialog::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate) QTimer::singleShot(0, this, [this] { m_activate(); });
-    return QDialog::event(e);
 }
 
 void LifeCorder_Dialog::closeEvent(QCloseEvent* e) {

@@ -5,6 +5,7 @@
 // activation and keeps its title-bar close box to the window's own rules.
 #include "foundation/main_window.h"
 #include "platform/captions.h"
+#include "platform/form.h"
 
 #include <QDialog>
 #include <QString>
@@ -38,7 +39,7 @@ void Show_LifeCorder_Icon_Picture(QLabel* icon, int index);
 // A modal pedometer window: runs `activate` once it is shown and at every
 // activation; the title bar's close box closes it, leaving what its handlers
 // chose as it is; Escape does not close it.
-class LifeCorder_Dialog : public QDialog {
+class LifeCorder_Dialog : public platform::Form_Dialog {
 public:
     LifeCorder_Dialog(QWidget* owner, const char* name, std::function<void()> activate);
     void reject() override {}
@@ -46,12 +47,7 @@ public:
     void closeWindow() { done(QDialog::Accepted); }
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-
-private:
-    std::function<void()> m_activate;
 };
 
 // Shows `dialog` modally over the main window, centred on it, and deletes it

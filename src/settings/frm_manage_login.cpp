@@ -2,6 +2,7 @@
 #include "foundation/language_ini.h"
 #include "foundation/logs.h"
 #include "foundation/main_window.h"
+#include "platform/form.h"
 #include "platform/msgbox.h"
 #include "platform/twips.h"
 #include "platform/vbformat.h"
@@ -40,10 +41,11 @@ bool isEnter(QEvent* event) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-class FrmManageLogIn : public QDialog {
+class FrmManageLogIn : public platform::Form_Dialog {
 public:
-    explicit FrmManageLogIn(QWidget* owner) : QDialog(owner) {
+    explicit FrmManageLogIn(QWidget* owner) : platform::Form_Dialog(owner) {
         setObjectName("frmManageLogIn");
+        form.show = [] { focusAll(frmManageLogIn.txtManagerID); };
         Trace_Window_Load("ManageLogin");
         setWindowTitle("System Manager LogIn");
         setFixedSize(px(5820), px(3345));
@@ -95,11 +97,6 @@ public:
     bool closeFirst = false;
 
 protected:
-    void showEvent(QShowEvent* e) override {
-        QDialog::showEvent(e);
-        focusAll(frmManageLogIn.txtManagerID);
-    }
-
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (!isEnter(event)) return false;
         const FrmManageLogIn_Controls& c = frmManageLogIn;
@@ -151,10 +148,14 @@ private:
     QLabel* lblManagerSerialNo = nullptr;
 };
 
-class FrmManagerPassword : public QDialog {
+class FrmManagerPassword : public platform::Form_Dialog {
 public:
-    FrmManagerPassword() : QDialog(QApplication::activeWindow()) {
+    FrmManagerPassword() : platform::Form_Dialog(QApplication::activeWindow()) {
         setObjectName("frmManagerPassword");
+        form.show = [] {
+            QTimer* timer = frmManagerPassword.trmGetPassWordTimer;
+            if (!timer->isActive()) timer->start(1000);
+        };
         Trace_Window_Load("managerPassword");
         tfManagerPasswordState = false;
         setWindowTitle("Input PassWord");
@@ -195,12 +196,6 @@ public:
     }
 
 protected:
-    void showEvent(QShowEvent* e) override {
-        QDialog::showEvent(e);
-        QTimer* timer = frmManagerPassword.trmGetPassWordTimer;
-        if (!timer->isActive()) timer->start(1000);
-    }
-
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != frmManagerPassword.txtManagerPassWord || !isEnter(event)) return false;
         frmManagerPassword_Confirm();

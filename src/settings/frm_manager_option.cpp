@@ -6,6 +6,7 @@
 #include "foundation/fonts.h"
 #include "foundation/logs.h"
 #include "foundation/main_window.h"
+#include "platform/form.h"
 #include "platform/twips.h"
 
 #include <QCheckBox>
@@ -88,9 +89,11 @@ const char* const kWindowStyle =
 class FrmManagerOption;
 QPointer<FrmManagerOption> gWindow;
 
-class FrmManagerOption : public QDialog {
+class FrmManagerOption : public platform::Form_Dialog {
 public:
-    FrmManagerOption(Manager_Option_Entry entry, QWidget* owner) : QDialog(owner), entry_(entry) {
+    FrmManagerOption(Manager_Option_Entry entry, QWidget* owner) : platform::Form_Dialog(owner), entry_(entry) {
+        form.show = form.activate = Manager_Option_Activate;
+        loaded = true;
         gWindow = this;
         const bool compact = entry == Manager_Option_Entry::IDSetting;
         setObjectName(compact ? "frmIDSetting" : "frmManagerOption");
@@ -154,15 +157,6 @@ public:
     }
 
 protected:
-    void showEvent(QShowEvent* e) override {
-        QDialog::showEvent(e);
-        Manager_Option_Activate();
-    }
-    void changeEvent(QEvent* e) override {
-        QDialog::changeEvent(e);
-        if (e->type() == QEvent::ActivationChange && isActiveWindow()) Manager_Option_Activate();
-    }
-
     // Enter in a credential box moves on to the next one, its text selected.
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress) return false;

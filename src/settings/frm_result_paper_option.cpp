@@ -7,6 +7,7 @@
 #include "foundation/language_ini.h"
 #include "foundation/logs.h"
 #include "foundation/main_window.h"
+#include "platform/form.h"
 #include "platform/twips.h"
 #include "settings/result_paper_option.h"
 
@@ -58,10 +59,14 @@ constexpr int kPageTop[kResultPageCount] = {300, 720, 300, 720};
 // The preview's sheet (twips), with room for the largest offsets on every side.
 constexpr int kSheetLeft = 430, kSheetTop = 515, kSheetWidth = 880, kSheetHeight = 1245;
 
-class FrmResultPaperOption : public QDialog {
+class FrmResultPaperOption : public platform::Form_Dialog {
 public:
-    explicit FrmResultPaperOption(QWidget* owner) : QDialog(owner) {
+    explicit FrmResultPaperOption(QWidget* owner) : platform::Form_Dialog(owner) {
         setObjectName("frmResultPaperOption");
+        form.show = [this] {
+            Result_Paper_Option_Activate();
+            cmdOK->setFocus();
+        };
         Fill_LogSave("", QString(69, '='), 1);
         Fill_LogSave("", "ResultPaperOption_Load", 1);
         Fill_LogSave("", QString(69, '-'), 1);
@@ -79,13 +84,6 @@ public:
         Fill_LogSave("", QString(69, '-'), 1);
         Fill_LogSave("", "ResultPaperOption_UnLoad", 1);
         Fill_LogSave("", QString(69, '='), 1);
-    }
-
-protected:
-    void showEvent(QShowEvent* e) override {
-        QDialog::showEvent(e);
-        Result_Paper_Option_Activate();
-        cmdOK->setFocus();
     }
 
 private:

@@ -12,6 +12,7 @@
 #include "foundation/model_lists.h"
 #include "foundation/password_hash.h"
 #include "foundation/window_captions.h"
+#include "platform/form.h"
 #include "platform/msgbox.h"
 
 #include <QDate>
@@ -96,9 +97,10 @@ QPixmap startPicture(const QSize& size) {
 // 15 twips a pixel, as the window layouts are given in twips.
 int px(int twips) { return twips / 15; }
 
-class FrmStartWindow : public QWidget {
+class FrmStartWindow : public platform::Form_Widget {
 public:
     FrmStartWindow() {
+        form.show = [this] { focusBox(txtUserID); };
         gWindow = this;
         setObjectName("frmStartWindow");
         setAttribute(Qt::WA_DeleteOnClose);
@@ -164,11 +166,6 @@ public:
     QLineEdit* txtUserPassword = nullptr;
 
 protected:
-    void showEvent(QShowEvent* e) override {
-        QWidget::showEvent(e);
-        focusBox(txtUserID);
-    }
-
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == lblURLLink) return linkEvent(event);
         if (event->type() != QEvent::KeyPress) return false;

@@ -11,6 +11,7 @@
 #include "foundation/main_window.h"
 #include "foundation/units.h"
 #include "foundation/window_helpers.h"
+#include "platform/form.h"
 #include "platform/twips.h"
 
 #include <QDialog>
@@ -53,9 +54,9 @@ QPixmap aboutPicture(int index, const QSize& size) {
 class FrmTorvanelAbout;
 QPointer<FrmTorvanelAbout> gWindow;
 
-class FrmTorvanelAbout : public QDialog {
+class FrmTorvanelAbout : public platform::Form_Dialog {
 public:
-    explicit FrmTorvanelAbout(QWidget* owner) : QDialog(owner) {
+    explicit FrmTorvanelAbout(QWidget* owner) : platform::Form_Dialog(owner) {
         gWindow = this;
         setObjectName("frmTorvanelAbout");
         Trace_Window_Load("TorvanelAbout");

@@ -12,6 +12,7 @@
 #include "foundation/window_captions.h"
 #include "platform/captions.h"
 #include "platform/flexgrid.h"
+#include "platform/form.h"
 #include "platform/msgbox.h"
 #include "platform/twips.h"
 #include "shell/frm_torvanel.h"
@@ -145,9 +146,10 @@ void Connect_Dialog_Events() {
     QObject::connect(d.cmdClose, &QPushButton::clicked, d.cmdClose, frmDuplicateMember_cmdClose_Click);
 }
 
-class FrmDuplicateMemberWindow : public QDialog {
+class FrmDuplicateMemberWindow : public platform::Form_Dialog {
 public:
-    explicit FrmDuplicateMemberWindow(QWidget* owner) : QDialog(owner) {
+    explicit FrmDuplicateMemberWindow(QWidget* owner) : platform::Form_Dialog(owner) {
+        form.show = [] { tfDuplicateMemberWindowOpen = true; };
         setObjectName("frmDuplicateMember");
         setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
         Form_Load();
@@ -156,13 +158,6 @@ public:
         Trace_Window_Unload("DuplicateMember");
         tfDuplicateMemberWindowOpen = false;
         frmDuplicateMember = FrmDuplicateMember_Controls{};
-    }
-
-protected:
-    // The dialog's activation.
-    void showEvent(QShowEvent* event) override {
-        QDialog::showEvent(event);
-        tfDuplicateMemberWindowOpen = true;
     }
 
 private:

@@ -36,6 +36,7 @@
 #include "platform/delay.h"
 #include "platform/flexgrid.h"
 #include "platform/fonts.h"
+#include "platform/form.h"
 #include "platform/maskedit.h"
 #include "platform/ticking_label.h"
 #include "platform/twips.h"
@@ -240,7 +241,7 @@ protected:
     }
 };
 
-class FrmTorvanelWindow : public QMainWindow {
+class FrmTorvanelWindow : public platform::Form_Main_Window {
 public:
     FrmTorvanelWindow();
     ~FrmTorvanelWindow() override;
@@ -250,25 +251,13 @@ public:
     void Form_Load();
 
 protected:
-    bool event(QEvent* e) override {
-        if (e->type() == QEvent::WindowActivate) frmTorvanel_Form_Activate();
-        return QMainWindow::event(e);
-    }
-    void resizeEvent(QResizeEvent* e) override {
-        QMainWindow::resizeEvent(e);
+    void Form_Resize() {
         if (!gSettingSize && (width() != platform::twipsToPixels(gWidthTwips) ||
                               height() != platform::twipsToPixels(gHeightTwips))) {
             gWidthTwips = platform::pixelsToTwips(width());
             gHeightTwips = platform::pixelsToTwips(height());
         }
         frmTorvanel_Form_Resize();
-    }
-    void closeEvent(QCloseEvent* e) override {
-        if (!m_unloaded) {
-            m_unloaded = true;
-            Form_Unload();
-        }
-        e->accept();
     }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -281,6 +270,15 @@ void disconnectLinkViews();
 void Connect_Member_Panel();
 
 FrmTorvanelWindow::FrmTorvanelWindow() {
+    // The main window answers its activation and resizes from the start.
+    loaded = true;
+    form.activate = frmTorvanel_Form_Activate;
+    form.resize = [this] { Form_Resize(); };
+    form.unload = [this] {
+        if (m_unloaded) return;
+        m_unloaded = true;
+        Form_Unload();
+    };
     gWindow = this;
     setObjectName("frmTorvanel");
     setAttribute(Qt::WA_DeleteOnClose);

@@ -5,6 +5,7 @@
 #include "foundation/language_ini.h"
 #include "foundation/locale.h"
 #include "foundation/logs.h"
+#include "platform/form.h"
 #include "platform/twips.h"
 #include "shell/frm_torvanel.h"
 
@@ -23,9 +24,9 @@ int px(int twips) { return platform::twipsToPixels(twips); }
 
 bool isTL520() { return strSelectMachine.trimmed().toUpper() == QLatin1String("TRELLIMAR 520"); }
 
-class FrmUnitSelectDialog : public QDialog {
+class FrmUnitSelectDialog : public platform::Form_Dialog {
 public:
-    explicit FrmUnitSelectDialog(QWidget* owner) : QDialog(owner) {
+    explicit FrmUnitSelectDialog(QWidget* owner) : platform::Form_Dialog(owner) {
         setObjectName("frmUnitSelect");
         setWindowTitle("Unit Setting");
         setFixedSize(px(5160), px(3000));

@@ -22,6 +22,7 @@
 #include "platform/control_events.h"
 #include "platform/dao.h"
 #include "platform/flexgrid.h"
+#include "platform/form.h"
 #include "platform/maskedit.h"
 #include "platform/msgbox.h"
 #include "platform/twips.h"
@@ -293,11 +294,13 @@ bool Insert_Into_MemberData_SQL(const QString& strDatabasePath) {
 
 // ---- the window ---------------------------------------------------------------------
 
-class FrmNewMemberInfoWindow : public QDialog {
+class FrmNewMemberInfoWindow : public platform::Form_Dialog {
 public:
-    explicit FrmNewMemberInfoWindow(QWidget* owner) : QDialog(owner) {
+    explicit FrmNewMemberInfoWindow(QWidget* owner) : platform::Form_Dialog(owner) {
         setObjectName("frmNewMemberInfo");
+        form.show = [this] { Form_Activate(); };
         // No close box: the dialog closes through INSERT, SKIP or its timer.
+        form.queryUnload = [this] { return closing_; };
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
         Form_Load();
     }
@@ -313,9 +316,8 @@ public:
     }
 
 protected:
-    // Form_Activate, once when the dialog first shows.
-    void showEvent(QShowEvent* event) override {
-        QDialog::showEvent(event);
+    // Once, when the dialog first shows.
+    void Form_Activate() {
         if (activated_) return;
         activated_ = true;
         tfNewMemberInfoWindowOpen = true;
@@ -325,9 +327,6 @@ protected:
     }
     void reject() override {
         if (closing_) QDialog::reject();
-    }
-    void closeEvent(QCloseEvent* event) override {
-        if (!closing_) event->ignore();
     }
 
 private:

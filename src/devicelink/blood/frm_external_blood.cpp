@@ -8,6 +8,7 @@
 #include "foundation/main_form.h"
 #include "foundation/main_window.h"
 #include "foundation/window_captions.h"
+#include "platform/form.h"
 #include "platform/msgbox.h"
 
 #include <QCheckBox>
@@ -87,9 +88,14 @@ QString applyQuestion(QString* title) {
     return "The blood pressure monitor settings were changed.\r\nDo you want to apply the changes?";
 }
 
-class ExternalBloodWindow : public QDialog {
+class ExternalBloodWindow : public platform::Form_Dialog {
 public:
-    explicit ExternalBloodWindow(QWidget* parent) : QDialog(parent) {
+    explicit ExternalBloodWindow(QWidget* parent) : platform::Form_Dialog(parent) {
+        form.show = [] {
+            frmExternalBlood.active = true;
+            if (frmExternalBlood.cmdApply) frmExternalBlood.cmdApply->setFocus();
+        };
+        form.unload = [this] { unload(); };
         Trace_Window_Load("ExternalBlood");
         setObjectName("frmExternalBlood");
         setWindowTitle("External Blood Setting");
@@ -113,18 +119,9 @@ public:
     ~ExternalBloodWindow() override { unload(); }
 
 protected:
-    void showEvent(QShowEvent* event) override {
-        QDialog::showEvent(event);
-        frmExternalBlood.active = true;
-        if (frmExternalBlood.cmdApply) frmExternalBlood.cmdApply->setFocus();
-    }
     void done(int result) override {
         unload();
         QDialog::done(result);
-    }
-    void closeEvent(QCloseEvent* event) override {
-        unload();
-        QDialog::closeEvent(event);
     }
 
 private:

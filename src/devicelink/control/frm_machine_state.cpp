@@ -5,6 +5,7 @@
 #include "foundation/logs.h"
 #include "foundation/main_form.h"
 #include "foundation/model_lists.h"
+#include "platform/form.h"
 #include "platform/twips.h"
 
 #include <QCloseEvent>
@@ -42,10 +43,14 @@ QLabel* heading(QWidget* parent, const QString& caption, int left, int top, int 
     return label;
 }
 
-class MachineStateWindow : public QDialog {
+class MachineStateWindow : public platform::Form_Dialog {
 public:
     explicit MachineStateWindow(QWidget* owner)
-        : QDialog(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint) {
+        : platform::Form_Dialog(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint) {
+        form.show = form.activate = [] { tfMachineStateWindowOpen = true; };
+        // The window is gone for the state reports as soon as it closes.
+        form.unload = [this] { unload(); };
+        loaded = true;
         setObjectName("frmNuvaAndNuvekMachineState");
         setWindowTitle("Nuva & Nuvek Machine State");
         setAttribute(Qt::WA_DeleteOnClose);
@@ -76,17 +81,6 @@ public:
         Change_Font_Name_Each_Country(this);
     }
     ~MachineStateWindow() override { unload(); }
-
-protected:
-    // Unload: the window is gone for the state reports as soon as it closes.
-    void closeEvent(QCloseEvent* e) override {
-        unload();
-        QDialog::closeEvent(e);
-    }
-    bool event(QEvent* e) override {
-        if (e->type() == QEvent::Show || e->type() == QEvent::WindowActivate) tfMachineStateWindowOpen = true;
-        return QDialog::event(e);
-    }
 
 private:
     void unload() {

@@ -10,6 +10,7 @@
 #include "foundation/model_lists.h"
 #include "foundation/window_flags.h"
 #include "foundation/window_registry.h"
+#include "platform/form.h"
 #include "platform/msgbox.h"
 
 #include <QApplication>
@@ -39,16 +40,15 @@ const Country_Texts kPathLabel = {
     QString::fromUtf8(" => フォルダー : "),
 };
 
-class Logo_Trans_Form : public QDialog {
+class Logo_Trans_Form : public platform::Form_Dialog {
 public:
-    using QDialog::QDialog;
+    explicit Logo_Trans_Form(QWidget* owner) : platform::Form_Dialog(owner) {
+        form.activate = [] { tfLogoTransWindowOpen = true; };
+        loaded = true;
+    }
 
 protected:
     void reject() override { close(); }
-    bool event(QEvent* ev) override {
-        if (ev->type() == QEvent::WindowActivate) tfLogoTransWindowOpen = true;
-        return QDialog::event(ev);
-    }
     void closeEvent(QCloseEvent* ev) override {
         tfLogoTransWindowOpen = false;
         Trace_Window_Unload("LogoTrans");

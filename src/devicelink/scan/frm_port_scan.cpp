@@ -15,6 +15,7 @@
 #include "foundation/sounds.h"
 #include "foundation/window_captions.h"
 #include "platform/commport.h"
+#include "platform/form.h"
 #include "platform/msgbox.h"
 
 #include <QDialog>
@@ -42,9 +43,10 @@ void paintLamp(bool open) {
 
 QString trimmedModel() { return strSelectMachine.trimmed(); }
 
-class PortScanWindow : public QDialog {
+class PortScanWindow : public platform::Form_Dialog {
 public:
-    explicit PortScanWindow(QWidget* parent) : QDialog(parent) {
+    explicit PortScanWindow(QWidget* parent) : platform::Form_Dialog(parent) {
+        form.show = [] { tfPortScanWindowOpen = true; };
         Trace_Window_Load("PortScan");
         setObjectName("frmPortScan");
         setWindowTitle("Auto Port Scan");
@@ -111,10 +113,6 @@ public:
     ~PortScanWindow() override { unload(); }
 
 protected:
-    void showEvent(QShowEvent* event) override {
-        tfPortScanWindowOpen = true;
-        QDialog::showEvent(event);
-    }
     // However the window ends (Close, Select Apply, the title-bar box), the scan
     // port is closed and the main ports are reopened, so that measurements are
     // received again.

@@ -13,6 +13,7 @@
 #include "foundation/main_window.h"
 #include "foundation/model_lists.h"
 #include "platform/delay.h"
+#include "platform/form.h"
 #include "platform/msgbox.h"
 #include "platform/twips.h"
 
@@ -72,11 +73,21 @@ const Country_Texts kNoMember = {"Transmit it after selecting a member.", "Über
                                  "회원 선택 후 전송하시기 바랍니다.", "选择会员,请发送。",
                                  "会員を選択してから送信してください。"};
 
-class SendMemberInfoWindow : public QDialog {
+class SendMemberInfoWindow : public platform::Form_Dialog {
 public:
     explicit SendMemberInfoWindow(QWidget* owner)
-        : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+        : platform::Form_Dialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                           Qt::MSWindowsFixedSizeDialogHint) {
         setObjectName("frmSendMemberInfo");
+        // Activated once, when first shown.
+        form.show = [this] {
+            if (activated_) return;
+            activated_ = true;
+            activate();
+        };
+        // The close box, Escape and Unload_frmSendMemberInfo end here (a window not
+        // shown yet is closed without done()).
+        form.unload = [this] { unload(); };
         setAttribute(Qt::WA_DeleteOnClose);
         setFixedSize(px(5400), px(2760));
         setStyleSheet("QDialog { background: #C0C0C0; }");
@@ -145,21 +156,9 @@ public:
     }
 
 protected:
-    // The close box, Escape and Unload_frmSendMemberInfo end here (a window not
-    // shown yet is closed without done()).
-    void closeEvent(QCloseEvent* e) override {
-        unload();
-        QDialog::closeEvent(e);
-    }
     void done(int result) override {
         unload();
         QDialog::done(result);
-    }
-    void showEvent(QShowEvent* e) override {
-        QDialog::showEvent(e);
-        if (activated_) return;
-        activated_ = true;
-        activate();
     }
 
 private:

@@ -9,6 +9,7 @@
 #include "foundation/main_window.h"
 #include "foundation/model_lists.h"
 #include "foundation/window_captions.h"
+#include "platform/form.h"
 #include "platform/msgbox.h"
 
 #include <QCheckBox>
@@ -243,9 +244,10 @@ void enableSaveModes(bool on) {
     for (QRadioButton* option : frmNUVAUSBMode.optSaveMode) option->setEnabled(on);
 }
 
-class NUVAUSBModeWindow : public QDialog {
+class NUVAUSBModeWindow : public platform::Form_Dialog {
 public:
-    explicit NUVAUSBModeWindow(QWidget* parent) : QDialog(parent) {
+    explicit NUVAUSBModeWindow(QWidget* parent) : platform::Form_Dialog(parent) {
+        form.unload = [this] { unload(); };
         Trace_Window_Load("NUVAUSBMode");
         setObjectName("frmNUVAUSBMode");
         setWindowTitle("NUVA USB Mode Setting");
@@ -292,10 +294,6 @@ protected:
     void done(int result) override {
         unload();
         QDialog::done(result);
-    }
-    void closeEvent(QCloseEvent* event) override {
-        unload();
-        QDialog::closeEvent(event);
     }
 
 private:

@@ -17,6 +17,7 @@
 #include "foundation/window_helpers.h"
 #include "platform/captions.h"
 #include "platform/flexgrid.h"
+#include "platform/form.h"
 #include "platform/msgbox.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"
@@ -155,21 +156,10 @@ private:
     QHash<QObject*, std::function<void()>> moves, clicks;
 };
 
-class FrmMemberResultPageDialog : public QDialog {
+class FrmMemberResultPageDialog : public platform::Form_Dialog {
 public:
     explicit FrmMemberResultPageDialog(QWidget* owner);
     ~FrmMemberResultPageDialog() override { MemberResultPage_UnLoad(); }
-
-protected:
-    void showEvent(QShowEvent* event) override {
-        QDialog::showEvent(event);
-        Form_Activate();
-    }
-    void changeEvent(QEvent* event) override {
-        QDialog::changeEvent(event);
-        if (event->type() == QEvent::ActivationChange && isActiveWindow() && frmMemberResultPage.tfResultPageDrawn)
-            Form_Activate();
-    }
 
 private:
     void makeTopStrip();
@@ -181,7 +171,13 @@ private:
     Mouse_Hooks* hooks_ = new Mouse_Hooks(this);
 };
 
-FrmMemberResultPageDialog::FrmMemberResultPageDialog(QWidget* owner) : QDialog(owner) {
+FrmMemberResultPageDialog::FrmMemberResultPageDialog(QWidget* owner) : platform::Form_Dialog(owner) {
+    // The first show draws the pages; a later activation runs again once they are drawn.
+    form.show = Form_Activate;
+    form.activate = [] {
+        if (frmMemberResultPage.tfResultPageDrawn) Form_Activate();
+    };
+    loaded = true;
     frmMemberResultPage = FrmMemberResultPage_Controls{};
     frmMemberResultPage.form = this;
     setObjectName("frmMemberResultPage");

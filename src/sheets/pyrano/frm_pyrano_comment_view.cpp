@@ -8,6 +8,7 @@
 #include "foundation/window_helpers.h"
 #include "platform/dao.h"
 #include "platform/flexgrid.h"
+#include "platform/form.h"
 #include "platform/msgbox.h"
 #include "platform/twips.h"
 #include "platform/vbformat.h"
@@ -91,9 +92,9 @@ void Display_Pyrano_Comment(FlexGrid* grid) {
     });
 }
 
-class FrmPyranoCommentView : public QDialog {
+class FrmPyranoCommentView : public platform::Form_Dialog {
 public:
-    explicit FrmPyranoCommentView(QWidget* owner) : QDialog(owner) {
+    explicit FrmPyranoCommentView(QWidget* owner) : platform::Form_Dialog(owner) {
         gWindow = this;
         setObjectName("frmPyranoCommentView");
         setWindowTitle("PYRANO COMMENT");
