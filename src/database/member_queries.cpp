@@ -142,11 +142,11 @@ private:
     }
 };
 
-// The texts a day is shown with, each worked out when first asked for: as a
-// birthday's display age and as a date. Side by side, one lookup serves both
-// cells of a birthday.
+// The texts a day is shown with, each worked out when first asked for (null
+// until then): as a birthday's display age and as a date. Side by side, one
+// lookup serves both cells of a birthday.
 struct Day_Texts {
-    std::optional<QString> age, date;
+    QString age, date;
 };
 
 // What a fill of many rows works out once instead of once a row: the field
@@ -214,14 +214,14 @@ struct Fill_Memo {
         return *it;
     }
     const QString& age(const QDate& birthday) {
-        std::optional<QString>& text = days.at(birthday).age;
-        if (!text) text = QString::number(Member_Display_Age(birthday, today));
-        return *text;
+        QString& text = days.at(birthday).age;
+        if (text.isNull()) text = QString::number(Member_Display_Age(birthday, today));
+        return text;
     }
     const QString& dateText(const QDate& d) {
-        std::optional<QString>& text = days.at(d).date;
-        if (!text) text = platform::vbFormatDate(d, strShortDateFormat);
-        return *text;
+        QString& text = days.at(d).date;
+        if (text.isNull()) text = platform::vbFormatDate(d, strShortDateFormat);
+        return text;
     }
     QString time(const QTime& t) {
         return remembered(times, t, [&] { return platform::vbFormatTime(t, strTimeFormatFixed); });

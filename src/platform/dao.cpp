@@ -1071,13 +1071,18 @@ std::shared_ptr<Connection> openConnection(const QString& path, const QString& k
     return c;
 }
 
-// A compiled statement, finalized when it goes out of scope.
+}  // namespace
+
+// A compiled statement, finalized when it goes out of scope. (Named outside the
+// file's anonymous namespace: the record cursor, which is not file-local, holds one.)
 struct Statement {
     sqlite3_stmt* st = nullptr;
     ~Statement() {
         if (st) sqlite3_finalize(st);
     }
 };
+
+namespace {
 
 void prepare(sqlite3* db, const QString& sql, Statement& s) {
     const QByteArray text = sql.toUtf8();

@@ -14,11 +14,9 @@
 
 namespace platform {
 
-namespace {
-
 // A text of a vector drawing, drawn by the painter itself: Qt SVG turns texts
 // into outlines, which on paper and in PDF files are large, slow to write and
-// no longer text.
+// no longer text. (Not file-local: the picture's data, which is not, holds them.)
 struct Svg_Text {
     QString text;
     double x = 0, y = 0;  // the baseline's start, in the drawing's units
@@ -29,6 +27,8 @@ struct Svg_Text {
     QColor colour = Qt::black;
     QTransform transform;
 };
+
+namespace {
 
 QTransform svgTransform(const QString& value) {
     static const QRegularExpression matrix(

@@ -11,7 +11,7 @@
 namespace analyser_sim {
 
 std::string bloodReading(const std::tm& when, int systolic, int diastolic, int pulse) {
-    char text[32];
+    char text[64];
     std::snprintf(text, sizeof text, "%02d%02d%02d@%02d%02d%03d%03d%03d", when.tm_year % 100, when.tm_mon + 1,
                   when.tm_mday, when.tm_hour, when.tm_min, systolic % 1000, diastolic % 1000, pulse % 1000);
     return text;
