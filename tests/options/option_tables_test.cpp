@@ -156,7 +156,8 @@ TEST_F(OptionTables, EmptyTableGivesTheDefaultsAndMissingTablesAreMade) {
 TEST_F(OptionTables, AnInterfaceTableNamedInCapitalsIsKeptAndLoaded) {
     start();
     exec("UPDATE interface_set SET text_file_name_fifth_index = 4, user_define_char = 'CLINIC'");
-    exec("ALTER TABLE interface_set RENAME TO Interface_Set");
+    exec("ALTER TABLE interface_set RENAME TO interface_set_old");
+    exec("ALTER TABLE interface_set_old RENAME TO Interface_Set");
     intTextFileNameFifthIndex = 0;
     strUserDefineChar.clear();
     start();

@@ -9,6 +9,7 @@
 #include "foundation/settings_values.h"
 #include "platform/decimal_comma.h"
 #include "platform/vbformat.h"
+#include "sheets/engine/graph_scale.h"
 #include "sheets/qalm810/qalm810_sections.h"
 
 #include <cmath>
