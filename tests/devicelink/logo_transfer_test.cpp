@@ -164,6 +164,8 @@ TEST_F(LogoTransferTest, RepliesArrivingInsideThePausesAreHandledOnceInOrder) {
             return a.sim.receivedLogo && frmLogoTrans.lblLogoStateDispaly->text() == c.completion;
         });
         EXPECT_EQ(status, c.completion);
+        EXPECT_TRUE(waitFor([&] { return a.countFromProgram(c.closing) > 0; }, 5000));
+        runEventsFor(300);  // a second handling of a reply would send its frame again by now
         EXPECT_EQ(a.countFromProgram(c.opening), 1);
         EXPECT_EQ(a.countFromProgram(c.closing), 1);
         EXPECT_EQ(byteLinkTransferState, 0);
