@@ -279,6 +279,14 @@ void reportFailures(const QString& id, const QDate& date, const QTime& time) {
                      platform::vbExclamation);
 }
 
+// The end of every run of a measurement: an asked name serves this one run, and
+// files that could not be written are told.
+void endRun(const QString& id, const QDate& date, const QTime& time) {
+    if (!Interface_Member_Info.result_file_name.trimmed().isEmpty()) Interface_Member_Info_Init();
+    Interface_Name_Clock = QDateTime();
+    reportFailures(id, date, time);
+}
+
 // ---- The queue ----------------------------------------------------------------------
 
 struct Export_Job {
@@ -379,31 +387,28 @@ void Make_Measure_Result_JPG_For_Interface(double dblMemberIndex, const QString&
         // line, which the outside program takes for results: none are written.
         RunTimeErr_LogSave(kRunName, "The model " + model + " has no export layout in " + strMultiCountry +
                                          "; no export files are written.");
-    } else {
-        // The record is blanked in every case, so a line never carries an earlier run's values.
-        if (line) step([&] { Export_Record_INIT(line->table->record); });
-        if (drawable) {
-            step([] { Pyrano_Comment_DataBase_Open(); });
-            step([&] { pedometerAverage(rs, dblMemberIndex, strMemberID); });
-            step([&] { rowBackground(rs, model, kids); });
-            if (entry) step([&] { entry(static_cast<int32_t>(std::llround(dblMemberIndex)), rs, 0); });
-            step([] { Pyrano_Comment_DataBase_Close(); });
-        } else {
-            lngLifeCorderAverageCalory = 0;
-        }
-        if (drawable && line && (tfCheckMakeMeasureText || tfCheckMakeMeasureCSV))
-            step([&] { idBeyondItsField(*line, strMemberID); });
-        if (tfCheckMakeMeasureText) linePass(line, 0, strMemberID, dtDate, dtTime);
-        if (tfCheckMakeMeasureCSV) linePass(line, -1, strMemberID, dtDate, dtTime);
-        if (tfCheckMakeMeasureJPG) step([&] { Save_Measure_Result_JPG_For_Interface(strMemberID, dtDate, dtTime, 0); });
-        if (tfLifeCorderDataExistState && strMultiCountry == QLatin1String("KOREA") &&
-            model == QLatin1String("SUVO 582 DORE"))
-            pedometerPasses(strMemberID, dtDate, dtTime);
+        endRun(strMemberID, dtDate, dtTime);
+        return;
     }
-    // An asked name serves this one run.
-    if (!Interface_Member_Info.result_file_name.trimmed().isEmpty()) Interface_Member_Info_Init();
-    Interface_Name_Clock = QDateTime();
-    reportFailures(strMemberID, dtDate, dtTime);
+    // The record is blanked in every case, so a line never carries an earlier run's values.
+    if (line) step([&] { Export_Record_INIT(line->table->record); });
+    if (drawable) {
+        step([] { Pyrano_Comment_DataBase_Open(); });
+        step([&] { pedometerAverage(rs, dblMemberIndex, strMemberID); });
+        step([&] { rowBackground(rs, model, kids); });
+        if (entry) step([&] { entry(static_cast<int32_t>(std::llround(dblMemberIndex)), rs, 0); });
+        step([] { Pyrano_Comment_DataBase_Close(); });
+    } else {
+        lngLifeCorderAverageCalory = 0;
+    }
+    if (drawable && line && (tfCheckMakeMeasureText || tfCheckMakeMeasureCSV))
+        step([&] { idBeyondItsField(*line, strMemberID); });
+    if (tfCheckMakeMeasureText) linePass(line, 0, strMemberID, dtDate, dtTime);
+    if (tfCheckMakeMeasureCSV) linePass(line, -1, strMemberID, dtDate, dtTime);
+    if (tfCheckMakeMeasureJPG) step([&] { Save_Measure_Result_JPG_For_Interface(strMemberID, dtDate, dtTime, 0); });
+    if (tfLifeCorderDataExistState && strMultiCountry == QLatin1String("KOREA") && model == QLatin1String("SUVO 582 DORE"))
+        pedometerPasses(strMemberID, dtDate, dtTime);
+    endRun(strMemberID, dtDate, dtTime);
 }
 
 void Queue_Measure_Result_For_Interface(double dblMemberIndex, const QString& strMemberID, const QDate& dtDate,
