@@ -212,6 +212,19 @@ void rowBackground(const platform::Recordset& rs, const QString& model, bool kid
     }
 }
 
+// A member ID longer than the ID field of the line's record: cut to the field it
+// could read as another member's ID, so the field is left blank and the log says why.
+void idBeyondItsField(const Export_Line_Choice& line, const QString& id) {
+    FixedFieldRecord& record = Export_Record(line.table->record);
+    const int field = record.indexOf(u"id_number");
+    if (field < 0) return;
+    const int width = record.layout().fields[field].width;
+    if (id.trimmed().size() <= width) return;
+    record.setAt(field, QString());
+    RunTimeErr_LogSave(kRunName, "The member ID " + id.trimmed() + " is longer than the " + QString::number(width) +
+                                     " characters of its export field; the field is left blank.");
+}
+
 // One pass of the line (text or CSV) into its files.
 void linePass(const std::optional<Export_Line_Choice>& line, int16_t csv, const QString& id, const QDate& date,
               const QTime& time) {
@@ -264,6 +277,14 @@ void reportFailures(const QString& id, const QDate& date, const QTime& time) {
                          ") could not all be written to the interface folder; the measurement itself is stored.\r\n\r\n" +
                          Interface_Export_Failures.join("\r\n"),
                      platform::vbExclamation);
+}
+
+// The end of every run of a measurement: an asked name serves this one run, and
+// files that could not be written are told.
+void endRun(const QString& id, const QDate& date, const QTime& time) {
+    if (!Interface_Member_Info.result_file_name.trimmed().isEmpty()) Interface_Member_Info_Init();
+    Interface_Name_Clock = QDateTime();
+    reportFailures(id, date, time);
 }
 
 // ---- The queue ----------------------------------------------------------------------
@@ -360,27 +381,34 @@ void Make_Measure_Result_JPG_For_Interface(double dblMemberIndex, const QString&
     bool kids = false;
     if (drawable) step([&] { kids = kidsMeasurement(rs, model); });
     const std::optional<Export_Line_Choice> line = Export_Line_Of(model, strMultiCountry, kids);
+    const Sheet_Entry_Function entry = page1Entry(model, strMultiCountry, tfCurrentIsKgLb, kids);
+    if (!line && !entry) {
+        // Without a sheet and a line the files would be a bare picture and an empty
+        // line, which the outside program takes for results: none are written.
+        RunTimeErr_LogSave(kRunName, "The model " + model + " has no export layout in " + strMultiCountry +
+                                         "; no export files are written.");
+        endRun(strMemberID, dtDate, dtTime);
+        return;
+    }
     // The record is blanked in every case, so a line never carries an earlier run's values.
     if (line) step([&] { Export_Record_INIT(line->table->record); });
     if (drawable) {
         step([] { Pyrano_Comment_DataBase_Open(); });
         step([&] { pedometerAverage(rs, dblMemberIndex, strMemberID); });
         step([&] { rowBackground(rs, model, kids); });
-        if (Sheet_Entry_Function entry = page1Entry(model, strMultiCountry, tfCurrentIsKgLb, kids))
-            step([&] { entry(static_cast<int32_t>(std::llround(dblMemberIndex)), rs, 0); });
+        if (entry) step([&] { entry(static_cast<int32_t>(std::llround(dblMemberIndex)), rs, 0); });
         step([] { Pyrano_Comment_DataBase_Close(); });
     } else {
         lngLifeCorderAverageCalory = 0;
     }
+    if (drawable && line && (tfCheckMakeMeasureText || tfCheckMakeMeasureCSV))
+        step([&] { idBeyondItsField(*line, strMemberID); });
     if (tfCheckMakeMeasureText) linePass(line, 0, strMemberID, dtDate, dtTime);
     if (tfCheckMakeMeasureCSV) linePass(line, -1, strMemberID, dtDate, dtTime);
     if (tfCheckMakeMeasureJPG) step([&] { Save_Measure_Result_JPG_For_Interface(strMemberID, dtDate, dtTime, 0); });
     if (tfLifeCorderDataExistState && strMultiCountry == QLatin1String("KOREA") && model == QLatin1String("SUVO 582 DORE"))
         pedometerPasses(strMemberID, dtDate, dtTime);
-    // An asked name serves this one run.
-    if (!Interface_Member_Info.result_file_name.trimmed().isEmpty()) Interface_Member_Info_Init();
-    Interface_Name_Clock = QDateTime();
-    reportFailures(strMemberID, dtDate, dtTime);
+    endRun(strMemberID, dtDate, dtTime);
 }
 
 void Queue_Measure_Result_For_Interface(double dblMemberIndex, const QString& strMemberID, const QDate& dtDate,

@@ -330,7 +330,7 @@ void FrmTorvanelWindow::makeMenus() {
     f.mnuSkill[7] = makeAction(f.mnuExpert, "mnuSkill", "Waist Display(&W)", {}, 7);
     f.mnuImportMemberInformation =
         makeAction(f.mnuExpert, "mnuImportMemberInformation", "Import member information(&F)", QKeySequence("Ctrl+G"));
-    f.mnuIDSetting[6] = makeAction(f.mnuExpert, "mnuIDSetting", QString::fromUtf8("ID 자릿수 설정"), {}, 6);
+    f.mnuIDSetting[6] = makeAction(f.mnuExpert, "mnuIDSetting", QString::fromUtf8("아이디 자릿수 설정"), {}, 6);
     f.mnuUnitSetting = makeAction(f.mnuExpert, "mnuUnitSetting", "Unit Setting");
     f.mnuNUVAUSBModeSetting = makeAction(f.mnuExpert, "mnuNUVAUSBModeSetting", "USB Mode Setting(&U)");
     f.mnuBarcode = makeAction(f.mnuExpert, "mnuBarcode", "Barcode(&B)");

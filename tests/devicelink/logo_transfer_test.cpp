@@ -145,6 +145,37 @@ TEST_F(LogoTransferTest, EachFamilyPutsItsFramesAndPictureOnTheWire) {
     EXPECT_TRUE(platform::msgboxShown().empty());
 }
 
+// With the pauses at their full length the analyser's replies arrive while the
+// transfer waits: each is handled once, in order, so every frame goes out once.
+TEST_F(LogoTransferTest, RepliesArrivingInsideThePausesAreHandledOnceInOrder) {
+    dblLogoTransWaitScale = 1;
+    const struct {
+        const char* model;
+        Bytes opening, closing;
+        const char* completion;
+    } cases[] = {
+        {"DELKAR DORE II", "\x02I0002046\x03\xAA", Bytes("\x02Z\x04\x03\x63"), "Complete"},
+        {"QALM 810", "\x02P00003552\x03\xE4", Bytes("\x02P\x04\x03\x59"), "Complete LOGO DATA"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.model);
+        PtyAnalyser& a = ready(c.model);
+        const QString status = sendInWindow([&] {
+            return a.sim.receivedLogo && frmLogoTrans.lblLogoStateDispaly->text() == c.completion;
+        });
+        EXPECT_EQ(status, c.completion);
+        EXPECT_TRUE(waitFor([&] { return a.countFromProgram(c.closing) > 0; }, 5000));
+        runEventsFor(300);  // a second handling of a reply would send its frame again by now
+        EXPECT_EQ(a.countFromProgram(c.opening), 1);
+        EXPECT_EQ(a.countFromProgram(c.closing), 1);
+        EXPECT_EQ(byteLinkTransferState, 0);
+        ASSERT_TRUE(a.sim.receivedLogo);
+        EXPECT_TRUE(a.sim.receivedLogo->checksumOk);
+        All_Close_Comport(true);
+    }
+    EXPECT_TRUE(platform::msgboxShown().empty());
+}
+
 TEST_F(LogoTransferTest, PictureBytesByPolarity) {
     strSelectMachine = "NUVA";
     imgLogoTransCanvas = QImage(296, 96, QImage::Format_RGB32);

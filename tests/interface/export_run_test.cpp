@@ -137,12 +137,72 @@ TEST_F(ExportRunTest, WithoutAStoredRowTheFilesHoldAnEmptyLine) {
     DELKARPLUSII_Measure_Data_For_Interface.setNumber(3, "left from before");
     run(0);
     EXPECT_EQ(readWritten(kBase + ".TXT"), QByteArray(136, ',') + "\r\n");
-    // A model without a line: an empty line, the bare page.
-    strSelectMachine = "VESTRA 730 DORE";
-    for (const QString& f : writtenFiles()) QFile::remove(writeFolder() + f);
+}
+
+// A model with neither a sheet nor a line to export writes no file (an empty line
+// and a bare page would pass for results) and logs one row that says why.
+TEST_F(ExportRunTest, AModelWithoutAnExportLayoutWritesNoFiles) {
+    const auto layoutRows = [] {
+        return objErrorLogDB
+            .OpenRecordset("SELECT COUNT(*) FROM runtime_err WHERE err_function = ? AND instr(err_msg, ?) > 0",
+                           {QString("Make_Measure_Result_JPG_For_Interface"), QString("has no export layout")})
+            .Fields(0)
+            .toLong();
+    };
+    tfMakeWholeOneFile = true;
+    const std::pair<const char*, const char*> models[] = {{"VESTRA 730 DORE", "KOREA"},
+                                                          {"TENBRIA 2.5 DORE", "JAPAN"},
+                                                          {"DELKAR DORE", "ENGLISH"},
+                                                          {"DELKAR DORE", "CHINA"}};
+    for (const auto& [model, country] : models) {
+        SCOPED_TRACE(std::string(model) + " " + country);
+        strSelectMachine = model;
+        strMultiCountry = country;
+        const qint64 before = layoutRows();
+        run();
+        EXPECT_EQ(writtenFiles(), QStringList{});
+        EXPECT_EQ(layoutRows() - before, 1);
+        EXPECT_TRUE(platform::msgboxShown().empty());
+    }
+    // DELKAR DORE in KOREA has its sheet and its line.
+    strMultiCountry = "KOREA";
     run();
-    EXPECT_EQ(readWritten(kBase + ".TXT"), "\r\n");
-    EXPECT_EQ(QImage(writeFolder() + kBase + ".JPG").size(), QSize(platform::kA4PixelWidth, platform::kA4PixelHeight));
+    EXPECT_EQ(writtenFiles().filter(kBase).size(), 3);
+}
+
+// An ID longer than its field of the line is not cut into another member's ID:
+// the field stays blank and the log names the ID.
+TEST_F(ExportRunTest, AnIdLongerThanItsFieldIsLoggedNotCut) {
+    const auto idRows = [](const QString& id) {
+        return objErrorLogDB
+            .OpenRecordset("SELECT COUNT(*) FROM runtime_err WHERE err_function = ? AND instr(err_msg, ?) > 0",
+                           {QString("Make_Measure_Result_JPG_For_Interface"), "The member ID " + id})
+            .Fields(0)
+            .toLong();
+    };
+    strSelectMachine = "OBRU 6.6 DORE";
+    tfCheckMakeMeasureCSV = tfCheckMakeMeasureJPG = false;
+    const struct {
+        QString id, field;
+        int logged;
+    } cases[] = {{"00000000000000012345", "", 1}, {"0000012345", "0000012345", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id.toStdString());
+        const double index = addMember(c.id, "Lee", "1975-01-02");
+        objTodayMeasureDB.Execute(
+            "INSERT INTO member_data (pinfo_index, id_number, mname, received_date, received_time, sex, weight) "
+            "VALUES (?, ?, 'Lee', ?, ?, 1, 70.1)",
+            {index, c.id, kDate, kTime});
+        const qint64 before = idRows(c.id);
+        Make_Measure_Result_JPG_For_Interface(index, c.id, kDate, kTime);
+        const QStringList files = writtenFiles().filter(".TXT");
+        ASSERT_EQ(files.size(), 1);
+        const QStringList values = QString::fromLatin1(readWritten(files.front())).trimmed().split(',');
+        ASSERT_GT(values.size(), 4);
+        EXPECT_EQ(values[3], c.field);
+        EXPECT_EQ(idRows(c.id) - before, c.logged);
+        QFile::remove(writeFolder() + files.front());
+    }
 }
 
 TEST_F(ExportRunTest, FilesThatCannotBeWrittenAreReportedOnce) {

@@ -124,6 +124,21 @@ TEST_F(MainWindow, MenuShortcuts) {
         EXPECT_EQ(action->shortcut(), QKeySequence(keys)) << action->text().toStdString();
 }
 
+// The captions of the items that open the settings windows.
+TEST_F(MainWindow, SettingsMenuCaptions) {
+    load();
+    const FrmTorvanel_Controls& f = frmTorvanel;
+    const std::pair<QAction*, QString> captions[] = {
+        {f.mnuIDSetting[6], QString::fromUtf8("아이디 자릿수 설정")},
+        {f.mnuSystem->menuAction(), "A/S MODE(&N)"},
+        {f.mnuSystemOption[0], "A/S System Manager(&Q)"},
+        {f.mnuSkill[4], "Result Paper Setting(&A)"},
+        {f.mnuUnitSetting, "Unit Setting"},
+        {f.mnuPGAbout, "Program About"},
+    };
+    for (const auto& [action, caption] : captions) EXPECT_EQ(action->text(), caption);
+}
+
 TEST_F(MainWindow, PopUpItemsByGrid) {
     showReady();
     const FrmTorvanel_Controls& f = frmTorvanel;

@@ -7,6 +7,7 @@
 #include "foundation/folders.h"
 #include "foundation/logs.h"
 #include "foundation/password_hash.h"
+#include "foundation/settings_values.h"
 #include "platform/msgbox.h"
 #include "support/install_fixture.h"
 
@@ -147,6 +148,27 @@ TEST_F(OptionTables, EmptyTableGivesTheDefaultsAndMissingTablesAreMade) {
     platform::Database db = file();
     EXPECT_TRUE(db.TableExists("interface_set"));
     EXPECT_EQ(db.OpenRecordset("SELECT * FROM backup_dbfile_option2").RecordCount(), 1);
+}
+
+// A table whose name differs from its own only in case is that table: an option
+// file holding "Interface_Set" keeps its row, loads it, gets no second table and
+// is not set aside.
+TEST_F(OptionTables, AnInterfaceTableNamedInCapitalsIsKeptAndLoaded) {
+    start();
+    exec("UPDATE interface_set SET text_file_name_fifth_index = 4, user_define_char = 'CLINIC'");
+    exec("ALTER TABLE interface_set RENAME TO interface_set_old");
+    exec("ALTER TABLE interface_set_old RENAME TO Interface_Set");
+    intTextFileNameFifthIndex = 0;
+    strUserDefineChar.clear();
+    start();
+    EXPECT_EQ(intTextFileNameFifthIndex, 4);
+    EXPECT_EQ(strUserDefineChar, "CLINIC");
+    platform::Database db = file();
+    EXPECT_EQ(db.OpenRecordset("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND lower(name) = 'interface_set'")
+                  .Fields(0)
+                  .toInt(),
+              1);
+    EXPECT_EQ(db.OpenRecordset("SELECT user_define_char FROM Interface_Set").Fields(0).toText(), "CLINIC");
 }
 
 TEST_F(OptionTables, ExportSwitchesAreOffWithoutTheOutsideProgram) {

@@ -5,6 +5,8 @@
 #include "queries_fixture.h"
 #include "platform/vbformat.h"
 
+#include <tuple>
+
 using platform::Recordset;
 
 namespace {
@@ -177,6 +179,17 @@ TEST_F(MemberQueries, DisplayAgeFollowsTheOptionAndTheCountry) {
         strMultiCountry = c.country;
         EXPECT_EQ(Member_Display_Age(c.birthday, newYear), c.age)
             << c.country.toStdString() << " option " << c.option << " " << c.birthday.year();
+    }
+    // Born on 29 February: completed years count the birthday on 28 February of
+    // other years, never earlier; the year difference ignores the day.
+    tfAgeApplyOption = false;
+    const QDate leapDay(2000, 2, 29);
+    const std::tuple<const char*, QDate, int> leapCases[] = {
+        {"ENGLISH", QDate(2023, 2, 27), 22}, {"ENGLISH", QDate(2023, 2, 28), 23}, {"JAPAN", QDate(2023, 1, 15), 22},
+        {"ENGLISH", QDate(2024, 2, 28), 23}, {"ENGLISH", QDate(2024, 2, 29), 24}, {"KOREA", QDate(2023, 1, 15), 23}};
+    for (const auto& [country, today, age] : leapCases) {
+        strMultiCountry = country;
+        EXPECT_EQ(Member_Display_Age(leapDay, today), age) << country << " " << today.toString().toStdString();
     }
     // A two-digit year display format reads the years back as the runtime does.
     tfAgeApplyOption = false;

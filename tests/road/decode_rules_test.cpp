@@ -96,6 +96,17 @@ const Rule_Case kRules[] = {
     {"SuvoRunoChildTakesItsBodyTypeCodeFromTheReservedField", "SUVO RUNO", "ENGLISH",
      {{mpc::protocol_command, "L"}, {mpc::reserved, "53x"}, {mpc::standard_beauty_weight, "2"}},
      {{"fat_xy", "53"}}, 0, false, 0, 0, true},
+    // Option 3 takes the child's age (the received age less one without a birthday):
+    // 17 a child with the kids body-type code, 18 an adult; option 1 always an adult.
+    {"SuvoRunoOptionThreeAtSeventeenIsAChild", "SUVO RUNO", "ENGLISH",
+     {{mpc::protocol_command, "L"}, {mpc::reserved, "53x"}, {mpc::standard_beauty_weight, "3"}, {mpc::age, "18"}},
+     {{"man_age", 17.0}, {"runo_kids_state", -1.0}, {"fat_xy", "53"}}, 0, false, 0, 0, true},
+    {"SuvoRunoOptionThreeAtEighteenIsAnAdult", "SUVO RUNO", "ENGLISH",
+     {{mpc::protocol_command, "L"}, {mpc::reserved, "53x"}, {mpc::standard_beauty_weight, "3"}, {mpc::age, "19"}},
+     {{"man_age", 18.0}, {"runo_kids_state", 0.0}, {"fat_xy", "0"}}, 0, false, 0, 0, true},
+    {"SuvoRunoOptionOneIsAnAdult", "SUVO RUNO", "ENGLISH",
+     {{mpc::protocol_command, "L"}, {mpc::reserved, "53x"}, {mpc::standard_beauty_weight, "1"}, {mpc::age, "10"}},
+     {{"man_age", 9.0}, {"runo_kids_state", 0.0}, {"fat_xy", "0"}}, 0, false, 0, 0, true},
     {"Suvo582InJapanTakesItsWaistFromTheReservedField", "SUVO 582 DORE", "JAPAN", {{mpc::reserved, "905"}},
      {{"waist_measurement", 90.5}}},
     {"Suvo582ElsewhereHasNoWaistInTheReservedField", "SUVO 582 DORE", "ENGLISH", {{mpc::reserved, "905"}},

@@ -186,6 +186,57 @@ TEST_F(MeasureSaveTest, MemberWithoutAStoredHeightGetsOnlyTheWeight) {
     EXPECT_EQ(rows("SELECT COUNT(*) FROM member_data WHERE id_number = '00000789'"), 1);
 }
 
+// A measurement without a height (0) leaves the member's stored height and the
+// panel's height box alone; the weight is still taken.
+TEST_F(MeasureSaveTest, AReceivedHeightOfZeroKeepsTheStoredHeight) {
+    boxes[0]->setText(QString::number(shownIndex));
+    boxes[1]->setText("170");
+    receive("123", 0);
+    EXPECT_FLOAT_EQ(stored("height", "00000123"), 170.0f);
+    EXPECT_FLOAT_EQ(stored("weight", "00000123"), 65.3f);
+    EXPECT_EQ(boxes[1]->text(), "170");
+    EXPECT_EQ(boxes[2]->text(), "65.3");
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM member_data WHERE id_number = '00000123' AND height = 0"), 1);
+}
+
+// A member kept in pounds and feet-inches: the feet box takes the height in
+// inches rounded to a whole number (halves to even) divided by 12, the inch box
+// the rest with one decimal; TRELLIMAR 520 from the received inches (sent as
+// feet and tenths of inches), QALM 410 from the centimetres converted.
+TEST_F(MeasureSaveTest, FeetAndInchBoxesAfterAMeasurementInPounds) {
+    QLineEdit feet, inch;
+    Measure_View.txtHeightFeet = &feet;
+    Measure_View.txtHeightInch = &inch;
+    const bool units = tfCurrentIsKgLb;
+    tfCurrentIsKgLb = true;
+    const struct {
+        const char* model;
+        const char* id;
+        int sent;
+        const char *feet, *inch;
+        float stored;
+    } cases[] = {{"TRELLIMAR 520", "00000321", 5095, "5", "9.5", 69.5f}, {"QALM 410", "00000654", 1715, "5", "7.5", 67.5f}};
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.model);
+        strSelectMachine = c.model;
+        registerMember(c.id, "Lee", 60.0f, 150.0f);
+        feet.setText("-");
+        inch.setText("-");
+        analyser_sim::Measurement m;
+        m.id = QString(c.id).toStdString();
+        m.heightTenths = c.sent;
+        m.when.tm_min += ++n;
+        Receivec_Data_Analyze_And_Save_SQL(
+            QString::fromStdString(analyser_sim::measurementRecord(*analyser_sim::findModel(c.model), m)));
+        EXPECT_FLOAT_EQ(stored("height", c.id), c.stored);
+        EXPECT_EQ(feet.text(), c.feet);
+        EXPECT_EQ(inch.text(), c.inch);
+    }
+    tfCurrentIsKgLb = units;
+    Measure_View.txtHeightFeet = Measure_View.txtHeightInch = nullptr;
+}
+
 TEST_F(MeasureSaveTest, EveryColumnButTheCounterIsWritten) {
     receive("123", 1715);
     platform::Recordset r = query("SELECT * FROM member_data");

@@ -21,6 +21,9 @@
 #include "shell/frm_torvanel.h"
 #include "support/modal_answer.h"
 
+#define OPENSSL_SUPPRESS_DEPRECATED  // the failing random source below is set the old way
+#include <openssl/rand.h>
+
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
@@ -377,6 +380,58 @@ TEST_F(ManagerOption, CredentialsAreCheckedAndTheNewPasswordReplacesTheHash) {
     EXPECT_TRUE(logs.contains("UPDATE option_for_manager_login SET manager_id = 'ADMIN'"));
     for (const QString& secret : {newPassword, QString("QUERTAMO"), QString("8317"), hash})
         EXPECT_FALSE(logs.contains(secret)) << secret.toStdString();
+}
+
+namespace {
+
+// A random source whose next call fails, after which the default source serves again.
+int failOnce(unsigned char*, int) {
+    RAND_set_rand_method(nullptr);
+    return 0;
+}
+RAND_METHOD kFailingOnce{nullptr, failOnce, nullptr, nullptr, failOnce, nullptr};
+
+}  // namespace
+
+// A run-time error inside the apply (here no random salt for the new password's
+// hash) is shown in its error box, logged under the apply's name, and the apply
+// goes on with its next group.
+TEST_F(ManagerOption, ARunTimeErrorOfTheApplyIsShownLoggedAndTheApplyGoesOn) {
+    openSettings();
+    platform::msgboxClearShown();
+    Set_Option_Text(txtOptionManagerID, "   ");
+    System_Manager_Option_Apply();
+    ASSERT_EQ(platform::msgboxShown().size(), 1u);
+    const QString programTitle = platform::msgboxShown()[0].title;
+    Set_Option_Text(txtOptionManagerID, strManagerID);
+    const QString storedHash = strManagerPassword;
+    Set_Option_Text(txtOptionManagerPassword, "Pw-Xq-9913");
+    Select_Option_List_Text(cobOptionDateFormat, "dd-mm-yyyy");
+    const auto errorRows = [] {
+        return objErrorLogDB
+            .OpenRecordset("SELECT COUNT(*) FROM runtime_err WHERE err_function = ? AND err_msg = ?",
+                           {QString("System_Manager_Option_Apply"),
+                            QString("Error Code : 5   Error Description : No random salt for the password hash")})
+            .Fields(0)
+            .toInt();
+    };
+    const int before = errorRows();
+    platform::msgboxClearShown();
+    RAND_set_rand_method(&kFailingOnce);
+    const bool applied = System_Manager_Option_Apply();
+    RAND_set_rand_method(nullptr);
+    ASSERT_EQ(platform::msgboxShown().size(), 1u);
+    const platform::ShownMessage& box = platform::msgboxShown()[0];
+    EXPECT_EQ(box.text, "Error Code : 5\r\n\r\nError Description :No random salt for the password hash");
+    EXPECT_EQ(box.style, platform::vbCritical);
+    EXPECT_EQ(box.title, programTitle);
+    EXPECT_EQ(errorRows(), before + 1);
+    // The password stays as stored; the date group after it is written.
+    EXPECT_EQ(strManagerPassword, storedHash);
+    EXPECT_TRUE(row("option_for_manager_login").contains("manager_password=" + storedHash));
+    EXPECT_TRUE(applied);
+    EXPECT_EQ(strDateFormat, "dd-mm-yyyy");
+    EXPECT_TRUE(row("option_for_date_time").contains("date_format=dd-mm-yyyy"));
 }
 
 TEST_F(ManagerOption, CancelWritesNothing) {

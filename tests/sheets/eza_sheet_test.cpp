@@ -881,3 +881,29 @@ TEST_F(EzaSheet, BodyFatChangeLinesFromTheMembersHistory) {
     expectAt(onLine(page1, "68.5", 247.5), 163.5, 247.5, "GERMAN current weight");
     expectAt(onLine(page1, "70.0", 241), 163.5, 241, "GERMAN previous weight");
 }
+
+// The three class words of the edema block: 4.5 points (7 mm apart, at 7 points
+// they ran into each other), at y 273 and x 98, 105.2 (paper 105.5) and 118.
+TEST_F(EzaSheet, EdemaClassWordsSizeAndPlace) {
+    strMultiCountry = "JAPAN";
+    strSelectMachine = "EZA 868";
+    addMeasure(member, "E461", "2024-05-01", "10:00:00", with(validRow(), {{"bujong_judge", 2}}));
+    platform::Recordset rs = measures(member);
+    ModResultPrintEZACommon::Picture_Print_EDEMA_Judge_EZA(rs);
+    ModResultPrintEZACommonReal::Real_Picture_Print_EDEMA_Judge_EZA(rs);
+    const struct {
+        const RecordingCanvas* canvas;
+        double lowX;
+    } targets[] = {{&page1, 105.2}, {&printer, 105.5}};
+    for (const auto& t : targets) {
+        SCOPED_TRACE(t.lowX);
+        const std::pair<const char*, double> words[] = {{"OPTIMAL", 98}, {"LOW EDEMA", t.lowX}, {"EDEMA", 118}};
+        for (const auto& [word, x] : words) {
+            const CanvasOp* op = t.canvas->FindText(word);
+            ASSERT_TRUE(op) << word;
+            EXPECT_NEAR(op->x1, x, 1e-4) << word;
+            EXPECT_NEAR(op->y1, 273, 1e-4) << word;
+            EXPECT_EQ(op->font.size, 4.5) << word;
+        }
+    }
+}

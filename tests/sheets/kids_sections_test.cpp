@@ -187,6 +187,23 @@ TEST_F(KidsSections, BodyTypeMatrixCellFromTheCode) {
     }
 }
 
+// The printer twin takes the same steps, fields 27 and 28 included: printing a
+// sheet leaves the cell's name and comment in the record as the screen does.
+TEST_F(KidsSections, BodyTypeMatrixPrinterTwinWritesTheNameAndComment) {
+    writeLanguageIni("[INI_RUNO_COMMENT]\nstrRunoBodyType8-1=Fat81\n");
+    sheet_rows::addImage("KIDS STAR MARK.JPG");
+    platform::Recordset rs = newMeasure(child({{"fat_xy", "37"}}));
+    RUNO_Measure_Data_For_Interface_INIT();
+    REAL_Picture_Print_Measure_Body_Type_Judge_Table_Runo_Series(rs);
+    const auto marks = printer.OpsOf(platform::CanvasOp::Image);
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_DOUBLE_EQ(marks[0].x1, 141);
+    EXPECT_DOUBLE_EQ(marks[0].y1, 113.5);
+    expectTexts(printer, {{"Fat81", 171.5, 114}});
+    EXPECT_EQ(field(F::body_type_name), padded(QString::fromUtf8("지방이 너무 많아요"), 50));
+    EXPECT_EQ(field(F::body_type_comment).trimmed(), "Fat81");
+}
+
 TEST_F(KidsSections, MemberLineSplitsALongIdAndWritesTheHeaderFields) {
     struct Case {
         const char* country;

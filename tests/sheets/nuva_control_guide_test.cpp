@@ -5,6 +5,7 @@
 // hand from the sheet's layout.
 #include "sheet_fixture.h"
 
+#include "database/database_files.h"
 #include "database/settings.h"
 #include "foundation/export_records.h"
 #include "foundation/interface_state.h"
@@ -159,13 +160,42 @@ TEST_F(NuvaControlGuide, FatAndMuscleGuides) {
     expectTexts(page1, {{"0kcal", 182, 255.5}, {"150", 154, 235.8}});
 }
 
+// A calory that is no 16-bit whole number ends the panel after the body age,
+// its failure logged; a calory that rounds to 0 is no energy.
+TEST_F(NuvaControlGuide, ACaloryOutsideSixteenBitsOrRoundingToZeroEndsThePanel) {
+    const auto errorRows = [] {
+        return objErrorLogDB
+            .OpenRecordset("SELECT COUNT(*) FROM runtime_err WHERE err_function = ?",
+                           {QString("Picture_Print_Measure_Control_Guide_NUVA")})
+            .Fields(0)
+            .toInt();
+    };
+    const struct {
+        const char *calory, *shown;
+        int logged;
+    } cases[] = {{"32768", "32768", 1}, {"-32769", "-32769", 1}, {"2000kcal", "2000kcal", 1}, {"0.5", " 0.5", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.calory);
+        NUVA_Data_For_Interface_INIT();
+        const int before = errorRows();
+        draw({{"calory", c.calory}});
+        EXPECT_TRUE(textAt(page1, c.shown, 107, 267.5));
+        EXPECT_FALSE(page1.FindText("G2"));
+        EXPECT_FALSE(page1.FindText("  0.5"));
+        EXPECT_EQ(field(73), "");
+        EXPECT_EQ(errorRows(), before + c.logged);
+    }
+}
+
 // A fat difference of +5.2 is 10 steps of 0.5 (10.4 through "#0"); the intake
 // figure is the calory less 220, never below 0.
 TEST_F(NuvaControlGuide, StepsAndIntakeOfTheFatGuide) {
     const struct {
         const char* calory;
         const char* intake;
-    } cases[] = {{"1800", "1580kcal"}, {"150", "0kcal"}};
+    } cases[] = {{"1800", "1580kcal"}, {"150", "0kcal"},
+                 // the calory as a 16-bit whole number, halves to the even neighbour
+                 {"1800.5", "1580kcal"}, {"1801.5", "1582kcal"}, {"32767", "32547kcal"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.calory);
         draw({{"mbf_quantity", 22.3}, {"calory", c.calory}});

@@ -53,6 +53,7 @@ struct Case {
     QString kind = "VANTU";
     bool kids = false;
     bool exists = true;         // tfLifeCorderDataExistState
+    bool lb = false;            // tfCurrentIsKgLb: the member kept in pounds and feet-inches
     std::vector<Box> boxes;
     std::vector<Drawn> texts;
     QStringList entries[2];     // page entries drawn again, per page
@@ -66,15 +67,18 @@ protected:
         SheetFixture::SetUp();
         savedKind = strLifeCorderSelect;
         savedGroup = intFoodTargetGroup;
+        savedUnits = tfCurrentIsKgLb;
         member = addMember("000777");
         addMeasure(member, "000777", "2024-05-06", "10:11:12", {{"weight", 70.5}, {"height", 172.5}});
         for (const char* name : {"DELKAR SECOND.JPG", "DELKAR II SECOND.JPG", "QALM 610 SECOND.JPG",
-                                 "TRELLIMAR 527 DE2.JPG", "TRELLIMAR 527.JPG", "EZA868.JPG", "NUVA.JPG"})
+                                 "TRELLIMAR 527 DE2.JPG", "TRELLIMAR 527.JPG", "EZA868.JPG", "NUVA.JPG",
+                                 "TRELLIMAR 520.JPG", "BREV 240.JPG", "BREV 240 INCH.JPG", "EZA461 INCH.JPG"})
             sheet_rows::addImage(name);
     }
     void TearDown() override {
         strLifeCorderSelect = savedKind;
         intFoodTargetGroup = savedGroup;
+        tfCurrentIsKgLb = savedUnits;
         SheetFixture::TearDown();
     }
 
@@ -91,6 +95,7 @@ protected:
         strLifeCorderSelect = c.kind;
         tfKidsResultPageState = c.kids;
         tfLifeCorderDataExistState = c.exists;
+        tfCurrentIsKgLb = c.lb;
         lngLifeCorderAverageCalory = 1234;
         platform::Recordset rs = measures(member);
         kit::SectionRun section("Picture_Print_LifeCorder_Average_Graph");
@@ -154,6 +159,7 @@ protected:
     RecordingCanvas pages[2];
     QString savedKind;
     int16_t savedGroup = 0;
+    bool savedUnits = false;
 };
 
 TEST_F(PedometerHandOver, ChosenDayClearsPrintsAndRedrawsByModelAndCountry) {
@@ -229,6 +235,17 @@ TEST_F(PedometerHandOver, ChosenDayClearsPrintsAndRedrawsByModelAndCountry) {
         {.name = "TRELLIMAR 527 in JAPAN: the Japanese sheet", .model = "TRELLIMAR 527", .country = "JAPAN",
          .dee = "1780", .entries = {{"Get_Member_Result_Print_EZA461_JPN"}, {}},
          .backgrounds = {"TRELLIMAR 527.JPG", ""}, .calory = 1780},
+        // Page 1 again with the sheet the window shows: the imperial one for TRELLIMAR 520
+        // and for a member kept in pounds (on its "INCH" background), BREV 240's own.
+        {.name = "TRELLIMAR 520: the imperial sheet on its own background", .model = "TRELLIMAR 520",
+         .country = "ENGLISH", .dee = "1780", .entries = {{"Get_Member_Result_Print_inch"}, {}},
+         .backgrounds = {"TRELLIMAR 520.JPG", ""}, .calory = 1780},
+        {.name = "BREV 240: its own sheet", .model = "BREV 240", .country = "ENGLISH", .dee = "1780",
+         .entries = {{"Get_Member_Result_Print_Brev240"}, {}}, .backgrounds = {"BREV 240.JPG", ""}, .calory = 1780},
+        {.name = "BREV 240, a member in pounds", .model = "BREV 240", .country = "ENGLISH", .dee = "1780", .lb = true,
+         .entries = {{"Get_Member_Result_Print_inch"}, {}}, .backgrounds = {"BREV 240 INCH.JPG", ""}, .calory = 1780},
+        {.name = "EZA 461, a member in pounds", .model = "EZA 461", .country = "ENGLISH", .dee = "1780", .lb = true,
+         .entries = {{"Get_Member_Result_Print_inch"}, {}}, .backgrounds = {"EZA461 INCH.JPG", ""}, .calory = 1780},
     };
     for (const Case& c : cases) expectCase(c);
 }

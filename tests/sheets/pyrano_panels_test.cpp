@@ -96,6 +96,24 @@ TEST_F(PyranoPanels, ControlTargetNewestAndPreviousColumns) {
     EXPECT_EQ(field(66), padded(""));
 }
 
+// The frame and the band scale are the background's: on every target the panel
+// draws no rule, and nothing but its texts and its three bars.
+TEST_F(PyranoPanels, ControlTargetDrawsNoRules) {
+    platform::Recordset rs = newMeasure({{"mbf_quantity", "10.0"}, {"muscle_quantity", "20.0"}, {"weight", "100.0"}});
+    Picture_Print_Measure_Control_target_PYRANO(rs);
+    REAL_Picture_Print_Measure_Control_target_PYRANO(rs);
+    for (const platform::RecordingCanvas* canvas : {&page1, &printer}) {
+        EXPECT_TRUE(canvas->OpsOf(CanvasOp::Line).empty());
+        EXPECT_TRUE(canvas->OpsOf(CanvasOp::Point).empty());
+        EXPECT_EQ(canvas->OpsOf(CanvasOp::FilledBox).size(), 3u);
+        EXPECT_EQ(bars(*canvas).size(), 3);
+    }
+    page1.Clear();
+    Picture_Print_Measure_Control_target_PYRANO_ENG(rs, 1);
+    EXPECT_TRUE(page1.OpsOf(CanvasOp::Line).empty());
+    EXPECT_EQ(page1.OpsOf(CanvasOp::FilledBox).size(), 3u);
+}
+
 TEST_F(PyranoPanels, ControlTargetOneRowLeavesThePreviousColumnEmpty) {
     platform::Recordset rs = newMeasure({{"mbf_quantity", "100.0"}, {"muscle_quantity", "9.9"}, {"weight", "99.9"}});
     Picture_Print_Measure_Control_target_PYRANO(rs);

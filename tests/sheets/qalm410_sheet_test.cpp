@@ -11,6 +11,7 @@
 #include "foundation/measure_records.h"
 #include "foundation/settings_values.h"
 #include "platform/recording_canvas.h"
+#include "sheets/engine/abdominal_bars.h"
 #include "sheets/engine/level_curve.h"
 #include "sheets/engine/pedometer_day.h"
 #include "sheets/engine/sheet_state.h"
@@ -407,6 +408,36 @@ TEST_F(Qalm410Sheet, AbdominalBlocksByCountry) {
     EXPECT_EQ(field(47), "85.5");
     EXPECT_EQ(field(46), "480");
     EXPECT_EQ(field(41), "");
+}
+
+// In JAPAN the V.S.R. is read through "#0.000#" on screen and through "#0.00#" on
+// paper: 0.3617 keeps its fourth decimal on screen only, which places the bar's
+// end and its text; both print "0.362".
+TEST_F(Qalm410Sheet, JapanVsrReadMaskOnScreenAndOnPaper) {
+    strMultiCountry = "JAPAN";
+    const auto end = [](float v) {
+        const MeasureInfo_Limit_Structure& l = kit::kVsrLimits;
+        return Get_WHR_VFA_Geaph_Width_QALM410(l.max_limit, l.top_limit, l.standard, l.low_limit, l.min_limit, v);
+    };
+    ASSERT_GT(std::abs(end(0.3617f) - end(0.362f)), 0.01f);
+    platform::Recordset rs = newMeasure({{"whr_rate", 0}, {"vsr", "0.3617"}});
+    Picture_Print_Measure_Abdominal_Analysis_QALM410(rs);
+    REAL_Picture_Print_Measure_Abdominal_Analysis_QALM410(rs);
+    const struct {
+        const RecordingCanvas* canvas;
+        float read;
+    } cases[] = {{&page1, 0.3617f}, {&printer, 0.362f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.read);
+        const auto bar = barsAt(*c.canvas, 207);
+        ASSERT_EQ(bar.size(), 1u);
+        EXPECT_NEAR(bar[0].x2, end(c.read), 1e-4);
+        const CanvasOp* value = c.canvas->FindText("0.362");
+        ASSERT_TRUE(value);
+        EXPECT_NEAR(value->x1, end(c.read) + 1, 1e-4);
+        EXPECT_NEAR(value->y1, 205.5, 1e-4);
+    }
+    EXPECT_EQ(field(39), "0.362");
 }
 
 TEST(Qalm410Mappers, WhrAndLevelScales) {

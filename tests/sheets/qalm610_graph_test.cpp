@@ -93,6 +93,21 @@ TEST_F(Qalm610Graph, BarsStartAt29AndEndOnTheShiftedScale) {
     }
 }
 
+// An empty weight prints "0"; an empty muscle text stays empty, with the bar of 0.
+TEST_F(Qalm610Graph, AnEmptyWeightPrintsZeroAnEmptyMuscleNothing) {
+    platform::Recordset rs = newMeasure({{"sex", "1"}, {"age", 30}, {"weight", ""}, {"bmi", 21.75},
+                                         {"pbf_rate", 17.5}, {"mbf_quantity", 15.0}, {"muscle_quantity", ""}});
+    limits();
+    ModResultPrintQALM610::Picture_Print_Measure_Graph_QALM610(rs);
+    const std::vector<CanvasOp> b = bars(page1);
+    ASSERT_EQ(b.size(), 5u);
+    EXPECT_NEAR(b[4].x2, Get_Geaph_Width_QALM810(68.9f, 55.3f, 53.6f, 51.9f, 34, 0) + 2.7, 1e-3);
+    EXPECT_EQ(field(n(F::graph_weight)).trimmed(), "0");
+    EXPECT_EQ(field(n(F::graph_muscle)).trimmed(), "");
+    for (const CanvasOp& t : page1.OpsOf(CanvasOp::Text))
+        EXPECT_GT(std::abs(t.y1 - 177.2), 0.01) << t.text.toStdString();
+}
+
 TEST_F(Qalm610Graph, ScalesByAgeFontsAndBarHeightsByTarget) {
     // The last tick of each scale row (weight, BMI, percent fat, fat mass, muscle):
     // adult rows end at 115.8, BMI and children's rows at 116.3, 0 none.

@@ -9,6 +9,7 @@
 #include "foundation/settings_values.h"
 #include "platform/decimal_comma.h"
 #include "platform/vbformat.h"
+#include "sheets/engine/graph_scale.h"
 #include "sheets/qalm810/qalm810_sections.h"
 
 #include <cmath>
@@ -279,4 +280,20 @@ TEST_F(Qalm810Graph, WestBarsNullValuesAndBlankLimits) {
     EXPECT_EQ(CORVA_NIL_810_Data_For_Interface.get(F::graph_bmi_bar), padded("100"));
     EXPECT_EQ(CORVA_NIL_810_Data_For_Interface.get(F::graph_weight_bar), padded("100"));
     EXPECT_EQ(c.Texts().count("18.5"), 0);
+}
+
+// An empty (not Null) muscle text stays empty: no label, a blank text field, and
+// the bar and bar percent of the value 0.
+TEST_F(Qalm810Graph, AnEmptyMuscleTextStaysEmpty) {
+    setLimits();
+    strMultiCountry = "CHINA";
+    std::map<QString, QVariant> r = row();
+    r["muscle_quantity"] = "";
+    const platform::RecordingCanvas& c = draw(r);
+    const std::vector<CanvasOp> b = bars(c);
+    ASSERT_EQ(b.size(), 5u);
+    EXPECT_NEAR(b[4].x2, Get_Geaph_Width_QALM810(90, 50, 45, 40, 10, 0), 0.001);
+    for (const CanvasOp& t : c.OpsOf(CanvasOp::Text)) EXPECT_GT(std::abs(t.y1 - 173.2), 0.01) << t.text.toStdString();
+    EXPECT_EQ(CORVA_NIL_810_Data_For_Interface.get(F::graph_muscle), padded(""));
+    EXPECT_EQ(CORVA_NIL_810_Data_For_Interface.get(F::graph_muscle_bar), padded("1"));
 }

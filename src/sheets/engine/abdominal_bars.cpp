@@ -225,13 +225,13 @@ const char* ratioKind(Ab_Ratio_Choice choice, float whr, float vsr) {
 void drawRatio(SectionRun& run, Block& k, const platform::Recordset& rs) {
     const Abdominal_Bars& a = k.a;
     platform::Canvas& target = k.target;
-    const auto read = [&](const char* column) {
-        return a.ratioReadMask ? masked(rs, column, a.ratioReadMask) : Field_Single(rs, column);
+    const auto read = [&](const char* column, const char* mask) {
+        return mask ? masked(rs, column, mask) : Field_Single(rs, column);
     };
     const bool readsVsr = a.ratioChoice == Ab_Ratio_Choice::WhrElseVsr || a.ratioChoice == Ab_Ratio_Choice::OneOfTwo;
     float whr = 0, vsr = 0;
-    run.step([&] { whr = read("whr_rate"); });
-    if (readsVsr) run.step([&] { vsr = read("vsr"); });
+    run.step([&] { whr = read("whr_rate", a.ratioReadMask); });
+    if (readsVsr) run.step([&] { vsr = read("vsr", a.vsrReadMask ? a.vsrReadMask : a.ratioReadMask); });
     const QString kind = QString::fromLatin1(ratioKind(a.ratioChoice, whr, vsr));
     if (a.ratioSize > 0) run.step([&] { target.SetFontSize(a.ratioSize); });
     if (a.ratioField == Ab_Ratio_Field::PlainAlways)

@@ -230,6 +230,7 @@ struct Abdominal_Bars {
     // The ratio as read through this mask (nullptr: as read), the W.H.R. limits
     // by sex, the V.S.R. labels' form, the size set before the choice (0: none).
     const char* ratioReadMask = "#0.00#";
+    const char* vsrReadMask = nullptr;  // the V.S.R. through a mask of its own (nullptr: the ratio's)
     std::array<MeasureInfo_Limit_Structure, 2> whrLimits{{kWhrLimitsFemale, kWhrLimitsMale}};
     Ab_Format vsrLabelFormat{Ab_Format::Plain};
     double ratioSize = 0;

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace kit {
 
@@ -42,11 +43,9 @@ public:
         const QString muscle = quantity(g_.quantities[2]);
         run_.step([&] { value(g_.bmr, Field_Text(rs_, g_.bmr.column)); });
         const bool pedometer = strLifeCorderSelect != QLatin1String("VUVI") && tfLifeCorderDataExistState;
-        QString energy;
-        int caloryNumber = 0;
+        QString energy, calory;
         run_.step([&] {
-            const QString calory = Field_Text(rs_, "calory");
-            caloryNumber = static_cast<int>(std::lround(platform::vbVal(calory)));
+            calory = Field_Text(rs_, "calory");
             energy = pedometer ? QString::number(lngLifeCorderAverageCalory) : calory;
         });
         run_.step([&] {
@@ -63,7 +62,21 @@ public:
             value(g_.energy, energy);
             value(g_.bodyAge, Field_Text(rs_, g_.bodyAge.column));
         });
-        if (lngLifeCorderAverageCalory == 0 && (pedometer || caloryNumber == 0)) return;
+        // The guide's base: the pedometer's average, or the calory as a 16-bit whole
+        // number (halves to even, empty as 0); a calory that is no number or does not
+        // fit ends the panel.
+        int32_t base = lngLifeCorderAverageCalory;
+        bool converted = pedometer;
+        if (!pedometer)
+            run_.step([&] {
+                const std::optional<double> number = platform::vbCDbl(calory.isEmpty() ? QStringLiteral("0") : calory);
+                if (!number) throw SheetError(13, "Type mismatch");
+                const std::optional<int16_t> whole = platform::vbCInt(*number);
+                if (!whole) throw SheetError(6, "Overflow");
+                base = *whole;
+                converted = true;
+            });
+        if (!converted || (lngLifeCorderAverageCalory == 0 && base == 0)) return;
 
         int mode = 0;
         run_.step([&] {
@@ -77,7 +90,7 @@ public:
             t_.SetFontBold(false);
         });
         if (inCountry(g_.stopIn)) return;
-        intake_ = std::max(static_cast<int>(std::lround(platform::vbVal(energy))) + gm.intakeOffset, 0);
+        intake_ = std::max(static_cast<int>(base) + gm.intakeOffset, 0);
         run_.step([&] {
             Cg_Energy_Place p = g_.energyPlace;
             for (const Cg_Energy_Place_In& in : g_.energyPlaceIn)

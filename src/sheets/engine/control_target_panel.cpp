@@ -157,6 +157,7 @@ void drawPanel(SectionRun& run, platform::Canvas& target, const platform::Record
     run.step([&] {
         for (const Ct_Rule& l : panel.rules) {
             if (panel.ruleKind == Ct_Rule_Kind::None) break;
+            if (l.x1 == l.x2 && l.y1 == l.y2) continue;  // an unused entry
             if (panel.ruleKind == Ct_Rule_Kind::Line)
                 target.Line(l.x1, l.y1, l.x2, l.y2);
             else if (l.y1 == l.y2)

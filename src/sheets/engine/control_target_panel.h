@@ -258,7 +258,7 @@ inline constexpr std::array<Ct_Rule, 12> kRules_136_196{{
 
 struct Control_Target_Panel {
     Ct_Title title{};
-    std::array<Ct_Rule, 12> rules{};
+    std::array<Ct_Rule, 12> rules{};  // entries of no length are unused and draw nothing
     Ct_Rule_Kind ruleKind = Ct_Rule_Kind::Line;
     Ct_Headings headings{};
     Ct_Units units{};

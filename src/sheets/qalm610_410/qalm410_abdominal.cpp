@@ -74,6 +74,7 @@ constexpr kit::Abdominal_Bars kJapanBars{
     .record = &SUVO_Measure_Data_For_Interface,
     .levelZeroNone = true,
     .area = kit::Ab_Area::None,
+    .vsrReadMask = "#0.000#",
     .ratioSize = 7,
     .massesShown = false,
 };
@@ -81,6 +82,7 @@ constexpr kit::Abdominal_Bars japanOnPaper(kit::Abdominal_Bars a) {
     a.waist.size = 7;
     a.waist.fixedSize = 6;
     a.waist.y = 190.5;
+    a.vsrReadMask = nullptr;  // the V.S.R. read through "#0.00#" as the W.H.R.
     a.record = nullptr;
     return a;
 }

@@ -105,8 +105,11 @@ constexpr Bar_Row mbf(float top) {
     return {"mbf_quantity", "#0.0", Limit_Record::MBF, top, 166.5f, 164.6f, f(F::graph_mbf), f(F::graph_mbf_bar), 0,
             nullptr, kit::Bar_Value::PercentOfStandardWeight};
 }
+// An empty muscle text stays empty, as a Null one.
 constexpr Bar_Row muscle(float top) {
-    return {"muscle_quantity", "#0.0", Limit_Record::SLM, top, 175, 173.2f, f(F::graph_muscle), f(F::graph_muscle_bar)};
+    return {.column = "muscle_quantity", .mask = "#0.0", .record = Limit_Record::SLM, .top = top, .bottom = 175,
+            .labelY = 173.2f, .valueField = f(F::graph_muscle), .barField = f(F::graph_muscle_bar),
+            .emptyIsNone = true};
 }
 constexpr Bar_Row kRows[] = {weight, bmi, pbf, mbf(165.5f), muscle(174)};
 // JAPAN, ENGLISH and GERMAN: the fat-mass and muscle bars 0.2 mm taller.
