@@ -47,7 +47,7 @@ const Simulated_Case kCases[] = {
     {"QALM 410", "ENGLISH", 35, {"bmi", "fat", "waist_measurement", "muscle_max_limit"}},
     {"SUVO 582 DORE", "ENGLISH", 35, {"bmi", "fat", "tbw_top_limit", "VSR_top_limit"}},
     {"SUVO RUNO", "ENGLISH", 35, {"bmi", "vsr", "protein_low_limit"}},
-    {"RUNO 627", "ENGLISH", 35, {"bmi", "right_impedance_550k", "mineral_top_limit"}},
+    {"RUNO 627", "ENGLISH", 35, {"bmi", "right_impedance_550k", "tbw_max_limit"}},
     {"NUVA", "ENGLISH", 35, {"bmi", "weight_max_limit", "waist_measurement", "practical_limit_data_nuva_nuvek"}},
     {"NUVEK", "ENGLISH", 35, {"bmi", "mbf_standard_over", "tbw_min_limit"}},
     {"EZA 461", "ENGLISH", 35, {"bmi", "right_hand_lbm", "lbm_trunk_top", "lbm_max_limit", "trunk_ecw"}},
@@ -65,10 +65,10 @@ const Simulated_Case kCases[] = {
     {"DELKAR DORE II", "KOREA", 10, {"child_print"}},
 };
 
-// A range or scale text made of zeros only: "[0.0~0.0]", "[00.0~00.0]", "0.00".
+// A range or a scale label made of zeros only: "[0.0~0.0]", "[00.0~00.0]", "0.00".
 bool zeroLimitText(const QString& text) {
     static const QRegularExpression range(R"(\[\s*0+(\.0+)?\s*~\s*0+(\.0+)?\s*\])");
-    return range.match(text).hasMatch() || text.trimmed() == "0.00" || text.trimmed() == "00.0";
+    return range.match(text).hasMatch() || text.trimmed() == "0.00";
 }
 
 class SimulatedSheetsTest : public RoadFixture, public ::testing::WithParamInterface<Simulated_Case> {

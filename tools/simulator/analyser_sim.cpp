@@ -141,6 +141,10 @@ void putComposition(const Model& model, const Measurement& m, std::vector<std::s
         {m.sex, m.age, m.heightTenths / 10.0, m.weightTenths / 10.0, m.fatShift, child});
     const Machine_Protocol_Row row =
         Machine_Protocol_Layout(Machine_Type_Code(model.name), QString::fromStdString(m.country));
+    // A country's variant may reach further and carry the ID elsewhere.
+    const int last = *std::max_element(row.pos.begin() + mpc::machine_name + 1, row.pos.end());
+    if (last >= static_cast<int>(f.size())) f.resize(static_cast<size_t>(last) + 1, "0");
+    if (const int id = row[mpc::id_number]; id >= 0) f[static_cast<size_t>(id)] = m.id;
     for (int c = mpc::machine_name + 1; c < mpc::kColumnCount; ++c) {
         const int pos = row.pos[c];
         if (pos < 0 || pos >= static_cast<int>(f.size()) || f[pos] != "0") continue;  // fixed fields stay

@@ -299,11 +299,11 @@ void lstvPortScanResult_DblClick() {
     // The answer marks the row; without one in time the row and the status bar say so.
     if (row) row->setText(2, scanText("strWaitingAnswer", "WAITING FOR ANSWER"));
     static int probes = 0;
-    const int probe = ++probes;
+    const int thisProbe = ++probes;
     const int16_t probed = w.intSelectPortNumber;
-    QTimer::singleShot(intPortScanAnswerWaitMs, w.form, [probe, probed, model] {
+    QTimer::singleShot(intPortScanAnswerWaitMs, w.form, [thisProbe, probed, model] {
         FrmPortScan_Controls& s = frmPortScan;
-        if (!s.form || !s.tfConnectAnswerWait || probe != probes) return;  // answered, or probed again since
+        if (!s.form || !s.tfConnectAnswerWait || thisProbe != probes) return;  // answered, or probed again since
         for (int i = 0; i < s.lstvPortScanResult->topLevelItemCount(); ++i) {
             QTreeWidgetItem* r = s.lstvPortScanResult->topLevelItem(i);
             if (Port_Scan_Row_Port(r->text(0)) == probed) r->setText(2, scanText("strNoAnswer", "NO ANSWER"));
