@@ -113,7 +113,7 @@ TEST_F(AnalyserSimulatorTest, CommandLineProgramPlaysAModel) {
         << fields[0].toStdString();
     EXPECT_EQ(fields[layout[mpc::id_number]], "777");
     EXPECT_EQ(fields[layout[mpc::weight]], "712");
-    for (mpc::Column c : {mpc::pbf_rate, mpc::std_weight, mpc::weight_low_limit, mpc::right_impedance_50k})
+    for (mpc::Column c : {mpc::pbf_rate, mpc::std_weight, mpc::mbf_low_limit, mpc::right_impedance_50k})
         EXPECT_GT(fields[layout[c]].toInt(), 0) << Machine_Protocol_Column_Name(c);
 
     Send_Member_Data_Received_State(QString(STX) + "D" + ACK + ETX);

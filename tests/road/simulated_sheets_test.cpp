@@ -73,10 +73,20 @@ bool zeroLimitText(const QString& text) {
 
 class SimulatedSheetsTest : public RoadFixture, public ::testing::WithParamInterface<Simulated_Case> {
 protected:
+    // The sheet is drawn for the window, not for an export another test left running.
+    void SetUp() override {
+        RoadFixture::SetUp();
+        resetSheetState();
+    }
     void TearDown() override {
-        Sheet_Targets = Sheet_Target_Set{};
-        tfKidsResultPageState = false;
+        resetSheetState();
         RoadFixture::TearDown();
+    }
+    static void resetSheetState() {
+        Sheet_Targets = Sheet_Target_Set{};
+        tfResultDrawForInterface = tfInterfaceExportRunning = false;
+        tfKidsResultPageState = tfOmreKidsPageState = tfDK2ChildPrintState = tfDK2ManPageState = false;
+        tfLifeCorderDataExistState = false;
     }
 };
 
