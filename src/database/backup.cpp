@@ -433,8 +433,8 @@ Restore_Result Database_Restore_From_Folder(const QString& strSource) {
                          platform::vbCritical, restoreTitle());
         return Restore_Result::Answered;
     }
-    platform::MsgBox(source + kTwoLines + Text_For_Country(kRestoreComplete) + kTwoLines + Text_For_Country(kRestoredFiles) + kCrLf +
-                         replaced.join(kCrLf),
+    platform::MsgBox(source + kTwoLines + Text_For_Country(kRestoreComplete) + kTwoLines +
+                         Text_For_Country(kRestoredFiles) + kCrLf + replaced.join(kCrLf),
                      platform::vbInformation, restoreTitle());
     return Restore_Result::Answered;
 }

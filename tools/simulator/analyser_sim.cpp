@@ -5,8 +5,8 @@
 #include "database/record_layouts.h"
 
 #include <QString>
-#include <algorithm>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>

@@ -258,8 +258,10 @@ void Member_Transfer_Reply_Code_Rules(Link_Model_Group group, const QString& fie
     Fill_LogSave("FUNCTIOM", "Member_Transfer_Reply_Code_Rules", 4);
     const QString code = field.toUpper();
     // Noted for the status line after the send, whatever the group does with it.
-    if (isCode(code, {'B', 'N', 'O', 'E'}, ACK) || code == "FI00") Member_Transfer_Last_Answer = Member_Transfer_Answer::Accepted;
-    else if (isCode(code, {'B'}, NAK)) Member_Transfer_Last_Answer = Member_Transfer_Answer::Refused;
+    if (isCode(code, {'B', 'N', 'O', 'E'}, ACK) || code == "FI00")
+        Member_Transfer_Last_Answer = Member_Transfer_Answer::Accepted;
+    else if (isCode(code, {'B'}, NAK))
+        Member_Transfer_Last_Answer = Member_Transfer_Answer::Refused;
     switch (group) {
     case G::DP:
         if (isCode(code, {'B', 'N', 'O', 'E'}, ACK)) dpAccepted();
