@@ -110,7 +110,8 @@ TEST_P(SimulatedSheetsTest, MeasurementDrawsItsSheetWithValuesAndLimits) {
     // Three measurements make a history; the sheet draws the last.
     for (int i = 0; i < 3; ++i) {
         sim.nextMeasurement();
-        Receivec_Data_Analyze_And_Save_SQL(QString::fromStdString(analyser_sim::measurementRecord(model, sim.measurement)));
+        const std::string record = analyser_sim::measurementRecord(model, sim.measurement);
+        Receivec_Data_Analyze_And_Save_SQL(QString::fromStdString(record));
     }
     ASSERT_EQ(errorRows(), 0);
     ASSERT_EQ(rows("SELECT COUNT(*) FROM member_data"), 3);
@@ -121,7 +122,8 @@ TEST_P(SimulatedSheetsTest, MeasurementDrawsItsSheetWithValuesAndLimits) {
     filled.insert(filled.end(), c.filled.begin(), c.filled.end());
     for (const char* column : filled) {
         const QString text = r.Fields(column).toText().trimmed();
-        EXPECT_FALSE(text.isEmpty() || text == "0" || text == "F" || text == "False") << column << ": " << text.toStdString();
+        EXPECT_FALSE(text.isEmpty() || text == "0" || text == "F" || text == "False")
+            << column << ": " << text.toStdString();
     }
     EXPECT_EQ(r.Fields("height").toDouble(), c.age < 18 ? 140.0 : 171.5);
 
