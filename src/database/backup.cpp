@@ -116,6 +116,25 @@ const Country_Texts kRestoredFiles = {
     QString::fromUtf8("復元したファイル:"),
 };
 
+// The end of a restore: the program goes on with the restored files, while the
+// settings it read at start-up stay until it is started again.
+const Country_Texts kRestoreComplete = {
+    "The database files were restored from this folder. The members and measurements shown are now the "
+    "restored ones.\r\n\r\nThe restored settings take effect at the next start: close Torvanel (EXIT) and start "
+    "it again.",
+    QString::fromUtf8("Die Datenbankdateien wurden aus diesem Ordner wiederhergestellt. Die angezeigten Mitglieder "
+                      "und Messungen sind jetzt die wiederhergestellten.\r\n\r\nDie wiederhergestellten "
+                      "Einstellungen gelten ab dem nächsten Start: Torvanel beenden (EXIT) und neu starten."),
+    QString::fromUtf8("이 폴더에서 데이터베이스 파일을 복원했습니다. 표시되는 회원과 측정 결과는 이제 복원된 "
+                      "것입니다.\r\n\r\n복원된 설정은 다음 시작부터 적용됩니다: Torvanel을 종료(EXIT)하고 다시 "
+                      "시작하십시오."),
+    QString::fromUtf8("已从此文件夹恢复数据库文件。现在显示的会员和测量结果为恢复后的数据。\r\n\r\n"
+                      "恢复的设置在下次启动时生效：请关闭 Torvanel（EXIT）后重新启动。"),
+    QString::fromUtf8("このフォルダーからデータベースファイルを復元しました。表示される会員と測定結果は復元された"
+                      "ものです。\r\n\r\n復元した設定は次回の起動から有効です。Torvanel を終了（EXIT）して"
+                      "もう一度起動してください。"),
+};
+
 QString restoreTitle() { return "Database Restore"; }
 
 // Why the file at `path` cannot stand in for the installed file `index`, "" when it can.
@@ -414,12 +433,8 @@ Restore_Result Database_Restore_From_Folder(const QString& strSource) {
                          platform::vbCritical, restoreTitle());
         return Restore_Result::Answered;
     }
-    const QString complete = GetString_ofINI(kRestoreSection, "strMsgBoxRestoreComplate",
-                                             "Recovery is complete before a database file.|"
-                                             "Torvanel to apply the restored system will be run again.")
-                                 .replace("|", kTwoLines);
-    platform::MsgBox(source + kCrLf + complete + kTwoLines + Text_For_Country(kRestoredFiles) + kCrLf +
-                         replaced.join(kCrLf),
+    platform::MsgBox(source + kTwoLines + Text_For_Country(kRestoreComplete) + kTwoLines +
+                         Text_For_Country(kRestoredFiles) + kCrLf + replaced.join(kCrLf),
                      platform::vbInformation, restoreTitle());
     return Restore_Result::Answered;
 }

@@ -83,12 +83,23 @@ void refuse(const char* key, const char* text) {
     platform::MsgBox(message, platform::vbCritical, kTitle);
 }
 
+// The folder the picker hands over. The backup and the restore keep their own,
+// the last one chosen for them (at first the backup folder), so that choosing a
+// backup folder leaves the exchange folder setting as it was; the other openers
+// share the exchange folder setting, which also holds the last folder chosen.
+QString& pickedFolder() {
+    static QString databaseFolder;
+    if (!tfBackUpWindowOpen && !tfRestoreWindowOpen) return strInterfaceFilePath;
+    if (databaseFolder.isEmpty()) databaseFolder = Backup_Folder_Path(strDBBackupFolder);
+    return databaseFolder;
+}
+
 // The first open window of the openers' order gets the folder.
 void handOver() {
+    const QString folder = pickedFolder();
     for (const Folder_Select_Target& t : gTargets) {
         if (!t.isOpen || !t.isOpen()) continue;
-        if (t.setField && (!t.field || t.field().trimmed() != strInterfaceFilePath.trimmed()))
-            t.setField(strInterfaceFilePath);
+        if (t.setField && (!t.field || t.field().trimmed() != folder.trimmed())) t.setField(folder);
         return;
     }
 }
@@ -244,7 +255,7 @@ void frmFolderSelect_cmdApply_Click() {
         return refuse("strMsgFailed1", "The chosen folder is a folder to save the database. | "
                                        "To select the database you can not save the folder.");
     if (tfRestoreWindowOpen) platform::MsgBox(fuSearchMdbFile(folder), platform::vbInformation, kTitle);
-    strInterfaceFilePath = folder;
+    pickedFolder() = folder;
     form->accept();
 }
 

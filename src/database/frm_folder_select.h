@@ -1,9 +1,11 @@
 #pragma once
 // The folder picker frmFolderSelect: the mounted volumes (the drive list) and the
 // folder tree of the chosen one. The backup and restore windows and the other
-// windows with a "..." folder button open it modally; the folder chosen comes
-// back in strInterfaceFilePath and is handed to the window that opened it. It
-// refuses the live database folder for the backup and the restore.
+// windows with a "..." folder button open it modally; the folder chosen is
+// handed to the window that opened it. For the backup and the restore it is kept
+// apart (the last folder chosen for them), for the other windows it comes back in
+// strInterfaceFilePath. It refuses the live database folder for the backup and
+// the restore.
 #include <QString>
 
 class QComboBox;
@@ -47,8 +49,9 @@ struct Folder_Select_Target {
 void Set_Folder_Select_Target(Folder_Select_Opener opener, const Folder_Select_Target& target);
 
 // Loads the picker and shows it modally; returns when it has unloaded, after the
-// hand-over: the first open window of the openers' order gets strInterfaceFilePath
-// when its field (trimmed) differs from it (trimmed), whatever closed the picker.
+// hand-over: the first open window of the openers' order gets the picker's folder
+// (the backup's and restore's own, else strInterfaceFilePath) when its field
+// (trimmed) differs from it (trimmed), whatever closed the picker.
 void Show_frmFolderSelect();
 // The picker opened at `start` for a window's folder button: the folder chosen,
 // or `start` when it was closed without a choice.

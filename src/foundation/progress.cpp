@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -82,6 +83,20 @@ void State_Bar_Panel_Display_Comment(const QString& strCountry, const QString& s
     if (MainForm.fraCom1) MainForm.fraCom1->setTitle("COM " + strCom1Port);
     if (MainForm.fraCom2) MainForm.fraCom2->setTitle("COM " + strCom2Port);
 }
+
+namespace {
+QString lastStatusBarLine;
+}  // namespace
+
+void Status_Bar_Line(const QString& text) {
+    lastStatusBarLine = text;
+    Fill_LogSave("STATUS_LINE", text, 1);
+    QLabel* panel = MainForm.stsBarPanels[1];
+    if (auto* bar = panel ? qobject_cast<QStatusBar*>(panel->parentWidget()) : nullptr)
+        bar->showMessage(text, kStatusBarLineMs);
+}
+
+QString Last_Status_Bar_Line() { return lastStatusBarLine; }
 
 namespace {
 

@@ -25,6 +25,13 @@ QString Show_Current_Machine_Porcess_State();
 void State_Bar_Panel_Display_Comment(const QString& strCountry, const QString& strMachine, const QString& strCom1Port,
                                      const QString& strCom2Port, const QString& strBaudRate);
 
+// A line in the main window's status bar, for a while (the panels come back
+// after it), where the link has no message of its own to tell what happened;
+// also kept as the last line shown.
+void Status_Bar_Line(const QString& text);
+QString Last_Status_Bar_Line();
+inline constexpr int kStatusBarLineMs = 15000;
+
 // True from the warning window's first activation until it unloads.
 extern bool tfWarningMessageOpen;
 // Loads frmWarningMessage showing `warningText` (trimmed); the caller shows it,

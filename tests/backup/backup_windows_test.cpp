@@ -141,6 +141,8 @@ TEST_F(Windows, ClicksOnTheFileBoxesAndTheBackupButton) {
 }
 
 TEST_F(Windows, PickerRefusesTheLiveDatabaseFolderForTheBackupAndHandsOverTheChosenOne) {
+    // The exchange folder setting is no business of the backup's folder.
+    const QString exchange = strInterfaceFilePath;
     Load_frmBackUp();
     const QString chosen = root + "CHOSEN/";
     QDir().mkpath(chosen);
@@ -160,7 +162,7 @@ TEST_F(Windows, PickerRefusesTheLiveDatabaseFolderForTheBackupAndHandsOverTheCho
     EXPECT_EQ(startDrive, QStorageInfo(strDBBackupFolder).rootPath());
     EXPECT_EQ(shownTexts(), std::vector<QString>{"The chosen folder is a folder to save the database. \r\n "
                                                  "Save folder database will not get a backup."});
-    EXPECT_EQ(strInterfaceFilePath, chosen);
+    EXPECT_EQ(strInterfaceFilePath, exchange);
     EXPECT_EQ(frmBackUp.txtBackUpAllPath->text(), chosen);
 
     // Escape closes without a folder; the opener still gets the last one when its box differs.
@@ -171,7 +173,7 @@ TEST_F(Windows, PickerRefusesTheLiveDatabaseFolderForTheBackupAndHandsOverTheCho
     });
     frmBackUp.cmdPath->click();
     ASSERT_TRUE(cancel.ran());
-    EXPECT_EQ(strInterfaceFilePath, chosen);
+    EXPECT_EQ(strInterfaceFilePath, exchange);
     EXPECT_EQ(frmBackUp.txtBackUpAllPath->text(), chosen);
 }
 
@@ -185,8 +187,10 @@ TEST_F(Windows, PickerForTheRestoreSurveysTheFolderAndOthersMayTakeTheDatabaseFo
         frmFolderSelect_Show_Folder(backup);
         frmFolderSelect.cmdApply->click();
     });
+    const QString exchange = strInterfaceFilePath;
     frmRestore.cmdPath->click();
     ASSERT_TRUE(picker.ran());
+    EXPECT_EQ(strInterfaceFilePath, exchange);
     EXPECT_EQ(shownTexts(), (std::vector<QString>{"The chosen folder is a folder to save the database. \r\n "
                                                   "To select the database you can not save the folder.",
                                                   "Today_Measure.mdb\r\nVerify_Measure.mdb\r\n\r\n2 Files"}));

@@ -78,7 +78,10 @@ TEST_F(Restore, PutsTheBackedUpStateBackKeepsASafetyCopyAndSurvivesARestart) {
     const std::vector<QString> texts = shownTexts();
     ASSERT_EQ(texts.size(), 2);
     EXPECT_TRUE(texts[0].startsWith("The current database was a backup with the current date and time.\r\n\r\n"));
-    EXPECT_TRUE(texts[1].startsWith(backup + "\r\nRecovery is complete before a database file."));
+    // The last message says what happened and what the user still has to do.
+    EXPECT_TRUE(texts[1].startsWith(backup + "\r\n\r\nThe database files were restored from this folder."));
+    EXPECT_TRUE(texts[1].contains("close Torvanel (EXIT) and start it again"));
+    EXPECT_FALSE(texts[1].contains("will be run again"));
     for (const char* name : {"Manager_Option.mdb", "Today_Measure.mdb", "Verify_Measure.mdb", "User_Edit.mdb",
                              "Machine_Protocol.mdb", "LifeCorder.mdb"})
         EXPECT_TRUE(texts[1].contains(name)) << name;

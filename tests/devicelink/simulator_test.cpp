@@ -2,6 +2,7 @@
 // program's polls and probes, and the command-line program plays a model.
 #include "link_fixture.h"
 
+#include "database/record_layouts.h"
 #include "devicelink/dispatch/record_dispatch.h"
 #include "devicelink/port/analyser_port.h"
 #include "devicelink/port/frame_receive.h"
@@ -100,12 +101,20 @@ TEST_F(AnalyserSimulatorTest, CommandLineProgramPlaysAModel) {
     mapPort(1, slave);
     openAnalyserPort();
 
-    sim.write("id 777\nsplit 3 30\n");
+    sim.write("id 777\nweight 712\nsplit 3 30\n");
     ASSERT_TRUE(waitFor([&] { return !Received_Record_Log.empty(); }, 5000)) << readLines().toStdString();
-    analyser_sim::Measurement m;
-    m.id = "777";
-    EXPECT_EQ(records(), QStringList{QString::fromStdString(
-                             analyser_sim::measurementRecord(*analyser_sim::findModel("DELKAR DORE II"), m))});
+    // A measurement of now with the member as set and a body composition where the layout has fields.
+    ASSERT_EQ(records().size(), 1);
+    const QStringList fields = records()[0].split(',');
+    const Machine_Protocol_Row layout = Machine_Protocol_Layout(Machine_Type_Code("DELKAR DORE II"), "ENGLISH");
+    ASSERT_EQ(fields.size(), 134);
+    EXPECT_TRUE(fields[layout[mpc::received_date]].startsWith("A" + QDate::currentDate().toString("yyyyMMdd")) ||
+                QTime::currentTime() < QTime(0, 1))
+        << fields[0].toStdString();
+    EXPECT_EQ(fields[layout[mpc::id_number]], "777");
+    EXPECT_EQ(fields[layout[mpc::weight]], "712");
+    for (mpc::Column c : {mpc::pbf_rate, mpc::std_weight, mpc::mbf_low_limit, mpc::right_impedance_50k})
+        EXPECT_GT(fields[layout[c]].toInt(), 0) << Machine_Protocol_Column_Name(c);
 
     Send_Member_Data_Received_State(QString(STX) + "D" + ACK + ETX);
     ASSERT_TRUE(waitFor([&] { return readLines().contains(QRegularExpression("GOT  \\+[0-9.]+ 02 44 06 03 4F")); },

@@ -136,4 +136,15 @@ TEST_F(Folders, FirstStartWritesAPrivateCommentedConfigurationWithoutSecrets) {
     const QByteArray edited = readInstallFile("Torvanel.conf");
     ASSERT_TRUE(Write_App_Config_Template());
     EXPECT_EQ(readInstallFile("Torvanel.conf"), edited);
+    // Unix line ends, kept by a setting written later; a file edited with CRLF line ends reads the same.
+    EXPECT_FALSE(edited.contains('\r'));
+    EXPECT_TRUE(edited.contains("Com1Device=/tmp/analyser\n"));
+    QByteArray crlf = edited;
+    crlf.replace("\n", "\r\n");
+    QFile file(conf);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(crlf);
+    file.close();
+    EXPECT_EQ(App_Config_Value("Com1Device", "x"), "/tmp/analyser");
+    EXPECT_EQ(App_Config_Value("Com2Device", "x"), "/dev/ttyS1");
 }

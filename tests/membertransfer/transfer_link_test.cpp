@@ -11,6 +11,7 @@
 #include "devicelink/transfer/frm_send_member_info.h"
 #include "devicelink/transfer/member_transfer.h"
 #include "foundation/folders.h"
+#include "foundation/progress.h"
 #include "shell/startup.h"
 #include "shell/frm_torvanel.h"
 #include "database/member_queries.h"
@@ -74,6 +75,7 @@ TEST_F(TransferTest, DelkarDoreIIMemberWithAnEarlierMeasurementIsAcceptedInTwoSt
     EXPECT_TRUE(samples.texts.contains("Member Before Measure Info Trans ==> Sending")) << samples.texts.join("|").toStdString();
     EXPECT_EQ(samples.texts.back(), "Member Info Trans ==> Complete");
     EXPECT_EQ(samples.id, "000123");
+    EXPECT_EQ(Last_Status_Bar_Line(), "SEND MEMBER: the analyser accepted member 000123.");
     EXPECT_TRUE(platform::msgboxShown().empty());
     EXPECT_EQ(byteLinkTransferState, 0);
     EXPECT_FALSE(tfSendMemberInfoWindowOpen);
@@ -102,6 +104,10 @@ TEST_F(TransferTest, RefusedOrUnansweredMemberEndsWithTransmitAgainAndTheLinkTak
         EXPECT_EQ(records, 1 + c.refusals);
         ASSERT_EQ(platform::msgboxShown().size(), 1u);
         EXPECT_EQ(platform::msgboxShown()[0].text, "Transmit it again.");
+        EXPECT_EQ(Last_Status_Bar_Line(),
+                  c.refusals ? "SEND MEMBER: the analyser refused member 000123. Send it again."
+                             : "SEND MEMBER: no answer from the analyser for member 000123. Check that it is on and "
+                               "waiting, and send it again.");
         EXPECT_GE(clock.elapsed(), 100 * intSendMemberTimerMs);  // at tick 100, not before
         EXPECT_EQ(byteLinkTransferState, 0);
 

@@ -8,6 +8,7 @@
 #include "devicelink/port/analyser_port.h"
 #include "devicelink/port/frame_receive.h"
 #include "devicelink/scan/frm_port_scan.h"
+#include "foundation/progress.h"
 #include "platform/msgbox.h"
 #include "platform/profile.h"
 
@@ -79,10 +80,14 @@ TEST_F(PortScan, FindsTheAnalyserAndMakesItTheAnalyserPortOnWhichTheNextMeasurem
     }
     EXPECT_FALSE(frmPortScan.cmdPortScan->isEnabled());  // one scan per opening once ports were found
     EXPECT_TRUE(frmPortScan.cmdApplyPortNumber->isEnabled());
+    EXPECT_EQ(Last_Status_Bar_Line(),
+              "PORT SCAN finished: 2 port(s) found. Double-click one to test the analyser on it.");
 
     probe(3);
     EXPECT_EQ(frmPortScan.lblSelectPortNumber->text(), "PORT 3 OPEN");
     ASSERT_TRUE(waitFor([&] { return answered(3); }, 5000));
+    EXPECT_EQ(Last_Status_Bar_Line(),
+              "PORT SCAN: the DELKAR DORE II answered on port 3; Select Apply makes it the analyser port.");
     EXPECT_EQ(rowOfPort(3)->text(1), "USED PORT");
     EXPECT_EQ(rowOfPort(3)->foreground(0).color(), QColor(Qt::yellow));
     EXPECT_EQ(pty->countFromProgram(frame("K")), 1);
@@ -198,6 +203,26 @@ TEST_F(PortScan, NoPortFoundLetsTheScanRunAgain) {
     EXPECT_EQ(frmPortScan.lstvPortScanResult->topLevelItemCount(), 0);
     EXPECT_TRUE(frmPortScan.cmdPortScan->isEnabled());
     EXPECT_FALSE(frmPortScan.cmdApplyPortNumber->isEnabled());
+    EXPECT_EQ(Last_Status_Bar_Line(), "PORT SCAN finished: no serial port can be opened.");
+}
+
+// A probe waits for its answer; without one in time the row and the status bar
+// say so, and a port that cannot be opened says that.
+TEST_F(PortScan, UnansweredProbeAndUnopenedPortAreShown) {
+    pty->sim.probeSilent = true;
+    const int wait = intPortScanAnswerWaitMs;
+    intPortScanAnswerWaitMs = 50;
+    openWindow();
+    PortScan_cmdPortScan_Click();
+    probe(3);
+    EXPECT_EQ(rowOfPort(3)->text(2), "WAITING FOR ANSWER");
+    EXPECT_TRUE(waitFor([&] { return rowOfPort(3)->text(2) == "NO ANSWER"; }, 5000));
+    EXPECT_EQ(Last_Status_Bar_Line(), "PORT SCAN: no answer from the DELKAR DORE II on port 3.");
+    platform::msgboxClearShown();
+    probe(12);  // not a serial line
+    EXPECT_EQ(rowOfPort(12)->text(2), "PORT NOT OPENED");
+    EXPECT_EQ(Last_Status_Bar_Line(), "PORT SCAN: port 12 could not be opened.");
+    intPortScanAnswerWaitMs = wait;
 }
 
 TEST(PortScanTables, ProbeSettingsAndDisplayNamesByModel) {

@@ -1,6 +1,12 @@
 #include "analyser_sim.h"
+#include "body_model.h"
 #include "raw_pty.h"
 
+#include "database/record_layouts.h"
+
+#include <QString>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -67,28 +73,29 @@ std::string printable(std::string_view bytes) {
 const std::vector<Model>& models() {
     using D = DateForm;
     static const std::vector<Model> table = {
-        // name, baud, fields, kind, date form, date, ID, height, weight, sex, age, model code, blocks, "A" poll
-        {"PLUSOMRE 414", 19200, 108, "V", D::YYMMDDhhmmss, 1, 2, 3, 4, 5, 6, -1, "", false, false},
-        {"VESTRA 730 DORE", 19200, 101, "V", D::YYMMDDhhmmss, 1, 2, 3, 4, 5, 6, -1, "", false, false},
-        {"OBRU 6.6 DORE", 9600, 89, "", D::QmtDate, 0, 2, 3, 4, 5, 6, 48, "7", true, false},
-        {"MIRDA 4.4 DORE", 9600, 89, "", D::QmtDate, 0, 2, 3, 4, 5, 6, 48, "7", true, false},
-        {"TENBRIA 2.5 DORE", 9600, 89, "", D::QmtDate, 0, 2, 3, 4, 5, 6, 48, "7", true, false},
-        {"DELKAR DORE", 38400, 134, "", D::KindYYYYMMDDhhmmss, 0, 2, 3, 4, 5, 6, 1, "4", false, false},
-        {"PYRANO DORE", 38400, 134, "", D::KindYYYYMMDDhhmmss, 0, 2, 3, 4, 5, 6, 1, "5", false, false},
-        {"DELKAR DORE II", 38400, 134, "", D::KindYYYYMMDDhhmmss, 0, 2, 3, 4, 5, 6, 1, "4", false, false},
-        {"QALM 810", 38400, 131, "", D::KindYYYYMMDDhhmmss, 0, 2, 3, 4, 5, 6, 1, "B", false, false},
-        {"QALM 610", 38400, 131, "", D::KindYYYYMMDDhhmmss, 0, 2, 3, 4, 5, 6, 1, "A", false, false},
-        {"QALM 410", 19200, 107, "7", D::YYMMDDhhmmss, 1, 2, 3, 4, 5, 6, -1, "", false, false},
-        {"SUVO 582 DORE", 19200, 104, "S", D::YYMMDDhhmmss, 1, 2, 3, 4, 5, 6, -1, "", false, false},
-        {"SUVO RUNO", 19200, 110, "L", D::YYMMDDhhmmss, 1, 2, 3, 4, 5, 6, -1, "", false, false},
-        {"RUNO 627", 19200, 107, "G", D::YYMMDDhhmmss, 1, 2, 3, 4, 5, 6, -1, "", false, false},
-        {"NUVA", 38400, 112, "N", D::YYMMDDhhmm, 1, 2, 5, 6, 3, 4, -1, "", false, true},
-        {"NUVEK", 38400, 112, "N", D::YYMMDDhhmm, 1, 2, 5, 6, 3, 4, -1, "", false, true},
-        {"EZA 461", 38400, 141, "E", D::YYMMDDhhmm, 1, 2, 5, 6, 3, 4, -1, "", false, true},
-        {"EZA 868", 38400, 141, "E", D::YYMMDDhhmm, 1, 2, 5, 6, 3, 4, -1, "", false, true},
-        {"TRELLIMAR 520", 38400, 141, "X4", D::YYMMDDhhmmss, 1, 2, 3, 4, 5, 6, -1, "", false, false},
-        {"TRELLIMAR 527", 38400, 141, "E", D::YYMMDDhhmm, 1, 2, 5, 6, 3, 4, -1, "", false, true},
-        {"BREV 240", 38400, 141, "E", D::YYMMDDhhmm, 1, 2, 5, 6, 3, 4, -1, "", false, true},
+        // name, baud, fields, kind, date form, date, ID, height, weight, sex, age, model code, blocks, "A" poll,
+        // a child's record kind
+        {"PLUSOMRE 414", 19200, 108, "V", D::YYMMDDhhmmss, 1, 2, 3, 4, 5, 6, -1, "", false, false, "K"},
+        {"VESTRA 730 DORE", 19200, 101, "V", D::YYMMDDhhmmss, 1, 2, 3, 4, 5, 6, -1, "", false, false, ""},
+        {"OBRU 6.6 DORE", 9600, 89, "", D::QmtDate, 0, 2, 3, 4, 5, 6, 48, "7", true, false, ""},
+        {"MIRDA 4.4 DORE", 9600, 89, "", D::QmtDate, 0, 2, 3, 4, 5, 6, 48, "7", true, false, ""},
+        {"TENBRIA 2.5 DORE", 9600, 89, "", D::QmtDate, 0, 2, 3, 4, 5, 6, 48, "7", true, false, ""},
+        {"DELKAR DORE", 38400, 134, "", D::KindYYYYMMDDhhmmss, 0, 2, 3, 4, 5, 6, 1, "4", false, false, ""},
+        {"PYRANO DORE", 38400, 134, "", D::KindYYYYMMDDhhmmss, 0, 2, 3, 4, 5, 6, 1, "5", false, false, ""},
+        {"DELKAR DORE II", 38400, 134, "", D::KindYYYYMMDDhhmmss, 0, 2, 3, 4, 5, 6, 1, "4", false, false, ""},
+        {"QALM 810", 38400, 131, "", D::KindYYYYMMDDhhmmss, 0, 2, 3, 4, 5, 6, 1, "B", false, false, ""},
+        {"QALM 610", 38400, 131, "", D::KindYYYYMMDDhhmmss, 0, 2, 3, 4, 5, 6, 1, "A", false, false, ""},
+        {"QALM 410", 19200, 107, "7", D::YYMMDDhhmmss, 1, 2, 3, 4, 5, 6, -1, "", false, false, ""},
+        {"SUVO 582 DORE", 19200, 104, "S", D::YYMMDDhhmmss, 1, 2, 3, 4, 5, 6, -1, "", false, false, ""},
+        {"SUVO RUNO", 19200, 110, "L", D::YYMMDDhhmmss, 1, 2, 3, 4, 5, 6, -1, "", false, false, "L"},
+        {"RUNO 627", 19200, 107, "G", D::YYMMDDhhmmss, 1, 2, 3, 4, 5, 6, -1, "", false, false, "K"},
+        {"NUVA", 38400, 112, "N", D::YYMMDDhhmm, 1, 2, 5, 6, 3, 4, -1, "", false, true, ""},
+        {"NUVEK", 38400, 112, "N", D::YYMMDDhhmm, 1, 2, 5, 6, 3, 4, -1, "", false, true, ""},
+        {"EZA 461", 38400, 141, "E", D::YYMMDDhhmm, 1, 2, 5, 6, 3, 4, -1, "", false, true, ""},
+        {"EZA 868", 38400, 141, "E", D::YYMMDDhhmm, 1, 2, 5, 6, 3, 4, -1, "", false, true, ""},
+        {"TRELLIMAR 520", 38400, 141, "X4", D::YYMMDDhhmmss, 1, 2, 3, 4, 5, 6, -1, "", false, false, ""},
+        {"TRELLIMAR 527", 38400, 141, "E", D::YYMMDDhhmm, 1, 2, 5, 6, 3, 4, -1, "", false, true, ""},
+        {"BREV 240", 38400, 141, "E", D::YYMMDDhhmm, 1, 2, 5, 6, 3, 4, -1, "", false, true, ""},
     };
     return table;
 }
@@ -126,6 +133,26 @@ std::string join(const std::vector<std::string>& fields, size_t from, size_t to)
     return out;
 }
 
+// Every field of the model's layout that the body composition has a value for.
+void putComposition(const Model& model, const Measurement& m, std::vector<std::string>& f) {
+    const bool child = m.age < 18;
+    if (child && *model.childKind) f[0] = model.childKind;
+    const Body_Fields body = Body_Composition_Fields(
+        {m.sex, m.age, m.heightTenths / 10.0, m.weightTenths / 10.0, m.fatShift, child});
+    const Machine_Protocol_Row row =
+        Machine_Protocol_Layout(Machine_Type_Code(model.name), QString::fromStdString(m.country));
+    // A country's variant may reach further and carry the ID elsewhere.
+    const int last = *std::max_element(row.pos.begin() + mpc::machine_name + 1, row.pos.end());
+    if (last >= static_cast<int>(f.size())) f.resize(static_cast<size_t>(last) + 1, "0");
+    if (const int id = row[mpc::id_number]; id >= 0) f[static_cast<size_t>(id)] = m.id;
+    for (int c = mpc::machine_name + 1; c < mpc::kColumnCount; ++c) {
+        const int pos = row.pos[c];
+        if (pos < 0 || pos >= static_cast<int>(f.size()) || f[pos] != "0") continue;  // fixed fields stay
+        const auto value = body.find(Machine_Protocol_Column_Name(static_cast<mpc::Column>(c)));
+        if (value != body.end()) f[pos] = value->second;
+    }
+}
+
 std::vector<std::string> recordFields(const Model& model, const Measurement& m) {
     std::vector<std::string> f(static_cast<size_t>(model.fields), "0");
     if (*model.kind) f[0] = model.kind;
@@ -136,6 +163,7 @@ std::vector<std::string> recordFields(const Model& model, const Measurement& m) 
     f[model.sexPos] = std::to_string(m.sex);
     f[model.agePos] = std::to_string(m.age);
     if (model.modelCodePos >= 0) f[model.modelCodePos] = model.modelCode;
+    if (m.composition) putComposition(model, m, f);
     for (const auto& [pos, text] : m.fields)
         if (pos >= 0) {
             if (static_cast<size_t>(pos) >= f.size()) f.resize(static_cast<size_t>(pos) + 1, "0");
@@ -247,6 +275,23 @@ void Analyser::resendMeasurement() {
     } else {
         sendMeasurement();
     }
+}
+
+int Analyser::noise(int spread) {
+    rng_ = rng_ * 1103515245u + 12345u;
+    return static_cast<int>((rng_ >> 16) % static_cast<unsigned>(2 * spread + 1)) - spread;
+}
+
+void Analyser::nextMeasurement() {
+    std::time_t now = std::time(nullptr);
+    std::tm last = measurement.when;
+    const std::time_t after = std::mktime(&last) + 60;
+    if (now < after) now = after;
+    localtime_r(&now, &measurement.when);
+    measurement.composition = true;
+    if (!keepWeight) measurement.weightTenths = std::max(100, measurement.weightTenths + weightTrend + noise(2));
+    keepWeight = false;
+    measurement.fatShift += weightTrend / 10.0 + noise(2) / 10.0;
 }
 
 void Analyser::sendTwoMeasurementsInOneWrite() {

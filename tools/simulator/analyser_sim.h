@@ -2,8 +2,9 @@
 // A body-composition analyser played on a pseudo-terminal: it sends measurement
 // records built from a model's record layout (whole, in pieces, damaged),
 // answers the program's polls, probes and transfer steps, and keeps a log of
-// everything written and read. Plain C++ and POSIX, so the command-line
-// simulator, the tests and the benchmarks share it.
+// everything written and read. The command-line simulator, the tests and the
+// benchmarks share it; where a body composition's fields stand comes from the
+// program's record layouts.
 #include <chrono>
 #include <cstdint>
 #include <ctime>
@@ -58,6 +59,7 @@ struct Model {
     const char* modelCode;
     bool blocks;         // QMT group: ENQ header, data blocks, EOT, no checksum
     bool nuvaPoll;       // polled with "A", result fetched with "M"
+    const char* childKind;  // record kind of a child's measurement, "" when the kind does not change
 };
 const std::vector<Model>& models();
 // The model of that name (upper case, as the settings hold it); nullptr when unknown.
@@ -72,6 +74,13 @@ struct Measurement {
     // Texts put at these field positions over everything else (any quantity,
     // the record kind, the model code).
     std::map<int, std::string> fields;
+    // With a body composition every field the model's layout (in the country's
+    // variant) names carries a plausible value, a child (under 18) measured on a
+    // model with a children's record gets that record; without, every field but
+    // the fixed ones is "0".
+    bool composition = false;
+    double fatShift = 0;  // percentage points of body fat over the member's usual share
+    std::string country = "ENGLISH";
     std::tm when = [] {
         std::tm t{};
         t.tm_year = 113, t.tm_mon = 3, t.tm_mday = 19, t.tm_hour = 9, t.tm_min = 35, t.tm_sec = 12;
@@ -80,7 +89,8 @@ struct Measurement {
 };
 
 // The comma-separated record of the model: fixed fields from the measurement,
-// every other field "0" (a valid value for every quantity).
+// the body composition where the measurement has one, every other field "0" (a
+// valid value for every quantity).
 std::string measurementRecord(const Model& model, const Measurement& m);
 // The bytes of one measurement as the model sends it (a frame, or QMT blocks).
 Bytes measurementBytes(const Model& model, const Measurement& m);
@@ -140,6 +150,15 @@ public:
     // ("MR00", or the QMT group's STX ENQ ETX); the whole record after that.
     void sendDamagedMeasurement(int times);
     void sendTwoMeasurementsInOneWrite();
+    // The next measurement of a member who steps on again: the present time (a
+    // minute after the last one at the latest, so that it is no repeat), the
+    // weight moved by weightTrend tenths and a little noise, the body fat by a
+    // little; the noise comes from `seed`. A weight set since the last one
+    // (keepWeight) is measured as it is.
+    void nextMeasurement();
+    void seed(unsigned value) { rng_ = value ? value : 1; }
+    int weightTrend = -3;
+    bool keepWeight = false;
 
     // Reads what the program sent and answers it, and makes the due writes.
     void pump();
@@ -188,6 +207,8 @@ private:
     size_t rawExpected_ = 0;
     std::function<void()> afterRaw_;
     int damagedLeft_ = 0;
+    unsigned rng_ = 1;
+    int noise(int spread);
     struct Pending {
         Clock::time_point due;
         Bytes bytes;

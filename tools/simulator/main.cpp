@@ -23,22 +23,35 @@ namespace {
 volatile std::sig_atomic_t stopRequested = 0;
 
 const char* const kUsage =
-    "usage: torvanel-analyser-sim [--model NAME] [--link PATH] [--logo-pbm PATH] [--monitor-link PATH] [--quiet]\n"
-    "  with --monitor-link a blood-pressure monitor is played on a second terminal linked there\n"
-    "  a logo the program sends is reported as LOGO family WxH, black pixels, checksum;\n"
-    "  with --logo-pbm it is also written there as a PBM picture\n"
+    "usage: torvanel-analyser-sim [--model NAME] [--country NAME] [--link PATH] [--logo-pbm PATH]\n"
+    "                             [--monitor-link PATH] [--quiet]\n"
+    "  --model NAME      the analyser played (default \"DELKAR DORE II\"), one of:\n"
+    "%s"
+    "  --country NAME    the program's country setting, for the layouts that differ by\n"
+    "                    country (SUVO RUNO in CHINA, TRELLIMAR 527 in GERMAN); default ENGLISH\n"
+    "  --link PATH       a link to the terminal at PATH (for Com1Device in Torvanel.conf)\n"
+    "  --monitor-link PATH  also play a blood-pressure monitor on a second terminal linked there\n"
+    "  --logo-pbm PATH   write a logo the program sends as a PBM picture (it is always reported\n"
+    "                    as LOGO family WxH, black pixels, checksum)\n"
+    "  --quiet           do not print every write and read\n"
     "commands (standard input, one a line):\n"
-    "  measure                 a measurement record in one write\n"
-    "  split N [GAP_MS]        the record in N pieces, GAP_MS apart (default 50)\n"
-    "  late-checksum [GAP_MS]  the checksum byte in a write of its own (default 50)\n"
-    "  damaged [TIMES]         a damaged record (QMT group: a garbled block), and again for the\n"
-    "                          next TIMES-1 resend requests\n"
-    "  two                     two records in one write\n"
-    "  poll-answer N           answer the next N polls with a record\n"
+    "  measure                 a new measurement in one write: the present time, the member's ID,\n"
+    "                          sex, age and height, the weight moved by the trend, and the body\n"
+    "                          composition and limits computed from them (a member under 18 gets\n"
+    "                          the children's record where the model has one)\n"
+    "  split N [GAP_MS]        a new measurement in N pieces, GAP_MS apart (default 50)\n"
+    "  late-checksum [GAP_MS]  a new measurement, its checksum byte in a write of its own\n"
+    "  damaged [TIMES]         a new measurement damaged (QMT group: a garbled block), and again\n"
+    "                          for the next TIMES-1 resend requests\n"
+    "  two                     the last measurement twice in one write (a repeat)\n"
+    "  poll-answer N           answer the next N polls with the last measurement\n"
     "  frame TEXT              a frame of TEXT (\\xNN for a byte): a state report such as\n"
     "                          A6100 (NUVA family), SI0707000 (TRELLIMAR 520), M1 (PLUSOMRE 414)\n"
     "  raw HEX...              bytes as they are, e.g. raw 02 41 03 46\n"
-    "  id ID | height TENTHS | weight TENTHS | sex 1|0 | age YEARS\n"
+    "  id ID | sex 1|0 | age YEARS | height TENTHS_CM   the member measured next\n"
+    "  weight TENTHS_KG        the weight of the next measurement, as it is\n"
+    "  trend TENTHS_KG         the weight change from one measurement to the next (default -3)\n"
+    "  seed N                  the seed of the small variation between measurements\n"
     "  state NUVASTATE         the answer to the \"A\" poll, e.g. 6100 (ready, result waiting)\n"
     "  result 1|0              the NUVA family's result request is answered with the record / ME\n"
     "  detail X4|X5|X6         the TRELLIMAR 520 answer to the model query\n"
@@ -51,6 +64,12 @@ const char* const kUsage =
     "  hangup                  close the terminal (the program sees a hang-up)\n"
     "  replug                  hang up and come back on a new terminal (linked again with --link)\n"
     "  quit\n";
+
+void printUsage(FILE* out) {
+    std::string names;
+    for (const Model& m : models()) names += std::string("                      \"") + m.name + "\"\n";
+    std::fprintf(out, kUsage, names.c_str());
+}
 
 std::string unescape(const std::string& text) {
     std::string out;
@@ -98,10 +117,11 @@ struct Cli {
         if (!(in >> cmd)) return true;
         int n = 0;
         std::string arg;
-        if (cmd == "measure") sim.sendMeasurement();
-        else if (cmd == "split" && in >> n) sim.sendMeasurementSplit(n, (in >> arg) ? std::stoi(arg) : 50);
-        else if (cmd == "late-checksum") sim.sendMeasurementLateChecksum((in >> n) ? n : 50);
-        else if (cmd == "damaged") sim.sendDamagedMeasurement((in >> n) ? n : 1);
+        if (cmd == "measure") sim.nextMeasurement(), sim.sendMeasurement();
+        else if (cmd == "split" && in >> n)
+            sim.nextMeasurement(), sim.sendMeasurementSplit(n, (in >> arg) ? std::stoi(arg) : 50);
+        else if (cmd == "late-checksum") sim.nextMeasurement(), sim.sendMeasurementLateChecksum((in >> n) ? n : 50);
+        else if (cmd == "damaged") sim.nextMeasurement(), sim.sendDamagedMeasurement((in >> n) ? n : 1);
         else if (cmd == "two") sim.sendTwoMeasurementsInOneWrite();
         else if (cmd == "poll-answer" && in >> n) sim.pollAnswers = n;
         else if (cmd == "frame" && in >> arg) sim.write(frame(unescape(arg)));
@@ -111,7 +131,9 @@ struct Cli {
             sim.write(bytes);
         } else if (cmd == "id" && in >> arg) sim.measurement.id = arg;
         else if (cmd == "height" && in >> n) sim.measurement.heightTenths = n;
-        else if (cmd == "weight" && in >> n) sim.measurement.weightTenths = n;
+        else if (cmd == "weight" && in >> n) sim.measurement.weightTenths = n, sim.keepWeight = true;
+        else if (cmd == "trend" && in >> n) sim.weightTrend = n;
+        else if (cmd == "seed" && in >> n) sim.seed(static_cast<unsigned>(n));
         else if (cmd == "sex" && in >> n) sim.measurement.sex = n;
         else if (cmd == "age" && in >> n) sim.measurement.age = n;
         else if (cmd == "state" && in >> arg) sim.nuvaState = arg;
@@ -165,17 +187,18 @@ struct Cli {
 
 int main(int argc, char** argv) {
     std::string modelName = "DELKAR DORE II";
-    std::string link, logoPbm, monitorLink;
+    std::string link, logoPbm, monitorLink, country = "ENGLISH";
     bool quiet = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--model" && i + 1 < argc) modelName = argv[++i];
+        else if (a == "--country" && i + 1 < argc) country = argv[++i];
         else if (a == "--link" && i + 1 < argc) link = argv[++i];
         else if (a == "--logo-pbm" && i + 1 < argc) logoPbm = argv[++i];
         else if (a == "--monitor-link" && i + 1 < argc) monitorLink = argv[++i];
         else if (a == "--quiet") quiet = true;
         else {
-            std::fputs(kUsage, stderr);
+            printUsage(a == "--help" ? stdout : stderr);
             return a == "--help" ? 0 : 2;
         }
     }
@@ -187,6 +210,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     Analyser sim(*model);
+    sim.measurement.country = country;
     std::string error;
     if (!sim.open(&error)) {
         std::fprintf(stderr, "%s\n", error.c_str());

@@ -24,10 +24,12 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 
 FrmPortScan_Controls frmPortScan;
 bool tfPortScanWindowOpen = false;
+int intPortScanAnswerWaitMs = 3000;
 
 namespace {
 
@@ -177,6 +179,10 @@ void markAnswered(QTreeWidgetItem* row) {
         for (int c = 0; c < 3; ++c) row->setBackground(c, QColor(Qt::black));
     }
     Each_Other_Sound_Play("ReceiveData.wav");
+    Status_Bar_Line(scanText("strAnsweredLine", "PORT SCAN: the %1 answered on port %2; Select Apply makes it the "
+                                                "analyser port.")
+                        .arg(Port_Scan_Machine_Display_Name(trimmedModel()))
+                        .arg(frmPortScan.intSelectPortNumber));
     frmPortScan.cmdApplyPortNumber->setFocus();
     frmPortScan.tfConnectAnswerWait = false;
 }
@@ -245,6 +251,11 @@ void PortScan_cmdPortScan_Click() {
         w.PortScanProgressBar->setValue(port);
     }
     w.PortScanProgressBar->hide();
+    const int found = w.lstvPortScanResult->topLevelItemCount();
+    Status_Bar_Line(found == 0 ? scanText("strScanNoPort", "PORT SCAN finished: no serial port can be opened.")
+                               : scanText("strScanFinished", "PORT SCAN finished: %1 port(s) found. Double-click one "
+                                                             "to test the analyser on it.")
+                                     .arg(found));
     // One scan per opening of the window once it found ports.
     w.cmdPortScan->setEnabled(w.lstvPortScanResult->topLevelItemCount() == 0);
     w.lstvPortScanResult->setFocus();
@@ -278,8 +289,27 @@ void lstvPortScanResult_DblClick() {
     const QString model = trimmedModel();
     if (!Checking_Machine_Connection_State(w.intSelectPortNumber, model)) {
         w.lblSelectPortNumber->clear();
+        if (row) row->setText(2, scanText("strPortNotOpened", "PORT NOT OPENED"));
+        Status_Bar_Line(scanText("strPortNotOpenedLine", "PORT SCAN: port %1 could not be opened.")
+                            .arg(w.intSelectPortNumber));
         return;
     }
+    // The answer marks the row; without one in time the row and the status bar say so.
+    if (row) row->setText(2, scanText("strWaitingAnswer", "WAITING FOR ANSWER"));
+    static int probes = 0;
+    const int thisProbe = ++probes;
+    const int16_t probed = w.intSelectPortNumber;
+    QTimer::singleShot(intPortScanAnswerWaitMs, w.form, [thisProbe, probed, model] {
+        FrmPortScan_Controls& s = frmPortScan;
+        if (!s.form || !s.tfConnectAnswerWait || thisProbe != probes) return;  // answered, or probed again since
+        for (int i = 0; i < s.lstvPortScanResult->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* r = s.lstvPortScanResult->topLevelItem(i);
+            if (Port_Scan_Row_Port(r->text(0)) == probed) r->setText(2, scanText("strNoAnswer", "NO ANSWER"));
+        }
+        Status_Bar_Line(scanText("strNoAnswerLine", "PORT SCAN: no answer from the %1 on port %2.")
+                            .arg(Port_Scan_Machine_Display_Name(model))
+                            .arg(probed));
+    });
     if (strMultiCountry != "CHINA")
         w.lblSelectPortNumber->setText("PORT " + QString::number(w.intSelectPortNumber) +
                                        (strMultiCountry == "GERMAN" ? " OFFEN" : " OPEN"));

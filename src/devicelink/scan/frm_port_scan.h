@@ -1,7 +1,9 @@
 #pragma once
 // The port scan window `frmPortScan` ("Auto Port Scan"): lists the ports 1 to 16
 // whose device exists, probes the double-clicked one with a port of its own and
-// marks it when the analyser answers; "Select Apply" makes it the analyser port.
+// marks it when the analyser answers ("NO ANSWER" when it does not in time);
+// "Select Apply" makes it the analyser port. The end of the scan and the
+// outcome of each test are also told in the main window's status bar.
 // Every way out of the window closes the scan port, reopens the main ports and
 // returns the link to idle.
 #include <QByteArray>
@@ -36,6 +38,8 @@ struct FrmPortScan_Controls {
 extern FrmPortScan_Controls frmPortScan;
 // The interface timer pauses while the window is open.
 extern bool tfPortScanWindowOpen;
+// How long a probed port may take to answer before its row says "NO ANSWER".
+extern int intPortScanAnswerWaitMs;
 
 // Loads the window and shows it: modal, or modeless for tests.
 void Show_frmPortScan(bool modeless);

@@ -12,6 +12,7 @@
 #include "foundation/main_form.h"
 #include "foundation/main_window.h"
 #include "foundation/model_lists.h"
+#include "foundation/progress.h"
 #include "platform/delay.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"
@@ -193,6 +194,9 @@ private:
     void unload() {
         if (frmSendMemberInfo.form != this) return;
         if (frmSendMemberInfo.trmDisplayTimer) frmSendMemberInfo.trmDisplayTimer->stop();
+        // The window closes on its timer whatever the analyser did: the status bar says what it did.
+        if (frmSendMemberInfo.lblDisplaySendMemberID && !frmSendMemberInfo.lblDisplaySendMemberID->text().isEmpty())
+            Status_Bar_Line(Member_Transfer_Outcome_Text(frmSendMemberInfo.lblDisplaySendMemberID->text()));
         tfSendMemberInfoWindowOpen = false;
         tfMemberTransComplete = false;
         byteLinkTransferState = 0;

@@ -38,6 +38,7 @@
 bool tfMemberTransComplete = false;
 bool tfBeforeMeasureDataExist = false;
 bool tfBeforeMeasureDataSent = false;
+Member_Transfer_Answer Member_Transfer_Last_Answer = Member_Transfer_Answer::None;
 int intSendMemberExportWaitMs = 2000;
 
 namespace {
@@ -256,6 +257,11 @@ void QALM_SERIES_Member_Trans(platform::FlexGrid* grid, int32_t row) {
 void Member_Transfer_Reply_Code_Rules(Link_Model_Group group, const QString& field) {
     Fill_LogSave("FUNCTIOM", "Member_Transfer_Reply_Code_Rules", 4);
     const QString code = field.toUpper();
+    // Noted for the status line after the send, whatever the group does with it.
+    if (isCode(code, {'B', 'N', 'O', 'E'}, ACK) || code == "FI00")
+        Member_Transfer_Last_Answer = Member_Transfer_Answer::Accepted;
+    else if (isCode(code, {'B'}, NAK))
+        Member_Transfer_Last_Answer = Member_Transfer_Answer::Refused;
     switch (group) {
     case G::DP:
         if (isCode(code, {'B', 'N', 'O', 'E'}, ACK)) dpAccepted();
@@ -411,6 +417,7 @@ void cmdSendMember_Click() {
         if (MainWindowPort.All_Clear_Measure_Info_Grid) MainWindowPort.All_Clear_Measure_Info_Grid();
     }
     byteLinkTransferState = 1;
+    Member_Transfer_Last_Answer = Member_Transfer_Answer::None;
     tfBeforeMeasureDataExist = earlierMeasurementDue(m.index.trimmed().toDouble());
     const bool pollWasRunning = trmDataCommandRealTime().isActive();
     Real_Time_Poll_Stop();
@@ -426,4 +433,31 @@ void cmdSendMember_Click() {
         return;
     }
     Show_frmSendMemberInfo(tfCheckMemberInfoFile);
+}
+
+namespace {
+
+const Country_Texts kAccepted = {"SEND MEMBER: the analyser accepted member %1.",
+                                 "SEND MEMBER: das Gerät hat den Kunden %1 angenommen.",
+                                 "SEND MEMBER: 측정기가 회원 %1 을(를) 받았습니다.", "SEND MEMBER: 测定仪已接收会员 %1。",
+                                 "SEND MEMBER: 本体が会員 %1 を受け取りました。"};
+const Country_Texts kRefused = {"SEND MEMBER: the analyser refused member %1. Send it again.",
+                                "SEND MEMBER: das Gerät hat den Kunden %1 abgelehnt. Senden Sie ihn erneut.",
+                                "SEND MEMBER: 측정기가 회원 %1 을(를) 거부했습니다. 다시 전송하십시오.",
+                                "SEND MEMBER: 测定仪拒绝了会员 %1。请再传输。",
+                                "SEND MEMBER: 本体が会員 %1 を拒否しました。もう一度送信してください。"};
+const Country_Texts kNoAnswer = {
+    "SEND MEMBER: no answer from the analyser for member %1. Check that it is on and waiting, and send it again.",
+    "SEND MEMBER: keine Antwort des Geräts auf den Kunden %1. Prüfen Sie, ob es bereit ist, und senden Sie erneut.",
+    "SEND MEMBER: 회원 %1 에 대한 측정기의 응답이 없습니다. 측정기를 확인하고 다시 전송하십시오.",
+    "SEND MEMBER: 测定仪对会员 %1 没有应答。请检查测定仪后再传输。",
+    "SEND MEMBER: 会員 %1 について本体から応答がありません。本体を確認してもう一度送信してください。"};
+
+}  // namespace
+
+QString Member_Transfer_Outcome_Text(const QString& id) {
+    const Country_Texts& text = Member_Transfer_Last_Answer == Member_Transfer_Answer::Accepted ? kAccepted
+                                : Member_Transfer_Last_Answer == Member_Transfer_Answer::Refused ? kRefused
+                                                                                                  : kNoAnswer;
+    return Text_For_Country(text).arg(id);
 }

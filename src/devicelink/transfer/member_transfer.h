@@ -18,6 +18,13 @@ extern bool tfMemberTransComplete;
 extern bool tfBeforeMeasureDataExist;
 extern bool tfBeforeMeasureDataSent;
 
+// What the analyser answered to the member sent last (reset when a send begins):
+// nothing yet, an acceptance, or a refusal.
+enum class Member_Transfer_Answer { None, Accepted, Refused };
+extern Member_Transfer_Answer Member_Transfer_Last_Answer;
+// The status-bar line that tells the user how the send of `id` ended.
+QString Member_Transfer_Outcome_Text(const QString& id);
+
 // The member chosen in the main window's current list (verify list or entry panel).
 struct Transfer_Member {
     QString id, name, index, age;

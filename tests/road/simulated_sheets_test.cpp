@@ -1,0 +1,156 @@
+// The analyser simulator's measurement of every model, decoded and stored by the
+// program, draws a sheet whose quantities have their values and whose rows have
+// the analyser's limits: no range "[0.0~0.0]", no scale of zeros.
+#include "road_fixture.h"
+
+#include "database/database_files.h"
+#include "database/measure_queries.h"
+#include "database/settings.h"
+#include "devicelink/dispatch/record_dispatch.h"
+#include "foundation/interface_state.h"
+#include "platform/recording_canvas.h"
+#include "sheets/engine/result_page_tables.h"
+#include "sheets/engine/sheet_state.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+struct Simulated_Case {
+    const char* model;
+    const char* country;
+    int age;
+    // The stored columns that must hold a value (the model sends them).
+    std::vector<const char*> filled;
+    bool kids = false;  // the children's record: the children's sheet
+};
+
+std::ostream& operator<<(std::ostream& os, const Simulated_Case& c) {
+    return os << c.model << " / " << c.country << " / " << c.age;
+}
+
+// What every model sends besides the member: body fat, lean and the weight's limits.
+const std::vector<const char*> kCommon = {"pbf_rate", "mbf_quantity", "lbm_quantity", "tbw_quantity", "std_weight",
+                                          "bmr", "impedance"};
+
+const Simulated_Case kCases[] = {
+    {"PLUSOMRE 414", "ENGLISH", 35, {"bmi", "weight_low_limit", "pbf_top_limit", "trunk_muscle", "vfa"}},
+    {"VESTRA 730 DORE", "ENGLISH", 35, {"bmi", "right_impedance_50k", "left_impedance_1m", "trunk_water"}},
+    {"OBRU 6.6 DORE", "ENGLISH", 35, {"bmi", "right_impedance_5k", "trunk_impedance", "trunk_mbf", "vfa"}},
+    {"MIRDA 4.4 DORE", "ENGLISH", 35, {"bmi", "right_impedance_250k", "left_hand_water"}},
+    {"TENBRIA 2.5 DORE", "ENGLISH", 35, {"bmi", "left_impedance_550k", "edema"}},
+    {"DELKAR DORE", "ENGLISH", 35, {"bmi", "right_reactance_50k", "vfa_10_year", "mbf_standard", "waist_measurement"}},
+    {"PYRANO DORE", "ENGLISH", 35, {"bmi", "left_reactance_1k", "trunk_ecw", "icw_top", "mbf_top_limit"}},
+    {"DELKAR DORE II", "ENGLISH", 35, {"bmi", "right_impedance_1k", "bone_slim", "mbf_max_limit", "bujong_judge"}},
+    {"QALM 810", "ENGLISH", 35, {"bmi", "fat", "right_impedance_50k", "waist_measurement"}},
+    {"QALM 610", "ENGLISH", 35, {"bmi", "left_foot_edema_ecw", "ecw_low"}},
+    {"QALM 410", "ENGLISH", 35, {"bmi", "fat", "waist_measurement", "muscle_max_limit"}},
+    {"SUVO 582 DORE", "ENGLISH", 35, {"bmi", "fat", "tbw_top_limit", "VSR_top_limit"}},
+    {"SUVO RUNO", "ENGLISH", 35, {"bmi", "vsr", "protein_low_limit"}},
+    {"RUNO 627", "ENGLISH", 35, {"bmi", "right_impedance_550k", "tbw_max_limit"}},
+    {"NUVA", "ENGLISH", 35, {"bmi", "weight_max_limit", "waist_measurement", "practical_limit_data_nuva_nuvek"}},
+    {"NUVEK", "ENGLISH", 35, {"bmi", "mbf_standard_over", "tbw_min_limit"}},
+    {"EZA 461", "ENGLISH", 35, {"bmi", "right_hand_lbm", "lbm_trunk_top", "lbm_max_limit", "trunk_ecw"}},
+    {"EZA 868", "ENGLISH", 35, {"bmi", "lbm_foot_low", "icw_low"}},
+    {"TRELLIMAR 520", "ENGLISH", 35, {"bmi", "fat", "goal_target_pbf", "goal_predicted_weight", "trunk_lbm"}},
+    {"TRELLIMAR 527", "ENGLISH", 35, {"bmi", "left_foot_lbm", "lbm_hand_max"}},
+    {"BREV 240", "ENGLISH", 35, {"bmi", "fat", "lbm_min_limit", "vfa"}},
+    // The country variants of the layouts.
+    {"SUVO RUNO", "CHINA", 35, {"bmi", "vsr"}},
+    {"TRELLIMAR 527", "GERMAN", 35, {"bmi", "lbm_graph_percent"}},
+    // Children: the growth chart of the children's record.
+    {"RUNO 627", "ENGLISH", 10, {"height_for_runo", "weight_xposition_for_runo"}, true},
+    {"SUVO RUNO", "KOREA", 10, {"height_for_runo", "height_yposition_for_runo"}, true},
+    {"PLUSOMRE 414", "KOREA", 10, {"weight_for_runo"}},
+    {"DELKAR DORE II", "KOREA", 10, {"child_print"}},
+};
+
+// A range or a scale label made of zeros only: "[0.0~0.0]", "[00.0~00.0]", "0.00".
+bool zeroLimitText(const QString& text) {
+    static const QRegularExpression range(R"(\[\s*0+(\.0+)?\s*~\s*0+(\.0+)?\s*\])");
+    return range.match(text).hasMatch() || text.trimmed() == "0.00";
+}
+
+class SimulatedSheetsTest : public RoadFixture, public ::testing::WithParamInterface<Simulated_Case> {
+protected:
+    // The sheet is drawn for the window, not for an export another test left running.
+    void SetUp() override {
+        RoadFixture::SetUp();
+        resetSheetState();
+    }
+    void TearDown() override {
+        resetSheetState();
+        RoadFixture::TearDown();
+    }
+    static void resetSheetState() {
+        Sheet_Targets = Sheet_Target_Set{};
+        tfResultDrawForInterface = tfInterfaceExportRunning = false;
+        tfKidsResultPageState = tfOmreKidsPageState = tfDK2ChildPrintState = tfDK2ManPageState = false;
+        tfLifeCorderDataExistState = false;
+    }
+};
+
+TEST_P(SimulatedSheetsTest, MeasurementDrawsItsSheetWithValuesAndLimits) {
+    const Simulated_Case& c = GetParam();
+    strMultiCountry = c.country;
+    objMachineProtocolDB.Execute("DELETE FROM machine_protocol");
+    for (int code = 1; code <= kMachineTypeCount; ++code) {
+        const Protocol_Insert insert = Insert_Protocol_Sequence_String(code, Machine_Type_Name(code));
+        objMachineProtocolDB.Execute(insert.sql, insert.params);
+    }
+    strSelectMachine = c.model;
+    const double member = registerMember("00000123", "Kim", 171.5f, 65.3f);
+
+    const analyser_sim::Model& model = *analyser_sim::findModel(c.model);
+    analyser_sim::Analyser sim(model);
+    sim.measurement.id = "123";
+    sim.measurement.age = c.age;
+    sim.measurement.country = c.country;
+    if (c.age < 18) sim.measurement.heightTenths = 1400, sim.measurement.weightTenths = 345;
+    // Three measurements make a history; the sheet draws the last.
+    for (int i = 0; i < 3; ++i) {
+        sim.nextMeasurement();
+        const std::string record = analyser_sim::measurementRecord(model, sim.measurement);
+        Receivec_Data_Analyze_And_Save_SQL(QString::fromStdString(record));
+    }
+    ASSERT_EQ(errorRows(), 0);
+    ASSERT_EQ(rows("SELECT COUNT(*) FROM member_data"), 3);
+
+    EXPECT_EQ(rows("SELECT COUNT(DISTINCT weight) FROM member_data"), 3) << "the measurements differ";
+    platform::Recordset r = query("SELECT * FROM member_data ORDER BY received_date DESC, received_time DESC");
+    std::vector<const char*> filled = kCommon;
+    filled.insert(filled.end(), c.filled.begin(), c.filled.end());
+    for (const char* column : filled) {
+        const QString text = r.Fields(column).toText().trimmed();
+        EXPECT_FALSE(text.isEmpty() || text == "0" || text == "F" || text == "False")
+            << column << ": " << text.toStdString();
+    }
+    EXPECT_EQ(r.Fields("height").toDouble(), c.age < 18 ? 140.0 : 171.5);
+
+    const Result_Dispatch dispatch = Result_Page_Dispatch(c.model, c.country, false, c.kids);
+    if (dispatch.count == 0) return;  // a model without a sheet
+    platform::RecordingCanvas pages[3];
+    for (platform::RecordingCanvas& p : pages) p.SetScaleMode(platform::vbMillimeters);
+    Sheet_Targets.picMemberResult = &pages[0];
+    Sheet_Targets.picMemberResultSecond = &pages[1];
+    Sheet_Targets.picMemberResultThird = &pages[2];
+    tfKidsResultPageState = c.kids;
+    QStringList texts;
+    for (int i = 0; i < dispatch.count; ++i) {
+        platform::Recordset rs = GetMember_Record_Set(static_cast<int32_t>(member), QString(), QString(), 0);
+        dispatch.entries[i].run(static_cast<int32_t>(member), rs, 0);
+    }
+    for (const platform::RecordingCanvas& p : pages) texts << p.Texts();
+    ASSERT_FALSE(texts.isEmpty());
+    QStringList zeros;
+    for (const QString& t : texts)
+        if (zeroLimitText(t)) zeros << t;
+    EXPECT_TRUE(zeros.isEmpty()) << zeros.join(" | ").toStdString() << "\n" << pages[0].Dump().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryModel, SimulatedSheetsTest, ::testing::ValuesIn(kCases), [](const auto& info) {
+    QString name = QString("%1_%2_%3").arg(info.param.model, info.param.country).arg(info.param.age);
+    return name.replace(QRegularExpression("[^A-Za-z0-9]"), "_").toStdString();
+});
+
+}  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+// A plausible body composition of a member, as an analyser computes it from the
+// height, weight, sex and age it measured: fat, lean, muscle, water, protein,
+// mineral, the segments, the impedances at every frequency, visceral fat, waist
+// and hip, the analyser's limits and standard values and a child's growth-chart
+// values. The values come out as the texts of the record fields, by the names
+// of the field table's columns (machine_protocol), scaled as the analysers send
+// them; which of them a model sends is its record layout's affair.
+#include <map>
+#include <string>
+
+namespace analyser_sim {
+
+struct Body_Input {
+    int sex = 1;             // 1 male, 0 female
+    int age = 35;
+    double heightCm = 171.5;
+    double weightKg = 65.3;
+    double fatShift = 0;     // percentage points of body fat above the member's usual share
+    bool child = false;      // measured as a child (growth-chart values, children's grades)
+};
+
+// Column name -> field text ("pbf_rate" -> "184" for 18.4 %).
+using Body_Fields = std::map<std::string, std::string>;
+Body_Fields Body_Composition_Fields(const Body_Input& in);
+
+}  // namespace analyser_sim
