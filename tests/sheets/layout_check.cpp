@@ -247,11 +247,12 @@ bool scriptReads(Script s, const QString& country) {
     return s == Script::Latin;
 }
 
-// The units and abbreviations a page of any country prints in Latin letters.
+// The units and abbreviations a page of any country prints in Latin letters, and
+// the "v" that marks a judgement's cell.
 const QRegularExpression& unitsAndAbbreviations() {
     static const QRegularExpression re(
         "\\b(kg|cm2?|m2?|lb|lbs|in|ft|kcal|mmHg|bpm|kHz|Hz|BMI|BMR|PBF|WHR|VFA|VSR|ECW|ICW|TBW|ECF|ICF|BCM|LBM|SLM|SMM|"
-        "FFM|MBF|SYS|DIA|PRP|P\\.R\\.P|ID|No|STD|Std|cal|kJ|Ohm|L|R|H|W|mm|sec|min|ml|dl|mg|mmol|g)\\b");
+        "FFM|MBF|SYS|DIA|PRP|P\\.R\\.P|ID|No|STD|Std|cal|kJ|Ohm|L|R|H|W|mm|sec|min|ml|dl|mg|mmol|g|v|V)\\b");
     return re;
 }
 

@@ -846,8 +846,10 @@ QString ruleEnumName(Rule rule) {
 
 TEST_F(SheetLayout, EveryPageFitsItsBackground) {
     // TORVANEL_LAYOUT_MODEL=<model> checks that model's pages alone; TORVANEL_LAYOUT_KNOWN=1
-    // prints the rows of kKnownFailures that the problems found would make.
+    // prints the problems that kKnownFailures covers, and the rows that the other
+    // problems found would make.
     const QString only = qEnvironmentVariable("TORVANEL_LAYOUT_MODEL");
+    const bool printKnown = qEnvironmentVariableIsSet("TORVANEL_LAYOUT_KNOWN");
     std::set<std::pair<size_t, QString>> stillFailing;  // rows of kKnownFailures and countries
     std::set<std::pair<QString, QString>> checked;      // sheets and countries
     std::map<std::pair<QString, int>, QStringList> unknownByRule;
@@ -863,6 +865,7 @@ TEST_F(SheetLayout, EveryPageFitsItsBackground) {
                 const int row = knownFailure(name, p);
                 if (row >= 0) {
                     stillFailing.insert({static_cast<size_t>(row), country});
+                    if (printKnown) std::printf("KNOWN FAILURE %s\n", qPrintable(p.line()));
                     continue;
                 }
                 unknown << p.line();
@@ -880,7 +883,7 @@ TEST_F(SheetLayout, EveryPageFitsItsBackground) {
                               << ", \"" << k.countries << "\"} no longer fails in " << country.toStdString()
                               << ": take the country (or the row) out of kKnownFailures";
     }
-    if (qEnvironmentVariableIsSet("TORVANEL_LAYOUT_KNOWN"))
+    if (printKnown)
         for (const auto& [key, countries] : unknownByRule)
             std::printf("KNOWN {\"%s\", Rule::%s, \"%s\"},\n", qPrintable(key.first),
                         qPrintable(ruleEnumName(static_cast<Rule>(key.second))), qPrintable(countries.join(',')));
