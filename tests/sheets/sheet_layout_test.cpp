@@ -469,19 +469,16 @@ const Sheet kSheets[] = {
       {"Practical.*", Allowance::Texts, "Impedance : .*|Weight.*"},
       {"Weight.*", Allowance::Texts, "\\[kg\\]"},
       {"Water:.*|\\[[\\d.]+-[\\d.]+\\]", Allowance::Texts, "\\d\\d\\.\\d\\d kg"}}},
-    // Outside JAPAN (where it is the DELKAR DORE II page). The small "2" of the BMI
+    // Its own sheet outside JAPAN; in JAPAN the DELKAR DORE II page 1 and the
+    // Japanese second page. The small "2" of the BMI
     // unit stands on the opening and the closing on purpose. The prediction's
     // four-digit metabolic rates at x 118.7 reach the abdominal box's right edge and
     // the bottom panel's frame; the control-target headings keep 8 points in their
     // 10 mm cells, where the shipped English "Optimal" reaches "Over".
-    // Page 3 (on screen in every country, on paper in KOREA; a background in KOREA
-    // and ENGLISH only) prints CHINA and GERMAN in the Korean layout: its sentence
-    // lines stand 3.5 mm apart at 9 points, where the Chinese face's Korean letters
-    // touch the next line; in GERMAN the long segmental comment, cut in slices of 39
-    // from y 137, reaches the abdominal remark at y 155, and the sentence's class
-    // judgement, the same broken text as the class comment there, reaches it.
+    // Page 3 (on screen outside JAPAN, on paper in KOREA): in KOREA the Korean
+    // sentence lines stand 3.5 mm apart at 9 points.
     {"DELKAR DORE",
-     {"KOREA", "ENGLISH", "CHINA", "GERMAN", "ETC COUNTRY"},
+     {"KOREA", "ENGLISH", "CHINA", "GERMAN", "ETC COUNTRY", "JAPAN"},
      {{"\\(kg/m", Allowance::Texts, "2"},
       {"2", Allowance::Texts, "\\)"},
       {"^ \\d{4}$", Allowance::Lines, ""},
