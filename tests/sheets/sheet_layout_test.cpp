@@ -484,8 +484,8 @@ const Sheet kSheets[] = {
       {"^ \\d{4}$", Allowance::Lines, ""},
       {"Optimal", Allowance::Texts, "Over"},
       {"고객님은 .*|면적은 .*", Allowance::Texts, "면적은 .*|.*입니다\\."},
-      {".*", Allowance::Texts, "Bauchfett erhöht.*"},
-      {".*입니다\\.", Allowance::Texts, "Ihr .*"}}},
+      // In JAPAN (the DELKAR DORE II page) the protein range touches the ECW word.
+      {"\\[.*\\]", Allowance::Texts, "/\\w+\\.?"}}},
     // The last BMI label stands 2 mm before its tick at the end of the scale and
     // reaches the unit; in JAPAN the control-target headings keep 8 points in their
     // 10 mm cells, where the shipped English "Optimal" reaches "Over".
