@@ -97,7 +97,8 @@ TEST_F(DelkarSections, BodyCompositionCellsWordsAndRecordsOnScreenAndPaper) {
         // The weight and soft-lean-mass words: x 17 and 19 on paper, 22 on screen.
         const auto wordAt = [&](double y) {
             for (const CanvasOp& op : on.OpsOf(CanvasOp::Text))
-                if (std::abs(op.y1 - y) < 0.001 && (op.text == "Optimal" || op.text == "Upper" || op.text == "Low")) return op.x1;
+                if (std::abs(op.y1 - y) < 0.001 && (op.text == "Optimal" || op.text == "Upper" || op.text == "Low"))
+                    return op.x1;
             return -1.0;
         };
         EXPECT_NEAR(wordAt(59.7), c.weightWordX, 0.001);

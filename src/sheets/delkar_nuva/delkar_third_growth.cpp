@@ -73,8 +73,8 @@ void Picture_Print_Measure_Body_Growth_Judge_DELKAR(platform::Recordset& rs) {
                            kScreen);
 }
 void Picture_Print_Measure_Body_Growth_Judge_DELKAR_ENG(platform::Recordset& rs) {
-    kit::Draw_Body_Balance("Picture_Print_Measure_Body_Growth_Judge_DELKAR_ENG",
-                           Sheet_Page_Canvas(Sheet_Page::Third), rs, Country_Is("CHINA") ? kEnglishWrapped : kEnglish);
+    kit::Draw_Body_Balance("Picture_Print_Measure_Body_Growth_Judge_DELKAR_ENG", Sheet_Page_Canvas(Sheet_Page::Third),
+                           rs, Country_Is("CHINA") ? kEnglishWrapped : kEnglish);
 }
 
 }  // namespace ModResultPrintDELKAR
