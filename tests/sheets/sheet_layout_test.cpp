@@ -376,13 +376,6 @@ const Allowance kSquared{"2", Allowance::Texts, "\\(kg/m"};
 // The edema mark is a picture taller than its dot, which stands under its class word.
 const Allowance kEdemaMark{"OPTIMAL|LOW EDEMA|EDEMA", Allowance::Pictures, "imgBodyTypeMarkNUVAAndNUVEK"};
 
-// The edema words of the NUVA sheet: "LOW EDEMA" starts before "OPTIMAL" ends and reaches "EDEMA".
-const Allowance kNuvaEdemaWords{"OPTIMAL|LOW EDEMA", Allowance::Texts, "LOW EDEMA|EDEMA"};
-
-// In ENGLISH the NUVA sheet's last edema word, in arial, reaches 0.6 mm into the
-// practical block's title at x 128.
-const Allowance kNuvaEdemaAndPracticalTitle{"EDEMA", Allowance::Texts, "Practical.*"};
-
 // The imperial sheet's note on a ratio of the waters over its range: two lines 3 mm apart at 8 points
 // (in the wider faces the first line's end wraps onto the second).
 const Allowance kRatioNote{"In case of ratio .*|r?, ", Allowance::Texts, "body type is not displayed\\."};
@@ -519,15 +512,9 @@ const Sheet kSheets[] = {
      false,
      "SUVO RUNO adult"},
     {"PLUSOMRE 414", {"JAPAN", "ENGLISH", "CHINA"}, {kSquared, {"Optimal", Allowance::Texts, "Over"}}},
-    // The one page of the two models. The edema mark is a picture taller than its
-    // dot; the three edema words stand 7 to 13 mm apart, less than the shipped
-    // words take in most faces; in ENGLISH the last reaches the practical title.
-    {"NUVA",
-     {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"},
-     {kSquared, kEdemaMark, kNuvaEdemaWords, kNuvaEdemaAndPracticalTitle}},
-    {"NUVEK",
-     {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"},
-     {kSquared, kEdemaMark, kNuvaEdemaWords, kNuvaEdemaAndPracticalTitle}},
+    // The one page of the two models. The edema mark is a picture taller than its dot.
+    {"NUVA", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {kSquared, kEdemaMark}},
+    {"NUVEK", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {kSquared, kEdemaMark}},
     // The imperial sheet: every TRELLIMAR 520 measurement (members in either unit) and the
     // members in pounds of the models that draw it, on their own " INCH" backgrounds.
     // The two lines of the note on a ratio over its range stand 3 mm apart at 8 points.
