@@ -42,15 +42,15 @@ TEST_F(DelkarSections, BodyCompositionOnANullStandardWeight) {
                         {"[0.0~0.0]", 9.6, 81.2},
                         {"[0.0~0.0]", 9.6, 95.2},
                         {"[0.0~0.0]", 38.6, 109.2},
-                        {"/Upper", 22, 59.7},
-                        {"/Upper", 22, 73.7},
-                        {"/Upper", 22, 87.7},
-                        {"/Upper", 22, 101.7},
-                        {"/Upper", 48, 101.7},
-                        {"/Upper", 77, 101.7},
+                        {"Upper", 22, 59.7},
+                        {"Upper", 22, 73.7},
+                        {"Upper", 22, 87.7},
+                        {"Upper", 22, 101.7},
+                        {"Upper", 48, 101.7},
+                        {"Upper", 77, 101.7},
                         // Body fat keeps the analyser's limits: 15.0 above 13.0.
                         {"[8.0~13.0]", 96.6, 109.2},
-                        {"/Upper", 109, 101.7}});
+                        {"Upper", 109, 101.7}});
     EXPECT_EQ(MeasureInfo_Weight.standard, 0);
     EXPECT_EQ(MeasureInfo_SLM.top_limit, 0);
     // The percentage records do not depend on the standard weight.
@@ -91,13 +91,14 @@ TEST_F(DelkarSections, BodyCompositionCellsWordsAndRecordsOnScreenAndPaper) {
         const platform::RecordingCanvas& on = c.paper ? printer : page1;
         EXPECT_EQ(placesOf(on, "12.4"), (Places{{97.2, 77.2}, {97.2, 91.2}, {97.2, 105.2}}));
         EXPECT_EQ(placesOf(on, "[10.2~16.3]"), (Places{{96.6, 109.2}}));
-        EXPECT_EQ(placesOf(on, "/Optimal").back(), std::make_pair(109.0, 101.7));
+        EXPECT_EQ(placesOf(on, "Optimal").back(), std::make_pair(109.0, 101.7));
         EXPECT_EQ(placesOf(on, "3.9"), (Places{{68.2, 91.2}, {68.2, 105.2}}));
         EXPECT_EQ(placesOf(on, "70.0"), (Places{{10.2, 63.2}}));
         // The weight and soft-lean-mass words: x 17 and 19 on paper, 22 on screen.
         const auto wordAt = [&](double y) {
             for (const CanvasOp& op : on.OpsOf(CanvasOp::Text))
-                if (std::abs(op.y1 - y) < 0.001 && op.text.startsWith('/')) return op.x1;
+                if (std::abs(op.y1 - y) < 0.001 && (op.text == "Optimal" || op.text == "Upper" || op.text == "Low"))
+                    return op.x1;
             return -1.0;
         };
         EXPECT_NEAR(wordAt(59.7), c.weightWordX, 0.001);

@@ -283,7 +283,7 @@ TEST_F(NuvaSheet, BodyCompositionRowsByValidityAndCountry) {
             expectTexts(page1, {{"3.9", 72.6, 104.2 + c.dy}, {"3.9", 72.6, 118.2 + c.dy},
                                 {"15.0", 102.6, 90.2 + c.dy}, {"15.0", 102.6, 104.2 + c.dy},
                                 {"15.0", 102.6, 118.2 + c.dy}, {"[8.0~13.0]", 101.1, 122.2 + c.dy},
-                                {"/Upper", 112, 114.7 + c.dy}});
+                                {"Upper", 112, 114.7 + c.dy}});
         }
         // The beauty weight only in JAPAN for a valid measurement.
         EXPECT_EQ(drew(page1, "62.0"), false);

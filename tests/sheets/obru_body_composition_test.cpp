@@ -50,7 +50,7 @@ TEST_F(ObruMirdaBodyComposition, AValueIsJudgedAsPrintedInEveryCellOfItsStaircas
          9},
     };
     // 60.04 prints 60.0, which is the top limit: optimal; 60.06 prints 60.1: above it.
-    const std::pair<double, const char*> fats[] = {{60.04, "/Optimal"}, {60.06, "/Upper"}};
+    const std::pair<double, const char*> fats[] = {{60.04, "Optimal"}, {60.06, "Upper"}};
     for (const Case& c : cases)
         for (const auto& [fat, word] : fats) {
             SCOPED_TRACE(std::string(c.model) + (c.paper ? " paper " : " screen ") + std::to_string(fat));
@@ -138,8 +138,8 @@ TEST_F(ObruMirdaBodyComposition, JapanLayoutPrintsOnceWithItsExportFields) {
     EXPECT_EQ(placesOf(page1, "55.5"), (Places{{58.5, 236.5}}));
     // The water is judged on its stored 25.04 against 25.0 to 25.03: above, though it prints 25.0.
     EXPECT_EQ(placesOf(page1, "25.0"), (Places{{10.2, 276.7}}));
-    EXPECT_EQ(placesOf(page1, "/Upper").back(), std::make_pair(23.5, 273.8));
-    const CanvasOp* word = page1.FindText("/Upper");
+    EXPECT_EQ(placesOf(page1, "Upper").back(), std::make_pair(23.5, 273.8));
+    const CanvasOp* word = page1.FindText("Upper");
     ASSERT_NE(word, nullptr);
     EXPECT_EQ(word->font.name, QString::fromUtf8("ＭＳ ゴシック"));
     EXPECT_EQ(word->font.size, 8);
@@ -156,7 +156,7 @@ TEST_F(ObruMirdaBodyComposition, JapanLayoutPrintsOnceWithItsExportFields) {
     r["beauty_weight"] = 0;
     rs = newMeasure(r);
     ModResultPrintOBRUReal::REAL_Picture_Print_Measure_Body_Composition_OBRU(rs);
-    EXPECT_EQ(placesOf(printer, "/Upper").back(), std::make_pair(23.5, 273.3));
+    EXPECT_EQ(placesOf(printer, "Upper").back(), std::make_pair(23.5, 273.3));
     EXPECT_TRUE(placesOf(printer, "Beauty Weight").empty());  // a beauty weight of 0 is not shown
     EXPECT_EQ(obru(OF::weight).trimmed(), "");
 }
@@ -171,7 +171,7 @@ TEST_F(ObruMirdaBodyComposition, MirdaNullStandardWeightAndItsExportFields) {
     ModResultPrintMIRDA::MIRDA_Picture_Print_Measure_Body_Composition(rs);
     EXPECT_EQ(placesOf(page1, "[00.0~00.0]"), (Places{{11.6, 236.4}}));
     EXPECT_EQ(placesOf(page1, "[0.0~0.0]").front(), std::make_pair(11.6, 250.4));
-    EXPECT_EQ(placesOf(page1, "/Upper").front(), std::make_pair(24.0, 228.8));  // the weight's word
+    EXPECT_EQ(placesOf(page1, "Upper").front(), std::make_pair(24.0, 228.8));  // the weight's word
     EXPECT_EQ(placesOf(page1, "00.0"), (Places{{42.2, 232.4}}));                // the standard weight
     EXPECT_EQ(placesOf(page1, "[7.8~13.0]"), (Places{{102.6, 278.4}}));
     EXPECT_EQ(mirda(MF::weight), padded("62.3"));

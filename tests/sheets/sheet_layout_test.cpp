@@ -639,13 +639,17 @@ const Sheet kSheets[] = {
     // The KOREA segmental rows stand 2 mm apart: a mass in kg reaches the
     // percentage printed under it.
     {"QALM 610", {"KOREA", "ENGLISH", "JAPAN", "CHINA"}, {kSquared, {"\\d+\\.\\d\\d kg", Allowance::Texts, "\\d+ %"}}},
-    // Outside JAPAN (where it is the DELKAR DORE II page). The small "2" of the BMI
-    // unit stands on the opening and the closing on purpose. The prediction's
-    // four-digit metabolic rates at x 118.7 reach the abdominal box's right edge and
-    // the bottom panel's frame.
+    // Its own sheet outside JAPAN; in JAPAN the DELKAR DORE II page 1 and the
+    // Japanese second page. The small "2" of the BMI unit stands on the opening and
+    // the closing on purpose. The prediction's four-digit metabolic rates at x 118.7
+    // reach the abdominal box's right edge and the bottom panel's frame. In JAPAN
+    // (the DELKAR DORE II page) the protein range touches the ECW word.
     {"DELKAR DORE",
-     {"KOREA", "ENGLISH", "CHINA", "GERMAN", "ETC COUNTRY"},
-     {{"\\(kg/m", Allowance::Texts, "2"}, {"2", Allowance::Texts, "\\)"}, {"^ \\d{4}$", Allowance::Lines, ""}}},
+     {"KOREA", "ENGLISH", "CHINA", "GERMAN", "ETC COUNTRY", "JAPAN"},
+     {{"\\(kg/m", Allowance::Texts, "2"},
+      {"2", Allowance::Texts, "\\)"},
+      {"^ \\d{4}$", Allowance::Lines, ""},
+      {"\\[.*\\]", Allowance::Texts, "/\\w+\\.?"}}},
     // The last BMI label stands 2 mm before its tick at the end of the scale and
     // reaches the unit.
     {"QALM 410", {"KOREA", "ENGLISH", "JAPAN", "CHINA"}, {kSquared, {"\\d+\\.\\d\\d", Allowance::Texts, "\\(kg/m"}}},

@@ -1,6 +1,7 @@
 // The abdominal valuation of the DELKAR DORE third page: tables of the kit's
 // Korean and English valuation drawers. The block has no error handler and
 // writes no export field.
+#include "database/settings.h"
 #include "sheets/delkar_nuva/delkar_nuva_sections.h"
 #include "sheets/engine/abdominal_valuation.h"
 #include "sheets/engine/section_run.h"
@@ -45,6 +46,13 @@ constexpr kit::English_Valuation kEnglish{
     .sentence = {91, 235},
     .comment = {91, 238.5},
 };
+// In CHINA the taller face needs the comment a millimetre lower.
+constexpr kit::English_Valuation englishChina() {
+    kit::English_Valuation l = kEnglish;
+    l.comment.y += 1;
+    return l;
+}
+constexpr kit::English_Valuation kEnglishChina = englishChina();
 
 }  // namespace
 
@@ -58,7 +66,7 @@ void Picture_Print_Measure_Abdominal_Analysis_Valuation_DELKAR(platform::Records
 void Picture_Print_Measure_Body_Abdominal_fat_ENG(platform::Recordset& rs) {
     kit::Draw_English_Valuation(
         kit::Opened_Section("Picture_Print_Measure_Body_Abdominal_fat_ENG", Sheet_Page_Canvas(Sheet_Page::Third)), rs,
-        kEnglish);
+        Country_Is("CHINA") ? kEnglishChina : kEnglish);
 }
 
 }  // namespace ModResultPrintDELKAR

@@ -78,11 +78,13 @@ constexpr kit::Body_Composition_Block kScreen{.rows = kScreenRows,
                                               .standardWeight = Place{39.2f, 63.2f},
                                               .standardField = f(F::std_weight),
                                               .valueSize = 9,
-                                              .wordSize = 9};
+                                              .wordSize = 9,
+                                              .printedWithoutSlash = true};
 constexpr kit::Body_Composition_Block kPaper{.rows = kPaperRows,
                                              .standardWeight = Place{39.2f, 63.2f},
                                              .valueSize = 9,
-                                             .wordSize = 9};
+                                             .wordSize = 9,
+                                             .printedWithoutSlash = true};
 
 void draw(const char* name, platform::Canvas& target, platform::Recordset& rs, const kit::Body_Composition_Block& block,
           FixedFieldRecord* record) {

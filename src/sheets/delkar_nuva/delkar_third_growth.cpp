@@ -5,6 +5,7 @@
 // and a closing remark). The kit's body balance with this page's tables. The
 // section has no error scope of its own: a left arm or leg of 0 ends it after
 // the development marks and the page entry logs the error. No export field.
+#include "database/settings.h"
 #include "sheets/delkar_nuva/delkar_nuva_sections.h"
 #include "sheets/engine/body_balance.h"
 #include "sheets/engine/sheet_state.h"
@@ -55,6 +56,14 @@ constexpr kit::Body_Balance kEnglish{
     .judgeRows = kit::Balance_Judge_Rows{{143, 138.5, 147.5}},
 };
 
+// The same page in CHINA, whose comments come without "|": wrapped in the column.
+constexpr kit::Body_Balance englishWrapped() {
+    kit::Body_Balance l = kEnglish;
+    l.rule = kit::Balance_Line_Rule::Wrapped;
+    return l;
+}
+constexpr kit::Body_Balance kEnglishWrapped = englishWrapped();
+
 }  // namespace
 
 namespace ModResultPrintDELKAR {
@@ -64,8 +73,8 @@ void Picture_Print_Measure_Body_Growth_Judge_DELKAR(platform::Recordset& rs) {
                            kScreen);
 }
 void Picture_Print_Measure_Body_Growth_Judge_DELKAR_ENG(platform::Recordset& rs) {
-    kit::Draw_Body_Balance("Picture_Print_Measure_Body_Growth_Judge_DELKAR_ENG",
-                           Sheet_Page_Canvas(Sheet_Page::Third), rs, kEnglish);
+    kit::Draw_Body_Balance("Picture_Print_Measure_Body_Growth_Judge_DELKAR_ENG", Sheet_Page_Canvas(Sheet_Page::Third),
+                           rs, Country_Is("CHINA") ? kEnglishWrapped : kEnglish);
 }
 
 }  // namespace ModResultPrintDELKAR

@@ -1,6 +1,6 @@
 // Page 3 of the DELKAR DORE sheet: logo and member header, then the body-fat
 // judgement, the growth and balance judgement and the abdominal valuation (the
-// English layouts of the last two on the ENGLISH page). The page resets no
+// English layouts of the last two on the page outside KOREA). The page resets no
 // limit record: it reads those page 1 filled for the same measurement. The
 // growth and valuation sections have no error scope: their errors are logged
 // under the entry's name and the entry goes on with the next section.
@@ -57,7 +57,10 @@ void Get_Member_Result_Print_Third_DELKAR(int32_t, platform::Recordset& rsMember
     const auto progress = [&](int value) {
         if (printer) run.step([&] { Set_Result_Print_Progress(value); });
     };
-    const Third_Sections& s = printer ? kPaper : strMultiCountry == QLatin1String("ENGLISH") ? kPageEnglish : kPage;
+    // The Korean layout's sentences are Korean whatever the country: outside
+    // KOREA the page takes the English layout, whose texts are the comments of
+    // the country's own comment tables.
+    const Third_Sections& s = printer ? kPaper : strMultiCountry == QLatin1String("KOREA") ? kPage : kPageEnglish;
     if (logoPresent) kit::Logo_Step(run, printer, logo, kit::Header_Page::Third);
     progress(20);
     kit::Member_Info_Step(run, rsMemberMeasure, printer, kit::Header_Page::Third);

@@ -93,7 +93,8 @@ constexpr kit::Body_Composition_Block kBlock{.rows = kRows,
                                              .beautyField = f(F::beauty_weight),
                                              .beautyStoredWhenShown = true,
                                              .valueSize = 9,
-                                             .wordSize = 8};
+                                             .wordSize = 8,
+                                             .printedWithoutSlash = true};
 
 // Every y moves by country: up in ENGLISH and KOREA, down elsewhere.
 float countryDy() {

@@ -268,9 +268,10 @@ void drawRow(Drawing& block, const Limit_Inputs& in, const Body_Row& row) {
     });
     // The word as printed: in ENGLISH right-aligned in its width where the table says so.
     QString printedWord = word;
+    if (table.printedWithoutSlash) printedWord.remove('/');
     float wordShift = 0;
     if (table.englishWordWidth > 0 && Country_Is("ENGLISH")) {
-        if (!word.isEmpty()) printedWord = word.rightJustified(table.englishWordWidth, ' ');
+        if (!word.isEmpty()) printedWord = printedWord.rightJustified(table.englishWordWidth, ' ');
         wordShift = table.englishWordDx;
     }
     const float valueShift = row.shortLength && text.size() == row.shortLength ? row.shortDx : 0;

@@ -172,7 +172,11 @@ void draw(const char* name, platform::Canvas& target, platform::Recordset& rs, c
 }
 
 kit::Body_Composition_Block obruBlock(double size) {
-    return {.rows = kObruRows, .standardWeight = Place{41.2f, 232.4f}, .valueSize = size, .wordSize = size};
+    return {.rows = kObruRows,
+            .standardWeight = Place{41.2f, 232.4f},
+            .valueSize = size,
+            .wordSize = size,
+            .printedWithoutSlash = true};
 }
 
 kit::Body_Composition_Block japanBlock(bool paper) {
@@ -186,7 +190,13 @@ kit::Body_Composition_Block japanBlock(bool paper) {
             .beautyStoredWhenShown = true,
             .beautyCaptionSize = paper ? 7.0 : 8.0,
             .valueSize = 9,
+<<<<<<< HEAD
             .wordSize = 8};
+=======
+            .wordSize = 8,
+            .printedWithoutSlash = true,
+            .beautyCaptionSize = paper ? 7.0 : 8.0};
+>>>>>>> fam92
 }
 
 constexpr kit::Body_Composition_Block kMirdaBlock{.rows = kMirdaRows,
@@ -194,7 +204,8 @@ constexpr kit::Body_Composition_Block kMirdaBlock{.rows = kMirdaRows,
                                                   .standardField = mf(MF::std_weight),
                                                   .standardFieldMask = kit::kPlainNumber,
                                                   .valueSize = 9,
-                                                  .wordSize = 9};
+                                                  .wordSize = 9,
+                                                  .printedWithoutSlash = true};
 
 void drawMirda(const char* name, platform::Canvas& target, platform::Recordset& rs, FixedFieldRecord* record) {
     draw(name, target, rs, kMirdaBlock, font(), record);
