@@ -376,16 +376,9 @@ const Allowance kSquared{"2", Allowance::Texts, "\\(kg/m"};
 // The edema mark is a picture taller than its dot, which stands under its class word.
 const Allowance kEdemaMark{"OPTIMAL|LOW EDEMA|EDEMA", Allowance::Pictures, "imgBodyTypeMarkNUVAAndNUVEK"};
 
-// The edema words of the NUVA sheet: "LOW EDEMA" starts before "OPTIMAL" ends and reaches "EDEMA".
-const Allowance kNuvaEdemaWords{"OPTIMAL|LOW EDEMA", Allowance::Texts, "LOW EDEMA|EDEMA"};
-
-// In ENGLISH the NUVA sheet's last edema word, in arial, reaches 0.6 mm into the
-// practical block's title at x 128.
-const Allowance kNuvaEdemaAndPracticalTitle{"EDEMA", Allowance::Texts, "Practical.*"};
-
 // The imperial sheet's note on a ratio of the waters over its range: two lines 3 mm apart at 8 points
 // (in the wider faces the first line's end wraps onto the second).
-const Allowance kRatioNote{"In case of ratio .*|r?, ", Allowance::Texts, "body type is not displayed\\."};
+const Allowance kRatioNote{"In case of ratio .*|\\w*, ", Allowance::Texts, "body type is not displayed\\."};
 
 // The children's member line: a name of twenty letters or more reaches the height and the age.
 const Allowance kKidsLongName{"[A-Za-z]{20,}", Allowance::Texts, "\\d+\\.\\dcm|\\d+岁"};
@@ -402,10 +395,6 @@ const Sheet kSheets[] = {
       {" 150", Allowance::Texts, "\\(%\\)"},
       {"1\\d\\d\\.\\d", Allowance::Texts, "\\[.*\\]"},
       {"\\[.*\\]", Allowance::Texts, "/\\w+\\.?"},
-      // The control-target headings stand 8 mm apart, room for the Korean and Japanese
-      // words; the shipped English "Optimal" reaches "Over" where the size is 8 points.
-      // (The export of the EZA segment words reads the same key, so it keeps its text.)
-      {"Optimal", Allowance::Texts, "Over"},
       // In the Chinese font, which stands lower and taller than the Western one, a
       // segment's mass touches its share of the standard, and a predicted visceral
       // fat area the scale label under it.
@@ -416,10 +405,7 @@ const Sheet kSheets[] = {
     {"TRELLIMAR 527", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {kSquared, kEdemaMark}},
     {"QALM 810",
      {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"},
-     {// The control-target headings stand 10 mm apart; the shipped English "Optimal"
-      // reaches "Over" in the JAPAN font.
-      {"Optimal", Allowance::Texts, "Over"},
-      // In JAPAN the abdominal block's fat mass under the prediction stands against
+     {// In JAPAN the abdominal block's fat mass under the prediction stands against
       // the prediction's visceral-fat figure of the present year.
       {" \\d+\\.\\d", Allowance::Texts, " \\d+"},
       // The small 2 of the BMI unit stands against the "m" of "(kg/m" in the
@@ -431,9 +417,6 @@ const Sheet kSheets[] = {
       // In the main table the protein range stands against the extracellular water's
       // word below it, and the protein word against the mineral range beside it.
       {"\\[.*\\]", Allowance::Texts, "/\\w+"},
-      // The practical panel's title shares its line with the impedance 40 mm on;
-      // the shipped English title "Practical: body composition" reaches it.
-      {"Practical.*", Allowance::Texts, "Impedance : .*"},
       // The segment words stand 10.7 to 11.2 mm apart; the default "Normal" (a key the
       // DELKAR DORE II page reads too) is about 11 mm wide at 9 points.
       {"Normal", Allowance::Texts, "Normal"},
@@ -454,83 +437,63 @@ const Sheet kSheets[] = {
      {{"\\(kg/m", Allowance::Texts, "2"},
       {"2", Allowance::Texts, "\\)"},
       {"\\(\\( +\\)\\)", Allowance::Captions, "피하형|내장형|Subcut\\.|Visceral"}}},
-    // Its own sheet in KOREA only; elsewhere the model gets the SUVO 582 sheet. The
-    // control-target headings stand 10 mm apart: the shipped English "Optimal" reaches "Over".
-    {"PLUSOMRE 414", {"KOREA"}, {kSquared, {"Optimal", Allowance::Texts, "Over"}}},
+    // Its own sheet in KOREA only; elsewhere the model gets the SUVO 582 sheet.
+    {"PLUSOMRE 414", {"KOREA"}, {kSquared}},
     // The KOREA segmental rows stand 2 mm apart: a mass in kg reaches the
-    // percentage printed under it. The shipped English practical title and
-    // weight caption are longer than the room the panel leaves them before the
-    // impedance (JAPAN) or the weight and its unit (KOREA); in KOREA a leg mass
-    // of two digits reaches the practical panel's first part.
+    // percentage printed under it; in KOREA a leg mass of two digits reaches the
+    // practical panel's first part.
     {"QALM 610",
      {"KOREA", "ENGLISH", "JAPAN", "CHINA"},
      {kSquared,
       {"\\d+\\.\\d\\d kg", Allowance::Texts, "\\d+ %"},
-      {"Practical.*", Allowance::Texts, "Impedance : .*|Weight.*"},
-      {"Weight.*", Allowance::Texts, "\\[kg\\]"},
       {"Water:.*|\\[[\\d.]+-[\\d.]+\\]", Allowance::Texts, "\\d\\d\\.\\d\\d kg"}}},
     // Outside JAPAN (where it is the DELKAR DORE II page). The small "2" of the BMI
     // unit stands on the opening and the closing on purpose. The prediction's
     // four-digit metabolic rates at x 118.7 reach the abdominal box's right edge and
-    // the bottom panel's frame; the control-target headings keep 8 points in their
-    // 10 mm cells, where the shipped English "Optimal" reaches "Over".
+    // the bottom panel's frame.
     // Page 3 (on screen in every country, on paper in KOREA; a background in KOREA
     // and ENGLISH only) prints CHINA and GERMAN in the Korean layout: its sentence
     // lines stand 3.5 mm apart at 9 points, where the Chinese face's Korean letters
-    // touch the next line; in GERMAN the long segmental comment, cut in slices of 39
-    // from y 137, reaches the abdominal remark at y 155, and the sentence's class
+    // touch the next line; in GERMAN the long segmental comment, in lines of up to 39
+    // characters from y 137, reaches the abdominal remark's lines from y 155, and the sentence's class
     // judgement, the same broken text as the class comment there, reaches it.
     {"DELKAR DORE",
      {"KOREA", "ENGLISH", "CHINA", "GERMAN", "ETC COUNTRY"},
      {{"\\(kg/m", Allowance::Texts, "2"},
       {"2", Allowance::Texts, "\\)"},
       {"^ \\d{4}$", Allowance::Lines, ""},
-      {"Optimal", Allowance::Texts, "Over"},
       {"고객님은 .*|면적은 .*", Allowance::Texts, "면적은 .*|.*입니다\\."},
-      {".*", Allowance::Texts, "Bauchfett erhöht.*"},
+      {".*", Allowance::Texts, "Bauchfett erhöht.*|Zivilisationskrankheiten;|achten Sie auf .*"},
       {".*입니다\\.", Allowance::Texts, "Ihr .*"}}},
     // The last BMI label stands 2 mm before its tick at the end of the scale and
-    // reaches the unit; in JAPAN the control-target headings keep 8 points in their
-    // 10 mm cells, where the shipped English "Optimal" reaches "Over".
+    // reaches the unit.
     {"QALM 410",
      {"KOREA", "ENGLISH", "JAPAN", "CHINA"},
-     {kSquared, {"\\d+\\.\\d\\d", Allowance::Texts, "\\(kg/m"}, {"Optimal", Allowance::Texts, "Over"}}},
+     {kSquared, {"\\d+\\.\\d\\d", Allowance::Texts, "\\(kg/m"}}},
     // The adult sheet of RUNO 627 (the VESTRA 730 sheet): its own panels in ENGLISH.
-    // The control-target headings stand 10 mm apart: the shipped English "Optimal" reaches
-    // "Over". The practical panel leaves its title 50 mm before the weight line, less than
-    // the shipped English title takes in the Chinese font; its parts stand 17 to 18 mm
-    // apart, where a range of three-digit limits reaches the next part's range.
+    // The practical panel's parts stand 17 to 18 mm apart, where a range of
+    // three-digit limits reaches the next part's range.
     {"RUNO 627",
      {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"},
-     {{"Optimal", Allowance::Texts, "Over"},
-      {"Practical.*", Allowance::Texts, "Weight.*"},
-      {"\\[\\d+\\.\\d-[\\d.]+\\]", Allowance::Texts, "\\[[\\d.]+-[\\d.]+\\]"}},
+     {{"\\[\\d+\\.\\d-[\\d.]+\\]", Allowance::Texts, "\\[[\\d.]+-[\\d.]+\\]"}},
      false,
      false,
      "RUNO 627 adult"},
     // The SUVO 582 sheet in each country its section table tells apart, then the
     // same sheet for the adults of SUVO RUNO and for PLUSOMRE 414 outside KOREA.
-    // The control-target headings (KOREA, JAPAN, CHINA) stand 10 mm apart: the
-    // shipped English "Optimal" reaches "Over".
     {"SUVO 582 DORE",
      {"KOREA", "JAPAN", "CHINA", "GERMAN", "ENGLISH", "ETC COUNTRY"},
-     {kSquared, {"Optimal", Allowance::Texts, "Over"}}},
+     {kSquared}},
     {"SUVO RUNO",
      {"KOREA", "ENGLISH", "JAPAN"},
-     {kSquared, {"Optimal", Allowance::Texts, "Over"}},
+     {kSquared},
      false,
      false,
      "SUVO RUNO adult"},
-    {"PLUSOMRE 414", {"JAPAN", "ENGLISH", "CHINA"}, {kSquared, {"Optimal", Allowance::Texts, "Over"}}},
-    // The one page of the two models. The edema mark is a picture taller than its
-    // dot; the three edema words stand 7 to 13 mm apart, less than the shipped
-    // words take in most faces; in ENGLISH the last reaches the practical title.
-    {"NUVA",
-     {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"},
-     {kSquared, kEdemaMark, kNuvaEdemaWords, kNuvaEdemaAndPracticalTitle}},
-    {"NUVEK",
-     {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"},
-     {kSquared, kEdemaMark, kNuvaEdemaWords, kNuvaEdemaAndPracticalTitle}},
+    {"PLUSOMRE 414", {"JAPAN", "ENGLISH", "CHINA"}, {kSquared}},
+    // The one page of the two models. The edema mark is a picture taller than its dot.
+    {"NUVA", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {kSquared, kEdemaMark}},
+    {"NUVEK", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {kSquared, kEdemaMark}},
     // The imperial sheet: every TRELLIMAR 520 measurement (members in either unit) and the
     // members in pounds of the models that draw it, on their own " INCH" backgrounds.
     // The two lines of the note on a ratio over its range stand 3 mm apart at 8 points.
@@ -544,12 +507,9 @@ const Sheet kSheets[] = {
     {"EZA 868", {"ENGLISH"}, {kSquared, kRatioNote}, false, true},
     {"TRELLIMAR 527", {"ENGLISH", "GERMAN"}, {kSquared, kRatioNote}, false, true},
     {"BREV 240", {"ENGLISH"}, {kSquared, kRatioNote}, false, true},
-    // The BREV 240 sheet of members in kilograms. Its control-target headings stand
-    // 10 mm apart, where the shipped "Optimal" reaches "Over"; a weight of 100 kg or
-    // more, printed at x 12.2, reaches its range at x 20.
-    {"BREV 240",
-     {"KOREA", "ENGLISH"},
-     {{"Optimal", Allowance::Texts, "Over"}, {"1\\d\\d\\.\\d", Allowance::Texts, "\\[.*\\]"}}},
+    // The BREV 240 sheet of members in kilograms. A weight of 100 kg or more,
+    // printed at x 12.2, reaches its range at x 20.
+    {"BREV 240", {"KOREA", "ENGLISH"}, {{"1\\d\\d\\.\\d", Allowance::Texts, "\\[.*\\]"}}},
     // The pedometer page (one for every model) in each country its sections tell apart.
     {"SUVO 582 DORE", {"JAPAN", "CHINA", "ENGLISH", "GERMAN", "KOREA"}, {}, false, false, "pedometer", true},
 };
