@@ -78,17 +78,22 @@ TEST_F(NuvaEdema, MarkUnderTheWordOfTheClassAndTheCodeExported) {
     }
 }
 
-TEST_F(NuvaEdema, WordsAtTheirPlacesNotBoldAndTheSecondFurtherRightOnPaper) {
+TEST_F(NuvaEdema, WordsAtTheirPlacesNotBoldAndTheSecondSmallerOnPaper) {
     for (const bool onPaper : {false, true}) {
         SCOPED_TRACE(onPaper);
         RecordingCanvas& canvas = draw(2, onPaper);
-        const double secondX = onPaper ? 105.9 : 105.2;
+        const double secondX = onPaper ? 105.9 : 105.2, secondSize = onPaper ? 6 : 7.5;
         expectTexts(canvas, {{"EDEMA Judge", 86, 276.2}, {"OPTIMAL", 98, 273}, {"LOW EDEMA", secondX, 273},
                              {"EDEMA", 118, 273}});
         const struct {
             const char* text;
             double x, size;
-        } sizes[] = {{"EDEMA Judge", 86, 8}, {"OPTIMAL", 98, 4.5}, {"LOW EDEMA", secondX, 5.2}, {"EDEMA", 118, 6.5}};
+        } sizes[] = {{"EDEMA Judge", 86, 8},
+                     // "OPTIMAL" (seven letters half their size wide) brought down in half points
+                     // until it ends 0.8 mm before the next word: 5 on screen, 5.5 on paper.
+                     {"OPTIMAL", 98, onPaper ? 5.5 : 5},
+                     {"LOW EDEMA", secondX, secondSize},
+                     {"EDEMA", 118, 8}};
         for (const auto& s : sizes) {
             const std::optional<CanvasOp> op = textAt(canvas, s.text, s.x, s.text == QString("EDEMA Judge") ? 276.2 : 273);
             ASSERT_TRUE(op) << s.text;

@@ -15,12 +15,11 @@ constexpr kit::Edema_Mark kScreen{
     .titleX = 86,
     .titleY = 276.2,
     .titleSize = 8,
-    // The words stand 7.2 and 12.8 mm apart, the last 10 mm before the practical
-    // panel: their sizes keep each clear of the next in every country's face.
-    .words = {{{"strOPTIMALJudge", "OPTIMAL", 98, 4.5},
-               {"strLowEDEMAJudge", "LOW EDEMA", 105.2, 5.2},
-               {"strEDEMAJudge", "EDEMA", 118, 6.5}}},
+    .words = {{{"strOPTIMALJudge", "OPTIMAL", 98, 8},
+               {"strLowEDEMAJudge", "LOW EDEMA", 105.2, 7.5},
+               {"strEDEMAJudge", "EDEMA", 118, 8}}},
     .wordsY = 273,
+    .lastWordRoom = 10,  // the practical block's title stands at x 128
     .markX = {98, 108.2f, 118},
     .markY = 275,
     .record = &NUVA_Data_For_Interface,
@@ -28,7 +27,7 @@ constexpr kit::Edema_Mark kScreen{
 };
 constexpr kit::Em_Patch kPrinterDifferences[] = {
     {.what = kit::Em_Patch::NoExport},
-    {.what = kit::Em_Patch::WordPlace, .slot = 1, .value = 105.9, .value2 = 5.2},
+    {.what = kit::Em_Patch::WordPlace, .slot = 1, .value = 105.9, .value2 = 6},
 };
 constexpr kit::Edema_Mark kPrinter = kit::Patched(kScreen, kPrinterDifferences);
 
