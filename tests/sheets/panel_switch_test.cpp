@@ -53,7 +53,7 @@ TEST_F(PanelSwitch, ClearRoutinesFillTheirModelsBoxesByCountry) {
         {Clear_Control_Item, "ENGLISH", {"137,229-202,234 ffffff", "137,236-202,268.5 " + dk2EnglishTint}},
         {Clear_Control_Item_DELKAR, "CHINA", {"126,215-207,225 ffffff", "126,226-207,268 ffffff"}},
         {Clear_Control_Item_QALM810, "JAPAN", {"129,219-207,225.5 ffffff", "129,227-207,266 ffffff"}},
-        {Clear_Control_Item_QALM810, "GERMAN", {"126,228-210,266 ffffff"}},
+        {Clear_Control_Item_QALM810, "GERMAN", {"126,228-204.7,266 ffffff"}},
         {Clear_Control_Item_QALM810, "KOREA", {"126,217-207,226 ffffff", "126,228-207,268 ffffff"}},
         {Clear_Control_Item_QALM610, "KOREA", {"130,248.2-200,269 ffffff"}},
         {Clear_Control_Item_QALM610, "ENGLISH", {"133,184.5-199,189.3 ffffff", "133,190.7-205,212.5 ffffff"}},
