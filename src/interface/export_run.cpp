@@ -194,10 +194,15 @@ void pedometerAverage(const platform::Recordset& rs, double memberIndex, const Q
 void rowBackground(const platform::Recordset& rs, const QString& model, bool kids) {
     platform::Canvas& page = page1Canvas();
     if (model == QLatin1String("DELKAR DORE II")) {
-        if (kit::Field_Bool(rs, "child_print")) {
+        // The page the preview shows: the child print's picture in KOREA only, where
+        // page 1 draws the child's body type.
+        const bool male = kit::Field_Text(rs, "sex") == QLatin1String("1");
+        if (const QString child =
+                Result_DK2_Child_Page1_Background(strMultiCountry, kit::Field_Bool(rs, "child_print"), male);
+            !child.isEmpty()) {
             tfDK2ChildPrintState = true;
-            tfDK2ManPageState = kit::Field_Text(rs, "sex") == QLatin1String("1");
-            loadPicture(page, tfDK2ManPageState ? "DELKAR II MAN MAIN.JPG" : "DELKAR II WOMAN MAIN.JPG");
+            tfDK2ManPageState = male;
+            loadPicture(page, child);
         } else {
             loadPicture(page, "DELKAR II MAIN.JPG");
         }

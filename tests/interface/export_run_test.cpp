@@ -464,6 +464,50 @@ TEST_F(ExportRunTest, KidsMeasurementGetsTheGrowthChartOfItsSex) {
     tfKidsResultPageState = false;
 }
 
+TEST_F(ExportRunTest, DelkarChildPrintExportsThePageThePreviewShows) {
+    // The child print's pictures in KOREA, where page 1 draws the child's body type
+    // and the edition ships them; elsewhere the preview keeps the adult page, and
+    // so does the export (no edition there has the child pictures).
+    const std::pair<const char*, QColor> pictures[] = {
+        {"DELKAR II MAIN.JPG", Qt::red}, {"DELKAR II MAN MAIN.JPG", Qt::blue}, {"DELKAR II WOMAN MAIN.JPG", Qt::green}};
+    for (const auto& [name, colour] : pictures) {
+        QImage page(platform::kA4PixelWidth, platform::kA4PixelHeight, QImage::Format_RGB32);
+        page.fill(colour);
+        ASSERT_TRUE(page.save(Install_Folder("IMAGE") + name, "JPEG"));
+    }
+    struct Case {
+        const char* country;
+        int childPrint;
+        int sex;
+        QRgb colour;  // of the page's corner
+        bool childState;
+    };
+    const Case cases[] = {
+        {"KOREA", -1, 1, qRgb(0, 0, 255), true},     {"KOREA", -1, 0, qRgb(0, 255, 0), true},
+        {"KOREA", 0, 1, qRgb(255, 0, 0), false},     {"ENGLISH", -1, 1, qRgb(255, 0, 0), false},
+        {"GERMAN", -1, 0, qRgb(255, 0, 0), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.country) + " child " + std::to_string(c.childPrint) + " sex " +
+                     std::to_string(c.sex));
+        strMultiCountry = c.country;
+        tfDK2ChildPrintState = tfDK2ManPageState = false;
+        objTodayMeasureDB.Execute("UPDATE member_data SET child_print = ?, sex = ?", {c.childPrint, c.sex});
+        for (const QString& f : writtenFiles()) QFile::remove(writeFolder() + f);
+        run();
+        const QImage picture(writeFolder() + kBase + ".JPG");
+        ASSERT_FALSE(picture.isNull());
+        const QRgb got = picture.pixel(3, 3);
+        EXPECT_LE(std::abs(qRed(got) - qRed(c.colour)) + std::abs(qGreen(got) - qGreen(c.colour)) +
+                      std::abs(qBlue(got) - qBlue(c.colour)),
+                  60)
+            << std::hex << got;
+        EXPECT_EQ(tfDK2ChildPrintState, c.childState);
+        EXPECT_EQ(tfDK2ManPageState, c.childState && c.sex == 1);
+    }
+    tfDK2ChildPrintState = tfDK2ManPageState = false;
+}
+
 TEST_F(ExportRunTest, PyranoDrawsTheKoreaPageInKoreaAndTheMainPageElsewhere) {
     // ENGLISH too takes the main page: the ENGLISH page is never exported. The
     // sections' fields reach the text line: the member run and the weight.

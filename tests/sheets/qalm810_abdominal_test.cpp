@@ -348,7 +348,7 @@ TEST_F(Qalm810Abdominal, PredictionFrameScaleValuesAndZoneTexts) {
     ASSERT_TRUE(square);
     EXPECT_NEAR(square->x1, 109.5 + 2.3, 0.001);
     EXPECT_NEAR(square->x2, 109.5 + 3.3, 0.001);
-    expectTexts(page1, {{" 19.8", 109.5 - 3.7, 219.5}, {" 40", 76.3, 218.8}, {" 1200", 120, 218.8}});
+    expectTexts(page1, {{" 19.8", 109.5 - 4.3, 219.5}, {" 40", 76.3, 218.8}, {" 1200", 120, 218.8}});
 
     // Male 250: band 6, the low value 202.4 and not 377; two zone texts by their lengths.
     draw(Section::Prediction, {{"age", 40}, {"vfa", 250}});
@@ -395,7 +395,7 @@ TEST_F(Qalm810Abdominal, PredictionRowsWhileTheAgeStaysBelowNinety) {
     EXPECT_NEAR(lines[0].y1, 221, 0.001);
     EXPECT_NEAR(lines[0].x2, squares[1].x1 + 0.5, 0.001);
     EXPECT_NEAR(lines[0].y2, 216, 0.001);
-    expectTexts(page1, {{" 1100", 120, 213.8}, {" 0", 120, 218.8}, {" 55", squares[1].x1 - 6, 214.5}});
+    expectTexts(page1, {{" 1100", 120, 213.8}, {" 0", 120, 218.8}, {" 55", squares[1].x1 - 6.6, 214.5}});
 }
 
 }  // namespace

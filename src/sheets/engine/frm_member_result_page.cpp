@@ -480,10 +480,12 @@ void kidsAndBackgroundPreStep(const platform::Recordset& rs) {
         if (tfOmreKidsPageState)
             loadBackground(f.picRunoLinePicture, male ? "OMRE KIDS MAN LINE.JPG" : "OMRE KIDS WOMAN LINE.JPG");
     } else if (model == QLatin1String("DELKAR DORE II") && strMultiCountry == QLatin1String("KOREA")) {
-        if (kit::Field_Bool(rs, "child_print")) {
+        const QString child =
+            Result_DK2_Child_Page1_Background(strMultiCountry, kit::Field_Bool(rs, "child_print"), male);
+        if (!child.isEmpty()) {
             tfDK2ChildPrintState = true;
             tfDK2ManPageState = male;
-            loadBackground(f.picMemberResult, male ? "DELKAR II MAN MAIN.JPG" : "DELKAR II WOMAN MAIN.JPG");
+            loadBackground(f.picMemberResult, child);
         }
     } else if (model == QLatin1String("DELKAR DORE II") && strMultiCountry == QLatin1String("CHINA")) {
         loadBackground(f.picMemberResult, "DELKAR II MAIN.JPG");

@@ -30,9 +30,12 @@ struct Clear_Case {
 constexpr Clear_Box kDk2English[] = {{137, 229, 202, 234}, {137, 236, 202, 268.5, platform::vbRGB(219, 226, 228)}};
 constexpr Clear_Box kDk2[] = {{137, 229, 202, 234}, {137, 236, 202, 269, platform::vbRGB(232, 236, 235)}};
 constexpr Clear_Box kDelkar[] = {{126, 215, 207, 225}, {126, 226, 207, 268}};
-constexpr Clear_Box kQalm810Japan[] = {{129, 219, 207, 225.5}, {129, 227, 207, 266}};
-constexpr Clear_Box kQalm810German[] = {{126, 228, 210, 266}};
-constexpr Clear_Box kQalm810[] = {{126, 217, 207, 226}, {126, 228, 207, 268}};
+// QALM 810: the title boxes reach the body boxes (an 11-point panel title inks down
+// to y 226.7, which a gap between them left on the page after a switch); GERMAN
+// clears to just inside the panel frame's right edge at the margin (x 205).
+constexpr Clear_Box kQalm810Japan[] = {{129, 219, 207, 227}, {129, 227, 207, 266}};
+constexpr Clear_Box kQalm810German[] = {{126, 228, 204.7, 266}};
+constexpr Clear_Box kQalm810[] = {{126, 217, 207, 228}, {126, 228, 207, 268}};
 constexpr Clear_Box kQalm610Korea[] = {{130, 248.2, 200, 269}};
 constexpr Clear_Box kQalm610EnglishJapan[] = {{133, 184.5, 199, 189.3}, {133, 190.7, 205, 212.5}};
 constexpr Clear_Box kQalm610[] = {{133, 190.7, 202, 212.5}};

@@ -331,6 +331,11 @@ QString Result_Runo_Page1_Background(const QString& model, bool kids) {
     return {};
 }
 
+QString Result_DK2_Child_Page1_Background(const QString& country, bool childPrint, bool male) {
+    if (!childPrint || country != QLatin1String("KOREA")) return {};
+    return male ? QStringLiteral("DELKAR II MAN MAIN.JPG") : QStringLiteral("DELKAR II WOMAN MAIN.JPG");
+}
+
 QString Result_Page1_Background_For(const QString& model, const QString& country, bool lb, bool kids) {
     const QString background = Result_Page1_Setup_For(model, country).background;
     const Result_Dispatch d = Result_Page_Dispatch(model, country, lb, kids);

@@ -37,6 +37,10 @@ QString Result_Imperial_Background(const QString& background);
 // The page-1 picture of SUVO RUNO and RUNO 627: the children's sheet's or the
 // adults' ("SUVO.JPG", "RUNO627 ADULT.JPG"); empty for any other model.
 QString Result_Runo_Page1_Background(const QString& model, bool kids);
+// The page-1 picture of a DELKAR DORE II child print: "DELKAR II MAN MAIN.JPG" for a
+// boy, "DELKAR II WOMAN MAIN.JPG" otherwise, in KOREA only (where page 1 draws the
+// child's body type and the edition ships these pictures); "" for every other page.
+QString Result_DK2_Child_Page1_Background(const QString& country, bool childPrint, bool male);
 // The page-1 background of the window: the imperial form when the dispatch draws
 // the imperial sheet, except for TRELLIMAR 520, whose one background is that sheet's.
 QString Result_Page1_Background_For(const QString& model, const QString& country, bool lb, bool kids);

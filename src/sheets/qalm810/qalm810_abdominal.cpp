@@ -89,7 +89,8 @@ constexpr kit::Vfa_Prediction kPrediction{
               {200.5f, 199.5f, 198.8f}}},
     .squareFrom = 2.3,
     .squareTo = 3.3,
-    .valueDx = -3.7,
+    // A three-digit value at 8 points is 6.1 mm wide: it ends 0.5 mm before its square.
+    .valueDx = -4.3,
     .lineDx = 2.8f,
     .ageX = 76.3,
     .rateX = 120,
