@@ -24,7 +24,7 @@ qsizetype fittingLength(const platform::Canvas& target, const QString& text, dou
 
 void Print_Align_Text(platform::Canvas& objTarget, const QString& strText, float x, float y, float sngWidth,
                       int16_t intHAlign, int16_t intVAlign, float sngFontSize, const QString& strFontName,
-                      bool tfBold) {
+                      bool tfBold, bool tfKeepWords) {
     kit::SectionRun run("Print_Align_Text");
     const platform::CanvasFont saved = objTarget.Font();
     const QString errorName = "Print_Align_Text_Error";
@@ -51,9 +51,17 @@ void Print_Align_Text(platform::Canvas& objTarget, const QString& strText, float
                 line = rest;
                 rest.clear();
             } else {
-                const qsizetype length = fittingLength(objTarget, rest, sngWidth);
+                qsizetype length = fittingLength(objTarget, rest, sngWidth);
+                if (tfKeepWords && length < rest.size() && rest.at(length) != ' ') {
+                    const qsizetype blank = rest.lastIndexOf(' ', length - 1);
+                    if (blank > 0) length = blank;
+                }
                 line = rest.left(length);
                 rest = rest.mid(length);
+                if (tfKeepWords) {
+                    line = line.trimmed();
+                    rest = rest.trimmed();
+                }
             }
             const double w = objTarget.TextWidth(line);
             double left = x;

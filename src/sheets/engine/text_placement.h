@@ -19,10 +19,11 @@ void Print_Text_At(platform::Canvas& target, double x, double y, const QString& 
 // value: left edge at x). `intVAlign` is 1 (top) on every sheet. The font name
 // (when not empty) and size (when not 0) and the bold state apply to this text
 // only; the canvas's font is put back afterwards. A width narrower than one
-// character still prints one character a line.
+// character still prints one character a line. With `tfKeepWords` a line ends
+// at its last blank instead, so a word is cut only when it is wider than a line.
 void Print_Align_Text(platform::Canvas& objTarget, const QString& strText, float x, float y, float sngWidth,
                       int16_t intHAlign, int16_t intVAlign, float sngFontSize, const QString& strFontName,
-                      bool tfBold);
+                      bool tfBold, bool tfKeepWords = false);
 
 // Prints the paragraph `strText` from (x, y) in lines of about `intLineLength`
 // characters: a line cut inside a word runs on to the end of that word, a

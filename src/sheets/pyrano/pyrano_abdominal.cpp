@@ -187,7 +187,7 @@ void englishComments(kit::SectionRun& run, platform::Canvas& target, const platf
         setSize(target, 8);
         kit::Print_At(target, 88, 236, GetString_ofINI("INI_JPN_RESULT_PAGE", "strSecondPageMVF", ""));
     });
-    run.step([&] { Print_Align_Text(target, Get_DP_SECOND_FIXED_COMMENT(5), 88, 240, 107, 1, 1, 8, "", false); });
+    run.step([&] { Print_Align_Text(target, Get_DP_SECOND_FIXED_COMMENT(5), 88, 240, 107, 1, 1, 8, "", false, true); });
     const float whr = whrOf(rs);
     run.step([&] {
         QString text = Get_DP_Abodominal_Fat_FIXED_COMMENT(0, -1);
@@ -196,7 +196,7 @@ void englishComments(kit::SectionRun& run, platform::Canvas& target, const platf
         // The shipped template names its places instead.
         text.replace(QStringLiteral("%WHR"), platform::vbCStr(whr));
         text.replace(QStringLiteral("%LEVEL"), QString::number(clampedLevel(rs)));
-        Print_Align_Text(target, text, 88, 258, 107, 1, 1, 8, "", false);
+        Print_Align_Text(target, text, 88, 258, 107, 1, 1, 8, "", false, true);
     });
     run.step([&] {
         const int16_t level = commentLevel(rs);
