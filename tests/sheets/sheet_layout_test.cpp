@@ -686,7 +686,7 @@ const Known_Failure kKnownFailures[] = {
     {"PLUSOMRE 414", Rule::Script, "KOREA,JAPAN,CHINA"},
     {"PYRANO DORE", Rule::Background, "JAPAN,CHINA"},
     {"PYRANO DORE", Rule::Clear, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
-    {"PYRANO DORE", Rule::Comment, "ENGLISH,GERMAN"},
+    {"PYRANO DORE", Rule::Comment, "GERMAN"},
     {"PYRANO DORE", Rule::Framed, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
     {"PYRANO DORE", Rule::Frames, "KOREA,JAPAN,CHINA,GERMAN"},
     {"PYRANO DORE", Rule::Script, "KOREA,JAPAN,CHINA"},
