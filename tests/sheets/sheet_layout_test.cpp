@@ -639,7 +639,6 @@ struct Known_Failure {
 const Known_Failure kKnownFailures[] = {
     {"BREV 240 lb", Rule::Framed, "ENGLISH"},
     {"BREV 240", Rule::Clear, "KOREA,ENGLISH"},
-    {"BREV 240", Rule::Framed, "KOREA,ENGLISH"},
     {"BREV 240", Rule::Script, "KOREA"},
     {"DELKAR DORE II lb", Rule::Background, "ENGLISH,GERMAN"},
     {"DELKAR DORE II lb", Rule::Clear, "GERMAN"},
@@ -741,7 +740,7 @@ const Known_Failure kKnownFailures[] = {
     {"TRELLIMAR 527", Rule::Frames, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
     {"TRELLIMAR 527", Rule::Script, "KOREA,JAPAN,CHINA"},
     {"pedometer", Rule::Clear, "JAPAN,CHINA,ENGLISH,GERMAN,KOREA"},
-    {"pedometer", Rule::Framed, "JAPAN,CHINA,ENGLISH,GERMAN,KOREA"},
+    {"pedometer", Rule::Framed, "JAPAN,CHINA"},
     {"pedometer", Rule::Script, "JAPAN,CHINA,KOREA"},
 };
 
