@@ -55,6 +55,13 @@ protected:
     void run(double index = -1) {
         Make_Measure_Result_JPG_For_Interface(index < 0 ? memberIndex : index, "000123", kDate, kTime);
     }
+    // A run whose export picture is recorded on `page`.
+    void runOnto(platform::RecordingCanvas& page) {
+        platform::Canvas* const before = Sheet_Targets.picMemberResultForInterface;
+        Sheet_Targets.picMemberResultForInterface = &page;
+        run();
+        Sheet_Targets.picMemberResultForInterface = before;
+    }
     double memberIndex = 0;
 };
 
@@ -422,10 +429,7 @@ TEST_F(ExportRunTest, PyranoDrawsThePageOfTheSheetWindowAndTheLineOfItsCountry) 
         strMultiCountry = country;
         for (const QString& f : writtenFiles()) QFile::remove(writeFolder() + f);
         platform::RecordingCanvas page;
-        platform::Canvas* const before = Sheet_Targets.picMemberResultForInterface;
-        Sheet_Targets.picMemberResultForInterface = &page;
-        run();
-        Sheet_Targets.picMemberResultForInterface = before;
+        runOnto(page);
         const QStringList notes = page.Notes();
         EXPECT_EQ(notes.filter(QRegularExpression("^Get_Member_Result_Print_Pyrano")), QStringList{entry})
             << notes.join(", ").toStdString();
@@ -492,10 +496,7 @@ TEST_F(ExportRunTest, Brev240DrawsThePageTheSheetWindowShowsAndKeepsTheEzaLine) 
         tfCurrentIsKgLb = c.lb;
         for (const QString& f : writtenFiles()) QFile::remove(writeFolder() + f);
         platform::RecordingCanvas page;
-        platform::Canvas* const before = Sheet_Targets.picMemberResultForInterface;
-        Sheet_Targets.picMemberResultForInterface = &page;
-        run();
-        Sheet_Targets.picMemberResultForInterface = before;
+        runOnto(page);
         const QStringList notes = page.Notes();
         EXPECT_TRUE(notes.contains(c.entry)) << notes.join(", ").toStdString();
         EXPECT_TRUE(notes.filter("Get_Member_Result_Print_EZA").isEmpty()) << notes.join(", ").toStdString();
