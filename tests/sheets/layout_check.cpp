@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
 #include <QColor>
 #include <QRegularExpression>
 
@@ -203,6 +204,7 @@ const char* Rule_Name(Rule rule) {
     case Rule::Script: return "script";
     case Rule::Comment: return "comment";
     case Rule::Values: return "values";
+    case Rule::Export: return "export";
     case Rule::Reference: return "reference";
     }
     return "";
@@ -245,11 +247,12 @@ bool scriptReads(Script s, const QString& country) {
     return s == Script::Latin;
 }
 
-// The units and abbreviations a page of any country prints in Latin letters.
+// The units and abbreviations a page of any country prints in Latin letters, and
+// the "v" that marks a judgement's cell.
 const QRegularExpression& unitsAndAbbreviations() {
     static const QRegularExpression re(
         "\\b(kg|cm2?|m2?|lb|lbs|in|ft|kcal|mmHg|bpm|kHz|Hz|BMI|BMR|PBF|WHR|VFA|VSR|ECW|ICW|TBW|ECF|ICF|BCM|LBM|SLM|SMM|"
-        "FFM|MBF|SYS|DIA|PRP|P\\.R\\.P|ID|No|STD|Std|cal|kJ|Ohm|L|R|H|W|mm|sec|min|ml|dl|mg|mmol|g)\\b");
+        "FFM|MBF|SYS|DIA|PRP|P\\.R\\.P|ID|No|STD|Std|cal|kJ|Ohm|L|R|H|W|mm|sec|min|ml|dl|mg|mmol|g|v|V)\\b");
     return re;
 }
 
@@ -593,6 +596,73 @@ Problems_List Problems(const Page& page) {
                 report(Rule::Values, "\"" + t.name + "\" at " + place(t.box) + " shows limits the analyser did not send");
     }
     return problems;
+}
+
+namespace {
+
+bool drawing(const platform::CanvasOp& op) {
+    switch (op.kind) {
+    case platform::CanvasOp::Text:
+    case platform::CanvasOp::Line:
+    case platform::CanvasOp::Box:
+    case platform::CanvasOp::FilledBox:
+    case platform::CanvasOp::Ellipse:
+    case platform::CanvasOp::Point:
+    case platform::CanvasOp::Image: return true;
+    default: return false;
+    }
+}
+
+bool samePaint(const platform::CanvasOp& a, const platform::CanvasOp& b) {
+    return a.kind == b.kind && a.device == b.device && a.from == b.from && a.to == b.to && a.text == b.text &&
+           a.color == b.color && a.font == b.font && a.fillStyle == b.fillStyle && a.fillColor == b.fillColor &&
+           a.drawWidth == b.drawWidth && a.drawStyle == b.drawStyle && a.startAngle == b.startAngle &&
+           a.endAngle == b.endAngle;
+}
+
+QImage painted(const platform::RecordingCanvas& page) {
+    QImage image(page.DeviceWidth(), page.DeviceHeight(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    for (const platform::CanvasOp& op : page.Ops())
+        if (drawing(op)) platform::Paint_Canvas_Op(painter, op);
+    return image;
+}
+
+}  // namespace
+
+QStringList Page_Differences(const platform::RecordingCanvas& a, const platform::RecordingCanvas& b) {
+    std::vector<const platform::CanvasOp*> first, second;
+    for (const platform::CanvasOp& op : a.Ops())
+        if (drawing(op)) first.push_back(&op);
+    for (const platform::CanvasOp& op : b.Ops())
+        if (drawing(op)) second.push_back(&op);
+    bool same = first.size() == second.size();
+    for (size_t i = 0; same && i < first.size(); ++i) same = samePaint(*first[i], *second[i]);
+    if (same) return {};
+    const QImage one = painted(a), two = painted(b);
+    if (one == two) return {};
+    // Where they differ, and the texts there that only one of them prints.
+    QRect where;
+    for (int y = 0; y < std::min(one.height(), two.height()); ++y)
+        for (int x = 0; x < std::min(one.width(), two.width()); ++x)
+            if (one.pixel(x, y) != two.pixel(x, y)) where |= QRect(x, y, 1, 1);
+    const double mmX = 210.0 / a.DeviceWidth(), mmY = 297.0 / a.DeviceHeight();
+    QStringList differences{"the pages differ within " + corners(where.left() * mmX, where.top() * mmY,
+                                                                 (where.right() + 1) * mmX, (where.bottom() + 1) * mmY)};
+    const auto only = [&](const std::vector<const platform::CanvasOp*>& in, const std::vector<const platform::CanvasOp*>& other,
+                          const QString& which) {
+        for (const platform::CanvasOp* op : in) {
+            if (op->kind != platform::CanvasOp::Text || op->text.trimmed().isEmpty()) continue;
+            if (!op->device.intersects(QRectF(where))) continue;  // painted over on both
+            bool found = false;
+            for (const platform::CanvasOp* o : other) found = found || samePaint(*op, *o);
+            if (!found) differences << which + " \"" + op->text + "\" at " + place(Ink_Box(*op, a));
+        }
+    };
+    only(first, second, "only the first prints");
+    only(second, first, "only the second prints");
+    return differences;
 }
 
 }  // namespace layout_check

@@ -18,7 +18,10 @@
 //               list of units and abbreviations aside);
 //   comment     no "|" is printed; a Latin comment line breaks between words;
 //   values      no range or scale of limits the analyser did not send
-//               ("[0.0~0.0]") stands on a page of a full measurement.
+//               ("[0.0~0.0]") stands on a page of a full measurement;
+//   export      page 1 of the export picture is page 1 of the sheet window,
+//               on the same background (checked beside the page, see
+//               Page_Differences).
 //
 // Overlaps a sheet makes on purpose (a mark in a cell, the raised "2" of a unit)
 // are allowed by name.
@@ -107,7 +110,7 @@ struct Free_Area {
 
 // The rules, in the order of the list above, and the comparison with the
 // pictures of an earlier revision (when asked for).
-enum class Rule { Framed, Clear, Frames, Background, Script, Comment, Values, Reference };
+enum class Rule { Framed, Clear, Frames, Background, Script, Comment, Values, Export, Reference };
 const char* Rule_Name(Rule rule);
 
 struct Problem {
@@ -133,6 +136,11 @@ struct Page {
 
 // Every problem of the page.
 Problems_List Problems(const Page& page);
+
+// What differs between two drawings of one page, pixel for pixel, each
+// difference a line ("" when they paint the same): the calls compared first,
+// the painted pages where the calls differ.
+QStringList Page_Differences(const platform::RecordingCanvas& a, const platform::RecordingCanvas& b);
 
 // The script rule alone, for a text of a country: "" when it reads, else what
 // is wrong ("Latin word \"Weight\"").

@@ -1,8 +1,10 @@
 // Every sheet page against its background: each page is drawn on screen and on
-// plain paper in each country its tables distinguish, for an ordinary, an
-// extreme and a nearly empty measurement, with the shipped texts and comments,
-// and must pass the layout check (layout_check.h). A family adds its pages as
-// one line of kSheets.
+// plain paper in each country its tables distinguish, for an ordinary measurement
+// carrying every column the model's analyser sends, an extreme, a nearly empty
+// and (on screen) an invalid one, with the shipped texts and comments, and must
+// pass the layout check (layout_check.h); page 1 of the export picture of the
+// ordinary measurement must be page 1 of the window. A family adds its pages as
+// one line of kSheets; the pages that still break a rule stand in kKnownFailures.
 #include "comment_sources.h"
 #include "layout_check.h"
 #include "sheet_fixture.h"
@@ -13,6 +15,9 @@
 #include "foundation/language_ini.h"
 #include "foundation/locale.h"
 #include "foundation/measure_records.h"
+#include "foundation/folders.h"
+#include "foundation/settings_values.h"
+#include "interface/export_run.h"
 #include "platform/canvas_painter.h"
 #include "platform/dao.h"
 #include "platform/raster_canvas.h"
@@ -25,12 +30,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -157,6 +164,18 @@ std::map<QString, QVariant> extremeRow() {
     };
     for (const auto& [k, v] : changes) row[k] = v;
     return row;
+}
+
+// What an analyser stores of a measurement it could not take whole: zeros where a
+// quantity failed, a negative share, a control value it could not work out,
+// limits in the wrong order (laid over the ordinary row, shown on screen).
+const std::map<QString, QVariant>& invalidColumns() {
+    static const std::map<QString, QVariant> columns{
+        {"pbf_rate", -1.0}, {"mbf_quantity", 0.0}, {"bmi", 0.0}, {"vfa", 0.0}, {"mvf_level", 0},
+        {"whr_rate", 0.0}, {"edema", 0.0}, {"mbf_control_value", ""}, {"muscle_control_value", "?"},
+        {"weight_low_limit", 76.1}, {"weight_top_limit", 56.3}, {"bmr", 0}, {"body_age", 0},
+        {"impedance", 0.0}, {"sys", 0}, {"dias", 0}, {"pulse", 0}};
+    return columns;
 }
 
 // Only what every record carries.
@@ -320,7 +339,8 @@ protected:
     }
 
     // Draws every page of the model in the country on screen and on plain
-    // paper for the three measurements, and checks each against its background.
+    // paper for the ordinary, extreme and sparse measurements (the invalid one on
+    // screen), and checks each against its background.
     Problems_List problemsOf(const Sheet& sheet, const QString& country) {
         strSelectMachine = sheet.model;
         strMultiCountry = country;
@@ -329,11 +349,15 @@ protected:
         addLogo();
         Problems_List problems;
         const std::pair<const char*, std::map<QString, QVariant>> rows[] = {
-            {"ordinary", ordinaryRow()}, {"extreme", extremeRow()}, {"sparse", sparseRow()}};
+            {"ordinary", ordinaryRow()}, {"extreme", extremeRow()}, {"sparse", sparseRow()}, {"invalid", ordinaryRow()}};
         for (auto [kind, row] : rows) {
+            const bool invalid = kind == QLatin1String("invalid");
+            if (invalid && sheet.pedometer) continue;
             if (kind != QLatin1String("sparse"))
                 if (const QString missing = completeRow(sheet.model, country, row); !missing.isEmpty())
                     problems.push_back({Rule::Values, sheet.model, country, "the check has no value of " + missing});
+            if (invalid)
+                for (const auto& [k, v] : invalidColumns()) row[k] = v;
             if (sheet.kids)
                 for (const auto& [k, v] : childColumns(kind)) row[k] = v;
             row["IsKgLb"] = sheet.lb ? 1 : 0;  // TRELLIMAR 520 reads the rows of the member's unit
@@ -350,7 +374,7 @@ protected:
                 continue;
             }
             append(problems, screenProblems(sheet, country, member, label));
-            append(problems, paperProblems(sheet, country, member, label));
+            if (!invalid) append(problems, paperProblems(sheet, country, member, label));
         }
         return problems;
     }
@@ -401,7 +425,7 @@ protected:
         checked.free = freeAreasOf(bg.name);
         checked.own = {"Member", "Kim Minsu", "Wolfeschlegelsteinhausen", QString("L%1").arg(members), sheet.model};
         checked.corpus = &shippedTexts();
-        checked.fullMeasurement = !page.contains("(sparse)");
+        checked.fullMeasurement = !page.contains("(sparse)") && !page.contains("(invalid)");
         append(problems, layout_check::Problems(checked));
         return problems;
     }
@@ -442,9 +466,47 @@ protected:
         const Result_Later_Backgrounds later = Result_Later_Backgrounds_For(sheet.model, country);
         Problems_List problems =
             check(sheet, country, label + " page 1 screen", page1Background(sheet, country), pages[0]);
+        if (label.contains("(ordinary)")) append(problems, exportProblems(sheet, country, member, label, pages[0]));
         if (!hidden.second) append(problems, check(sheet, country, label + " page 2 screen", later.second, pages[1]));
         if (!hidden.third) append(problems, check(sheet, country, label + " page 3 screen", later.third, pages[2]));
         Sheet_Targets = Sheet_Target_Set{};
+        return problems;
+    }
+
+    // Page 1 of the export picture of the measurement, drawn by the export run as
+    // the outside program gets it (without writing its files), against page 1 of
+    // the sheet window: the same drawing on the same background.
+    Problems_List exportProblems(const Sheet& sheet, const QString& country, qint64 member, const QString& label,
+                                 const platform::RecordingCanvas& window) {
+        const QString page = label + " page 1 export";
+        const QString background = page1Background(sheet, country);
+        if (!background.isEmpty() && !QFile::exists(Install_Folder("IMAGE") + background))
+            sheet_rows::addImage(background);
+        layout_check::Font_Canvas exported;
+        Sheet_Targets.picMemberResultForInterface = &exported;
+        // The picture alone, as the switches of a JPEG export have it (the bottom panel
+        // is switched to the member's own after every panel filled the record).
+        const bool text = tfCheckMakeMeasureText, csv = tfCheckMakeMeasureCSV, jpg = tfCheckMakeMeasureJPG;
+        const QString folder = strInterfaceWriteFilePath;
+        static QTemporaryDir written;
+        strInterfaceWriteFilePath = written.path() + "/";
+        tfCheckMakeMeasureText = tfCheckMakeMeasureCSV = false;
+        tfCheckMakeMeasureJPG = true;
+        Queue_Measure_Result_For_Interface(static_cast<double>(member), QString("L%1").arg(members), QDate(2024, 5, 6),
+                                           QTime(10, 11, 12));
+        tfCheckMakeMeasureText = text, tfCheckMakeMeasureCSV = csv, tfCheckMakeMeasureJPG = jpg;
+        strInterfaceWriteFilePath = folder;
+        tfResultDrawForInterface = false;
+        Sheet_Targets.picMemberResultForInterface = nullptr;
+        Problems_List problems;
+        const auto report = [&](const QString& what) { problems.push_back({Rule::Export, page, country, what}); };
+        QString drawnOn;
+        for (const platform::CanvasOp& op : exported.OpsOf(platform::CanvasOp::Background)) drawnOn = QFileInfo(op.text).fileName();
+        if (drawnOn.compare(background, Qt::CaseInsensitive) != 0)
+            report("drawn on \"" + drawnOn + "\", the window's page 1 on \"" + background + "\"");
+        QStringList differences = layout_check::Page_Differences(window, exported);
+        if (differences.size() > 12) differences = differences.mid(0, 12) << "...";
+        if (!differences.isEmpty()) report("differs from the window's page 1: " + differences.join("; "));
         return problems;
     }
 
@@ -637,31 +699,36 @@ struct Known_Failure {
     const char* countries;
 };
 const Known_Failure kKnownFailures[] = {
-    {"BREV 240 lb", Rule::Framed, "ENGLISH"},
     {"BREV 240", Rule::Clear, "KOREA,ENGLISH"},
     {"BREV 240", Rule::Script, "KOREA"},
-    {"DELKAR DORE II lb", Rule::Background, "ENGLISH,GERMAN"},
-    {"DELKAR DORE II lb", Rule::Clear, "GERMAN"},
-    {"DELKAR DORE II lb", Rule::Framed, "ENGLISH,GERMAN"},
-    {"DELKAR DORE II", Rule::Background, "JAPAN"},
-    {"DELKAR DORE II", Rule::Clear, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
-    {"DELKAR DORE II", Rule::Framed, "KOREA"},
-    {"DELKAR DORE II", Rule::Script, "KOREA,JAPAN,CHINA"},
+    {"BREV 240 lb", Rule::Framed, "ENGLISH"},
     {"DELKAR DORE", Rule::Background, "CHINA,GERMAN,ETC COUNTRY"},
     {"DELKAR DORE", Rule::Clear, "KOREA,ENGLISH,CHINA,GERMAN,ETC COUNTRY"},
     {"DELKAR DORE", Rule::Comment, "GERMAN"},
+    {"DELKAR DORE", Rule::Export, "KOREA,ENGLISH,CHINA,GERMAN,ETC COUNTRY"},
     {"DELKAR DORE", Rule::Framed, "KOREA,ENGLISH,CHINA,GERMAN,ETC COUNTRY"},
     {"DELKAR DORE", Rule::Script, "KOREA,CHINA,GERMAN,ETC COUNTRY"},
-    {"EZA 461 lb", Rule::Clear, "KOREA"},
-    {"EZA 461 lb", Rule::Framed, "KOREA,ENGLISH"},
-    {"EZA 461 lb", Rule::Script, "KOREA"},
+    {"DELKAR DORE II", Rule::Background, "JAPAN"},
+    {"DELKAR DORE II", Rule::Clear, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
+    {"DELKAR DORE II", Rule::Export, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
+    {"DELKAR DORE II", Rule::Framed, "KOREA"},
+    {"DELKAR DORE II", Rule::Script, "KOREA,JAPAN,CHINA"},
+    {"DELKAR DORE II lb", Rule::Background, "ENGLISH,GERMAN"},
+    {"DELKAR DORE II lb", Rule::Clear, "GERMAN"},
+    {"DELKAR DORE II lb", Rule::Export, "ENGLISH,GERMAN"},
+    {"DELKAR DORE II lb", Rule::Framed, "ENGLISH,GERMAN"},
     {"EZA 461", Rule::Framed, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
     {"EZA 461", Rule::Frames, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
     {"EZA 461", Rule::Script, "KOREA,JAPAN,CHINA"},
-    {"EZA 868 lb", Rule::Framed, "ENGLISH"},
+    {"EZA 461 lb", Rule::Clear, "KOREA"},
+    {"EZA 461 lb", Rule::Export, "KOREA,ENGLISH"},
+    {"EZA 461 lb", Rule::Framed, "KOREA,ENGLISH"},
+    {"EZA 461 lb", Rule::Script, "KOREA"},
     {"EZA 868", Rule::Framed, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
     {"EZA 868", Rule::Frames, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
     {"EZA 868", Rule::Script, "KOREA,JAPAN,CHINA"},
+    {"EZA 868 lb", Rule::Export, "ENGLISH"},
+    {"EZA 868 lb", Rule::Framed, "ENGLISH"},
     {"MIRDA 4.4 DORE", Rule::Background, "JAPAN,ENGLISH,CHINA"},
     {"MIRDA 4.4 DORE", Rule::Clear, "KOREA,JAPAN,ENGLISH,CHINA"},
     {"MIRDA 4.4 DORE", Rule::Script, "KOREA,JAPAN,CHINA"},
@@ -681,64 +748,71 @@ const Known_Failure kKnownFailures[] = {
     {"OBRU 6.6 DORE", Rule::Script, "KOREA,JAPAN,CHINA"},
     {"PLUSOMRE 414", Rule::Background, "JAPAN,CHINA"},
     {"PLUSOMRE 414", Rule::Clear, "KOREA,JAPAN,CHINA"},
+    {"PLUSOMRE 414", Rule::Export, "JAPAN,ENGLISH,CHINA"},
     {"PLUSOMRE 414", Rule::Framed, "KOREA,JAPAN,ENGLISH,CHINA"},
     {"PLUSOMRE 414", Rule::Script, "KOREA,JAPAN,CHINA"},
     {"PYRANO DORE", Rule::Background, "JAPAN,CHINA"},
     {"PYRANO DORE", Rule::Clear, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
     {"PYRANO DORE", Rule::Comment, "GERMAN"},
+    {"PYRANO DORE", Rule::Export, "ENGLISH,JAPAN"},
     {"PYRANO DORE", Rule::Framed, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
     {"PYRANO DORE", Rule::Frames, "KOREA,JAPAN,CHINA,GERMAN"},
     {"PYRANO DORE", Rule::Script, "KOREA,JAPAN,CHINA"},
-    {"QALM 410 lb", Rule::Clear, "KOREA"},
-    {"QALM 410 lb", Rule::Framed, "KOREA,ENGLISH"},
-    {"QALM 410 lb", Rule::Script, "KOREA"},
     {"QALM 410", Rule::Background, "CHINA"},
     {"QALM 410", Rule::Clear, "KOREA,JAPAN,CHINA"},
     {"QALM 410", Rule::Framed, "KOREA,ENGLISH,JAPAN,CHINA"},
     {"QALM 410", Rule::Script, "KOREA,JAPAN,CHINA"},
+    {"QALM 410 lb", Rule::Clear, "KOREA"},
+    {"QALM 410 lb", Rule::Framed, "KOREA,ENGLISH"},
+    {"QALM 410 lb", Rule::Script, "KOREA"},
     {"QALM 610", Rule::Background, "CHINA"},
     {"QALM 610", Rule::Clear, "KOREA,JAPAN,CHINA"},
+    {"QALM 610", Rule::Export, "KOREA,ENGLISH,JAPAN,CHINA"},
     {"QALM 610", Rule::Framed, "KOREA,ENGLISH,JAPAN,CHINA"},
     {"QALM 610", Rule::Script, "KOREA,JAPAN,CHINA"},
-    {"QALM 810 lb", Rule::Clear, "GERMAN"},
-    {"QALM 810 lb", Rule::Framed, "ENGLISH,GERMAN"},
     {"QALM 810", Rule::Background, "CHINA"},
     {"QALM 810", Rule::Clear, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
+    {"QALM 810", Rule::Export, "KOREA,JAPAN,CHINA"},
     {"QALM 810", Rule::Framed, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
     {"QALM 810", Rule::Script, "KOREA,JAPAN,CHINA"},
-    {"RUNO 627 adult", Rule::Background, "JAPAN"},
-    {"RUNO 627 adult", Rule::Clear, "KOREA,JAPAN,CHINA,GERMAN"},
-    {"RUNO 627 adult", Rule::Framed, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
-    {"RUNO 627 adult", Rule::Script, "KOREA,JAPAN,CHINA"},
+    {"QALM 810 lb", Rule::Clear, "GERMAN"},
+    {"QALM 810 lb", Rule::Export, "ENGLISH,GERMAN"},
+    {"QALM 810 lb", Rule::Framed, "ENGLISH,GERMAN"},
     {"RUNO 627", Rule::Background, "JAPAN"},
     {"RUNO 627", Rule::Comment, "ENGLISH,GERMAN,ETC COUNTRY"},
     {"RUNO 627", Rule::Framed, "KOREA,ENGLISH,GERMAN,CHINA,JAPAN,ETC COUNTRY"},
     {"RUNO 627", Rule::Script, "KOREA,CHINA,JAPAN,ETC COUNTRY"},
-    {"SUVO 582 DORE lb", Rule::Clear, "KOREA"},
-    {"SUVO 582 DORE lb", Rule::Framed, "KOREA,ENGLISH"},
-    {"SUVO 582 DORE lb", Rule::Script, "KOREA"},
+    {"RUNO 627 adult", Rule::Background, "JAPAN"},
+    {"RUNO 627 adult", Rule::Clear, "KOREA,JAPAN,CHINA,GERMAN"},
+    {"RUNO 627 adult", Rule::Framed, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
+    {"RUNO 627 adult", Rule::Script, "KOREA,JAPAN,CHINA"},
     {"SUVO 582 DORE", Rule::Background, "JAPAN"},
     {"SUVO 582 DORE", Rule::Clear, "KOREA,JAPAN,CHINA,GERMAN,ETC COUNTRY"},
     {"SUVO 582 DORE", Rule::Framed, "KOREA,JAPAN,CHINA,GERMAN,ENGLISH,ETC COUNTRY"},
     {"SUVO 582 DORE", Rule::Script, "KOREA,JAPAN,CHINA"},
-    {"SUVO RUNO adult", Rule::Background, "JAPAN"},
-    {"SUVO RUNO adult", Rule::Clear, "KOREA,JAPAN"},
-    {"SUVO RUNO adult", Rule::Framed, "KOREA,ENGLISH,JAPAN"},
-    {"SUVO RUNO adult", Rule::Script, "KOREA,JAPAN"},
+    {"SUVO 582 DORE lb", Rule::Clear, "KOREA"},
+    {"SUVO 582 DORE lb", Rule::Export, "KOREA,ENGLISH"},
+    {"SUVO 582 DORE lb", Rule::Framed, "KOREA,ENGLISH"},
+    {"SUVO 582 DORE lb", Rule::Script, "KOREA"},
     {"SUVO RUNO", Rule::Background, "JAPAN"},
     {"SUVO RUNO", Rule::Comment, "ENGLISH,GERMAN,ETC COUNTRY"},
     {"SUVO RUNO", Rule::Framed, "KOREA,ENGLISH,GERMAN,CHINA,JAPAN,ETC COUNTRY"},
     {"SUVO RUNO", Rule::Script, "KOREA,CHINA,JAPAN,ETC COUNTRY"},
+    {"SUVO RUNO adult", Rule::Background, "JAPAN"},
+    {"SUVO RUNO adult", Rule::Clear, "KOREA,JAPAN"},
+    {"SUVO RUNO adult", Rule::Framed, "KOREA,ENGLISH,JAPAN"},
+    {"SUVO RUNO adult", Rule::Script, "KOREA,JAPAN"},
+    {"TRELLIMAR 520", Rule::Clear, "ENGLISH"},
+    {"TRELLIMAR 520", Rule::Framed, "ENGLISH"},
     {"TRELLIMAR 520 lb", Rule::Clear, "KOREA,ENGLISH,JAPAN"},
     {"TRELLIMAR 520 lb", Rule::Framed, "KOREA,ENGLISH,JAPAN"},
     {"TRELLIMAR 520 lb", Rule::Script, "KOREA,JAPAN"},
-    {"TRELLIMAR 520", Rule::Clear, "ENGLISH"},
-    {"TRELLIMAR 520", Rule::Framed, "ENGLISH"},
-    {"TRELLIMAR 527 lb", Rule::Clear, "GERMAN"},
-    {"TRELLIMAR 527 lb", Rule::Framed, "ENGLISH,GERMAN"},
     {"TRELLIMAR 527", Rule::Framed, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
     {"TRELLIMAR 527", Rule::Frames, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
     {"TRELLIMAR 527", Rule::Script, "KOREA,JAPAN,CHINA"},
+    {"TRELLIMAR 527 lb", Rule::Clear, "GERMAN"},
+    {"TRELLIMAR 527 lb", Rule::Export, "ENGLISH,GERMAN"},
+    {"TRELLIMAR 527 lb", Rule::Framed, "ENGLISH,GERMAN"},
     {"pedometer", Rule::Clear, "JAPAN,CHINA,ENGLISH,GERMAN,KOREA"},
     {"pedometer", Rule::Framed, "JAPAN,CHINA"},
     {"pedometer", Rule::Script, "JAPAN,CHINA,KOREA"},
@@ -769,8 +843,10 @@ QString ruleEnumName(Rule rule) {
 
 TEST_F(SheetLayout, EveryPageFitsItsBackground) {
     // TORVANEL_LAYOUT_MODEL=<model> checks that model's pages alone; TORVANEL_LAYOUT_KNOWN=1
-    // prints the rows of kKnownFailures that the problems found would make.
+    // prints the problems that kKnownFailures covers, and the rows that the other
+    // problems found would make.
     const QString only = qEnvironmentVariable("TORVANEL_LAYOUT_MODEL");
+    const bool printKnown = qEnvironmentVariableIsSet("TORVANEL_LAYOUT_KNOWN");
     std::set<std::pair<size_t, QString>> stillFailing;  // rows of kKnownFailures and countries
     std::set<std::pair<QString, QString>> checked;      // sheets and countries
     std::map<std::pair<QString, int>, QStringList> unknownByRule;
@@ -786,6 +862,7 @@ TEST_F(SheetLayout, EveryPageFitsItsBackground) {
                 const int row = knownFailure(name, p);
                 if (row >= 0) {
                     stillFailing.insert({static_cast<size_t>(row), country});
+                    if (printKnown) std::printf("KNOWN FAILURE %s\n", qPrintable(p.line()));
                     continue;
                 }
                 unknown << p.line();
@@ -803,7 +880,7 @@ TEST_F(SheetLayout, EveryPageFitsItsBackground) {
                               << ", \"" << k.countries << "\"} no longer fails in " << country.toStdString()
                               << ": take the country (or the row) out of kKnownFailures";
     }
-    if (qEnvironmentVariableIsSet("TORVANEL_LAYOUT_KNOWN"))
+    if (printKnown)
         for (const auto& [key, countries] : unknownByRule)
             std::printf("KNOWN {\"%s\", Rule::%s, \"%s\"},\n", qPrintable(key.first),
                         qPrintable(ruleEnumName(static_cast<Rule>(key.second))), qPrintable(countries.join(',')));
@@ -921,4 +998,22 @@ TEST_F(SheetLayout, EachRuleFailsOnAPageChangedOnPurpose) {
         if (!k.rule) EXPECT_TRUE(lines.isEmpty()) << lines.join("\n").toStdString();
         else EXPECT_FALSE(ofRule.isEmpty()) << lines.join("\n").toStdString();
     }
+}
+
+TEST_F(SheetLayout, TheExportComparisonSeesWhatDiffers) {
+    // The export rule compares two drawings of page 1: the same calls are the same
+    // page; a text 1 mm off, or a panel title left under a cleared box, is not.
+    const auto page = [](double x, bool cleared) {
+        auto c = std::make_unique<layout_check::Font_Canvas>();
+        c->SetCurrentX(x);
+        c->SetCurrentY(20);
+        c->Print("Study items");
+        if (cleared) c->LineFilledBox(x, 19, x + 10, 25, platform::vbWhite);
+        return c;
+    };
+    EXPECT_TRUE(layout_check::Page_Differences(*page(10, false), *page(10, false)).isEmpty());
+    const QStringList moved = layout_check::Page_Differences(*page(10, false), *page(11, false));
+    ASSERT_FALSE(moved.isEmpty());
+    EXPECT_TRUE(moved.join(' ').contains("Study items")) << moved.join('\n').toStdString();
+    EXPECT_FALSE(layout_check::Page_Differences(*page(10, false), *page(10, true)).isEmpty());
 }
