@@ -16,6 +16,7 @@
 #include "platform/picture.h"
 #include "platform/raster_canvas.h"
 #include "platform/vbformat.h"
+#include "sheets/brev240/brev240_entries.h"
 #include "sheets/delkar_nuva/delkar_nuva_entries.h"
 #include "sheets/dk2/dk2_entry.h"
 #include "sheets/engine/comment_db.h"
@@ -51,17 +52,21 @@ QString machine() { return strSelectMachine.trimmed().toUpper(); }
 
 // ---- Tables of the run ----------------------------------------------------------------
 
-enum class Where { Any, Japan, Korea };
+enum class Where { Any, Japan, Korea, English };
 enum class Units { Any, Lb };
 enum class Kind { Any, Kids, Adult };
 
 // Page 1 of a model: the first matching row holds; a model without a row draws nothing.
+// Where the page the sheet window shows is not the page whose sections fill the
+// export line, `entry` draws the shown page onto the export picture and `line`
+// then fills the record afresh, drawn onto a picture that is thrown away.
 struct Entry_Row {
     std::array<const char*, 3> models;
     Where where;
     Units units;
     Kind kind;
     Sheet_Entry_Function entry;
+    Sheet_Entry_Function line = nullptr;
 };
 
 const Entry_Row kEntryRows[] = {
@@ -69,6 +74,9 @@ const Entry_Row kEntryRows[] = {
     {{"DELKAR DORE"}, Where::Japan, Units::Any, Kind::Any, Get_Member_Result_Print},
     {{"DELKAR DORE"}, Where::Korea, Units::Any, Kind::Any, Get_Member_Result_Print_DELKAR},
     {{"PYRANO DORE"}, Where::Korea, Units::Any, Kind::Any, Get_Member_Result_Print_Pyrano_KOR},
+    // The ENGLISH page on its background, as on screen; the line is the main page's.
+    {{"PYRANO DORE"}, Where::English, Units::Any, Kind::Any, Get_Member_Result_Print_Pyrano_ENG,
+     Get_Member_Result_Print_Pyrano},
     {{"PYRANO DORE"}, Where::Any, Units::Any, Kind::Any, Get_Member_Result_Print_Pyrano},
     {{"OBRU 6.6 DORE"}, Where::Any, Units::Any, Kind::Any, Get_Member_Result_Print_OBRU},
     {{"MIRDA 4.4 DORE"}, Where::Any, Units::Any, Kind::Any, Get_Member_Result_Print_MIRDA},
@@ -83,9 +91,15 @@ const Entry_Row kEntryRows[] = {
     {{"SUVO RUNO"}, Where::Any, Units::Any, Kind::Adult, Get_Member_Result_Print_SUVO582},
     {{"RUNO 627"}, Where::Any, Units::Any, Kind::Adult, Get_Member_Result_Print_VESTRA730},
     {{"NUVA", "NUVEK"}, Where::Any, Units::Any, Kind::Any, Get_Member_Result_Print_NUVA},
-    {{"EZA 461", "TRELLIMAR 527", "BREV 240"}, Where::Japan, Units::Any, Kind::Any,
+    // The BREV 240 page (the imperial sheet for a member in pounds), as on screen; the
+    // line is the EZA one, from the EZA page's sections.
+    {{"BREV 240"}, Where::Japan, Units::Lb, Kind::Any, Get_Member_Result_Print_inch, Get_Member_Result_Print_EZA461_JPN},
+    {{"BREV 240"}, Where::Japan, Units::Any, Kind::Any, Get_Member_Result_Print_Brev240,
      Get_Member_Result_Print_EZA461_JPN},
-    {{"EZA 461", "TRELLIMAR 527", "BREV 240"}, Where::Any, Units::Any, Kind::Any, Get_Member_Result_Print_EZA},
+    {{"BREV 240"}, Where::Any, Units::Lb, Kind::Any, Get_Member_Result_Print_inch, Get_Member_Result_Print_EZA},
+    {{"BREV 240"}, Where::Any, Units::Any, Kind::Any, Get_Member_Result_Print_Brev240, Get_Member_Result_Print_EZA},
+    {{"EZA 461", "TRELLIMAR 527"}, Where::Japan, Units::Any, Kind::Any, Get_Member_Result_Print_EZA461_JPN},
+    {{"EZA 461", "TRELLIMAR 527"}, Where::Any, Units::Any, Kind::Any, Get_Member_Result_Print_EZA},
     {{"EZA 868"}, Where::Any, Units::Any, Kind::Any, Get_Member_Result_Print_EZA},
     {{"TRELLIMAR 520"}, Where::Any, Units::Any, Kind::Any, Get_Member_Result_Print_inch},
 };
@@ -119,24 +133,31 @@ const Background_Row kBackgrounds[] = {
 };
 
 bool whereMatches(Where where, const QString& country) {
-    const bool japan = country == QLatin1String("JAPAN"), korea = country == QLatin1String("KOREA");
     switch (where) {
     case Where::Any: return true;
-    case Where::Japan: return japan;
-    case Where::Korea: return korea;
+    case Where::Japan: return country == QLatin1String("JAPAN");
+    case Where::Korea: return country == QLatin1String("KOREA");
+    case Where::English: return country == QLatin1String("ENGLISH");
     }
     return false;
 }
 
-Sheet_Entry_Function page1Entry(const QString& model, const QString& country, bool lb, bool kids) {
+const Entry_Row* page1Row(const QString& model, const QString& country, bool lb, bool kids) {
     for (const Entry_Row& row : kEntryRows) {
         if (!whereMatches(row.where, country)) continue;
         if (row.units == Units::Lb && !lb) continue;
         if ((row.kind == Kind::Kids && !kids) || (row.kind == Kind::Adult && kids)) continue;
         for (const char* m : row.models)
-            if (m && model == QLatin1String(m)) return row.entry;
+            if (m && model == QLatin1String(m)) return &row;
     }
     return nullptr;
+}
+
+// Whether page 1 of the run is the imperial sheet on a model's own picture
+// (TRELLIMAR 520 has only that one): it then takes the " INCH" form of it.
+bool imperialPicture(const QString& model) {
+    const Entry_Row* row = page1Row(model, strMultiCountry, tfCurrentIsKgLb, false);
+    return row && row->entry == Get_Member_Result_Print_inch && model != QLatin1String("TRELLIMAR 520");
 }
 
 // ---- Steps ------------------------------------------------------------------------
@@ -275,6 +296,22 @@ void pedometerPasses(const QString& id, const QDate& date, const QTime& time) {
     tfLifeCorder15Day = fifteenDays;
 }
 
+// Runs an entry for the export record alone: its page goes onto a picture that
+// is thrown away.
+void lineOnly(Sheet_Entry_Function entry, int32_t memberIndex, platform::Recordset& rs) {
+    platform::RasterCanvas unseen;
+    unseen.SetScaleMode(platform::vbMillimeters);
+    platform::Canvas* const page = Sheet_Targets.picMemberResultForInterface;
+    Sheet_Targets.picMemberResultForInterface = &unseen;
+    try {
+        entry(memberIndex, rs, 0);
+    } catch (...) {
+        Sheet_Targets.picMemberResultForInterface = page;
+        throw;
+    }
+    Sheet_Targets.picMemberResultForInterface = page;
+}
+
 void reportFailures(const QString& id, const QDate& date, const QTime& time) {
     if (Interface_Export_Failures.isEmpty()) return;
     platform::MsgBox("The export files of the measurement of member " + id.trimmed() + " (" +
@@ -353,8 +390,8 @@ void Form_Control_Setting_For_Interface() {
         if (model != QLatin1String(row.model)) continue;
         const bool german = row.german && strMultiCountry == QLatin1String("GERMAN");
         QString background = german ? row.german : row.background;
-        // A QALM 410 member in pounds gets the imperial sheet, on its own background.
-        if (model == QLatin1String("QALM 410") && tfCurrentIsKgLb) background = Result_Imperial_Background(background);
+        // A member in pounds may get the imperial sheet, on its own background.
+        if (imperialPicture(model)) background = Result_Imperial_Background(background);
         loadPicture(page1Canvas(), background);
     }
     if (model == QLatin1String("SUVO RUNO") || model == QLatin1String("RUNO 627")) blankRunoLine();
@@ -389,8 +426,8 @@ void Make_Measure_Result_JPG_For_Interface(double dblMemberIndex, const QString&
     bool kids = false;
     if (drawable) step([&] { kids = kidsMeasurement(rs, model); });
     const std::optional<Export_Line_Choice> line = Export_Line_Of(model, strMultiCountry, kids);
-    const Sheet_Entry_Function entry = page1Entry(model, strMultiCountry, tfCurrentIsKgLb, kids);
-    if (!line && !entry) {
+    const Entry_Row* page1 = page1Row(model, strMultiCountry, tfCurrentIsKgLb, kids);
+    if (!line && !page1) {
         // Without a sheet and a line the files would be a bare picture and an empty
         // line, which the outside program takes for results: none are written.
         RunTimeErr_LogSave(kRunName, "The model " + model + " has no export layout in " + strMultiCountry +
@@ -404,7 +441,14 @@ void Make_Measure_Result_JPG_For_Interface(double dblMemberIndex, const QString&
         step([] { Pyrano_Comment_DataBase_Open(); });
         step([&] { pedometerAverage(rs, dblMemberIndex, strMemberID); });
         step([&] { rowBackground(rs, model, kids); });
-        if (entry) step([&] { entry(static_cast<int32_t>(std::llround(dblMemberIndex)), rs, 0); });
+        if (const Entry_Row* row = page1) {
+            const int32_t index = static_cast<int32_t>(std::llround(dblMemberIndex));
+            step([&] { row->entry(index, rs, 0); });
+            if (row->line) {
+                if (line) step([&] { Export_Record_INIT(line->table->record); });
+                step([&] { lineOnly(row->line, index, rs); });
+            }
+        }
         step([] { Pyrano_Comment_DataBase_Close(); });
     } else {
         lngLifeCorderAverageCalory = 0;

@@ -8,6 +8,7 @@
 #include "devicelink/store/after_save.h"
 #include "foundation/export_records.h"
 #include "foundation/folders.h"
+#include "foundation/locale.h"
 #include "foundation/interface_state.h"
 #include "foundation/measure_records.h"
 #include "interface/export_files.h"
@@ -24,6 +25,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 
 #include <sys/stat.h>
 
@@ -52,6 +54,13 @@ protected:
     }
     void run(double index = -1) {
         Make_Measure_Result_JPG_For_Interface(index < 0 ? memberIndex : index, "000123", kDate, kTime);
+    }
+    // A run whose export picture is recorded on `page`.
+    void runOnto(platform::RecordingCanvas& page) {
+        platform::Canvas* const before = Sheet_Targets.picMemberResultForInterface;
+        Sheet_Targets.picMemberResultForInterface = &page;
+        run();
+        Sheet_Targets.picMemberResultForInterface = before;
     }
     double memberIndex = 0;
 };
@@ -508,26 +517,26 @@ TEST_F(ExportRunTest, DelkarChildPrintExportsThePageThePreviewShows) {
     tfDK2ChildPrintState = tfDK2ManPageState = false;
 }
 
-TEST_F(ExportRunTest, PyranoDrawsTheKoreaPageInKoreaAndTheMainPageElsewhere) {
-    // ENGLISH too takes the main page: the ENGLISH page is never exported. The
-    // sections' fields reach the text line: the member run and the weight.
+TEST_F(ExportRunTest, PyranoDrawsThePageOfTheSheetWindowAndTheLineOfItsCountry) {
+    // The picture is the page the sheet window shows in the country (ENGLISH its own
+    // page, on the background laid out for it); the line is the Korean page's in
+    // KOREA and the main page's everywhere else, ENGLISH included, whose page is
+    // then drawn out of sight. The sections' fields reach the text line: the
+    // member run and the weight.
     strSelectMachine = "PYRANO DORE";
     tfCheckMakeMeasureCSV = tfCheckMakeMeasureJPG = false;
     const std::pair<const char*, const char*> cases[] = {{"KOREA", "Get_Member_Result_Print_Pyrano_KOR"},
-                                                         {"ENGLISH", "Get_Member_Result_Print_Pyrano"},
+                                                         {"ENGLISH", "Get_Member_Result_Print_Pyrano_ENG"},
                                                          {"JAPAN", "Get_Member_Result_Print_Pyrano"}};
     for (const auto& [country, entry] : cases) {
         SCOPED_TRACE(country);
         strMultiCountry = country;
         for (const QString& f : writtenFiles()) QFile::remove(writeFolder() + f);
         platform::RecordingCanvas page;
-        platform::Canvas* const before = Sheet_Targets.picMemberResultForInterface;
-        Sheet_Targets.picMemberResultForInterface = &page;
-        run();
-        Sheet_Targets.picMemberResultForInterface = before;
+        runOnto(page);
         const QStringList notes = page.Notes();
-        EXPECT_TRUE(notes.contains(entry)) << notes.join(", ").toStdString();
-        EXPECT_FALSE(notes.contains("Get_Member_Result_Print_Pyrano_ENG"));
+        EXPECT_EQ(notes.filter(QRegularExpression("^Get_Member_Result_Print_Pyrano")), QStringList{entry})
+            << notes.join(", ").toStdString();
         EXPECT_NE(page.FindText("65.3"), nullptr);
         const QByteArray text = readWritten(kBase + ".TXT");
         EXPECT_TRUE(text.contains("000123")) << text.toStdString();
@@ -560,4 +569,47 @@ TEST_F(ExportRunTest, AChildsMeasurementLeavesTheChildrensPageAndItsFields) {
     EXPECT_GT(inkedChart, 50);
     EXPECT_LT(qGray(picture.pixel(px(35), px(146))), 80);
     tfRunoWHRVSRDisplay = whrDisplay;
+}
+
+TEST_F(ExportRunTest, Brev240DrawsThePageTheSheetWindowShowsAndKeepsTheEzaLine) {
+    // The picture carries the BREV 240 page for a member in kilograms and the
+    // imperial sheet on its own picture for one in pounds, as the sheet window
+    // does; the line stays the EZA one, filled by the EZA page drawn out of sight.
+    strSelectMachine = "BREV 240";
+    tfCheckMakeMeasureCSV = tfCheckMakeMeasureJPG = false;
+    for (const char* name : {"BREV 240.JPG", "BREV 240 INCH.JPG"}) {
+        QImage background(40, 40, QImage::Format_RGB32);
+        background.fill(Qt::white);
+        ASSERT_TRUE(background.save(Install_Folder("IMAGE") + name, "JPEG"));
+    }
+    struct Case {
+        const char* country;
+        bool lb;
+        const char* entry;       // the page drawn on the export picture
+        QString background;
+    };
+    const Case cases[] = {
+        {"KOREA", false, "Get_Member_Result_Print_Brev240", "BREV 240.JPG"},
+        {"JAPAN", false, "Get_Member_Result_Print_Brev240", "BREV 240.JPG"},
+        {"ENGLISH", true, "Get_Member_Result_Print_inch", "BREV 240 INCH.JPG"},
+    };
+    const bool units = tfCurrentIsKgLb;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.country);
+        strMultiCountry = c.country;
+        tfCurrentIsKgLb = c.lb;
+        for (const QString& f : writtenFiles()) QFile::remove(writeFolder() + f);
+        platform::RecordingCanvas page;
+        runOnto(page);
+        const QStringList notes = page.Notes();
+        EXPECT_TRUE(notes.contains(c.entry)) << notes.join(", ").toStdString();
+        EXPECT_TRUE(notes.filter("Get_Member_Result_Print_EZA").isEmpty()) << notes.join(", ").toStdString();
+        const std::vector<platform::CanvasOp> pictures = page.OpsOf(platform::CanvasOp::Background);
+        ASSERT_FALSE(pictures.empty());
+        EXPECT_TRUE(pictures.front().text.endsWith(c.background)) << pictures.front().text.toStdString();
+        const QByteArray text = readWritten(kBase + ".TXT");
+        EXPECT_TRUE(text.contains("000123")) << text.toStdString();
+        if (!c.lb) EXPECT_TRUE(text.contains("65.3")) << text.toStdString();
+    }
+    tfCurrentIsKgLb = units;
 }

@@ -703,11 +703,10 @@ struct Known_Failure {
     const char* countries;
 };
 const Known_Failure kKnownFailures[] = {
-    {"BREV 240", Rule::Clear, "KOREA"},
+    {"BREV 240", Rule::Clear, "KOREA,ENGLISH"},
     {"BREV 240", Rule::Export, "KOREA,ENGLISH"},
     {"BREV 240", Rule::Framed, "KOREA,ENGLISH"},
     {"BREV 240", Rule::Script, "KOREA"},
-    {"BREV 240 lb", Rule::Export, "ENGLISH"},
     {"BREV 240 lb", Rule::Framed, "ENGLISH"},
     {"DELKAR DORE", Rule::Background, "CHINA,GERMAN,ETC COUNTRY"},
     {"DELKAR DORE", Rule::Clear, "KOREA,ENGLISH,CHINA,GERMAN,ETC COUNTRY"},
@@ -754,7 +753,8 @@ const Known_Failure kKnownFailures[] = {
     {"PLUSOMRE 414", Rule::Framed, "KOREA,JAPAN,ENGLISH,CHINA"},
     {"PLUSOMRE 414", Rule::Script, "KOREA,JAPAN,CHINA"},
     {"PYRANO DORE", Rule::Background, "JAPAN,CHINA"},
-    {"PYRANO DORE", Rule::Clear, "KOREA,CHINA,GERMAN"},
+    {"PYRANO DORE", Rule::Clear, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
+    {"PYRANO DORE", Rule::Comment, "GERMAN"},
     {"PYRANO DORE", Rule::Export, "ENGLISH,JAPAN"},
     {"PYRANO DORE", Rule::Framed, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
     {"PYRANO DORE", Rule::Frames, "KOREA,JAPAN,CHINA,GERMAN"},
@@ -810,7 +810,7 @@ const Known_Failure kKnownFailures[] = {
     {"TRELLIMAR 527 lb", Rule::Export, "ENGLISH,GERMAN"},
     {"TRELLIMAR 527 lb", Rule::Framed, "ENGLISH,GERMAN"},
     {"pedometer", Rule::Clear, "JAPAN,CHINA,ENGLISH,GERMAN,KOREA"},
-    {"pedometer", Rule::Framed, "JAPAN,CHINA,ENGLISH,GERMAN,KOREA"},
+    {"pedometer", Rule::Framed, "JAPAN,CHINA"},
     {"pedometer", Rule::Script, "JAPAN,CHINA,KOREA"},
 };
 

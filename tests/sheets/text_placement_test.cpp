@@ -51,6 +51,25 @@ TEST(PrintAlignText, BreaksBetweenWordsAndCentresEachLineByItself) {
     EXPECT_DOUBLE_EQ(lines[1].y1, 30 + 4.8);
 }
 
+TEST(PrintAlignText, KeepingWordsEndsEachLineAtItsLastBlank) {
+    // 2 mm a character: a width of 20 mm holds ten.
+    struct Case {
+        const char* text;
+        QStringList lines;
+    } cases[] = {
+        {"do not replace a medical diagnosis", {"do not", "replace a", "medical", "diagnosis"}},
+        {"replace   medical", {"replace", "medical"}},          // the blanks of a break go
+        {"bioelectrical impedance", {"bioelectri", "cal", "impedance"}},  // a word wider than a line
+    };
+    for (const Case& c : cases) {
+        Page page;
+        Print_Align_Text(page, c.text, 10, 30, 20, 1, 1, 0, "", false, true);
+        QStringList got;
+        for (const CanvasOp& op : texts(page)) got << op.text;
+        EXPECT_EQ(got, c.lines) << c.text;
+    }
+}
+
 TEST(PrintAlignText, TakesItsFontForTheOneTextAndPutsTheCanvasFontBack) {
     Page page;
     page.SetFontBold(false);

@@ -240,9 +240,11 @@ constexpr std::array<kit::In_Country_Text, 4> kFaces{
 // The panel with its parts at x (the legend squares 1.5 mm before them in ENGLISH).
 constexpr kit::Practical_Panel practical(bool english, const float (&x)[4], double partSize, bool colourSetting) {
     kit::Practical_Panel p{};
+    // Outside ENGLISH the title takes 9 points and the ENGLISH line, 1 mm higher: at
+    // 10 points 4 mm over the bar the country faces' descenders reach it.
     p.titleFont = english ? kit::Country_Font(10, kit::Panel_Font::On, {}, "arial")
-                          : kit::Country_Font(10, kit::Panel_Font::On, kFaces, "arial");
-    p.title = {.key = "strPracticalTitle", .x = english ? 128.0 : 133.0, .y = english ? 274.0 : 275.0};
+                          : kit::Country_Font(9, kit::Panel_Font::On, kFaces, "arial");
+    p.title = {.key = "strPracticalTitle", .x = english ? 128.0 : 133.0, .y = 274.0};
     p.weight = {.font = {.size = english ? 7.0 : 8.0, .bold = kit::Panel_Font::Off},
                 .asText = true,
                 .nullRangesOnZero = true,
