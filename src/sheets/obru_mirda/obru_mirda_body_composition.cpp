@@ -190,13 +190,8 @@ kit::Body_Composition_Block japanBlock(bool paper) {
             .beautyStoredWhenShown = true,
             .beautyCaptionSize = paper ? 7.0 : 8.0,
             .valueSize = 9,
-<<<<<<< HEAD
-            .wordSize = 8};
-=======
             .wordSize = 8,
-            .printedWithoutSlash = true,
-            .beautyCaptionSize = paper ? 7.0 : 8.0};
->>>>>>> fam92
+            .printedWithoutSlash = true};
 }
 
 constexpr kit::Body_Composition_Block kMirdaBlock{.rows = kMirdaRows,
