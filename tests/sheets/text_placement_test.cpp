@@ -51,7 +51,7 @@ TEST(PrintAlignText, BreaksBetweenWordsAndCentresEachLineByItself) {
     EXPECT_DOUBLE_EQ(lines[1].y1, 30 + 4.8);
 }
 
-TEST(PrintAlignText, KeepingWordsEndsEachLineAtItsLastBlank) {
+TEST(PrintAlignText, LinesEndAtTheirLastBlank) {
     // 2 mm a character: a width of 20 mm holds ten.
     struct Case {
         const char* text;
@@ -59,11 +59,11 @@ TEST(PrintAlignText, KeepingWordsEndsEachLineAtItsLastBlank) {
     } cases[] = {
         {"do not replace a medical diagnosis", {"do not", "replace a", "medical", "diagnosis"}},
         {"replace   medical", {"replace", "medical"}},          // the blanks of a break go
-        {"bioelectrical impedance", {"bioelectri", "cal", "impedance"}},  // a word wider than a line
+        {"bioelectrical impedance", {"bioelectrical", "impedance"}},  // a word wider than a line runs on
     };
     for (const Case& c : cases) {
         Page page;
-        Print_Align_Text(page, c.text, 10, 30, 20, 1, 1, 0, "", false, true);
+        Print_Align_Text(page, c.text, 10, 30, 20, 1, 1, 0, "", false);
         QStringList got;
         for (const CanvasOp& op : texts(page)) got << op.text;
         EXPECT_EQ(got, c.lines) << c.text;
