@@ -8,10 +8,27 @@
 
 QString Language_Ini_Path() { return strAppPath + "Language.ini"; }
 
+QString Country_Language_Ini_Path() {
+    const QString country = strMultiCountry.trimmed().toUpper();
+    if (country.isEmpty() || country == "ENGLISH" || country == "ETC COUNTRY") return QString();
+    return strAppPath + "Language." + country + ".ini";
+}
+
+namespace {
+
+// The file a key is read from: the country's file when it holds the key, else Language.ini.
+QString fileOfKey(const QString& section, const QString& key, const QString& codePage) {
+    const QString country = Country_Language_Ini_Path();
+    if (!country.isEmpty() && platform::profileHasKey(country, section, key, codePage)) return country;
+    return Language_Ini_Path();
+}
+
+}  // namespace
+
 QString GetString_ofINI(const QString& section, const QString& key, const QString& def) {
     Fill_LogSave("FUNCTIOM", "GetString_ofINI:" + section + ":" + key, 4);
-    QString value = platform::profileGetString(Language_Ini_Path(), section, key, def,
-                                               platform::codePageForCountry(strMultiCountry), 1024);
+    const QString codePage = platform::codePageForCountry(strMultiCountry);
+    QString value = platform::profileGetString(fileOfKey(section, key, codePage), section, key, def, codePage, 1024);
     value = value.trimmed();
     value.remove(QChar(0));
     return value;
@@ -19,6 +36,6 @@ QString GetString_ofINI(const QString& section, const QString& key, const QStrin
 
 void SetString_ofINI(const QString& section, const QString& key, const QString& value) {
     Fill_LogSave("FUNCTIOM", "SetString_ofINI", 4);
-    platform::profileWriteString(Language_Ini_Path(), section, key, value,
-                                 platform::codePageForCountry(strMultiCountry));
+    const QString codePage = platform::codePageForCountry(strMultiCountry);
+    platform::profileWriteString(fileOfKey(section, key, codePage), section, key, value, codePage);
 }

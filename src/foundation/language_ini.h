@@ -1,6 +1,10 @@
 #pragma once
-// Texts of the windows and sheets, looked up in Language.ini of the program
-// folder, each with its built-in default so the program runs without the file.
+// Texts of the windows and sheets, looked up in the program folder, each with its
+// built-in default so the program runs without the files. A key is looked up
+// first in the file of the country the program runs in (Language.KOREA.ini,
+// Language.JAPAN.ini, Language.CHINA.ini, Language.GERMAN.ini), then in
+// Language.ini, then the default is taken: one program folder carries the texts
+// of every country, and "ENGLISH" and "ETC COUNTRY" read Language.ini alone.
 #include <QString>
 
 // The value of `key` in `section`, or `def` when the file, section or key is missing.
@@ -9,9 +13,12 @@
 // may be UTF-8 or in the country's code page.
 QString GetString_ofINI(const QString& section, const QString& key, const QString& def);
 
-// Writes `value` into Language.ini, creating the file, section or key as needed;
+// Writes `value` into the file the key is read from (the country's file when it
+// holds the key, else Language.ini), creating the file, section or key as needed;
 // only that line's bytes change. A failed write is ignored.
 void SetString_ofINI(const QString& section, const QString& key, const QString& value);
 
 // Full path of Language.ini.
 QString Language_Ini_Path();
+// Full path of the country's texts file; empty for "ENGLISH" and "ETC COUNTRY".
+QString Country_Language_Ini_Path();

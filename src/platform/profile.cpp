@@ -160,6 +160,13 @@ QString profileGetString(const QString& path, const QString& section, const QStr
     return v->left(bufferSize - 1);
 }
 
+bool profileHasKey(const QString& path, const QString& section, const QString& key, const QString& codePage) {
+    const ParsedFile* f = load(path, codePage);
+    if (!f) return false;
+    const auto s = f->values.constFind(fold(section));
+    return s != f->values.constEnd() && s->contains(fold(key));
+}
+
 bool profileWriteString(const QString& path, const QString& section, const QString& key,
                         const QString& value, const QString& codePage) {
     ParsedFile f;

@@ -14,6 +14,9 @@ namespace platform {
 QString profileGetString(const QString& path, const QString& section, const QString& key,
                          const QString& def, const QString& codePage, int bufferSize = 1024);
 
+// True when the file holds `key` in `section` (an empty value counts).
+bool profileHasKey(const QString& path, const QString& section, const QString& key, const QString& codePage);
+
 // Writes `key`=`value` into `section`, creating the file, the section or the key
 // as needed. Returns false when the file could not be written.
 bool profileWriteString(const QString& path, const QString& section, const QString& key,

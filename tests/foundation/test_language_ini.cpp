@@ -9,9 +9,14 @@ namespace {
 
 class LanguageIni : public InstallFixture {
 protected:
-    QByteArray iniBytes() const {
-        QFile f(program + "Language.ini");
+    QByteArray iniBytes(const QString& name = "Language.ini") const {
+        QFile f(program + name);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void writeProgramFile(const QString& name, const QByteArray& bytes) const {
+        QFile f(program + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
     }
 };
 
@@ -127,6 +132,43 @@ TEST_F(LanguageIni, WriteChangesOnlyTheKeysLineInTheFilesEncoding) {
     expected.replace("SelectUnit=0", "SelectUnit=1");
     EXPECT_EQ(iniBytes(), expected);
     EXPECT_EQ(GetString_ofINI("INI_UNIT", "strFrmCaption", ""), QString::fromUtf8("단위 설정"));
+}
+
+TEST_F(LanguageIni, CountryFileComesFirstThenLanguageIniThenTheDefault) {
+    writeLanguageIni("[INI_LOGIN]\r\nstrBoth=shared\r\nstrShared=Language.ini only\r\n");
+    writeProgramFile("Language.KOREA.ini", QString::fromUtf8("[ini_login]\r\nSTRBOTH=로그인\r\nstrEmpty=\r\n").toUtf8());
+    writeProgramFile("Language.GERMAN.ini", "[INI_LOGIN]\r\nstrBoth=Anmeldung\r\n");
+    struct Case { const char* country; const char* key; QString expected; };
+    const Case cases[] = {
+        {"KOREA", "strBoth", QString::fromUtf8("로그인")},
+        {"KOREA", "strEmpty", ""},                          // an empty value in the country file is its text
+        {"KOREA", "strShared", "Language.ini only"},
+        {"KOREA", "strNowhere", "Default"},
+        {"GERMAN", "strBoth", "Anmeldung"},
+        {"JAPAN", "strBoth", "shared"},                      // no file for the country
+        {"ENGLISH", "strBoth", "shared"},
+        {"ETC COUNTRY", "strBoth", "shared"},
+    };
+    for (const Case& c : cases) {
+        strMultiCountry = c.country;
+        EXPECT_EQ(GetString_ofINI("INI_LOGIN", c.key, "Default"), c.expected) << c.country << "/" << c.key;
+    }
+}
+
+TEST_F(LanguageIni, WriteGoesToTheFileTheKeyIsReadFrom) {
+    strMultiCountry = "JAPAN";
+    writeLanguageIni("[UNIT_SETTING_TL520]\r\nSelectUnit=0\r\n");
+    const QByteArray japan = QString::fromUtf8("[INI_UNIT]\r\nstrFrmCaption=単位\r\n").toUtf8();
+    writeProgramFile("Language.JAPAN.ini", japan);
+
+    SetString_ofINI("UNIT_SETTING_TL520", "SelectUnit", "1");  // a switch: Language.ini
+    EXPECT_EQ(iniBytes(), "[UNIT_SETTING_TL520]\r\nSelectUnit=1\r\n");
+    EXPECT_EQ(iniBytes("Language.JAPAN.ini"), japan);
+
+    SetString_ofINI("INI_UNIT", "strFrmCaption", QString::fromUtf8("単位設定"));  // a country text: its file
+    EXPECT_EQ(iniBytes("Language.JAPAN.ini"), QString::fromUtf8("[INI_UNIT]\r\nstrFrmCaption=単位設定\r\n").toUtf8());
+    EXPECT_EQ(GetString_ofINI("INI_UNIT", "strFrmCaption", ""), QString::fromUtf8("単位設定"));
+    EXPECT_EQ(iniBytes(), "[UNIT_SETTING_TL520]\r\nSelectUnit=1\r\n");
 }
 
 }  // namespace

@@ -292,6 +292,59 @@ TEST_F(MainWindow, CaptionsFromLanguageIniAndTheirCountryRules) {
     EXPECT_NE(frmTorvanel.optGender[0]->font().pointSize(), 10);
 }
 
+// The shipped texts of each country replace every English caption the window
+// looks up, and the grids keep their columns.
+TEST_F(MainWindow, ShippedCountryTextsReplaceTheEnglishCaptions) {
+    const char* const countries[] = {"KOREA", "JAPAN", "CHINA", "GERMAN"};
+    for (const char* country : countries) {
+        const QString name = QString("Language.") + country + ".ini";
+        ASSERT_TRUE(QFile::copy(QString(TORVANEL_SOURCE_DATA_DIR) + "/" + name, program + name)) << country;
+    }
+    auto captions = [] {
+        const FrmTorvanel_Controls& f = frmTorvanel;
+        std::vector<QString> texts;
+        for (QObject* o : std::initializer_list<QObject*>{
+                 f.lblSearchMember, f.cmdVerifyDisplay, f.optGender[0], f.optGender[1], f.lblIDNumber, f.lblGender,
+                 f.lblMemberName, f.lblBirth, f.lblTelePhone, f.lblHeight, f.lblAddress, f.lblCalory,
+                 f.lblEmailAddress, f.lblMemo, f.lblNewMember, f.lblMemberInsert, f.lblMemberUpdate,
+                 f.lblMemberDelete, f.lblMemberInfo, f.lblMemberListI, f.lblMemberListII, f.mnuFile, f.mnuDB[3],
+                 f.mnuExpert, f.mnuSkill[0], f.mnuSkill[1], f.mnuSkill[4], f.mnuSkill[5], f.mnuSystem,
+                 f.mnuSystemOption[0], f.mnuAbout, f.mnuPGAbout, f.mnuInterface, f.mnuInterfaceManager[0],
+                 f.mnuDelete, f.mnuPopupSearch, f.mnuPopUpVerify, f.mnuELKSetting, f.fraSearchOption,
+                 f.optSearchOption[0], f.optSearchOption[1], f.optSearchOption[2], f.cmdVerifyData,
+                 f.cmdVerifyHide})
+            texts.push_back(platform::Caption(o));
+        for (QLabel* title : f.lblShortBtnTitle) texts.push_back(platform::Caption(title));
+        for (int i = 0; i < f.cobMemberInfo->count(); ++i) texts.push_back(f.cobMemberInfo->itemText(i));
+        texts.push_back(f.GridMemberInfo->TextMatrix(0, 3));
+        return texts;
+    };
+    auto columns = [] {
+        const FrmTorvanel_Controls& f = frmTorvanel;
+        return std::vector<int>{f.GridMemberInfo->Cols(), f.GridMeasureFirstInfo->Cols(),
+                                f.GridMeasureBloodInfo->Cols()};
+    };
+    // The English defaults the shipped Language.ini gives.
+    ASSERT_TRUE(QFile::copy(QString(TORVANEL_SOURCE_DATA_DIR) + "/Language.ini", program + "Language.ini"));
+    strMultiCountry = "ENGLISH";
+    load();
+    const std::vector<QString> english = captions();
+    const std::vector<int> englishColumns = columns();
+    closeWindow();
+    for (const char* country : countries) {
+        strMultiCountry = country;
+        load();
+        const std::vector<QString> texts = captions();
+        ASSERT_EQ(texts.size(), english.size());
+        for (size_t i = 0; i < texts.size(); ++i) {
+            EXPECT_FALSE(texts[i].isEmpty()) << country << " caption " << i;
+            EXPECT_NE(texts[i], english[i]) << country << " caption " << i;
+        }
+        EXPECT_EQ(columns(), englishColumns) << country;
+        closeWindow();
+    }
+}
+
 TEST_F(MainWindow, WindowSnapsBackToItsMinimumSize) {
     showReady();
     EXPECT_EQ(frmTorvanel_Width(), 15360);

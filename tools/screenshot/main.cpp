@@ -4,7 +4,7 @@
 //   xvfb-run -a -s "-screen 0 1280x1024x24" torvanel-screenshot --out sheet.png \
 //       [--model "DELKAR DORE II"] [--country ENGLISH] [--tab 0] [--save-panel] [--logo]
 //       [--value mbf_quantity=200 ...] [--scroll 50] [--blood-settings] [--page-out page.png]
-//       [--export-dir DIR] [--comment-viewer] [--pedometer-days 14]
+//       [--export-dir DIR] [--comment-viewer] [--pedometer-days 14] [--login-out login.png] [--main-window]
 //
 // A fresh installation is made in a temporary folder with the model and country
 // chosen; the program starts as usual (login with the default user), the member
@@ -17,7 +17,9 @@
 // With --blood-settings a blood-pressure monitor is played on a second
 // pseudo-terminal and the picture shows its settings window, opened from the
 // menu "ELK Blood Manager(&K)". With --comment-viewer the picture shows the
-// PYRANO comment viewer, opened by the main window's hidden button. With --export-dir the exchange with the outside
+// PYRANO comment viewer, opened by the main window's hidden button. With --login-out
+// the login window is also saved before the login; with --main-window the picture
+// is the main window right after the login. With --export-dir the exchange with the outside
 // program is switched on (text and picture files into DIR) and RESULT PAGE is
 // pressed once the export of the measurement has written them. With
 // --pedometer-days a reading of the simulated maker's pedometer (that many days
@@ -287,6 +289,8 @@ int main(int argc, char** argv) {
     parser.addOption({"blood-settings", "Show the blood-pressure monitor settings window instead."});
     parser.addOption({"comment-viewer", "Show the PYRANO comment viewer instead (the main window's hidden "
                                         "PYRANO COMMENT CONFIRM button)."});
+    parser.addOption({"login-out", "Also write a picture of the login window before the login.", "file"});
+    parser.addOption({"main-window", "Show the main window after the login instead."});
     parser.addOption({"print-pdf", "After the picture, print the sheet from its window into this PDF file.", "file"});
     parser.addOption({"page-out", "Also write the whole picture of the shown tab's page.", "file"});
     parser.addOption({"export-dir", "Switch the export of measurements on, writing its text and JPEG files here.",
@@ -362,13 +366,30 @@ int main(int argc, char** argv) {
         strInterfaceWriteFilePath = QDir(exportDir).absolutePath() + "/";
     }
 
-    waitThen("the login window", [] {  // the default user
+    const QString loginOut = parser.value("login-out");
+    waitThen("the login window", [loginOut] {  // the default user
         QWidget* login = topLevel("frmStartWindow");
         if (!login) return false;
-        login->findChild<QLineEdit*>("txtUserPassword")->setText(Default_User_Password());
-        login->findChild<QPushButton*>("cmdOK")->click();
+        QTimer::singleShot(loginOut.isEmpty() ? 0 : 300, [login, loginOut] {
+            if (!loginOut.isEmpty()) saveScreen(loginOut);
+            login->findChild<QLineEdit*>("txtUserPassword")->setText(Default_User_Password());
+            login->findChild<QPushButton*>("cmdOK")->click();
+        });
         return true;
     });
+    if (parser.isSet("main-window")) {
+        waitThen("the main window", [out] {
+            if (!frmTorvanel.form || !frmTorvanel.form->isVisible()) return false;
+            QTimer::singleShot(500, [out] {
+                saveScreen(out);
+                QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+            });
+            return true;
+        });
+        const int rc = app.exec();
+        Torvanel_Software_Terminate();
+        return rc;
+    }
     if (bloodSettings) {
         waitThen("the main window", [] {
             if (!frmTorvanel.form || !frmTorvanel.form->isVisible()) return false;
