@@ -458,17 +458,15 @@ const Sheet kSheets[] = {
     // control-target headings stand 10 mm apart: the shipped English "Optimal" reaches "Over".
     {"PLUSOMRE 414", {"KOREA"}, {kSquared, {"Optimal", Allowance::Texts, "Over"}}},
     // The KOREA segmental rows stand 2 mm apart: a mass in kg reaches the
-    // percentage printed under it. The shipped English practical title and
-    // weight caption are longer than the room the panel leaves them before the
-    // impedance (JAPAN) or the weight and its unit (KOREA); in KOREA a leg mass
-    // of two digits reaches the practical panel's first part.
+    // percentage printed under it; a leg mass of two digits reaches the
+    // practical panel's first part.
     {"QALM 610",
      {"KOREA", "ENGLISH", "JAPAN", "CHINA"},
      {kSquared,
       {"\\d+\\.\\d\\d kg", Allowance::Texts, "\\d+ %"},
-      {"Practical.*", Allowance::Texts, "Impedance : .*|Weight.*"},
-      {"Weight.*", Allowance::Texts, "\\[kg\\]"},
-      {"Water:.*|\\[[\\d.]+-[\\d.]+\\]", Allowance::Texts, "\\d\\d\\.\\d\\d kg"}}},
+      {"Water:.*|\\[[\\d.]+-[\\d.]+\\]", Allowance::Texts, "\\d\\d\\.\\d\\d kg"},
+      // The fat-type bracket is printed round the background's type word.
+      {"\\( +\\)", Allowance::Captions, "Subcut\\.|Visceral"}}},
     // Outside JAPAN (where it is the DELKAR DORE II page). The small "2" of the BMI
     // unit stands on the opening and the closing on purpose. The prediction's
     // four-digit metabolic rates at x 118.7 reach the abdominal box's right edge and
