@@ -387,9 +387,6 @@ const Allowance kNuvaEdemaAndPracticalTitle{"EDEMA", Allowance::Texts, "Practica
 // (in the wider faces the first line's end wraps onto the second).
 const Allowance kRatioNote{"In case of ratio .*|r?, ", Allowance::Texts, "body type is not displayed\\."};
 
-// The children's member line: a name of twenty letters or more reaches the height and the age.
-const Allowance kKidsLongName{"[A-Za-z]{20,}", Allowance::Texts, "\\d+\\.\\dcm|\\d+岁"};
-
 // The sheets checked, each with the countries its tables distinguish and the
 // overlaps it makes on purpose.
 const Sheet kSheets[] = {
@@ -440,10 +437,8 @@ const Sheet kSheets[] = {
       // The ENGLISH abdominal advice lines stand 3 mm apart at 8 points, the first 3 mm
       // under the template: descenders reach the next line.
       {"Your (visceral|waist).*", Allowance::Texts, "Your (visceral|waist).*|[A-Z][a-z]+ [a-z].*\\."}}},
-    // The children's sheet gives the name 26 mm before the height and the age on
-    // its row, room for about twelve characters; a longer name runs into them.
-    {"SUVO RUNO", {"KOREA", "ENGLISH", "GERMAN", "CHINA", "JAPAN", "ETC COUNTRY"}, {kSquared, kKidsLongName}, true},
-    {"RUNO 627", {"KOREA", "ENGLISH", "GERMAN", "CHINA", "JAPAN", "ETC COUNTRY"}, {kSquared, kKidsLongName}, true},
+    {"SUVO RUNO", {"KOREA", "ENGLISH", "GERMAN", "CHINA", "JAPAN", "ETC COUNTRY"}, {kSquared}, true},
+    {"RUNO 627", {"KOREA", "ENGLISH", "GERMAN", "CHINA", "JAPAN", "ETC COUNTRY"}, {kSquared}, true},
     // The small "2" of the BMI unit "(kg/m2)" stands on the opening and the closing on purpose.
     {"OBRU 6.6 DORE",
      {"KOREA", "JAPAN", "ENGLISH", "CHINA"},
