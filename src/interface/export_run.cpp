@@ -344,8 +344,11 @@ void Make_Measure_Result_JPG_For_Interface(double dblMemberIndex, const QString&
     // A blank page first: a picture of another member never goes out under this one's name.
     if (auto* raster = dynamic_cast<platform::RasterCanvas*>(&page1Canvas()))
         raster->Reset(platform::kA4PixelWidth, platform::kA4PixelHeight);
-    // The sections place everything in millimetres of the page, as on the sheet window's pages.
+    // The sections place everything in millimetres of the A4 page, in the scale of
+    // the sheet window's pages, so that the picture is the window's page 1.
     page1Canvas().SetScaleMode(platform::vbMillimeters);
+    page1Canvas().SetScaleWidth(210);
+    page1Canvas().SetScaleHeight(297);
     Sheet_Export_LifeCorder_Target().SetScaleMode(platform::vbMillimeters);
     step([] { Form_Control_Setting_For_Interface(); });
     tfResultDrawForInterface = true;

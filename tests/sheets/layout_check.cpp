@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
+#include <QColor>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -86,11 +88,6 @@ bool allowed(const Page& page, const QString& text, Allowance::What what, const 
     return false;
 }
 
-struct Drawn {
-    QString text;
-    QRectF box;
-};
-
 }  // namespace
 
 Font_Canvas::Font_Canvas(double dpi)
@@ -145,9 +142,14 @@ QString Layout_File_Of(const QString& picture, const QString& country) {
     return files[key] = found;
 }
 
+
 Background Background_Of(const picgen::Picture_Layout& layout, const QString& country) {
     Background bg;
     bg.name = layout.name;
+    for (const picgen::Layout_Step& step : layout.steps)
+        if (step.kind == picgen::Layout_Step::Frame)
+            bg.frames.push_back(QRectF(QPointF(step.numbers[0], step.numbers[1]), QPointF(step.numbers[2], step.numbers[3]))
+                                    .normalized());
     Font_Canvas canvas;
     picgen::Draw_Layout(layout, canvas, country, false,
                         [](const QString& section, const QString& key, const QString& text) {
@@ -157,10 +159,12 @@ Background Background_Of(const picgen::Picture_Layout& layout, const QString& co
         switch (op.kind) {
         case platform::CanvasOp::Line: bg.lines.emplace_back(op.x1, op.y1, op.x2, op.y2); break;
         case platform::CanvasOp::FilledBox: {
-            // Ticks and strokes drawn as thin boxes are lines; fields are not.
+            // Ticks and strokes drawn as thin boxes are lines; fields and bars are fills.
             const double w = std::abs(op.x2 - op.x1), h = std::abs(op.y2 - op.y1);
             if (w <= 0.4) bg.lines.emplace_back((op.x1 + op.x2) / 2, op.y1, (op.x1 + op.x2) / 2, op.y2);
             else if (h <= 0.4) bg.lines.emplace_back(op.x1, (op.y1 + op.y2) / 2, op.x2, (op.y1 + op.y2) / 2);
+            else bg.fills.push_back({QRectF(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2)).normalized(),
+                                     platform::vbColorToQColor(op.color)});
             break;
         }
         case platform::CanvasOp::Box:
@@ -170,7 +174,8 @@ Background Background_Of(const picgen::Picture_Layout& layout, const QString& co
             bg.lines.emplace_back(op.x2, op.y1, op.x2, op.y2);
             break;
         case platform::CanvasOp::Text:
-            if (!op.text.trimmed().isEmpty()) bg.captions.push_back({op.text, Ink_Box(op, canvas)});
+            if (!op.text.trimmed().isEmpty())
+                bg.captions.push_back({op.text, Ink_Box(op, canvas), platform::vbColorToQColor(op.color)});
             break;
         default: break;
         }
@@ -190,77 +195,474 @@ Background Background_Of(const QString& layoutFile, const QString& country) {
     return Background_Of(layout, country);
 }
 
-QStringList Problems(const Page& page) {
-    QStringList problems;
-    const QString where = page.name + " " + page.country + ": ";
-    std::vector<Drawn> drawn, pictures, boxes;
-    const double mmX = 210.0 / page.drawn->DeviceWidth(), mmY = 297.0 / page.drawn->DeviceHeight();
-    for (const platform::CanvasOp& op : page.drawn->Ops()) {
-        if (op.kind == platform::CanvasOp::Text && !op.text.trimmed().isEmpty())
-            drawn.push_back({op.text, Ink_Box(op, *page.drawn)});
-        if (op.kind == platform::CanvasOp::Image)
-            pictures.push_back({op.text, QRectF(op.device.left() * mmX, op.device.top() * mmY,
-                                                op.device.width() * mmX, op.device.height() * mmY)});
-        if (op.kind == platform::CanvasOp::FilledBox || op.kind == platform::CanvasOp::Ellipse)
-            boxes.push_back({QString(), QRectF(op.device.left() * mmX, op.device.top() * mmY,
-                                               op.device.width() * mmX, op.device.height() * mmY)});
+const char* Rule_Name(Rule rule) {
+    switch (rule) {
+    case Rule::Framed: return "framed";
+    case Rule::Clear: return "clear";
+    case Rule::Frames: return "frames";
+    case Rule::Background: return "background";
+    case Rule::Script: return "script";
+    case Rule::Comment: return "comment";
+    case Rule::Values: return "values";
+    case Rule::Export: return "export";
+    case Rule::Reference: return "reference";
     }
-    if (page.background && !page.background->error.isEmpty())
-        problems << where + "the background cannot be read: " + page.background->error;
-    // Bars and boxes the page paints over the background's captions.
-    if (page.background)
-        for (const Caption& c : page.background->captions)
-            for (const Drawn& b : boxes)
-                if (overlap(b.box, c.box) && !allowed(page, c.text, Allowance::Boxes, "")) {
-                    problems << where + "background caption \"" + c.text + "\" at " + place(c.box) +
-                                    " is painted over by a box or mark at " + place(b.box);
-                    break;
-                }
+    return "";
+}
 
-    // The background itself: its captions clear of its lines and of each other.
-    if (page.background) {
-        const std::vector<Caption>& captions = page.background->captions;
-        for (size_t i = 0; i < captions.size(); ++i) {
-            const QString what = where + "background caption \"" + captions[i].text + "\" at " + place(captions[i].box);
-            for (const QLineF& line : page.background->lines)
-                if (crosses(line, captions[i].box)) {
-                    problems << what + " crosses the " + lineText(line);
-                    break;
-                }
-            for (size_t j = i + 1; j < captions.size(); ++j)
-                if (overlap(captions[i].box, captions[j].box))
-                    problems << what + " overlaps the caption \"" + captions[j].text + "\"";
+QString Problem::line() const { return QString("[%1] %2 %3: %4").arg(Rule_Name(rule), page, country, text); }
+
+namespace {
+
+enum class Script { None, Latin, Hangul, Kana, Han };
+
+Script scriptOf(char32_t c) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7))
+        return Script::Latin;
+    if ((c >= 0xAC00 && c <= 0xD7AF) || (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F))
+        return Script::Hangul;
+    if ((c >= 0x3040 && c <= 0x30FF && c != 0x30FB) || (c >= 0x31F0 && c <= 0x31FF) || (c >= 0xFF66 && c <= 0xFF9F))
+        return Script::Kana;
+    if ((c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0xF900 && c <= 0xFAFF))
+        return Script::Han;
+    return Script::None;
+}
+
+const char* scriptName(Script s) {
+    switch (s) {
+    case Script::Latin: return "Latin";
+    case Script::Hangul: return "Hangul";
+    case Script::Kana: return "Japanese";
+    case Script::Han: return "Chinese";
+    case Script::None: break;
+    }
+    return "";
+}
+
+bool scriptReads(Script s, const QString& country) {
+    if (s == Script::None) return true;
+    if (country == QLatin1String("KOREA")) return s == Script::Hangul;
+    if (country == QLatin1String("JAPAN")) return s == Script::Kana || s == Script::Han;
+    if (country == QLatin1String("CHINA")) return s == Script::Han;
+    return s == Script::Latin;
+}
+
+// The units and abbreviations a page of any country prints in Latin letters, and
+// the "v" that marks a judgement's cell.
+const QRegularExpression& unitsAndAbbreviations() {
+    static const QRegularExpression re(
+        "\\b(kg|cm2?|m2?|lb|lbs|in|ft|kcal|mmHg|bpm|kHz|Hz|BMI|BMR|PBF|WHR|VFA|VSR|ECW|ICW|TBW|ECF|ICF|BCM|LBM|SLM|SMM|"
+        "FFM|MBF|SYS|DIA|PRP|P\\.R\\.P|ID|No|STD|Std|cal|kJ|Ohm|L|R|H|W|mm|sec|min|ml|dl|mg|mmol|g|v|V)\\b");
+    return re;
+}
+
+}  // namespace
+
+QString Script_Fault(const QString& text, const QString& country, const QStringList& own) {
+    QString rest = text;
+    for (const QString& o : own)
+        if (!o.isEmpty()) rest.replace(o, " ");
+    rest.replace(unitsAndAbbreviations(), " ");
+    const QList<uint> codes = rest.toUcs4();
+    for (qsizetype i = 0; i < codes.size(); ++i) {
+        const Script s = scriptOf(codes[i]);
+        if (scriptReads(s, country)) continue;
+        // The word (a run of the same script) that does not read.
+        qsizetype from = i, to = i;
+        while (from > 0 && scriptOf(codes[from - 1]) == s) --from;
+        while (to + 1 < codes.size() && scriptOf(codes[to + 1]) == s) ++to;
+        const char32_t* data = reinterpret_cast<const char32_t*>(codes.constData());
+        return QString("%1 word \"%2\"").arg(scriptName(s), QString::fromUcs4(data + from, to - from + 1));
+    }
+    return {};
+}
+
+namespace {
+
+// Relative luminance and contrast ratio of two colours (1 to 21).
+double luminance(const QColor& c) {
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+// A fill a text reads on whatever its place (a pale field), and one it must
+// stay off unless it is its title (a bar, a mark).
+bool isBar(const QColor& c) { return contrast(c, Qt::white) >= 1.4; }
+// A text reads on a colour with this contrast.
+constexpr double kReadable = 3.0;
+
+bool inside(const QRectF& inner, const QRectF& outer, double slack = 0.3) {
+    return outer.adjusted(-slack, -slack, slack, slack).contains(inner);
+}
+
+// Two frames cut across each other: they share more than an edge and neither
+// holds the other.
+bool cutsAcross(const QRectF& a, const QRectF& b) {
+    const QRectF common = a.intersected(b);
+    if (common.width() <= 0.4 || common.height() <= 0.4) return false;
+    return !inside(a, b) && !inside(b, a);
+}
+
+bool hasLetters(const QString& text) {
+    for (const uint c : text.toUcs4())
+        if (scriptOf(c) != Script::None) return true;
+    return false;
+}
+
+// A drawn shape of the page or the background, in millimetres.
+struct Shape {
+    QRectF box;
+    QColor colour;
+    int order = -1;  // place in the page's calls; -1 the background
+    QString name;    // a picture's name
+};
+
+// The frames a page has: the background's outlines, the page's own outlined
+// boxes and its larger fills, each with whether a title or a caption names it.
+struct Frame {
+    QRectF box;
+    bool named = false;
+};
+
+}  // namespace
+
+Problems_List Problems(const Page& page) {
+    Problems_List problems;
+    const auto report = [&](Rule rule, const QString& text) { problems.push_back({rule, page.name, page.country, text}); };
+    const Background empty;
+    const Background& bg = page.background ? *page.background : empty;
+    const double mmX = 210.0 / page.drawn->DeviceWidth(), mmY = 297.0 / page.drawn->DeviceHeight();
+    const auto mm = [&](const QRectF& device) {
+        return QRectF(device.left() * mmX, device.top() * mmY, device.width() * mmX, device.height() * mmY);
+    };
+
+    std::vector<Shape> texts, pictures, fills, outlines;
+    std::vector<QString> textStrings;
+    std::vector<QLineF> lines = bg.lines;
+    const std::vector<platform::CanvasOp>& ops = page.drawn->Ops();
+    for (size_t n = 0; n < ops.size(); ++n) {
+        const platform::CanvasOp& op = ops[n];
+        const int order = static_cast<int>(n);
+        switch (op.kind) {
+        case platform::CanvasOp::Text:
+            if (op.text.trimmed().isEmpty()) break;
+            texts.push_back({Ink_Box(op, *page.drawn), platform::vbColorToQColor(op.color), order, op.text});
+            break;
+        case platform::CanvasOp::Image: pictures.push_back({mm(op.device), QColor(), order, op.text}); break;
+        case platform::CanvasOp::Line: {
+            const QPointF a(op.from.x() * mmX, op.from.y() * mmY), b(op.to.x() * mmX, op.to.y() * mmY);
+            if (a != b) lines.emplace_back(a, b);
+            break;
+        }
+        case platform::CanvasOp::FilledBox: {
+            const QRectF box = mm(op.device).normalized();
+            if (box.width() <= 0.4) lines.emplace_back(box.center().x(), box.top(), box.center().x(), box.bottom());
+            else if (box.height() <= 0.4) lines.emplace_back(box.left(), box.center().y(), box.right(), box.center().y());
+            else fills.push_back({box, platform::vbColorToQColor(op.color), order, {}});
+            break;
+        }
+        case platform::CanvasOp::Box: {
+            const QRectF box = mm(op.device).normalized();
+            if (op.fillStyle != platform::vbFSTransparent)
+                fills.push_back({box, platform::vbColorToQColor(op.fillColor), order, {}});
+            lines.emplace_back(box.topLeft(), box.topRight());
+            lines.emplace_back(box.bottomLeft(), box.bottomRight());
+            lines.emplace_back(box.topLeft(), box.bottomLeft());
+            lines.emplace_back(box.topRight(), box.bottomRight());
+            if (box.width() >= 2 && box.height() >= 2) outlines.push_back({box, platform::vbColorToQColor(op.color), order, {}});
+            break;
+        }
+        case platform::CanvasOp::Ellipse:
+            if (op.fillStyle != platform::vbFSTransparent)
+                fills.push_back({mm(op.device).normalized(), platform::vbColorToQColor(op.fillColor), order, {}});
+            break;
+        default: break;
         }
     }
-    const QRectF sheet(0, 0, 210, 297);
-    for (size_t i = 0; i < drawn.size(); ++i) {
-        const Drawn& d = drawn[i];
-        const QString what = where + "\"" + d.text + "\" at " + place(d.box);
-        if (!sheet.contains(d.box)) problems << what + " leaves the page";
-        if (page.background) {
-            for (const QLineF& line : page.background->lines)
-                if (crosses(line, d.box) && !allowed(page, d.text, Allowance::Lines, "")) {
-                    problems << what + " crosses the " + lineText(line);
-                    break;
-                }
-            for (const Caption& c : page.background->captions)
-                if (overlap(c.box, d.box) && !allowed(page, d.text, Allowance::Captions, c.text))
-                    problems << what + " overlaps the caption \"" + c.text + "\" at " + place(c.box);
+    // The page's own tables and boxes drawn as lines: a rectangle whose four sides
+    // the page's lines cover is a frame of the page.
+    {
+        std::vector<QLineF> across, down;
+        for (size_t n = bg.lines.size(); n < lines.size(); ++n) {
+            const QLineF& l = lines[n];
+            if (std::abs(l.dy()) < 0.05 && std::abs(l.dx()) >= 2)
+                across.emplace_back(std::min(l.x1(), l.x2()), l.y1(), std::max(l.x1(), l.x2()), l.y1());
+            else if (std::abs(l.dx()) < 0.05 && std::abs(l.dy()) >= 2)
+                down.emplace_back(l.x1(), std::min(l.y1(), l.y2()), l.x1(), std::max(l.y1(), l.y2()));
         }
-        for (const Drawn& p : pictures)
-            if (overlap(p.box, d.box) && !allowed(page, d.text, Allowance::Pictures, p.text))
-                problems << what + " is covered by the picture \"" + p.text + "\" at " + place(p.box);
-        for (size_t j = i + 1; j < drawn.size(); ++j) {
-            const Drawn& e = drawn[j];
-            if (e.text == d.text && std::abs(e.box.left() - d.box.left()) < 0.01 &&
+        const auto side = [&](double x, double top, double bottom) {
+            for (const QLineF& v : down)
+                if (std::abs(v.x1() - x) <= 0.5 && v.y1() <= top + 0.5 && v.y2() >= bottom - 0.5) return true;
+            return false;
+        };
+        std::vector<QRectF> boxes;
+        for (size_t i = 0; i < across.size(); ++i)
+            for (size_t j = 0; j < across.size(); ++j) {
+                const QLineF &a = across[i], &b = across[j];
+                if (b.y1() - a.y1() < 2 || std::abs(a.x1() - b.x1()) > 0.5 || std::abs(a.x2() - b.x2()) > 0.5) continue;
+                if (side(a.x1(), a.y1(), b.y1()) && side(a.x2(), a.y1(), b.y1()))
+                    boxes.push_back(QRectF(QPointF(a.x1(), a.y1()), QPointF(a.x2(), b.y1())));
+            }
+        // The rows of one table are one frame: boxes of the same sides that meet merge.
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (size_t i = 0; i < boxes.size() && !merged; ++i)
+                for (size_t j = i + 1; j < boxes.size() && !merged; ++j)
+                    if (std::abs(boxes[i].left() - boxes[j].left()) <= 0.5 &&
+                        std::abs(boxes[i].right() - boxes[j].right()) <= 0.5 &&
+                        boxes[i].top() <= boxes[j].bottom() + 0.5 && boxes[j].top() <= boxes[i].bottom() + 0.5) {
+                        boxes[i] = boxes[i].united(boxes[j]);
+                        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
+                        merged = true;
+                    }
+        }
+        for (const QRectF& b : boxes) outlines.push_back({b, QColor(), -1, {}});
+    }
+    // The page's own white fills clear a place (they erase), they are no bars.
+    std::vector<Shape> bars;
+    for (const Shape& f : fills)
+        if (isBar(f.colour)) bars.push_back(f);
+
+    // ---- background ----
+    if (!bg.error.isEmpty()) report(Rule::Background, "the background cannot be read: " + bg.error);
+    else if (bg.name.isEmpty()) report(Rule::Background, "the page is drawn without a background");
+    if (texts.empty()) report(Rule::Background, "the page draws no text");
+
+    // ---- clear: the background itself ----
+    for (const Caption& c : bg.captions)
+        for (const Shape& b : fills)
+            if (overlap(b.box, c.box) && !allowed(page, c.text, Allowance::Boxes, "")) {
+                report(Rule::Clear, "background caption \"" + c.text + "\" at " + place(c.box) +
+                                        " is painted over by a box or mark at " + place(b.box));
+                break;
+            }
+    for (size_t i = 0; i < bg.captions.size(); ++i) {
+        const Caption& c = bg.captions[i];
+        const QString what = "background caption \"" + c.text + "\" at " + place(c.box);
+        for (const QLineF& line : bg.lines)
+            if (crosses(line, c.box)) {
+                report(Rule::Clear, what + " crosses the " + lineText(line));
+                break;
+            }
+        for (size_t j = i + 1; j < bg.captions.size(); ++j)
+            if (overlap(c.box, bg.captions[j].box))
+                report(Rule::Clear, what + " overlaps the caption \"" + bg.captions[j].text + "\"");
+        for (const Fill& f : bg.fills)
+            if (overlap(f.box, c.box) && isBar(f.colour) &&
+                (!inside(c.box, f.box) || contrast(c.colour, f.colour) < kReadable)) {
+                report(Rule::Clear, what + " stands on the filled bar at " + place(f.box) +
+                                        (inside(c.box, f.box) ? " in a colour that does not read on it" : ""));
+                break;
+            }
+    }
+
+    // ---- clear: the page's texts ----
+    const QRectF sheet(0, 0, 210, 297);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const Shape& d = texts[i];
+        const QString& text = d.name;
+        const QString what = "\"" + text + "\" at " + place(d.box);
+        if (!sheet.contains(d.box)) report(Rule::Clear, what + " leaves the page");
+        for (const QLineF& line : lines)
+            if (crosses(line, d.box) && !allowed(page, text, Allowance::Lines, "")) {
+                report(Rule::Clear, what + " crosses the " + lineText(line));
+                break;
+            }
+        for (const Caption& c : bg.captions)
+            if (overlap(c.box, d.box) && !allowed(page, text, Allowance::Captions, c.text))
+                report(Rule::Clear, what + " overlaps the caption \"" + c.text + "\" at " + place(c.box));
+        for (const Shape& p : pictures)
+            if (overlap(p.box, d.box) && !allowed(page, text, Allowance::Pictures, p.name))
+                report(Rule::Clear, what + " is covered by the picture \"" + p.name + "\" at " + place(p.box));
+        // Fills: the background's bars, the page's bars and marks, and whatever the
+        // page paints after the text (which hides it).
+        std::vector<Shape> under;
+        for (const Fill& f : bg.fills) under.push_back({f.box, f.colour, -1, {}});
+        under.insert(under.end(), fills.begin(), fills.end());
+        for (const Shape& f : under) {
+            if (!overlap(f.box, d.box) || allowed(page, text, Allowance::Boxes, "")) continue;
+            if (f.order > d.order) {
+                report(Rule::Clear, what + " is painted over by a box at " + place(f.box));
+                break;
+            }
+            const bool title = inside(d.box, f.box, 0.1);
+            if ((isBar(f.colour) && !title) || contrast(d.colour, f.colour) < kReadable) {
+                report(Rule::Clear, what + " stands on the filled bar at " + place(f.box) +
+                                        (title ? " in a colour that does not read on it" : ""));
+                break;
+            }
+        }
+        for (size_t j = i + 1; j < texts.size(); ++j) {
+            const Shape& e = texts[j];
+            if (e.name == text && std::abs(e.box.left() - d.box.left()) < 0.01 &&
                 std::abs(e.box.top() - d.box.top()) < 0.01)
                 continue;  // printed twice in place
-            if (overlap(e.box, d.box) && !allowed(page, d.text, Allowance::Texts, e.text) &&
-                !allowed(page, e.text, Allowance::Texts, d.text))
-                problems << what + " overlaps \"" + e.text + "\" at " + place(e.box);
+            if (overlap(e.box, d.box) && !allowed(page, text, Allowance::Texts, e.name) &&
+                !allowed(page, e.name, Allowance::Texts, text))
+                report(Rule::Clear, what + " overlaps \"" + e.name + "\" at " + place(e.box));
         }
     }
+
+    // ---- frames ----
+    std::vector<Frame> frames;
+    for (const QRectF& f : bg.frames) frames.push_back({f});
+    for (const Shape& o : outlines) frames.push_back({o.box});
+    for (const Fill& f : bg.fills)
+        if (f.box.width() >= 4 && f.box.height() >= 4) frames.push_back({f.box});
+    for (const Shape& f : fills)
+        if (f.box.width() >= 4 && f.box.height() >= 4 && f.colour != QColor(Qt::white)) frames.push_back({f.box});
+    // Title bars: filled bars with a caption or a text in them.
+    std::vector<QRectF> titleBars;
+    const auto holdsLabel = [&](const QRectF& box) {
+        for (const Caption& c : bg.captions)
+            if (hasLetters(c.text) && inside(c.box, box)) return true;
+        for (const Shape& t : texts)
+            if (hasLetters(t.name) && inside(t.box, box)) return true;
+        return false;
+    };
+    for (const Fill& f : bg.fills)
+        if (isBar(f.colour) && holdsLabel(f.box)) titleBars.push_back(f.box);
+    for (const Shape& f : bars)
+        if (holdsLabel(f.box)) titleBars.push_back(f.box);
+    for (Frame& f : frames) {
+        f.named = holdsLabel(f.box);
+        for (const QRectF& t : titleBars)
+            if (!f.named && t.bottom() <= f.box.top() + 0.3 && t.bottom() >= f.box.top() - 3 &&
+                t.intersected(f.box.adjusted(0, -4, 0, 0)).width() >= 0.5 * f.box.width())
+                f.named = true;
+    }
+    for (size_t i = 0; i < frames.size(); ++i)
+        for (size_t j = i + 1; j < frames.size(); ++j)
+            if (cutsAcross(frames[i].box, frames[j].box))
+                report(Rule::Frames, "the frame at " + place(frames[i].box) + " cuts across the frame at " +
+                                         place(frames[j].box));
+
+    // ---- framed ----
+    const auto framed = [&](const QRectF& box) {
+        for (const Free_Area& a : page.free)
+            if (a.picture.isEmpty() && inside(box, a.box)) return true;
+        for (const Frame& f : frames)
+            if (f.named && inside(box, f.box)) return true;
+        return false;
+    };
+    for (const Shape& t : texts)
+        if (!framed(t.box)) report(Rule::Framed, "\"" + t.name + "\" at " + place(t.box) + " stands in no named frame");
+    const auto freePicture = [&](const QString& name) {
+        for (const Free_Area& a : page.free)
+            if (!a.picture.isEmpty() && name.endsWith(a.picture, Qt::CaseInsensitive)) return true;
+        return false;
+    };
+    for (const Shape& p : pictures)
+        if (!framed(p.box) && !freePicture(p.name))
+            report(Rule::Framed, "the picture \"" + p.name + "\" at " + place(p.box) + " stands in no named frame");
+    for (const Shape& b : bars)
+        if (!framed(b.box)) {
+            bool frame = false;  // a filled frame of its own (a title bar, a panel) names itself
+            for (const QRectF& t : titleBars) frame = frame || t == b.box;
+            if (!frame) report(Rule::Framed, "the bar or mark at " + place(b.box) + " stands in no named frame");
+        }
+
+    // ---- script ----
+    for (const Caption& c : bg.captions)
+        if (const QString fault = Script_Fault(c.text, page.country); !fault.isEmpty())
+            report(Rule::Script, "background caption \"" + c.text + "\": " + fault);
+    for (const Shape& t : texts)
+        if (const QString fault = Script_Fault(t.name, page.country, page.own); !fault.isEmpty())
+            report(Rule::Script, "\"" + t.name + "\" at " + place(t.box) + ": " + fault);
+
+    // ---- comment ----
+    const bool latin = scriptReads(Script::Latin, page.country);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const QString& text = texts[i].name;
+        if (text.contains('|')) report(Rule::Comment, "\"" + text + "\" prints \"|\"");
+        if (!latin || !page.corpus || i + 1 >= texts.size()) continue;
+        // A line whose last word the next line carries on.
+        const QString a = text.trimmed(), b = texts[i + 1].name.trimmed();
+        if (a.isEmpty() || b.isEmpty() || !a.back().isLetter() || !b.front().isLetter()) continue;
+        if (texts[i + 1].box.top() <= texts[i].box.top()) continue;  // not the next line
+        if (a.size() + b.size() < 6) continue;
+        if (page.corpus->contains(a + b) && !page.corpus->contains(a + QLatin1Char(' ') + b))
+            report(Rule::Comment, "\"" + a + "\" / \"" + b + "\" breaks a word between two lines");
+    }
+
+    // ---- values ----
+    if (page.fullMeasurement) {
+        static const QRegularExpression emptyRange("^\\[?\\s*0+[.,]0+\\s*[~-]\\s*0+[.,]0+\\s*\\]?$|^00[.,]0$");
+        for (const Shape& t : texts)
+            if (emptyRange.match(t.name.trimmed()).hasMatch())
+                report(Rule::Values, "\"" + t.name + "\" at " + place(t.box) + " shows limits the analyser did not send");
+    }
     return problems;
+}
+
+namespace {
+
+bool drawing(const platform::CanvasOp& op) {
+    switch (op.kind) {
+    case platform::CanvasOp::Text:
+    case platform::CanvasOp::Line:
+    case platform::CanvasOp::Box:
+    case platform::CanvasOp::FilledBox:
+    case platform::CanvasOp::Ellipse:
+    case platform::CanvasOp::Point:
+    case platform::CanvasOp::Image: return true;
+    default: return false;
+    }
+}
+
+bool samePaint(const platform::CanvasOp& a, const platform::CanvasOp& b) {
+    return a.kind == b.kind && a.device == b.device && a.from == b.from && a.to == b.to && a.text == b.text &&
+           a.color == b.color && a.font == b.font && a.fillStyle == b.fillStyle && a.fillColor == b.fillColor &&
+           a.drawWidth == b.drawWidth && a.drawStyle == b.drawStyle && a.startAngle == b.startAngle &&
+           a.endAngle == b.endAngle;
+}
+
+QImage painted(const platform::RecordingCanvas& page) {
+    QImage image(page.DeviceWidth(), page.DeviceHeight(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    for (const platform::CanvasOp& op : page.Ops())
+        if (drawing(op)) platform::Paint_Canvas_Op(painter, op);
+    return image;
+}
+
+}  // namespace
+
+QStringList Page_Differences(const platform::RecordingCanvas& a, const platform::RecordingCanvas& b) {
+    std::vector<const platform::CanvasOp*> first, second;
+    for (const platform::CanvasOp& op : a.Ops())
+        if (drawing(op)) first.push_back(&op);
+    for (const platform::CanvasOp& op : b.Ops())
+        if (drawing(op)) second.push_back(&op);
+    bool same = first.size() == second.size();
+    for (size_t i = 0; same && i < first.size(); ++i) same = samePaint(*first[i], *second[i]);
+    if (same) return {};
+    const QImage one = painted(a), two = painted(b);
+    if (one == two) return {};
+    // Where they differ, and the texts there that only one of them prints.
+    QRect where;
+    for (int y = 0; y < std::min(one.height(), two.height()); ++y)
+        for (int x = 0; x < std::min(one.width(), two.width()); ++x)
+            if (one.pixel(x, y) != two.pixel(x, y)) where |= QRect(x, y, 1, 1);
+    const double mmX = 210.0 / a.DeviceWidth(), mmY = 297.0 / a.DeviceHeight();
+    QStringList differences{"the pages differ within " + corners(where.left() * mmX, where.top() * mmY,
+                                                                 (where.right() + 1) * mmX, (where.bottom() + 1) * mmY)};
+    const auto only = [&](const std::vector<const platform::CanvasOp*>& in, const std::vector<const platform::CanvasOp*>& other,
+                          const QString& which) {
+        for (const platform::CanvasOp* op : in) {
+            if (op->kind != platform::CanvasOp::Text || op->text.trimmed().isEmpty()) continue;
+            if (!op->device.intersects(QRectF(where))) continue;  // painted over on both
+            bool found = false;
+            for (const platform::CanvasOp* o : other) found = found || samePaint(*op, *o);
+            if (!found) differences << which + " \"" + op->text + "\" at " + place(Ink_Box(*op, a));
+        }
+    };
+    only(first, second, "only the first prints");
+    only(second, first, "only the second prints");
+    return differences;
 }
 
 }  // namespace layout_check

@@ -1,17 +1,35 @@
 #pragma once
 // The layout check every sheet page gets: a page drawn on a recording canvas
-// that measures its texts with the real fonts is compared with the geometry of
-// its background (the picture generator's layout: its lines, frames and
-// captions). A text that leaves the page, crosses a line or a frame edge of the
-// background, or overlaps a caption, another text or a picture the page draws is a problem, named with the
-// page, the country, the text, its place and what it hits. Overlaps a sheet
-// makes on purpose (a mark in a cell, a sign over a caption) are allowed by name.
-// A bar or box the page paints over a caption of the background is a problem too
-// (for a caption, `text` of its allowance names the caption).
+// that measures its texts with the real fonts is laid over the geometry of its
+// background (the picture generator's layout: its frames, fills, lines and
+// captions) and read as a reader reads it. Each problem is named with the rule
+// it breaks, the page, the country, the text, its place and what it hits:
+//
+//   framed      every text, value, mark and bar stands inside a frame (the
+//               background's or the page's own) that a title bar or a caption
+//               names, or inside a free area listed with its reason;
+//   clear       texts stay on the page, clear of every line, frame edge,
+//               caption, picture and other text, and of every filled bar unless
+//               they are its title in a colour that reads on it; nothing is
+//               painted over a caption or a text;
+//   frames      no frame cuts across another;
+//   background  the page has its background in the country, and draws texts;
+//   script      every lettered text is in the script of the country (a short
+//               list of units and abbreviations aside);
+//   comment     no "|" is printed; a Latin comment line breaks between words;
+//   values      no range or scale of limits the analyser did not send
+//               ("[0.0~0.0]") stands on a page of a full measurement;
+//   export      page 1 of the export picture is page 1 of the sheet window,
+//               on the same background (checked beside the page, see
+//               Page_Differences).
+//
+// Overlaps a sheet makes on purpose (a mark in a cell, the raised "2" of a unit)
+// are allowed by name.
 #include "picture_layout.h"
 
 #include "platform/recording_canvas.h"
 
+#include <QColor>
 #include <QLineF>
 #include <QRectF>
 #include <QString>
@@ -43,11 +61,18 @@ QRectF Ink_Box(const platform::CanvasOp& text, const platform::Canvas& canvas);
 struct Caption {
     QString text;
     QRectF box;  // inked box, mm
+    QColor colour;
+};
+struct Fill {
+    QRectF box;  // mm
+    QColor colour;
 };
 struct Background {
     QString name;                 // the picture's base name
     QString error;                // why its layout could not be read ("" when it was)
     std::vector<QLineF> lines;    // lines, frame edges and ticks, mm
+    std::vector<QRectF> frames;   // outlined boxes, mm
+    std::vector<Fill> fills;      // filled fields and bars, mm
     std::vector<Caption> captions;
 };
 // The background of a layout file of tools/picgen/layouts in an edition's country
@@ -74,15 +99,51 @@ struct Allowance {
     QString other;  // regular expression of the caption, text or picture it may touch ("" any)
 };
 
+// A part of a page whose texts need no frame, with the reason (the member's
+// header, the comment column), or a picture that needs none wherever it stands
+// (the clinic's logo).
+struct Free_Area {
+    QRectF box;       // mm
+    QString reason;
+    QString picture;  // a picture whose name ends so, in place of the box
+};
+
+// The rules, in the order of the list above, and the comparison with the
+// pictures of an earlier revision (when asked for).
+enum class Rule { Framed, Clear, Frames, Background, Script, Comment, Values, Export, Reference };
+const char* Rule_Name(Rule rule);
+
+struct Problem {
+    Rule rule;
+    QString page;     // the page's name
+    QString country;
+    QString text;     // what is wrong, with texts and places
+    QString line() const;  // "[rule] page country: text"
+};
+using Problems_List = std::vector<Problem>;
+
 struct Page {
     QString name;     // e.g. "DELKAR DORE II page 1 screen"
     QString country;
-    const Background* background = nullptr;
+    const Background* background = nullptr;  // nullptr or empty name: drawn without background
     const platform::RecordingCanvas* drawn = nullptr;
     std::vector<Allowance> allowances;
+    std::vector<Free_Area> free;
+    QStringList own;           // texts of the member and the model, in any script (name, ID)
+    const QString* corpus = nullptr;  // the shipped comments and texts, one a line
+    bool fullMeasurement = true;      // the analyser sent every column: empty limits are faults
 };
 
-// Every problem of the page, one line each.
-QStringList Problems(const Page& page);
+// Every problem of the page.
+Problems_List Problems(const Page& page);
+
+// What differs between two drawings of one page, pixel for pixel, each
+// difference a line ("" when they paint the same): the calls compared first,
+// the painted pages where the calls differ.
+QStringList Page_Differences(const platform::RecordingCanvas& a, const platform::RecordingCanvas& b);
+
+// The script rule alone, for a text of a country: "" when it reads, else what
+// is wrong ("Latin word \"Weight\"").
+QString Script_Fault(const QString& text, const QString& country, const QStringList& own = {});
 
 }  // namespace layout_check

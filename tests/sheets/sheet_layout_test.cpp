@@ -1,17 +1,23 @@
 // Every sheet page against its background: each page is drawn on screen and on
-// plain paper in each country its tables distinguish, for an ordinary, an
-// extreme and a nearly empty measurement, with the shipped texts and comments,
-// and must pass the layout check (layout_check.h). A family adds its pages as
-// one line of kSheets.
+// plain paper in each country its tables distinguish, for an ordinary measurement
+// carrying every column the model's analyser sends, an extreme, a nearly empty
+// and (on screen) an invalid one, with the shipped texts and comments, and must
+// pass the layout check (layout_check.h); page 1 of the export picture of the
+// ordinary measurement must be page 1 of the window. A family adds its pages as
+// one line of kSheets; the pages that still break a rule stand in kKnownFailures.
 #include "comment_sources.h"
 #include "layout_check.h"
 #include "sheet_fixture.h"
 
 #include "database/database_files.h"
+#include "database/record_layouts.h"
 #include "database/settings.h"
 #include "foundation/language_ini.h"
 #include "foundation/locale.h"
 #include "foundation/measure_records.h"
+#include "foundation/folders.h"
+#include "foundation/settings_values.h"
+#include "interface/export_run.h"
 #include "platform/canvas_painter.h"
 #include "platform/dao.h"
 #include "platform/raster_canvas.h"
@@ -22,14 +28,23 @@
 #include "sheets/imperial/imperial_entries.h"
 #include "sheets/pedometer/pedometer_sheet_entries.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <map>
+#include <memory>
+#include <optional>
+#include <set>
 
 using layout_check::Allowance;
+using layout_check::Problem;
+using layout_check::Problems_List;
+using layout_check::Rule;
 
 namespace {
 
@@ -58,6 +73,82 @@ std::map<QString, QVariant> ordinaryRow() {
     };
 }
 
+// What an analyser sends beyond the ordinary row, with the values of the same
+// member: every column a model's record layout carries takes its value from here
+// (the model-specific limits, segment values, impedances and targets), so that a
+// page showing an empty range shows a fault of the sheet, not of the check.
+const std::map<QString, QVariant>& analyserColumns() {
+    static const std::map<QString, QVariant> columns{
+        {"fat", "21.4"}, {"fat_type", "1"}, {"icf", 24.1}, {"ecf", 15.1}, {"muscle_standard", 52.0},
+        {"lbm_top_limit", 58.6}, {"lbm_low_limit", 49.8}, {"rigth_hand_water", 1.9}, {"left_hand_water", 1.9},
+        {"right_foot_water", 5.8}, {"left_foot_water", 5.8}, {"trunk_water", 18.9}, {"mvf_quantity", 2.1},
+        {"mvf_type", "1"}, {"msf_quantity", 12.5}, {"whr_type", "1"}, {"lbm_control_value", "+1.5"},
+        {"mbf_standard_under", 8.0}, {"mbf_standard_over", 14.0}, {"mbf_control_step", 1},
+        {"standard_beauty_weight", 63.0}, {"right_hand_mbf_judge", "1"}, {"left_hand_bmf_judge", "1"},
+        {"right_foot_mbf_judge", "1"}, {"left_foot_mbf_judge", "1"}, {"trunk_mbf_judge", "1"},
+        {"muscle_grade_i", "212"}, {"muscle_grade_ii", "31"}, {"mbf_grade_i", "2"}, {"mbf_grade_ii", "1"},
+        {"protein_grade", 1}, {"mineral_grade", 1}, {"lbm_grade", 1}, {"protein_top_limit", 11.9},
+        {"protein_low_limit", 9.7}, {"mineral_top_limit", 4.0}, {"mineral_low_limit", 3.3}, {"weight_min_limit", 40.0},
+        {"weight_max_limit", 120.0}, {"pbf_min_limit", 5.0}, {"pbf_low_limit", 10.0}, {"pbf_top_limit", 20.0},
+        {"pbf_max_limit", 45.0}, {"muscle_min_limit", 30.0}, {"muscle_low_limit", 45.9}, {"muscle_top_limit", 56.1},
+        {"muscle_max_limit", 80.0}, {"tbw_min_limit", 25.0}, {"tbw_low_limit", 35.8}, {"tbw_top_limit", 43.8},
+        {"tbw_max_limit", 55.0}, {"VSR_min_limit", 0.1}, {"VSR_low_limit", 0.2}, {"VSR_top_limit", 0.4},
+        {"VSR_max_limit", 1.0}, {"right_impedance_1k", 421.0}, {"right_impedance_5k", 402.0},
+        {"right_impedance_50k", 352.0}, {"right_impedance_250k", 321.0}, {"right_impedance_550k", 311.0},
+        {"right_impedance_1m", 305.0}, {"left_impedance_1k", 431.0}, {"left_impedance_5k", 412.0},
+        {"left_impedance_50k", 362.0}, {"left_impedance_250k", 331.0}, {"left_impedance_550k", 321.0},
+        {"left_impedance_1m", 315.0}, {"right_impedance_hand", 301.0}, {"left_impedance_hand", 306.0},
+        {"right_impedance_foot", 251.0}, {"left_impedance_foot", 256.0}, {"trunk_impedance", 25.0},
+        {"pbf_05_year", 22.1}, {"pbf_10_year", 23.0}, {"pbf_15_year", 23.9}, {"pbf_20_year", 24.8},
+        {"right_reactance_1k", 30.0}, {"right_reactance_5k", 35.0}, {"right_reactance_50k", 40.0},
+        {"right_reactance_250k", 38.0}, {"right_reactance_550k", 33.0}, {"right_reactance_1m", 28.0},
+        {"left_reactance_1k", 31.0}, {"left_reactance_5k", 36.0}, {"left_reactance_50k", 41.0},
+        {"left_reactance_250k", 39.0}, {"left_reactance_550k", 34.0}, {"left_reactance_1m", 29.0},
+        {"right_hand_edema_ecf", 0.38}, {"left_hand_edema_ecf", 0.38}, {"right_foot_edema_ecf", 0.39},
+        {"left_foot_edema_ecf", 0.39}, {"trunk_ecf", 0.39}, {"bujong_judge_top", 0.39}, {"bujong_judge_low", 0.36},
+        {"child_print", 0}, {"mean", 96}, {"reserve1_for_qalm810", 0}, {"reserve2_for_qalm810", 0},
+        {"control_guide_for_nuva", "1"}, {"week_time_for_calory", "3"}, {"practical_tbw_under", 35.8},
+        {"practical_tbw_top", 43.8}, {"practical_protein_under", 9.7}, {"practical_protein_top", 11.9},
+        {"practical_mineral_under", 3.3}, {"practical_mineral_top", 4.0}, {"practical_bodyfat_under", 10.2},
+        {"practical_bodyfat_top", 13.6}, {"right_hand_lbm", 3.1}, {"left_hand_lbm", 3.0}, {"right_foot_lbm", 9.1},
+        {"left_foot_lbm", 9.0}, {"trunk_lbm", 25.0}, {"lbm_hand_min", 2.0}, {"lbm_hand_low", 2.8},
+        {"lbm_hand_top", 3.4}, {"lbm_hand_max", 4.5}, {"lbm_foot_min", 6.0}, {"lbm_foot_low", 8.2},
+        {"lbm_foot_top", 10.0}, {"lbm_foot_max", 12.0}, {"lbm_trunk_min", 18.0}, {"lbm_trunk_low", 22.8},
+        {"lbm_trunk_top", 27.8}, {"lbm_trunk_max", 32.0}, {"lbm_min_limit", 40.0}, {"lbm_max_limit", 70.0},
+        {"goal_target_pbf", "18"}, {"goal_predicted_weight", "65.1"}, {"goal_predicted_fat_mass", "11.7"},
+        {"goal_control", "-3.2"}, {"wrestler_target_pbf", "10"}, {"wrestler_min_weight", "60.7"},
+        {"wrestler_fat_mass", "6.1"}, {"lbm_graph_percent", "102"},
+    };
+    return columns;
+}
+
+// The columns the model's analyser sends and the measurement table keeps that the
+// check has no value for ("" when it has all), and the row completed with the
+// others. (What the decoder folds into other columns is not kept under its name.)
+QString completeRow(const QString& model, const QString& country, std::map<QString, QVariant>& row) {
+    const platform::Recordset kept = objTodayMeasureDB.OpenRecordset("SELECT * FROM member_data LIMIT 0");
+    // Not quantities: the record's head, the spare fields, and the children's
+    // chart places, which the children's rows give.
+    static const QRegularExpression notQuantities(QRegularExpression::anchoredPattern(
+        "machine_name|protocol_command|machine_model_name|country_code|id_number|received_date|received_time|"
+        "reserved|null_data_\\d|runo_.*"));
+    const Machine_Protocol_Row layout = Machine_Protocol_Layout(Machine_Type_Code(model), country);
+    QStringList missing;
+    for (int c = 0; c < mpc::kColumnCount; ++c) {
+        const QString name = Machine_Protocol_Column_Name(static_cast<mpc::Column>(c));
+        if (layout.pos[static_cast<size_t>(c)] < 0 || row.count(name) || !kept.HasField(name) ||
+            notQuantities.match(name).hasMatch())
+            continue;
+        const auto it = analyserColumns().find(name);
+        if (it == analyserColumns().end()) missing << name;
+        else row[name] = it->second;
+    }
+    // The practical limits of NUVA and NUVEK, kept as one list in tenths.
+    if (layout.pos[mpc::practical_tbw_under] >= 0 && !row.count("practical_limit_data_nuva_nuvek"))
+        row["practical_limit_data_nuva_nuvek"] = "358|438|97|119|33|40|102|136";
+    return missing.join(", ");
+}
+
 // Values at the ends of what the analysers send: three-digit masses, high shares.
 std::map<QString, QVariant> extremeRow() {
     std::map<QString, QVariant> row = ordinaryRow();
@@ -73,6 +164,18 @@ std::map<QString, QVariant> extremeRow() {
     };
     for (const auto& [k, v] : changes) row[k] = v;
     return row;
+}
+
+// What an analyser stores of a measurement it could not take whole: zeros where a
+// quantity failed, a negative share, a control value it could not work out,
+// limits in the wrong order (laid over the ordinary row, shown on screen).
+const std::map<QString, QVariant>& invalidColumns() {
+    static const std::map<QString, QVariant> columns{
+        {"pbf_rate", -1.0}, {"mbf_quantity", 0.0}, {"bmi", 0.0}, {"vfa", 0.0}, {"mvf_level", 0},
+        {"whr_rate", 0.0}, {"edema", 0.0}, {"mbf_control_value", ""}, {"muscle_control_value", "?"},
+        {"weight_low_limit", 76.1}, {"weight_top_limit", 56.3}, {"bmr", 0}, {"body_age", 0},
+        {"impedance", 0.0}, {"sys", 0}, {"dias", 0}, {"pulse", 0}};
+    return columns;
 }
 
 // Only what every record carries.
@@ -161,6 +264,48 @@ void addPedometerDays(qint64 member, const QString& id, const QString& kind) {
     }
 }
 
+// The parts of the backgrounds whose texts and pictures need no frame of their
+// own: background picture names (regular expression), the place in mm or the
+// end of a picture's name, why.
+struct Free_Area_Row {
+    const char* backgrounds;
+    QRectF box;
+    const char* picture;
+    const char* reason;
+};
+const Free_Area_Row kFreeAreas[] = {
+    {".*", QRectF(), "Logo.BMP", "the clinic's logo, where the sheet puts it"},
+};
+
+std::vector<layout_check::Free_Area> freeAreasOf(const QString& background) {
+    std::vector<layout_check::Free_Area> areas;
+    for (const Free_Area_Row& row : kFreeAreas)
+        if (QRegularExpression(QRegularExpression::anchoredPattern(row.backgrounds)).match(background).hasMatch())
+            areas.push_back({row.box, row.reason, row.picture});
+    return areas;
+}
+
+// The comments and texts the program ships (the comment tables and Language.ini),
+// one a line (a "|" of a comment breaks its line): the comment rule looks up a
+// word carried over from one line to the next in them.
+const QString& shippedTexts() {
+    static const QString texts = [] {
+        QString all;
+        const QString comments = QStringLiteral(TORVANEL_SOURCE_DATA_DIR "/../tools/commentdb/comments/");
+        QStringList files;
+        for (const QString& f : QDir(comments).entryList({"*.tsv"}, QDir::Files)) files << comments + f;
+        files << QStringLiteral(TORVANEL_SOURCE_DATA_DIR "/Language.ini");
+        for (const QString& f : files) {
+            QFile file(f);
+            if (file.open(QIODevice::ReadOnly)) all += QString::fromUtf8(file.readAll()) + "\n";
+        }
+        all.replace('|', '\n');
+        all.replace('\t', '\n');
+        return all;
+    }();
+    return texts;
+}
+
 class SheetLayout : public SheetFixture {
 protected:
     // The texts the program ships, which the sheets and backgrounds print.
@@ -194,17 +339,25 @@ protected:
     }
 
     // Draws every page of the model in the country on screen and on plain
-    // paper for the three measurements, and checks each against its background.
-    QStringList problemsOf(const Sheet& sheet, const QString& country) {
+    // paper for the ordinary, extreme and sparse measurements (the invalid one on
+    // screen), and checks each against its background.
+    Problems_List problemsOf(const Sheet& sheet, const QString& country) {
         strSelectMachine = sheet.model;
         strMultiCountry = country;
         tfCurrentIsKgLb = sheet.lb;
         openComments(country);
         addLogo();
-        QStringList problems;
+        Problems_List problems;
         const std::pair<const char*, std::map<QString, QVariant>> rows[] = {
-            {"ordinary", ordinaryRow()}, {"extreme", extremeRow()}, {"sparse", sparseRow()}};
+            {"ordinary", ordinaryRow()}, {"extreme", extremeRow()}, {"sparse", sparseRow()}, {"invalid", ordinaryRow()}};
         for (auto [kind, row] : rows) {
+            const bool invalid = kind == QLatin1String("invalid");
+            if (invalid && sheet.pedometer) continue;
+            if (kind != QLatin1String("sparse"))
+                if (const QString missing = completeRow(sheet.model, country, row); !missing.isEmpty())
+                    problems.push_back({Rule::Values, sheet.model, country, "the check has no value of " + missing});
+            if (invalid)
+                for (const auto& [k, v] : invalidColumns()) row[k] = v;
             if (sheet.kids)
                 for (const auto& [k, v] : childColumns(kind)) row[k] = v;
             row["IsKgLb"] = sheet.lb ? 1 : 0;  // TRELLIMAR 520 reads the rows of the member's unit
@@ -217,20 +370,23 @@ protected:
                 if (kind != QLatin1String("sparse"))
                     addMeasure(member, QString("L%1").arg(members), "2024-04-15", "09:00:00", row);
                 addPedometerDays(member, QString("L%1").arg(members), kind);
-                problems << pedometerProblems(sheet, country, member, label);
+                append(problems, pedometerProblems(sheet, country, member, label));
                 continue;
             }
-            problems << screenProblems(sheet, country, member, label) << paperProblems(sheet, country, member, label);
+            append(problems, screenProblems(sheet, country, member, label));
+            if (!invalid) append(problems, paperProblems(sheet, country, member, label));
         }
         return problems;
     }
 
-    QStringList check(const Sheet& sheet, const QString& country, const QString& page, const QString& background,
-                      const platform::RecordingCanvas& drawn) {
-        if (drawn.OpsOf(platform::CanvasOp::Text).empty()) return {};
+    static void append(Problems_List& to, const Problems_List& from) { to.insert(to.end(), from.begin(), from.end()); }
+
+    Problems_List check(const Sheet& sheet, const QString& country, const QString& page, const QString& background,
+                        const platform::RecordingCanvas& drawn) {
         const QString picture = layout_check::Picture_Of(background);
         const QString file = picture.isEmpty() ? QString() : layout_check::Layout_File_Of(picture, country);
-        QStringList problems;
+        Problems_List problems;
+        const auto report = [&](Rule rule, const QString& text) { problems.push_back({rule, page, country, text}); };
         if (qEnvironmentVariableIsSet("TORVANEL_LAYOUT_DUMP"))
             for (const platform::CanvasOp& op : drawn.OpsOf(platform::CanvasOp::Text)) {
                 const QRectF b = layout_check::Ink_Box(op, drawn);
@@ -256,15 +412,21 @@ protected:
             !reference.isEmpty() && !replaced) {
             const QImage before(reference + "/" + pictureName);
             const QImage now = pictureNow().convertToFormat(before.format());
-            if (before.isNull()) problems << pictureName + ": no reference picture";
-            else if (before != now) problems << pictureName + ": differs from the reference picture";
+            if (before.isNull()) report(Rule::Reference, pictureName + ": no reference picture");
+            else if (before != now) report(Rule::Reference, pictureName + ": differs from the reference picture");
         }
         if (!picture.isEmpty() && file.isEmpty())
-            problems << page + " " + country + ": no layout draws the background \"" + picture + "\"";
+            report(Rule::Background, "no layout draws the background \"" + picture + "\"");
         const layout_check::Background bg = replaced && replaced->name == picture
                                                 ? layout_check::Background_Of(*replaced, country)
                                                 : layout_check::Background_Of(file, country);
-        problems << layout_check::Problems({page, country, &bg, &drawn, sheet.allowances});
+        layout_check::Page checked{
+            .name = page, .country = country, .background = &bg, .drawn = &drawn, .allowances = sheet.allowances};
+        checked.free = freeAreasOf(bg.name);
+        checked.own = {"Member", "Kim Minsu", "Wolfeschlegelsteinhausen", QString("L%1").arg(members), sheet.model};
+        checked.corpus = &shippedTexts();
+        checked.fullMeasurement = !page.contains("(sparse)") && !page.contains("(invalid)");
+        append(problems, layout_check::Problems(checked));
         return problems;
     }
 
@@ -289,7 +451,7 @@ protected:
         return image;
     }
 
-    QStringList screenProblems(const Sheet& sheet, const QString& country, qint64 member, const QString& label) {
+    Problems_List screenProblems(const Sheet& sheet, const QString& country, qint64 member, const QString& label) {
         layout_check::Font_Canvas pages[3];
         Sheet_Targets.picMemberResult = &pages[0];
         Sheet_Targets.picMemberResultSecond = &pages[1];
@@ -302,11 +464,49 @@ protected:
         }
         const Result_Hidden_Tabs hidden = Result_Hidden_Tabs_For(sheet.model, country, false);
         const Result_Later_Backgrounds later = Result_Later_Backgrounds_For(sheet.model, country);
-        QStringList problems =
+        Problems_List problems =
             check(sheet, country, label + " page 1 screen", page1Background(sheet, country), pages[0]);
-        if (!hidden.second) problems << check(sheet, country, label + " page 2 screen", later.second, pages[1]);
-        if (!hidden.third) problems << check(sheet, country, label + " page 3 screen", later.third, pages[2]);
+        if (label.contains("(ordinary)")) append(problems, exportProblems(sheet, country, member, label, pages[0]));
+        if (!hidden.second) append(problems, check(sheet, country, label + " page 2 screen", later.second, pages[1]));
+        if (!hidden.third) append(problems, check(sheet, country, label + " page 3 screen", later.third, pages[2]));
         Sheet_Targets = Sheet_Target_Set{};
+        return problems;
+    }
+
+    // Page 1 of the export picture of the measurement, drawn by the export run as
+    // the outside program gets it (without writing its files), against page 1 of
+    // the sheet window: the same drawing on the same background.
+    Problems_List exportProblems(const Sheet& sheet, const QString& country, qint64 member, const QString& label,
+                                 const platform::RecordingCanvas& window) {
+        const QString page = label + " page 1 export";
+        const QString background = page1Background(sheet, country);
+        if (!background.isEmpty() && !QFile::exists(Install_Folder("IMAGE") + background))
+            sheet_rows::addImage(background);
+        layout_check::Font_Canvas exported;
+        Sheet_Targets.picMemberResultForInterface = &exported;
+        // The picture alone, as the switches of a JPEG export have it (the bottom panel
+        // is switched to the member's own after every panel filled the record).
+        const bool text = tfCheckMakeMeasureText, csv = tfCheckMakeMeasureCSV, jpg = tfCheckMakeMeasureJPG;
+        const QString folder = strInterfaceWriteFilePath;
+        static QTemporaryDir written;
+        strInterfaceWriteFilePath = written.path() + "/";
+        tfCheckMakeMeasureText = tfCheckMakeMeasureCSV = false;
+        tfCheckMakeMeasureJPG = true;
+        Queue_Measure_Result_For_Interface(static_cast<double>(member), QString("L%1").arg(members), QDate(2024, 5, 6),
+                                           QTime(10, 11, 12));
+        tfCheckMakeMeasureText = text, tfCheckMakeMeasureCSV = csv, tfCheckMakeMeasureJPG = jpg;
+        strInterfaceWriteFilePath = folder;
+        tfResultDrawForInterface = false;
+        Sheet_Targets.picMemberResultForInterface = nullptr;
+        Problems_List problems;
+        const auto report = [&](const QString& what) { problems.push_back({Rule::Export, page, country, what}); };
+        QString drawnOn;
+        for (const platform::CanvasOp& op : exported.OpsOf(platform::CanvasOp::Background)) drawnOn = QFileInfo(op.text).fileName();
+        if (drawnOn.compare(background, Qt::CaseInsensitive) != 0)
+            report("drawn on \"" + drawnOn + "\", the window's page 1 on \"" + background + "\"");
+        QStringList differences = layout_check::Page_Differences(window, exported);
+        if (differences.size() > 12) differences = differences.mid(0, 12) << "...";
+        if (!differences.isEmpty()) report("differs from the window's page 1: " + differences.join("; "));
         return problems;
     }
 
@@ -317,8 +517,8 @@ protected:
         return Result_Page1_Background_For(sheet.model, country, sheet.lb, sheet.kids);
     }
 
-    QStringList paperProblems(const Sheet& sheet, const QString& country, qint64 member, const QString& label) {
-        QStringList problems;
+    Problems_List paperProblems(const Sheet& sheet, const QString& country, qint64 member, const QString& label) {
+        Problems_List problems;
         struct Printed {
             Sheet_Entry entry;
             Result_Background_Choice choice;
@@ -344,15 +544,15 @@ protected:
             Sheet_Targets.Printer = &paper;
             platform::Recordset rs = measures(member);
             p.entry.run(static_cast<int32_t>(member), rs, -1);
-            problems << check(sheet, country, label + " " + p.page + " paper",
-                              Result_Print_Background_Name(sheet.model, country, p.choice), paper);
+            append(problems, check(sheet, country, label + " " + p.page + " paper",
+                                   Result_Print_Background_Name(sheet.model, country, p.choice), paper));
             Sheet_Targets.Printer = nullptr;
         }
         return problems;
     }
 
     // The pedometer page on screen (the window's pedometer tab) and on plain paper.
-    QStringList pedometerProblems(const Sheet& sheet, const QString& country, qint64 member, const QString& label) {
+    Problems_List pedometerProblems(const Sheet& sheet, const QString& country, qint64 member, const QString& label) {
         layout_check::Font_Canvas page, paper(300);
         Sheet_Targets.picLifeCorderResult = &page;
         Sheet_Targets.Printer = &paper;
@@ -360,8 +560,8 @@ protected:
             platform::Recordset rs = measures(member);
             Get_Member_LifeCorder_Result_Print(static_cast<int32_t>(member), rs, flag);
         }
-        QStringList problems = check(sheet, country, label + " pedometer screen", "LIFECORDER.JPG", page);
-        problems << check(sheet, country, label + " pedometer paper", "LIFECORDER.SVG", paper);
+        Problems_List problems = check(sheet, country, label + " pedometer screen", "LIFECORDER.JPG", page);
+        append(problems, check(sheet, country, label + " pedometer paper", "LIFECORDER.SVG", paper));
         Sheet_Targets = Sheet_Target_Set{};
         return problems;
     }
@@ -375,13 +575,6 @@ const Allowance kSquared{"2", Allowance::Texts, "\\(kg/m"};
 
 // The edema mark is a picture taller than its dot, which stands under its class word.
 const Allowance kEdemaMark{"OPTIMAL|LOW EDEMA|EDEMA", Allowance::Pictures, "imgBodyTypeMarkNUVAAndNUVEK"};
-
-// The edema words of the NUVA sheet: "LOW EDEMA" starts before "OPTIMAL" ends and reaches "EDEMA".
-const Allowance kNuvaEdemaWords{"OPTIMAL|LOW EDEMA", Allowance::Texts, "LOW EDEMA|EDEMA"};
-
-// In ENGLISH the NUVA sheet's last edema word, in arial, reaches 0.6 mm into the
-// practical block's title at x 128.
-const Allowance kNuvaEdemaAndPracticalTitle{"EDEMA", Allowance::Texts, "Practical.*"};
 
 // The imperial sheet's note on a ratio of the waters over its range: two lines 3 mm apart at 8 points
 // (in the wider faces the first line's end wraps onto the second).
@@ -399,10 +592,6 @@ const Sheet kSheets[] = {
       {" 150", Allowance::Texts, "\\(%\\)"},
       {"1\\d\\d\\.\\d", Allowance::Texts, "\\[.*\\]"},
       {"\\[.*\\]", Allowance::Texts, "/\\w+\\.?"},
-      // The control-target headings stand 8 mm apart, room for the Korean and Japanese
-      // words; the shipped English "Optimal" reaches "Over" where the size is 8 points.
-      // (The export of the EZA segment words reads the same key, so it keeps its text.)
-      {"Optimal", Allowance::Texts, "Over"},
       // In the Chinese font, which stands lower and taller than the Western one, a
       // segment's mass touches its share of the standard, and a predicted visceral
       // fat area the scale label under it.
@@ -413,10 +602,7 @@ const Sheet kSheets[] = {
     {"TRELLIMAR 527", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {kSquared, kEdemaMark}},
     {"QALM 810",
      {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"},
-     {// The control-target headings stand 10 mm apart; the shipped English "Optimal"
-      // reaches "Over" in the JAPAN font.
-      {"Optimal", Allowance::Texts, "Over"},
-      // In JAPAN the abdominal block's fat mass under the prediction stands against
+     {// In JAPAN the abdominal block's fat mass under the prediction stands against
       // the prediction's visceral-fat figure of the present year.
       {" \\d+\\.\\d", Allowance::Texts, " \\d+"},
       // The small 2 of the BMI unit stands against the "m" of "(kg/m" in the
@@ -428,12 +614,6 @@ const Sheet kSheets[] = {
       // In the main table the protein range stands against the extracellular water's
       // word below it, and the protein word against the mineral range beside it.
       {"\\[.*\\]", Allowance::Texts, "/\\w+"},
-      // The practical panel's title shares its line with the impedance 40 mm on;
-      // the shipped English title "Practical: body composition" reaches it.
-      {"Practical.*", Allowance::Texts, "Impedance : .*"},
-      // The segment words stand 10.7 to 11.2 mm apart; the default "Normal" (a key the
-      // DELKAR DORE II page reads too) is about 11 mm wide at 9 points.
-      {"Normal", Allowance::Texts, "Normal"},
       // The ENGLISH abdominal advice lines stand 3 mm apart at 8 points, the first 3 mm
       // under the template: descenders reach the next line.
       {"Your (visceral|waist).*", Allowance::Texts, "Your (visceral|waist).*|[A-Z][a-z]+ [a-z].*\\."}}},
@@ -449,9 +629,8 @@ const Sheet kSheets[] = {
      {{"\\(kg/m", Allowance::Texts, "2"},
       {"2", Allowance::Texts, "\\)"},
       {"\\(\\( +\\)\\)", Allowance::Captions, "피하형|내장형|Subcut\\.|Visceral"}}},
-    // Its own sheet in KOREA only; elsewhere the model gets the SUVO 582 sheet. The
-    // control-target headings stand 10 mm apart: the shipped English "Optimal" reaches "Over".
-    {"PLUSOMRE 414", {"KOREA"}, {kSquared, {"Optimal", Allowance::Texts, "Over"}}},
+    // Its own sheet in KOREA only; elsewhere the model gets the SUVO 582 sheet.
+    {"PLUSOMRE 414", {"KOREA"}, {kSquared}},
     // The KOREA segmental rows stand 2 mm apart: a mass in kg reaches the
     // percentage printed under it; a leg mass of two digits reaches the
     // practical panel's first part.
@@ -465,65 +644,33 @@ const Sheet kSheets[] = {
     // Outside JAPAN (where it is the DELKAR DORE II page). The small "2" of the BMI
     // unit stands on the opening and the closing on purpose. The prediction's
     // four-digit metabolic rates at x 118.7 reach the abdominal box's right edge and
-    // the bottom panel's frame; the control-target headings keep 8 points in their
-    // 10 mm cells, where the shipped English "Optimal" reaches "Over".
-    // Page 3 (on screen in every country, on paper in KOREA; a background in KOREA
-    // and ENGLISH only) prints CHINA and GERMAN in the Korean layout: its sentence
-    // lines stand 3.5 mm apart at 9 points, where the Chinese face's Korean letters
-    // touch the next line; in GERMAN the long segmental comment, cut in slices of 39
-    // from y 137, reaches the abdominal remark at y 155, and the sentence's class
-    // judgement, the same broken text as the class comment there, reaches it.
+    // the bottom panel's frame.
     {"DELKAR DORE",
      {"KOREA", "ENGLISH", "CHINA", "GERMAN", "ETC COUNTRY"},
-     {{"\\(kg/m", Allowance::Texts, "2"},
-      {"2", Allowance::Texts, "\\)"},
-      {"^ \\d{4}$", Allowance::Lines, ""},
-      {"Optimal", Allowance::Texts, "Over"},
-      {"고객님은 .*|면적은 .*", Allowance::Texts, "면적은 .*|.*입니다\\."},
-      {".*", Allowance::Texts, "Bauchfett erhöht.*"},
-      {".*입니다\\.", Allowance::Texts, "Ihr .*"}}},
+     {{"\\(kg/m", Allowance::Texts, "2"}, {"2", Allowance::Texts, "\\)"}, {"^ \\d{4}$", Allowance::Lines, ""}}},
     // The last BMI label stands 2 mm before its tick at the end of the scale and
-    // reaches the unit; in JAPAN the control-target headings keep 8 points in their
-    // 10 mm cells, where the shipped English "Optimal" reaches "Over".
-    {"QALM 410",
-     {"KOREA", "ENGLISH", "JAPAN", "CHINA"},
-     {kSquared, {"\\d+\\.\\d\\d", Allowance::Texts, "\\(kg/m"}, {"Optimal", Allowance::Texts, "Over"}}},
+    // reaches the unit.
+    {"QALM 410", {"KOREA", "ENGLISH", "JAPAN", "CHINA"}, {kSquared, {"\\d+\\.\\d\\d", Allowance::Texts, "\\(kg/m"}}},
     // The adult sheet of RUNO 627 (the VESTRA 730 sheet): its own panels in ENGLISH.
-    // The control-target headings stand 10 mm apart: the shipped English "Optimal" reaches
-    // "Over". The practical panel leaves its title 50 mm before the weight line, less than
-    // the shipped English title takes in the Chinese font; its parts stand 17 to 18 mm
-    // apart, where a range of three-digit limits reaches the next part's range.
     {"RUNO 627",
      {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"},
-     {{"Optimal", Allowance::Texts, "Over"},
-      {"Practical.*", Allowance::Texts, "Weight.*"},
-      {"\\[\\d+\\.\\d-[\\d.]+\\]", Allowance::Texts, "\\[[\\d.]+-[\\d.]+\\]"}},
+     {},
      false,
      false,
      "RUNO 627 adult"},
     // The SUVO 582 sheet in each country its section table tells apart, then the
     // same sheet for the adults of SUVO RUNO and for PLUSOMRE 414 outside KOREA.
-    // The control-target headings (KOREA, JAPAN, CHINA) stand 10 mm apart: the
-    // shipped English "Optimal" reaches "Over".
-    {"SUVO 582 DORE",
-     {"KOREA", "JAPAN", "CHINA", "GERMAN", "ENGLISH", "ETC COUNTRY"},
-     {kSquared, {"Optimal", Allowance::Texts, "Over"}}},
+    {"SUVO 582 DORE", {"KOREA", "JAPAN", "CHINA", "GERMAN", "ENGLISH", "ETC COUNTRY"}, {kSquared}},
     {"SUVO RUNO",
      {"KOREA", "ENGLISH", "JAPAN"},
-     {kSquared, {"Optimal", Allowance::Texts, "Over"}},
+     {kSquared},
      false,
      false,
      "SUVO RUNO adult"},
-    {"PLUSOMRE 414", {"JAPAN", "ENGLISH", "CHINA"}, {kSquared, {"Optimal", Allowance::Texts, "Over"}}},
-    // The one page of the two models. The edema mark is a picture taller than its
-    // dot; the three edema words stand 7 to 13 mm apart, less than the shipped
-    // words take in most faces; in ENGLISH the last reaches the practical title.
-    {"NUVA",
-     {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"},
-     {kSquared, kEdemaMark, kNuvaEdemaWords, kNuvaEdemaAndPracticalTitle}},
-    {"NUVEK",
-     {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"},
-     {kSquared, kEdemaMark, kNuvaEdemaWords, kNuvaEdemaAndPracticalTitle}},
+    {"PLUSOMRE 414", {"JAPAN", "ENGLISH", "CHINA"}, {kSquared}},
+    // The one page of the two models. The edema mark is a picture taller than its dot.
+    {"NUVA", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {kSquared, kEdemaMark}},
+    {"NUVEK", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {kSquared, kEdemaMark}},
     // The imperial sheet: every TRELLIMAR 520 measurement (members in either unit) and the
     // members in pounds of the models that draw it, on their own " INCH" backgrounds.
     // The two lines of the note on a ratio over its range stand 3 mm apart at 8 points.
@@ -537,30 +684,211 @@ const Sheet kSheets[] = {
     {"EZA 868", {"ENGLISH"}, {kSquared, kRatioNote}, false, true},
     {"TRELLIMAR 527", {"ENGLISH", "GERMAN"}, {kSquared, kRatioNote}, false, true},
     {"BREV 240", {"ENGLISH"}, {kSquared, kRatioNote}, false, true},
-    // The BREV 240 sheet of members in kilograms. Its control-target headings stand
-    // 10 mm apart, where the shipped "Optimal" reaches "Over"; a weight of 100 kg or
-    // more, printed at x 12.2, reaches its range at x 20.
-    {"BREV 240",
-     {"KOREA", "ENGLISH"},
-     {{"Optimal", Allowance::Texts, "Over"}, {"1\\d\\d\\.\\d", Allowance::Texts, "\\[.*\\]"}}},
+    // The BREV 240 sheet of members in kilograms. A weight of 100 kg or more,
+    // printed at x 12.2, reaches its range at x 20.
+    {"BREV 240", {"KOREA", "ENGLISH"}, {{"1\\d\\d\\.\\d", Allowance::Texts, "\\[.*\\]"}}},
     // The pedometer page (one for every model) in each country its sections tell apart.
     {"SUVO 582 DORE", {"JAPAN", "CHINA", "ENGLISH", "GERMAN", "KOREA"}, {}, false, false, "pedometer", true},
 };
 
+// The pages that still break a rule, each row a sheet of kSheets (by its pages'
+// name), a rule and the countries (comma-separated; "" every country of the
+// sheet) where it fails. Only still-failing pages stand here: the check reports a
+// row that no longer fails, and the families' work takes their rows out.
+struct Known_Failure {
+    const char* sheet;
+    Rule rule;
+    const char* countries;
+};
+const Known_Failure kKnownFailures[] = {
+    {"BREV 240", Rule::Clear, "KOREA,ENGLISH"},
+    {"BREV 240", Rule::Export, "KOREA,ENGLISH"},
+    {"BREV 240", Rule::Framed, "KOREA,ENGLISH"},
+    {"BREV 240", Rule::Script, "KOREA"},
+    {"BREV 240 lb", Rule::Export, "ENGLISH"},
+    {"BREV 240 lb", Rule::Framed, "ENGLISH"},
+    {"DELKAR DORE", Rule::Background, "CHINA,GERMAN,ETC COUNTRY"},
+    {"DELKAR DORE", Rule::Clear, "KOREA,ENGLISH,CHINA,GERMAN,ETC COUNTRY"},
+    {"DELKAR DORE", Rule::Comment, "GERMAN"},
+    {"DELKAR DORE", Rule::Export, "KOREA,ENGLISH,CHINA,GERMAN,ETC COUNTRY"},
+    {"DELKAR DORE", Rule::Framed, "KOREA,ENGLISH,CHINA,GERMAN,ETC COUNTRY"},
+    {"DELKAR DORE", Rule::Script, "KOREA,CHINA,GERMAN,ETC COUNTRY"},
+    {"DELKAR DORE II", Rule::Background, "JAPAN"},
+    {"DELKAR DORE II", Rule::Clear, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
+    {"DELKAR DORE II", Rule::Export, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
+    {"DELKAR DORE II", Rule::Framed, "KOREA"},
+    {"DELKAR DORE II", Rule::Script, "KOREA,JAPAN,CHINA"},
+    {"DELKAR DORE II lb", Rule::Background, "ENGLISH,GERMAN"},
+    {"DELKAR DORE II lb", Rule::Clear, "GERMAN"},
+    {"DELKAR DORE II lb", Rule::Export, "ENGLISH,GERMAN"},
+    {"DELKAR DORE II lb", Rule::Framed, "ENGLISH,GERMAN"},
+    {"EZA 461", Rule::Framed, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
+    {"EZA 461", Rule::Frames, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
+    {"EZA 461", Rule::Script, "KOREA,JAPAN,CHINA"},
+    {"EZA 461 lb", Rule::Clear, "KOREA"},
+    {"EZA 461 lb", Rule::Export, "KOREA,ENGLISH"},
+    {"EZA 461 lb", Rule::Framed, "KOREA,ENGLISH"},
+    {"EZA 461 lb", Rule::Script, "KOREA"},
+    {"EZA 868", Rule::Framed, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
+    {"EZA 868", Rule::Frames, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
+    {"EZA 868", Rule::Script, "KOREA,JAPAN,CHINA"},
+    {"EZA 868 lb", Rule::Export, "ENGLISH"},
+    {"EZA 868 lb", Rule::Framed, "ENGLISH"},
+    {"MIRDA 4.4 DORE", Rule::Background, "JAPAN,ENGLISH,CHINA"},
+    {"MIRDA 4.4 DORE", Rule::Clear, "KOREA,JAPAN,ENGLISH,CHINA"},
+    {"MIRDA 4.4 DORE", Rule::Script, "KOREA,JAPAN,CHINA"},
+    {"NUVA", Rule::Background, "CHINA"},
+    {"NUVA", Rule::Clear, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
+    {"NUVA", Rule::Framed, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
+    {"NUVA", Rule::Frames, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
+    {"NUVA", Rule::Script, "KOREA,JAPAN,CHINA"},
+    {"NUVEK", Rule::Background, "CHINA"},
+    {"NUVEK", Rule::Clear, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
+    {"NUVEK", Rule::Framed, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
+    {"NUVEK", Rule::Frames, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
+    {"NUVEK", Rule::Script, "KOREA,JAPAN,CHINA"},
+    {"OBRU 6.6 DORE", Rule::Background, "JAPAN,ENGLISH,CHINA"},
+    {"OBRU 6.6 DORE", Rule::Clear, "KOREA,JAPAN,ENGLISH,CHINA"},
+    {"OBRU 6.6 DORE", Rule::Framed, "KOREA,JAPAN,ENGLISH,CHINA"},
+    {"OBRU 6.6 DORE", Rule::Script, "KOREA,JAPAN,CHINA"},
+    {"PLUSOMRE 414", Rule::Background, "JAPAN,CHINA"},
+    {"PLUSOMRE 414", Rule::Clear, "KOREA,JAPAN,CHINA"},
+    {"PLUSOMRE 414", Rule::Export, "JAPAN,ENGLISH,CHINA"},
+    {"PLUSOMRE 414", Rule::Framed, "KOREA,JAPAN,ENGLISH,CHINA"},
+    {"PLUSOMRE 414", Rule::Script, "KOREA,JAPAN,CHINA"},
+    {"PYRANO DORE", Rule::Background, "JAPAN,CHINA"},
+    {"PYRANO DORE", Rule::Clear, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
+    {"PYRANO DORE", Rule::Comment, "ENGLISH,GERMAN"},
+    {"PYRANO DORE", Rule::Export, "ENGLISH,JAPAN"},
+    {"PYRANO DORE", Rule::Framed, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
+    {"PYRANO DORE", Rule::Frames, "KOREA,JAPAN,CHINA,GERMAN"},
+    {"PYRANO DORE", Rule::Script, "KOREA,JAPAN,CHINA"},
+    {"QALM 410", Rule::Background, "CHINA"},
+    {"QALM 410", Rule::Clear, "KOREA,JAPAN,CHINA"},
+    {"QALM 410", Rule::Framed, "KOREA,ENGLISH,JAPAN,CHINA"},
+    {"QALM 410", Rule::Script, "KOREA,JAPAN,CHINA"},
+    {"QALM 410 lb", Rule::Clear, "KOREA"},
+    {"QALM 410 lb", Rule::Framed, "KOREA,ENGLISH"},
+    {"QALM 410 lb", Rule::Script, "KOREA"},
+    {"QALM 610", Rule::Background, "CHINA"},
+    {"QALM 610", Rule::Clear, "KOREA,JAPAN,CHINA"},
+    {"QALM 610", Rule::Export, "KOREA,ENGLISH,JAPAN,CHINA"},
+    {"QALM 610", Rule::Framed, "KOREA,ENGLISH,JAPAN,CHINA"},
+    {"QALM 610", Rule::Script, "KOREA,JAPAN,CHINA"},
+    {"QALM 810", Rule::Background, "CHINA"},
+    {"QALM 810", Rule::Clear, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
+    {"QALM 810", Rule::Export, "KOREA,JAPAN,CHINA"},
+    {"QALM 810", Rule::Framed, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
+    {"QALM 810", Rule::Script, "KOREA,JAPAN,CHINA"},
+    {"QALM 810 lb", Rule::Clear, "GERMAN"},
+    {"QALM 810 lb", Rule::Export, "ENGLISH,GERMAN"},
+    {"QALM 810 lb", Rule::Framed, "ENGLISH,GERMAN"},
+    {"RUNO 627", Rule::Background, "JAPAN"},
+    {"RUNO 627", Rule::Comment, "ENGLISH,GERMAN,ETC COUNTRY"},
+    {"RUNO 627", Rule::Framed, "KOREA,ENGLISH,GERMAN,CHINA,JAPAN,ETC COUNTRY"},
+    {"RUNO 627", Rule::Script, "KOREA,CHINA,JAPAN,ETC COUNTRY"},
+    {"RUNO 627 adult", Rule::Background, "JAPAN"},
+    {"RUNO 627 adult", Rule::Clear, "KOREA,JAPAN,CHINA,GERMAN"},
+    {"RUNO 627 adult", Rule::Framed, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
+    {"RUNO 627 adult", Rule::Script, "KOREA,JAPAN,CHINA"},
+    {"SUVO 582 DORE", Rule::Background, "JAPAN"},
+    {"SUVO 582 DORE", Rule::Clear, "KOREA,JAPAN,CHINA,GERMAN,ETC COUNTRY"},
+    {"SUVO 582 DORE", Rule::Framed, "KOREA,JAPAN,CHINA,GERMAN,ENGLISH,ETC COUNTRY"},
+    {"SUVO 582 DORE", Rule::Script, "KOREA,JAPAN,CHINA"},
+    {"SUVO 582 DORE lb", Rule::Clear, "KOREA"},
+    {"SUVO 582 DORE lb", Rule::Export, "KOREA,ENGLISH"},
+    {"SUVO 582 DORE lb", Rule::Framed, "KOREA,ENGLISH"},
+    {"SUVO 582 DORE lb", Rule::Script, "KOREA"},
+    {"SUVO RUNO", Rule::Background, "JAPAN"},
+    {"SUVO RUNO", Rule::Comment, "ENGLISH,GERMAN,ETC COUNTRY"},
+    {"SUVO RUNO", Rule::Framed, "KOREA,ENGLISH,GERMAN,CHINA,JAPAN,ETC COUNTRY"},
+    {"SUVO RUNO", Rule::Script, "KOREA,CHINA,JAPAN,ETC COUNTRY"},
+    {"SUVO RUNO adult", Rule::Background, "JAPAN"},
+    {"SUVO RUNO adult", Rule::Clear, "KOREA,JAPAN"},
+    {"SUVO RUNO adult", Rule::Framed, "KOREA,ENGLISH,JAPAN"},
+    {"SUVO RUNO adult", Rule::Script, "KOREA,JAPAN"},
+    {"TRELLIMAR 520", Rule::Clear, "ENGLISH"},
+    {"TRELLIMAR 520", Rule::Framed, "ENGLISH"},
+    {"TRELLIMAR 520 lb", Rule::Clear, "KOREA,ENGLISH,JAPAN"},
+    {"TRELLIMAR 520 lb", Rule::Framed, "KOREA,ENGLISH,JAPAN"},
+    {"TRELLIMAR 520 lb", Rule::Script, "KOREA,JAPAN"},
+    {"TRELLIMAR 527", Rule::Framed, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
+    {"TRELLIMAR 527", Rule::Frames, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
+    {"TRELLIMAR 527", Rule::Script, "KOREA,JAPAN,CHINA"},
+    {"TRELLIMAR 527 lb", Rule::Clear, "GERMAN"},
+    {"TRELLIMAR 527 lb", Rule::Export, "ENGLISH,GERMAN"},
+    {"TRELLIMAR 527 lb", Rule::Framed, "ENGLISH,GERMAN"},
+    {"pedometer", Rule::Clear, "JAPAN,CHINA,ENGLISH,GERMAN,KOREA"},
+    {"pedometer", Rule::Framed, "JAPAN,CHINA,ENGLISH,GERMAN,KOREA"},
+    {"pedometer", Rule::Script, "JAPAN,CHINA,KOREA"},
+};
+
+QString sheetName(const Sheet& sheet) { return QString(sheet.name ? sheet.name : sheet.model) + (sheet.lb ? " lb" : ""); }
+
+bool inCountries(const Known_Failure& k, const QString& country) {
+    return !*k.countries || QString(k.countries).split(',').contains(country);
+}
+
+// The row of kKnownFailures that covers a problem of the sheet, -1 when none does.
+int knownFailure(const QString& sheet, const Problem& p) {
+    for (size_t r = 0; r < std::size(kKnownFailures); ++r)
+        if (sheet == QLatin1String(kKnownFailures[r].sheet) && kKnownFailures[r].rule == p.rule &&
+            inCountries(kKnownFailures[r], p.country))
+            return static_cast<int>(r);
+    return -1;
+}
+
+QString ruleEnumName(Rule rule) {
+    QString name = layout_check::Rule_Name(rule);
+    name[0] = name[0].toUpper();
+    return name;
+}
+
 }  // namespace
 
 TEST_F(SheetLayout, EveryPageFitsItsBackground) {
-    // TORVANEL_LAYOUT_MODEL=<model> checks that model's pages alone.
+    // TORVANEL_LAYOUT_MODEL=<model> checks that model's pages alone; TORVANEL_LAYOUT_KNOWN=1
+    // prints the problems that kKnownFailures covers, and the rows that the other
+    // problems found would make.
     const QString only = qEnvironmentVariable("TORVANEL_LAYOUT_MODEL");
+    const bool printKnown = qEnvironmentVariableIsSet("TORVANEL_LAYOUT_KNOWN");
+    std::set<std::pair<size_t, QString>> stillFailing;  // rows of kKnownFailures and countries
+    std::set<std::pair<QString, QString>> checked;      // sheets and countries
+    std::map<std::pair<QString, int>, QStringList> unknownByRule;
     for (const Sheet& sheet : kSheets)
         for (const char* country : sheet.countries) {
             if (!only.isEmpty() && only != QLatin1String(sheet.model) && (!sheet.name || only != QLatin1String(sheet.name)))
                 continue;
             SCOPED_TRACE(std::string(sheet.model) + " " + country);
-            const QStringList problems = problemsOf(sheet, country);
-            EXPECT_TRUE(problems.isEmpty()) << problems.size() << " problems:\n"
-                                            << problems.join("\n").toStdString();
+            const QString name = sheetName(sheet);
+            checked.insert({name, country});
+            QStringList unknown;
+            for (const Problem& p : problemsOf(sheet, country)) {
+                const int row = knownFailure(name, p);
+                if (row >= 0) {
+                    stillFailing.insert({static_cast<size_t>(row), country});
+                    if (printKnown) std::printf("KNOWN FAILURE %s\n", qPrintable(p.line()));
+                    continue;
+                }
+                unknown << p.line();
+                QStringList& countries = unknownByRule[{name, static_cast<int>(p.rule)}];
+                if (!countries.contains(country)) countries << country;
+            }
+            EXPECT_TRUE(unknown.isEmpty()) << unknown.size() << " problems:\n" << unknown.join("\n").toStdString();
         }
+    // A known failure that no longer fails is a row to remove.
+    for (size_t r = 0; r < std::size(kKnownFailures); ++r) {
+        const Known_Failure& k = kKnownFailures[r];
+        for (const auto& [name, country] : checked)
+            if (name == QLatin1String(k.sheet) && inCountries(k, country) && !stillFailing.count({r, country}))
+                ADD_FAILURE() << "the known failure {\"" << k.sheet << "\", " << layout_check::Rule_Name(k.rule)
+                              << ", \"" << k.countries << "\"} no longer fails in " << country.toStdString()
+                              << ": take the country (or the row) out of kKnownFailures";
+    }
+    if (printKnown)
+        for (const auto& [key, countries] : unknownByRule)
+            std::printf("KNOWN {\"%s\", Rule::%s, \"%s\"},\n", qPrintable(key.first),
+                        qPrintable(ruleEnumName(static_cast<Rule>(key.second))), qPrintable(countries.join(',')));
 }
 
 TEST_F(SheetLayout, ALineMovedOneMillimetreUnderTheValuesIsFound) {
@@ -582,7 +910,8 @@ TEST_F(SheetLayout, ALineMovedOneMillimetreUnderTheValuesIsFound) {
         ASSERT_TRUE(moved);
         replaced = &layout;
         QStringList problems;
-        for (const char* country : {"ENGLISH", "GERMAN"}) problems << problemsOf(kSheets[0], country);
+        for (const char* country : {"ENGLISH", "GERMAN"})
+            for (const Problem& p : problemsOf(kSheets[0], country)) problems << p.line();
         replaced = nullptr;
         EXPECT_FALSE(problems.filter(QRegularExpression("crosses the line \\(5\\.0, (6[6-9]|7[6-9]|8[6-9])")).isEmpty())
             << problems.join("\n").toStdString();
@@ -602,4 +931,94 @@ TEST_F(SheetLayout, TheShippedTextsNameTheGender) {
     platform::Recordset rs = measures(member);
     Result_Page_Dispatch("EZA 461", "ENGLISH", false, false).entries[0].run(static_cast<int32_t>(member), rs, 0);
     EXPECT_NE(page.FindText("Female"), nullptr) << page.Dump().toStdString();
+}
+
+// Each rule on a small page that passes as it stands (a titled frame holding a
+// caption and its value) and fails after one change made on purpose.
+TEST_F(SheetLayout, EachRuleFailsOnAPageChangedOnPurpose) {
+    using picgen::Layout_Step;
+    struct Case {
+        const char* what;
+        std::optional<Rule> rule;  // none: the page passes
+        std::function<void(picgen::Picture_Layout&, layout_check::Font_Canvas&, QString& country)> change;
+    };
+    const auto text = [](layout_check::Font_Canvas& c, double x, double y, const QString& t,
+                         platform::VbColor colour = platform::vbBlack) {
+        c.SetForeColor(colour);
+        c.SetCurrentX(x);
+        c.SetCurrentY(y);
+        c.Print(t);
+    };
+    const Case cases[] = {
+        {"nothing changed", std::nullopt, [](auto&, auto&, auto&) {}},
+        {"a value outside every frame", Rule::Framed, [&](auto&, auto& c, auto&) { text(c, 150, 100, "68.3"); }},
+        {"a mark outside every frame", Rule::Framed,
+         [](auto&, auto& c, auto&) { c.LineFilledBox(150, 100, 152, 102, platform::vbRGB(200, 0, 0)); }},
+        {"the page's own line through the value", Rule::Clear, [](auto&, auto& c, auto&) { c.Line(35, 27, 70, 27); }},
+        {"the page's own bar under half the value", Rule::Clear,
+         [](auto&, auto& c, auto&) { c.LineFilledBox(30, 26, 44, 31, platform::vbRGB(0, 150, 140)); }},
+        {"a black text on the title bar", Rule::Clear, [&](auto&, auto& c, auto&) { text(c, 60, 11, "[lb]"); }},
+        {"a frame cutting the titled frame", Rule::Frames,
+         [](auto& layout, auto&, auto&) { layout.steps.push_back(picgen::Number_Step(Layout_Step::Frame, {80, 30, 130, 60})); }},
+        {"no background", Rule::Background, [](auto& layout, auto&, auto&) { layout = picgen::Picture_Layout{}; }},
+        {"no text", Rule::Background, [](auto&, auto& c, auto&) { c.Clear(); }},
+        {"English captions on a KOREA page", Rule::Script, [](auto&, auto&, auto& country) { country = "KOREA"; }},
+        {"a Korean word on an ENGLISH page", Rule::Script, [&](auto&, auto& c, auto&) { text(c, 12, 32, "체중"); }},
+        {"a raw \"|\"", Rule::Comment, [&](auto&, auto& c, auto&) { text(c, 12, 32, "Keep|going"); }},
+        {"a comment cut inside a word", Rule::Comment,
+         [&](auto&, auto& c, auto&) {
+             text(c, 12, 30, "Kee");
+             text(c, 12, 34, "p your good habits.");
+         }},
+        {"a range the analyser did not send", Rule::Values, [&](auto&, auto& c, auto&) { text(c, 60, 25, "[0.0~0.0]"); }},
+    };
+    const QString corpus = "Keep your good habits.\n";
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        picgen::Picture_Layout layout;
+        layout.name = "RULES";
+        layout.steps = {picgen::Number_Step(Layout_Step::Fill, {10, 10, 100, 16, 30, 53, 87}),
+                        picgen::Color_Step(255, 255, 255),
+                        picgen::Font_Step(8, true),
+                        picgen::Text_Step(12, 11, "left", "-", "Body"),
+                        picgen::Color_Step(60, 60, 60),
+                        picgen::Number_Step(Layout_Step::Frame, {10, 17, 100, 40}),
+                        picgen::Font_Step(6, false),
+                        picgen::Text_Step(12, 20, "left", "-", "Height (cm)")};
+        layout_check::Font_Canvas page;
+        page.SetFontName("Arial");
+        page.SetFontSize(9);
+        text(page, 40, 25, "172.4");
+        QString country = "ENGLISH";
+        k.change(layout, page, country);
+        const layout_check::Background bg =
+            layout.name.isEmpty() ? layout_check::Background{} : layout_check::Background_Of(layout, country);
+        layout_check::Page checked{.name = "rules page", .country = country, .background = &bg, .drawn = &page};
+        checked.corpus = &corpus;
+        QStringList lines, ofRule;
+        for (const Problem& p : layout_check::Problems(checked)) {
+            lines << p.line();
+            if (p.rule == k.rule) ofRule << p.line();
+        }
+        if (!k.rule) EXPECT_TRUE(lines.isEmpty()) << lines.join("\n").toStdString();
+        else EXPECT_FALSE(ofRule.isEmpty()) << lines.join("\n").toStdString();
+    }
+}
+
+TEST_F(SheetLayout, TheExportComparisonSeesWhatDiffers) {
+    // The export rule compares two drawings of page 1: the same calls are the same
+    // page; a text 1 mm off, or a panel title left under a cleared box, is not.
+    const auto page = [](double x, bool cleared) {
+        auto c = std::make_unique<layout_check::Font_Canvas>();
+        c->SetCurrentX(x);
+        c->SetCurrentY(20);
+        c->Print("Study items");
+        if (cleared) c->LineFilledBox(x, 19, x + 10, 25, platform::vbWhite);
+        return c;
+    };
+    EXPECT_TRUE(layout_check::Page_Differences(*page(10, false), *page(10, false)).isEmpty());
+    const QStringList moved = layout_check::Page_Differences(*page(10, false), *page(11, false));
+    ASSERT_FALSE(moved.isEmpty());
+    EXPECT_TRUE(moved.join(' ').contains("Study items")) << moved.join('\n').toStdString();
+    EXPECT_FALSE(layout_check::Page_Differences(*page(10, false), *page(10, true)).isEmpty());
 }
