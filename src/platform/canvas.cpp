@@ -131,6 +131,16 @@ double Canvas::TextHeight(const QString& text) const {
     return std::abs(PixelsToScaleY(measure(QStringLiteral("X"), font_).height() * lines));
 }
 
+std::optional<QRectF> Canvas::TextInk(const QString& text) const {
+    const std::optional<QRectF> ink = measureInk(text, font_);
+    if (!ink) return std::nullopt;
+    // Widths and heights as TextWidth gives them (a scale may run either way).
+    const double sx = std::abs(PixelsToScaleX(1)), sy = std::abs(PixelsToScaleY(1));
+    return QRectF(ink->left() * sx, ink->top() * sy, ink->width() * sx, ink->height() * sy);
+}
+
+std::optional<QRectF> Canvas::measureInk(const QString&, const CanvasFont&) const { return std::nullopt; }
+
 void Canvas::Print(const QString& text) {
     // One line, the most common: no split (a graph prints thousands of values),
     // and its height is the one its own measure gives.
@@ -203,6 +213,12 @@ void Canvas::LineFilledBox(double x1, double y1, double x2, double y2, std::opti
     op.x1 = x1, op.y1 = y1, op.x2 = x2, op.y2 = y2;
     op.color = color.value_or(foreColor_);
     op.device = deviceBox(x1, y1, x2, y2, true);
+    // Its edge is drawn with the pen: a wider pen makes the box larger by the
+    // pen's width less one pixel, half on each side.
+    if (drawWidth_ > 1) {
+        const double grow = (drawWidth_ - 1) / 2.0;
+        op.device.adjust(-grow, -grow, grow, grow);
+    }
     render(op);
     currentX_ = x2, currentY_ = y2;
 }

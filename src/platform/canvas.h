@@ -165,6 +165,10 @@ public:
     // In scale units, in the current font.
     double TextWidth(const QString& text) const;
     double TextHeight(const QString& text = QStringLiteral("X")) const;
+    // The box the glyphs of `text` ink when it is printed in the current font
+    // with its top left at (0, 0), in scale units; none where the back end does
+    // not draw with fonts (the recording canvas's fixed metrics).
+    std::optional<QRectF> TextInk(const QString& text) const;
 
     // ---- lines, boxes, ellipses ----
     // Line (x1, y1)-(x2, y2), colour: without a colour the fore colour. The
@@ -219,6 +223,8 @@ protected:
     // device pixels in a font, its height the font's line height whatever the text.
     virtual void render(const CanvasOp& op) = 0;
     virtual QSizeF measure(const QString& text, const CanvasFont& font) const = 0;
+    // The inked box of a text in device pixels from its top left; none by default.
+    virtual std::optional<QRectF> measureInk(const QString& text, const CanvasFont& font) const;
     // A new device size (a picture's AutoSize, a printer's page set-up): the
     // scale keeps its mode and, in unit modes, is measured again.
     void resizeDevice(int width, int height, double dpiX, double dpiY);

@@ -252,6 +252,11 @@ QSizeF Measure_Canvas_Text(const QString& text, const CanvasFont& font, QPaintDe
     return {*kept, metrics->height()};
 }
 
+QRectF Measure_Canvas_Ink(const QString& text, const CanvasFont& font, QPaintDevice* device) {
+    const QFontMetricsF metrics = device ? QFontMetricsF(toQFont(font), device) : QFontMetricsF(toQFont(font));
+    return metrics.tightBoundingRect(text).translated(0, metrics.ascent());
+}
+
 void Paint_Canvas_Op(QPainter& p, const CanvasOp& op) {
     switch (op.kind) {
     case CanvasOp::Text: {

@@ -13,5 +13,7 @@ void Paint_Canvas_Op(QPainter& painter, const CanvasOp& op);
 
 // A text's size in device pixels when drawn in `font` on `device`.
 QSizeF Measure_Canvas_Text(const QString& text, const CanvasFont& font, QPaintDevice* device);
+// The glyphs' tight box of `text` in `font` on `device`, in pixels from the text's top left.
+QRectF Measure_Canvas_Ink(const QString& text, const CanvasFont& font, QPaintDevice* device);
 
 }  // namespace platform

@@ -64,6 +64,10 @@ void PrinterCanvas::Finish() {
     pageDrawn_ = false;
 }
 
+std::optional<QRectF> PrinterCanvas::measureInk(const QString& text, const CanvasFont& font) const {
+    return Measure_Canvas_Ink(text, font, device_);
+}
+
 QSizeF PrinterCanvas::measure(const QString& text, const CanvasFont& font) const {
     return Measure_Canvas_Text(text, font, device_);
 }

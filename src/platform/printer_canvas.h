@@ -44,6 +44,7 @@ public:
 protected:
     void render(const CanvasOp& op) override;
     QSizeF measure(const QString& text, const CanvasFont& font) const override;
+    std::optional<QRectF> measureInk(const QString& text, const CanvasFont& font) const override;
 
 private:
     QPainter* painter();

@@ -111,6 +111,10 @@ void RasterCanvas::Reset(int width, int height) {
     changed();
 }
 
+std::optional<QRectF> RasterCanvas::measureInk(const QString& text, const CanvasFont& font) const {
+    return Measure_Canvas_Ink(text, font, const_cast<QImage*>(&image_));
+}
+
 QSizeF RasterCanvas::measure(const QString& text, const CanvasFont& font) const {
     return Measure_Canvas_Text(text, font, const_cast<QImage*>(&image_));
 }

@@ -37,6 +37,7 @@ public:
 protected:
     void render(const CanvasOp& op) override;
     QSizeF measure(const QString& text, const CanvasFont& font) const override;
+    std::optional<QRectF> measureInk(const QString& text, const CanvasFont& font) const override;
 
 private:
     // A call kept until the image is made, with the pictures and the back colour it drew with.

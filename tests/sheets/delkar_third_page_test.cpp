@@ -24,7 +24,7 @@ using platform::RecordingCanvas;
 namespace {
 
 // The comment of body type 2 (fat_xy "12"): 85 characters without a blank.
-const QString kLongBodyType = QString(40, 'a') + QString(40, 'b') + "ccccc";
+const QString kLongBodyType = QString(39, 'a') + " " + QString(39, 'b') + " ccccc";
 
 // A comment database with the KOREA and ENGLISH tables the page reads: body
 // types 1 to 20 ("Type n", type 2 the long one), fixed comments 1 to 5 ("Fixed
@@ -212,10 +212,10 @@ TEST_F(DelkarThirdPage, GrowthAndBalanceMarks) {
 TEST_F(DelkarThirdPage, GrowthCommentColumnOnThePageAndOnPaper) {
     setPartLimits();
     writeLanguageIni("[INI_JPN_RESULT_PAGE]\nstrSecondPageBMI=[BMI]\n");
-    // Body type 2 (column 1, row 2): 85 characters in slices of 40, 40 and 5.
+    // Body type 2 (column 1, row 2): 85 characters in lines of up to 40, cut between words.
     platform::Recordset rs = measure({{"left_hand_muscle", 2.5}, {"right_hand_muscle", 2.5},
                                       {"left_foot_muscle", 8}, {"right_foot_muscle", 8}, {"fat_xy", "12"}});
-    const QStringList column{QString(40, 'a') + "@91,62", QString(40, 'b') + "@91,66", "ccccc@91,70",
+    const QStringList column{QString(39, 'a') + "@91,62", QString(39, 'b') + "@91,66", "ccccc@91,70",
                              "[BMI]@91.7,91.5", "Fixed 1@91,95.5", "Growth 36@91,137", "Fixed 2@91,155"};
     ModResultPrintDELKAR::Picture_Print_Measure_Body_Growth_Judge_DELKAR(rs);
     EXPECT_EQ(drawn(page3).mid(4), column);

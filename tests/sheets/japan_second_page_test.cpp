@@ -32,8 +32,8 @@ using platform::RecordingCanvas;
 namespace {
 
 // The comments of the test database: long enough to be cut into slices.
-const QString kBodyType = QString(33, 'a') + QString(10, 'b');
-const QString kFixedOne = QString(33, 'A') + QString(33, 'B') + QString(41, 'C') + QString(38, 'D') + "EEEEE";
+const QString kBodyType = QString(32, 'a') + " " + QString(10, 'b');
+const QString kFixedOne = QString(32, 'A') + " " + QString(32, 'B') + " " + QString(40, 'C') + " " + QString(37, 'D') + " EEEEE";
 
 // A comment database with the JAPAN tables: body types 1 to 20, fixed comments
 // 1 to 4, level comments 0 to 20 ("Level n") and growth grades 1 to 36 ("Growth n").
@@ -211,9 +211,9 @@ TEST_F(JapanSecondPage, BalanceMarksHeadingsAndSlicedComments) {
     const QString growth = Get_Body_Growth_Grade(1, 1, true, false);
     ASSERT_TRUE(growth.startsWith("Growth "));
     EXPECT_EQ(column(page2),
-              (QStringList{"64:[Type]", "70:" + QString(33, 'a'), "74:" + QString(10, 'b'), "126:[BMI]",
-                           "132:" + QString(33, 'A'), "136:" + QString(33, 'B'), "140:" + QString(41, 'C'),
-                           "144:" + QString(38, 'D'), "148:EEEEE", "160:[Parts]", "166:" + growth}));
+              (QStringList{"64:[Type]", "70:" + QString(32, 'a'), "74:" + QString(10, 'b'), "126:[BMI]",
+                           "132:" + QString(32, 'A'), "136:" + QString(32, 'B'), "140:" + QString(40, 'C'),
+                           "144:" + QString(37, 'D'), "148:EEEEE", "160:[Parts]", "166:" + growth}));
     for (const char* heading : {"[Type]", "[BMI]", "[Parts]"}) {
         const CanvasOp* op = page2.FindText(heading);
         EXPECT_DOUBLE_EQ(op->x1, 91.7);
@@ -240,7 +240,7 @@ TEST_F(JapanSecondPage, EdemaNoteInPlaceOfTheBodyTypeAndFontLeftWithoutComments)
     EXPECT_DOUBLE_EQ(note->x1, 92);
     EXPECT_DOUBLE_EQ(note->y1, 70);
     EXPECT_FALSE(note->font.bold);
-    EXPECT_EQ(page2.FindText(QString(33, 'a')), nullptr);
+    EXPECT_EQ(page2.FindText(QString(32, 'a')), nullptr);
 
     // Without a comment database the headings alone print, and the block still
     // leaves the comment font for the abdominal marks.

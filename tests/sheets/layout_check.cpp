@@ -105,6 +105,10 @@ QSizeF Font_Canvas::measure(const QString& text, const platform::CanvasFont& fon
     return platform::Measure_Canvas_Text(text, font, const_cast<QImage*>(&device_));
 }
 
+std::optional<QRectF> Font_Canvas::measureInk(const QString& text, const platform::CanvasFont& font) const {
+    return platform::Measure_Canvas_Ink(text, font, const_cast<QImage*>(&device_));
+}
+
 QRectF Ink_Box(const platform::CanvasOp& op, const platform::Canvas& canvas) {
     platform::installCountryFontSubstitutions();
     QImage& device = metricsDevice(canvas.DpiX());

@@ -48,6 +48,7 @@ public:
 
 protected:
     QSizeF measure(const QString& text, const platform::CanvasFont& font) const override;
+    std::optional<QRectF> measureInk(const QString& text, const platform::CanvasFont& font) const override;
 
 private:
     QImage device_;

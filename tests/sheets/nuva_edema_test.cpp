@@ -88,7 +88,12 @@ TEST_F(NuvaEdema, WordsAtTheirPlacesNotBoldAndTheSecondSmallerOnPaper) {
         const struct {
             const char* text;
             double x, size;
-        } sizes[] = {{"EDEMA Judge", 86, 8}, {"OPTIMAL", 98, 8}, {"LOW EDEMA", secondX, secondSize}, {"EDEMA", 118, 8}};
+        } sizes[] = {{"EDEMA Judge", 86, 8},
+                     // "OPTIMAL" (seven letters half their size wide) brought down in half points
+                     // until it ends 0.8 mm before the next word: 5 on screen, 5.5 on paper.
+                     {"OPTIMAL", 98, onPaper ? 5.5 : 5},
+                     {"LOW EDEMA", secondX, secondSize},
+                     {"EDEMA", 118, 8}};
         for (const auto& s : sizes) {
             const std::optional<CanvasOp> op = textAt(canvas, s.text, s.x, s.text == QString("EDEMA Judge") ? 276.2 : 273);
             ASSERT_TRUE(op) << s.text;

@@ -155,7 +155,7 @@ void commentDatabase(const QString& comment2) {
 }  // namespace
 
 TEST_F(ObruMirdaSecond, ObruAbdominalMarksSentenceAndCommentSlices) {
-    const QString hundred = QString(40, 'a') + QString(40, 'b') + QString(20, 'c');
+    const QString hundred = QString(39, 'a') + " " + QString(39, 'b') + " " + QString(19, 'c');
     commentDatabase(hundred);
     Pyrano_Comment_DataBase_Open();
     struct Case {
@@ -183,30 +183,31 @@ TEST_F(ObruMirdaSecond, ObruAbdominalMarksSentenceAndCommentSlices) {
         EXPECT_EQ(placesOf(page2, "Fixed3"), (Places{at(90, 200)}));
     }
     EXPECT_TRUE(page2.Texts().contains(QString::fromUtf8(" 81cm²(으)로 이상에 속하며, 복부비만율(W.H.R.)이 0.86(으)로")));
-    // The first case's comment: 40, 40 and 20 characters from y 155, 4 mm apart; on paper 44, 44 and 12 from 156.
+    // The first case's comment in lines of up to 40 characters from y 155, 4 mm apart (on paper up to 44
+    // from 156), cut between its words.
     platform::Recordset rs = second(cases[0].row);
     ModResultPrintOBRU::Picture_Print_Measure_Body_Abdominal_fat_KOR_OBRU(rs);
     EXPECT_TRUE(page2.Texts().contains(QString::fromUtf8(" 39cm²(으)로 이하에 속하며, 복부비만율(W.H.R.)이 0.00(으)로")));
-    EXPECT_EQ(placesOf(page2, QString(40, 'a')), (Places{at(90, 155)}));
-    EXPECT_EQ(placesOf(page2, QString(40, 'b')), (Places{at(90, 159)}));
-    EXPECT_EQ(placesOf(page2, QString(20, 'c')), (Places{at(90, 163)}));
+    EXPECT_EQ(placesOf(page2, QString(39, 'a')), (Places{at(90, 155)}));
+    EXPECT_EQ(placesOf(page2, QString(39, 'b')), (Places{at(90, 159)}));
+    EXPECT_EQ(placesOf(page2, QString(19, 'c')), (Places{at(90, 163)}));
     ModResultPrintOBRUReal::REAL_Picture_Print_Measure_Body_Abdominal_fat_KOR_OBRU(rs);
-    EXPECT_EQ(placesOf(printer, QString(40, 'a') + QString(4, 'b')), (Places{at(90, 156)}));
-    EXPECT_EQ(placesOf(printer, QString(36, 'b') + QString(8, 'c')), (Places{at(90, 160)}));
-    EXPECT_EQ(placesOf(printer, QString(12, 'c')), (Places{at(90, 164)}));
+    EXPECT_EQ(placesOf(printer, QString(39, 'a')), (Places{at(90, 156)}));
+    EXPECT_EQ(placesOf(printer, QString(39, 'b')), (Places{at(90, 160)}));
+    EXPECT_EQ(placesOf(printer, QString(19, 'c')), (Places{at(90, 164)}));
     // Without ratios: no marks, fixed comment 4 at y 150.
     rs = second({{"whr_rate", QVariant()}, {"vsr", QVariant()}});
     ModResultPrintOBRU::Picture_Print_Measure_Body_Abdominal_fat_KOR_OBRU(rs);
     EXPECT_TRUE(placesOf(page2, "v").empty());
     EXPECT_EQ(placesOf(page2, "Fixed4"), (Places{at(90, 150)}));
     Pyrano_Comment_DataBase_Close();
-    // A slice of blanks inside the comment ends it.
+    // A run of blanks inside the comment is one break: no empty line.
     commentDatabase(QString(40, 'a') + QString(40, ' ') + QString(20, 'c'));
     Pyrano_Comment_DataBase_Open();
     rs = second(cases[0].row);
     ModResultPrintOBRU::Picture_Print_Measure_Body_Abdominal_fat_KOR_OBRU(rs);
     EXPECT_EQ(placesOf(page2, QString(40, 'a')), (Places{at(90, 155)}));
-    EXPECT_TRUE(placesOf(page2, QString(20, 'c')).empty());
+    EXPECT_EQ(placesOf(page2, QString(20, 'c')), (Places{at(90, 159)}));
     Pyrano_Comment_DataBase_Close();
 }
 

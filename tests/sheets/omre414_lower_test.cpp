@@ -114,7 +114,7 @@ TEST_F(Omre414Lower, TheBodyTypeMarksTheCellAndExportsItsCommentByAgeAndSex) {
 }
 
 TEST_F(Omre414Lower, TheBodyTypeCommentPrintsInLinesOf43UnderItsTitle) {
-    const QString comment = QString("A").repeated(43) + QString("B").repeated(43) + QString("C").repeated(14);
+    const QString comment = QString("A").repeated(42) + " " + QString("B").repeated(42) + " " + QString("C").repeated(14);
     comments({}, {{52, comment}});
     SetString_ofINI("INI_TOTAL_JUDGE", "strTotalJudgeCommnetTitle", "Total judgement");
     for (const char* country : {"KOREA", "JAPAN"}) {
@@ -125,8 +125,8 @@ TEST_F(Omre414Lower, TheBodyTypeCommentPrintsInLinesOf43UnderItsTitle) {
         Picture_Print_Measure_Body_Type_Judge_Table_OMRE414(rs);
         // The fixed comment is missing: the title stands in for it.
         expectTexts(page1, {{"Total judgement", 10, 225},
-                            {comment.mid(0, 43), 10, 232},
-                            {comment.mid(43, 43), 10, 236},
+                            {comment.mid(0, 42), 10, 232},
+                            {comment.mid(43, 42), 10, 236},
                             {comment.mid(86), 10, 240},
                             {"Total judgement", 10, 285}});
         EXPECT_EQ(page1.OpsOf(platform::CanvasOp::Text).size(), 5u);

@@ -128,7 +128,7 @@ TEST_F(PyranoAbdominal, MainWaistFixedCommentAndPaper) {
     writeLanguageIni("[INI_JPN_RESULT_PAGE]\nstrSecondPageMVF=Abdomen\n[INI_QALM810_BODY_TYPE_COMMENT]\n"
                      "strWaistString=Waist\nstrMaleWaistString=men 85\nstrWaistFixedString=note\n");
     // 70 characters: slices of 33, 33 and 4.
-    const QString fixed = QString(33, 'a') + QString(33, 'b') + "cccc";
+    const QString fixed = QString(32, 'a') + " " + QString(32, 'b') + " cccc";
     comments({{2, fixed}}, {{3, "x"}});
     tfWaistDisplayState = true;
     PYRANOPLUS_Measure_Data_For_Interface.setNumber(55, "before");
@@ -137,7 +137,7 @@ TEST_F(PyranoAbdominal, MainWaistFixedCommentAndPaper) {
     Picture_Print_Measure_Abdominal_Analysis_PYRANO(rs);
     EXPECT_FALSE(textAt(page1, "Waist", 36.5, 229)) << "no waist under 18";
     EXPECT_EQ(field(55), padded("before"));
-    expectTexts(page1, {{"Abdomen", 90, 236}, {QString(33, 'a'), 90.5, 242}, {QString(33, 'b'), 90.5, 246},
+    expectTexts(page1, {{"Abdomen", 90, 236}, {QString(32, 'a'), 90.5, 242}, {QString(32, 'b'), 90.5, 246},
                         {"cccc", 90.5, 250}, {"x", 90.5, 260}});
     EXPECT_EQ(textAt(page1, "Abdomen", 90, 236)->font.size, 12);
     EXPECT_EQ(textAt(page1, "x", 90.5, 260)->font.size, 9);

@@ -235,8 +235,8 @@ TEST_F(PyranoEntry, ExportRunDrawsBothPanelsThenTheChosenOne) {
 }
 
 TEST_F(PyranoEntry, FixedCommentsWithoutAbdominalValues) {
-    const QString seventy = QString("A").repeated(33) + QString("B").repeated(33) + "CCCC";
-    // A slice of blanks only ends the comment: the third slice is never printed.
+    const QString seventy = QString("A").repeated(32) + " " + QString("B").repeated(32) + " CCCC";
+    // A run of blanks is one break between lines: no empty line.
     const QString gap = QString("D").repeated(33) + QString(" ").repeated(33) + "EEEE";
     struct Case {
         const char* country;
@@ -248,12 +248,12 @@ TEST_F(PyranoEntry, FixedCommentsWithoutAbdominalValues) {
         QString stored;           // field 107
     } cases[] = {
         {"CHINA", 0, seventy,
-         {{QString("A").repeated(33), 91, 242}, {QString("B").repeated(33), 91, 246}, {"CCCC", 91, 250},
+         {{QString("A").repeated(32), 91, 242}, {QString("B").repeated(32), 91, 246}, {"CCCC", 91, 250},
           {"Not measured.", 91.7, 270}},
          9, 3, seventy},
         {"JAPAN", -1, seventy,
-         {{QString("A").repeated(33), 92, 242}, {"CCCC", 92, 250}, {"Not measured.", 91.7, 270}}, 8, 3, ""},
-        {"GERMAN", 0, gap, {{QString("D").repeated(33), 91, 242}}, 9, 1, gap},
+         {{QString("A").repeated(32), 92, 242}, {"CCCC", 92, 250}, {"Not measured.", 91.7, 270}}, 8, 3, ""},
+        {"GERMAN", 0, gap, {{QString("D").repeated(33), 91, 242}, {"EEEE", 91, 246}}, 9, 2, gap},
         {"KOREA", 0, seventy, {{"Not measured.", 110, 257}}, 0, 0, "Not measured."},
         {"ENGLISH", -1, seventy, {{"Not measured.", 92, 257}}, 0, 0, ""},
     };

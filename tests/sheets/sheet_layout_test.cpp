@@ -578,7 +578,7 @@ const Allowance kEdemaMark{"OPTIMAL|LOW EDEMA|EDEMA", Allowance::Pictures, "imgB
 
 // The imperial sheet's note on a ratio of the waters over its range: two lines 3 mm apart at 8 points
 // (in the wider faces the first line's end wraps onto the second).
-const Allowance kRatioNote{"In case of ratio .*|r?, ", Allowance::Texts, "body type is not displayed\\."};
+const Allowance kRatioNote{"In case of ratio .*|\\w*, ", Allowance::Texts, "body type is not displayed\\."};
 
 // The sheets checked, each with the countries its tables distinguish and the
 // overlaps it makes on purpose.

@@ -357,7 +357,7 @@ TEST_F(Suvo582Sheet, BodyTypeCommentByAgeAndCountry) {
     using namespace ModResultPrintSUVO582;
     writeLanguageIni("[INI_TOTAL_JUDGE]\r\nstrTotalJudgeCommnetTitle=Total judgement\r\n"
                      "strJudgeFixedComment=Fixed line\r\n");
-    const QString long86 = QString("A").repeated(43) + QString("B").repeated(43);
+    const QString long86 = QString("A").repeated(42) + " " + QString("B").repeated(42) + " ";
     comments({{46, "c46"}, {510, "c510"}, {68, "c68"}, {23, "c23"}, {13, "c13"}, {71, "c71"}, {7, "c7"},
               {3, long86 + "CD"}, {8, "First|Second"}, {9, "Wrapped text"}});
     // The comment number by cell and age (Null sex counts as male).
@@ -388,9 +388,10 @@ TEST_F(Suvo582Sheet, BodyTypeCommentByAgeAndCountry) {
         std::vector<Mark> marks;
         double titleY;
     } layouts[] = {
-        {"KOREA", "09", {{QString("A").repeated(43), 10, 232}, {QString("B").repeated(43), 10, 236}, {"CD", 10, 240}},
+        {"KOREA", "09", {{QString("A").repeated(42), 10, 232}, {QString("B").repeated(42), 10, 236}, {"CD", 10, 240}},
          227},
-        {"JAPAN", "09", {{QString("A").repeated(38), 10, 242}, {"AAAAA" + QString("B").repeated(33), 10, 246}}, 235},
+        // Lines of 38 characters: a longer word runs on to its end.
+        {"JAPAN", "09", {{QString("A").repeated(42), 10, 242}, {QString("B").repeated(42), 10, 246}}, 235},
         {"ENGLISH", "82", {{"First", 10, 234}, {"Second", 10, 238}}, 227},
         {"GERMAN", "82", {{"First", 10, 234}, {"Second", 10, 238}}, 227},
     };

@@ -38,16 +38,16 @@ TEST(PrintAlignText, AlignsEachLineOnTheAnchor) {
     }
 }
 
-TEST(PrintAlignText, BreaksInsideWordsAndCentresEachLineByItself) {
+TEST(PrintAlignText, BreaksBetweenWordsAndCentresEachLineByItself) {
     Page page;
-    // A six-letter word in a width that holds four of its letters.
-    Print_Align_Text(page, "Muscle", 100, 30, 8, 2, 1, 0, "", false);
+    // Two words in a width that holds four letters: one a line, each centred.
+    Print_Align_Text(page, "Fat mass", 100, 30, 8, 2, 1, 0, "", false);
     const auto lines = texts(page);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].text, "Musc");
-    EXPECT_DOUBLE_EQ(lines[0].x1, 100 - 4);
-    EXPECT_EQ(lines[1].text, "le");
-    EXPECT_DOUBLE_EQ(lines[1].x1, 100 - 2);
+    EXPECT_EQ(lines[0].text, "Fat");
+    EXPECT_DOUBLE_EQ(lines[0].x1, 100 - 3);
+    EXPECT_EQ(lines[1].text, "mass");
+    EXPECT_DOUBLE_EQ(lines[1].x1, 100 - 4);
     EXPECT_DOUBLE_EQ(lines[1].y1, 30 + 4.8);
 }
 
@@ -72,7 +72,36 @@ TEST(PrintAlignText, TakesItsFontForTheOneTextAndPutsTheCanvasFontBack) {
 TEST(PrintAlignText, AWidthUnderOneCharacterStillEnds) {
     Page page;
     Print_Align_Text(page, "abc", 10, 10, 0.5, 1, 1, 0, "", false);
-    EXPECT_EQ(page.Texts(), (QStringList{"a", "b", "c"}));
+    EXPECT_EQ(page.Texts(), (QStringList{"abc"}));  // a word is not cut, however narrow the box
+    page.Clear();
+    Print_Align_Text(page, QString::fromUtf8("体脂肪率"), 10, 10, 0.5, 1, 1, 0, "", false);
+    EXPECT_EQ(page.Texts().size(), 4);  // Chinese characters may stand one a line
+}
+
+TEST(CommentLines, BreakBetweenWordsAndAtTheBar) {
+    struct Case {
+        const char* name;
+        QString text;
+        int width;  // characters a line
+        QStringList lines;
+    } cases[] = {
+        {"a cut inside a word moves back to the blank", "Keep your good habits.", 10,
+         {"Keep your", "good", "habits."}},
+        {"a word longer than the line runs on to its end", "Ernährungsberatung hilft", 6,
+         {"Ernährungsberatung", "hilft"}},
+        {"a bar ends the line and is not printed", "Eat well.|Walk daily.", 40, {"Eat well.", "Walk daily."}},
+        {"blanks round the bar and an empty piece go", " one | |two ", 40, {"one", "two"}},
+        {"Korean words are kept whole as well", QString::fromUtf8("균형 잡힌 생활을 유지하세요."), 8,
+         {QString::fromUtf8("균형 잡힌"), QString::fromUtf8("생활을"), QString::fromUtf8("유지하세요.")}},
+        {"Japanese text is cut between any two characters", QString::fromUtf8("体脂肪率が高めです"), 4,
+         {QString::fromUtf8("体脂肪率"), QString::fromUtf8("が高めで"), QString::fromUtf8("す")}},
+        {"a text that fits keeps its blanks", " 150", 10, {" 150"}},
+    };
+    for (const Case& c : cases) {
+        const QStringList lines = Comment_Lines(c.text, [&](const QString&, int) { return c.width; });
+        EXPECT_EQ(lines, c.lines) << c.name;
+        for (const QString& line : lines) EXPECT_FALSE(line.contains('|')) << c.name;
+    }
 }
 
 TEST(CallAutoStringToPrint, LinesFinishTheCutWordAndHonourLineBreaks) {
@@ -90,6 +119,8 @@ TEST(CallAutoStringToPrint, LinesFinishTheCutWordAndHonourLineBreaks) {
          {QString(61, 'a') + " ", QString(8, 'b')}},
         {"a line break within the first line, then a word longer than a line",
          "first line\r\n" + QString(70, 'c'),
+         {"first line", QString(70, 'c')}},
+        {"a bar ends a line as a line break does", "first line|" + QString(70, 'c'),
          {"first line", QString(70, 'c')}},
     };
     for (const Case& c : cases) {

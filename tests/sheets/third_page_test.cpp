@@ -208,9 +208,10 @@ TEST_F(ThirdPage, LeftLimbOfZeroIsUnbalancedAndTheRestDrawn) {
 }
 
 TEST_F(ThirdPage, SlicesAndPiecesOfLongComments) {
-    const QString text = QString(39, 'a') + QString(39, 'b') + "cc";
+    // Slices of 39 characters end between words.
+    const QString text = QString(38, 'a') + " " + QString(38, 'b') + " cc";
     third_page::Print_Slices(page3, text, 92, 65, 39, 4);
-    EXPECT_EQ(page3.Texts(), (QStringList{QString(39, 'a'), QString(39, 'b'), "cc"}));
+    EXPECT_EQ(page3.Texts(), (QStringList{QString(38, 'a'), QString(38, 'b'), "cc"}));
     EXPECT_DOUBLE_EQ(page3.OpsOf(CanvasOp::Text)[2].y1, 73);
     page3.Clear();
     third_page::Print_Pieces(page3, "one|two|three", 91, 68, 3.5);

@@ -19,6 +19,7 @@ constexpr kit::Edema_Mark kScreen{
                {"strLowEDEMAJudge", "LOW EDEMA", 105.2, 7.5},
                {"strEDEMAJudge", "EDEMA", 118, 8}}},
     .wordsY = 273,
+    .lastWordRoom = 10,  // the practical block's title stands at x 128
     .markX = {98, 108.2f, 118},
     .markY = 275,
     .record = &NUVA_Data_For_Interface,

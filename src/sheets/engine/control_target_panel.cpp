@@ -14,6 +14,7 @@
 #include "sheets/engine/third_page_words.h"
 
 #include <cmath>
+#include <optional>
 
 namespace kit {
 
@@ -57,13 +58,39 @@ void setField(FixedFieldRecord* record, int field, const QString& text) {
     if (record && field >= 0) record->setAt(field, text);
 }
 
-// A number of the row at x, y: centred in lines of `width` where it is given.
-void printNumber(platform::Canvas& target, double x, double y, double width, const QString& text) {
+// A number of the row at x, y: centred in lines of `width` where it is given,
+// else kept clear of the panel's rules, bars and texts before it.
+void printNumber(platform::Canvas& target, double x, double y, double width, const QString& text, Clear_Boxes& keepOff) {
     if (width > 0)
         Print_Align_Text(target, text, static_cast<float>(x), static_cast<float>(y), static_cast<float>(width), 2, 1,
                          0, QString(), false);
     else
-        Print_Text_At(target, x, y, text);
+        Print_Clear(target, x, y, text, keepOff);
+}
+
+// What the panel's texts keep clear of before any is printed: its rules (also
+// those the background draws for it) and the band of every bar it may draw,
+// whatever the bar's length.
+Clear_Boxes panelStrokes(const Control_Target_Panel& panel, const bool (&shown)[3]) {
+    Clear_Boxes boxes;
+    for (const Ct_Rule& l : panel.rules)
+        if (l.x1 != l.x2 || l.y1 != l.y2) Add_Clear_Rule(boxes, l.x1, l.y1, l.x2, l.y2);
+    const Ct_Bars& bars = panel.bars;
+    const double right = bars.end > bars.start ? bars.end : bars.start + 30;
+    for (int r = 0; r < 3; ++r)
+        if (shown[r] && panel.rows[r].barY > 0)
+            boxes.push_back(QRectF(QPointF(bars.start, panel.rows[r].barY), QPointF(right, panel.rows[r].barY + bars.height)));
+    return boxes;
+}
+
+// The left edge of the cell at (x, y): the nearest vertical rule at or left of
+// x across y, a little inside it (x itself where no rule is there).
+double cellLeft(const Control_Target_Panel& panel, double x, double y) {
+    double left = -1;
+    for (const Ct_Rule& l : panel.rules)
+        if (l.x1 == l.x2 && l.y1 != l.y2 && l.x1 <= x && std::min(l.y1, l.y2) <= y && y <= std::max(l.y1, l.y2))
+            left = std::max(left, l.x1 + 0.3);
+    return left < 0 || left > x ? x : left;
 }
 
 // A range number of the row: a column read before the drawing, else its record or held value.
@@ -102,7 +129,7 @@ double placeBySize(const std::array<double, 3>& places, double x, float value) {
 
 // The previous row's date and values, read from a copy of the record set.
 void drawPrevious(SectionRun& run, platform::Canvas& target, const platform::Recordset& rs,
-                  const Control_Target_Panel& panel) {
+                  const Control_Target_Panel& panel, Clear_Boxes& keepOff) {
     const Ct_History& h = panel.history;
     long position = 0;
     run.step([&] { position = rs.AbsolutePosition(); });
@@ -119,8 +146,8 @@ void drawPrevious(SectionRun& run, platform::Canvas& target, const platform::Rec
             const Ct_Row& row = panel.rows[r];
             const char* mask = h.previousMask[r] ? h.previousMask[r] : row.mask;
             const float v = columnValue(previous, row.value);
-            Print_Text_At(target, placeBySize(h.previousBySize, h.previousX, v), row.y,
-                          padded(platform::vbFormat(v, mask), row.pad));
+            Print_Clear(target, placeBySize(h.previousBySize, h.previousX, v), row.y,
+                        padded(platform::vbFormat(v, mask), row.pad), keepOff);
         });
 }
 
@@ -131,6 +158,8 @@ void drawPanel(SectionRun& run, platform::Canvas& target, const platform::Record
     bool valid = true;
     if (panel.validColumn) run.step([&] { valid = Field_Val(rs, panel.validColumn) >= 3; });
     const auto shown = [&](int r) { return valid || !panel.rows[r].validOnly; };
+    const bool rowsShown[3] = {shown(0), shown(1), shown(2)};
+    Clear_Boxes keepOff = panelStrokes(panel, rowsShown);
 
     // The row's numbers; a column that cannot be read stays 0.
     float values[3] = {}, tenths[3] = {}, ranges[3][3] = {};
@@ -151,7 +180,7 @@ void drawPanel(SectionRun& run, platform::Canvas& target, const platform::Record
         target.SetFontSize(panel.title.size);
         target.SetFontBold(panel.title.bold);
         if (!In_This_Country(panel.title.omitIn))
-            Print_Text_At(target, Value_In(panel.title.x, panel.title.xIn), panel.title.y, panelText(panel.title.key));
+            Print_Clear(target, Value_In(panel.title.x, panel.title.xIn), panel.title.y, panelText(panel.title.key), keepOff);
         if (panel.title.bold) target.SetFontBold(false);
     });
     run.step([&] {
@@ -171,8 +200,9 @@ void drawPanel(SectionRun& run, platform::Canvas& target, const platform::Record
             const char* literal = Text_In(nullptr, std::span(&item.literal, 1));
             if (!literal && !item.key) return;
             if (item.size > 0) target.SetFontSize(item.size);
-            Print_Text_At(target, Value_In(item.x, item.xIn) + dx, item.y,
-                          literal ? QString::fromUtf8(literal) : panelText(item.key));
+            const double x = Value_In(item.x, item.xIn) + dx;
+            Print_Clear(target, x, item.y, literal ? QString::fromUtf8(literal) : panelText(item.key), keepOff,
+                        cellLeft(panel, x, item.y));
         };
         target.SetFontSize(Value_In(h.size, h.sizeIn));
         if (panel.title.bold) target.SetFontBold(false);
@@ -184,7 +214,7 @@ void drawPanel(SectionRun& run, platform::Canvas& target, const platform::Record
     if (panel.units.text) run.step([&] {
         target.SetFontSize(panel.units.size);
         for (int i = 0; i < panel.units.lines && i < 3; ++i)
-            Print_Text_At(target, panel.units.x, panel.units.y[static_cast<size_t>(i)], panel.units.text);
+            Print_Clear(target, panel.units.x, panel.units.y[static_cast<size_t>(i)], panel.units.text, keepOff);
     });
     run.step([&] {
         const Ct_Number_Font& font = panel.numbers;
@@ -196,13 +226,34 @@ void drawPanel(SectionRun& run, platform::Canvas& target, const platform::Record
             target.SetFontSize(size);
         }
         Set_Panel_Font(target, font.style);
+        // The control amount under each value needs its room as well: the value
+        // keeps off the place an amount of that size takes clear of the strokes.
+        Clear_Boxes forValues = keepOff;
+        const double valueSize = target.FontSize();
+        if (font.controlSize > 0) target.SetFontSize(font.controlSize);
+        for (int r = 0; r < 3; ++r) {
+            const Ct_Control& c = panel.rows[r].control;
+            if (!shown(r) || c.width > 0) continue;
+            const QString sample = controlText(-88.8f, c.mask, c.pad);
+            const double y = Value_In(c.y, c.yIn);
+            const Clear_Place place = Clear_Place_Of(target, sample, c.x, y, keepOff, c.x);
+            const double size = target.FontSize();
+            target.SetFontSize(place.size);
+            if (const std::optional<QRectF> ink = target.TextInk(sample); ink && !ink->isEmpty())
+                forValues.push_back(ink->translated(place.x, place.y));
+            target.SetFontSize(size);
+        }
+        target.SetFontSize(valueSize);
         for (int r = 0; r < 3; ++r)
-            if (shown(r))
+            if (shown(r)) {
+                const size_t before = forValues.size();
                 printNumber(target, placeBySize(panel.history.currentBySize, panel.rows[r].x, values[r]),
                             panel.rows[r].y, panel.rows[r].width,
-                            padded(platform::vbFormat(values[r], panel.rows[r].mask), panel.rows[r].pad));
+                            padded(platform::vbFormat(values[r], panel.rows[r].mask), panel.rows[r].pad), forValues);
+                if (forValues.size() > before) keepOff.push_back(forValues.back());
+            }
     });
-    if (panel.history.shown) drawPrevious(run, target, rs, panel);
+    if (panel.history.shown) drawPrevious(run, target, rs, panel, keepOff);
     run.step([&] {
         if (panel.numbers.controlSize > 0) target.SetFontSize(panel.numbers.controlSize);
         for (int r = 0; r < 3; ++r) {
@@ -222,7 +273,7 @@ void drawPanel(SectionRun& run, platform::Canvas& target, const platform::Record
             }
             const QString text = c.kind == Ct_Control::OverStandard && amount == 0 ? QString::fromUtf8(c.zeroText)
                                                                                    : controlText(amount, c.mask, c.pad);
-            printNumber(target, c.x, Value_In(c.y, c.yIn), c.width, text);
+            printNumber(target, c.x, Value_In(c.y, c.yIn), c.width, text, keepOff);
             setField(record, c.field, c.fieldAsNumber ? platform::vbCStr(amount) : text);
         }
     });
@@ -236,7 +287,7 @@ void drawPanel(SectionRun& run, platform::Canvas& target, const platform::Record
                 const float v = rangeValue(rs, range, ranges[r][i]);
                 const QString text = platform::vbFormat(v, range.mask);
                 const QString suffix = QString::fromUtf8(Text_In(range.suffix, range.suffixIn));
-                Print_Text_At(target, Value_In(range.x, range.xIn), range.y, padded(text, range.pad) + suffix);
+                Print_Clear(target, Value_In(range.x, range.xIn), range.y, padded(text, range.pad) + suffix, keepOff);
                 setField(record, range.field,
                          range.fieldAsNumber ? platform::vbCStr(v) : range.fieldWithSuffix ? text + suffix : text);
             }
@@ -288,7 +339,7 @@ void drawPanel(SectionRun& run, platform::Canvas& target, const platform::Record
                 Print_Align_Text(target, text, static_cast<float>(line.x), static_cast<float>(line.y),
                                  static_cast<float>(line.width), 2, 1, line.size, QString(), false);
             else
-                Print_Text_At(target, line.x, line.y, text);
+                Print_Clear(target, line.x, line.y, text, keepOff);
             setField(record, line.field, number);
         });
     run.step([&] {

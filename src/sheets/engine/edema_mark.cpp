@@ -69,9 +69,16 @@ void Draw_Edema_Mark(SectionRun& run, platform::Canvas& target, platform::Record
             if (m.boldOff) target.SetFontBold(false);
             target.SetFontSize(m.titleSize);
             Print_Text_At(target, m.titleX, m.titleY, title);
-            for (const Em_Word& w : m.words) {
-                target.SetFontSize(w.size);
-                Print_Text_At(target, w.x, m.wordsY, word(w));
+            for (size_t i = 0; i < m.words.size(); ++i) {
+                const Em_Word& w = m.words[i];
+                const QString text = word(w);
+                const double room =
+                    (i + 1 < m.words.size() ? m.words[i + 1].x - w.x : m.lastWordRoom) - kEdemaWordGap;
+                double size = w.size;
+                target.SetFontSize(size);
+                while (room > 0 && size - 0.5 >= kSmallestEdemaWord && target.TextWidth(text) > room)
+                    target.SetFontSize(size -= 0.5);
+                Print_Text_At(target, w.x, m.wordsY, text);
             }
             if (m.sizeAfter != 0) target.SetFontSize(m.sizeAfter);
         });

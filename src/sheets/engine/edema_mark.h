@@ -27,6 +27,8 @@ struct Em_Word {
     double x = 0, size = 8;
 };
 
+inline constexpr double kEdemaWordGap = 0.8, kSmallestEdemaWord = 4.5;
+
 struct Edema_Mark {
     // The face by country; nullptr keeps the target's.
     const char* font = nullptr;
@@ -37,6 +39,10 @@ struct Edema_Mark {
     bool boldOff = true;  // the title and words not bold (false: bold as the target has it)
     std::array<Em_Word, 3> words{};
     double wordsY = 0;
+    // Each word keeps short of the next one's x by `kEdemaWordGap` (the last one
+    // within `lastWordRoom` of its x; 0: as wide as it is), its size brought
+    // down in half points (not under `kSmallestEdemaWord`) where it is wider.
+    double lastWordRoom = 0;
     double sizeAfter = 0;  // the size set after the words (0: none)
 
     // The mark picture (`Edema_Mark_Picture`): the x of each class, its top and size.

@@ -30,9 +30,9 @@ void setField(FixedFieldRecord* record, int field, const QString& text) {
     if (record && field >= 0) record->setAt(field, text);
 }
 
-void printText(platform::Canvas& target, const Pr_Text& t, const QString& text) {
+void printText(platform::Canvas& target, const Pr_Text& t, const QString& text, Clear_Boxes& keepOff) {
     if (In_This_Country(t.omitIn)) return;
-    Print_Text_At(target, Value_In(t.x, t.xIn), Value_In(t.y, t.yIn), text);
+    Print_Clear(target, Value_In(t.x, t.xIn), Value_In(t.y, t.yIn), text, keepOff);
 }
 
 const char* const kItems[4] = {"TBW", "PROTEIN", "MINERAL", "MBF"};
@@ -92,6 +92,18 @@ void Draw_Practical(SectionRun& run, platform::Canvas& target, const platform::R
         });
 
     FixedFieldRecord* const record = valid ? panel.record : nullptr;
+    // The texts keep clear of the colour bar, whatever its parts' lengths, and of the legend squares.
+    Clear_Boxes keepOff;
+    const double barRight = valid ? panel.barX + panel.percentWidth * 100 : panel.emptyBarRight;
+    if (barRight > panel.barX && panel.barBottom > panel.barTop)
+        keepOff.push_back(QRectF(QPointF(panel.barX, panel.barTop), QPointF(barRight, panel.barBottom)));
+    if (panel.squareSize > 0 && valid)
+        for (const Pr_Part& part : panel.parts) {
+            const Panel_Point move = In_This_Country(part.movedIn) ? part.moved : Panel_Point{};
+            const double x = part.square.x + move.x + Value_In(0, panel.squareDxIn), y = part.square.y + move.y;
+            const double h = panel.squareHeight > 0 ? panel.squareHeight : panel.squareSize;
+            keepOff.push_back(QRectF(x, y, panel.squareSize, h));
+        }
     const bool colour = panel.colours == Pr_Colours::Always || tfResultPrintColor;
     target.SetForeColor(platform::vbBlack);
     if (panel.impedance.shown)
@@ -99,21 +111,43 @@ void Draw_Practical(SectionRun& run, platform::Canvas& target, const platform::R
             const Pr_Impedance& line = panel.impedance;
             Set_Panel_Font(target, line.font);
             const QString number = Field_Text(rs, "impedance");
-            Print_Text_At(target, line.x, Value_In(line.y, line.yIn),
-                          QString::fromUtf8(Text_In(line.caption, std::span(&line.captionIn, 1))) + number);
+            Print_Clear(target, line.x, Value_In(line.y, line.yIn),
+                        QString::fromUtf8(Text_In(line.caption, std::span(&line.captionIn, 1))) + number, keepOff);
             setField(record, line.field, number);
         });
-    run.step([&] {
-        Set_Panel_Font(target, panel.titleFont);
-        printText(target, panel.title, practicalText(panel.title.key));
-    });
-    run.step([&] {
-        Set_Panel_Font(target, w.font);
+    const auto weightLine = [&] {
         const QString number = !valid && !w.shownWhenInvalid ? QString::fromUtf8(w.invalidNumber)
                                : w.asText ? QString::fromUtf8(w.open) + platform::vbFormat(weightText, w.mask)
                                           : QString::fromUtf8(w.open) + platform::vbFormat(weight, w.mask);
-        printText(target, w.label, practicalText(w.label.key) + number + QString::fromUtf8(w.close));
-        if (w.unit) Print_Text_At(target, w.unitX, w.unitY, QString::fromUtf8(w.unit));
+        return practicalText(w.label.key) + number + QString::fromUtf8(w.close);
+    };
+    // The ink of a text at its place, measured in the font it is printed in.
+    const auto inkAt = [&](Clear_Boxes& boxes, const QString& text, double x, double y) {
+        if (const std::optional<QRectF> ink = target.TextInk(text); ink && !ink->isEmpty())
+            boxes.push_back(ink->translated(x, y));
+    };
+    const bool weightShown = !In_This_Country(w.label.omitIn);
+    run.step([&] {
+        // The title keeps off the weight line and its unit beside it as well.
+        Clear_Boxes forTitle = keepOff;
+        const platform::CanvasFont font = target.Font();
+        Set_Panel_Font(target, w.font);
+        if (weightShown) inkAt(forTitle, weightLine(), Value_In(w.label.x, w.label.xIn), Value_In(w.label.y, w.label.yIn));
+        if (w.unit) inkAt(forTitle, QString::fromUtf8(w.unit), w.unitX, w.unitY);
+        target.SetFont(font);
+        Set_Panel_Font(target, panel.titleFont);
+        const size_t before = forTitle.size();
+        printText(target, panel.title, practicalText(panel.title.key), forTitle);
+        if (forTitle.size() > before) keepOff.push_back(forTitle.back());  // the title's ink, not the weight's
+    });
+    run.step([&] {
+        Set_Panel_Font(target, w.font);
+        Clear_Boxes forLabel = keepOff;
+        if (w.unit) inkAt(forLabel, QString::fromUtf8(w.unit), w.unitX, w.unitY);
+        const size_t before = forLabel.size();
+        printText(target, w.label, weightLine(), forLabel);
+        if (forLabel.size() > before) keepOff.push_back(forLabel.back());
+        if (w.unit) Print_Clear(target, w.unitX, w.unitY, QString::fromUtf8(w.unit), keepOff);
         Set_Panel_Font(target, panel.partFont);
     });
     float values[4] = {};
@@ -129,7 +163,7 @@ void Draw_Practical(SectionRun& run, platform::Canvas& target, const platform::R
                 target.LineBox(x, y, x + panel.squareSize, y + h, platform::vbBlack);
             }
             if (!valid) {
-                Print_Text_At(target, part.label.x + move.x, part.label.y + move.y, practicalText(part.key));
+                Print_Clear(target, part.label.x + move.x, part.label.y + move.y, practicalText(part.key), keepOff);
                 return;
             }
             if (w.asText && weightText.isEmpty() && !w.nullRangesOnZero && !panel.limitListColumn)
@@ -148,9 +182,10 @@ void Draw_Practical(SectionRun& run, platform::Canvas& target, const platform::R
             }
             const QString value = platform::vbFormat(texts[i], "#0.0");
             const QString lowText = platform::vbFormat(low, "#0.0"), topText = platform::vbFormat(top, "#0.0");
-            Print_Text_At(target, part.label.x + move.x, part.label.y + move.y,
-                          practicalText(part.key) + ":" + value);
-            Print_Text_At(target, part.range.x + move.x, part.range.y + move.y, "[" + lowText + "-" + topText + "]");
+            Print_Clear(target, part.label.x + move.x, part.label.y + move.y, practicalText(part.key) + ":" + value,
+                        keepOff);
+            Print_Clear(target, part.range.x + move.x, part.range.y + move.y, "[" + lowText + "-" + topText + "]",
+                        keepOff);
             setField(record, part.valueField, panel.valueFieldsAsRead ? texts[i] : value);
             setField(record, part.lowField, lowText);
             setField(record, part.topField, topText);

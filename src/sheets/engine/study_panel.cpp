@@ -22,9 +22,20 @@ QString studyText(const Sd_Text& t) {
     return t.literal ? QString::fromUtf8(t.text) : GetString_ofINI("INI_STUDY_ITEM", t.text, QString());
 }
 
-void printText(platform::Canvas& target, const Sd_Text& t, const QString& text) {
+void printText(platform::Canvas& target, const Sd_Text& t, const QString& text, Clear_Boxes& keepOff) {
     if (!t.text || In_This_Country(t.omitIn) || (t.onlyIn && !In_This_Country(t.onlyIn))) return;
-    Print_Text_At(target, Value_In(t.x, t.xIn), Value_In(t.y, t.yIn), text);
+    Print_Clear(target, Value_In(t.x, t.xIn), Value_In(t.y, t.yIn), text, keepOff);
+}
+
+// The panel's rules, which its texts keep clear of.
+Clear_Boxes ruleBoxes(const Study_Panel& panel) {
+    Clear_Boxes boxes;
+    for (const Sd_Rule& r : panel.rules) {
+        if (r.x1 == r.x2 && r.y1 == r.y2) continue;
+        if (panel.ruleKind == Sd_Rule_Kind::Line) Add_Clear_Rule(boxes, r.x1, r.y1, r.x2, r.y2);
+        else boxes.push_back(QRectF(QPointF(r.x1, r.y1), QPointF(r.x2, r.y2)).normalized());
+    }
+    return boxes;
 }
 
 // A cell: the column's leading number rounded to a 16-bit whole number (0 for Null).
@@ -39,15 +50,20 @@ int16_t cellValue(const platform::Recordset& rs, const char* column) {
 
 void Draw_Study(SectionRun& run, platform::Canvas& target, const platform::Recordset& rs, const Study_Panel& panel) {
     if (!Has_Row(rs)) return;
+    Clear_Boxes keepOff = ruleBoxes(panel);
     run.step([&] {
         Set_Panel_Font(target, panel.titleFont);
-        printText(target, panel.title, studyText(panel.title));
-        printText(target, panel.subtitle, QString::fromUtf8(panel.subtitle.text));
+        printText(target, panel.title, studyText(panel.title), keepOff);
+        printText(target, panel.subtitle, QString::fromUtf8(panel.subtitle.text), keepOff);
     });
     run.step([&] {
         Set_Panel_Font(target, panel.font);
         Set_Panel_Font(target, panel.commentFont);
-        for (const Sd_Text& c : panel.comments) printText(target, c, Trim_Blanks(studyText(c)));
+        // The comments stand under the table at their own places, whatever they touch.
+        for (const Sd_Text& c : panel.comments) {
+            Clear_Boxes none;
+            printText(target, c, Trim_Blanks(studyText(c)), none);
+        }
         if (panel.commentFontBack) Set_Panel_Font(target, panel.font);
     });
     run.step([&] {
@@ -61,11 +77,11 @@ void Draw_Study(SectionRun& run, platform::Canvas& target, const platform::Recor
         }
     });
     run.step([&] {
-        for (const Sd_Text& l : panel.labels) printText(target, l, QString::fromUtf8(l.text));
+        for (const Sd_Text& l : panel.labels) printText(target, l, QString::fromUtf8(l.text), keepOff);
         Set_Panel_Font(target, panel.numberFont);
         for (const Sd_Headers& h : panel.headers)
             for (size_t i = 0; i < h.texts.size() && h.texts[i]; ++i)
-                Print_Text_At(target, h.x[i], h.y, QString::fromUtf8(h.texts[i]));
+                Print_Clear(target, h.x[i], h.y, QString::fromUtf8(h.texts[i]), keepOff);
     });
     for (const Sd_Cells& row : panel.cells) {
         if (!row.columns[0]) continue;
@@ -73,7 +89,7 @@ void Draw_Study(SectionRun& run, platform::Canvas& target, const platform::Recor
         for (size_t i = 0; i < row.columns.size() && row.columns[i]; ++i) {
             int16_t value = 0;
             run.step([&] { value = cellValue(rs, row.columns[i]); });
-            run.step([&] { Print_Text_At(target, row.x[i], row.y, Printed_Number(value)); });
+            run.step([&] { Print_Clear(target, row.x[i], row.y, Printed_Number(value), keepOff); });
             list << QString::number(value);
         }
         if (panel.record && row.field >= 0) panel.record->setAt(row.field, list.join(QString::fromUtf8(panel.separator)));

@@ -5,6 +5,9 @@
 #include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_row.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
 // The longest beginning of `text` (at least one character) no wider than `width`.
@@ -20,7 +23,63 @@ qsizetype fittingLength(const platform::Canvas& target, const QString& text, dou
     return lo;
 }
 
+// Chinese and Japanese characters (and their full-width signs), between which a line may end.
+bool cutAnywhere(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= 0x2E80 && u <= 0x9FFF) || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFF00 && u <= 0xFF60) ||
+           (u >= 0x3000 && u <= 0x303F);
+}
+
+bool blank(QChar c) { return c.isSpace(); }
+
+// A line ending before `at` would split a word.
+bool insideWord(const QString& text, qsizetype at) {
+    if (at <= 0 || at >= text.size()) return false;
+    const QChar before = text[at - 1], after = text[at];
+    return !blank(before) && !blank(after) && !cutAnywhere(before) && !cutAnywhere(after);
+}
+
+QString withoutTrailingBlanks(QString line) {
+    while (!line.isEmpty() && blank(line.back())) line.chop(1);
+    return line;
+}
+
+QString withoutLeadingBlanks(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size() && blank(text[i])) ++i;
+    return text.mid(i);
+}
+
 }  // namespace
+
+QStringList Comment_Lines(const QString& text, const std::function<qsizetype(const QString& rest, int line)>& longest) {
+    QStringList lines;
+    const QStringList pieces = text.split(QLatin1Char('|'));
+    for (const QString& piece : pieces) {
+        // A text without "|" that fits keeps its blanks (a number's leading one).
+        QString rest = pieces.size() > 1 ? piece.trimmed() : piece;
+        while (!rest.isEmpty()) {
+            qsizetype cut = std::clamp<qsizetype>(longest(rest, static_cast<int>(lines.size())), 1, rest.size());
+            if (insideWord(rest, cut)) {
+                qsizetype back = cut;
+                while (back > 0 && insideWord(rest, back)) --back;
+                if (back > 0) {
+                    cut = back;
+                } else {  // one word longer than the line: it runs on to its end
+                    while (cut < rest.size() && insideWord(rest, cut)) ++cut;
+                }
+            }
+            if (cut >= rest.size()) {
+                lines << rest;
+                break;
+            }
+            const QString line = withoutTrailingBlanks(rest.left(cut));
+            rest = withoutLeadingBlanks(rest.mid(cut));
+            if (!line.isEmpty()) lines << line;
+        }
+    }
+    return lines;
+}
 
 void Print_Align_Text(platform::Canvas& objTarget, const QString& strText, float x, float y, float sngWidth,
                       int16_t intHAlign, int16_t intVAlign, float sngFontSize, const QString& strFontName,
@@ -44,23 +103,17 @@ void Print_Align_Text(platform::Canvas& objTarget, const QString& strText, float
     logged([&] {
         if (strText.isEmpty()) return;
         const double lineHeight = objTarget.TextHeight(strText);
-        QString rest = strText;
-        for (int n = 0; !rest.isEmpty(); ++n) {
-            QString line;
-            if (objTarget.TextWidth(rest) <= sngWidth) {
-                line = rest;
-                rest.clear();
-            } else {
-                const qsizetype length = fittingLength(objTarget, rest, sngWidth);
-                line = rest.left(length);
-                rest = rest.mid(length);
-            }
+        const QStringList lines = Comment_Lines(strText, [&](const QString& rest, int) {
+            return objTarget.TextWidth(rest) <= sngWidth ? rest.size() : fittingLength(objTarget, rest, sngWidth);
+        });
+        for (qsizetype n = 0; n < lines.size(); ++n) {
+            const QString& line = lines[n];
             const double w = objTarget.TextWidth(line);
             double left = x;
             if (intHAlign == 2) left = x - w / 2;
             if (intHAlign == 3) left = x - w;
             objTarget.SetCurrentX(left);
-            objTarget.SetCurrentY(y + n * lineHeight);
+            objTarget.SetCurrentY(y + static_cast<double>(n) * lineHeight);
             objTarget.Print(line);
         }
     });
@@ -74,6 +127,7 @@ void Call_AutoStringToPrint(double x, double y, int16_t intLineLength, double cu
     objTarget.SetCurrentY(y);
     const qsizetype length = intLineLength < 1 ? 1 : intLineLength;
     QString rest = strText;
+    rest.replace(QLatin1Char('|'), QLatin1String("\r\n"));  // a "|" ends a line as a CR LF does
     strText.clear();
     while (true) {
         QString line;
@@ -109,4 +163,66 @@ void Print_Text_At(platform::Canvas& target, double x, double y, const QString& 
     target.SetCurrentX(x);
     target.SetCurrentY(y);
     target.Print(text);
+}
+
+void Add_Clear_Rule(Clear_Boxes& boxes, double x1, double y1, double x2, double y2) {
+    const double half = 0.05;
+    boxes.push_back(QRectF(QPointF(std::min(x1, x2) - half, std::min(y1, y2) - half),
+                           QPointF(std::max(x1, x2) + half, std::max(y1, y2) + half)));
+}
+
+namespace {
+
+// The ink of the text at (x, y) in the current size touches a box.
+bool inkTouches(const platform::Canvas& target, const QString& text, double x, double y,
+                std::span<const QRectF> keepOff, bool& known) {
+    const std::optional<QRectF> ink = target.TextInk(text);
+    known = ink.has_value();
+    if (!ink || ink->isEmpty()) return false;
+    const QRectF placed = ink->translated(x, y).adjusted(-kClearance, -kClearance, kClearance, kClearance);
+    for (const QRectF& box : keepOff)
+        if (placed.intersects(box)) return true;
+    return false;
+}
+
+}  // namespace
+
+Clear_Place Clear_Place_Of(platform::Canvas& target, const QString& text, double x, double y,
+                           std::span<const QRectF> keepOff, double leftmost, double smallest) {
+    const double size = target.FontSize();
+    const Clear_Place kept{x, y, size};
+    bool known = false;
+    if (text.trimmed().isEmpty() || !inkTouches(target, text, x, y, keepOff, known) || !known) return kept;
+    // The places tried at each size, nearest first: left in tenths of a
+    // millimetre to `leftmost`, then up and down by up to kClearShift.
+    std::vector<QPointF> places{{x, y}};
+    for (double left = x - 0.1; leftmost < x && left >= leftmost - 1e-9; left -= 0.1) places.emplace_back(left, y);
+    for (double d = 0.1; d <= kClearShift + 1e-9; d += 0.1) {
+        places.emplace_back(x, y - d);
+        places.emplace_back(x, y + d);
+    }
+    Clear_Place found = kept;
+    bool clear = false;
+    for (double s = size; !clear && s >= smallest - 1e-9; s -= 0.5) {
+        target.SetFontSize(s);
+        for (const QPointF& p : places)
+            if (!inkTouches(target, text, p.x(), p.y(), keepOff, known)) {
+                found = {p.x(), p.y(), s};
+                clear = true;
+                break;
+            }
+    }
+    target.SetFontSize(size);
+    return found;
+}
+
+void Print_Clear(platform::Canvas& target, double x, double y, const QString& text, Clear_Boxes& keepOff,
+                 double leftmost, double smallest) {
+    const double size = target.FontSize();
+    const Clear_Place place = Clear_Place_Of(target, text, x, y, keepOff, leftmost < 0 ? x : leftmost, smallest);
+    if (place.size != size) target.SetFontSize(place.size);
+    Print_Text_At(target, place.x, place.y, text);
+    if (const std::optional<QRectF> ink = target.TextInk(text); ink && !ink->isEmpty())
+        keepOff.push_back(ink->translated(place.x, place.y));
+    if (place.size != size) target.SetFontSize(size);
 }

@@ -2,19 +2,32 @@
 // Text placed into a box of a sheet page, so the sections need not measure text
 // themselves. Both work on any canvas (page picture, export picture, printer);
 // lengths are in the canvas's scale units (millimetres on the sheets).
+#include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
 
 namespace platform {
 class Canvas;
 }
 
+// A comment cut into lines: "|" ends a line (and is never printed); a line ends
+// where `longest` says (the most characters of the rest that fit line n, at
+// least one), moved back to the last blank where it would cut inside a word,
+// run on to the word's end where the word alone is longer than the line. Words
+// are runs of anything but blanks; Chinese and Japanese characters may be cut
+// between any two. Lines are trimmed; empty ones are left out.
+QStringList Comment_Lines(const QString& text, const std::function<qsizetype(const QString& rest, int line)>& longest);
+
 // Prints `text` with its top left at (x, y), where printing goes on afterwards.
 void Print_Text_At(platform::Canvas& target, double x, double y, const QString& text);
 
 // Prints `strText` from the top `y`, broken into lines no wider than `sngWidth`
-// (character by character, words are not kept whole), each line aligned on `x`
+// (as Comment_Lines breaks them), each line aligned on `x`
 // by `intHAlign`: 1 its left edge, 2 its centre, 3 its right edge at x (any other
 // value: left edge at x). `intVAlign` is 1 (top) on every sheet. The font name
 // (when not empty) and size (when not 0) and the bold state apply to this text
@@ -26,8 +39,37 @@ void Print_Align_Text(platform::Canvas& objTarget, const QString& strText, float
 
 // Prints the paragraph `strText` from (x, y) in lines of about `intLineLength`
 // characters: a line cut inside a word runs on to the end of that word, a
-// CR LF inside a line ends it there, and each following line starts `curLineStep`
+// CR LF or a "|" inside a line ends it there (the "|" not printed), and each following line starts `curLineStep`
 // below where printing left the current point. `strText` is empty afterwards.
 // Errors pass to the caller.
 void Call_AutoStringToPrint(double x, double y, int16_t intLineLength, double curLineStep, QString& strText,
                             platform::Canvas& objTarget);
+
+// ---- Texts kept clear of the strokes a section draws itself ----
+
+// The boxes a section's texts keep off, in scale units: its rules (as 0.1 thick
+// boxes), its bars and the inked boxes of the texts it has printed.
+using Clear_Boxes = std::vector<QRectF>;
+void Add_Clear_Rule(Clear_Boxes& boxes, double x1, double y1, double x2, double y2);
+
+// How far a text's ink keeps off a box, and the smallest size a text is brought down to.
+inline constexpr double kClearance = 0.1;
+inline constexpr double kSmallestClearSize = 5;
+
+// Where and how large `text` is printed so that its ink keeps `kClearance` off
+// every box of `keepOff`: at (x, y) in the current size where it already does;
+// else the nearest place that does, moved left (not before `leftmost`, a cell's
+// left edge; x itself: not moved) or up or down by at most `kClearShift`, first
+// in the current size, then in each half-point step down to `smallest`. Where
+// nothing clears it (or the canvas cannot tell ink) it keeps its place and size.
+inline constexpr double kClearShift = 1;
+struct Clear_Place {
+    double x = 0, y = 0, size = 0;
+};
+Clear_Place Clear_Place_Of(platform::Canvas& target, const QString& text, double x, double y,
+                           std::span<const QRectF> keepOff, double leftmost, double smallest = kSmallestClearSize);
+
+// Prints `text` at its clear place (the canvas's size put back afterwards) and
+// adds its ink to `keepOff`.
+void Print_Clear(platform::Canvas& target, double x, double y, const QString& text, Clear_Boxes& keepOff,
+                 double leftmost = -1, double smallest = kSmallestClearSize);

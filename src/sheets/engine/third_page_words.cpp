@@ -2,6 +2,7 @@
 
 #include "platform/canvas.h"
 #include "sheets/engine/sheet_row.h"
+#include "sheets/engine/text_placement.h"
 
 #include <QStringList>
 
@@ -19,15 +20,11 @@ void Print_Slices(platform::Canvas& target, const QString& text, double x, doubl
 
 void Print_Slices(platform::Canvas& target, const QString& text, double x, double y,
                   std::span<const int> leadWidths, int width, double step) {
-    qsizetype printed = 0, start = 0;
-    for (size_t k = 0; printed < text.size(); ++k) {
-        const int w = k < leadWidths.size() ? leadWidths[k] : width;
-        const QString slice = Trim_Blanks(text.mid(start, w));
-        if (slice.isEmpty()) break;
-        Print_At(target, x, y + step * static_cast<double>(k), slice);
-        printed += slice.size();
-        start += w;
-    }
+    const QStringList lines = Comment_Lines(text, [&](const QString&, int k) {
+        return static_cast<size_t>(k) < leadWidths.size() ? leadWidths[static_cast<size_t>(k)] : width;
+    });
+    for (qsizetype k = 0; k < lines.size(); ++k)
+        Print_At(target, x, y + step * static_cast<double>(k), Trim_Blanks(lines[k]));
 }
 
 void Print_Pieces(platform::Canvas& target, const QString& text, double x, double y, double step) {

@@ -15,9 +15,8 @@ namespace kit {
 
 // Prints `text` with its top left corner at (x, y).
 void Print_At(platform::Canvas& target, double x, double y, const QString& text);
-// Prints `text` in slices of `width` characters, each trimmed, from (x, y) one
-// `step` lower each; stops at the first empty slice or once the printed slices
-// add up to the text's length.
+// Prints `text` in lines of at most `width` characters, each trimmed, from (x,
+// y) one `step` lower each, cut between words and at "|" (Comment_Lines).
 void Print_Slices(platform::Canvas& target, const QString& text, double x, double y, int width, double step);
 // The same with the first lines cut at `leadWidths` and every further one at `width`.
 void Print_Slices(platform::Canvas& target, const QString& text, double x, double y,
