@@ -248,6 +248,35 @@ TEST_F(KidsSections, MemberLineSplitsALongIdAndWritesTheHeaderFields) {
     expectTexts(printer, {{"Member", 23, 44.5}, {"10Jahre", 67.5, 44.5}});
 }
 
+TEST_F(KidsSections, ALongNameShrinksToEndBeforeTheHeight) {
+    const struct {
+        const char* country;
+        void (*draw)(platform::Recordset&, int16_t);
+        const char* name;
+        double nameX, heightX, size;  // size 0: smaller than the line's
+    } cases[] = {
+        {"KOREA", Picture_Print_Member_Info_Runo_Series, "Wolfeschlegelsteinhausen", 20, 49, 0},
+        {"ENGLISH", Picture_Print_Member_Info_SUVORUNO_ENG, "Wolfeschlegelsteinhausen", 22.5, 44.5, 0},
+        {"KOREA", Picture_Print_Member_Info_Runo_Series, "Mia", 20, 49, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.country) + " " + c.name);
+        strMultiCountry = c.country;
+        platform::Recordset rs = newMeasure(child({{"mname", c.name}}));
+        c.draw(rs, 0);
+        const platform::CanvasOp* name = page1.FindText(c.name);
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->x1, c.nameX);
+        if (c.size > 0) EXPECT_EQ(name->font.size, c.size);
+        page1.SetFontName(name->font.name);
+        page1.SetFontSize(name->font.size);
+        page1.SetFontBold(name->font.bold);
+        EXPECT_LE(c.nameX + page1.TextWidth(c.name), c.heightX - 1);
+        // The items after the name keep the line's size.
+        EXPECT_EQ(page1.FindText("138.2cm")->font.size, page1.OpsOf(platform::CanvasOp::Text)[0].font.size);
+    }
+}
+
 TEST_F(KidsSections, DetailTablesJudgeEachQuantity) {
     MeasureInfo_Weight.low_limit = 26.5f;
     MeasureInfo_Weight.standard = 30;

@@ -107,8 +107,8 @@ TEST_F(Omre414Lower, TheBodyTypeMarksTheCellAndExportsItsCommentByAgeAndSex) {
         ASSERT_EQ(marks.size(), 1u) << page1.Dump().toStdString();
         EXPECT_NEAR(marks[0].x1, c.x, 1e-3);
         EXPECT_NEAR(marks[0].y1, c.y, 1e-3);
-        EXPECT_NEAR(marks[0].x2, c.x + 1, 1e-3);
-        EXPECT_NEAR(marks[0].y2, c.y - 1, 1e-3);
+        EXPECT_NEAR(marks[0].x2, c.x + 2, 1e-3);  // 2 mm on screen as on paper
+        EXPECT_NEAR(marks[0].y2, c.y - 2, 1e-3);
         EXPECT_EQ(marks[0].color, platform::vbRGB(255, 0, 0));
     }
 }

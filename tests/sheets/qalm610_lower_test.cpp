@@ -185,7 +185,7 @@ TEST_F(Qalm610Lower, EdemaLineOrKoreaMarkAndItsCode) {
         const char* country;
         bool paper;
         double x;
-    } cases[] = {{"ENGLISH", false, 174}, {"JAPAN", false, 165}, {"ENGLISH", true, 165}, {"JAPAN", true, 165}};
+    } cases[] = {{"ENGLISH", false, 165}, {"JAPAN", false, 165}, {"ENGLISH", true, 165}, {"JAPAN", true, 165}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.country) + (c.paper ? " paper" : " screen"));
         strMultiCountry = c.country;
@@ -320,7 +320,8 @@ TEST_F(Qalm610Lower, PracticalOnPaperAndInKorea) {
     strMultiCountry = "CHINA";
     tfResultPrintColor = false;
     draw(REAL_Picture_Print_Measure_Practical_QALM610, row, true);
-    EXPECT_EQ(textAt(printer, "Practical", 135, 191)->font.size, 9);
+    // The title shares its line with the impedance at x 175: 8 points end before it.
+    EXPECT_EQ(textAt(printer, "Practical", 135, 191)->font.size, 8);
     EXPECT_EQ(textAt(printer, "TBW:36.2", 135, 206)->font.size, 6);
     EXPECT_EQ(boxesAt(printer, 207)[0].x1, 133.5);
     EXPECT_EQ(boxesAt(printer, 200)[0].color, platform::vbRGB(114, 113, 114));

@@ -580,9 +580,6 @@ const Allowance kEdemaMark{"OPTIMAL|LOW EDEMA|EDEMA", Allowance::Pictures, "imgB
 // (in the wider faces the first line's end wraps onto the second).
 const Allowance kRatioNote{"In case of ratio .*|\\w*, ", Allowance::Texts, "body type is not displayed\\."};
 
-// The children's member line: a name of twenty letters or more reaches the height and the age.
-const Allowance kKidsLongName{"[A-Za-z]{20,}", Allowance::Texts, "\\d+\\.\\dcm|\\d+岁"};
-
 // The sheets checked, each with the countries its tables distinguish and the
 // overlaps it makes on purpose.
 const Sheet kSheets[] = {
@@ -620,10 +617,8 @@ const Sheet kSheets[] = {
       // The ENGLISH abdominal advice lines stand 3 mm apart at 8 points, the first 3 mm
       // under the template: descenders reach the next line.
       {"Your (visceral|waist).*", Allowance::Texts, "Your (visceral|waist).*|[A-Z][a-z]+ [a-z].*\\."}}},
-    // The children's sheet gives the name 26 mm before the height and the age on
-    // its row, room for about twelve characters; a longer name runs into them.
-    {"SUVO RUNO", {"KOREA", "ENGLISH", "GERMAN", "CHINA", "JAPAN", "ETC COUNTRY"}, {kSquared, kKidsLongName}, true},
-    {"RUNO 627", {"KOREA", "ENGLISH", "GERMAN", "CHINA", "JAPAN", "ETC COUNTRY"}, {kSquared, kKidsLongName}, true},
+    {"SUVO RUNO", {"KOREA", "ENGLISH", "GERMAN", "CHINA", "JAPAN", "ETC COUNTRY"}, {kSquared}, true},
+    {"RUNO 627", {"KOREA", "ENGLISH", "GERMAN", "CHINA", "JAPAN", "ETC COUNTRY"}, {kSquared}, true},
     // The small "2" of the BMI unit "(kg/m2)" stands on the opening and the closing on purpose.
     {"OBRU 6.6 DORE",
      {"KOREA", "JAPAN", "ENGLISH", "CHINA"},
@@ -637,8 +632,15 @@ const Sheet kSheets[] = {
     // Its own sheet in KOREA only; elsewhere the model gets the SUVO 582 sheet.
     {"PLUSOMRE 414", {"KOREA"}, {kSquared}},
     // The KOREA segmental rows stand 2 mm apart: a mass in kg reaches the
-    // percentage printed under it.
-    {"QALM 610", {"KOREA", "ENGLISH", "JAPAN", "CHINA"}, {kSquared, {"\\d+\\.\\d\\d kg", Allowance::Texts, "\\d+ %"}}},
+    // percentage printed under it; a leg mass of two digits reaches the
+    // practical panel's first part.
+    {"QALM 610",
+     {"KOREA", "ENGLISH", "JAPAN", "CHINA"},
+     {kSquared,
+      {"\\d+\\.\\d\\d kg", Allowance::Texts, "\\d+ %"},
+      {"Water:.*|\\[[\\d.]+-[\\d.]+\\]", Allowance::Texts, "\\d\\d\\.\\d\\d kg"},
+      // The fat-type bracket is printed round the background's type word.
+      {"\\( +\\)", Allowance::Captions, "Subcut\\.|Visceral"}}},
     // Its own sheet outside JAPAN; in JAPAN the DELKAR DORE II page 1 and the
     // Japanese second page. The small "2" of the BMI unit stands on the opening and
     // the closing on purpose. The prediction's four-digit metabolic rates at x 118.7
@@ -759,7 +761,7 @@ const Known_Failure kKnownFailures[] = {
     {"QALM 610", Rule::Background, "CHINA"},
     {"QALM 610", Rule::Clear, "KOREA"},
     {"QALM 610", Rule::Export, "KOREA,ENGLISH,JAPAN,CHINA"},
-    {"QALM 610", Rule::Framed, "KOREA,ENGLISH,JAPAN,CHINA"},
+    {"QALM 610", Rule::Framed, "KOREA"},
     {"QALM 610", Rule::Script, "KOREA,JAPAN,CHINA"},
     {"QALM 810", Rule::Background, "CHINA"},
     {"QALM 810", Rule::Clear, "JAPAN"},

@@ -344,7 +344,7 @@ TEST_F(Suvo582Sheet, BodyTypeMarkMovesWithTheCodeInsideItsCell) {
                    : Picture_Print_Measure_Body_Type_Judge_Table_SUVO582)(rs);
         const auto marks = (c.onPaper ? printer : page1).OpsOf(platform::CanvasOp::FilledBox);
         ASSERT_EQ(marks.size(), 1u);
-        const double size = c.onPaper ? 2 : 1;
+        const double size = 2;  // on screen as on paper
         EXPECT_NEAR(std::min(marks[0].x1, marks[0].x2), c.x, 1e-3);
         EXPECT_NEAR(std::max(marks[0].y1, marks[0].y2), c.y, 1e-3);
         EXPECT_NEAR(std::abs(marks[0].x2 - marks[0].x1), size, 1e-3);

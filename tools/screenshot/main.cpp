@@ -4,7 +4,8 @@
 //   xvfb-run -a -s "-screen 0 1280x1024x24" torvanel-screenshot --out sheet.png \
 //       [--model "DELKAR DORE II"] [--country ENGLISH] [--tab 0] [--save-panel] [--logo]
 //       [--value mbf_quantity=200 ...] [--scroll 50] [--blood-settings] [--page-out page.png]
-//       [--export-dir DIR] [--comment-viewer] [--pedometer-days 14] [--login-out login.png] [--main-window]
+//       [--export-dir DIR] [--comment-viewer] [--pedometer-days 14] [--child] [--login-out login.png]
+//       [--main-window]
 //
 // A fresh installation is made in a temporary folder with the model and country
 // chosen; the program starts as usual (login with the default user), the member
@@ -285,6 +286,7 @@ int main(int argc, char** argv) {
                                "are 0).", "column=text"});
     parser.addOption({"scroll", "How far down the page is scrolled, in percent.", "percent", "0"});
     parser.addOption({"pounds", "The member is kept in pounds and feet-inches (height 66.3 in)."});
+    parser.addOption({"child", "The member is a child of ten (140.5 cm, 35.2 kg)."});
     parser.addOption({"logo", "Draw a logo in the logo editor and send it instead."});
     parser.addOption({"blood-settings", "Show the blood-pressure monitor settings window instead."});
     parser.addOption({"comment-viewer", "Show the PYRANO comment viewer instead (the main window's hidden "
@@ -442,12 +444,13 @@ int main(int argc, char** argv) {
         return rc;
     }
     const bool pounds = parser.isSet("pounds");
+    const bool child = parser.isSet("child");
     waitThen("the main window", [&] {  // the member, then the analyser's measurement
         if (!frmTorvanel.form || !frmTorvanel.form->isVisible() || !objTodayMeasureDB.IsOpen()) return false;
         objTodayMeasureDB.Execute(
             "INSERT INTO member_info (id_num, pname, sungbyul, birthday, calory, height, IsKgLb, fill_finish_state) "
-            "VALUES (?, 'Dana Example', '0', '1984-05-06', 2, ?, ?, -1)",
-            {memberId(), pounds ? 66.3 : 168.5, pounds ? 1 : 0});
+            "VALUES (?, 'Dana Example', '0', ?, 2, ?, ?, -1)",
+            {memberId(), child ? "2003-03-01" : "1984-05-06", pounds ? 66.3 : child ? 140.5 : 168.5, pounds ? 1 : 0});
         const std::tm& when = analyser.measurement.when;  // the pedometer's days end on the measurement's day
         if (const int days = parser.value("pedometer-days").toInt();
             days > 0 && !storePedometerReading(days, QDate(when.tm_year + 1900, when.tm_mon + 1, when.tm_mday)))
@@ -457,9 +460,9 @@ int main(int argc, char** argv) {
         if (pounds) tfCurrentIsKgLb = true;
         analyser.measurement.id = "123";
         analyser.measurement.sex = 0;
-        analyser.measurement.age = 40;
-        analyser.measurement.heightTenths = 1685;
-        analyser.measurement.weightTenths = 612;
+        analyser.measurement.age = child ? 10 : 40;
+        analyser.measurement.heightTenths = child ? 1405 : 1685;
+        analyser.measurement.weightTenths = child ? 352 : 612;
         putDemoComposition(analyser.measurement, model, parser.value("country"));
         const Machine_Protocol_Row layout = Machine_Protocol_Layout(Machine_Type_Code(model), parser.value("country"));
         for (const QString& value : parser.values("value")) {

@@ -190,7 +190,11 @@ void Draw_Member_Line(const char* name, platform::Canvas& target, platform::Reco
     });
     run.step([&] {
         const QString member = Field_Text(rs, "mname");
-        Print_Text_At(target, l.nameX, l.nameY > 0 ? l.nameY : l.y, QString::fromUtf8(l.namePrefix) + member);
+        const QString text = QString::fromUtf8(l.namePrefix) + member;
+        for (double size = l.fontSize; l.nameEnd > 0 && size > 4.5 && target.TextWidth(text) > l.nameEnd - l.nameX;)
+            target.SetFontSize(size -= 0.5);
+        Print_Text_At(target, l.nameX, l.nameY > 0 ? l.nameY : l.y, text);
+        if (l.nameEnd > 0) target.SetFontSize(l.fontSize);
         store(l.fields.name, member);
     });
     run.step([&] {

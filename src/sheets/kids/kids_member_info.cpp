@@ -30,13 +30,16 @@ QString genericFont() {
 Member_Line_Layout generic(bool printer) {
     Member_Line_Layout l{.splitId = true, .nameX = printer ? 23.0f : 20.0f, .germanAgeSuffix = printer ? "Jahre" : "yrs"};
     if (Country_Is("KOREA")) l.heightX = 49;
+    l.nameEnd = l.heightX - 1.5f;  // a long name ends before the height
     if (Country_Is("ENGLISH") || Country_Is("GERMAN")) l.ageX = 67.5f;
     if (Country_Is("CHINA")) l.ageX = 69;
     return l;
 }
 
-constexpr Member_Line_Layout kSuvoRunoEnglish{.y = 44.7f, .idX = 22.5f, .idY = 39.2f, .nameX = 25.5f,
-                                              .heightX = 44.5f, .ageX = 68, .weightX = 96.5f, .sexX = 115.5f,
+// The name under the ID (not 3 mm right of it), where a long one has room
+// to shrink into before the height.
+constexpr Member_Line_Layout kSuvoRunoEnglish{.y = 44.7f, .idX = 22.5f, .idY = 39.2f, .nameX = 22.5f,
+                                              .nameEnd = 43, .heightX = 44.5f, .ageX = 68, .weightX = 96.5f, .sexX = 115.5f,
                                               .dateX = 137, .age = kit::Age_Text::Yrs, .fontSize = 9};
 
 Member_Line_Layout runo627English(bool printer) {

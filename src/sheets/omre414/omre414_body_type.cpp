@@ -4,8 +4,8 @@
 // characters and the fixed comment. In the children's variant the lower left
 // carries the child's growth line instead (on paper the chart of the window
 // pasted once "MAKE RUNO.JPG" exists). The screen writes the type's name (in
-// KOREA) and the comment into the export record; the printer's square is 2 mm
-// and red only with colour printing.
+// KOREA) and the comment into the export record; the square is 2 mm, on paper
+// red only with colour printing.
 #include "database/settings.h"
 #include "foundation/export_records.h"
 #include "foundation/folders.h"
@@ -96,7 +96,8 @@ void draw(const char* name, platform::Canvas& target, platform::Recordset& rs, b
         target.SetForeColor(red ? platform::vbRGB(255, 0, 0) : platform::vbBlack);
         target.SetFillStyle(platform::vbFSTransparent);
         target.SetDrawWidth(3);
-        const float side = printer ? 2 : 1;
+        // 2 mm on both targets: a 1 mm square was hardly seen in its 22 mm cell on screen.
+        const float side = 2;
         target.LineFilledBox(x, y, x + side, y - side);
     });
     run.step([&] {

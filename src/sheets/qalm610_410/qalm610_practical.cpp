@@ -43,10 +43,16 @@ constexpr Panel_Font titleFont(double size) {
 // Outside KOREA: the impedance line at (175, 192), in ENGLISH at (175, 185); the
 // title, the weight at y 196, the bar from x 135 at y 200 to 203, the parts at y
 // 206 and 209; the legend squares half a millimetre further left in ENGLISH.
+// Where the title shares its line with the impedance (not ENGLISH) it is 8
+// points, so that it ends before x 175.
 constexpr kit::Practical_Panel kScreen{
     .impedance = {.shown = true, .font = {.size = 8, .bold = Panel_Font::Off}, .x = 175, .y = 192,
                   .yIn = {"ENGLISH", 185}},
-    .titleFont = titleFont(10),
+    .titleFont = [] {
+        Panel_Font font = titleFont(8);
+        font.sizeIn = {{{"ENGLISH", 10}}};
+        return font;
+    }(),
     .title = {.key = "strPracticalTitle", .x = 135, .y = 191},
     .weight = {.font = {.size = 9, .bold = Panel_Font::Off}, .asText = true, .nullRangesOnZero = true,
                .label = {.key = "strPracticalWeight", .x = 136, .y = 196}, .unitX = 191, .unitY = 196},
@@ -63,10 +69,9 @@ constexpr kit::Practical_Panel kScreen{
 };
 
 // On paper: the squares at one place in every country, the colours by the
-// colour-printing setting, the texts a size smaller outside ENGLISH.
+// colour-printing setting, the weight and parts a size smaller outside ENGLISH.
 constexpr kit::Practical_Panel kPrinter = [] {
     kit::Practical_Panel p = kScreen;
-    p.titleFont.size = 9, p.titleFont.sizeIn = {{{"ENGLISH", 10}}};
     p.weight.font.size = 8, p.weight.font.sizeIn = {{{"ENGLISH", 9}}};
     p.partFont = {.size = 6, .sizeIn = {{{"ENGLISH", 7}}}};
     p.squareDxIn = {};
@@ -89,15 +94,16 @@ constexpr kit::Practical_Panel kJapan = [] {
     return p;
 }();
 
-// KOREA: lower on the page, the weight on the title's line between blanks, the
-// squares 2 mm wide; in colour on every target.
+// KOREA: lower on the page, the weight on the title's line between blanks (the
+// title at 8 points ends before it; the unit at x 195, clear of a weight of
+// three digits), the squares 2 mm wide; in colour on every target.
 constexpr kit::Practical_Panel kKorea = [] {
     kit::Practical_Panel p = kScreen;
     p.impedance.y = 244, p.impedance.yIn = {};
     p.title.x = 134, p.title.y = 250;
     p.weight.label.x = 174, p.weight.label.y = 250;
     p.weight.open = " ", p.weight.close = " ";
-    p.weight.unitX = 189, p.weight.unitY = 250;
+    p.weight.unitX = 195, p.weight.unitY = 250;
     p.squareSize = 2;
     p.parts = parts({133, 151, 168, 183.5f}, {130.8f, 148.3f, 165.8f, 181.3f}, 260, 0);
     p.squareDxIn = {};

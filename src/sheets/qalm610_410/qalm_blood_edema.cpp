@@ -54,10 +54,10 @@ constexpr kit::Blood_Panel kBlood410{
 
 // ---- Edema ----
 
-// "EDEMA Judge : OPTIMAL" in size 10; on paper at (165, 110) in every country.
-// ENGLISH on screen stands at x 174, where "Edema : LOW EDEMA" still ends on the page.
+// "EDEMA Judge : OPTIMAL" in size 10 at (165, 110) in every country, inside the
+// body-type frame (at x 174 the ENGLISH "Edema : LOW EDEMA" ran past the frame).
 constexpr kit::Edema_Line kEdema610{.font = kFaceElsewhere, .fontIn = kFaces, .size = 10,
-                                    .place = {165, 110, {{{"ENGLISH", 174, 110}}}},
+                                    .place = {165, 110},
                                     .record = &CORVANIL610_Measure_Data_For_Interface,
                                     .codeField = f(F::edema_judge_code)};
 constexpr kit::Edema_Line kEdema610Printer = [] {

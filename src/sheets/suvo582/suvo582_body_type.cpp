@@ -70,7 +70,8 @@ void drawSuvoBodyType(const char* name, platform::Canvas& target, platform::Reco
     const kit::Body_Type_Cell cell = kit::Body_Type_Cell_Of(codes);
     run.step([&] {
         const QPointF at = suvoMarkAt(codes, cell, bottom, shift);
-        const double size = printer ? 2 : 1;
+        // 2 mm on both targets: a 1 mm square was hardly seen in its 22 mm cell on screen.
+        const double size = 2;
         const platform::VbColor red = platform::vbRGB(255, 0, 0);
         target.SetFillStyle(1);  // transparent: the box fills itself
         target.SetDrawWidth(3);
