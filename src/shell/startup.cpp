@@ -19,6 +19,7 @@
 #include "sheets/pedometer/lifecorder_averages.h"
 #include "pedometer/frm_vuvi_data.h"
 #include "pedometer/lifecorder_upload.h"
+#include "platform/checked_file.h"
 #include "platform/commport.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
@@ -53,8 +54,12 @@ bool modelIn(const QString& model, std::initializer_list<const char*> models) {
 
 void copyIfMissing(const QString& source, const QString& target) {
     if (QFileInfo::exists(target) || !QFileInfo::exists(source)) return;
-    // The copy is the user's own: readable and writable by its owner only.
-    if (QFile::copy(source, target)) QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+    // The copy is the user's own: readable and writable by its owner only. It is
+    // written whole and synced before it takes its name, so a cut copy never
+    // stands as an empty or short file that is then never copied again.
+    QString error;
+    if (!platform::Copy_File_Checked(source, target, &error, platform::kOwnerOnlyFile))
+        RunTimeErr_LogSave("copyIfMissing " + target, error);
 }
 
 void loadMachineStateTexts(bool withTL520) {

@@ -174,6 +174,68 @@ TEST_F(CommentDb, AMissingDatabaseIsReportedAndEveryLookupGivesNothing) {
     EXPECT_EQ(errorRows("Get_Part_DP_Judge_Comment"), 1);
 }
 
+// A file that opens but holds no comments, and one that does not open with the
+// comment database's key, each say what is wrong with the file instead of
+// opening silently or blaming a password.
+TEST_F(CommentDb, AnEmptyATablelessOrADamagedFileSaysWhatIsWrong) {
+    const QString path = Pyrano_Comment_DataBase_Path();
+    const auto writeBytes = [&](const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    const auto lackingTables = [&](QStringList drop) {
+        makeTestDatabase();
+        platform::Database db = platform::OpenDatabase(path, Database_Password());
+        for (const QString& table : drop) db.Execute("DROP TABLE " + table);
+        if (drop.isEmpty()) {  // every comment table gone, another left
+            db.Execute("CREATE TABLE members (id INTEGER)");
+            for (platform::Recordset r = db.OpenRecordset("SELECT name FROM sqlite_master WHERE type = 'table' AND "
+                                                          "name <> 'members'");
+                 !r.IsEOF(); r.MoveNext())
+                drop << r.Fields(0).toText();
+            for (const QString& table : drop) db.Execute("DROP TABLE " + table);
+        }
+        db.Close();
+    };
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        const char* says;
+    } cases[] = {
+        {"empty", [&] { writeBytes({}); }, "The file is empty: it holds none of the comment tables."},
+        {"no comment table", [&] { lackingTables({}); }, "The file holds none of the comment tables."},
+        {"a table of the country missing", [&] { lackingTables({"body_type", "omre414_comment"}); },
+         "The file lacks the comment tables body_type, omre414_comment."},
+        {"damaged", [&] { writeBytes(QByteArray(8192, '\x5a')); },
+         "The file is damaged or is not the comment database"},
+    };
+    strMultiCountry = "KOREA";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        while (dbPyranoComment.IsOpen()) Pyrano_Comment_DataBase_Close();
+        platform::Database_Forget(path);
+        QFile::remove(path);
+        c.make();
+        platform::Database_Forget(path);
+        platform::msgboxClearShown();
+        Pyrano_Comment_DataBase_Open();
+        ASSERT_EQ(platform::msgboxShown().size(), 1u);
+        const QString text = platform::msgboxShown()[0].text;
+        EXPECT_TRUE(text.contains(c.says)) << text.toStdString();
+        EXPECT_FALSE(text.contains("password")) << text.toStdString();
+        EXPECT_TRUE(text.endsWith("Pyrano Comment Database Not Open"));
+        EXPECT_FALSE(dbPyranoComment.IsOpen());
+    }
+    // A country's complete set opens without a word even when another country's tables are gone.
+    lackingTables({"body_type_eng", "fixed_comment"});
+    platform::Database_Forget(path);
+    platform::msgboxClearShown();
+    Pyrano_Comment_DataBase_Open();
+    EXPECT_TRUE(platform::msgboxShown().empty());
+    EXPECT_EQ(Get_Body_Fat_TYPE_DP_Judge_Comment(1), "body_type");
+}
+
 // An installation with a database password of its own still reads the shipped
 // comment database, which the build made with the default password, and backs
 // it up; its own files keep its own password.

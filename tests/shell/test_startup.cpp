@@ -5,6 +5,7 @@
 #include "platform/msgbox.h"
 #include "platform/single_instance.h"
 #include "shell/startup.h"
+#include "support/full_disk.h"
 #include "support/install_fixture.h"
 
 #include <QApplication>
@@ -167,6 +168,28 @@ TEST_F(OldFiles, ShippedFilesAreCopiedOnlyWhereMissing) {
     EXPECT_EQ(readInstallFile("IMAGE/Result_Print.SVG"), "shipped");
     EXPECT_EQ(readInstallFile("DATABASE/PyranoComment.mdb"), "shipped");
     EXPECT_FALSE(QFileInfo::exists(Install_Folder("IMAGE") + "readme.txt"));
+}
+
+// A copy that does not reach the disk whole never stands under its name, so the
+// next start copies it again instead of using an empty or short file.
+TEST_F(OldFiles, AShippedFileCutShortIsCopiedAgainAtTheNextStart) {
+    QDir().mkpath(program + "DATAFILE");
+    for (const char* name : {"ReceiveData.wav", "PyranoComment.mdb"}) {
+        QFile f(program + "DATAFILE/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("shipped whole");
+    }
+    {
+        Full_Disk disk(4);
+        Sound_File_Copy_To_Each_Directory();
+    }
+    EXPECT_FALSE(QFileInfo::exists(Install_Folder("DATABASE") + "PyranoComment.mdb"));
+    EXPECT_FALSE(QFileInfo::exists(Install_Folder("SOUND") + "ReceiveData.wav"));
+    Sound_File_Copy_To_Each_Directory();
+    EXPECT_EQ(readInstallFile("DATABASE/PyranoComment.mdb"), "shipped whole");
+    EXPECT_EQ(readInstallFile("SOUND/ReceiveData.wav"), "shipped whole");
+    EXPECT_EQ(QFile::permissions(Install_Folder("DATABASE") + "PyranoComment.mdb"),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
 }
 
 // The program itself, started as a user would.

@@ -7,6 +7,12 @@
 #include "platform/msgbox.h"
 #include "sheets/engine/sheet_row.h"
 
+#include <QFileInfo>
+#include <QSet>
+#include <QStringList>
+
+#include <array>
+
 using platform::DbError;
 
 platform::Database dbPyranoComment;
@@ -22,7 +28,26 @@ struct Comment_Query {
     const char* textColumn;
 };
 
-const char* countryTable(std::initializer_list<std::pair<const char*, const char*>> tables) {
+// A lookup's table in each country that has one.
+using Country_Tables = std::array<std::pair<const char*, const char*>, 5>;
+
+constexpr Country_Tables kFixedTables{{{"JAPAN", "fixed_comment"},
+                                       {"KOREA", "delkar_fixed_comment"},
+                                       {"CHINA", "dp_fixed_comment"},
+                                       {"GERMAN", "dp_fixed_comment"},
+                                       {"ENGLISH", "dp_fixed_comment_poland"}}};
+constexpr Country_Tables kBodyTypeTables{{{"JAPAN", "body_fat"},
+                                          {"KOREA", "body_type"},
+                                          {"CHINA", "body_type"},
+                                          {"ENGLISH", "body_type_poland"},
+                                          {"GERMAN", "body_type_eng"}}};
+constexpr Country_Tables kPartTables{{{"JAPAN", "part_judge"},
+                                      {"KOREA", "segmental_assessment"},
+                                      {"CHINA", "segmental_assessment"},
+                                      {"GERMAN", "segmental_assessment"},
+                                      {"ENGLISH", "segmental_assessment_poland"}}};
+
+const char* countryTable(const Country_Tables& tables) {
     for (const auto& [country, table] : tables)
         if (strMultiCountry == QLatin1String(country)) return table;
     return "";
@@ -54,6 +79,46 @@ QString lookup(const QString& function, const Comment_Query& q, int key) {
     return text;
 }
 
+// The abdominal-fat table of the country ("" where there is none).
+const char* abdominalTable() {
+    if (strMultiCountry == QLatin1String("KOREA")) return "delkar_abdominal_fat_comment";
+    if (strMultiCountry == QLatin1String("CHINA") || strMultiCountry == QLatin1String("ENGLISH") ||
+        strMultiCountry == QLatin1String("GERMAN"))
+        return "dp_abdominal_fat_comment";
+    return "";
+}
+
+// The tables the lookups read for the country of the installation.
+QStringList countryCommentTables() {
+    QStringList tables;
+    for (const Country_Tables* byCountry : {&kFixedTables, &kBodyTypeTables, &kPartTables}) {
+        const char* table = countryTable(*byCountry);
+        if (*table && !tables.contains(table)) tables << table;
+    }
+    for (const char* table : {"pyrano_comment", "pyrano_whr_comment", "omre414_comment"}) tables << table;
+    if (*abdominalTable()) tables << abdominalTable();
+    return tables;
+}
+
+// An empty file, or one without the comment tables, opens like any database but
+// holds no comment: says so instead of letting every sheet lose its comments.
+void checkCommentTables(const QString& path) {
+    if (QFileInfo(path).size() == 0)
+        throw DbError(platform::dbErrNoSuchTable, "The file is empty: it holds none of the comment tables.");
+    QSet<QString> present;
+    for (platform::Recordset r = dbPyranoComment.OpenRecordset("SELECT lower(name) FROM sqlite_master WHERE "
+                                                               "type = 'table'");
+         !r.IsEOF(); r.MoveNext())
+        present.insert(r.Fields(0).toText());
+    QStringList missing;
+    for (const QString& table : countryCommentTables())
+        if (!present.contains(table)) missing << table;
+    if (missing.isEmpty()) return;
+    throw DbError(platform::dbErrNoSuchTable,
+                  present.isEmpty() ? QString("The file holds none of the comment tables.")
+                                    : "The file lacks the comment tables " + missing.join(", ") + ".");
+}
+
 }  // namespace
 
 void Pyrano_Comment_DataBase_Open() {
@@ -66,8 +131,18 @@ void Pyrano_Comment_DataBase_Open() {
     try {
         Database_File_Attribute_Reset(path);
         dbPyranoComment = Open_Database_File(path);
+        checkCommentTables(path);
         gOpenCount = 1;
-    } catch (const DbError& e) {
+    } catch (const DbError& failure) {
+        if (dbPyranoComment.IsOpen()) dbPyranoComment.Close();
+        dbPyranoComment = platform::Database();
+        // The comment database always has the key it was made with, so a file
+        // that does not open with it is damaged or is some other file.
+        const DbError e = failure.number == platform::dbErrNotValidPassword
+                              ? DbError(platform::dbErrDatabaseCorrupt,
+                                        "The file is damaged or is not the comment database: it does not open "
+                                        "with the key the comment database was made with.")
+                              : failure;
         platform::MsgBox(path + "\r\n\r\nError Code : " + QString::number(e.number) +
                              "\r\n\r\nError Description :" + e.description +
                              "\r\n\r\nPyrano Comment Database Not Open",
@@ -88,11 +163,7 @@ void Pyrano_Comment_DataBase_Close() {
 }
 
 QString Get_DP_SECOND_FIXED_COMMENT(int16_t fixed_index_num) {
-    const char* table = countryTable({{"JAPAN", "fixed_comment"},
-                                      {"KOREA", "delkar_fixed_comment"},
-                                      {"CHINA", "dp_fixed_comment"},
-                                      {"GERMAN", "dp_fixed_comment"},
-                                      {"ENGLISH", "dp_fixed_comment_poland"}});
+    const char* table = countryTable(kFixedTables);
     return lookup("Get_DP_SECOND_FIXED_COMMENT", {table, "fixed_index_num", "fixed_comment_dp"}, fixed_index_num);
 }
 
@@ -107,12 +178,10 @@ QString Get_DP_WHR_SECOND_COMMENT(int16_t whr_level_count) {
 }
 
 QString Get_DP_Abodominal_Fat_FIXED_COMMENT(int16_t intLevel, int16_t intCommentFlag) {
-    Comment_Query q{"", "", ""};
-    if (strMultiCountry == QLatin1String("KOREA"))
-        q = {"delkar_abdominal_fat_comment", "abd_index", intCommentFlag == -1 ? "abd_comment" : "abd_judge"};
-    else if (strMultiCountry == QLatin1String("CHINA") || strMultiCountry == QLatin1String("ENGLISH") ||
-             strMultiCountry == QLatin1String("GERMAN"))
-        q = {"dp_abdominal_fat_comment", "whr_level_count", "whr_level_comment"};
+    const char* table = abdominalTable();
+    const bool korea = QLatin1String(table) == QLatin1String("delkar_abdominal_fat_comment");
+    const Comment_Query q{table, korea ? "abd_index" : "whr_level_count",
+                          korea ? (intCommentFlag == -1 ? "abd_comment" : "abd_judge") : "whr_level_comment"};
     return lookup("Get_DP_Abodominal_Fat_FIXED_COMMENT", q, intLevel);
 }
 
@@ -122,20 +191,12 @@ QString Load_Comment_String(int16_t comment_number, int16_t intSource) {
 }
 
 QString Get_Body_Fat_TYPE_DP_Judge_Comment(int16_t body_index) {
-    const char* table = countryTable({{"JAPAN", "body_fat"},
-                                      {"KOREA", "body_type"},
-                                      {"CHINA", "body_type"},
-                                      {"ENGLISH", "body_type_poland"},
-                                      {"GERMAN", "body_type_eng"}});
+    const char* table = countryTable(kBodyTypeTables);
     const char* column = QLatin1String(table) == QLatin1String("body_fat") ? "body_fat_comment" : "body_type_comment";
     return lookup("Get_Body_Fat_TYPE_DP_Judge_Comment", {table, "body_index", column}, body_index);
 }
 
 QString Get_Part_DP_Judge_Comment(int16_t part_judge_num) {
-    const char* table = countryTable({{"JAPAN", "part_judge"},
-                                      {"KOREA", "segmental_assessment"},
-                                      {"CHINA", "segmental_assessment"},
-                                      {"GERMAN", "segmental_assessment"},
-                                      {"ENGLISH", "segmental_assessment_poland"}});
+    const char* table = countryTable(kPartTables);
     return lookup("Get_Part_DP_Judge_Comment", {table, "part_judge_num", "part_comment"}, part_judge_num);
 }
