@@ -72,6 +72,14 @@ void loadMachineStateTexts(bool withTL520) {
 
 QString boolText(bool v) { return v ? "True" : "False"; }
 
+// The single-copy lock in `folder` (the runtime folder when empty); false after
+// the message when another copy holds it.
+bool takeSingleCopyLock(const QString& folder) {
+    if (platform::acquireSingleInstanceLock("torvanel", folder)) return true;
+    platform::MsgBox("Torvanel Program is already executed.", platform::vbCritical);
+    return false;
+}
+
 }  // namespace
 
 void Write_Start_Banner() {
@@ -121,10 +129,7 @@ bool Main() {
     const bool featureStart[5] = {false, false, true, true, true};
     std::copy(std::begin(featureStart), std::end(featureStart), tfTL520FeatureFlags);
 
-    if (!platform::acquireSingleInstanceLock("torvanel")) {
-        platform::MsgBox("Torvanel Program is already executed.", platform::vbCritical);
-        return false;
-    }
+    if (!takeSingleCopyLock({})) return false;
     INSTALL_ROOT = platform::installRoot();
     strAppPath = platform::programFolder();
 
@@ -133,6 +138,9 @@ bool Main() {
     Checking_International_Decimal_Point_String();
 
     if (!Checking_The_Torvanel_Directory()) return false;
+    // A copy of another login session has a runtime folder of its own; the
+    // install folder's lock stops it before it reaches any file.
+    if (!takeSingleCopyLock(INSTALL_ROOT)) return false;
     Write_App_Config_Template();
 
     Public_Variable_Initialize();
