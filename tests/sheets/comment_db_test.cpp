@@ -13,6 +13,7 @@
 #include "platform/msgbox.h"
 #include "platform/profile.h"
 #include "sheets/engine/comment_db.h"
+#include "support/comment_tables.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -45,25 +46,7 @@ protected:
         QFile::remove(path);
         platform::Database db = platform::CreateDatabase(path, Database_Password());
         db.BeginTrans();
-        const std::pair<const char*, std::vector<const char*>> tables[] = {
-            {"fixed_comment", {"fixed_index_num", "fixed_comment_dp"}},
-            {"delkar_fixed_comment", {"fixed_index_num", "fixed_comment_dp"}},
-            {"dp_fixed_comment", {"fixed_index_num", "fixed_comment_dp"}},
-            {"dp_fixed_comment_poland", {"fixed_index_num", "fixed_comment_dp"}},
-            {"pyrano_comment", {"mvf_level_count", "mvf_level_comment"}},
-            {"pyrano_whr_comment", {"whr_level_count", "whr_level_comment"}},
-            {"delkar_abdominal_fat_comment", {"abd_index", "abd_judge", "abd_comment"}},
-            {"dp_abdominal_fat_comment", {"whr_level_count", "whr_level_comment"}},
-            {"omre414_comment", {"comment_number", "comment_string"}},
-            {"body_fat", {"body_index", "body_fat_comment"}},
-            {"body_type", {"body_index", "body_type_comment"}},
-            {"body_type_eng", {"body_index", "body_type_comment"}},
-            {"body_type_poland", {"body_index", "body_type_comment"}},
-            {"part_judge", {"part_judge_num", "part_comment"}},
-            {"segmental_assessment", {"part_judge_num", "part_comment"}},
-            {"segmental_assessment_poland", {"part_judge_num", "part_comment"}},
-        };
-        for (const auto& [table, columns] : tables) {
+        for (const auto& [table, columns] : Comment_Tables()) {
             std::vector<platform::Jet_Column> defs{{columns[0], "SHORT"}};
             for (size_t i = 1; i < columns.size(); ++i) defs.push_back({columns[i], "MEMO"});
             db.Execute(platform::Jet_Create_Table_SQL(table, defs));
@@ -205,8 +188,6 @@ TEST_F(CommentDb, AnEmptyATablelessOrADamagedFileSaysWhatIsWrong) {
     } cases[] = {
         {"empty", [&] { writeBytes({}); }, "The file is empty: it holds none of the comment tables."},
         {"no comment table", [&] { lackingTables({}); }, "The file holds none of the comment tables."},
-        {"a table of the country missing", [&] { lackingTables({"body_type", "omre414_comment"}); },
-         "The file lacks the comment tables body_type, omre414_comment."},
         {"damaged", [&] { writeBytes(QByteArray(8192, '\x5a')); },
          "The file is damaged or is not the comment database"},
     };
@@ -227,8 +208,8 @@ TEST_F(CommentDb, AnEmptyATablelessOrADamagedFileSaysWhatIsWrong) {
         EXPECT_TRUE(text.endsWith("Pyrano Comment Database Not Open"));
         EXPECT_FALSE(dbPyranoComment.IsOpen());
     }
-    // A country's complete set opens without a word even when another country's tables are gone.
-    lackingTables({"body_type_eng", "fixed_comment"});
+    // A file lacking some tables still opens; what it holds is read.
+    lackingTables({"body_type_eng", "fixed_comment", "omre414_comment"});
     platform::Database_Forget(path);
     platform::msgboxClearShown();
     Pyrano_Comment_DataBase_Open();

@@ -8,8 +8,6 @@
 #include "sheets/engine/sheet_row.h"
 
 #include <QFileInfo>
-#include <QSet>
-#include <QStringList>
 
 #include <array>
 
@@ -88,35 +86,26 @@ const char* abdominalTable() {
     return "";
 }
 
-// The tables the lookups read for the country of the installation.
-QStringList countryCommentTables() {
-    QStringList tables;
-    for (const Country_Tables* byCountry : {&kFixedTables, &kBodyTypeTables, &kPartTables}) {
-        const char* table = countryTable(*byCountry);
-        if (*table && !tables.contains(table)) tables << table;
-    }
-    for (const char* table : {"pyrano_comment", "pyrano_whr_comment", "omre414_comment"}) tables << table;
-    if (*abdominalTable()) tables << abdominalTable();
-    return tables;
+// Whether `table` is one the lookups read in some country.
+bool isCommentTable(const QString& table) {
+    for (const Country_Tables* byCountry : {&kFixedTables, &kBodyTypeTables, &kPartTables})
+        for (const auto& entry : *byCountry)
+            if (table == QLatin1String(entry.second)) return true;
+    for (const char* other : {"pyrano_comment", "pyrano_whr_comment", "omre414_comment",
+                              "delkar_abdominal_fat_comment", "dp_abdominal_fat_comment"})
+        if (table == QLatin1String(other)) return true;
+    return false;
 }
 
-// An empty file, or one without the comment tables, opens like any database but
+// An empty file, or one without any comment table, opens like any database but
 // holds no comment: says so instead of letting every sheet lose its comments.
-void checkCommentTables(const QString& path) {
-    if (QFileInfo(path).size() == 0)
-        throw DbError(platform::dbErrNoSuchTable, "The file is empty: it holds none of the comment tables.");
-    QSet<QString> present;
+// (A single missing table shows in the error log at each lookup.)
+void checkCommentTables() {
     for (platform::Recordset r = dbPyranoComment.OpenRecordset("SELECT lower(name) FROM sqlite_master WHERE "
                                                                "type = 'table'");
          !r.IsEOF(); r.MoveNext())
-        present.insert(r.Fields(0).toText());
-    QStringList missing;
-    for (const QString& table : countryCommentTables())
-        if (!present.contains(table)) missing << table;
-    if (missing.isEmpty()) return;
-    throw DbError(platform::dbErrNoSuchTable,
-                  present.isEmpty() ? QString("The file holds none of the comment tables.")
-                                    : "The file lacks the comment tables " + missing.join(", ") + ".");
+        if (isCommentTable(r.Fields(0).toText())) return;
+    throw DbError(platform::dbErrNoSuchTable, "The file holds none of the comment tables.");
 }
 
 }  // namespace
@@ -130,8 +119,12 @@ void Pyrano_Comment_DataBase_Open() {
     const QString path = Pyrano_Comment_DataBase_Path();
     try {
         Database_File_Attribute_Reset(path);
+        // Looked at before opening, which may write the first page of an empty file.
+        const QFileInfo file(path);
+        if (file.exists() && file.size() == 0)
+            throw DbError(platform::dbErrNoSuchTable, "The file is empty: it holds none of the comment tables.");
         dbPyranoComment = Open_Database_File(path);
-        checkCommentTables(path);
+        checkCommentTables();
         gOpenCount = 1;
     } catch (const DbError& failure) {
         if (dbPyranoComment.IsOpen()) dbPyranoComment.Close();
