@@ -77,15 +77,6 @@ QString lookup(const QString& function, const Comment_Query& q, int key) {
     return text;
 }
 
-// The abdominal-fat table of the country ("" where there is none).
-const char* abdominalTable() {
-    if (strMultiCountry == QLatin1String("KOREA")) return "delkar_abdominal_fat_comment";
-    if (strMultiCountry == QLatin1String("CHINA") || strMultiCountry == QLatin1String("ENGLISH") ||
-        strMultiCountry == QLatin1String("GERMAN"))
-        return "dp_abdominal_fat_comment";
-    return "";
-}
-
 // Whether `table` is one the lookups read in some country.
 bool isCommentTable(const QString& table) {
     for (const Country_Tables* byCountry : {&kFixedTables, &kBodyTypeTables, &kPartTables})
@@ -171,10 +162,12 @@ QString Get_DP_WHR_SECOND_COMMENT(int16_t whr_level_count) {
 }
 
 QString Get_DP_Abodominal_Fat_FIXED_COMMENT(int16_t intLevel, int16_t intCommentFlag) {
-    const char* table = abdominalTable();
-    const bool korea = QLatin1String(table) == QLatin1String("delkar_abdominal_fat_comment");
-    const Comment_Query q{table, korea ? "abd_index" : "whr_level_count",
-                          korea ? (intCommentFlag == -1 ? "abd_comment" : "abd_judge") : "whr_level_comment"};
+    Comment_Query q{"", "", ""};
+    if (strMultiCountry == QLatin1String("KOREA"))
+        q = {"delkar_abdominal_fat_comment", "abd_index", intCommentFlag == -1 ? "abd_comment" : "abd_judge"};
+    else if (strMultiCountry == QLatin1String("CHINA") || strMultiCountry == QLatin1String("ENGLISH") ||
+             strMultiCountry == QLatin1String("GERMAN"))
+        q = {"dp_abdominal_fat_comment", "whr_level_count", "whr_level_comment"};
     return lookup("Get_DP_Abodominal_Fat_FIXED_COMMENT", q, intLevel);
 }
 
