@@ -24,6 +24,10 @@ void appendFields(QString& line, const FixedFieldRecord& record, const QList<int
 // Changes the table makes in its record before joining.
 void prepareRecord(const Export_Line_Table& table, FixedFieldRecord& record, QChar sep, int16_t csv) {
     if (table.waistField && !tfWaistDisplayState) record.setNumber(table.waistField, QString());
+    // The member's name is typed freely; a separator in it would shift every
+    // later value of the line, so it is taken out, as the comment's commas are.
+    const int name = record.indexOf(u"mname");
+    if (name >= 0 && record.at(name).contains(sep)) record.setAt(name, record.at(name).remove(sep));
     const bool comma = sep == QLatin1Char(',');
     if (table.commentField) {
         QString comment = record.number(table.commentField);

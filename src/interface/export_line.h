@@ -76,8 +76,9 @@ QChar Export_Line_Separator(int16_t intCSVFlag);
 std::optional<QString> Get_Birthday(const QString& strMemberID);
 
 // The line of `table` over its record, as it goes into the buffer (not yet cut
-// to the buffer's width). Fields the table protects from commas, and its waist
-// field, are changed in the record too, so the CSV pass sees them.
+// to the buffer's width). The separator is taken out of the member's name, so
+// every value keeps its place. Fields the table protects from commas, the name
+// and the waist field are changed in the record too, so the CSV pass sees them.
 QString Export_Line_Join(const Export_Line_Table& table, int16_t intCSVFlag, const Export_Line_Context& context);
 
 // Runs the engine for `table` with the current model and country and stores the

@@ -5,26 +5,33 @@
 #include <QStandardPaths>
 #include <QSysInfo>
 
+#include <map>
 #include <memory>
 
 namespace platform {
 
 namespace {
-std::unique_ptr<QLockFile> held;
+std::map<QString, std::unique_ptr<QLockFile>> held;
 }
 
-bool acquireSingleInstanceLock(const QString& name) {
-    if (held) return true;
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty()) folder = QDir::tempPath();
-    QDir().mkpath(folder);
-    auto lock = std::make_unique<QLockFile>(folder + "/" + name + "-" + QSysInfo::machineHostName() + ".lock");
-    // A lock left by a copy that died is recognised by its process id and taken over.
+bool acquireSingleInstanceLock(const QString& name, const QString& folder) {
+    QString dir = folder;
+    if (dir.isEmpty()) {
+        dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        if (dir.isEmpty()) dir = QDir::tempPath();
+        QDir().mkpath(dir);
+    }
+    const QString path = QDir(dir).filePath(name + "-" + QSysInfo::machineHostName() + ".lock");
+    if (held.count(path)) return true;
+    auto lock = std::make_unique<QLockFile>(path);
+    // By default a lock older than 30 s counts as stale even while its owner
+    // runs; here only a lock whose process is gone is taken over.
+    lock->setStaleLockTime(0);
     if (!lock->tryLock(0)) return false;
-    held = std::move(lock);
+    held.emplace(path, std::move(lock));
     return true;
 }
 
-void releaseSingleInstanceLock() { held.reset(); }
+void releaseSingleInstanceLock() { held.clear(); }
 
 }  // namespace platform

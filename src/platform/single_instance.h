@@ -1,14 +1,17 @@
 #pragma once
-// One running copy per user and machine.
+// One running copy per user and machine, and per install folder.
 #include <QString>
 
 namespace platform {
 
-// Takes the lock named `name` in the user's runtime folder for the rest of the
-// process. False when another live process of this user on this machine holds it.
-bool acquireSingleInstanceLock(const QString& name);
+// Takes the lock named `name` for the rest of the process: in `folder`, or in
+// the user's runtime folder when `folder` is empty. False when another live
+// process on this machine holds it. A lock stays held however long the copy
+// runs; one left by a copy that died is taken over. Taking a lock already
+// held by this process succeeds.
+bool acquireSingleInstanceLock(const QString& name, const QString& folder = {});
 
-// Gives the lock back before the process ends.
+// Gives every lock back before the process ends.
 void releaseSingleInstanceLock();
 
 }  // namespace platform

@@ -19,6 +19,7 @@
 #include "sheets/pedometer/lifecorder_averages.h"
 #include "pedometer/frm_vuvi_data.h"
 #include "pedometer/lifecorder_upload.h"
+#include "platform/checked_file.h"
 #include "platform/commport.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
@@ -53,8 +54,12 @@ bool modelIn(const QString& model, std::initializer_list<const char*> models) {
 
 void copyIfMissing(const QString& source, const QString& target) {
     if (QFileInfo::exists(target) || !QFileInfo::exists(source)) return;
-    // The copy is the user's own: readable and writable by its owner only.
-    if (QFile::copy(source, target)) QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+    // The copy is the user's own: readable and writable by its owner only. It is
+    // written whole and synced before it takes its name, so a cut copy never
+    // stands as an empty or short file that is then never copied again.
+    QString error;
+    if (!platform::Copy_File_Checked(source, target, &error, platform::kOwnerOnlyFile))
+        RunTimeErr_LogSave("copyIfMissing " + target, error);
 }
 
 void loadMachineStateTexts(bool withTL520) {
@@ -66,6 +71,14 @@ void loadMachineStateTexts(bool withTL520) {
 }
 
 QString boolText(bool v) { return v ? "True" : "False"; }
+
+// The single-copy lock in `folder` (the runtime folder when empty); false after
+// the message when another copy holds it.
+bool takeSingleCopyLock(const QString& folder) {
+    if (platform::acquireSingleInstanceLock("torvanel", folder)) return true;
+    platform::MsgBox("Torvanel Program is already executed.", platform::vbCritical);
+    return false;
+}
 
 }  // namespace
 
@@ -116,10 +129,7 @@ bool Main() {
     const bool featureStart[5] = {false, false, true, true, true};
     std::copy(std::begin(featureStart), std::end(featureStart), tfTL520FeatureFlags);
 
-    if (!platform::acquireSingleInstanceLock("torvanel")) {
-        platform::MsgBox("Torvanel Program is already executed.", platform::vbCritical);
-        return false;
-    }
+    if (!takeSingleCopyLock({})) return false;
     INSTALL_ROOT = platform::installRoot();
     strAppPath = platform::programFolder();
 
@@ -128,6 +138,9 @@ bool Main() {
     Checking_International_Decimal_Point_String();
 
     if (!Checking_The_Torvanel_Directory()) return false;
+    // A copy of another login session has a runtime folder of its own; the
+    // install folder's lock stops it before it reaches any file.
+    if (!takeSingleCopyLock(INSTALL_ROOT)) return false;
     Write_App_Config_Template();
 
     Public_Variable_Initialize();

@@ -7,6 +7,7 @@
 #include "platform/codepage.h"
 #include "platform/decimal_comma.h"
 #include "support/full_disk.h"
+#include "support/office_convert.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -181,8 +182,6 @@ TEST_F(WritersTest, TitledWorkbookHasTitlePeriodAndTableFromA3) {
 // Both kinds of spreadsheet file open in the spreadsheet program with the grid's
 // values (one start of the program for both files).
 TEST_F(WritersTest, SpreadsheetProgramReadsTheSavedFiles) {
-    const QString soffice = QStandardPaths::findExecutable("soffice");
-    if (soffice.isEmpty()) GTEST_SKIP() << "soffice is not installed (scripts/setup.sh installs it)";
     strMultiCountry = "ENGLISH";
     {
         // The worksheet the pedometer data view writes: fonts, title, date, widths, cells.
@@ -204,13 +203,12 @@ TEST_F(WritersTest, SpreadsheetProgramReadsTheSavedFiles) {
     clsExcelFileSave().Save_File_Excel_ADO(g.get(), root + "list.xls", "");
 
     const QString out = root + "csv";
-    QProcess p;
-    p.setWorkingDirectory(root);
     // Text cells are quoted in the converted files, number cells are not.
-    p.start(soffice, {"-env:UserInstallation=file://" + dir.path() + "/lo-profile", "--headless", "--convert-to",
-                      "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,true", "--outdir", out, root + "sheet.xls",
-                      root + "list.xls"});
-    ASSERT_TRUE(p.waitForFinished(240000)) << "the spreadsheet program did not finish";
+    const QString skip = Office_Convert({"-env:UserInstallation=file://" + dir.path() + "/lo-profile", "--headless",
+                                         "--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,true",
+                                         "--outdir", out, root + "sheet.xls", root + "list.xls"},
+                                        root);
+    if (!skip.isEmpty()) GTEST_SKIP() << skip.toStdString();
     // The lines of a converted file without the empty cells at their ends.
     const auto lines = [&out](const char* name) {
         QStringList result;

@@ -150,6 +150,45 @@ TEST_F(ExportLineTest, VariationsOfTheJoiningRules) {
     }
 }
 
+// A member's name holding the separator would shift every later value: the
+// separator is taken out of the name, whichever field the model keeps it in,
+// and a reader that splits the line still finds each value in its place.
+TEST_F(ExportLineTest, AMemberNameHoldingTheSeparatorKeepsEveryValueInItsPlace) {
+    struct Case {
+        const char* model;
+        int16_t csv;
+        int setting;  // intResultTextFileSep
+        QChar sep;
+        int namePosition;  // 1-based, in the line
+        const char* name;
+        const char* nameInLine;
+    };
+    const Case cases[] = {
+        {"EZA 461", -1, 1, ',', 4, "Lee, Ann|Marie", "LeeAnn|Marie"},
+        {"EZA 461", 0, 1, '|', 4, "Lee, Ann|Marie", "Lee,AnnMarie"},
+        {"EZA 461", 0, 2, ';', 4, "Lee;Ann,Marie", "LeeAnn,Marie"},
+        {"OBRU 6.6 DORE", -1, 0, ',', 3, "A,B,C", "ABC"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString("%1 '%2'").arg(c.model, QString(c.sep)).toStdString());
+        intResultTextFileSep = c.setting;
+        strResultTextFileManualSep = ";";
+        FixedFieldRecord& record =
+            QLatin1String(c.model) == QLatin1String("EZA 461")
+                ? static_cast<FixedFieldRecord&>(EZA_Data_For_Interface)
+                : static_cast<FixedFieldRecord&>(OBRU66_Measure_Data_For_Interface);
+        for (int n = 1; n <= record.fieldCount(); ++n) record.setNumber(n, "f" + QString::number(n));
+        const QString plain = lineOf(c.model, "ENGLISH", c.csv);
+        record.setAt(record.indexOf(u"mname"), c.name);
+        const QStringList values = lineOf(c.model, "ENGLISH", c.csv).split(c.sep);
+        const QStringList expected = plain.split(c.sep);
+        ASSERT_EQ(values.size(), expected.size());
+        for (int i = 0; i < values.size(); ++i)
+            if (i != c.namePosition - 1) EXPECT_EQ(values[i], expected[i]) << "position " << i + 1;
+        EXPECT_EQ(values[c.namePosition - 1], c.nameInLine);
+    }
+}
+
 TEST_F(ExportLineTest, ModelsWithoutALineAndTheRulesOfOthers) {
     for (const auto& [model, country] : {std::pair{"VESTRA 730 DORE", "KOREA"}, {"TENBRIA 2.5 DORE", "ENGLISH"},
                                          {"DELKAR DORE", "ENGLISH"}})

@@ -12,6 +12,7 @@
 #include "platform/dao.h"
 #include "platform/msgbox.h"
 #include "sheets/engine/comment_db.h"
+#include "support/comment_tables.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +22,7 @@ void InterfaceFixture::SetUp() {
     ASSERT_NO_FATAL_FAILURE(prepareInstall());
     ASSERT_TRUE(All_Database_Openning());
     // The comment database the sheets read (shipped with the program); empty here.
-    platform::CreateDatabase(Pyrano_Comment_DataBase_Path(), Database_Password());
+    Make_Empty_Comment_Database(Pyrano_Comment_DataBase_Path());
     keep(strMultiCountry), keep(strSelectMachine), keep(intResultTextFileSep), keep(strResultTextFileManualSep);
     keep(tfMakeTextFileNameDefault), keep(intTextFileNameFirstIndex), keep(intTextFileNameSecondIndex);
     keep(intTextFileNameThirdIndex), keep(intTextFileNameFourthIndex), keep(intTextFileNameFifthIndex);

@@ -20,6 +20,7 @@
 #include "platform/dao.h"
 #include "platform/flexgrid.h"
 #include "platform/msgbox.h"
+#include "support/comment_tables.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
@@ -301,7 +302,7 @@ TEST_F(TransferTest, MeasurementWaitingForItsBloodReadingIsExportedWhenTheNextMe
     tfCheckMakeMeasureCSV = tfCheckMakeMeasureJPG = false;
     strInterfaceWriteFilePath = Install_Folder("INTERFACE/INTERFACE WRITE");
     intSendMemberExportWaitMs = 20;
-    platform::CreateDatabase(Pyrano_Comment_DataBase_Path(), Database_Password());  // shipped with the program
+    Make_Empty_Comment_Database(Pyrano_Comment_DataBase_Path());  // shipped with the program
 
     byteMemberListSource = 1;
     objTodayMeasureDB.Execute(

@@ -13,15 +13,14 @@
 #include "platform/msgbox.h"
 #include "shell/frm_torvanel.h"
 #include "support/full_disk.h"
+#include "support/office_convert.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -174,16 +173,13 @@ TEST_F(DataView, ShowsTheDaysAndSavesThemAsASpreadsheetAndAReport) {
         << text.toStdString();
 
     // LibreOffice reads the spreadsheet: title, date line and the grid from row 3.
-    const QString office = QStandardPaths::findExecutable("soffice");
-    if (office.isEmpty()) GTEST_SKIP() << "LibreOffice (soffice) is not installed; scripts/setup.sh installs it";
     QTemporaryDir profile;
-    QProcess convert;
-    convert.setWorkingDirectory(saveFolder);
-    convert.start(office, {"-env:UserInstallation=file://" + profile.path(), "--headless", "--convert-to", "csv",
-                           "--outdir", saveFolder, saveFolder + "days.xls"});
-    ASSERT_TRUE(convert.waitForFinished(180000));
+    const QString skip = Office_Convert({"-env:UserInstallation=file://" + profile.path(), "--headless",
+                                         "--convert-to", "csv", "--outdir", saveFolder, saveFolder + "days.xls"},
+                                        saveFolder);
+    if (!skip.isEmpty()) GTEST_SKIP() << skip.toStdString();
     QFile csv(saveFolder + "days.csv");
-    ASSERT_TRUE(csv.open(QIODevice::ReadOnly)) << convert.readAllStandardError().toStdString();
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(csv.readAll()).split('\n');
     ASSERT_GE(lines.size(), 5);
     EXPECT_EQ(lines[0].split(',').value(4), "Lifecorder Data Save");

@@ -17,6 +17,7 @@
 #include "platform/msgbox.h"
 #include "platform/profile.h"
 #include "shell/startup.h"
+#include "support/comment_tables.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -110,7 +111,7 @@ protected:
 TEST_F(BloodMonitorTest, ReadingJoinsTheWaitingMeasurementAndReleasesItsExport) {
     tfOCSConnectionUsed = true;
     tfCheckMakeMeasureText = tfCheckMakeMeasureCSV = tfCheckMakeMeasureJPG = true;
-    platform::CreateDatabase(Pyrano_Comment_DataBase_Path(), Database_Password());
+    Make_Empty_Comment_Database(Pyrano_Comment_DataBase_Path());
     tfBloodDataReceived = true;
 
     // The wait box is shown inside the measurement's handling: a timer watches it.

@@ -10,6 +10,7 @@
 #include "interface/export_run.h"
 #include "devicelink/port/analyser_port.h"
 #include "platform/msgbox.h"
+#include "support/comment_tables.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -29,7 +30,7 @@ protected:
         intUsedIDNumberLength = intIDFormat = 6;
         tfCheckMakeMeasureText = tfCheckMakeMeasureCSV = tfCheckMakeMeasureJPG = true;
         // The comment database the sheets read (shipped with the program); empty here.
-        platform::CreateDatabase(Pyrano_Comment_DataBase_Path(), Database_Password());
+        Make_Empty_Comment_Database(Pyrano_Comment_DataBase_Path());
         analyser(model());
         registerMember("000123", "Kim", 171.5f, 65.3f);
         setWhen(2024, 3, 5, 14, 7, 9);
@@ -253,7 +254,7 @@ protected:
         tfMakeTextFileNameDefault = true;
         strMultiCountry = "KOREA";
         tfCheckMakeMeasureText = tfCheckMakeMeasureCSV = tfCheckMakeMeasureJPG = true;
-        platform::CreateDatabase(Pyrano_Comment_DataBase_Path(), Database_Password());
+        Make_Empty_Comment_Database(Pyrano_Comment_DataBase_Path());
         analyser(GetParam());
         registerMember("00000123", "Lee", 170.0f, 60.0f);
     }

@@ -13,6 +13,7 @@
 #include "platform/msgbox.h"
 #include "platform/profile.h"
 #include "sheets/engine/comment_db.h"
+#include "support/comment_tables.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -45,25 +46,7 @@ protected:
         QFile::remove(path);
         platform::Database db = platform::CreateDatabase(path, Database_Password());
         db.BeginTrans();
-        const std::pair<const char*, std::vector<const char*>> tables[] = {
-            {"fixed_comment", {"fixed_index_num", "fixed_comment_dp"}},
-            {"delkar_fixed_comment", {"fixed_index_num", "fixed_comment_dp"}},
-            {"dp_fixed_comment", {"fixed_index_num", "fixed_comment_dp"}},
-            {"dp_fixed_comment_poland", {"fixed_index_num", "fixed_comment_dp"}},
-            {"pyrano_comment", {"mvf_level_count", "mvf_level_comment"}},
-            {"pyrano_whr_comment", {"whr_level_count", "whr_level_comment"}},
-            {"delkar_abdominal_fat_comment", {"abd_index", "abd_judge", "abd_comment"}},
-            {"dp_abdominal_fat_comment", {"whr_level_count", "whr_level_comment"}},
-            {"omre414_comment", {"comment_number", "comment_string"}},
-            {"body_fat", {"body_index", "body_fat_comment"}},
-            {"body_type", {"body_index", "body_type_comment"}},
-            {"body_type_eng", {"body_index", "body_type_comment"}},
-            {"body_type_poland", {"body_index", "body_type_comment"}},
-            {"part_judge", {"part_judge_num", "part_comment"}},
-            {"segmental_assessment", {"part_judge_num", "part_comment"}},
-            {"segmental_assessment_poland", {"part_judge_num", "part_comment"}},
-        };
-        for (const auto& [table, columns] : tables) {
+        for (const auto& [table, columns] : Comment_Tables()) {
             std::vector<platform::Jet_Column> defs{{columns[0], "SHORT"}};
             for (size_t i = 1; i < columns.size(); ++i) defs.push_back({columns[i], "MEMO"});
             db.Execute(platform::Jet_Create_Table_SQL(table, defs));
@@ -172,6 +155,66 @@ TEST_F(CommentDb, AMissingDatabaseIsReportedAndEveryLookupGivesNothing) {
     strMultiCountry = "JAPAN";
     EXPECT_EQ(Get_Part_DP_Judge_Comment(1), "");
     EXPECT_EQ(errorRows("Get_Part_DP_Judge_Comment"), 1);
+}
+
+// A file that opens but holds no comments, and one that does not open with the
+// comment database's key, each say what is wrong with the file instead of
+// opening silently or blaming a password.
+TEST_F(CommentDb, AnEmptyATablelessOrADamagedFileSaysWhatIsWrong) {
+    const QString path = Pyrano_Comment_DataBase_Path();
+    const auto writeBytes = [&](const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    const auto lackingTables = [&](QStringList drop) {
+        makeTestDatabase();
+        platform::Database db = platform::OpenDatabase(path, Database_Password());
+        for (const QString& table : drop) db.Execute("DROP TABLE " + table);
+        if (drop.isEmpty()) {  // every comment table gone, another left
+            db.Execute("CREATE TABLE members (id INTEGER)");
+            for (platform::Recordset r = db.OpenRecordset("SELECT name FROM sqlite_master WHERE type = 'table' AND "
+                                                          "name <> 'members'");
+                 !r.IsEOF(); r.MoveNext())
+                drop << r.Fields(0).toText();
+            for (const QString& table : drop) db.Execute("DROP TABLE " + table);
+        }
+        db.Close();
+    };
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        const char* says;
+    } cases[] = {
+        {"empty", [&] { writeBytes({}); }, "The file is empty: it holds none of the comment tables."},
+        {"no comment table", [&] { lackingTables({}); }, "The file holds none of the comment tables."},
+        {"damaged", [&] { writeBytes(QByteArray(8192, '\x5a')); },
+         "The file is damaged or is not the comment database"},
+    };
+    strMultiCountry = "KOREA";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        while (dbPyranoComment.IsOpen()) Pyrano_Comment_DataBase_Close();
+        platform::Database_Forget(path);
+        QFile::remove(path);
+        c.make();
+        platform::Database_Forget(path);
+        platform::msgboxClearShown();
+        Pyrano_Comment_DataBase_Open();
+        ASSERT_EQ(platform::msgboxShown().size(), 1u);
+        const QString text = platform::msgboxShown()[0].text;
+        EXPECT_TRUE(text.contains(c.says)) << text.toStdString();
+        EXPECT_FALSE(text.contains("password")) << text.toStdString();
+        EXPECT_TRUE(text.endsWith("Pyrano Comment Database Not Open"));
+        EXPECT_FALSE(dbPyranoComment.IsOpen());
+    }
+    // A file lacking some tables still opens; what it holds is read.
+    lackingTables({"body_type_eng", "fixed_comment", "omre414_comment"});
+    platform::Database_Forget(path);
+    platform::msgboxClearShown();
+    Pyrano_Comment_DataBase_Open();
+    EXPECT_TRUE(platform::msgboxShown().empty());
+    EXPECT_EQ(Get_Body_Fat_TYPE_DP_Judge_Comment(1), "body_type");
 }
 
 // An installation with a database password of its own still reads the shipped

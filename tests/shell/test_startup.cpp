@@ -5,12 +5,16 @@
 #include "platform/msgbox.h"
 #include "platform/single_instance.h"
 #include "shell/startup.h"
+#include "support/full_disk.h"
 #include "support/install_fixture.h"
 
 #include <QApplication>
 #include <QDate>
+#include <QDateTime>
+#include <QDir>
 #include <QDeadlineTimer>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QWidget>
 
@@ -169,6 +173,28 @@ TEST_F(OldFiles, ShippedFilesAreCopiedOnlyWhereMissing) {
     EXPECT_FALSE(QFileInfo::exists(Install_Folder("IMAGE") + "readme.txt"));
 }
 
+// A copy that does not reach the disk whole never stands under its name, so the
+// next start copies it again instead of using an empty or short file.
+TEST_F(OldFiles, AShippedFileCutShortIsCopiedAgainAtTheNextStart) {
+    QDir().mkpath(program + "DATAFILE");
+    for (const char* name : {"ReceiveData.wav", "PyranoComment.mdb"}) {
+        QFile f(program + "DATAFILE/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("shipped whole");
+    }
+    {
+        Full_Disk disk(4);
+        Sound_File_Copy_To_Each_Directory();
+    }
+    EXPECT_FALSE(QFileInfo::exists(Install_Folder("DATABASE") + "PyranoComment.mdb"));
+    EXPECT_FALSE(QFileInfo::exists(Install_Folder("SOUND") + "ReceiveData.wav"));
+    Sound_File_Copy_To_Each_Directory();
+    EXPECT_EQ(readInstallFile("DATABASE/PyranoComment.mdb"), "shipped whole");
+    EXPECT_EQ(readInstallFile("SOUND/ReceiveData.wav"), "shipped whole");
+    EXPECT_EQ(QFile::permissions(Install_Folder("DATABASE") + "PyranoComment.mdb"),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+}
+
 // The program itself, started as a user would.
 class Program : public InstallFixture {
 protected:
@@ -206,20 +232,65 @@ TEST_F(Program, FirstStartCreatesTheTreeAndShowsTheLogin) {
     EXPECT_EQ(QFile::permissions(root + "ERROR/Error_Log.mdb"), owner);
 }
 
+// A second copy is refused from the same session, from another login session
+// (a runtime folder of its own, the same install folder), and however long the
+// first has been running (its lock files aged past the lock's default 30 s).
 TEST_F(Program, SecondCopyRefusesAndLeavesTheFirstAlone) {
+    QTemporaryDir runtimes;
+    ASSERT_TRUE(runtimes.isValid());
+    const QString firstRuntime = runtimes.filePath("first"), otherRuntime = runtimes.filePath("other");
+    ASSERT_TRUE(QDir().mkpath(firstRuntime) && QDir().mkpath(otherRuntime));
+    QFile::setPermissions(firstRuntime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(otherRuntime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QProcess first;
-    start(first, false);
-    // The first copy holds the lock once it has made its folder tree.
+    QProcessEnvironment e = env(false);
+    e.insert("XDG_RUNTIME_DIR", firstRuntime);
+    first.setProcessEnvironment(e);
+    first.start(TORVANEL_BINARY, {});
+    ASSERT_TRUE(first.waitForStarted(30000));
+    // The first copy holds both locks once it has made its folder tree.
+    const auto lockFiles = [&] {
+        QStringList files;
+        for (const QString& folder : {firstRuntime, root})
+            for (const QString& name : QDir(folder).entryList({"torvanel-*.lock"}, QDir::Files | QDir::Hidden))
+                files << QDir(folder).filePath(name);
+        return files;
+    };
     QDeadlineTimer deadline(60000);
-    while (!QFileInfo(root + "INTERFACE/USB MODE").isDir() && !deadline.hasExpired())
+    while ((!QFileInfo(root + "INTERFACE/USB MODE").isDir() || lockFiles().size() < 2) && !deadline.hasExpired())
         first.waitForReadyRead(50);
     ASSERT_TRUE(QFileInfo(root + "INTERFACE/USB MODE").isDir());
+    ASSERT_EQ(lockFiles().size(), 2) << lockFiles().join(" ").toStdString();
 
-    QProcess second;
-    start(second, true);
-    ASSERT_TRUE(second.waitForFinished(60000));
-    EXPECT_TRUE(second.readAllStandardError().contains("Torvanel Program is already executed."));
-    EXPECT_EQ(first.state(), QProcess::Running);
+    const struct {
+        const char* what;
+        QString runtime;
+        bool aged;
+    } cases[] = {
+        {"same session", firstRuntime, false},
+        {"another login session", otherRuntime, false},
+        {"same session, first running for an hour", firstRuntime, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.aged)
+            for (const QString& path : lockFiles()) {
+                QFile f(path);
+                ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+                ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+            }
+        QProcess second;
+        QProcessEnvironment secondEnv = env(true);
+        secondEnv.insert("XDG_RUNTIME_DIR", c.runtime);
+        second.setProcessEnvironment(secondEnv);
+        second.start(TORVANEL_BINARY, {});
+        ASSERT_TRUE(second.waitForStarted(30000));
+        ASSERT_TRUE(second.waitForFinished(60000));
+        const QByteArray err = second.readAllStandardError();
+        EXPECT_TRUE(err.contains("Torvanel Program is already executed.")) << err.toStdString();
+        EXPECT_FALSE(err.contains("DATABASE File")) << err.toStdString();
+        EXPECT_EQ(first.state(), QProcess::Running);
+    }
 
     first.kill();
     first.waitForFinished(30000);

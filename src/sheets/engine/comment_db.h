@@ -18,7 +18,9 @@ class Database;
 extern platform::Database dbPyranoComment;
 
 // Opens the database (the first open of a nesting); on a failure a message names
-// the file and the error and an error-log row is written.
+// the file and the error and an error-log row is written. An empty file, one
+// without any comment table, and one that does not open with the comment
+// database's key (damaged) are failures that say so.
 void Pyrano_Comment_DataBase_Open();
 // Closes it when the last open is closed; closing what is not open does nothing.
 void Pyrano_Comment_DataBase_Close();
