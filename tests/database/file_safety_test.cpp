@@ -60,6 +60,8 @@ protected:
         QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
+            // The single-copy lock of the running program is no file of the installation's.
+            if (path.endsWith(QLatin1String(".lock")) && QDir(it.fileInfo().absolutePath()) == QDir(root)) continue;
             out[path] = {QCryptographicHash::hash(bytesOf(path), QCryptographicHash::Sha256),
                          it.fileInfo().lastModified().toMSecsSinceEpoch()};
         }
