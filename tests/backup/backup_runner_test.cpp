@@ -28,7 +28,7 @@ TEST_F(Runner, SelectedFilesGoIntoANewDatedFolderAndEveryCopyIsSound) {
     EXPECT_EQ(run.left(8), QDate::currentDate().toString("yyyyMMdd"));
     EXPECT_EQ(QDir(backupFolder() + run).entryList(QDir::Files, QDir::Name),
               QStringList({"LifeCorder.mdb", "Manager_Option.mdb", "Today_Measure.mdb"}));
-    for (const QString& name : {"LifeCorder.mdb", "Manager_Option.mdb", "Today_Measure.mdb"})
+    for (const QString& name : QStringList{"LifeCorder.mdb", "Manager_Option.mdb", "Today_Measure.mdb"})
         EXPECT_EQ(integrityOf(backupFolder() + run + "/" + name), "ok") << name.toStdString();
     EXPECT_EQ(memberIds(backupFolder() + run + "/Today_Measure.mdb"), QStringList({"00000001", "00000002"}));
 

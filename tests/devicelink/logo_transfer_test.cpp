@@ -135,11 +135,11 @@ TEST_F(LogoTransferTest, EachFamilyPutsItsFramesAndPictureOnTheWire) {
         for (const Bytes& b : sent)
             if (b != "\x02M\x05\x03\x57") logoWrites.push_back(b);  // polls are not part of it
         ASSERT_FALSE(logoWrites.empty());
-        if (!c.opening.empty()) EXPECT_EQ(analyser_sim::hexText(logoWrites.front()), analyser_sim::hexText(c.opening));
+        if (!c.opening.empty()) { EXPECT_EQ(analyser_sim::hexText(logoWrites.front()), analyser_sim::hexText(c.opening)); }
         const auto picture = std::find_if(logoWrites.begin(), logoWrites.end(),
                                           [&](const Bytes& b) { return b.size() == c.pictureWrite; });
         EXPECT_NE(picture, logoWrites.end());
-        if (!c.closing.empty()) EXPECT_EQ(analyser_sim::hexText(logoWrites.back()), analyser_sim::hexText(c.closing));
+        if (!c.closing.empty()) { EXPECT_EQ(analyser_sim::hexText(logoWrites.back()), analyser_sim::hexText(c.closing)); }
         All_Close_Comport(true);
     }
     EXPECT_TRUE(platform::msgboxShown().empty());

@@ -224,7 +224,7 @@ TEST_F(MachineStateTest, OmreCodesByModelAndCountry) {
         label.setVisible(!c.visible);
         Receivec_Data_Analyze_And_Save_SQL(c.field);
         EXPECT_EQ(caption(), c.caption.value_or("before")) << c.model << " " << c.country << " " << c.field;
-        if (c.caption || c.visible) EXPECT_EQ(!label.isHidden(), c.visible) << c.model << " " << c.country;
+        if (c.caption || c.visible) { EXPECT_EQ(!label.isHidden(), c.visible) << c.model << " " << c.country; }
     }
 }
 

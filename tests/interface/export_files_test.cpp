@@ -72,7 +72,7 @@ TEST_F(ExportFilesTest, BaseNamesOfTheNameSettings) {
         Interface_Member_Info.result_file_name = c.asked;
         EXPECT_EQ(Interface_File_Base_Name("98765", kDate, kTime), writeFolder() + c.expected) << c.expected.toStdString();
         // The asked name is kept cleaned.
-        if (*c.asked) EXPECT_EQ(Interface_Member_Info.result_file_name, QString(c.asked).remove("\r\n").trimmed());
+        if (*c.asked) { EXPECT_EQ(Interface_Member_Info.result_file_name, QString(c.asked).remove("\r\n").trimmed()); }
     }
     // A member name "../Lee" in a composed name gives the default name; an ID
     // with a folder separator stays inside the write folder.

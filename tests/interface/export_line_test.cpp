@@ -184,7 +184,7 @@ TEST_F(ExportLineTest, AMemberNameHoldingTheSeparatorKeepsEveryValueInItsPlace) 
         const QStringList expected = plain.split(c.sep);
         ASSERT_EQ(values.size(), expected.size());
         for (int i = 0; i < values.size(); ++i)
-            if (i != c.namePosition - 1) EXPECT_EQ(values[i], expected[i]) << "position " << i + 1;
+            if (i != c.namePosition - 1) { EXPECT_EQ(values[i], expected[i]) << "position " << i + 1; }
         EXPECT_EQ(values[c.namePosition - 1], c.nameInLine);
     }
 }

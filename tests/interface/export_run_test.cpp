@@ -609,7 +609,7 @@ TEST_F(ExportRunTest, Brev240DrawsThePageTheSheetWindowShowsAndKeepsTheEzaLine) 
         EXPECT_TRUE(pictures.front().text.endsWith(c.background)) << pictures.front().text.toStdString();
         const QByteArray text = readWritten(kBase + ".TXT");
         EXPECT_TRUE(text.contains("000123")) << text.toStdString();
-        if (!c.lb) EXPECT_TRUE(text.contains("65.3")) << text.toStdString();
+        if (!c.lb) { EXPECT_TRUE(text.contains("65.3")) << text.toStdString(); }
     }
     tfCurrentIsKgLb = units;
 }

@@ -565,7 +565,7 @@ TEST_F(MainWindow, ActivationStartsTheTimersAndThePollByModel) {
             else f.trmDataCommandRealTime->stop();
             frmTorvanel_Form_Activate();
             EXPECT_EQ(f.trmDataCommandRealTime->isActive(), c.polled) << c.model << " running " << runningBefore;
-            if (c.polled) EXPECT_EQ(f.trmDataCommandRealTime->interval(), 1000) << c.model;
+            if (c.polled) { EXPECT_EQ(f.trmDataCommandRealTime->interval(), 1000) << c.model; }
         }
     }
     f.trmDataCommandRealTime->stop();

@@ -229,7 +229,7 @@ TEST_F(Replies, DpLogoRepliesByCountry) {
         EXPECT_EQ(byteLinkTransferState, c.stateAfter);
         EXPECT_EQ(byteLogoTransStep, 1);  // the DP group leaves the step as it was
         EXPECT_EQ(poll.isActive(), c.pollStarted);
-        if (c.pollStarted) EXPECT_EQ(poll.interval(), 1000);
+        if (c.pollStarted) { EXPECT_EQ(poll.interval(), 1000); }
     }
     poll.stop();
     Logo_Trans_Status_View = savedView;

@@ -387,8 +387,9 @@ TEST_F(MeasureQueries, LookupsUseAnIndexAlsoThroughTheFilterAndOldFilesGetIt) {
                 const QString plan = queryPlan(Apply_ISKGLB_Filter(c.query));
                 EXPECT_TRUE(plan.contains("INDEX " + c.index)) << plan.toStdString();
                 // The index gives the order: no sort of the member's rows.
-                if (c.index == QLatin1String("idxmemdata_member_received"))
+                if (c.index == QLatin1String("idxmemdata_member_received")) {
                     EXPECT_FALSE(plan.contains("TEMP B-TREE")) << plan.toStdString();
+                }
             }
         }
     };

@@ -303,7 +303,7 @@ TEST_F(MemberQueries, ListWriterTakesTheExpectedRowsOfAForwardRecordSet) {
         EXPECT_EQ(grid->Rows(), c.rowsAfter);
         for (int r = 1; r <= 3; ++r) {
             EXPECT_EQ(grid->TextMatrix(r, 1), "F" + QString::number(r));
-            if (r >= c.gridRows) EXPECT_EQ(grid->RowHeight(r), 383);
+            if (r >= c.gridRows) { EXPECT_EQ(grid->RowHeight(r), 383); }
         }
     }
 }
@@ -513,7 +513,7 @@ TEST_F(MemberQueries, SuggestionWindowIsASliceOfTheWholeList) {
         const int at = all.indexOf(shown.first());
         ASSERT_GE(at, 0);
         EXPECT_EQ(all.mid(at, shown.size()), shown);
-        if (!text.isEmpty()) EXPECT_EQ(chosen(window, text), chosen(whole, text));
+        if (!text.isEmpty()) { EXPECT_EQ(chosen(window, text), chosen(whole, text)); }
         while (Member_Suggestions_More(&window, true)) {}
         while (Member_Suggestions_More(&window, false)) {}
         EXPECT_EQ(listTexts(window), all);

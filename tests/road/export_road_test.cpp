@@ -468,7 +468,7 @@ TEST_P(NuvaExportRoad, LineAndPictureCarryTheSheetsSections) {
     EXPECT_FALSE(text[leanWord].isEmpty()) << "the left arm's lean word " << text.join(",").toStdString();
     EXPECT_FALSE(text[impedance].isEmpty()) << "the impedance";
     EXPECT_TRUE(text[weightControl].startsWith("(")) << "the weight control amount";
-    if (nuva) EXPECT_TRUE(text[73].contains("(ST")) << "the control target's standard weight";
+    if (nuva) { EXPECT_TRUE(text[73].contains("(ST")) << "the control target's standard weight"; }
     const QImage picture(Install_Folder("INTERFACE/INTERFACE WRITE") + base + ".JPG");
     ASSERT_EQ(picture.size(), QSize(794, 1123));
     // The body composition's values stand in its frame (x 6 - 124, y 70 - 124 mm).

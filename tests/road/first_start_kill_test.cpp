@@ -81,7 +81,7 @@ protected:
             }
         }
         ::close(watch);
-        if (killAt == INT_MAX) EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        if (killAt == INT_MAX) { EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString(); }
         return changes;
     }
 };
@@ -104,7 +104,7 @@ TEST_F(FirstStartKill, EveryNextStartCompletesTheInstallationAndStoresAMeasureme
         firstStart(home, std::max(1, k * changes / 31));
         // Whatever is there under a real name is whole.
         for (const char* f : kFiles)
-            if (QFile::exists(home + f)) EXPECT_EQ(contentOf(home + f), expected[f]) << f;
+            if (QFile::exists(home + f)) { EXPECT_EQ(contentOf(home + f), expected[f]) << f; }
         platform::Database_Release_Idle();
 
         // The next start: no message, every file whole, nothing unfinished left.

@@ -320,7 +320,7 @@ TEST_F(DelkarThirdPage, EntryRunsTheSectionsOfTheCountryAndTarget) {
         RecordingCanvas& target = c.flag == -1 ? printer : page3;
         EXPECT_EQ(ran(target), c.sections);
         EXPECT_TRUE(page1.OpsOf(CanvasOp::Text).empty());
-        if (c.flag == -1) EXPECT_TRUE(page3.OpsOf(CanvasOp::Text).empty());
+        if (c.flag == -1) { EXPECT_TRUE(page3.OpsOf(CanvasOp::Text).empty()); }
     }
 
     // An empty record set: nothing drawn.

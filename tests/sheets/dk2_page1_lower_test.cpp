@@ -584,7 +584,7 @@ TEST_F(Dk2Lower, ExportRunFillsTheFieldsOfEveryPanelWhileThePictureKeepsTheChose
     bool cleared = false;
     for (const CanvasOp& op : exportPage.Ops()) {
         if (op.kind == CanvasOp::Note && op.text == "Clear_Control_Item") cleared = true;
-        if (cleared) EXPECT_NE(op.text, "Freq.");  // no study panel after the clear
+        if (cleared) { EXPECT_NE(op.text, "Freq."); }  // no study panel after the clear
     }
     // Without the JPEG the picture is not saved and the three panels stay drawn.
     tfCheckMakeMeasureJPG = false;

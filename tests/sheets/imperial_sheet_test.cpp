@@ -213,7 +213,7 @@ TEST_F(ImperialSheet, BodyTypeMarksTheCellOfTheCode) {
         ASSERT_EQ(ops.size(), 1u) << c.code;
         EXPECT_NEAR(ops[0].x1, c.x, 0.001) << c.code;
         EXPECT_NEAR(ops[0].y1, c.y, 0.001) << c.code;
-        if (chart) EXPECT_EQ(field(53), c.name);
+        if (chart) { EXPECT_EQ(field(53), c.name); }
     }
     // An edema judged by the analyser marks nothing and leaves the name.
     strSelectMachine = "TRELLIMAR 520";
@@ -322,7 +322,7 @@ TEST_F(ImperialSheet, RatioBoxOfTheWatersByModel) {
             ASSERT_EQ(ratio.size(), 1u) << c.model;
             EXPECT_NEAR(ratio[0].x1 + (ratio[0].x2 - ratio[0].x1) / 2, c.x, 3) << c.model;
         }
-        if (QLatin1String(c.model) == "TRELLIMAR 520") EXPECT_EQ(field(54), "3");
+        if (QLatin1String(c.model) == "TRELLIMAR 520") { EXPECT_EQ(field(54), "3"); }
         EXPECT_EQ(field(55), "1650");
         EXPECT_EQ(field(56), "480");
     }

@@ -267,7 +267,7 @@ TEST_F(KidsSections, ALongNameShrinksToEndBeforeTheHeight) {
         const platform::CanvasOp* name = page1.FindText(c.name);
         ASSERT_NE(name, nullptr);
         EXPECT_EQ(name->x1, c.nameX);
-        if (c.size > 0) EXPECT_EQ(name->font.size, c.size);
+        if (c.size > 0) { EXPECT_EQ(name->font.size, c.size); }
         page1.SetFontName(name->font.name);
         page1.SetFontSize(name->font.size);
         page1.SetFontBold(name->font.bold);

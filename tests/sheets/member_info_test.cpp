@@ -140,7 +140,7 @@ TEST_F(MemberInfoBlock, EachProcedurePlacesItsRowsAndFillsItsRecord) {
         EXPECT_EQ(texts.front().font.bold, c.bold);
         EXPECT_EQ(texts.front().font.size, 10);
         const FixedFieldRecord& record = Export_Record(c.record);
-        if (c.fields.empty()) EXPECT_EQ(record.text(), blank);
+        if (c.fields.empty()) { EXPECT_EQ(record.text(), blank); }
         for (const Field& f : c.fields) {
             QString expected = f.text;
             expected.replace("M1", id);

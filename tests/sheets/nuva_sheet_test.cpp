@@ -377,7 +377,7 @@ TEST_F(NuvaSheet, AbdominalLevelBarOrRatioLine) {
         expectTexts(page1, {{c.printed, c.x, c.y}});
         EXPECT_EQ(textAt(page1, c.printed, c.x, c.y)->font.size, c.barEnd < 0 ? 10 : 8);
         // A drawn level bar stands in place of the ratio line.
-        if (c.barEnd > 0) EXPECT_FALSE(drew(page1, "W.H.R. = 0.92 [0.75 - 0.90]"));
+        if (c.barEnd > 0) { EXPECT_FALSE(drew(page1, "W.H.R. = 0.92 [0.75 - 0.90]")); }
         EXPECT_EQ(field(39), c.field39);
         EXPECT_EQ(field(40), c.field40);
         EXPECT_EQ(field(42), c.field42);

@@ -80,7 +80,7 @@ TEST_F(ObruMirdaEntry, ScreenSectionsInOrderByRowAndCountry) {
         }
         EXPECT_EQ(ran(page1), expected);
         // Both blank the segment records; only OBRU the bone-mineral one (JAPAN fills it again).
-        if (QString(c.country) != "JAPAN") EXPECT_EQ(MeasureInfo_BONESLIM.top_limit, obruSheet ? 0 : 4);
+        if (QString(c.country) != "JAPAN") { EXPECT_EQ(MeasureInfo_BONESLIM.top_limit, obruSheet ? 0 : 4); }
         EXPECT_TRUE(ran(printer).isEmpty());
     }
 }

@@ -74,7 +74,7 @@ TEST_F(ObruMirdaLower, ControlTargetAmountsBarsAndNullReadings) {
         ASSERT_FALSE(placesOf(page1, c.weightControl).empty());
         EXPECT_EQ(placesOf(page1, c.weightControl).front(), (std::pair<double, double>{controlX, top + 22}));
         EXPECT_TRUE(page1.Texts().contains(c.muscleControl));
-        if (c.muscleBar) EXPECT_EQ(barEnd(page1, top + 12), *c.muscleBar);
+        if (c.muscleBar) { EXPECT_EQ(barEnd(page1, top + 12), *c.muscleBar); }
         EXPECT_EQ(barEnd(page1, top), c.fatBar);
         EXPECT_EQ(barEnd(page1, top + 22), c.weightBar);
         EXPECT_EQ(placesOf(page1, c.step).size(), 1u);

@@ -260,7 +260,7 @@ TEST_F(ObruMirdaSections, TogetherJudgementEnergyByCountryAndPedometer) {
             EXPECT_EQ(placesOf(on, c.note), (Places{{c.noteX, c.noteY}}));
             EXPECT_EQ(on.FindText(c.note)->font.size, c.paper ? 6 : 7);
         }
-        if (!c.paper) EXPECT_EQ(obru(OF::calory), padded(c.text.trimmed()));
+        if (!c.paper) { EXPECT_EQ(obru(OF::calory), padded(c.text.trimmed())); }
     }
     tfLifeCorderDataExistState = hadDays;
     lngLifeCorderAverageCalory = average;

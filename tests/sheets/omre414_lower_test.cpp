@@ -527,7 +527,7 @@ TEST_F(Omre414Lower, TheWaistHipRatioBarAndTheFiguresOfAValidMeasurement) {
         ASSERT_TRUE(v.has_value()) << page1.Dump().toStdString();
         EXPECT_EQ(v->font.size, 9);
         EXPECT_EQ(field(F::whr_rate).trimmed(), value);
-        if (c.rate) EXPECT_EQ(field(F::graph_whr_bar).trimmed(), c.rate);
+        if (c.rate) { EXPECT_EQ(field(F::graph_whr_bar).trimmed(), c.rate); }
         EXPECT_FLOAT_EQ(MeasureInfo_WHR.top_limit, c.sex.toString() == "1" ? 0.9f : 0.85f);
     }
 }

@@ -258,8 +258,9 @@ TEST_F(Omre414Sheet, TheSegmentMarksFollowTheGradeStrings) {
         rs.MoveLast();
         ModResultPrintOMRE414::Picture_Print_Measure_Part_Fat_Judge_OMRE414(rs);
         expectTexts(page1, c.marks);
-        if (QString(c.country) == "KOREA")
-            EXPECT_EQ(page1.OpsOf(platform::CanvasOp::Text).size(), c.marks.size() + 2);  // and the two masses given
+        if (QString(c.country) == "KOREA") {
+            EXPECT_EQ(page1.OpsOf(platform::CanvasOp::Text).size(), c.marks.size() + 2);
+        }  // and the two masses given
         EXPECT_EQ(field(F::left_hand_muscle_judge).trimmed(), QString::fromUtf8(c.leftArmWord));
         EXPECT_EQ(field(F::trunk_muscle_judge).trimmed(), QString::fromUtf8(c.trunkWord));
         EXPECT_EQ(field(F::left_hand_muscle).trimmed(), "2.85");

@@ -386,7 +386,7 @@ TEST_F(PedometerDays, LevelBarsShowEachLevelsShareAndTheRoundedTotal) {
         expectTexts(page, {{c.total, c.totalX, 133}});
         EXPECT_EQ(field(Lifecorder_Field::max_day_intensity_total), c.total);
         for (int k = 1; k <= 9; ++k)
-            if (c.n[k - 1] == 0) EXPECT_EQ(Lifecorder_Data_For_Interface.number(39 + k).trimmed(), "") << k;
+            if (c.n[k - 1] == 0) { EXPECT_EQ(Lifecorder_Data_For_Interface.number(39 + k).trimmed(), "") << k; }
     }
 }
 

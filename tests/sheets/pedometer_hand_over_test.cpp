@@ -130,7 +130,7 @@ protected:
             for (const Box& b : c.boxes)
                 if (b.page == page) boxes.push_back(b);
             const std::vector<CanvasOp> filled = canvas.OpsOf(CanvasOp::FilledBox);
-            if (!redrawn) EXPECT_EQ(filled.size(), boxes.size()) << "page " << page + 1 << "\n" << canvas.Dump().toStdString();
+            if (!redrawn) { EXPECT_EQ(filled.size(), boxes.size()) << "page " << page + 1 << "\n" << canvas.Dump().toStdString(); }
             for (size_t i = 0; i < boxes.size() && i < filled.size(); ++i) {
                 const Box& b = boxes[i];
                 const CanvasOp& op = filled[i];
@@ -142,9 +142,10 @@ protected:
             std::vector<Drawn> texts;
             for (const Drawn& d : c.texts)
                 if (d.page == page) texts.push_back(d);
-            if (!redrawn)
+            if (!redrawn) {
                 EXPECT_EQ(canvas.OpsOf(CanvasOp::Text).size(), texts.size())
                     << "page " << page + 1 << "\n" << canvas.Dump().toStdString();
+            }
             for (const Drawn& d : texts) {
                 const std::optional<CanvasOp> op = textAt(canvas, d.text, d.x, d.y);
                 ASSERT_TRUE(op) << d.text.toStdString() << " at " << d.x << "," << d.y << " on page " << page + 1

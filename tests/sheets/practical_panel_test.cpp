@@ -109,7 +109,7 @@ TEST_F(PracticalPanel, AValidMeasurementShowsValuesRangesAndTheBar) {
     const QString low = SUVO_Measure_Data_For_Interface.at(static_cast<int>(F::practical_tbw_low_limit));
     EXPECT_FALSE(low.trimmed().isEmpty());
     for (const CanvasOp& op : canvas.OpsOf(CanvasOp::Text))
-        if (op.y1 == 286 && op.x1 == 137) EXPECT_TRUE(op.text.startsWith("[" + low.trimmed() + "-")) << op.text.toStdString();
+        if (op.y1 == 286 && op.x1 == 137) { EXPECT_TRUE(op.text.startsWith("[" + low.trimmed() + "-")) << op.text.toStdString(); }
 }
 
 TEST_F(PracticalPanel, TitleBoldOnlyInJapan) {

@@ -84,11 +84,12 @@ protected:
         static QTemporaryDir made;
         const QString file = made.filePath("KOREA.mdb");
         QString error;
-        if (!QFile::exists(file))
+        if (!QFile::exists(file)) {
             ASSERT_TRUE(commentdb::Build_Comment_Database(
                 QStringLiteral(TORVANEL_SOURCE_DATA_DIR "/../tools/commentdb/comments"),
                 commentdb::Language_Of_Country("KOREA"), file, Default_Database_Password(), error))
                 << error.toStdString();
+        }
         QFile::remove(Pyrano_Comment_DataBase_Path());
         ASSERT_TRUE(QFile::copy(file, Pyrano_Comment_DataBase_Path()));
         Pyrano_Comment_DataBase_Open();
@@ -438,7 +439,7 @@ TEST_F(QalmSecondPage, FoodTargetByPlanWithItsMemory) {
         const QString energy = c.row.at("calory").isValid() ? "2100" : "";
         EXPECT_EQ(column(page2, 140).value(0), energy.isEmpty() ? QString() : energy + "@192");
         ASSERT_NE(page2.FindText(c.headline), nullptr);
-        if (c.intake) EXPECT_EQ(column(page2, 177).value(0), QString(c.intake) + "@207.5");
+        if (c.intake) { EXPECT_EQ(column(page2, 177).value(0), QString(c.intake) + "@207.5"); }
         EXPECT_EQ(intFoodTargetGroup, c.group);
         EXPECT_EQ(strFoodTargetValue, c.headline);
         EXPECT_EQ(strFoodTargetText3, QString::fromUtf8(c.memory3));

@@ -192,8 +192,9 @@ TEST_F(ResultPageWindow, CountryAndUnitsChooseTabsBackgroundsAndSheets) {
         EXPECT_EQ(f.frmControlDisplayOption->isVisible(), c.options);
         EXPECT_EQ(traced(c.entry), 1);
         EXPECT_EQ(tfDK2ChildPrintState, QString(c.country) == "KOREA");
-        if (QString(c.country) == "CHINA")
+        if (QString(c.country) == "CHINA") {
             EXPECT_EQ(f.sstabMemberResultPage->tabText(2), f.sstabMemberResultPage->tabText(1));
+        }
         window.reset();
         QFile::remove(strTraceFile);
     }
@@ -353,7 +354,7 @@ TEST_F(ResultPageWindow, AChildsSuvoRunoMeasurementIsAnAdultsSheetInJapan) {
         const FrmMemberResultPage_Controls& f = frmMemberResultPage;
         EXPECT_EQ(tfKidsResultPageState, c.kids);
         EXPECT_EQ(traced(c.entry), 1);
-        if (c.kids) EXPECT_TRUE(f.picMemberResult->Canvas().GetPicture().Name().endsWith("SUVORUNO.JPG"));
+        if (c.kids) { EXPECT_TRUE(f.picMemberResult->Canvas().GetPicture().Name().endsWith("SUVORUNO.JPG")); }
         EXPECT_EQ(f.picRunoLinePicture->Canvas().GetPicture().Name().endsWith("KIDS_MAN.JPG"), c.kids);
         window.reset();
         QFile::remove(strTraceFile);

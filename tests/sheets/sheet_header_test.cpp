@@ -160,7 +160,7 @@ TEST_F(SheetHeader, LogoPlacesByModelPageAndTarget) {
         ASSERT_EQ(p.boxes.size(), c.frame.size());
         for (size_t i = 0; i < c.frame.size(); ++i) expectBox(p.boxes[i], c.frame[i]);
         for (RecordingCanvas* other : all())
-            if (other != &target) EXPECT_TRUE(other->OpsOf(CanvasOp::Image).empty());
+            if (other != &target) { EXPECT_TRUE(other->OpsOf(CanvasOp::Image).empty()); }
     }
 }
 

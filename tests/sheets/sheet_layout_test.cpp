@@ -327,11 +327,12 @@ protected:
         static QTemporaryDir made;
         const QString file = made.filePath(country + ".mdb");
         QString error;
-        if (!QFile::exists(file))
+        if (!QFile::exists(file)) {
             ASSERT_TRUE(commentdb::Build_Comment_Database(QStringLiteral(TORVANEL_SOURCE_DATA_DIR "/../tools/commentdb/comments"),
                                                           commentdb::Language_Of_Country(country), file,
                                                           Default_Database_Password(), error))
                 << error.toStdString();
+        }
         QFile::remove(Pyrano_Comment_DataBase_Path());
         ASSERT_TRUE(QFile::copy(file, Pyrano_Comment_DataBase_Path()));
         Pyrano_Comment_DataBase_Open();

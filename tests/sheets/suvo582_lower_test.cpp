@@ -301,7 +301,7 @@ TEST_F(Suvo582Lower, EachGradeCharacterTicksItsRowAndWord) {
         int marks = 0;
         for (const QString& t : page1.Texts()) marks += t == "v";
         EXPECT_EQ(marks, s.marks);
-        if (s.marks == 0) EXPECT_TRUE(page1.Texts().isEmpty());
+        if (s.marks == 0) { EXPECT_TRUE(page1.Texts().isEmpty()); }
     }
     EXPECT_EQ(field(50), "");
 }

@@ -257,10 +257,11 @@ TEST_F(Suvo582Sheet, MemberHeaderPlacesItsItemsAndFillsItsFields) {
             EXPECT_TRUE(t.font.bold);
             EXPECT_EQ(t.font.size, 10);
         }
-        if (c.onPaper) EXPECT_EQ(SUVO_Measure_Data_For_Interface.text(), blank);
+        if (c.onPaper) { EXPECT_EQ(SUVO_Measure_Data_For_Interface.text(), blank); }
         for (const Field& f : c.fields) EXPECT_EQ(field(f.number).trimmed(), f.text) << "field " << f.number;
-        if (QString(c.what).startsWith("no sex"))
+        if (QString(c.what).startsWith("no sex")) {
             for (const auto& t : texts) EXPECT_NE(t.text.trimmed(), "Male");
+        }
     }
 }
 
@@ -302,7 +303,7 @@ TEST_F(Suvo582Sheet, BloodPressureValuesAsStoredAndTheirFields) {
             EXPECT_EQ(t.font.name, QString::fromUtf8(QString(c.country) == "ENGLISH" ? "arial" : "굴림"));
             EXPECT_EQ(t.font.size, 8);
         }
-        if (c.onPaper) EXPECT_EQ(SUVO_Measure_Data_For_Interface.text(), before);
+        if (c.onPaper) { EXPECT_EQ(SUVO_Measure_Data_For_Interface.text(), before); }
         for (size_t i = 0; i < c.fields.size(); ++i)
             EXPECT_EQ(field(59 + int(i)).trimmed(), c.fields[i]) << "field " << 59 + i;
     }

@@ -214,7 +214,7 @@ TEST_F(Vestra730Sheet, BodyTypeMarkWordAndComment) {
         const QString comment = QString("comment %1").arg(c.comment);
         const bool stored = c.comment != 44 && c.comment != 42;
         EXPECT_EQ(field(F::body_type_comment), stored ? comment : "");
-        if (stored) EXPECT_TRUE(textAt(page1, comment, 10, 231));  // KOREA: wrapped from (10, 231)
+        if (stored) { EXPECT_TRUE(textAt(page1, comment, 10, 231)); }  // KOREA: wrapped from (10, 231)
     }
     // The printer twin: the same mark and comment, nothing exported.
     VESTRA730_Measure_Data_For_Interface_INIT();

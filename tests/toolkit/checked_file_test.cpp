@@ -52,7 +52,7 @@ TEST(CheckedFile, FullDiskKeepsTheOldContentAndLeavesNoTemporaryFile) {
         SCOPED_TRACE(c.what);
         QTemporaryDir dir;
         const QString path = dir.filePath("RESULT.TXT");
-        if (c.existing) ASSERT_TRUE(platform::Write_File_Checked(path, "old content", nullptr));
+        if (c.existing) { ASSERT_TRUE(platform::Write_File_Checked(path, "old content", nullptr)); }
         QString error;
         bool written = true;
         {

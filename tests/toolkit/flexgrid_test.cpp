@@ -486,7 +486,8 @@ TEST_F(FlexGridTest, DeferredRowsMoveWithTheGridAndAreForgottenWithIt) {
         std::sort(fill.written.begin(), fill.written.end());
         EXPECT_EQ(fill.written, c.written) << c.what;
         EXPECT_EQ(column(grid, 0), c.column0) << c.what;
-        if (QString(c.what) == "fewer rows" || QString(c.what) == "cleared")
+        if (QString(c.what) == "fewer rows" || QString(c.what) == "cleared") {
             EXPECT_EQ(fill.alive.use_count(), 1) << c.what << ": the writer is let go with its last row";
+        }
     }
 }
