@@ -121,12 +121,7 @@ class DecodeRulesTest : public RoadFixture, public ::testing::WithParamInterface
 TEST_P(DecodeRulesTest, StoredRowHoldsTheRulesValues) {
     const Rule_Case& c = GetParam();
     strMultiCountry = c.country;
-    // The field table follows the country when it is made.
-    objMachineProtocolDB.Execute("DELETE FROM machine_protocol");
-    for (int code = 1; code <= kMachineTypeCount; ++code) {
-        const Protocol_Insert insert = Insert_Protocol_Sequence_String(code, Machine_Type_Name(code));
-        objMachineProtocolDB.Execute(insert.sql, insert.params);
-    }
+    remakeFieldTable();
     strSelectMachine = c.model;
     tfCurrentIsKgLb = c.poundMember;
     tfRunoWHRVSRDisplay = c.runoRatio;

@@ -172,3 +172,11 @@ int RoadFixture::rows(const QString& sql, const platform::DbParams& params) cons
 int RoadFixture::errorRows() const {
     return objErrorLogDB.OpenRecordset("SELECT COUNT(*) FROM runtime_err").Fields(0).toInt();
 }
+
+void RoadFixture::remakeFieldTable() {
+    objMachineProtocolDB.Execute("DELETE FROM machine_protocol");
+    for (int code = 1; code <= kMachineTypeCount; ++code) {
+        const Protocol_Insert insert = Insert_Protocol_Sequence_String(code, Machine_Type_Name(code));
+        objMachineProtocolDB.Execute(insert.sql, insert.params);
+    }
+}

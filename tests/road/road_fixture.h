@@ -47,6 +47,9 @@ protected:
 
     // Selects the model and plays it on the analyser port.
     Pty_Analyser& analyser(const char* model);
+
+    // Makes the field table again for the country now set (it follows the country when made).
+    static void remakeFieldTable();
     // Registers a member; its pindex.
     double registerMember(const QString& id, const QString& name, float height, float weight,
                           const QVariant& activity = 2);

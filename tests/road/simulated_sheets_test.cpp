@@ -93,11 +93,7 @@ protected:
 TEST_P(SimulatedSheetsTest, MeasurementDrawsItsSheetWithValuesAndLimits) {
     const Simulated_Case& c = GetParam();
     strMultiCountry = c.country;
-    objMachineProtocolDB.Execute("DELETE FROM machine_protocol");
-    for (int code = 1; code <= kMachineTypeCount; ++code) {
-        const Protocol_Insert insert = Insert_Protocol_Sequence_String(code, Machine_Type_Name(code));
-        objMachineProtocolDB.Execute(insert.sql, insert.params);
-    }
+    remakeFieldTable();
     strSelectMachine = c.model;
     const double member = registerMember("00000123", "Kim", 171.5f, 65.3f);
 
