@@ -29,6 +29,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
+#include "platform/print_file.h"
+
+#include <QDate>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressBar>
@@ -477,6 +480,8 @@ void cmdGraphPrint_Click() {
     if (platform::MsgBox(question, platform::vbOKCancel | platform::vbExclamation) != platform::vbOK) return;
     // The chosen printer serves this print only; the system's default stays.
     QPrinter printer(QPrinter::HighResolution);
+    platform::proposePrintFile(printer, "Graph " + w.lblDisplayGraphMemberID->text().trimmed() + " " +
+                                            QDate::currentDate().toString(Qt::ISODate));
     if (!Choose_Graph_Printer(printer, w.form) || !frmMemberGraph.form) return;
     platform::PrinterCanvas canvas(&printer);
     // A PDF file holds every page; a printer gets each page as a job of its own.

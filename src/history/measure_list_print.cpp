@@ -29,6 +29,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include "platform/print_file.h"
+
+#include <QDate>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -624,6 +627,8 @@ void cmdPrint_Click() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Landscape);
+    platform::proposePrintFile(printer, "Measurements " + frmMeasureResult.lblDisplayMemberID->text().trimmed() + " " +
+                                            QDate::currentDate().toString(Qt::ISODate));
     if (!Choose_List_Printer(printer, frmMeasureResult.form)) return;
     if (!frmMeasureResult.form) return;
     history::Printer_Print_Surface surface(printer);

@@ -31,6 +31,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include "platform/print_file.h"
+
+#include <QDate>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -637,6 +640,7 @@ void mnuPrint_Click() {
     Fill_LogSave("FUNCTIOM", "mnuPrint_Click", 4);
     FrmLogoMaker_Controls& f = frmLogoMaker;
     QPrinter printer;
+    platform::proposePrintFile(printer, "Logo " + QDate::currentDate().toString(Qt::ISODate));
     QPrintDialog dialog(&printer, f.form);
     dialog.setObjectName("dlgPrint");
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);

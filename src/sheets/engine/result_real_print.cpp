@@ -13,6 +13,7 @@
 #include "sheets/dk2/dk2_guidance_entries.h"
 #include "sheets/engine/frm_member_result_page.h"
 #include "sheets/engine/section_run.h"
+#include "sheets/engine/sheet_row.h"
 #include "sheets/eza/eza_entries.h"
 #include "sheets/imperial/imperial_entries.h"
 #include "sheets/kids/kids_entries.h"
@@ -24,6 +25,8 @@
 #include "sheets/qalm810/qalm810_entries.h"
 #include "sheets/suvo582/suvo582_entries.h"
 #include "sheets/vestra730/vestra730_entries.h"
+
+#include "platform/print_file.h"
 
 #include <QPrintDialog>
 #include <QPrinter>
@@ -416,6 +419,11 @@ void Result_Print_Start(int32_t lngMemberIndex, platform::Recordset& rsMemberMea
     try {
         printer.setPageSize(QPageSize(QPageSize::A4));
         printer.setPageOrientation(QPageLayout::Portrait);
+        printer.setDocName("Torvanel");
+        if (rsMemberMeasure.IsOpen() && lngMemberIndex > 0)
+            platform::proposePrintFile(printer, kit::Field_Text(rsMemberMeasure, "mname").trimmed() + " " +
+                                                    kit::Field_Text(rsMemberMeasure, "id_number").trimmed() + " " +
+                                                    rsMemberMeasure.Fields("received_date").toDate().toString(Qt::ISODate));
         if (!Choose_Result_Printer(printer, owner)) return;
         // Without a printer of the system Qt falls back to a PDF file, which needs a name.
         const bool usable = printer.outputFormat() == QPrinter::PdfFormat
