@@ -35,6 +35,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
 #include <map>
 #include <memory>
@@ -705,7 +707,7 @@ struct Known_Failure {
     Rule rule;
     const char* countries;
 };
-const Known_Failure kKnownFailures[] = {
+const std::vector<Known_Failure> kKnownFailures = {
     {"BREV 240", Rule::Clear, "KOREA"},
     {"BREV 240", Rule::Script, "KOREA"},
     {"BREV 240 lb", Rule::Framed, "ENGLISH"},
@@ -830,49 +832,72 @@ QString ruleEnumName(Rule rule) {
 
 }  // namespace
 
-TEST_F(SheetLayout, EveryPageFitsItsBackground) {
+// Each line of kSheets is a test of its own, so that the shards of the suite share the pages.
+class SheetLayoutPages : public SheetLayout, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(SheetLayoutPages, EveryPageFitsItsBackground) {
     // TORVANEL_LAYOUT_MODEL=<model> checks that model's pages alone; TORVANEL_LAYOUT_KNOWN=1
     // prints the problems that kKnownFailures covers, and the rows that the other
     // problems found would make.
+    const Sheet& sheet = kSheets[GetParam()];
     const QString only = qEnvironmentVariable("TORVANEL_LAYOUT_MODEL");
+    if (!only.isEmpty() && only != QLatin1String(sheet.model) && (!sheet.name || only != QLatin1String(sheet.name)))
+        GTEST_SKIP() << "TORVANEL_LAYOUT_MODEL names another model";
     const bool printKnown = qEnvironmentVariableIsSet("TORVANEL_LAYOUT_KNOWN");
+    const QString name = sheetName(sheet);
     std::set<std::pair<size_t, QString>> stillFailing;  // rows of kKnownFailures and countries
-    std::set<std::pair<QString, QString>> checked;      // sheets and countries
-    std::map<std::pair<QString, int>, QStringList> unknownByRule;
-    for (const Sheet& sheet : kSheets)
-        for (const char* country : sheet.countries) {
-            if (!only.isEmpty() && only != QLatin1String(sheet.model) && (!sheet.name || only != QLatin1String(sheet.name)))
+    std::map<int, QStringList> unknownByRule;
+    for (const char* country : sheet.countries) {
+        SCOPED_TRACE(std::string(sheet.model) + " " + country);
+        QStringList unknown;
+        for (const Problem& p : problemsOf(sheet, country)) {
+            const int row = knownFailure(name, p);
+            if (row >= 0) {
+                stillFailing.insert({static_cast<size_t>(row), country});
+                if (printKnown) std::printf("KNOWN FAILURE %s\n", qPrintable(p.line()));
                 continue;
-            SCOPED_TRACE(std::string(sheet.model) + " " + country);
-            const QString name = sheetName(sheet);
-            checked.insert({name, country});
-            QStringList unknown;
-            for (const Problem& p : problemsOf(sheet, country)) {
-                const int row = knownFailure(name, p);
-                if (row >= 0) {
-                    stillFailing.insert({static_cast<size_t>(row), country});
-                    if (printKnown) std::printf("KNOWN FAILURE %s\n", qPrintable(p.line()));
-                    continue;
-                }
-                unknown << p.line();
-                QStringList& countries = unknownByRule[{name, static_cast<int>(p.rule)}];
-                if (!countries.contains(country)) countries << country;
             }
-            EXPECT_TRUE(unknown.isEmpty()) << unknown.size() << " problems:\n" << unknown.join("\n").toStdString();
+            unknown << p.line();
+            QStringList& countries = unknownByRule[static_cast<int>(p.rule)];
+            if (!countries.contains(country)) countries << country;
         }
+        EXPECT_TRUE(unknown.isEmpty()) << unknown.size() << " problems:\n" << unknown.join("\n").toStdString();
+    }
     // A known failure that no longer fails is a row to remove.
     for (size_t r = 0; r < std::size(kKnownFailures); ++r) {
         const Known_Failure& k = kKnownFailures[r];
-        for (const auto& [name, country] : checked)
-            if (name == QLatin1String(k.sheet) && inCountries(k, country) && !stillFailing.count({r, country}))
+        if (name != QLatin1String(k.sheet)) continue;
+        for (const char* country : sheet.countries)
+            if (inCountries(k, country) && !stillFailing.count({r, country}))
                 ADD_FAILURE() << "the known failure {\"" << k.sheet << "\", " << layout_check::Rule_Name(k.rule)
-                              << ", \"" << k.countries << "\"} no longer fails in " << country.toStdString()
+                              << ", \"" << k.countries << "\"} no longer fails in " << country
                               << ": take the country (or the row) out of kKnownFailures";
     }
     if (printKnown)
-        for (const auto& [key, countries] : unknownByRule)
-            std::printf("KNOWN {\"%s\", Rule::%s, \"%s\"},\n", qPrintable(key.first),
-                        qPrintable(ruleEnumName(static_cast<Rule>(key.second))), qPrintable(countries.join(',')));
+        for (const auto& [rule, countries] : unknownByRule)
+            std::printf("KNOWN {\"%s\", Rule::%s, \"%s\"},\n", qPrintable(name),
+                        qPrintable(ruleEnumName(static_cast<Rule>(rule))), qPrintable(countries.join(',')));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, SheetLayoutPages, ::testing::Range<size_t>(0, std::size(kSheets)),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             std::string id = sheetName(kSheets[info.param]).toStdString();
+                             for (char& c : id)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return id + "_" + std::to_string(info.param);
+                         });
+
+TEST(SheetLayoutTable, EveryKnownFailureNamesACheckedSheetAndItsCountries) {
+    for (const Known_Failure& k : kKnownFailures) {
+        SCOPED_TRACE(k.sheet);
+        QStringList countries;  // of every line of the name (a model may have a line per group of countries)
+        for (const Sheet& sheet : kSheets)
+            if (sheetName(sheet) == QLatin1String(k.sheet))
+                for (const char* c : sheet.countries) countries << c;
+        ASSERT_FALSE(countries.isEmpty()) << "no line of kSheets draws the pages of this row";
+        for (const QString& country : QString(k.countries).split(',', Qt::SkipEmptyParts))
+            EXPECT_TRUE(countries.contains(country)) << country.toStdString() << " is not a country of its lines";
+    }
 }
 
 TEST_F(SheetLayout, ALineMovedOneMillimetreUnderTheValuesIsFound) {
