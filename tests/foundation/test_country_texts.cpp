@@ -75,6 +75,7 @@ void addLanguageIni(std::vector<Lookup>& out) {
 
 // Texts of other lookups of the program: the main window, its grids and messages.
 const Lookup kOtherLookups[] = {
+    {"INI_LOGINFRM", "strBannerSubTitle", "Body composition  ·  Torvanel", "login window"},
     {"INI_TORVANELFRM", "strSearchItemLabel", "SEARCH", "main window"},
     {"INI_MEMBERINFO_TORVANELFRM", "strIDNumberLabel", "ID NUMBER", "main window"},
     {"INI_BUTTON_TORVANELFRM", "strResultPageCommand", "RESULT PAGE", "main window"},
@@ -103,7 +104,7 @@ const std::set<QString> kKeptWords = {
     "NUVEK", "OCS", "EMR", "RUNO", "VER-B", "Omre", "TXT", "JPG", "CSV",   "Excel", "Imp.",  "Xc",  "Seg.",
     "I",    "II",  "III", "W.H.R.", "Kg/Lb", "Y/N", "A.M.B.", "A/S", "F",   "Lb",    "L.C.",  "E-mail", "Q",
     "SYS",  "DIA", "VFA", "WHR", "LBM", "SLM", "BCM", "TBW", "W/H", "x",
-    "OK", "RUNO627", "kg/m", "kg/m2",
+    "OK", "RUNO627", "kg/m", "kg/m2", "Torvanel", "ECW",
 };
 
 // Marks shared by the scripts (the Japanese long vowel) and the Greek of units (Ω).
