@@ -13,6 +13,7 @@ QString strGraphItemName[9];
 QString strTxtFileMakeDefaultText;
 QString strTxtFileMakeManualText;
 QString strFileNamePartText[6];
+QString strManagerOptionKeepStoredText;
 
 namespace {
 
@@ -522,6 +523,70 @@ constexpr Caption_Row kInterfaceManager[] = {
     Text(&strFileNamePartText[5], "strFileNamePartText", 5, "strFileNameComboItemSixth", "User-defined char"),
 };
 
+// The administrator settings: its tabs, frames, the labels of its lists (both serial
+// lines share theirs), check boxes and buttons. The list items are values, not texts.
+constexpr Caption_Row kManagerOption[] = {
+    C(kTheWindow, "strFrmCaption", "Torvanel Software Option for System Manager"),
+    Tab("tabManagerOption", 0, "strTabMiscellaneous", "Miscellaneous"),
+    Tab("tabManagerOption", 1, "strTabCommunication", "Communication"),
+    Tab("tabManagerOption", 2, "strTabEtcOption", "ETC Option"),
+    C("fraOptionDateTime", "strFraOptionDateTime", "Option for Date and Time Format"),
+    C("lblOptionDateFormat", "strLblDateFormat", "Date"),
+    C("lblOptionTimeFormat", "strLblTimeFormat", "Time"),
+    C("fraMiscellaneousI", "strFraMiscellaneousI", "ETC I. Option for System"),
+    C("lblIdNumLength", "strLblIdNumLength", "ID Number Length"),
+    C("lblAgeApplyOption", "strLblAgeApplyOption", "Kor Age Apply Option"),
+    C("lblCreateInterface", "strLblCreateInterface", "Create Interface File"),
+    C("lblInterfaceFilePath", "strLblInterfaceFilePath", "Interface File Path"),
+    C("fraOptionSystemManager", "strFraOptionSystemManager", "Option for System Manager Login"),
+    C("lblOptionManagerID", "strLblManagerID", "ID"),
+    C("lblOptionManagerPassword", "strLblManagerPassword", "Password"),
+    C("lblOptionManagerSerialNo", "strLblManagerSerialNo", "Serial No."),
+    C("fraOptionCountryAndMachine", "strFraCountryAndMachine", "COUNTRY && MACHINE"),
+    C("lblCountry", "strLblCountry", "Country"),
+    C("lblMachine", "strLblMachine", "Machine"),
+    C("lblApplyBMI", "strLblApplyBMI", "Apply BMI"),
+    C("lblLifeCorderSelect", "strLblLifeCorderSelect", "Lifecorder"),
+    C("lblSystemDateUsed", "strLblSystemDateUsed", "SYSTEM DATE USED"),
+    C("fraMiscellaneousII", "strFraMiscellaneousII", "ECT II. Option For System"),
+    C("chkOCSDataBase", "strChkOCSDataBase", "Interface OCS && EMR &&ETC"),
+    C("chkNewMemberCheck", "strChkNewMemberCheck", "New Member Check State"),
+    C("chkWaistDisplay", "strChkWaistDisplay", "Waist Display State"),
+    C("chkCharIDState", "strChkCharIDState", "Charactor ID State"),
+    C("chkTorvanelProgramUpdate", "strChkProgramUpdate", "Auto Program Update Used"),
+    C("chkProgramAutoRunState", "strChkProgramAutoRun", "Program Auto Run"),
+    C("chkFillLogFileSaveState", "strChkFillLogFileSave", "Fill Log File Save"),
+    C("chkNUVAUSBMode", "strChkNUVAUSBMode", "USB MODE"),
+    C("chkRunoWHRAndVSRDisplayState", "strChkRunoWHRAndVSRDisplay", "RUNO627 => VER-B (Restart P/G)"),
+    C("chkOMRE414DoreRunoLineDisplayState", "strChkOmreKidsLine", "Omre 414 Kids Line (Restart P/G)"),
+    C("fraOptionSerialPort", "strFraOptionSerialPort", "Option for Serial Port"),
+    C("lblUseCardOption", "strLblUseCardOption", "Used External Blood"),
+    C("fraDependOnMachine", "strFraDependOnMachine", "Depend On Machine Setting"),
+    C("lblCurrentMachine", "strLblCurrentMachine", "Current Machine :"),
+    C("lblUsedDefaultSerialValue", "strLblUsedDefaultSerialValue", "Used Default Value Setting"),
+    C("fraSerialCom1Port", "strFraSerialCom1Port", "First Com Setting"),
+    C("fraSerialCom2Port", "strFraSerialCom2Port", "Second Com Setting"),
+    C("lblSerialCom1Port", "strLblComport", "Comport"),
+    C("lblSerialCom1Baudrate", "strLblBaudrate", "Baud rate"),
+    C("lblSerialCom1DataBit", "strLblDataBit", "Data Bit"),
+    C("lblSerialCom1Parity", "strLblParity", "Parity"),
+    C("lblSerialCom1StopBit", "strLblStopBit", "Stop Bit"),
+    C("lblSerialCom2Port", "strLblComport", "Comport"),
+    C("lblSerialCom2Baudrate", "strLblBaudrate", "Baud rate"),
+    C("lblSerialCom2DataBit", "strLblDataBit", "Data Bit"),
+    C("lblSerialCom2Parity", "strLblParity", "Parity"),
+    C("lblSerialCom2StopBit", "strLblStopBit", "Stop Bit"),
+    C("fraNuvaNuvekROMInit", "strFraNuvaNuvekROMInit", "NUVA && NUVEK ROM Initial"),
+    C("lblNuvaNuvekMachineState", "strLblMachineState", "Machine State     :"),
+    C("lblNuvaNuvekFactorySetting", "strLblFactorySetting", "Factory Setting   :"),
+    C("cmdNuvaNuvekROMInit", "strCmdNuvaNuvekROMInit", "NUVA && NUVEK Factroy Setting"),
+    C("cmdOK", "strCmdOK", "Ok(&O)"),
+    C("cmdCancel", "strCmdCancel", "Cancel(&C)"),
+    C("cmdApply", "strCmdApply", "Apply(&A)"),
+    Text(&strManagerOptionKeepStoredText, "strManagerOptionKeepStoredText", -1, "strKeepStoredHint",
+         "empty: keeps the stored one"),
+};
+
 constexpr Caption_Table kTables[] = {
     {"SetLanguage_About_Torvanel_Form", "frmTorvanelAbout", "INI_ABOUT_TORVANELFRM", kAbout},
     {"SetLanguage_FolderSelect_Form", "frmFolderSelect", "INI_DUPLICATEMEMBER", kFolderSelect},
@@ -549,6 +614,7 @@ constexpr Caption_Table kTables[] = {
     {"SetLanguage_Measure_Result_Preview_Form", "frmMemberResultPage", "INI_MEASURE_PREVIEW", kResultPreview},
     {"SetLanguage_LifeCorder_Record_Data_Form", "frmVuviData", "INI_LIFECORDER_READ_AND_SAVE_LIFECORDER", kLifeCorderRecord},
     {"SetLanguage_Interface_Manager_Form", "frmInterfaceManager", "INI_INTERFACE_MANAGER_INFO", kInterfaceManager},
+    {"SetLanguage_Manager_Option_Form", "frmManagerOption", "INI_MANAGER_OPTION", kManagerOption},
 };
 
 }  // namespace

@@ -146,3 +146,4 @@ void SetLanguage_LifeCorder_Record_Data_Form(QWidget* form) {
     loadByName("SetLanguage_LifeCorder_Record_Data_Form", form);
 }
 void SetLanguage_Interface_Manager_Form(QWidget* form) { loadByName("SetLanguage_Interface_Manager_Form", form); }
+void SetLanguage_Manager_Option_Form(QWidget* form) { loadByName("SetLanguage_Manager_Option_Form", form); }

@@ -69,6 +69,7 @@ extern QString strGraphItemName[9];          // trend-graph items of the measure
 extern QString strTxtFileMakeDefaultText;    // text-file naming choices of the interface settings
 extern QString strTxtFileMakeManualText;
 extern QString strFileNamePartText[6];       // file-name part choices of the interface settings
+extern QString strManagerOptionKeepStoredText;  // the administrator settings' hint in an empty password box
 
 // The loaders, one a window (two for the graph window), named as the program
 // knows them. Each takes the window it is given, or else the open window of the
@@ -99,3 +100,4 @@ void SetLanguage_Measure_Result_Form(QWidget* form = nullptr);
 void SetLanguage_Measure_Result_Preview_Form(QWidget* form = nullptr);
 void SetLanguage_LifeCorder_Record_Data_Form(QWidget* form = nullptr);
 void SetLanguage_Interface_Manager_Form(QWidget* form = nullptr);
+void SetLanguage_Manager_Option_Form(QWidget* form = nullptr);

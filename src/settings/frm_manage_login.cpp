@@ -209,7 +209,9 @@ private:
         const QString text = box->text();
         if (text.trimmed().isEmpty() || platform::vbIsNumeric(text.trimmed())) return;
         box->setText(text.left(text.size() - 1));
-        platform::MsgBox(" Allow Numeric Just..!!!", platform::vbCritical);
+        // The text keeps its leading blank, which a lookup trims.
+        platform::MsgBox(" " + GetString_ofINI("INI_MANAGE_LOGIN", "strAllowNumericOnly", "Allow Numeric Just..!!!"),
+                         platform::vbCritical);
         box->selectAll();
     }
 };
@@ -247,7 +249,9 @@ void frmManagerPassword_Confirm() {
         c.form->accept();
         return;
     }
-    platform::MsgBox("Not a valid Manager Password, Please Input Again", platform::vbCritical);
+    platform::MsgBox(GetString_ofINI("INI_MANAGE_LOGIN", "strInvalidManagerPassword",
+                                     "Not a valid Manager Password, Please Input Again"),
+                     platform::vbCritical);
     focusAll(c.txtManagerPassWord);
 }
 

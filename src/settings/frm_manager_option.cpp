@@ -6,6 +6,7 @@
 #include "foundation/fonts.h"
 #include "foundation/logs.h"
 #include "foundation/main_window.h"
+#include "foundation/window_captions.h"
 #include "platform/form.h"
 #include "platform/twips.h"
 
@@ -103,6 +104,11 @@ public:
         if (compact) layoutCompact();
         else layoutFull();
         Form_Control_ForNuva_And_Nuvek();
+        if (!compact) {
+            SetLanguage_Manager_Option_Form(this);
+            for (Option_Text_Id id : {txtOptionManagerPassword, txtOptionManagerSerialNo})
+                texts_[id]->setPlaceholderText(strManagerOptionKeepStoredText);
+        }
         Manager_Option.changed = [] {
             if (gWindow) gWindow->refresh();
         };
@@ -207,8 +213,6 @@ private:
             });
             texts_[i] = box;
         }
-        for (Option_Text_Id id : {txtOptionManagerPassword, txtOptionManagerSerialNo})
-            texts_[id]->setPlaceholderText("empty: keeps the stored one");
         txtInterfaceFilePath_ = new QLineEdit(this);
         txtInterfaceFilePath_->setObjectName("txtInterfaceFilePath");
         txtInterfaceFilePath_->setReadOnly(true);
@@ -255,6 +259,18 @@ private:
         return box;
     }
 
+    // A label named after the control it stands for ("lbl" for its prefix).
+    QLabel* labelOf(const char* control, const char* caption, QWidget* parent) {
+        auto* label = new QLabel(caption, parent);
+        label->setObjectName("lbl" + QString::fromLatin1(control).mid(3));
+        return label;
+    }
+    QLabel* label(const char* name, const char* caption, QWidget* parent) {
+        auto* l = new QLabel(caption, parent);
+        l->setObjectName(name);
+        return l;
+    }
+
     // A frame of labelled lists, one a row.
     QGroupBox* listFrame(const char* name, const char* caption, QWidget* parent,
                          std::initializer_list<Option_List_Id> ids) {
@@ -262,7 +278,7 @@ private:
         auto* grid = new QGridLayout(box);
         int row = 0;
         for (Option_List_Id id : ids) {
-            grid->addWidget(new QLabel(kListViews[id].label, box), row, 0);
+            grid->addWidget(labelOf(kListViews[id].name, kListViews[id].label, box), row, 0);
             grid->addWidget(lists_[id], row++, 1);
         }
         return box;
@@ -304,7 +320,7 @@ private:
         QGroupBox* etc1 = listFrame("fraMiscellaneousI", "ETC I. Option for System", misc,
                                     {cobIdNumLength, cobAgeApplyOption, cobCreateInterface});
         auto* etc1Grid = static_cast<QGridLayout*>(etc1->layout());
-        etc1Grid->addWidget(new QLabel("Interface File Path", etc1), 3, 0, 1, 2);
+        etc1Grid->addWidget(label("lblInterfaceFilePath", "Interface File Path", etc1), 3, 0, 1, 2);
         auto* path = new QHBoxLayout;
         path->addWidget(txtInterfaceFilePath_);
         path->addWidget(cmdInterfaceFilePathSelect_);
@@ -314,7 +330,7 @@ private:
         QGroupBox* login = frame("fraOptionSystemManager", "Option for System Manager Login", misc);
         auto* loginGrid = new QGridLayout(login);
         for (int i = 0; i < kOptionTextCount; ++i) {
-            loginGrid->addWidget(new QLabel(kTextViews[i].label, login), i, 0);
+            loginGrid->addWidget(labelOf(kTextViews[i].name, kTextViews[i].label, login), i, 0);
             loginGrid->addWidget(texts_[i], i, 1);
         }
         miscGrid->addWidget(login, 1, 0);
@@ -350,14 +366,16 @@ private:
         QGroupBox* serial = frame("fraOptionSerialPort", "Option for Serial Port", page);
         auto* v = new QVBoxLayout(serial);
         auto* blood = new QHBoxLayout;
-        blood->addWidget(new QLabel(kListViews[cobUseCardOption].label, serial));
+        blood->addWidget(labelOf(kListViews[cobUseCardOption].name, kListViews[cobUseCardOption].label, serial));
         blood->addWidget(lists_[cobUseCardOption]);
         v->addLayout(blood);
         QGroupBox* machine = frame("fraDependOnMachine", "Depend On Machine Setting", serial);
         auto* mg = new QGridLayout(machine);
-        mg->addWidget(new QLabel("Current Machine :", machine), 0, 0);
+        mg->addWidget(label("lblCurrentMachine", "Current Machine :", machine), 0, 0);
         mg->addWidget(lblCurrentMachineNameDisplay_, 0, 1);
-        mg->addWidget(new QLabel(kListViews[cobUsedDefaultSerialValue].label, machine), 1, 0);
+        mg->addWidget(labelOf(kListViews[cobUsedDefaultSerialValue].name, kListViews[cobUsedDefaultSerialValue].label,
+                              machine),
+                      1, 0);
         mg->addWidget(lists_[cobUsedDefaultSerialValue], 1, 1);
         v->addWidget(machine);
         auto* ports = new QHBoxLayout;
@@ -370,7 +388,7 @@ private:
         for (auto [box, ids] : {std::pair{com1, com1Lists}, std::pair{fraSerialCom2Port_, com2Lists}}) {
             auto* grid = new QGridLayout(box);
             for (int i = 0; i < 5; ++i) {
-                grid->addWidget(new QLabel(kListViews[ids[i]].label, box), i, 0);
+                grid->addWidget(labelOf(kListViews[ids[i]].name, kListViews[ids[i]].label, box), i, 0);
                 grid->addWidget(lists_[ids[i]], i, 1);
             }
             ports->addWidget(box);
@@ -389,9 +407,9 @@ private:
         auto* v = new QVBoxLayout(page);
         QGroupBox* nuva = frame("fraNuvaNuvekROMInit", "NUVA && NUVEK ROM Initial", page);
         auto* grid = new QGridLayout(nuva);
-        grid->addWidget(new QLabel("Machine State     :", nuva), 0, 0);
+        grid->addWidget(label("lblNuvaNuvekMachineState", "Machine State     :", nuva), 0, 0);
         grid->addWidget(lblNuvaAndNuvekMachineStateDisplay_, 0, 1);
-        grid->addWidget(new QLabel("Factory Setting   :", nuva), 1, 0);
+        grid->addWidget(label("lblNuvaNuvekFactorySetting", "Factory Setting   :", nuva), 1, 0);
         auto* reset = new QPushButton("NUVA && NUVEK Factroy Setting", nuva);
         reset->setObjectName("cmdNuvaNuvekROMInit");
         reset->setAutoDefault(false);

@@ -90,7 +90,7 @@ QPixmap startPicture(const QSize& size) {
     f.setBold(false);
     p.setFont(f);
     p.drawText(QRect(26, size.height() / 2, size.width(), size.height() / 3), Qt::AlignLeft | Qt::AlignVCenter,
-               "Body composition  ·  Torvanel");
+               GetString_ofINI("INI_LOGINFRM", "strBannerSubTitle", QString::fromUtf8("Body composition  ·  Torvanel")));
     return pixmap;
 }
 

@@ -47,7 +47,7 @@ QPixmap aboutPicture(int index, const QSize& size) {
     f.setBold(false);
     p.setFont(f);
     p.drawText(QRect(26, size.height() / 2, size.width(), size.height() / 3), Qt::AlignLeft | Qt::AlignVCenter,
-               "Body composition analysis  ·  VANTU");
+               GetString_ofINI("INI_ABOUT_TORVANELFRM", "strBannerSubTitle", QString::fromUtf8("Body composition analysis  ·  VANTU")));
     return pixmap;
 }
 

@@ -6,6 +6,7 @@
 #include "devicelink/port/analyser_port.h"
 #include "foundation/dates.h"
 #include "foundation/folders.h"
+#include "foundation/language_ini.h"
 #include "foundation/logs.h"
 #include "foundation/main_window.h"
 #include "foundation/password_hash.h"
@@ -660,7 +661,10 @@ void cmdNuvaNuvekROMInit_Click() {
     const QString model = strSelectMachine.trimmed().toUpper();
     if (model != QLatin1String("NUVA") && model != QLatin1String("NUVEK")) return;
     if (tfDeviceAtInitialDisplay) Send_Nuva_And_Nuvek_ROM_initial();
-    else platform::MsgBox("ROM Initial is possible at the initial display of main body.", platform::vbCritical);
+    else
+        platform::MsgBox(GetString_ofINI("INI_MANAGER_OPTION", "strRomInitialAtInitialDisplay",
+                                         "ROM Initial is possible at the initial display of main body."),
+                         platform::vbCritical);
 }
 
 void Manager_Option_Machine_State_Display(const QString& text) {

@@ -5,6 +5,7 @@
 #include "database/measure_queries.h"
 #include "database/member_queries.h"
 #include "database/settings.h"
+#include "foundation/language_ini.h"
 #include "foundation/locale.h"
 #include "foundation/logs.h"
 #include "foundation/progress.h"
@@ -110,7 +111,9 @@ bool memberUnitsMatch(FlexGrid* grid) {
     if (!isTL520()) return true;
     const QString unit = grid->TextMatrix(grid->Row(), 23).trimmed();
     if (unit.isEmpty() || (platform::vbVal(unit) == 1) == tfCurrentIsKgLb) return true;
-    platform::MsgBox("Units do not match!!", platform::vbCritical | platform::vbOKOnly, "Information");
+    platform::MsgBox(GetString_ofINI("INI_TORVANELFRM", "strUnitsDoNotMatch", "Units do not match!!"),
+                     platform::vbCritical | platform::vbOKOnly,
+                     GetString_ofINI("INI_TORVANELFRM", "strInformationTitle", "Information"));
     Initial_Member_Info_Data();
     return false;
 }

@@ -7,6 +7,7 @@
 #include "database/verify_queries.h"
 #include "devicelink/link_state.h"
 #include "foundation/entry_filters.h"
+#include "foundation/language_ini.h"
 #include "foundation/locale.h"
 #include "foundation/logs.h"
 #include "foundation/member_id.h"
@@ -377,7 +378,8 @@ void GridVerifyMemberInfo_RowColChange() {
     if (isTL520() && !unit.isEmpty() && (platform::vbVal(unit) == 1) != tfCurrentIsKgLb) {
         Clear_Measure_Info_Grid(f.GridVerifyMeasureInfo, 6);
         platform::SetCaption(f.lblDisplayVerifyMemberID, QString());
-        platform::MsgBox("Units do not match!!", platform::vbCritical, "Information");
+        platform::MsgBox(GetString_ofINI("INI_TORVANELFRM", "strUnitsDoNotMatch", "Units do not match!!"), platform::vbCritical,
+                         GetString_ofINI("INI_TORVANELFRM", "strInformationTitle", "Information"));
         return;
     }
     if (f.tfVerifySearchBusy) return;

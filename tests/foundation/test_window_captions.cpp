@@ -15,6 +15,7 @@
 #include "platform/captions.h"
 #include "platform/dao.h"
 #include "platform/twips.h"
+#include "settings/frm_manager_option.h"
 #include "settings/login.h"
 #include "shell/frm_duplicate_member.h"
 
@@ -60,6 +61,7 @@ const std::map<QString, Window_Opener>& programWindows() {
         {"frmDuplicateMember", [](auto check) { modal("frmDuplicateMember", Show_frmDuplicateMember, check); }},
         {"frmStartWindow", [](auto check) { loaded(Show_frmStartWindow, check); }},
         {"frmWarningMessage", [](auto check) { loaded([] { return Load_frmWarningMessage("x"); }, check); }},
+        {"frmManagerOption", [](auto check) { modal("frmManagerOption", [] { Show_frmManagerOption(); }, check); }},
     };
     return windows;
 }

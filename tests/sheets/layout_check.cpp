@@ -251,12 +251,14 @@ bool scriptReads(Script s, const QString& country) {
     return s == Script::Latin;
 }
 
-// The units and abbreviations a page of any country prints in Latin letters, and
-// the "v" that marks a judgement's cell.
+// The units and abbreviations a page of any country prints in Latin letters (also
+// right after a number: "4.0kg", "5K"), the Roman numerals of the obesity classes,
+// and the "v" that marks a judgement's cell.
 const QRegularExpression& unitsAndAbbreviations() {
     static const QRegularExpression re(
-        "\\b(kg|cm2?|m2?|lb|lbs|in|ft|kcal|mmHg|bpm|kHz|Hz|BMI|BMR|PBF|WHR|VFA|VSR|ECW|ICW|TBW|ECF|ICF|BCM|LBM|SLM|SMM|"
-        "FFM|MBF|SYS|DIA|PRP|P\\.R\\.P|ID|No|STD|Std|cal|kJ|Ohm|L|R|H|W|mm|sec|min|ml|dl|mg|mmol|g|v|V)\\b");
+        "(?<![A-Za-z])(kg|cm2?|m2?|lb|lbs|in|ft|kcal|mmHg|bpm|kHz|Hz|K|BMI|BMR|PBF|WHR|VFA|VSR|ECW|ICW|TBW|ECF|ICF|BCM|"
+        "LBM|SLM|SMM|FFM|MBF|SYS|DIA|PRP|P\\.R\\.P|ID|No|STD|Std|cal|kJ|Ohm|L|R|H|W|mm|sec|min|ml|dl|mg|mmol|g|v|V|"
+        "I|II|III)(?![A-Za-z])");
     return re;
 }
 

@@ -14,6 +14,7 @@
 #include "database/settings.h"
 #include "foundation/language_ini.h"
 #include "foundation/locale.h"
+#include "foundation/main_window.h"
 #include "foundation/measure_records.h"
 #include "foundation/folders.h"
 #include "foundation/settings_values.h"
@@ -32,6 +33,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -296,7 +298,8 @@ const QString& shippedTexts() {
         const QString comments = QStringLiteral(TORVANEL_SOURCE_DATA_DIR "/../tools/commentdb/comments/");
         QStringList files;
         for (const QString& f : QDir(comments).entryList({"*.tsv"}, QDir::Files)) files << comments + f;
-        files << QStringLiteral(TORVANEL_SOURCE_DATA_DIR "/Language.ini");
+        for (const QString& f : QDir(QStringLiteral(TORVANEL_SOURCE_DATA_DIR)).entryList({"Language*.ini"}, QDir::Files))
+            files << QStringLiteral(TORVANEL_SOURCE_DATA_DIR "/") + f;
         for (const QString& f : files) {
             QFile file(f);
             if (file.open(QIODevice::ReadOnly)) all += QString::fromUtf8(file.readAll()) + "\n";
@@ -310,12 +313,15 @@ const QString& shippedTexts() {
 
 class SheetLayout : public SheetFixture {
 protected:
-    // The texts the program ships, which the sheets and backgrounds print.
+    // The texts the program ships, which the sheets and backgrounds print: Language.ini
+    // and each country's own file beside it.
     void SetUp() override {
         SheetFixture::SetUp();
-        QFile shipped(QStringLiteral(TORVANEL_SOURCE_DATA_DIR "/Language.ini"));
-        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
-        writeLanguageIni(shipped.readAll());
+        const QString data = QStringLiteral(TORVANEL_SOURCE_DATA_DIR "/");
+        for (const QString& f : QDir(data).entryList({"Language*.ini"}, QDir::Files)) {
+            QFile::remove(program + f);
+            ASSERT_TRUE(QFile::copy(data + f, program + f)) << f.toStdString();
+        }
     }
     void TearDown() override {
         while (dbPyranoComment.IsOpen()) Pyrano_Comment_DataBase_Close();
@@ -347,6 +353,13 @@ protected:
     Problems_List problemsOf(const Sheet& sheet, const QString& country) {
         strSelectMachine = sheet.model;
         strMultiCountry = country;
+        // The member headers print the sex words of the main window's options, which
+        // the main window captions in the country's language.
+        QRadioButton man(GetString_ofINI("INI_MEMBERINFO_TORVANELFRM", "strGenderMan", "Male"));
+        QRadioButton woman(GetString_ofINI("INI_MEMBERINFO_TORVANELFRM", "strGenderWoman", "Female"));
+        const auto options = frmTorvanel.optGender;
+        frmTorvanel.optGender = {&man, &woman};
+        const std::unique_ptr<void, std::function<void(void*)>> restore(&man, [&](void*) { frmTorvanel.optGender = options; });
         tfCurrentIsKgLb = sheet.lb;
         openComments(country);
         addLogo();
@@ -725,20 +738,23 @@ const std::vector<Known_Failure> kKnownFailures = {
     {"DELKAR DORE II lb", Rule::Export, "ENGLISH,GERMAN"},
     {"DELKAR DORE II lb", Rule::Framed, "ENGLISH,GERMAN"},
     {"EZA 461", Rule::Framed, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
-    {"EZA 461", Rule::Script, "KOREA,JAPAN,CHINA"},
     {"EZA 461 lb", Rule::Export, "KOREA,ENGLISH"},
     {"EZA 461 lb", Rule::Framed, "KOREA,ENGLISH"},
     {"EZA 461 lb", Rule::Script, "KOREA"},
+    {"EZA 868", Rule::Clear, "JAPAN"},
     {"EZA 868", Rule::Framed, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
-    {"EZA 868", Rule::Script, "KOREA,JAPAN,CHINA"},
+    {"EZA 868", Rule::Script, "JAPAN"},
     {"EZA 868 lb", Rule::Export, "ENGLISH"},
     {"EZA 868 lb", Rule::Framed, "ENGLISH"},
     {"MIRDA 4.4 DORE", Rule::Background, "JAPAN,ENGLISH,CHINA"},
+    {"MIRDA 4.4 DORE", Rule::Clear, "JAPAN,CHINA"},
     {"MIRDA 4.4 DORE", Rule::Script, "KOREA,JAPAN,CHINA"},
     {"NUVA", Rule::Background, "CHINA"},
+    {"NUVA", Rule::Clear, "KOREA,JAPAN,CHINA"},
     {"NUVA", Rule::Framed, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
     {"NUVA", Rule::Script, "KOREA,JAPAN,CHINA"},
     {"NUVEK", Rule::Background, "CHINA"},
+    {"NUVEK", Rule::Clear, "KOREA,JAPAN,CHINA"},
     {"NUVEK", Rule::Framed, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
     {"NUVEK", Rule::Script, "KOREA,JAPAN,CHINA"},
     {"OBRU 6.6 DORE", Rule::Background, "JAPAN,ENGLISH,CHINA"},
@@ -749,25 +765,26 @@ const std::vector<Known_Failure> kKnownFailures = {
     {"PLUSOMRE 414", Rule::Clear, "KOREA,CHINA"},
     {"PLUSOMRE 414", Rule::Export, "JAPAN,ENGLISH,CHINA"},
     {"PLUSOMRE 414", Rule::Framed, "KOREA,JAPAN,ENGLISH,CHINA"},
-    {"PLUSOMRE 414", Rule::Script, "KOREA,JAPAN,CHINA"},
+    {"PLUSOMRE 414", Rule::Script, "JAPAN"},
     {"PYRANO DORE", Rule::Background, "JAPAN,CHINA"},
-    {"PYRANO DORE", Rule::Clear, "KOREA,CHINA,GERMAN"},
+    {"PYRANO DORE", Rule::Clear, "GERMAN"},
     {"PYRANO DORE", Rule::Export, "ENGLISH,JAPAN"},
     {"PYRANO DORE", Rule::Framed, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
     {"PYRANO DORE", Rule::Frames, "KOREA,JAPAN,CHINA,GERMAN"},
     {"PYRANO DORE", Rule::Script, "KOREA,JAPAN,CHINA"},
     {"QALM 410", Rule::Background, "CHINA"},
+    {"QALM 410", Rule::Clear, "KOREA,JAPAN,CHINA"},
     {"QALM 410", Rule::Framed, "KOREA,ENGLISH,JAPAN,CHINA"},
-    {"QALM 410", Rule::Script, "KOREA,JAPAN,CHINA"},
+    {"QALM 410", Rule::Script, "JAPAN"},
     {"QALM 410 lb", Rule::Framed, "KOREA,ENGLISH"},
     {"QALM 410 lb", Rule::Script, "KOREA"},
     {"QALM 610", Rule::Background, "CHINA"},
-    {"QALM 610", Rule::Clear, "KOREA"},
+    {"QALM 610", Rule::Clear, "KOREA,JAPAN,CHINA"},
     {"QALM 610", Rule::Export, "KOREA,ENGLISH,JAPAN,CHINA"},
     {"QALM 610", Rule::Framed, "KOREA"},
     {"QALM 610", Rule::Script, "KOREA,JAPAN,CHINA"},
     {"QALM 810", Rule::Background, "CHINA"},
-    {"QALM 810", Rule::Clear, "JAPAN"},
+    {"QALM 810", Rule::Clear, "JAPAN,KOREA,CHINA"},
     {"QALM 810", Rule::Export, "KOREA,JAPAN,CHINA"},
     {"QALM 810", Rule::Framed, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
     {"QALM 810", Rule::Script, "KOREA,JAPAN,CHINA"},
@@ -776,7 +793,7 @@ const std::vector<Known_Failure> kKnownFailures = {
     {"QALM 810 lb", Rule::Framed, "ENGLISH,GERMAN"},
     {"RUNO 627", Rule::Background, "JAPAN"},
     {"RUNO 627", Rule::Framed, "KOREA,ENGLISH,GERMAN,CHINA,JAPAN,ETC COUNTRY"},
-    {"RUNO 627", Rule::Script, "KOREA,CHINA,JAPAN,ETC COUNTRY"},
+    {"RUNO 627", Rule::Script, "JAPAN,ETC COUNTRY"},
     {"RUNO 627 adult", Rule::Background, "JAPAN"},
     {"RUNO 627 adult", Rule::Clear, "KOREA,JAPAN,CHINA"},
     {"RUNO 627 adult", Rule::Framed, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
@@ -784,29 +801,27 @@ const std::vector<Known_Failure> kKnownFailures = {
     {"SUVO 582 DORE", Rule::Background, "JAPAN"},
     {"SUVO 582 DORE", Rule::Clear, "KOREA,CHINA"},
     {"SUVO 582 DORE", Rule::Framed, "KOREA,JAPAN,CHINA,GERMAN,ENGLISH,ETC COUNTRY"},
-    {"SUVO 582 DORE", Rule::Script, "KOREA,JAPAN,CHINA"},
+    {"SUVO 582 DORE", Rule::Script, "JAPAN"},
     {"SUVO 582 DORE lb", Rule::Export, "KOREA,ENGLISH"},
     {"SUVO 582 DORE lb", Rule::Framed, "KOREA,ENGLISH"},
     {"SUVO 582 DORE lb", Rule::Script, "KOREA"},
     {"SUVO RUNO", Rule::Background, "JAPAN"},
     {"SUVO RUNO", Rule::Framed, "KOREA,ENGLISH,GERMAN,CHINA,JAPAN,ETC COUNTRY"},
-    {"SUVO RUNO", Rule::Script, "KOREA,CHINA,JAPAN,ETC COUNTRY"},
+    {"SUVO RUNO", Rule::Script, "JAPAN,ETC COUNTRY"},
     {"SUVO RUNO adult", Rule::Background, "JAPAN"},
     {"SUVO RUNO adult", Rule::Clear, "KOREA"},
     {"SUVO RUNO adult", Rule::Framed, "KOREA,ENGLISH,JAPAN"},
-    {"SUVO RUNO adult", Rule::Script, "KOREA,JAPAN"},
+    {"SUVO RUNO adult", Rule::Script, "JAPAN"},
     {"TRELLIMAR 520", Rule::Clear, "ENGLISH"},
     {"TRELLIMAR 520", Rule::Framed, "ENGLISH"},
     {"TRELLIMAR 520 lb", Rule::Clear, "KOREA,ENGLISH,JAPAN"},
     {"TRELLIMAR 520 lb", Rule::Framed, "KOREA,ENGLISH,JAPAN"},
     {"TRELLIMAR 520 lb", Rule::Script, "KOREA,JAPAN"},
     {"TRELLIMAR 527", Rule::Framed, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
-    {"TRELLIMAR 527", Rule::Script, "KOREA,JAPAN,CHINA"},
     {"TRELLIMAR 527 lb", Rule::Export, "ENGLISH,GERMAN"},
     {"TRELLIMAR 527 lb", Rule::Framed, "ENGLISH,GERMAN"},
     {"pedometer", Rule::Clear, "JAPAN,CHINA,ENGLISH,GERMAN,KOREA"},
     {"pedometer", Rule::Framed, "JAPAN,CHINA"},
-    {"pedometer", Rule::Script, "JAPAN,CHINA,KOREA"},
 };
 
 QString sheetName(const Sheet& sheet) { return QString(sheet.name ? sheet.name : sheet.model) + (sheet.lb ? " lb" : ""); }

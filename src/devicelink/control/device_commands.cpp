@@ -5,6 +5,7 @@
 #include "devicelink/link_state.h"
 #include "devicelink/port/analyser_port.h"
 #include "devicelink/port/frame_receive.h"
+#include "foundation/language_ini.h"
 #include "foundation/logs.h"
 #include "platform/delay.h"
 #include "platform/msgbox.h"
@@ -119,7 +120,9 @@ void fuCheckTL520Connect(platform::CommPort& port, int32_t waitMilliseconds, boo
     }
     if (answered) fuGetTL520ModelValue(strTL520DetailModel, showErrors);
     else if (showErrors)
-        platform::MsgBox("Not Found Machine", platform::vbCritical | platform::vbDefaultButton2, "Connect Error");
+        platform::MsgBox(GetString_ofINI("INI_PORT_SCAN", "strNotFoundMachine", "Not Found Machine"),
+                         platform::vbCritical | platform::vbDefaultButton2,
+                         GetString_ofINI("INI_PORT_SCAN", "strConnectErrorTitle", "Connect Error"));
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
     if (TL520_Model_Layout) TL520_Model_Layout();
 }
@@ -134,8 +137,9 @@ void fuGetTL520ModelValue(const QString& detailModel, bool showErrors) {
     set(false, false, true);
     if (!isDetailModel(detailModel)) {
         if (showErrors)
-            platform::MsgBox("Not Found Machine (EZA 461  " + strTL520DetailModel + ")", platform::vbCritical,
-                             "Connect Error");
+            platform::MsgBox(GetString_ofINI("INI_PORT_SCAN", "strNotFoundMachine", "Not Found Machine") + " (EZA 461  " +
+                                 strTL520DetailModel + ")",
+                             platform::vbCritical, GetString_ofINI("INI_PORT_SCAN", "strConnectErrorTitle", "Connect Error"));
         return;
     }
     if (detailModel == "X4") set(true, false, true);

@@ -84,7 +84,9 @@ void Unregistered_Member_Prompt() {
     Fill_LogSave("FUNCTIOM", "Unregistered_Member_Prompt", 4);
     tfNuvaDataRequested = false;
     if (Is_One_Of(strSelectMachine, {"NUVA", "NUVEK"})) return;
-    platform::MsgBox("Torvanel Program ==> " + strSelectMachine + "\r\n\r\nDo measurement after member registration.",
+    platform::MsgBox("Torvanel Program ==> " + strSelectMachine + "\r\n\r\n" +
+                         GetString_ofINI("INI_TORVANELFRM", "strMeasureAfterRegistration",
+                                         "Do measurement after member registration."),
                      platform::vbOKOnly);
 }
 

@@ -172,7 +172,7 @@ private:
             if (!self || frmSendMemberInfo.form != self) return false;  // closed meanwhile (a damaged reply)
         }
         if (tfMemberTransComplete) return true;
-        platform::MsgBox("Send Member Failed!", platform::vbCritical);
+        platform::MsgBox(GetString_ofINI(kSection, "strSendMemberFailed", "Send Member Failed!"), platform::vbCritical);
         if (byteMemberListSource != 2 && MainForm.fuIsWarringMessage)
             MainForm.fuIsWarringMessage(true, "Machine Port Connection Error!!\r\nPort Closed!!");
         if (self) close();

@@ -15,7 +15,8 @@ namespace kit {
 
 namespace {
 
-const QString kMinuteUnit = QString::fromUtf8(" 분");
+// The minutes unit after a blank: "분" unless the country's texts name their own.
+QString minuteUnit() { return " " + GetString_ofINI("EXERCISE_HELPER", "strMinuteUnit", QString::fromUtf8("분")); }
 
 // A minutes text ("##") as the plan stores it: a whole number, 0 for an empty text.
 int16_t storedMinutes(const QString& text) { return static_cast<int16_t>(text.isEmpty() ? 0 : text.toInt()); }
@@ -72,7 +73,7 @@ void Draw_Exercise_Plan(const QString& name, platform::Canvas& c, platform::Reco
     y = p.top;
     for (int16_t m : minutes) {
         if (m == 0) continue;
-        run.step([&] { Print_Text_At(c, p.minutesX, y, QString::number(m) + kMinuteUnit); });
+        run.step([&] { Print_Text_At(c, p.minutesX, y, QString::number(m) + minuteUnit()); });
         y += p.step;
     }
 
@@ -108,10 +109,10 @@ void Draw_Exercise_Change(const QString& name, platform::Canvas& c, platform::Re
         // A weight of 0 is tested before dividing.
         if (weight != 0)
             run.step([&] {
-                Print_Text_At(c, t.minutesX, y, platform::vbFormat(energy / (weight * list[i].factor), "##") + kMinuteUnit);
+                Print_Text_At(c, t.minutesX, y, platform::vbFormat(energy / (weight * list[i].factor), "##") + minuteUnit());
             });
         else if (t.unitWithoutWeight)
-            run.step([&] { Print_Text_At(c, t.minutesX, y, kMinuteUnit); });
+            run.step([&] { Print_Text_At(c, t.minutesX, y, minuteUnit()); });
     };
     const bool minutesColumn = withMinutes && setsAnything(t.minutesFont);
     for (size_t i = 0; i < count; ++i) {

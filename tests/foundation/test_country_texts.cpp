@@ -1,0 +1,224 @@
+// The shipped texts of the four countries with a file of their own: every text
+// the windows, the sheet backgrounds and the sheets look up is in the country's
+// file, none falls back to its English default, and the Korean, Japanese and
+// Chinese texts are written in their script but for a short list of units and
+// abbreviations.
+#include "support/install_fixture.h"
+#include "support/mainwindow_fixture.h"
+#include "support/modal_window.h"
+
+#include "foundation/language_ini.h"
+#include "foundation/settings_values.h"
+#include "foundation/window_captions.h"
+#include "platform/codepage.h"
+#include "platform/profile.h"
+#include "settings/frm_manager_option.h"
+#include "settings/login.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMainWindow>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTabWidget>
+
+#include <set>
+#include <vector>
+
+namespace {
+
+const QString kData = QStringLiteral(TORVANEL_SOURCE_DATA_DIR "/");
+
+struct Lookup {
+    QString section, key, def;
+    QString from;  // where the lookup comes from, for the failure message
+};
+
+// The rows of every window's caption table.
+void addCaptionTables(std::vector<Lookup>& out) {
+    for (const Caption_Table& t : Caption_Tables())
+        for (const Caption_Row& row : t.rows)
+            if (row.key)
+                out.push_back({row.section ? row.section : t.section, QString(row.key).trimmed(), row.def, t.window});
+}
+
+// The captions of every background layout ("SECTION/key" followed by its default).
+void addLayoutCaptions(std::vector<Lookup>& out) {
+    const QString folder = kData + "../tools/picgen/layouts/";
+    static const QRegularExpression caption(R"re((INI_\w+)/(\w+) "([^"]*)")re");
+    for (const QString& name : QDir(folder).entryList({"*.layout", "*.inc"}, QDir::Files)) {
+        QFile f(folder + name);
+        if (!f.open(QIODevice::ReadOnly)) ADD_FAILURE() << name.toStdString();
+        const QString text = QString::fromUtf8(f.readAll());
+        for (auto m = caption.globalMatch(text); m.hasNext();) {
+            const auto c = m.next();
+            out.push_back({c.captured(1), c.captured(2), c.captured(3), name});
+        }
+    }
+}
+
+// Every text of Language.ini (the sheets' comments, advice, names and the machine
+// states) but its switches.
+void addLanguageIni(std::vector<Lookup>& out) {
+    QFile f(kData + "Language.ini");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QString section;
+    for (const QString& raw : QString::fromUtf8(f.readAll()).split('\n')) {
+        const QString line = raw.trimmed();
+        if (line.startsWith('[')) section = line.mid(1, line.indexOf(']') - 1).trimmed();
+        else if (!line.startsWith(';') && line.contains('=') && section != "INI_USE_DB_LOG" &&
+                 section != "UNIT_SETTING_TL520")
+            out.push_back({section, line.left(line.indexOf('=')).trimmed(), line.mid(line.indexOf('=') + 1),
+                           "Language.ini"});
+    }
+}
+
+// Texts of other lookups of the program: the main window, its grids and messages.
+const Lookup kOtherLookups[] = {
+    {"INI_LOGINFRM", "strBannerSubTitle", "Body composition  ·  Torvanel", "login window"},
+    {"INI_TORVANELFRM", "strSearchItemLabel", "SEARCH", "main window"},
+    {"INI_MEMBERINFO_TORVANELFRM", "strIDNumberLabel", "ID NUMBER", "main window"},
+    {"INI_BUTTON_TORVANELFRM", "strResultPageCommand", "RESULT PAGE", "main window"},
+    {"INI_MENU_TORVANELFRM", "strMenuASManager", "A/S System Manager(&Q)", "main window"},
+    {"INI_GRID_TORVANELFRM", "strGridMemberInfo", "", "member list"},
+    {"INI_GRID_TORVANELFRM", "strFirstMeasureData", "Date|Time|ID Number|Sex|Real Age|Body Age|Height|Weight",
+     "measurement strip"},
+    {"INI_GRID_TORVANELFRM", "strSecondMeasureData", "P.B.F.|M.B.F.|L.B.M.|T.B.W.|B.M.I.|Fatness|Std. WT|W.H.R.",
+     "measurement strip"},
+    {"INI_GRID_TORVANELFRM", "strThirdMeasureData",
+     "B.M.R|T.E.E|Waist|Impedance|BCM In Water|BCM Out Water|EDEMA|Runo Height|Runo Weight", "measurement strip"},
+    {"INI_TORVANELFRM", "strUnitsDoNotMatch", "Units do not match!!", "member list"},
+    {"INI_TORVANELFRM", "strMeasureAfterRegistration", "Do measurement after member registration.", "measurement"},
+    {"INI_PORT_SCAN", "strNotFoundMachine", "Not Found Machine", "analyser query"},
+    {"INI_SEND_MEMBER_INFO", "strSendMemberFailed", "Send Member Failed!", "member transfer"},
+    {"INI_MANAGE_LOGIN", "strInvalidManagerPassword", "Not a valid Manager Password, Please Input Again",
+     "administrator login"},
+    {"INI_MANAGER_OPTION", "strRomInitialAtInitialDisplay",
+     "ROM Initial is possible at the initial display of main body.", "administrator settings"},
+};
+
+// Latin words a Korean, Japanese or Chinese text may keep: units, abbreviations,
+// model and file names.
+const std::set<QString> kKeptWords = {
+    "ID",   "BMI", "kg",  "cm",  "cm2", "m2",  "mmHg",  "kcal", "P.R.P.", "VANTU", "CPU", "USB", "NUVA",
+    "NUVEK", "OCS", "EMR", "RUNO", "VER-B", "Omre", "TXT", "JPG", "CSV",   "Excel", "Imp.",  "Xc",  "Seg.",
+    "I",    "II",  "III", "W.H.R.", "Kg/Lb", "Y/N", "A.M.B.", "A/S", "F",   "Lb",    "L.C.",  "E-mail", "Q",
+    "SYS",  "DIA", "VFA", "WHR", "LBM", "SLM", "BCM", "TBW", "W/H", "x",
+    "OK", "RUNO627", "kg/m", "kg/m2", "Torvanel", "ECW",
+};
+
+// Marks shared by the scripts (the Japanese long vowel) and the Greek of units (Ω).
+bool neutral(QChar::Script s) {
+    return s == QChar::Script_Latin || s == QChar::Script_Common || s == QChar::Script_Inherited ||
+           s == QChar::Script_Greek;
+}
+
+bool readsIn(QChar::Script s, const QString& country) {
+    if (country == "KOREA") return s == QChar::Script_Hangul;
+    if (country == "JAPAN") return s == QChar::Script_Hiragana || s == QChar::Script_Katakana || s == QChar::Script_Han;
+    return s == QChar::Script_Han;
+}
+
+// What in a Korean, Japanese or Chinese text is not written in its script: a Latin
+// word outside the kept list or a letter of another script; empty when it reads.
+QString scriptFault(const QString& text, const QString& country) {
+    QString plain = text;
+    plain.remove(QRegularExpression("&&|&[^&\\s]"));  // accelerator marks and their letters
+    static const QRegularExpression latinWord(R"([A-Za-z][A-Za-z0-9./\-]*)");
+    for (auto m = latinWord.globalMatch(plain); m.hasNext();) {
+        QString word = m.next().captured();
+        while (word.endsWith('.') && !kKeptWords.count(word)) word.chop(1);
+        if (!kKeptWords.count(word)) return "Latin word \"" + word + "\"";
+    }
+    for (const QChar c : plain)
+        if (c.isLetter() && !neutral(c.script()) && !readsIn(c.script(), country))
+            return QString("letter \"") + c + "\" of another script";
+    return QString();
+}
+
+class CountryTexts : public InstallFixture {
+protected:
+    void SetUp() override {
+        InstallFixture::SetUp();
+        for (const QString& f : QDir(kData).entryList({"Language*.ini"}, QDir::Files))
+            ASSERT_TRUE(QFile::copy(kData + f, program + f)) << f.toStdString();
+    }
+};
+
+TEST_F(CountryTexts, NoTextOfAWindowBackgroundOrSheetFallsBackToEnglish) {
+    std::vector<Lookup> lookups(std::begin(kOtherLookups), std::end(kOtherLookups));
+    addCaptionTables(lookups);
+    ASSERT_NO_FATAL_FAILURE(addLayoutCaptions(lookups));
+    ASSERT_NO_FATAL_FAILURE(addLanguageIni(lookups));
+    for (const char* country : {"KOREA", "JAPAN", "CHINA", "GERMAN"}) {
+        SCOPED_TRACE(country);
+        strMultiCountry = country;
+        const QString file = Country_Language_Ini_Path();
+        const QString codePage = platform::codePageForCountry(strMultiCountry);
+        std::set<QString> reported;
+        for (const Lookup& l : lookups) {
+            const QString where = l.section + "/" + l.key + " (" + l.from + ")";
+            if (!reported.insert(l.section + "/" + l.key).second) continue;
+            if (!platform::profileHasKey(file, l.section, l.key, codePage)) {
+                ADD_FAILURE() << "falls back to \"" << l.def.toStdString() << "\": " << where.toStdString();
+                continue;
+            }
+            if (strMultiCountry == "GERMAN") continue;
+            const QString text = GetString_ofINI(l.section, l.key, l.def);
+            if (const QString fault = scriptFault(text, country); !fault.isEmpty())
+                ADD_FAILURE() << where.toStdString() << " = \"" << text.toStdString() << "\": " << fault.toStdString();
+        }
+    }
+}
+
+// The script rule itself, on texts that read and texts that do not.
+TEST_F(CountryTexts, TheScriptRuleKeepsOnlyListedLatinWords) {
+    const struct {
+        const char* country;
+        const char* text;
+        bool reads;
+    } cases[] = {
+        {"KOREA", "체지방량(kg)", true},      {"KOREA", "BMI", true},
+        {"KOREA", "종료(&X)", true},          {"KOREA", "Body fat", false},
+        {"KOREA", "体脂肪", false},           {"JAPAN", "インピーダンス", true},
+        {"JAPAN", "体脂肪率 (%)", true},      {"JAPAN", "체지방", false},
+        {"CHINA", "内脏脂肪面积(cm2)", true}, {"CHINA", "Muscle 肌肉", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(scriptFault(QString::fromUtf8(c.text), c.country).isEmpty(), c.reads) << c.country << " " << c.text;
+}
+
+// TORVANEL_WINDOW_PICTURES=<folder> saves the login window, the main window and the
+// administrator settings of each country there, to look at for missing glyphs and
+// cut texts; without it the test is skipped.
+class CountryWindows : public MainWindowTest {};
+
+TEST_F(CountryWindows, PicturesOfTheWindows) {
+    const QString folder = qEnvironmentVariable("TORVANEL_WINDOW_PICTURES");
+    if (folder.isEmpty()) GTEST_SKIP() << "TORVANEL_WINDOW_PICTURES is not set";
+    QDir().mkpath(folder);
+    for (const QString& f : QDir(kData).entryList({"Language*.ini"}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(kData + f, program + f)) << f.toStdString();
+    for (const char* country : {"KOREA", "JAPAN", "CHINA", "GERMAN", "ENGLISH"}) {
+        strMultiCountry = country;
+        const QString prefix = folder + "/" + country + "-";
+        QMainWindow* main = showReady();
+        main->grab().save(prefix + "main.png");
+        {
+            While_Window_Open settings("frmManagerOption", [&](QWidget* w) {
+                for (int tab = 0; tab < 3; ++tab) {
+                    if (auto* tabs = w->findChild<QTabWidget*>("tabManagerOption")) tabs->setCurrentIndex(tab);
+                    w->grab().save(prefix + "settings-" + QString::number(tab) + ".png");
+                }
+            });
+            Show_frmManagerOption();
+        }
+        closeWindow();
+        const QPointer<QWidget> login = Show_frmStartWindow();
+        ASSERT_TRUE(login);
+        login->grab().save(prefix + "login.png");
+        delete login.data();
+    }
+}
+
+}  // namespace
