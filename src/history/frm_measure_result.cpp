@@ -378,6 +378,12 @@ void Build_Controls(QDialog* form) {
     FrmMeasureResult_Controls& w = frmMeasureResult;
     w.form = form;
     form->setStyleSheet("QDialog#frmMeasureResult { background-color: #F1F3FF; }");
+    // The design font, which the controls keep where the country sets none (ETC COUNTRY).
+    {
+        QFont design = form->font();
+        design.setFamily("MS Sans Serif");
+        form->setFont(design);
+    }
     w.fraMemebrInfo = make<QGroupBox>(form, "fraMemebrInfo", "Memeber Info", 90, 60, 15105, 2625);
     w.fraSearchOption = make<QFrame>(w.fraMemebrInfo, "fraSearchOption", QString(), 120, 330, 14925, 2175);
     w.fraSearchOption->setStyleSheet("QFrame#fraSearchOption { background-color: #8BA2FF; }");
@@ -385,8 +391,9 @@ void Build_Controls(QDialog* form) {
     w.shpLine = make<QFrame>(s, "shpLine", QString(), 60, 60, 7095, 2025);
     w.shpLine->setFrameShape(QFrame::Box);
     w.shpLine->setStyleSheet("color: white;");
-    w.lblSearchItem = make<QLabel>(s, "lblSearchItem", "Search Item :", 120, 330, 1900, 400);
-    w.lblSearchDate = make<QLabel>(s, "lblSearchDate", "Search Date :", 120, 990, 1900, 400);
+    // As tall as a line of the CJK fonts at their size.
+    w.lblSearchItem = make<QLabel>(s, "lblSearchItem", "Search Item :", 120, 330, 1935, 450);
+    w.lblSearchDate = make<QLabel>(s, "lblSearchDate", "Search Date :", 120, 990, 1935, 450);
     w.fraOption = make<QGroupBox>(s, "fraOption", "", 2070, 90, 5025, 765);
     w.optSearchOption[0] = make<QRadioButton>(w.fraOption, "optSearchOption", "ID Number", 120, 300, 2325, 315);
     w.optSearchOption[1] = make<QRadioButton>(w.fraOption, "optSearchOption", "Member Name", 2610, 300, 2325, 315);

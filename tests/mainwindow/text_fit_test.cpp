@@ -153,7 +153,14 @@ void checkLongestValues(Fit_Report& r) {
     const QString id(20, '0');
     const QLineEdit* idBox = frmTorvanel.txtMemberInfo[0];
     r.width(idBox, id, textWidth(idBox->font(), id) + 8, idBox->width());
-    QString female = frmTorvanel.optGender[1]->text();
+    // The strip over the member panel: the member's ID and the model in use.
+    const QLabel* stripId = frmTorvanel.lblDisplayTodayMemberID;
+    r.width(stripId, id, textWidth(stripId->font(), id), stripId->contentsRect().width());
+    const QLabel* stripModel = frmTorvanel.lblDisplayTodayMachine;
+    for (const char* model : {"DELKAR DORE II", "MIRDA 4.4 DORE", "OBRU 6.6 DORE", "TRELLIMAR 527", "PLUSOMRE 414",
+                              "SUVO 582 DORE"})
+        r.width(stripModel, model, textWidth(stripModel->font(), model), stripModel->contentsRect().width());
+    const QString female = frmTorvanel.optGender[1]->text();
     for (platform::FlexGrid* grid : {frmTorvanel.GridMemberInfo, frmTorvanel.GridVerifyMemberInfo}) {
         if (grid->ColWidth(1) > 0) r.width(grid, id, textWidth(grid->font(), id) + 4, grid->columnWidth(1));
         if (grid->ColWidth(4) > 0) r.width(grid, female, textWidth(grid->font(), female) + 4, grid->columnWidth(4));
@@ -214,7 +221,8 @@ TEST_F(TextFit, EveryWindowsTextsFitTheirControlsInEveryCountry) {
         SCOPED_TRACE(country);
         strMultiCountry = country;
         intUsedIDNumberLength = 20;
-        QMainWindow* main = load();
+        QMainWindow* main = showReady();
+        QCoreApplication::processEvents();  // the status bar lays out its panels
         Fit_Report r = check("frmTorvanel", main);
         checkLongestValues(r);
         append(misfits, r.misfits);
