@@ -21,6 +21,7 @@
 #include "foundation/window_registry.h"
 #include "history/measure_grid_sort.h"
 #include "history/measure_list_print.h"
+#include "platform/fonts.h"
 #include "platform/captions.h"
 #include "platform/control_events.h"
 #include "platform/flexgrid.h"
@@ -378,12 +379,6 @@ void Build_Controls(QDialog* form) {
     FrmMeasureResult_Controls& w = frmMeasureResult;
     w.form = form;
     form->setStyleSheet("QDialog#frmMeasureResult { background-color: #F1F3FF; }");
-    // The design font, which the controls keep where the country sets none (ETC COUNTRY).
-    {
-        QFont design = form->font();
-        design.setFamily("MS Sans Serif");
-        form->setFont(design);
-    }
     w.fraMemebrInfo = make<QGroupBox>(form, "fraMemebrInfo", "Memeber Info", 90, 60, 15105, 2625);
     w.fraSearchOption = make<QFrame>(w.fraMemebrInfo, "fraSearchOption", QString(), 120, 330, 14925, 2175);
     w.fraSearchOption->setStyleSheet("QFrame#fraSearchOption { background-color: #8BA2FF; }");
@@ -524,6 +519,8 @@ private:
         FrmMeasureResult_Controls& w = frmMeasureResult;
         w = FrmMeasureResult_Controls{};
         Build_Controls(this);
+        // The design face, which the controls keep where the country sets none (ETC COUNTRY).
+        platform::applyDesignFace(this, "MS Sans Serif");
         platform::SetCaption(this, "Measure Result");
         resize(platform::twipsToPixels(kMinWidth), platform::twipsToPixels(kMinHeight));
         m_firstActivated = false;

@@ -282,18 +282,14 @@ FrmTorvanelWindow::FrmTorvanelWindow() {
     gWindow = this;
     setObjectName("frmTorvanel");
     setAttribute(Qt::WA_DeleteOnClose);
-    // The design font, which the controls keep where the country sets none (ETC COUNTRY).
-    {
-        QFont design = font();
-        design.setFamily("MS Sans Serif");
-        setFont(design);
-    }
     setWindowTitle("VANTU");
     frmTorvanel = FrmTorvanel_Controls{};
     frmTorvanel.form = this;
     frmTorvanel.imglstShortBtn = Make_Short_Button_Image_List();
     makeMenus();
     makeControls();
+    // The design face, which the controls keep where the country sets none (ETC COUNTRY).
+    platform::applyDesignFace(this, "MS Sans Serif");
     qApp->installEventFilter(this);
     Connect_Member_Panel();
     Connect_Main_Window_Commands();

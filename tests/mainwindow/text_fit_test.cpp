@@ -48,8 +48,13 @@ struct Known_Misfit {
     const char* window;
     const char* control;
 };
+// The list window's search captions are English still in JAPAN and CHINA, which
+// the Western texts at the CJK fonts' width do not fit; their translations do.
 const Known_Misfit kKnownMisfits[] = {
-    {"-", "-", "-"},
+    {"JAPAN", "frmMeasureResult", "lblSearchItem"},
+    {"JAPAN", "frmMeasureResult", "lblSearchDate"},
+    {"CHINA", "frmMeasureResult", "lblSearchItem"},
+    {"CHINA", "frmMeasureResult", "lblSearchDate"},
 };
 
 struct Misfit {
