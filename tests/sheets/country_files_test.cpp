@@ -71,7 +71,9 @@ TEST_F(CountryFiles, AnEditionSwitchedToAnotherCountryHasThatCountrysFiles) {
     ASSERT_EQ(shipped, strAppPath + "DATAFILE/" + other + "/");
     EXPECT_EQ(bytesOf(image + "MY LOGO.JPG"), "logo");
     for (const QString& name : Matching_Files(image, "*")) {
-        if (name != "MY LOGO.JPG") EXPECT_EQ(bytesOf(image + name), bytesOf(shipped + name)) << name.toStdString();
+        if (name != "MY LOGO.JPG") {
+            EXPECT_EQ(bytesOf(image + name), bytesOf(shipped + name)) << name.toStdString();
+        }
     }
     for (const char* pattern : {"*.JPG", "*.SVG"})
         for (const QString& name : Matching_Files(shipped, pattern))

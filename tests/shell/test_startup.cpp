@@ -215,7 +215,9 @@ TEST_F(OldFiles, TheInstallFolderTakesTheFilesOfANewCountry) {
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.country);
-        if (step.recordLost) ASSERT_TRUE(QFile::remove(root + kShippedFilesRecord));
+        if (step.recordLost) {
+            ASSERT_TRUE(QFile::remove(root + kShippedFilesRecord));
+        }
         Country_Files_Install(step.country);
         EXPECT_EQ(Country_Files_Installed_Country(), step.country);
         for (const auto& [file, bytes] : step.files) {
