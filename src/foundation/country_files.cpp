@@ -120,23 +120,19 @@ bool copyShipped(const QString& from, const QString& to, const QString& relative
     return true;
 }
 
-// An install folder made before the record: a file that is byte for byte one
-// that some country ships is taken as shipped and left alone.
-void adoptUnrecorded(Shipped_Record& record, const std::map<QString, QString>& files) {
+// An install folder made before the record: a file that is byte for byte the
+// file of its name that some country ships is taken as shipped and left alone.
+void adoptUnrecorded(Shipped_Record& record) {
     const QString datafile = strAppPath + "DATAFILE/";
     QStringList folders{datafile};
     for (const QString& c : QDir(datafile).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) folders << datafile + c + "/";
-    for (const auto& [relative, source] : files) {
-        const QString installed = INSTALL_ROOT + relative;
-        if (!QFileInfo::exists(installed)) continue;
-        const QString name = QFileInfo(source).fileName();
-        for (const QString& folder : folders)
-            if (sameContent(installed, folder + name)) {
-                record.files[relative] = stampOfFile(installed);
-                record.changed = true;
-                break;
-            }
-    }
+    for (const QString& folder : folders)
+        for (const auto& [relative, source] : shippedFilesOf(folder)) {
+            const QString installed = INSTALL_ROOT + relative;
+            if (record.files.count(relative) || !QFileInfo::exists(installed) || !sameContent(installed, source)) continue;
+            record.files[relative] = stampOfFile(installed);
+            record.changed = true;
+        }
 }
 
 // The files of the country before that are still as they came become the new
@@ -185,14 +181,14 @@ void Country_Files_Install(const QString& country) {
     const std::map<QString, QString> files = shippedFilesOf(source);
     const bool recorded = QFileInfo::exists(recordPath());
     Shipped_Record record = readRecord();
-    if (!recorded) adoptUnrecorded(record, files);
+    gNoting = &record;
+    if (!recorded) adoptUnrecorded(record);
     if (record.country != country) {
         replaceUntouched(record, files);
         record.country = country;
         record.changed = true;
     }
     // What the country ships and the install folder lacks.
-    gNoting = &record;
     for (const char* pattern : kPicturePatterns) Copy_All_JPG_File_For_ResultSecondPage(pattern, source);
     const QString database = Install_Folder("DATABASE") + kCommentDatabase;
     if (files.count(QString("DATABASE/") + kCommentDatabase) && !QFileInfo::exists(database))

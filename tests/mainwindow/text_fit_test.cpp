@@ -139,6 +139,8 @@ void checkGrid(Fit_Report& r, const platform::FlexGrid* grid) {
 
 // Measures every control of the window that is shown with it.
 Fit_Report check(const QString& window, QWidget* form) {
+    // A text changed since the last layout pass (the status bar's clock) has its room first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     Fit_Report r{strMultiCountry, window, {}};
     for (QWidget* w : form->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(form) || w->width() <= 0) continue;
