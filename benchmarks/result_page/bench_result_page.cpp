@@ -99,8 +99,8 @@ int main(int argc, char** argv) {
     if (!Bench_Make_Install(install, {.shippedProgram = TORVANEL_PROGRAM_FILES})) return 2;
     const char* const pageOne = eza ? "EZA461.JPG" : "DELKAR II MAIN.JPG";
     for (const char* name : {"DELKAR II MAIN.JPG", "DELKAR II THIRD.JPG", "EZA461.JPG", "LIFECORDER.JPG"})
-        QFile::copy(QString(TORVANEL_PROGRAM_FILES "/DATAFILE/") + name, Install_Folder("IMAGE") + name);
-    QFile::copy(TORVANEL_PROGRAM_FILES "/DATAFILE/PyranoComment.mdb", Install_Folder("DATABASE") + "PyranoComment.mdb");
+        QFile::copy(QString(TORVANEL_PROGRAM_FILES "/DATAFILE/ENGLISH/") + name, Install_Folder("IMAGE") + name);
+    QFile::copy(TORVANEL_PROGRAM_FILES "/DATAFILE/ENGLISH/PyranoComment.mdb", Install_Folder("DATABASE") + "PyranoComment.mdb");
     if (!All_Database_Openning()) return 2;
     strSelectMachine = model;
     strMultiCountry = "ENGLISH";

@@ -50,8 +50,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (!Bench_Make_Install(install, {.shippedProgram = TORVANEL_PROGRAM_FILES})) return 2;
     for (const char* name : {"DELKAR II MAIN.JPG", "DELKAR II THIRD.JPG", "DELKAR II MAIN.SVG", "DELKAR II THIRD.SVG"})
-        QFile::copy(QString(TORVANEL_PROGRAM_FILES "/DATAFILE/") + name, Install_Folder("IMAGE") + name);
-    QFile::copy(TORVANEL_PROGRAM_FILES "/DATAFILE/PyranoComment.mdb", Install_Folder("DATABASE") + "PyranoComment.mdb");
+        QFile::copy(QString(TORVANEL_PROGRAM_FILES "/DATAFILE/ENGLISH/") + name, Install_Folder("IMAGE") + name);
+    QFile::copy(TORVANEL_PROGRAM_FILES "/DATAFILE/ENGLISH/PyranoComment.mdb", Install_Folder("DATABASE") + "PyranoComment.mdb");
     if (!All_Database_Openning()) return 2;
     strSelectMachine = "DELKAR DORE II";
     strMultiCountry = "ENGLISH";

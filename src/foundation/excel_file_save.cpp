@@ -28,7 +28,7 @@ constexpr int16_t kErrFileAccess = 75;
 
 // Record codes of the format.
 constexpr uint16_t kBOF = 9, kEOF = 10, kInteger = 2, kNumber = 3, kLabel = 4, kColWidth = 36, kFont = 49,
-                   kHeader = 20, kFooter = 21, kPrintGridLines = 43, kProtect = 18;
+                   kHeader = 20, kFooter = 21, kPrintGridLines = 43, kProtect = 18, kCodePage = 0x42;
 // The start record: version 2, worksheet.
 constexpr uint16_t kBiffVersion = 2, kWorksheetType = 0x0010;
 
@@ -203,7 +203,15 @@ int16_t clsExcelFileSave::CreateFile(const QString& FileName) {
     QByteArray body;
     putU16(body, kBiffVersion);
     putU16(body, kWorksheetType);
-    return writeRecord(kBOF, body);
+    if (const int16_t error = writeRecord(kBOF, body); error != 0) return error;
+    // The texts' code page, so that a spreadsheet program reads a Korean, Japanese
+    // or Chinese name as such on any system. Western countries keep the bare file
+    // of start and end records: their code page is the one assumed without it.
+    const QString codePage = platform::codePageForCountry(strMultiCountry);
+    if (codePage == QLatin1String("CP1252")) return 0;
+    QByteArray page;
+    putU16(page, static_cast<uint16_t>(codePage.mid(2).toUInt()));
+    return writeRecord(kCodePage, page);
 }
 
 int16_t clsExcelFileSave::CloseFile() {

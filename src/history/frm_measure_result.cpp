@@ -21,6 +21,7 @@
 #include "foundation/window_registry.h"
 #include "history/measure_grid_sort.h"
 #include "history/measure_list_print.h"
+#include "platform/fonts.h"
 #include "platform/captions.h"
 #include "platform/control_events.h"
 #include "platform/flexgrid.h"
@@ -385,8 +386,9 @@ void Build_Controls(QDialog* form) {
     w.shpLine = make<QFrame>(s, "shpLine", QString(), 60, 60, 7095, 2025);
     w.shpLine->setFrameShape(QFrame::Box);
     w.shpLine->setStyleSheet("color: white;");
-    w.lblSearchItem = make<QLabel>(s, "lblSearchItem", "Search Item :", 120, 330, 1900, 400);
-    w.lblSearchDate = make<QLabel>(s, "lblSearchDate", "Search Date :", 120, 990, 1900, 400);
+    // As tall as a line of the CJK fonts at their size.
+    w.lblSearchItem = make<QLabel>(s, "lblSearchItem", "Search Item :", 120, 330, 1935, 450);
+    w.lblSearchDate = make<QLabel>(s, "lblSearchDate", "Search Date :", 120, 990, 1935, 450);
     w.fraOption = make<QGroupBox>(s, "fraOption", "", 2070, 90, 5025, 765);
     w.optSearchOption[0] = make<QRadioButton>(w.fraOption, "optSearchOption", "ID Number", 120, 300, 2325, 315);
     w.optSearchOption[1] = make<QRadioButton>(w.fraOption, "optSearchOption", "Member Name", 2610, 300, 2325, 315);
@@ -517,6 +519,8 @@ private:
         FrmMeasureResult_Controls& w = frmMeasureResult;
         w = FrmMeasureResult_Controls{};
         Build_Controls(this);
+        // The design face, which the controls keep where the country sets none (ETC COUNTRY).
+        platform::applyDesignFace(this, "MS Sans Serif");
         platform::SetCaption(this, "Measure Result");
         resize(platform::twipsToPixels(kMinWidth), platform::twipsToPixels(kMinHeight));
         m_firstActivated = false;

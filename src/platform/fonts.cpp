@@ -1,6 +1,8 @@
 #include "platform/fonts.h"
 
+#include <QApplication>
 #include <QFont>
+#include <QWidget>
 #include <QString>
 #include <QStringList>
 
@@ -39,6 +41,19 @@ void installCountryFontSubstitutions() {
         return true;
     }();
     (void)registered;
+}
+
+void applyDesignFace(QWidget* form, const char* family) {
+    installCountryFontSubstitutions();
+    const QString systemFace = QApplication::font().family();
+    QList<QWidget*> controls = form->findChildren<QWidget*>();
+    controls.prepend(form);
+    for (QWidget* w : controls) {
+        if (w->font().family() != systemFace) continue;
+        QFont font = w->font();
+        font.setFamily(QString::fromUtf8(family));
+        w->setFont(font);
+    }
 }
 
 }  // namespace platform

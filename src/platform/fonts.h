@@ -4,9 +4,16 @@
 // Noto CJK for Korean, Japanese and Chinese, Liberation or DejaVu for the
 // Western faces.
 
+class QWidget;
+
 namespace platform {
 
 // Registers the substitutions once; later calls do nothing.
 void installCountryFontSubstitutions();
+
+// Gives the window and every control of it that has the system's default face
+// the window's design face ("MS Sans Serif", mapped like the country faces), which
+// a control keeps where its country sets no font (ETC COUNTRY).
+void applyDesignFace(QWidget* form, const char* family);
 
 }  // namespace platform

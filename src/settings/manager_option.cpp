@@ -4,6 +4,7 @@
 #include "devicelink/control/device_commands.h"
 #include "devicelink/link_state.h"
 #include "devicelink/port/analyser_port.h"
+#include "foundation/country_files.h"
 #include "foundation/dates.h"
 #include "foundation/folders.h"
 #include "foundation/language_ini.h"
@@ -313,6 +314,8 @@ bool applyCountryMachine() {
                                          "system_date_state"}),
                         {country, machine, bmi, lifecorder, systemDate});
     if (ok) {
+        // The install folder takes the pictures and comments of the new country.
+        if (country != strMultiCountry) Country_Files_Install(country);
         strMultiCountry = country;
         strSelectMachine = machine;
         strApplyBMI = bmi;

@@ -288,6 +288,8 @@ FrmTorvanelWindow::FrmTorvanelWindow() {
     frmTorvanel.imglstShortBtn = Make_Short_Button_Image_List();
     makeMenus();
     makeControls();
+    // The design face, which the controls keep where the country sets none (ETC COUNTRY).
+    platform::applyDesignFace(this, "MS Sans Serif");
     qApp->installEventFilter(this);
     Connect_Member_Panel();
     Connect_Main_Window_Commands();
@@ -485,9 +487,10 @@ void FrmTorvanelWindow::makeControls() {
     }
     f.lblMemberInfo->setIndent(6);
     setBoldFont(f.lblMemberInfo, 10);
-    f.lblDisplayTodayMemberName = makeLabel(m, "lblDisplayTodayMemberName", "", 2700, 30, 2400, 300);
-    f.lblDisplayTodayMemberID = makeLabel(m, "lblDisplayTodayMemberID", "", 5160, 30, 1650, 300);
-    f.lblDisplayTodayMachine = makeLabel(m, "lblDisplayTodayMachine", "", 6840, 30, 1110, 300);
+    // The strip shows a 20-digit ID and the longest model name whole in every country's font.
+    f.lblDisplayTodayMemberName = makeLabel(m, "lblDisplayTodayMemberName", "", 1875, 30, 2100, 300);
+    f.lblDisplayTodayMemberID = makeLabel(m, "lblDisplayTodayMemberID", "", 4005, 30, 2280, 300);
+    f.lblDisplayTodayMachine = makeLabel(m, "lblDisplayTodayMachine", "", 6315, 30, 1635, 300);
     for (QLabel* label : {f.lblDisplayTodayMemberName, f.lblDisplayTodayMemberID, f.lblDisplayTodayMachine}) {
         setBoldFont(label, 9);
         setForeColour(label, kBandColour);
@@ -501,8 +504,9 @@ void FrmTorvanelWindow::makeControls() {
         return label;
     };
     f.lblIDNumber = fieldLabel("lblIDNumber", "ID NUMBER", 90, 0);
-    f.txtMemberInfo[0] = makeTextBox(m, "txtMemberInfo", 1575, rows[0], 2445, 360, 0);
-    f.lblGender = fieldLabel("lblGender", "GENDER", 4560, 0, 1200);
+    // Wide enough for a 20-digit ID in every country's font.
+    f.txtMemberInfo[0] = makeTextBox(m, "txtMemberInfo", 1575, rows[0], 2985, 360, 0);
+    f.lblGender = fieldLabel("lblGender", "GENDER", 4590, 0, 1200);
     f.optGender[0] = make<QRadioButton>(m, "optGender", 5895, rows[0], 975, 360, 0);
     f.optGender[0]->setText("Male");
     f.optGender[1] = make<QRadioButton>(m, "optGender", 6900, rows[0], 1050, 360, 1);

@@ -5,8 +5,10 @@
 #include "database/error_log.h"
 #include "database/settings.h"
 #include "devicelink/link_state.h"
+#include "build_edition.h"
 #include "foundation/app_config.h"
 #include "foundation/build_info.h"
+#include "foundation/country_files.h"
 #include "foundation/folders.h"
 #include "foundation/interface_state.h"
 #include "foundation/locale.h"
@@ -36,10 +38,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <fcntl.h>
-#include <unistd.h>
-#include <cerrno>
-#include <cstring>
 
 
 namespace {
@@ -76,11 +74,20 @@ QString boolText(bool v) { return v ? "True" : "False"; }
 // the message when another copy holds it.
 bool takeSingleCopyLock(const QString& folder) {
     if (platform::acquireSingleInstanceLock("torvanel", folder)) return true;
-    platform::MsgBox("Torvanel Program is already executed.", platform::vbCritical);
+    platform::MsgBox(Already_Executed_Text(TORVANEL_BUILD_LANGUAGE), platform::vbCritical);
     return false;
 }
 
 }  // namespace
+
+QString Already_Executed_Text(const QString& language) {
+    // Shown before the settings are read: in the language of the build, not of the country setting.
+    if (language == "KOREA") return QString::fromUtf8("Torvanel 프로그램이 이미 실행 중입니다.");
+    if (language == "JAPAN") return QString::fromUtf8("Torvanel プログラムは既に実行されています。");
+    if (language == "CHINA") return QString::fromUtf8("Torvanel 程序已在运行。");
+    if (language == "GERMAN") return QString::fromUtf8("Das Torvanel-Programm läuft bereits.");
+    return "Torvanel Program is already executed.";
+}
 
 void Write_Start_Banner() {
     Fill_LogSave("", QString(69, '='), 1);
@@ -146,7 +153,6 @@ bool Main() {
     Public_Variable_Initialize();
     UserLogin_Query_Date_Time_Variable_Init();
     Delete_CSV_File_For_LifeCorder();
-    Sound_File_Copy_To_Each_Directory();
 
     if (!Checking_The_DataBase_File()) {
         // A check that has told the user why it stops needs no second message.
@@ -155,6 +161,9 @@ bool Main() {
                          platform::vbOKOnly);
         return false;
     }
+    // The shipped files are copied once the settings are loaded: which pictures and
+    // comments are copied is the country's choice.
+    Sound_File_Copy_To_Each_Directory();
 
     Use_Log_Option_Setting();
     tfStartUpFinished = true;
@@ -218,41 +227,9 @@ void Sound_File_Copy_To_Each_Directory() {
     Fill_LogSave("FUNCTIOM", "Sound_File_Copy_To_Each_Directory", 4);
     const QString source = strAppPath + "DATAFILE/";
     for (const char* sound : kShippedSounds) copyIfMissing(source + sound, Install_Folder("SOUND") + sound);
-    copyIfMissing(source + "PyranoComment.mdb", Install_Folder("DATABASE") + "PyranoComment.mdb");
-    Copy_All_JPG_File_For_ResultSecondPage("*.JPG", source);
-    // Print backgrounds are vector pictures (.SVG) where the original kept metafiles.
-    Copy_All_JPG_File_For_ResultSecondPage("*.SVG", source);
+    // The pictures (print backgrounds are vector pictures, .SVG, where the original
+    // kept metafiles) and the comment database of the country the program runs in.
+    Country_Files_Install(strMultiCountry);
 }
 
-void Copy_All_JPG_File_For_ResultSecondPage(const QString& strFindFileName,
-                                            const QString& strTempTorvanelProgramInstallPath) {
-    Fill_LogSave("FUNCTIOM", "Copy_All_JPG_File_For_ResultSecondPage", 4);
-    QString folder = strTempTorvanelProgramInstallPath;
-    if (!folder.endsWith('/')) folder += '/';
-    const QString image = Install_Folder("IMAGE");
-    for (const QString& name : Matching_Files(folder, strFindFileName)) {
-        if (!QFileInfo::exists(image + name)) JPGDataFile_Copy(image + name, folder + name);
-        QCoreApplication::processEvents();
-    }
-}
-
-void JPGDataFile_Copy(const QString& strCopyFullDestinationFileName, const QString& strCopyFullFileName) {
-    Fill_LogSave("FUNCTIOM", "JPGDataFile_Copy", 4);
-    const int handle = CreateFile_Handle(strCopyFullFileName);
-    if (handle == -1) return;
-    ::close(handle);
-    copyIfMissing(strCopyFullFileName, strCopyFullDestinationFileName);
-    if (!QFileInfo::exists(strCopyFullDestinationFileName))
-        RunTimeErr_LogSave("JPGDataFile_Copy", Error_Text(75, "Path/File access error"));
-}
-
-// Opens an existing file and returns its descriptor (the caller closes it), -1 after
-// logging an error. Linux has no mandatory locks, so a file another program holds
-// open still opens; it is opened for reading so installed, read-only files copy too.
-int CreateFile_Handle(const QString& sFileName) {
-    Fill_LogSave("FUNCTIOM", "CreateFile_Handle", 4);
-    const int fd = ::open(QFile::encodeName(sFileName).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) RunTimeErr_LogSave("CreateFile_Handle", Error_Text(75, QString::fromLocal8Bit(std::strerror(errno))));
-    return fd;
-}
 

@@ -1,6 +1,7 @@
 #pragma once
 // Start-up and shut-down of the program, and the shipped-file copy of start-up.
 #include "devicelink/store/after_save.h"
+#include "foundation/country_files.h"
 
 #include <QString>
 
@@ -16,11 +17,11 @@ void Torvanel_Software_Terminate();
 void Public_Variable_Initialize();
 void UserLogin_Query_Date_Time_Variable_Init();
 void Delete_CSV_File_For_LifeCorder();
+// The sounds, then the country's pictures and comment database (Country_Files_Install).
 void Sound_File_Copy_To_Each_Directory();
-void Copy_All_JPG_File_For_ResultSecondPage(const QString& strFindFileName,
-                                            const QString& strTempTorvanelProgramInstallPath);
-void JPGDataFile_Copy(const QString& strCopyFullDestinationFileName, const QString& strCopyFullFileName);
-int CreateFile_Handle(const QString& sFileName);
+
+// The message of a second copy in the build's language (TORVANEL_EDITION_COUNTRY).
+QString Already_Executed_Text(const QString& language);
 
 // The start banner of the trace log.
 void Write_Start_Banner();

@@ -106,6 +106,7 @@ TEST_F(WritersTest, Biff2RecordsAreWrittenByteForByte) {
     EXPECT_EQ(writer.CloseFile(), 52);
 
     QByteArray expected = hex("09 00 04 00 02 00 10 00");           // start: version 2, worksheet
+    expected += hex("42 00 02 00 B5 03");                             // code page 949
     expected += hex("31 00 0A 00 C8 00 00 00 05") + "Arial";          // font 10 point
     expected += hex("04 00 1C 00 00 00 04 00 00 80 02 14") + "Lifecorder Data Save";
     expected += hex("24 00 04 00 00 0E 00 14");                       // columns A to O, 20 characters
@@ -115,12 +116,21 @@ TEST_F(WritersTest, Biff2RecordsAreWrittenByteForByte) {
     expected += hex("0A 00 00 00");                                   // end
     EXPECT_EQ(readFile(path).toHex(' '), expected.toHex(' '));
 
-    // Start and end alone; a writer released with its file open ends it.
-    {
-        clsExcelFileSave second;
-        ASSERT_EQ(second.CreateFile(root + "empty.xls"), 0);
+    // Start and end alone, with the code page of a country whose texts are not
+    // Western; a writer released with its file open ends it.
+    const std::pair<const char*, const char*> bare[] = {
+        {"ENGLISH", ""}, {"GERMAN", ""}, {"ETC COUNTRY", ""},
+        {"KOREA", "42 00 02 00 B5 03"}, {"JAPAN", "42 00 02 00 A4 03"}, {"CHINA", "42 00 02 00 A8 03"}};
+    for (const auto& [country, codePage] : bare) {
+        strMultiCountry = country;
+        {
+            clsExcelFileSave second;
+            ASSERT_EQ(second.CreateFile(root + "empty.xls"), 0);
+        }
+        EXPECT_EQ(readFile(root + "empty.xls").toHex(' '),
+                  (hex("09 00 04 00 02 00 10 00") + hex(codePage) + hex("0A 00 00 00")).toHex(' '))
+            << country;
     }
-    EXPECT_EQ(readFile(root + "empty.xls"), hex("09 00 04 00 02 00 10 00 0A 00 00 00"));
 }
 
 TEST_F(WritersTest, ColumnLetters) {
@@ -201,12 +211,17 @@ TEST_F(WritersTest, SpreadsheetProgramReadsTheSavedFiles) {
     }
     auto g = grid({{"Date", "Weight"}, {"2013-04-19", "60.2"}});
     clsExcelFileSave().Save_File_Excel_ADO(g.get(), root + "list.xls", "");
+    // Korean names, written in the Korean code page, come back as they were typed.
+    strMultiCountry = "KOREA";
+    auto korean = grid({{"ID", QString::fromUtf8("이름")}, {"00000000000000000001", QString::fromUtf8("김민수")}});
+    clsExcelFileSave().Save_File_Excel_ADO(korean.get(), root + "names.xls", "");
+    strMultiCountry = "ENGLISH";
 
     const QString out = root + "csv";
     // Text cells are quoted in the converted files, number cells are not.
     const QString skip = Office_Convert({"-env:UserInstallation=file://" + dir.path() + "/lo-profile", "--headless",
                                          "--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,true",
-                                         "--outdir", out, root + "sheet.xls", root + "list.xls"},
+                                         "--outdir", out, root + "sheet.xls", root + "list.xls", root + "names.xls"},
                                         root);
     if (!skip.isEmpty()) GTEST_SKIP() << skip.toStdString();
     // The lines of a converted file without the empty cells at their ends.
@@ -230,6 +245,10 @@ TEST_F(WritersTest, SpreadsheetProgramReadsTheSavedFiles) {
     ASSERT_GE(list.size(), 2) << list.join('|').toStdString();
     EXPECT_EQ(list[0], "\"Date\",\"Weight\"");
     EXPECT_EQ(list[1], "\"2013-04-19\",60.2");  // the weight is a number cell
+    const QStringList names = lines("names.csv");
+    ASSERT_GE(names.size(), 2) << names.join('|').toStdString();
+    EXPECT_EQ(names[0], QString::fromUtf8("\"ID\",\"이름\""));
+    EXPECT_EQ(names[1], QString::fromUtf8("\"00000000000000000001\",\"김민수\""));
 }
 
 TEST_F(WritersTest, TextReportMatchesGoldenFilesInAsciiAndCp949) {

@@ -8,6 +8,7 @@
 #include "database/settings.h"
 #include "devicelink/link_state.h"
 #include "devicelink/port/analyser_port.h"
+#include "foundation/country_files.h"
 #include "foundation/folders.h"
 #include "foundation/main_form.h"
 #include "foundation/password_hash.h"
@@ -316,6 +317,22 @@ TEST_F(ManagerOption, AFailingStatementShowsTheStoredValuesAgain) {
     EXPECT_EQ(strMultiCountry, "ENGLISH");
     EXPECT_EQ(strDateFormat, "dd-mm-yyyy");
     EXPECT_EQ(marks(), "EEEEEE");
+}
+
+// A new country brings its comments and pictures into the install folder.
+TEST_F(ManagerOption, ANewCountryInstallsItsFiles) {
+    for (const char* country : {"ENGLISH", "GERMAN"}) {
+        QDir().mkpath(program + "DATAFILE/" + country);
+        QFile f(program + "DATAFILE/" + country + "/PyranoComment.mdb");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(country);
+    }
+    Country_Files_Install("ENGLISH");
+    openSettings();
+    Select_Option_List_Text(cobCountry, "GERMAN");
+    ASSERT_TRUE(Manager_Option_cmdOK_Click());
+    EXPECT_EQ(readInstallFile("DATABASE/PyranoComment.mdb"), "GERMAN");
+    EXPECT_EQ(Country_Files_Installed_Country(), "GERMAN");
 }
 
 TEST_F(ManagerOption, TheDateFormatReformatsTheBirthdayAndLeavesThePorts) {

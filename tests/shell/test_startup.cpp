@@ -173,6 +173,66 @@ TEST_F(OldFiles, ShippedFilesAreCopiedOnlyWhereMissing) {
     EXPECT_FALSE(QFileInfo::exists(Install_Folder("IMAGE") + "readme.txt"));
 }
 
+// The pictures and comments follow the country: a file the program shipped and the
+// user left alone becomes the new country's (or goes, where it ships none); a file
+// the user changed or added stays. An install folder made before the record of
+// the shipped files takes the files equal to shipped ones as shipped.
+TEST_F(OldFiles, TheInstallFolderTakesTheFilesOfANewCountry) {
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    for (const char* country : {"KOREA", "GERMAN"}) {
+        const QString folder = program + "DATAFILE/" + country + "/";
+        const QByteArray tag = QByteArray(country).left(2).toLower();
+        for (const char* name : {"Back.JPG", "Print.SVG", "PyranoComment.mdb"}) write(folder + name, tag + " " + name);
+        write(folder + country + " only.JPG", tag + " only");
+    }
+    Country_Files_Install("KOREA");
+    write(Install_Folder("IMAGE") + "Print.SVG", "user's print");
+    write(Install_Folder("IMAGE") + "LOGO.JPG", "logo");
+
+    struct Step {
+        const char* country;
+        bool recordLost;  // the install folder as an older program left it
+        std::vector<std::pair<const char*, const char*>> files;  // "" for no file
+    };
+    const Step steps[] = {
+        {"GERMAN", false,
+         {{"IMAGE/Back.JPG", "ge Back.JPG"}, {"IMAGE/Print.SVG", "user's print"}, {"IMAGE/KOREA only.JPG", ""},
+          {"IMAGE/GERMAN only.JPG", "ge only"}, {"IMAGE/LOGO.JPG", "logo"},
+          {"DATABASE/PyranoComment.mdb", "ge PyranoComment.mdb"}}},
+        {"KOREA", false,
+         {{"IMAGE/Back.JPG", "ko Back.JPG"}, {"IMAGE/Print.SVG", "user's print"}, {"IMAGE/KOREA only.JPG", "ko only"},
+          {"IMAGE/GERMAN only.JPG", ""}, {"IMAGE/LOGO.JPG", "logo"},
+          {"DATABASE/PyranoComment.mdb", "ko PyranoComment.mdb"}}},
+        {"GERMAN", true,
+         {{"IMAGE/Back.JPG", "ge Back.JPG"}, {"IMAGE/Print.SVG", "user's print"}, {"IMAGE/KOREA only.JPG", ""},
+          {"IMAGE/GERMAN only.JPG", "ge only"}, {"IMAGE/LOGO.JPG", "logo"},
+          {"DATABASE/PyranoComment.mdb", "ge PyranoComment.mdb"}}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.country);
+        if (step.recordLost) {
+            ASSERT_TRUE(QFile::remove(root + kShippedFilesRecord));
+        }
+        Country_Files_Install(step.country);
+        EXPECT_EQ(Country_Files_Installed_Country(), step.country);
+        for (const auto& [file, bytes] : step.files) {
+            EXPECT_EQ(QFileInfo::exists(root + file), *bytes != 0) << file;
+            EXPECT_EQ(readInstallFile(file), bytes) << file;
+        }
+    }
+    // The same country again changes nothing, and a copy is private to the user.
+    const QByteArray record = readInstallFile(kShippedFilesRecord);
+    Country_Files_Install("GERMAN");
+    EXPECT_EQ(readInstallFile(kShippedFilesRecord), record);
+    EXPECT_EQ(QFile::permissions(Install_Folder("IMAGE") + "Back.JPG"),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+}
+
 // A copy that does not reach the disk whole never stands under its name, so the
 // next start copies it again instead of using an empty or short file.
 TEST_F(OldFiles, AShippedFileCutShortIsCopiedAgainAtTheNextStart) {

@@ -23,7 +23,9 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <cstdio>
-#include <future>
+#include <atomic>
+#include <functional>
+#include <thread>
 #include <mutex>
 
 int main(int argc, char** argv) {
@@ -73,7 +75,9 @@ int main(int argc, char** argv) {
         }
         warm.Image();
     }
-    std::vector<std::future<QString>> drawing;
+    // The pictures to draw, each a job returning its error; drawn by as many threads
+    // as the machine has cores (a thread a picture cost the system more than it drew).
+    std::vector<std::function<QString()>> drawing;
     for (const picgen::Picture_Layout& layout : layouts) {
         if (!picgen::Layout_In_Edition(layout, country)) {
             // Not this edition's: no file of an earlier edition's build stays behind.
@@ -82,34 +86,42 @@ int main(int argc, char** argv) {
                 QFile::remove(QDir(out).filePath(f));
             continue;
         }
-        drawing.push_back(std::async(std::launch::async, [&, layout] {
+        drawing.push_back([&, layout] {
             QString error;
             picgen::Write_Picture_Files(layout, out, country, caption, error);
             return error;
-        }));
+        });
     }
     // The food-menu pictures of the guidance page, for plain and pre-printed paper.
     for (int band = picgen::kFoodMenuFirstBand; band <= picgen::kFoodMenuLastBand; band += picgen::kFoodMenuBandStep)
-        drawing.push_back(std::async(std::launch::async, [&, band] {
+        drawing.push_back([&, band] {
             QString error;
             for (bool plain : {true, false}) picgen::Write_Food_Menu_Picture(band, plain, out, country, caption, error);
             return error;
-        }));
+        });
     // The charts and marks drawn from their tables, each with its files.
     for (const picgen::Drawn_Picture* picture : picgen::Drawn_Pictures()) {
         if (!picgen::Drawn_Picture_In_Edition(*picture, country)) {
             for (const picgen::Drawn_File& file : picture->files) QFile::remove(QDir(out).filePath(QString::fromUtf8(file.name)));
             continue;
         }
-        drawing.push_back(std::async(std::launch::async, [&, picture] {
+        drawing.push_back([&, picture] {
             QString error;
             picgen::Write_Drawn_Picture(*picture, out, country, caption, error);
             return error;
-        }));
+        });
     }
+    std::vector<QString> errors(drawing.size());
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        for (size_t i = next++; i < drawing.size(); i = next++) errors[i] = drawing[i]();
+    };
+    std::vector<std::thread> workers(std::max(1u, std::thread::hardware_concurrency()));
+    for (std::thread& w : workers) w = std::thread(work);
+    for (std::thread& w : workers) w.join();
     bool ok = true;
-    for (std::future<QString>& d : drawing)
-        if (const QString error = d.get(); !error.isEmpty()) {
+    for (const QString& error : errors)
+        if (!error.isEmpty()) {
             std::fprintf(stderr, "torvanel-picgen: %s\n", qPrintable(error));
             ok = false;
         }

@@ -1,0 +1,234 @@
+#include "foundation/country_files.h"
+
+#include "foundation/folders.h"
+#include "foundation/logs.h"
+#include "platform/checked_file.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstring>
+#include <map>
+
+namespace {
+
+// A shipped file as it was copied into the install folder: its size and the
+// digest of its content (a time would not tell an edit made at once after the copy).
+struct Shipped_Stamp {
+    qint64 size = 0;
+    QByteArray digest;  // hexadecimal SHA-1
+};
+
+// The record: the country whose files were copied and every file copied, by its
+// path below the install folder ("IMAGE/QALM610 MAIN.JPG").
+struct Shipped_Record {
+    QString country;
+    std::map<QString, Shipped_Stamp> files;
+    bool changed = false;
+};
+
+// The record that the copies of an install in progress are noted in.
+Shipped_Record* gNoting = nullptr;
+
+const char* const kPicturePatterns[] = {"*.JPG", "*.SVG"};
+const char* const kCommentDatabase = "PyranoComment.mdb";
+
+QString recordPath() { return INSTALL_ROOT + kShippedFilesRecord; }
+
+Shipped_Stamp stampOf(const QByteArray& bytes) {
+    return {bytes.size(), QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex()};
+}
+
+Shipped_Stamp stampOfFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {-1, {}};
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(&file);
+    return {file.size(), hash.result().toHex()};
+}
+
+bool leftAlone(const QString& path, const Shipped_Stamp& s) {
+    const QFileInfo file(path);
+    if (!file.isFile() || file.size() != s.size) return false;
+    return stampOfFile(path).digest == s.digest;
+}
+
+Shipped_Record readRecord() {
+    Shipped_Record record;
+    QFile file(recordPath());
+    if (!file.open(QIODevice::ReadOnly)) return record;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split('\t');
+        if (fields.size() == 2 && fields[0] == QLatin1String("country")) record.country = fields[1];
+        else if (fields.size() == 3)
+            record.files[fields[0]] = {fields[1].toLongLong(), fields[2].toLatin1()};
+    }
+    return record;
+}
+
+void writeRecord(const Shipped_Record& record) {
+    QString text = "country\t" + record.country + "\n";
+    for (const auto& [path, s] : record.files)
+        text += path + "\t" + QString::number(s.size) + "\t" + QString::fromLatin1(s.digest) + "\n";
+    QString error;
+    if (!platform::Write_File_Checked(recordPath(), text.toUtf8(), &error, platform::kOwnerOnlyFile))
+        RunTimeErr_LogSave("Country_Files_Install", Error_Text(75, recordPath() + ": " + error));
+}
+
+// The files the folder ships, by their path below the install folder.
+std::map<QString, QString> shippedFilesOf(const QString& source) {
+    std::map<QString, QString> files;
+    for (const char* pattern : kPicturePatterns)
+        for (const QString& name : Matching_Files(source, pattern)) files["IMAGE/" + name] = source + name;
+    if (QFileInfo::exists(source + kCommentDatabase)) files[QString("DATABASE/") + kCommentDatabase] = source + kCommentDatabase;
+    return files;
+}
+
+bool sameContent(const QString& a, const QString& b) {
+    if (QFileInfo(a).size() != QFileInfo(b).size()) return false;
+    QFile fa(a), fb(b);
+    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly)) return false;
+    while (!fa.atEnd()) {
+        if (fa.read(1 << 16) != fb.read(1 << 16)) return false;
+    }
+    return true;
+}
+
+// Copies `from` to `to` (over an older file), private to the user, and notes it.
+bool copyShipped(const QString& from, const QString& to, const QString& relative) {
+    QFile source(from);
+    QString error;
+    if (!source.open(QIODevice::ReadOnly)) error = source.errorString();
+    const QByteArray bytes = error.isEmpty() ? source.readAll() : QByteArray();
+    if (error.isEmpty() && !platform::Write_File_Checked(to, bytes, &error, platform::kOwnerOnlyFile) && error.isEmpty())
+        error = "not written";
+    if (!error.isEmpty()) {
+        RunTimeErr_LogSave("Country_Files_Install " + to, error);
+        return false;
+    }
+    if (gNoting) {
+        gNoting->files[relative] = stampOf(bytes);
+        gNoting->changed = true;
+    }
+    return true;
+}
+
+// An install folder made before the record: a file that is byte for byte the
+// file of its name that some country ships is taken as shipped and left alone.
+void adoptUnrecorded(Shipped_Record& record) {
+    const QString datafile = strAppPath + "DATAFILE/";
+    QStringList folders{datafile};
+    for (const QString& c : QDir(datafile).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) folders << datafile + c + "/";
+    for (const QString& folder : folders)
+        for (const auto& [relative, source] : shippedFilesOf(folder)) {
+            const QString installed = INSTALL_ROOT + relative;
+            if (record.files.count(relative) || !QFileInfo::exists(installed) || !sameContent(installed, source)) continue;
+            record.files[relative] = stampOfFile(installed);
+            record.changed = true;
+        }
+}
+
+// The files of the country before that are still as they came become the new
+// country's: replaced by its file of the same name, removed where it has none.
+// A file the user changed or removed leaves the record and stays as it is.
+void replaceUntouched(Shipped_Record& record, const std::map<QString, QString>& files) {
+    for (auto it = record.files.begin(); it != record.files.end();) {
+        const QString installed = INSTALL_ROOT + it->first;
+        if (!leftAlone(installed, it->second)) {
+            it = record.files.erase(it);
+            record.changed = true;
+            continue;
+        }
+        const auto shipped = files.find(it->first);
+        if (shipped == files.end()) {
+            if (QFile::remove(installed)) {
+                it = record.files.erase(it);
+                record.changed = true;
+            } else {
+                RunTimeErr_LogSave("Country_Files_Install", Error_Text(75, installed));
+                ++it;
+            }
+            continue;
+        }
+        if (!sameContent(shipped->second, installed)) copyShipped(shipped->second, installed, it->first);
+        ++it;
+        QCoreApplication::processEvents();
+    }
+}
+
+}  // namespace
+
+QString Country_DataFile_Folder(const QString& country) {
+    const QString datafile = strAppPath + "DATAFILE/";
+    const QString own = datafile + country.trimmed() + "/";
+    if (!country.trimmed().isEmpty() && QFileInfo(own).isDir()) return own;
+    if (QFileInfo(datafile + "ENGLISH/").isDir()) return datafile + "ENGLISH/";
+    return datafile;
+}
+
+QString Country_Files_Installed_Country() { return readRecord().country; }
+
+void Country_Files_Install(const QString& country) {
+    Fill_LogSave("FUNCTIOM", "Country_Files_Install", 4);
+    const QString source = Country_DataFile_Folder(country);
+    const std::map<QString, QString> files = shippedFilesOf(source);
+    const bool recorded = QFileInfo::exists(recordPath());
+    Shipped_Record record = readRecord();
+    gNoting = &record;
+    if (!recorded) adoptUnrecorded(record);
+    if (record.country != country) {
+        replaceUntouched(record, files);
+        record.country = country;
+        record.changed = true;
+    }
+    // What the country ships and the install folder lacks.
+    for (const char* pattern : kPicturePatterns) Copy_All_JPG_File_For_ResultSecondPage(pattern, source);
+    const QString database = Install_Folder("DATABASE") + kCommentDatabase;
+    if (files.count(QString("DATABASE/") + kCommentDatabase) && !QFileInfo::exists(database))
+        JPGDataFile_Copy(database, source + kCommentDatabase);
+    gNoting = nullptr;
+    if (record.changed) writeRecord(record);
+}
+
+void Copy_All_JPG_File_For_ResultSecondPage(const QString& strFindFileName,
+                                            const QString& strTempTorvanelProgramInstallPath) {
+    Fill_LogSave("FUNCTIOM", "Copy_All_JPG_File_For_ResultSecondPage", 4);
+    QString folder = strTempTorvanelProgramInstallPath;
+    if (!folder.endsWith('/')) folder += '/';
+    const QString image = Install_Folder("IMAGE");
+    for (const QString& name : Matching_Files(folder, strFindFileName)) {
+        if (!QFileInfo::exists(image + name)) JPGDataFile_Copy(image + name, folder + name);
+        QCoreApplication::processEvents();
+    }
+}
+
+void JPGDataFile_Copy(const QString& strCopyFullDestinationFileName, const QString& strCopyFullFileName) {
+    Fill_LogSave("FUNCTIOM", "JPGDataFile_Copy", 4);
+    const int handle = CreateFile_Handle(strCopyFullFileName);
+    if (handle == -1) return;
+    ::close(handle);
+    if (QFileInfo::exists(strCopyFullDestinationFileName)) return;
+    // The copy is the user's own: readable and writable by its owner only. It is
+    // written whole and synced before it takes its name, so a cut copy never
+    // stands as an empty or short file that is then never copied again.
+    const QString relative = QDir(INSTALL_ROOT).relativeFilePath(strCopyFullDestinationFileName);
+    if (!copyShipped(strCopyFullFileName, strCopyFullDestinationFileName, relative))
+        RunTimeErr_LogSave("JPGDataFile_Copy", Error_Text(75, "Path/File access error"));
+}
+
+// Opens an existing file and returns its descriptor (the caller closes it), -1 after
+// logging an error. Linux has no mandatory locks, so a file another program holds
+// open still opens; it is opened for reading so installed, read-only files copy too.
+int CreateFile_Handle(const QString& sFileName) {
+    Fill_LogSave("FUNCTIOM", "CreateFile_Handle", 4);
+    const int fd = ::open(QFile::encodeName(sFileName).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) RunTimeErr_LogSave("CreateFile_Handle", Error_Text(75, QString::fromLocal8Bit(std::strerror(errno))));
+    return fd;
+}

@@ -1,0 +1,258 @@
+// Every window's texts fit their controls in every country's font: each window is
+// opened in each country with the shipped texts, and every caption, button,
+// option, frame title, list entry and grid header is measured in the control's
+// own font against the control; so are the longest values a box or grid column
+// must show (a 20-digit ID, the female sex). A text that does not fit is named
+// with its country, window and control, and the room it needs and has.
+#include "support/mainwindow_fixture.h"
+#include "support/modal_window.h"
+
+#include "database/frm_backup.h"
+#include "database/frm_restore.h"
+#include "foundation/main_window.h"
+#include "foundation/settings_values.h"
+#include "history/frm_measure_result.h"
+#include "history/frm_member_graph.h"
+#include "history/frm_search_member_measure_data.h"
+#include "platform/captions.h"
+#include "platform/controls.h"
+#include "platform/flexgrid.h"
+#include "settings/frm_manager_option.h"
+#include "settings/frm_result_paper_option.h"
+#include "settings/frm_torvanel_about.h"
+#include "settings/login.h"
+#include "shell/frm_unit_select.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+
+#include <functional>
+
+namespace {
+
+const char* const kCountries[] = {"KOREA", "JAPAN", "CHINA", "GERMAN", "ENGLISH", "ETC COUNTRY"};
+
+// Controls whose texts do not fit yet: country ("" every country), window, control.
+struct Known_Misfit {
+    const char* country;
+    const char* window;
+    const char* control;
+};
+// The list window's search captions are English still in JAPAN and CHINA, which
+// the Western texts at the CJK fonts' width do not fit; their translations do.
+const Known_Misfit kKnownMisfits[] = {
+    {"JAPAN", "frmMeasureResult", "lblSearchItem"},
+    {"JAPAN", "frmMeasureResult", "lblSearchDate"},
+    {"CHINA", "frmMeasureResult", "lblSearchItem"},
+    {"CHINA", "frmMeasureResult", "lblSearchDate"},
+};
+
+struct Misfit {
+    QString country, window, control, line;
+};
+
+int textWidth(const QFont& font, const QString& text) {
+    const QFontMetrics metrics(font);
+    int width = 0;
+    for (const QString& line : text.split('\n')) width = std::max(width, metrics.horizontalAdvance(line));
+    return width;
+}
+
+int textLines(const QString& text) { return static_cast<int>(text.count('\n')) + 1; }
+
+struct Fit_Report {
+    QString country, window;
+    std::vector<Misfit> misfits;
+
+    void add(const QWidget* control, const QString& text, const char* what, int needs, int has) {
+        const QString name = platform::controlKey(control).isEmpty() ? QString(control->metaObject()->className())
+                                                                      : platform::controlKey(control);
+        misfits.push_back({country, window, name,
+                           QString("%1 %2 %3 \"%4\": %5 needs %6 px, has %7")
+                               .arg(country, window, name, QString(text).replace('\n', "|"), what)
+                               .arg(needs)
+                               .arg(has)});
+    }
+    void width(const QWidget* control, const QString& text, int needs, int has) {
+        if (needs > has) add(control, text, "width", needs, has);
+    }
+    void height(const QWidget* control, const QString& text, int needs, int has) {
+        if (needs > has) add(control, text, "height", needs, has);
+    }
+};
+
+void checkLabel(Fit_Report& r, const QLabel* label) {
+    const QString text = label->textFormat() == Qt::RichText ? QString() : platform::Caption_Display_Text(label->text());
+    if (text.trimmed().isEmpty() || label->pixmap().isNull() == false) return;
+    const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    const QFontMetrics metrics(label->font());
+    if (label->wordWrap()) {
+        const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, text);
+        r.height(label, text, needed.height(), room.height() + 1);
+        return;
+    }
+    r.width(label, text, textWidth(label->font(), text), room.width() + 1);
+    r.height(label, text, textLines(text) * metrics.height(), room.height() + 2);
+}
+
+void checkButton(Fit_Report& r, const QAbstractButton* button) {
+    const QString text = platform::Caption_Display_Text(button->text());
+    if (text.trimmed().isEmpty()) return;
+    const QStyle* style = button->style();
+    int indicator = 4;  // a push button's frame
+    if (qobject_cast<const QCheckBox*>(button))
+        indicator = style->pixelMetric(QStyle::PM_IndicatorWidth) + style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+    else if (qobject_cast<const QRadioButton*>(button))
+        indicator = style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                    style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+    if (!button->icon().isNull()) indicator += button->iconSize().width();
+    r.width(button, text, indicator + textWidth(button->font(), text), button->width());
+    r.height(button, text, textLines(text) * QFontMetrics(button->font()).height(), button->height());
+}
+
+void checkCombo(Fit_Report& r, const QComboBox* combo) {
+    // Room for the drop-down arrow.
+    const int arrow = combo->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 6;
+    for (int i = 0; i < combo->count(); ++i)
+        r.width(combo, combo->itemText(i), textWidth(combo->font(), combo->itemText(i)) + arrow, combo->width());
+}
+
+void checkGrid(Fit_Report& r, const platform::FlexGrid* grid) {
+    if (grid->Rows() < 1) return;
+    for (int c = 0; c < grid->Cols(); ++c) {
+        if (grid->ColWidth(c) <= 0) continue;
+        const QString header = grid->TextMatrix(0, c).trimmed();
+        if (!header.isEmpty()) r.width(grid, header, textWidth(grid->font(), header) + 4, grid->columnWidth(c));
+    }
+}
+
+// Measures every control of the window that is shown with it.
+Fit_Report check(const QString& window, QWidget* form) {
+    // A text changed since the last layout pass (the status bar's clock) has its room first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    Fit_Report r{strMultiCountry, window, {}};
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(form) || w->width() <= 0) continue;
+        if (auto* label = qobject_cast<QLabel*>(w)) checkLabel(r, label);
+        else if (auto* button = qobject_cast<QAbstractButton*>(w)) checkButton(r, button);
+        else if (auto* box = qobject_cast<QGroupBox*>(w)) {
+            if (!box->title().isEmpty())
+                r.width(box, box->title(), textWidth(box->font(), platform::Caption_Display_Text(box->title())) + 12,
+                        box->width());
+        } else if (auto* combo = qobject_cast<QComboBox*>(w)) checkCombo(r, combo);
+        else if (auto* grid = qobject_cast<platform::FlexGrid*>(w)) checkGrid(r, grid);
+    }
+    return r;
+}
+
+// The longest values the main window must show in full.
+void checkLongestValues(Fit_Report& r) {
+    const QString id(20, '0');
+    const QLineEdit* idBox = frmTorvanel.txtMemberInfo[0];
+    r.width(idBox, id, textWidth(idBox->font(), id) + 8, idBox->width());
+    // The strip over the member panel: the member's ID and the model in use.
+    const QLabel* stripId = frmTorvanel.lblDisplayTodayMemberID;
+    r.width(stripId, id, textWidth(stripId->font(), id), stripId->contentsRect().width());
+    const QLabel* stripModel = frmTorvanel.lblDisplayTodayMachine;
+    for (const char* model : {"DELKAR DORE II", "MIRDA 4.4 DORE", "OBRU 6.6 DORE", "TRELLIMAR 527", "PLUSOMRE 414",
+                              "SUVO 582 DORE"})
+        r.width(stripModel, model, textWidth(stripModel->font(), model), stripModel->contentsRect().width());
+    const QString female = frmTorvanel.optGender[1]->text();
+    for (platform::FlexGrid* grid : {frmTorvanel.GridMemberInfo, frmTorvanel.GridVerifyMemberInfo}) {
+        if (grid->ColWidth(1) > 0) r.width(grid, id, textWidth(grid->font(), id) + 4, grid->columnWidth(1));
+        if (grid->ColWidth(4) > 0) r.width(grid, female, textWidth(grid->font(), female) + 4, grid->columnWidth(4));
+    }
+}
+
+void append(std::vector<Misfit>& to, const std::vector<Misfit>& from) { to.insert(to.end(), from.begin(), from.end()); }
+
+// Opens a window of the program (modal or not) and measures it while it is up.
+void measureWindow(const char* name, const std::function<void()>& show, std::vector<Misfit>& misfits) {
+    bool measured = false;
+    {
+        While_Window_Open driver(name, [&](QWidget* w) {
+            append(misfits, check(name, w).misfits);
+            measured = true;
+        });
+        show();
+    }
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!measured && w->objectName() == name && w->isVisible()) {
+            append(misfits, check(name, w).misfits);
+            measured = true;
+            w->close();
+        }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(measured) << name << " did not open in " << strMultiCountry.toStdString();
+}
+
+bool known(const Misfit& m) {
+    for (const Known_Misfit& k : kKnownMisfits)
+        if ((!*k.country || m.country == k.country) && m.window == k.window && m.control == k.control) return true;
+    return false;
+}
+
+class TextFit : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        // The texts the program ships, in every country.
+        for (const QString& name : QDir(TORVANEL_SOURCE_DATA_DIR).entryList({"Language*.ini"}, QDir::Files)) {
+            QFile::remove(program + name);
+            ASSERT_TRUE(QFile::copy(QString(TORVANEL_SOURCE_DATA_DIR "/") + name, program + name));
+        }
+        savedIdLength = intUsedIDNumberLength;
+    }
+    void TearDown() override {
+        intUsedIDNumberLength = savedIdLength;
+        MainWindowTest::TearDown();
+    }
+    int savedIdLength = 0;
+};
+
+}  // namespace
+
+TEST_F(TextFit, EveryWindowsTextsFitTheirControlsInEveryCountry) {
+    std::vector<Misfit> misfits;
+    for (const char* country : kCountries) {
+        SCOPED_TRACE(country);
+        strMultiCountry = country;
+        intUsedIDNumberLength = 20;
+        QMainWindow* main = showReady();
+        QCoreApplication::processEvents();  // the status bar lays out its panels
+        Fit_Report r = check("frmTorvanel", main);
+        checkLongestValues(r);
+        append(misfits, r.misfits);
+        const std::pair<const char*, std::function<void()>> windows[] = {
+            {"frmStartWindow", [] { Show_frmStartWindow(); }},
+            {"frmManagerOption", [] { Show_frmManagerOption(); }},
+            {"frmIDSetting", Show_frmIDSetting},
+            {"frmMeasureResult", Show_frmMeasureResult},
+            {"frmSearchMemberMeasureData", Show_frmSearchMemberMeasureData},
+            {"frmMemberGraph", Show_frmMemberGraph},
+            {"frmResultPaperOption", Show_frmResultPaperOption},
+            {"frmTorvanelAbout", Show_frmTorvanelAbout},
+            {"frmUnitSelect", Show_frmUnitSelect},
+            {"frmBackUp", Show_frmBackUp},
+            {"frmRestore", Show_frmRestore},
+        };
+        for (const auto& [name, show] : windows) measureWindow(name, show, misfits);
+        closeWindow();
+    }
+    QStringList unknown;
+    for (const Misfit& m : misfits)
+        if (!known(m)) unknown << m.line;
+    EXPECT_TRUE(unknown.isEmpty()) << "texts cut by their controls (country window control \"text\"):\n"
+                                   << unknown.join('\n').toStdString();
+}
