@@ -179,7 +179,7 @@ TEST_F(Qalm410Sheet, BodyCompositionTakesTheAnalysersLimitsWhereItSentThem) {
     Picture_Print_Measure_Body_Composition_QALM410(rs);
     // The computed top is 1.1 x 66 = 72.6; the weight is under the measured low.
     expectTexts(page1, {{"08.5", 13, 75.7}, {"[60.0~72.6]", 13, 79.7}});
-    const auto word = page1.FindText("/Low");
+    const auto word = page1.FindText("Low");  // printed without its "/"
     ASSERT_TRUE(word);
     EXPECT_NEAR(word->x1, 24, 1e-3);
     EXPECT_EQ(field(8), "08.5");

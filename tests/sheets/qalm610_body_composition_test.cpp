@@ -138,8 +138,8 @@ TEST_F(Qalm610BodyComposition, PlacesFontsByCountryAndTarget) {
         EXPECT_EQ(placesOf(on, "12.4"), (Places{at(103.7, 114.7), at(103.7, 86.7), at(103.7, 101.2)}));
         // The words: weight at its low limit optimal, lean body mass below low, protein inside.
         const bool japan = QString(c.country) == "JAPAN";
-        EXPECT_EQ(placesOf(on, "/Low"), (Places{at(28, japan ? 82.5 : 83)}));
-        const Places optimal = placesOf(on, "/Optimal");
+        EXPECT_EQ(placesOf(on, "Low"), (Places{at(28, japan ? 82.5 : 83)}));  // printed without its "/"
+        const Places optimal = placesOf(on, "Optimal");
         ASSERT_FALSE(optimal.empty());
         EXPECT_EQ(optimal.front(), at(28, 68.8));
         const CanvasOp* value = on.FindText("63.0");

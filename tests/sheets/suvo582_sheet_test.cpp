@@ -18,6 +18,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QVariant>
 
@@ -564,10 +565,13 @@ TEST_F(Suvo582Sheet, ChinaBodyCompositionTakesTheAgeTablesBmiAndMovesItsWords) {
     }
     strApplyBMI = savedBmi;
     // The words 5 mm further right and higher; values and ranges in their places; paper 0.5 mm higher.
+    // A word is a text without digits (printed without its "/").
     const auto wordsAt = [](const RecordingCanvas& canvas, double x, double y) {
         int n = 0;
         for (const auto& t : canvas.OpsOf(platform::CanvasOp::Text))
-            if (t.text.startsWith("/") && std::abs(t.x1 - x) < 1e-3 && std::abs(t.y1 - y) < 1e-3) ++n;
+            if (!t.text.isEmpty() && !t.text.contains(QRegularExpression("[0-9/]")) && std::abs(t.x1 - x) < 1e-3 &&
+                std::abs(t.y1 - y) < 1e-3)
+                ++n;
         return n;
     };
     platform::Recordset rs = newMeasure(suvoAdult({}));

@@ -36,9 +36,11 @@ constexpr Clear_Box kDelkar[] = {{126, 215, 207, 225}, {126, 226, 207, 268}};
 constexpr Clear_Box kQalm810Japan[] = {{129, 219, 207, 227}, {129, 227, 207, 266}};
 constexpr Clear_Box kQalm810German[] = {{126, 228, 204.7, 266}};
 constexpr Clear_Box kQalm810[] = {{126, 217, 207, 228}, {126, 228, 207, 268}};
-constexpr Clear_Box kQalm610Korea[] = {{130, 248.2, 200, 269}};
-constexpr Clear_Box kQalm610EnglishJapan[] = {{133, 184.5, 199, 189.3}, {133, 190.7, 205, 212.5}};
-constexpr Clear_Box kQalm610[] = {{133, 190.7, 202, 212.5}};
+// QALM 610: the whole panel inside its frame, the impedance line and the study
+// title included (a gap between two boxes, or a box ending at x 199, left part of
+// the panel drawn first on the export picture).
+constexpr Clear_Box kQalm610Korea[] = {{130, 241, 204.8, 269.6}};
+constexpr Clear_Box kQalm610[] = {{133, 184.8, 204.8, 213.1}};
 constexpr Clear_Box kPyranoJapan[] = {{133, 182, 199, 189.3}};
 constexpr Clear_Box kPyranoEnglish[] = {{144, 159, 204, 164.5}, {133, 165.7, 202, 184}};
 constexpr Clear_Box kPyrano[] = {{133, 190.7, 202, 212.5}};
@@ -49,7 +51,7 @@ const Clear_Case kClearDk2[] = {{"ENGLISH", kDk2English}, {nullptr, kDk2}};
 const Clear_Case kClearDelkar[] = {{nullptr, kDelkar}};
 const Clear_Case kClearQalm810[] = {{"JAPAN", kQalm810Japan}, {"GERMAN", kQalm810German}, {nullptr, kQalm810}};
 const Clear_Case kClearQalm610[] = {
-    {"KOREA", kQalm610Korea}, {"ENGLISH", kQalm610EnglishJapan}, {"JAPAN", kQalm610EnglishJapan}, {nullptr, kQalm610}};
+    {"KOREA", kQalm610Korea}, {nullptr, kQalm610}};
 const Clear_Case kClearPyrano[] = {{"JAPAN", kPyranoJapan}, {"ENGLISH", kPyranoEnglish}, {nullptr, kPyrano}};
 const Clear_Case kClearObru[] = {{nullptr, kObru}};
 const Clear_Case kClearMirda[] = {{nullptr, kMirda}};

@@ -151,9 +151,11 @@ struct Hidden_Row {
 };
 
 const Hidden_Row kHiddenRows[] = {
+    // The SUVO 582 sheet, the children's sheet and the adult RUNO 627 sheet draw no
+    // second page: their empty tab is hidden too.
     {JAPAN,
      {"QALM 810", "QALM 610", "QALM 410", "NUVA", "NUVEK", "EZA 461", "EZA 868", "TRELLIMAR 520", "TRELLIMAR 527",
-      "BREV 240"},
+      "BREV 240", "SUVO 582 DORE", "SUVO RUNO", "RUNO 627", "PLUSOMRE 414"},
      Hide::Both},
     {JAPAN, {}, Hide::Third},
     {ENGLISH | GERMAN, {"DELKAR DORE II", "DELKAR DORE"}, Hide::SecondByUnits},
@@ -162,7 +164,10 @@ const Hidden_Row kHiddenRows[] = {
       "TRELLIMAR 527", "BREV 240", "SUVO RUNO", "RUNO 627", "PLUSOMRE 414", "SUVO 582 DORE"},
      Hide::Both},
     {CHINA, {"DELKAR DORE II"}, Hide::SecondCaptionMoves},
-    {CHINA, {"EZA 461", "EZA 868", "TRELLIMAR 520", "TRELLIMAR 527", "BREV 240", "SUVO RUNO", "RUNO 627", "SUVO 582 DORE"},
+    // QALM 610, QALM 410 and PLUSOMRE 414 draw no later page in CHINA: their empty tabs are hidden too.
+    {CHINA,
+     {"EZA 461", "EZA 868", "TRELLIMAR 520", "TRELLIMAR 527", "BREV 240", "SUVO RUNO", "RUNO 627", "SUVO 582 DORE",
+      "QALM 610", "QALM 410", "PLUSOMRE 414"},
      Hide::Both},
     {KOREA | ETC, {"QALM 810", "QALM 610", "PYRANO DORE", "OBRU 6.6 DORE", "MIRDA 4.4 DORE"}, Hide::Third},
     {KOREA | ETC,
@@ -209,9 +214,9 @@ const Dispatch_Row kDispatchRows[] = {
     {{"QALM 810"}, ANY, Units::Kg, Kids::Any, {}, {ENTRY(Get_Member_Result_Print_QALM810)}, kEarlier},
     {{"QALM 610"}, KOREA, Units::Any, Kids::Any, {},
      {ENTRY(Get_Member_Result_Print_QALM610_KOR), ENTRY(Get_Member_Result_Print_Second_QALM610)}, kEarlier},
-    {{"QALM 610"}, JAPAN | ENGLISH, Units::Any, Kids::Any, {}, {ENTRY(Get_Member_Result_Print_QALM610)},
-     kEarlier},
-    {{"QALM 610"}, ANY, Units::Any, Kids::Any, {}, {}},
+    // Every other country: the page its printout and export draw (the window would
+    // otherwise show an empty page in CHINA, GERMAN and ETC COUNTRY).
+    {{"QALM 610"}, ANY, Units::Any, Kids::Any, {}, {ENTRY(Get_Member_Result_Print_QALM610)}, kEarlier},
     {{"QALM 410"}, ANY, Units::Lb, Kids::Any, ExportRecordId::SUVO, {kInch}},
     {{"QALM 410"}, ANY, Units::Kg, Kids::Any, ExportRecordId::SUVO, {ENTRY(Get_Member_Result_Print_QALM410)}},
     {{"TRELLIMAR 520"}, ANY, Units::Any, Kids::Any, ExportRecordId::TL520, {kInch}},

@@ -81,6 +81,7 @@ void draw(const char* name, platform::Canvas& target, platform::Recordset& rs, b
         .standardFieldMask = kPlain,
         .valid = valid,
         .standardMask = printer ? "#00.0" : kMask,
+        .printedWithoutSlash = true,  // each word stands alone over its value
     };
     run.step([&] { target.SetFontName(OMRE414_Font_Name()); });
     const float dy = printer && !tfResultPaperNormal ? -1.0f : 0.0f;

@@ -88,6 +88,7 @@ void draw(const char* name, platform::Canvas& target, platform::Recordset& rs, b
         .beautyCaptionSize = printer ? 7.0 : 8.0,
         .valid = valid,
         .standardMask = "#00.0",
+        .printedWithoutSlash = true,  // each word stands alone over its value
     };
     run.step([&] {
         target.SetFontName(faceOf());

@@ -106,6 +106,7 @@ void draw(const char* name, platform::Canvas& target, platform::Recordset& rs, b
         .valueSize = size,
         .wordSize = size,
         .standardMask = "##0.0",
+        .printedWithoutSlash = true,  // each word stands alone over its value
         .bold = false};
     const float dx = japan ? -1.5f : -3.5f;
     const float dy = english && !paper ? -1.0f : -0.5f;

@@ -17,12 +17,14 @@ namespace {
 
 using kit::Segment_Row;
 
+// The grey bar and its percentage stand 0.9 mm lower than the rows' own places:
+// there the "g" of the mass's "kg" above reached into the grey bar.
 const Segment_Row kRows[] = {
-    {"left_hand_muscle", &MeasureInfo_SLM_PART_Arm, 244, 245, 243.5f, 246, 247, 245.5f},
-    {"right_hand_muscle", &MeasureInfo_SLM_PART_Arm, 253, 254, 252.5f, 255, 256, 254.5f},
-    {"left_foot_muscle", &MeasureInfo_SLM_PART_Foot, 262, 263, 261.5f, 264, 265, 263.5f},
-    {"right_foot_muscle", &MeasureInfo_SLM_PART_Foot, 271, 272, 270.5f, 273, 274, 272.5f},
-    {"trunk_muscle", &MeasureInfo_SLM_PART_Trunk, 280, 281, 279.5f, 282, 283, 281.5f},
+    {"left_hand_muscle", &MeasureInfo_SLM_PART_Arm, 244, 245, 243.5f, 246.9f, 247.9f, 246.4f},
+    {"right_hand_muscle", &MeasureInfo_SLM_PART_Arm, 253, 254, 252.5f, 255.9f, 256.9f, 255.4f},
+    {"left_foot_muscle", &MeasureInfo_SLM_PART_Foot, 262, 263, 261.5f, 264.9f, 265.9f, 264.4f},
+    {"right_foot_muscle", &MeasureInfo_SLM_PART_Foot, 271, 272, 270.5f, 273.9f, 274.9f, 273.4f},
+    {"trunk_muscle", &MeasureInfo_SLM_PART_Trunk, 280, 281, 279.5f, 282.9f, 283.9f, 282.4f},
 };
 
 constexpr kit::Segment_Scale kScale{.origin = 29.3f, .zero = 29.3f, .full = 124,

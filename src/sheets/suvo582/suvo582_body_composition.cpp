@@ -174,6 +174,7 @@ void drawSuvoComposition(const char* name, platform::Canvas& target, platform::R
         .beautyCaptionSize = printer ? 7.0 : 7.5,
         .valid = valid,
         .standardMask = "#00.0",
+        .printedWithoutSlash = true,  // each word stands alone over its value
     };
     run.step([&] {
         target.SetFontName(china ? QString::fromUtf8("굴림") : suvoCompositionFace());
