@@ -706,9 +706,7 @@ struct Known_Failure {
     const char* countries;
 };
 const Known_Failure kKnownFailures[] = {
-    {"BREV 240", Rule::Clear, "KOREA"},
     {"BREV 240", Rule::Script, "KOREA"},
-    {"BREV 240 lb", Rule::Framed, "ENGLISH"},
     {"DELKAR DORE", Rule::Clear, "KOREA,ENGLISH,CHINA,GERMAN,ETC COUNTRY,JAPAN"},
     {"DELKAR DORE", Rule::Export, "KOREA,ENGLISH,CHINA,GERMAN,ETC COUNTRY,JAPAN"},
     {"DELKAR DORE", Rule::Framed, "KOREA,ENGLISH,CHINA,GERMAN,ETC COUNTRY"},
@@ -725,12 +723,10 @@ const Known_Failure kKnownFailures[] = {
     {"EZA 461", Rule::Framed, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
     {"EZA 461", Rule::Script, "KOREA,JAPAN,CHINA"},
     {"EZA 461 lb", Rule::Export, "KOREA,ENGLISH"},
-    {"EZA 461 lb", Rule::Framed, "KOREA,ENGLISH"},
     {"EZA 461 lb", Rule::Script, "KOREA"},
     {"EZA 868", Rule::Framed, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
     {"EZA 868", Rule::Script, "KOREA,JAPAN,CHINA"},
     {"EZA 868 lb", Rule::Export, "ENGLISH"},
-    {"EZA 868 lb", Rule::Framed, "ENGLISH"},
     {"MIRDA 4.4 DORE", Rule::Background, "JAPAN,ENGLISH,CHINA"},
     {"MIRDA 4.4 DORE", Rule::Script, "KOREA,JAPAN,CHINA"},
     {"NUVA", Rule::Background, "CHINA"},
@@ -749,10 +745,6 @@ const Known_Failure kKnownFailures[] = {
     {"PLUSOMRE 414", Rule::Framed, "KOREA,JAPAN,ENGLISH,CHINA"},
     {"PLUSOMRE 414", Rule::Script, "KOREA,JAPAN,CHINA"},
     {"PYRANO DORE", Rule::Background, "JAPAN,CHINA"},
-    {"PYRANO DORE", Rule::Clear, "KOREA,CHINA,GERMAN"},
-    {"PYRANO DORE", Rule::Export, "ENGLISH,JAPAN"},
-    {"PYRANO DORE", Rule::Framed, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
-    {"PYRANO DORE", Rule::Frames, "KOREA,JAPAN,CHINA,GERMAN"},
     {"PYRANO DORE", Rule::Script, "KOREA,JAPAN,CHINA"},
     {"QALM 410", Rule::Background, "CHINA"},
     {"QALM 410", Rule::Framed, "KOREA,ENGLISH,JAPAN,CHINA"},
@@ -801,9 +793,6 @@ const Known_Failure kKnownFailures[] = {
     {"TRELLIMAR 527", Rule::Framed, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
     {"TRELLIMAR 527", Rule::Script, "KOREA,JAPAN,CHINA"},
     {"TRELLIMAR 527 lb", Rule::Export, "ENGLISH,GERMAN"},
-    {"TRELLIMAR 527 lb", Rule::Framed, "ENGLISH,GERMAN"},
-    {"pedometer", Rule::Clear, "JAPAN,CHINA,ENGLISH,GERMAN,KOREA"},
-    {"pedometer", Rule::Framed, "JAPAN,CHINA"},
     {"pedometer", Rule::Script, "JAPAN,CHINA,KOREA"},
 };
 
