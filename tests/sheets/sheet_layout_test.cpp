@@ -720,10 +720,13 @@ struct Known_Failure {
     Rule rule;
     const char* countries;
 };
+<<<<<<< HEAD
 const std::vector<Known_Failure> kKnownFailures = {
     {"BREV 240", Rule::Clear, "KOREA"},
+=======
+const Known_Failure kKnownFailures[] = {
+>>>>>>> fam93
     {"BREV 240", Rule::Script, "KOREA"},
-    {"BREV 240 lb", Rule::Framed, "ENGLISH"},
     {"DELKAR DORE", Rule::Clear, "KOREA,ENGLISH,CHINA,GERMAN,ETC COUNTRY,JAPAN"},
     {"DELKAR DORE", Rule::Export, "KOREA,ENGLISH,CHINA,GERMAN,ETC COUNTRY,JAPAN"},
     {"DELKAR DORE", Rule::Framed, "KOREA,ENGLISH,CHINA,GERMAN,ETC COUNTRY"},
@@ -739,13 +742,11 @@ const std::vector<Known_Failure> kKnownFailures = {
     {"DELKAR DORE II lb", Rule::Framed, "ENGLISH,GERMAN"},
     {"EZA 461", Rule::Framed, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
     {"EZA 461 lb", Rule::Export, "KOREA,ENGLISH"},
-    {"EZA 461 lb", Rule::Framed, "KOREA,ENGLISH"},
     {"EZA 461 lb", Rule::Script, "KOREA"},
     {"EZA 868", Rule::Clear, "JAPAN"},
     {"EZA 868", Rule::Framed, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
     {"EZA 868", Rule::Script, "JAPAN"},
     {"EZA 868 lb", Rule::Export, "ENGLISH"},
-    {"EZA 868 lb", Rule::Framed, "ENGLISH"},
     {"MIRDA 4.4 DORE", Rule::Background, "JAPAN,ENGLISH,CHINA"},
     {"MIRDA 4.4 DORE", Rule::Clear, "JAPAN,CHINA"},
     {"MIRDA 4.4 DORE", Rule::Script, "KOREA,JAPAN,CHINA"},
@@ -766,10 +767,13 @@ const std::vector<Known_Failure> kKnownFailures = {
     {"PLUSOMRE 414", Rule::Script, "JAPAN"},
     {"PLUSOMRE 414", Rule::Script, "KOREA,JAPAN,CHINA"},
     {"PYRANO DORE", Rule::Background, "JAPAN,CHINA"},
+<<<<<<< HEAD
     {"PYRANO DORE", Rule::Clear, "GERMAN"},
     {"PYRANO DORE", Rule::Export, "ENGLISH,JAPAN"},
     {"PYRANO DORE", Rule::Framed, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
     {"PYRANO DORE", Rule::Frames, "KOREA,JAPAN,CHINA,GERMAN"},
+=======
+>>>>>>> fam93
     {"PYRANO DORE", Rule::Script, "KOREA,JAPAN,CHINA"},
     {"QALM 410", Rule::Background, "CHINA"},
     {"QALM 410", Rule::Clear, "KOREA,JAPAN,CHINA"},
@@ -795,8 +799,7 @@ const std::vector<Known_Failure> kKnownFailures = {
     {"RUNO 627", Rule::Framed, "KOREA,ENGLISH,GERMAN,CHINA,JAPAN,ETC COUNTRY"},
     {"RUNO 627", Rule::Script, "JAPAN,ETC COUNTRY"},
     {"RUNO 627 adult", Rule::Background, "JAPAN"},
-    {"RUNO 627 adult", Rule::Clear, "KOREA,JAPAN,CHINA"},
-    {"RUNO 627 adult", Rule::Framed, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
+    {"RUNO 627 adult", Rule::Clear, "JAPAN,CHINA"},
     {"RUNO 627 adult", Rule::Script, "KOREA,JAPAN,CHINA"},
     {"SUVO 582 DORE", Rule::Background, "JAPAN"},
     {"SUVO 582 DORE", Rule::Clear, "KOREA,CHINA"},
@@ -823,9 +826,13 @@ const std::vector<Known_Failure> kKnownFailures = {
     {"TRELLIMAR 520 lb", Rule::Script, "KOREA,JAPAN"},
     {"TRELLIMAR 527", Rule::Framed, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
     {"TRELLIMAR 527 lb", Rule::Export, "ENGLISH,GERMAN"},
+<<<<<<< HEAD
     {"TRELLIMAR 527 lb", Rule::Framed, "ENGLISH,GERMAN"},
     {"pedometer", Rule::Clear, "JAPAN,CHINA,ENGLISH,GERMAN,KOREA"},
     {"pedometer", Rule::Framed, "JAPAN,CHINA"},
+=======
+    {"pedometer", Rule::Script, "JAPAN,CHINA,KOREA"},
+>>>>>>> fam93
 };
 
 QString sheetName(const Sheet& sheet) { return QString(sheet.name ? sheet.name : sheet.model) + (sheet.lb ? " lb" : ""); }

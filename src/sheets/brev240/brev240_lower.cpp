@@ -29,7 +29,9 @@ constexpr kit::Control_Target_Panel kPanel{
             {.key = "strControlTargetItem", .x = 139.5, .y = 233.23},
             {.key = "strControlTargetMBF", .x = 138, .y = 240.7},
             {.key = "strControlTargetMuscle", .x = 139.4, .y = 247.8},
-            {.key = "strControlTargetWeight ", .x = 139.4, .y = 254.7},
+            // 0.8 mm above its place: the unit under it in its 7 mm row
+            // then clears the row's rule also in the taller Korean face.
+            {.key = "strControlTargetWeight ", .x = 139.4, .y = 253.9},
             {.key = "strControlTargetLow", .x = 153.3, .y = 230.98, .xIn = english(152.3)},
             {.key = "strControlTargetOptimal", .x = 163.3, .y = 230.98, .xIn = english(161.6)},
             {.key = "strControlTargetUpper", .x = 173.3, .y = 230.98, .xIn = english(172.5)},

@@ -41,8 +41,11 @@ constexpr Clear_Box kQalm810[] = {{126, 217, 207, 228}, {126, 228, 207, 268}};
 // the panel drawn first on the export picture).
 constexpr Clear_Box kQalm610Korea[] = {{130, 241, 204.8, 269.6}};
 constexpr Clear_Box kQalm610[] = {{133, 184.8, 204.8, 213.1}};
-constexpr Clear_Box kPyranoJapan[] = {{133, 182, 199, 189.3}};
-constexpr Clear_Box kPyranoEnglish[] = {{144, 159, 204, 164.5}, {133, 165.7, 202, 184}};
+// PYRANO DORE: the whole of the switched panel's frame, just inside its edges (the
+// JAPAN main page at x 131 - 205, y 183.6 - 212.8; the ENGLISH page at x 132.7 - 205,
+// y 157.5 - 185), so no line of the panel drawn before stays under the chosen one.
+constexpr Clear_Box kPyranoJapan[] = {{131.2, 183.8, 204.8, 212.6}};
+constexpr Clear_Box kPyranoEnglish[] = {{132.9, 157.7, 204.8, 184.8}};
 constexpr Clear_Box kPyrano[] = {{133, 190.7, 202, 212.5}};
 constexpr Clear_Box kObru[] = {{138, 238, 203, 266}};
 constexpr Clear_Box kMirda[] = {{138, 238, 203, 265}};

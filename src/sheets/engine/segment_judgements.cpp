@@ -68,6 +68,19 @@ float wholeBody(const platform::Recordset& rs, const char* column, const char* m
 int bandOf(float value, float low, float top) { return value < low ? 0 : value <= top ? 1 : 2; }
 int rowOf(int band) { return 2 - band; }
 
+// A shown word; one whose ink is wider than `room` (0: any width) is printed in
+// half points smaller, down to 4.5 pt, so it ends before the next segment's word.
+void printWord(platform::Canvas& target, double x, double y, const QString& text, double room) {
+    const double size = target.FontSize();
+    const auto wide = [&] {
+        const std::optional<QRectF> ink = target.TextInk(text);
+        return room > 0 && ink && ink->right() > room;
+    };
+    while (wide() && target.FontSize() > 4.5 + 1e-9) target.SetFontSize(target.FontSize() - 0.5);
+    Print_Text_At(target, x, y, text);
+    if (target.FontSize() != size) target.SetFontSize(size);
+}
+
 }  // namespace
 
 void Draw_Segment_Judgements(SectionRun& run, platform::Canvas& target, const platform::Recordset& rs,
@@ -84,7 +97,7 @@ void Draw_Segment_Judgements(SectionRun& run, platform::Canvas& target, const pl
         if (layout.show == Judge_Show::Tick)
             Print_Text_At(target, x, y, QStringLiteral("v"));
         else
-            Print_Text_At(target, x, y, layout.wordPad ? platform::vbFormat(word, layout.wordPad) : word);
+            printWord(target, x, y, layout.wordPad ? platform::vbFormat(word, layout.wordPad) : word, layout.wordRoom);
         store(marks.wordFields[s], word);
     };
     run.step([&] { Set_Panel_Font(target, layout.markFont); });

@@ -68,6 +68,8 @@ struct Segment_Judge_Layout {
     // (nullptr: printed as they are at their x); a fat cell's own mask by segment
     // (nullptr: the cells' one) and the fat row's own x (all 0: `valueX`).
     const char* wordPad = "@@@@@@";
+    // The room of a shown word from its x (0: any width): a wider word is printed smaller.
+    double wordRoom = 0;
     const char* cellPad = "@@@@@";
     std::array<const char*, Seg_Count> fatPads{};
     Per_Segment fatX{};

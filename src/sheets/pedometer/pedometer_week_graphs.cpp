@@ -267,11 +267,12 @@ void printWeekDayLabel(platform::Canvas& c, const QDate& date, int i, int n, dou
 }
 
 // The day columns: each day's bar (none for 0), `afterBar` (the weight point),
-// its value and its label; the values joined by "|" into the export field.
+// its value and its label; the values joined by "|" into the export field. A
+// value keeps clear of the strokes in `keepOff` (the target line).
 void drawWeekColumns(kit::SectionRun& run, platform::Canvas& c, const Week_Graph& g, const Week_Paint& paint,
                      const Week_Offset& off, const Week_Rows& rows, int32_t threshold,
                      const std::function<float(int32_t)>& top,
-                     const std::function<void(int i, const Week_Day&)>& afterBar) {
+                     const std::function<void(int i, const Week_Day&)>& afterBar, Clear_Boxes keepOff = {}) {
     const Week_Columns cols = columnsOf(static_cast<int>(rows.days.size()));
     QStringList values;
     for (int i = 1; i <= cols.n; ++i) {
@@ -291,7 +292,7 @@ void drawWeekColumns(kit::SectionRun& run, platform::Canvas& c, const Week_Graph
         run.step([&] {
             const QString text = QString::number(d.value);
             const double dx = g.valueDx[static_cast<size_t>(std::clamp<qsizetype>(text.size(), 1, 5) - 1)];
-            Print_Text_At(c, left + dx + off.dx, valueY + off.dy, text);
+            Print_Clear(c, left + dx + off.dx, valueY + off.dy, text, keepOff);
         });
         run.step([&] { printWeekDayLabel(c, d.date, i, cols.n, left + off.dx, g.labelY + off.dy); });
     }
@@ -415,8 +416,15 @@ void drawAeeAndWeight(const char* name, const LifeCorder_Period& p, bool printer
         lastX = x;
         lastY = y;
     };
+    // The target line is drawn after the columns; their values keep clear of it.
+    Clear_Boxes targetLine;
+    if (rows->target != 0)
+        run.step([&] {
+            const double y = top(rows->target) + off.dy;
+            Add_Clear_Rule(targetLine, 11.3 + off.dx, y, 201.3 + off.dx, y);
+        });
     drawWeekColumns(run, c, kAeeGraph, paint, off, *rows, rows->target, top,
-                    weight ? std::function<void(int, const Week_Day&)>(weightPoint) : nullptr);
+                    weight ? std::function<void(int, const Week_Day&)>(weightPoint) : nullptr, targetLine);
     c.SetFillStyle(fillStyle);
     c.SetFillColor(fillColor);
 

@@ -48,6 +48,8 @@ constexpr kit::Segment_Judge_Layout kMain{
     .leanFields = {f(F::left_hand_muscle), f(F::right_hand_muscle), f(F::trunk_muscle), f(F::left_foot_muscle),
                    f(F::right_foot_muscle)},
     .wordPad = nullptr,
+    // The words stand 11.1 mm apart: each ends before the next one.
+    .wordRoom = 10.6,
     .cellPad = nullptr,
     .leanLeftFromTen = {1, 1, 1, 1, 1},
     .record = &PYRANOPLUS_Measure_Data_For_Interface,
