@@ -5,6 +5,7 @@
 #include "road_fixture.h"
 
 #include "database/database_files.h"
+#include "foundation/link_state.h"
 #include "platform/dao.h"
 #include "support/modal_window.h"
 
@@ -27,6 +28,8 @@ struct Modal_Case {
     // while the window is up (undone when it closes).
     bool holdsChange;
 };
+
+void PrintTo(const Modal_Case& c, std::ostream* os) { *os << c.name; }
 
 std::unique_ptr<QDialog> messageBox(QPrinter*) {
     return std::make_unique<QMessageBox>(QMessageBox::Information, "Torvanel", "A message");
@@ -55,7 +58,9 @@ protected:
         QTemporaryDir copyDir;
         const QString copy = copyDir.filePath("Today_Measure.mdb");
         EXPECT_TRUE(QFile::copy(path, copy));
-        if (QFile::exists(path + "-wal")) EXPECT_TRUE(QFile::copy(path + "-wal", copy + "-wal"));
+        if (QFile::exists(path + "-wal")) {
+            EXPECT_TRUE(QFile::copy(path + "-wal", copy + "-wal"));
+        }
         platform::Database db = platform::OpenDatabase(copy, Database_Password_For(path));
         const int n =
             db.OpenRecordset("SELECT COUNT(*) FROM member_data WHERE id_number = '00000123'").Fields(0).toInt();

@@ -12,6 +12,10 @@
 #include "database/settings.h"
 #include "foundation/folders.h"
 #include "foundation/interface_state.h"
+#include "foundation/link_state.h"
+#include "foundation/locale.h"
+#include "foundation/settings_values.h"
+#include "platform/decimal_comma.h"
 #include "interface/export_run.h"
 #include "platform/dao.h"
 #include "platform/msgbox.h"
@@ -121,7 +125,7 @@ TEST_F(PowerCut, MeasurementsAcknowledgedBeforeTheCutAreStored) {
                 EXPECT_EQ(measurements(), 3);
             }
         },
-        30, atCut);
+        20, atCut);
 }
 
 TEST_F(PowerCut, FirstStartLeavesWholeFilesOrNone) {
@@ -142,8 +146,11 @@ TEST_F(PowerCut, FirstStartLeavesWholeFilesOrNone) {
         operation,
         [&](int, bool last) {
             if (last) {
-                for (const Backup_File& f : kBackupFiles)
-                    if (QString(f.name) != "PyranoComment.mdb") EXPECT_TRUE(QFileInfo::exists(f.path())) << f.name;
+                for (const Backup_File& f : kBackupFiles) {
+                    if (QString(f.name) != "PyranoComment.mdb") {
+                        EXPECT_TRUE(QFileInfo::exists(f.path())) << f.name;
+                    }
+                }
             }
             Expect_Whole_Start();
         },
