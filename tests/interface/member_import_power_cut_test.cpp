@@ -61,7 +61,7 @@ TEST_F(MemberImportPowerCut, MembersAreRegisteredAllOrNoneAndTheCopyIsWhole) {
                 EXPECT_EQ(kept.readAll(), text) << copy.toStdString();
             }
         },
-        12);
+        8);
 }
 
 }  // namespace

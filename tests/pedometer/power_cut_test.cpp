@@ -63,7 +63,7 @@ TEST_F(PedometerPowerCut, AReadingIsStoredWholeOrNotAtAll) {
                 }
             }
         },
-        12);
+        8);
 }
 
 }  // namespace

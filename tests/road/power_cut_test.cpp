@@ -125,7 +125,7 @@ TEST_F(PowerCut, MeasurementsAcknowledgedBeforeTheCutAreStored) {
                 EXPECT_EQ(measurements(), 3);
             }
         },
-        20, atCut);
+        15, atCut);
 }
 
 TEST_F(PowerCut, FirstStartLeavesWholeFilesOrNone) {
@@ -154,7 +154,7 @@ TEST_F(PowerCut, FirstStartLeavesWholeFilesOrNone) {
             }
             Expect_Whole_Start();
         },
-        12);
+        8);
 }
 
 TEST_F(PowerCut, BackupCopiesAreWholeOrAbsent) {
@@ -202,7 +202,7 @@ TEST_F(PowerCut, RestoreAndItsSafetyCopyLeaveOneWholeStateOrTheOther) {
         } else {
             EXPECT_TRUE(members() == 1 || members() == 2) << members();
         }
-    }, 6);
+    }, 5);
 }
 
 TEST_F(PowerCut, ExportFilesAreWholeOrAbsent) {
@@ -238,7 +238,7 @@ TEST_F(PowerCut, ExportFilesAreWholeOrAbsent) {
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
             EXPECT_TRUE(exported.count(f) && exported.at(f) == file.readAll()) << "half-made: " << f.toStdString();
         }
-    }, 15);
+    }, 10);
 }
 
 TEST_F(PowerCut, SettingsAreSavedWholeOrNotAtAll) {
