@@ -7,6 +7,7 @@
 #include "foundation/logs.h"
 #include "foundation/model_lists.h"
 #include "foundation/progress.h"
+#include "platform/checked_file.h"
 #include "platform/dao.h"
 #include "platform/delay.h"
 #include "platform/msgbox.h"
@@ -155,8 +156,12 @@ QString restoreProblem(int index, const QString& path) {
 // Copies a file and puts the copy on the disk before it may replace an installed file.
 bool copyToDisk(const QString& from, const QString& to) {
     if (!QFile::copy(from, to)) return false;
+    platform::Note_File_Step(platform::File_Step::Write, to);
     QFile copy(to);
-    if (copy.open(QIODevice::ReadWrite) && ::fsync(copy.handle()) == 0) return true;
+    if (copy.open(QIODevice::ReadWrite) && ::fsync(copy.handle()) == 0) {
+        platform::Note_File_Step(platform::File_Step::Sync, to);
+        return true;
+    }
     QFile::remove(to);
     return false;
 }
@@ -215,8 +220,18 @@ QStringList replaceInstalledFiles(const std::vector<Staged_File>& staged, QStrin
             RunTimeErr_LogSave("cmdRestore_Click", Error_Text(75, "Path/File access error " + installed));
             break;
         }
+        platform::Note_File_Step(platform::File_Step::Rename, s.staged, installed);
         replaced << kBackupFiles[s.index].name;
     }
+    // The restored files are the installed ones only once their names are on
+    // the disk: a power cut would otherwise bring back the files replaced, and
+    // with them lose what was stored into the restored ones meanwhile.
+    QStringList folders;
+    for (const Staged_File& s : staged) {
+        const QString folder = QFileInfo(kBackupFiles[s.index].path()).absolutePath();
+        if (!folders.contains(folder)) folders << folder;
+    }
+    for (const QString& folder : folders) platform::Sync_Folder(folder);
     return replaced;
 }
 
@@ -248,7 +263,10 @@ bool makePrivateFolders(const QString& folder) {
     if (QFileInfo(clean).isDir()) return true;
     const QString parent = QFileInfo(clean).path();
     if (parent != clean && !makePrivateFolders(parent)) return false;
-    return ::mkdir(QFile::encodeName(clean).constData(), 0700) == 0 || QFileInfo(clean).isDir();
+    if (::mkdir(QFile::encodeName(clean).constData(), 0700) != 0) return QFileInfo(clean).isDir();
+    // The new folder's name is durable before copies are named in it.
+    platform::Sync_Folder(parent);
+    return true;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "foundation/folders.h"
 #include "foundation/link_state.h"
 #include "foundation/logs.h"
+#include "platform/checked_file.h"
 #include "platform/msgbox.h"
 
 #include <QCoreApplication>
@@ -266,12 +267,7 @@ const Checked_File kCheckedFiles[] = {
 constexpr size_t kCheckedFileCount = std::size(kCheckedFiles);
 
 // Makes what is written to the folder of `path` (a new name, a renamed file) durable.
-void syncFolder(const QString& path) {
-    const int fd = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
+void syncFolder(const QString& path) { platform::Sync_Folder(QFileInfo(path).absolutePath()); }
 
 // An unfinished file left by a start that was stopped while making it: never a
 // data file, so it goes, with its journal.
@@ -320,6 +316,8 @@ bool buildFile(const QString& path, bool (*make)(const QString&)) {
         showFileError(path, DbError(platform::dbErrCannotOpen, "The new file could not be renamed into place."),
                       restartRequest());
         complete = false;
+    } else if (complete) {
+        platform::Note_File_Step(platform::File_Step::Rename, unfinished, path);
     }
     if (!complete) {
         removeUnfinished(path);

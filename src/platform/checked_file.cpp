@@ -15,6 +15,19 @@
 namespace platform {
 
 Checked_Write_Disk_Limit Checked_Write_Test_Limit;
+std::function<void(File_Step, const QString&, const QString&)> File_Step_Observer;
+
+void Note_File_Step(File_Step step, const QString& path, const QString& to) {
+    if (File_Step_Observer) File_Step_Observer(step, path, to);
+}
+
+void Sync_Folder(const QString& folder) {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+    Note_File_Step(File_Step::Sync_Folder, folder);
+}
 
 namespace {
 
@@ -72,13 +85,6 @@ bool writeAll(int fd, const QByteArray& bytes, QString* error) {
     return true;
 }
 
-void syncFolder(const QByteArray& folder) {
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 QString fail(QString* error, const QString& reason) {
     if (error) *error = reason;
     return reason;
@@ -109,6 +115,8 @@ bool Write_File_Checked(const QString& path, const QByteArray& bytes, QString* e
         return false;
     }
     bool ok = writeAll(fd, bytes, &reason);
+    const QString tempName = QFile::decodeName(temp);
+    Note_File_Step(File_Step::Write, tempName);
     if (ok && Checked_Write_Test_Limit.bytes >= 0 && Checked_Write_Test_Limit.lostSilently &&
         bytes.size() > Checked_Write_Test_Limit.bytes)
         (void)::ftruncate(fd, Checked_Write_Test_Limit.bytes);
@@ -116,6 +124,7 @@ bool Write_File_Checked(const QString& path, const QByteArray& bytes, QString* e
         reason = systemError("sync", errno);
         ok = false;
     }
+    if (ok) Note_File_Step(File_Step::Sync, tempName);
     if (ok) {
         struct stat st {};
         if (::fstat(fd, &st) != 0) {
@@ -143,6 +152,7 @@ bool Write_File_Checked(const QString& path, const QByteArray& bytes, QString* e
         reason = systemError("rename", errno);
         ok = false;
     }
+    if (ok) Note_File_Step(File_Step::Rename, tempName, QFile::decodeName(target));
     if (!ok) {
         ::unlink(temp.constData());
         fail(error, reason);
@@ -152,7 +162,7 @@ bool Write_File_Checked(const QString& path, const QByteArray& bytes, QString* e
         const struct timespec times[2] = {old.st_atim, old.st_mtim};
         ::utimensat(AT_FDCWD, target.constData(), times, 0);
     }
-    syncFolder(folder);
+    Sync_Folder(QFile::decodeName(folder));
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <functional>
 
 namespace platform {
 
@@ -66,5 +67,17 @@ struct Checked_Write_Disk_Limit {
     bool lostSilently = false;
 };
 extern Checked_Write_Disk_Limit Checked_Write_Test_Limit;
+
+// The steps by which the program's own files reach the disk (the database
+// engine's writes are followed by a file layer of the tests, `dao`).
+enum class File_Step { Write, Sync, Rename, Sync_Folder };
+// A test hook that follows those steps, called on the user-interface thread
+// after each: `path` the file written or synced, the file renamed (to `to`) or
+// the folder synced. Tests play a power cut with it.
+extern std::function<void(File_Step step, const QString& path, const QString& to)> File_Step_Observer;
+void Note_File_Step(File_Step step, const QString& path, const QString& to = QString());
+
+// Makes the names in `folder` (a file made, renamed or removed there) durable.
+void Sync_Folder(const QString& folder);
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/dao.h"
 
+#include "platform/checked_file.h"
+
 #include <QHash>
 
 #include <QCoreApplication>
@@ -38,6 +40,8 @@
 #include <unordered_map>
 
 namespace platform {
+
+const char* Database_Test_File_Layer = nullptr;
 
 DbError::DbError(int n, const QString& d)
     : number(n), description(d), whatText(("Error " + QString::number(n) + ": " + d).toUtf8()) {}
@@ -499,7 +503,7 @@ int layerOpen(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int
 }
 
 // The layer's name, registered on first use.
-const char* layerVfsName() {
+const char* systemLayerName() {
     static sqlite3_vfs layer = [] {
         sqlite3_vfs v = *systemVfs();
         v.pNext = nullptr;
@@ -511,6 +515,8 @@ const char* layerVfsName() {
     static const bool registered = sqlite3_vfs_register(&layer, 0) == SQLITE_OK;
     return registered ? layer.zName : nullptr;
 }
+
+const char* layerVfsName() { return Database_Test_File_Layer ? Database_Test_File_Layer : systemLayerName(); }
 
 // One copy under way: the source read by its own descriptor, the copy written
 // under its temporary name and removed unless it was finished. The copy is
@@ -566,6 +572,7 @@ public:
         if (copied == 0) ::posix_fadvise(in_, n, kCopyReadAhead, POSIX_FADV_WILLNEED);
         else ::posix_fadvise(in_, copied + kCopyReadAhead, n, POSIX_FADV_WILLNEED);
         copied += n;
+        Note_File_Step(File_Step::Write, partial_);
         std::lock_guard<std::mutex> lock(mutex_);
         written_ = copied;
         wake_.notify_all();
@@ -585,12 +592,16 @@ public:
         // (the next sync of the file may not report it again); and the copy on
         // the disk must be as long as the file it copies.
         if (flushed.get() != 0 || syncFailed_) fail();
+        Note_File_Step(File_Step::Sync, partial_);
         struct stat st {};
         if (::fstat(fd, &st) != 0 || st.st_size != committed) fail();
         cleanUp();
         if (std::rename(QFile::encodeName(partial_).constData(), QFile::encodeName(destination).constData()) != 0)
             fail();
+        Note_File_Step(File_Step::Rename, partial_, destination);
         finished_ = true;
+        // The copy's name is durable before the copy counts as taken.
+        Sync_Folder(QFileInfo(destination).absolutePath());
     }
 
 private:
@@ -1296,6 +1307,8 @@ void createPrivateFile(const QString& path) {
 
 }  // namespace
 
+const char* Database_File_Layer() { return systemLayerName(); }
+
 Database OpenDatabase(const QString& path, const QString& key) {
     const QString k = poolKey(path);
     dev_t device = 0;
@@ -1508,6 +1521,11 @@ void Database::CommitTrans() {
     if (c.savepointDepth == 0) throw DbError(dbErrReserved, "Commit or Rollback without BeginTrans.");
     runKept(c, c.savepointDepth == 1 ? QStringLiteral("COMMIT") : "RELEASE " + savepointName(c.savepointDepth));
     --c.savepointDepth;
+}
+
+bool Database::InTransaction() const {
+    const Connection& c = connection();
+    return c.savepointDepth > 0 || !sqlite3_get_autocommit(c.db);
 }
 
 void Database::Rollback() {

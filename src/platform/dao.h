@@ -273,6 +273,9 @@ public:
     void BeginTrans();
     void CommitTrans();
     void Rollback();
+    // Whether a transaction is open on the connection: a commit made now would
+    // only be a part of it, on the disk when that one commits.
+    bool InTransaction() const;
 
 private:
     friend Database OpenDatabase(const QString&, const QString&);
@@ -319,6 +322,14 @@ QStringList Database_Log_Files(const QString& path);
 
 // Closes every pooled connection that no handle holds.
 void Database_Release_Idle();
+
+// The file layer every database file is opened through (a registered SQLite
+// file system over the system's own), and a test hook: while not null, the
+// name of a registered layer files are opened through instead (a test's layer
+// over Database_File_Layer(), which plays a power cut).
+const char* Database_File_Layer();
+extern const char* Database_Test_File_Layer;
+
 // Drops the pooled connection of a file (before the file is deleted or replaced);
 // handles still holding it keep working on it.
 void Database_Forget(const QString& path);

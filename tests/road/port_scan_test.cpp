@@ -152,8 +152,10 @@ TEST_F(PortScan, AnswerTestTakesAnyFrameWithACodeLetterAndMoreThanOneCharacter) 
     pty->sim.write(frame(std::string("K\x06")));
     ASSERT_TRUE(waitFor([&] { return answered(3); }, 5000));
     rowOfPort(3)->setText(2, "");
+    byteReceiveFrameResult = 0;
     pty->sim.write(frame(std::string("K\x06")));
-    EXPECT_FALSE(waitFor([&] { return !rowOfPort(3)->text(2).isEmpty(); }, 200));
+    ASSERT_TRUE(waitFor([] { return byteReceiveFrameResult == 1; }, 5000));
+    EXPECT_TRUE(rowOfPort(3)->text(2).isEmpty());
 }
 
 TEST_F(PortScan, ApplyAsksOnlyForAChangeAndEveryCloseReopensTheAnalyserPort) {

@@ -111,7 +111,9 @@ TEST_F(RecordChecksTest, ModelWithoutAFieldTableRowGetsNoReply) {
     objMachineProtocolDB.Execute("DELETE FROM machine_protocol WHERE machine_name = 'DELKAR DORE II'");
     pty->sim.sendMeasurement();
     ASSERT_TRUE(waitFor([] { return !Received_Record_Log.empty(); }, 5000));
-    waitFor([] { return false; }, 200);
+    // The record is handled whole in the event that logged it: whatever the
+    // program answered is on the line now.
+    pty->sim.pump();
     EXPECT_TRUE(pty->sim.fromProgram().empty());
     EXPECT_EQ(rows("SELECT COUNT(*) FROM member_data"), 0);
     EXPECT_EQ(byteLinkTransferState, 0);

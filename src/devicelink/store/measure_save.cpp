@@ -251,6 +251,20 @@ bool Insert_Measure_Member_DataBase_SQL(double dblMemberIndex, const QString& st
         memberValues.emplace_back(id);
         statements.push_back({"UPDATE member_info SET " + sets.join(", ") + " WHERE id_num = ?", std::move(memberValues)});
     }
+    // The positive reply means the row is on disk. A transaction that another
+    // task left open on the file while a window's loop runs (the measurement
+    // arrives inside that loop) would make this commit a part of it, on the
+    // disk only when that one commits and gone when it is undone: the
+    // measurement is refused meanwhile, and the analyser sends it again.
+    try {
+        if (Open_Database_File(strDataBasePath).InTransaction()) {
+            reportNotStored(DbError(platform::dbErrReserved,
+                                    "Another change of the measurement file is under way; the measurement is not stored now."));
+            return false;
+        }
+    } catch (const DbError&) {
+        // The save below reports a file that does not open.
+    }
     DbError failure(0, QString());
     if (!Transaction_Execute(strDataBasePath, statements, &failure)) {
         reportNotStored(failure);
