@@ -720,12 +720,8 @@ struct Known_Failure {
     Rule rule;
     const char* countries;
 };
-<<<<<<< HEAD
 const std::vector<Known_Failure> kKnownFailures = {
     {"BREV 240", Rule::Clear, "KOREA"},
-=======
-const Known_Failure kKnownFailures[] = {
->>>>>>> fam93
     {"BREV 240", Rule::Script, "KOREA"},
     {"DELKAR DORE", Rule::Clear, "KOREA,ENGLISH,CHINA,GERMAN,ETC COUNTRY,JAPAN"},
     {"DELKAR DORE", Rule::Export, "KOREA,ENGLISH,CHINA,GERMAN,ETC COUNTRY,JAPAN"},
@@ -767,13 +763,10 @@ const Known_Failure kKnownFailures[] = {
     {"PLUSOMRE 414", Rule::Script, "JAPAN"},
     {"PLUSOMRE 414", Rule::Script, "KOREA,JAPAN,CHINA"},
     {"PYRANO DORE", Rule::Background, "JAPAN,CHINA"},
-<<<<<<< HEAD
     {"PYRANO DORE", Rule::Clear, "GERMAN"},
     {"PYRANO DORE", Rule::Export, "ENGLISH,JAPAN"},
     {"PYRANO DORE", Rule::Framed, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
     {"PYRANO DORE", Rule::Frames, "KOREA,JAPAN,CHINA,GERMAN"},
-=======
->>>>>>> fam93
     {"PYRANO DORE", Rule::Script, "KOREA,JAPAN,CHINA"},
     {"QALM 410", Rule::Background, "CHINA"},
     {"QALM 410", Rule::Clear, "KOREA,JAPAN,CHINA"},
@@ -826,13 +819,10 @@ const Known_Failure kKnownFailures[] = {
     {"TRELLIMAR 520 lb", Rule::Script, "KOREA,JAPAN"},
     {"TRELLIMAR 527", Rule::Framed, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
     {"TRELLIMAR 527 lb", Rule::Export, "ENGLISH,GERMAN"},
-<<<<<<< HEAD
     {"TRELLIMAR 527 lb", Rule::Framed, "ENGLISH,GERMAN"},
     {"pedometer", Rule::Clear, "JAPAN,CHINA,ENGLISH,GERMAN,KOREA"},
     {"pedometer", Rule::Framed, "JAPAN,CHINA"},
-=======
     {"pedometer", Rule::Script, "JAPAN,CHINA,KOREA"},
->>>>>>> fam93
 };
 
 QString sheetName(const Sheet& sheet) { return QString(sheet.name ? sheet.name : sheet.model) + (sheet.lb ? " lb" : ""); }
