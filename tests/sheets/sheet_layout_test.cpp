@@ -716,7 +716,6 @@ const Known_Failure kKnownFailures[] = {
     {"DELKAR DORE II", Rule::Background, "JAPAN"},
     {"DELKAR DORE II", Rule::Clear, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
     {"DELKAR DORE II", Rule::Export, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
-    {"DELKAR DORE II", Rule::Framed, "KOREA"},
     {"DELKAR DORE II", Rule::Script, "KOREA,JAPAN,CHINA"},
     {"DELKAR DORE II lb", Rule::Background, "ENGLISH,GERMAN"},
     {"DELKAR DORE II lb", Rule::Clear, "GERMAN"},

@@ -27,8 +27,11 @@ struct Clear_Case {
     std::span<const Clear_Box> boxes;
 };
 
-constexpr Clear_Box kDk2English[] = {{137, 229, 202, 234}, {137, 236, 202, 268.5, platform::vbRGB(219, 226, 228)}};
-constexpr Clear_Box kDk2[] = {{137, 229, 202, 234}, {137, 236, 202, 269, platform::vbRGB(232, 236, 235)}};
+// DELKAR DORE II: the white head box reaches the tinted field, and the field the
+// frame at y 270, so that no ink of the study panel's second comment line (down to
+// y 269.8 in the wider faces) or of a heading between them stays after a switch.
+constexpr Clear_Box kDk2English[] = {{137, 229, 202, 236}, {137, 236, 202, 270, platform::vbRGB(219, 226, 228)}};
+constexpr Clear_Box kDk2[] = {{137, 229, 202, 236}, {137, 236, 202, 270, platform::vbRGB(232, 236, 235)}};
 constexpr Clear_Box kDelkar[] = {{126, 215, 207, 225}, {126, 226, 207, 268}};
 // QALM 810: the title boxes reach the body boxes (an 11-point panel title inks down
 // to y 226.7, which a gap between them left on the page after a switch); GERMAN
