@@ -760,7 +760,6 @@ const Known_Failure kKnownFailures[] = {
     {"QALM 610", Rule::Script, "KOREA,JAPAN,CHINA"},
     {"QALM 810", Rule::Background, "CHINA"},
     {"QALM 810", Rule::Clear, "JAPAN"},
-    {"QALM 810", Rule::Export, "KOREA,JAPAN,CHINA"},
     {"QALM 810", Rule::Script, "KOREA,JAPAN,CHINA"},
     {"QALM 810 lb", Rule::Clear, "GERMAN"},
     {"QALM 810 lb", Rule::Framed, "ENGLISH,GERMAN"},
