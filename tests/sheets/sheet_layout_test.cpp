@@ -774,7 +774,6 @@ const Known_Failure kKnownFailures[] = {
     {"SUVO 582 DORE", Rule::Clear, "KOREA,CHINA"},
     {"SUVO 582 DORE", Rule::Framed, "KOREA,JAPAN,CHINA,GERMAN,ENGLISH,ETC COUNTRY"},
     {"SUVO 582 DORE", Rule::Script, "KOREA,JAPAN,CHINA"},
-    {"SUVO 582 DORE lb", Rule::Export, "KOREA,ENGLISH"},
     {"SUVO 582 DORE lb", Rule::Framed, "KOREA,ENGLISH"},
     {"SUVO 582 DORE lb", Rule::Script, "KOREA"},
     {"SUVO RUNO", Rule::Background, "JAPAN"},
