@@ -463,7 +463,8 @@ protected:
             platform::Recordset rs = measures(member);
             dispatch.entries[i].run(static_cast<int32_t>(member), rs, 0);
         }
-        const Result_Hidden_Tabs hidden = Result_Hidden_Tabs_For(sheet.model, country, false);
+        // The tabs the window hides for the member's units (tfCurrentIsKgLb there).
+        const Result_Hidden_Tabs hidden = Result_Hidden_Tabs_For(sheet.model, country, sheet.lb);
         const Result_Later_Backgrounds later = Result_Later_Backgrounds_For(sheet.model, country);
         Problems_List problems =
             check(sheet, country, label + " page 1 screen", page1Background(sheet, country), pages[0]);
@@ -717,7 +718,6 @@ const Known_Failure kKnownFailures[] = {
     {"DELKAR DORE II", Rule::Clear, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
     {"DELKAR DORE II", Rule::Export, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
     {"DELKAR DORE II", Rule::Script, "KOREA,JAPAN,CHINA"},
-    {"DELKAR DORE II lb", Rule::Background, "ENGLISH,GERMAN"},
     {"DELKAR DORE II lb", Rule::Clear, "GERMAN"},
     {"DELKAR DORE II lb", Rule::Framed, "ENGLISH,GERMAN"},
     {"EZA 461", Rule::Script, "KOREA,JAPAN,CHINA"},
