@@ -153,11 +153,20 @@ const Entry_Row* page1Row(const QString& model, const QString& country, bool lb,
     return nullptr;
 }
 
+// Whether the sheet window's page 1 is the imperial sheet (a member in pounds of a
+// model whose window routes such members to it).
+bool windowShowsImperial(const QString& model, bool lb, bool kids) {
+    const Result_Dispatch d = Result_Page_Dispatch(model, strMultiCountry, lb, kids);
+    return d.count > 0 && d.entries[0].run == Get_Member_Result_Print_inch;
+}
+
 // Whether page 1 of the run is the imperial sheet on a model's own picture
 // (TRELLIMAR 520 has only that one): it then takes the " INCH" form of it.
 bool imperialPicture(const QString& model) {
     const Entry_Row* row = page1Row(model, strMultiCountry, tfCurrentIsKgLb, false);
-    return row && row->entry == Get_Member_Result_Print_inch && model != QLatin1String("TRELLIMAR 520");
+    const bool imperial = (row && row->entry == Get_Member_Result_Print_inch) ||
+                          windowShowsImperial(model, tfCurrentIsKgLb, false);
+    return imperial && model != QLatin1String("TRELLIMAR 520");
 }
 
 // ---- Steps ------------------------------------------------------------------------
@@ -224,7 +233,7 @@ void rowBackground(const platform::Recordset& rs, const QString& model, bool kid
             tfDK2ChildPrintState = true;
             tfDK2ManPageState = male;
             loadPicture(page, child);
-        } else {
+        } else if (!imperialPicture(model)) {
             loadPicture(page, "DELKAR II MAIN.JPG");
         }
     } else if (model == QLatin1String("SUVO RUNO") || model == QLatin1String("RUNO 627")) {
@@ -443,10 +452,17 @@ void Make_Measure_Result_JPG_For_Interface(double dblMemberIndex, const QString&
         step([&] { rowBackground(rs, model, kids); });
         if (const Entry_Row* row = page1) {
             const int32_t index = static_cast<int32_t>(std::llround(dblMemberIndex));
-            step([&] { row->entry(index, rs, 0); });
-            if (row->line) {
+            // The page the window shows: a member in pounds may get the imperial sheet
+            // there, while the line stays the one the model's own page fills.
+            Sheet_Entry_Function entry = row->entry, lineEntry = row->line;
+            if (entry != Get_Member_Result_Print_inch && windowShowsImperial(model, tfCurrentIsKgLb, kids)) {
+                if (!lineEntry) lineEntry = entry;
+                entry = Get_Member_Result_Print_inch;
+            }
+            step([&] { entry(index, rs, 0); });
+            if (lineEntry) {
                 if (line) step([&] { Export_Record_INIT(line->table->record); });
-                step([&] { lineOnly(row->line, index, rs); });
+                step([&] { lineOnly(lineEntry, index, rs); });
             }
         }
         step([] { Pyrano_Comment_DataBase_Close(); });

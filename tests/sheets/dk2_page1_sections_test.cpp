@@ -368,9 +368,10 @@ TEST_F(Dk2Page1Sections, SegmentalBarsPercentagesAndFluids) {
     expectBox(bars[0], 24.4, 244, 50.1, 245);
     expectBox(bars[1], 24.4, 246, 50.1, 247);
     EXPECT_EQ(bars[1].color, platform::vbRGB(180, 180, 180));
-    // Left leg 8.69 of 9: 96.6% rounds to 97%.
-    expectTexts(page1, {{"3.00", 51.1, 243.5}, {"100%", 51.1, 245.5}, {"6.00", 85, 252.5}, {"200%", 85, 254.5},
-                        {"8.69", 1 + 43.8 + 0.69 * 6.3, 261.5}, {"97%", 1 + 43.8 + 7 * 0.63, 263.5},
+    // Left leg 8.69 of 9: 96.6% rounds to 97%. In KOREA the lean texts stand 0.4 mm
+    // higher than elsewhere, so the Korean face ends above the percent bar.
+    expectTexts(page1, {{"3.00", 51.1, 243.1}, {"100%", 51.1, 245.5}, {"6.00", 85, 252.1}, {"200%", 85, 254.5},
+                        {"8.69", 1 + 43.8 + 0.69 * 6.3, 261.1}, {"97%", 1 + 43.8 + 7 * 0.63, 263.5},
                         {"0.123", 96, 245}, {"0.200", 96, 279}, {"(%)", 88, 240.8}, {" 70", 28.8, 240.7},
                         {" 150", 28.8 + 8 * 6.6, 277}});
     EXPECT_EQ(field(F::left_hand_muscle), "3.00");

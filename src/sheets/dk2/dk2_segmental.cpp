@@ -26,15 +26,15 @@ using F = DELKARPLUSII_Field;
 constexpr int f(F field) { return static_cast<int>(field); }
 
 // A segment's two bars: the lean bar at `barY` (its text half a millimetre
-// higher at the bar's end), the percent bar two millimetres lower; the lean
-// field is followed by its bar, percent and percent bar.
+// higher at the bar's end, `lift` more where the face inks lower), the percent bar
+// two millimetres lower; the lean field is followed by its bar, percent and percent bar.
 constexpr kit::Segment_Row segmentRow(const char* lean, const MeasureInfo_Part_Structure* limits, float barY,
-                                      F leanField) {
+                                      F leanField, float lift = 0) {
     return {.column = lean,
             .limits = limits,
             .top = barY,
             .bottom = barY + 1,
-            .labelY = barY - 0.5f,
+            .labelY = barY - 0.5f - lift,
             .percentTop = barY + 2,
             .percentBottom = barY + 3,
             .percentLabelY = barY + 1.5f,
@@ -49,6 +49,16 @@ const kit::Segment_Row kBars[] = {
     segmentRow("left_foot_muscle", &MeasureInfo_SLM_PART_Foot, 262, F::left_foot_muscle),
     segmentRow("right_foot_muscle", &MeasureInfo_SLM_PART_Foot, 271, F::right_foot_muscle),
     segmentRow("trunk_muscle", &MeasureInfo_SLM_PART_Trunk, 280, F::trunk_muscle),
+};
+// KOREA: the Korean face inks lower, so the lean texts stand 0.4 mm higher and end
+// above the percent bar under them.
+constexpr float kKoreanLift = 0.4f;
+const kit::Segment_Row kBarsKorea[] = {
+    segmentRow("left_hand_muscle", &MeasureInfo_SLM_PART_Arm, 244, F::left_hand_muscle, kKoreanLift),
+    segmentRow("right_hand_muscle", &MeasureInfo_SLM_PART_Arm, 253, F::right_hand_muscle, kKoreanLift),
+    segmentRow("left_foot_muscle", &MeasureInfo_SLM_PART_Foot, 262, F::left_foot_muscle, kKoreanLift),
+    segmentRow("right_foot_muscle", &MeasureInfo_SLM_PART_Foot, 271, F::right_foot_muscle, kKoreanLift),
+    segmentRow("trunk_muscle", &MeasureInfo_SLM_PART_Trunk, 280, F::trunk_muscle, kKoreanLift),
 };
 
 // The segments' fluid values.
@@ -89,7 +99,10 @@ void segmental(const char* name, platform::Canvas& target, platform::Recordset& 
                                    .mapper = Get_Segmental_Analysis_Geaph_Width,
                                    .percentUnit = "%",
                                    .exportShift = dx};
-    kit::Draw_Segment_Rows(run, target, rs, kBars, scale, record);
+    if (strMultiCountry == QLatin1String("KOREA"))
+        kit::Draw_Segment_Rows(run, target, rs, kBarsKorea, scale, record);
+    else
+        kit::Draw_Segment_Rows(run, target, rs, kBars, scale, record);
     target.SetFontSize(8);
     for (const bool ecw : {false, true})
         for (const Fluid& s : kFluids)

@@ -1,6 +1,7 @@
 #include "sheets/engine/panel_switch.h"
 
 #include "database/settings.h"
+#include "platform/canvas.h"
 #include "platform/dao.h"
 #include "sheets/delkar_nuva/delkar_nuva_sections.h"
 #include "sheets/dk2/dk2_sections.h"
@@ -27,13 +28,17 @@ struct Clear_Case {
     std::span<const Clear_Box> boxes;
 };
 
-constexpr Clear_Box kDk2English[] = {{137, 229, 202, 234}, {137, 236, 202, 268.5, platform::vbRGB(219, 226, 228)}};
-constexpr Clear_Box kDk2[] = {{137, 229, 202, 234}, {137, 236, 202, 269, platform::vbRGB(232, 236, 235)}};
+// DELKAR DORE II: the white head box reaches the tinted field, and the field the
+// frame at y 270, so that no ink of the study panel's second comment line (down to
+// y 269.8 in the wider faces) or of a heading between them stays after a switch.
+constexpr Clear_Box kDk2English[] = {{137, 229, 202, 236}, {137, 236, 202, 270, platform::vbRGB(219, 226, 228)}};
+constexpr Clear_Box kDk2[] = {{137, 229, 202, 236}, {137, 236, 202, 270, platform::vbRGB(232, 236, 235)}};
 constexpr Clear_Box kDelkar[] = {{126, 215, 207, 225}, {126, 226, 207, 268}};
 // QALM 810: the title boxes reach the body boxes (an 11-point panel title inks down
 // to y 226.7, which a gap between them left on the page after a switch); GERMAN
 // clears to just inside the panel frame's right edge at the margin (x 205).
-constexpr Clear_Box kQalm810Japan[] = {{129, 219, 207, 227}, {129, 227, 207, 266}};
+// JAPAN clears to y 268 (inside the frame at 268.5): a panel's ink reaches below 266.
+constexpr Clear_Box kQalm810Japan[] = {{129, 219, 207, 227}, {129, 227, 207, 268}};
 constexpr Clear_Box kQalm810German[] = {{126, 228, 204.7, 266}};
 constexpr Clear_Box kQalm810[] = {{126, 217, 207, 228}, {126, 228, 207, 268}};
 // QALM 610: the whole panel inside its frame, the impedance line and the study
@@ -166,9 +171,32 @@ void Draw_Row_Panel(SectionRun& run, const platform::Recordset& rs, std::initial
         draw(choice);
         return;
     }
-    for (const int c : all) draw(c);
+    // Each panel starts from the canvas state the sections before it left (font,
+    // colours, pens, current point), as the window's one panel does: the panel
+    // drawn again on the export picture then looks as it does on the page.
+    platform::Canvas& target = Sheet_Page1_Target();
+    const platform::CanvasFont font = target.Font();
+    const platform::VbColor fore = target.ForeColor(), fill = target.FillColor();
+    const int16_t fillStyle = target.FillStyle(), drawStyle = target.DrawStyle();
+    const int drawWidth = target.DrawWidth();
+    const double x = target.CurrentX(), y = target.CurrentY();
+    const auto restored = [&] {
+        target.SetFont(font);
+        target.SetForeColor(fore);
+        target.SetFillColor(fill);
+        target.SetFillStyle(fillStyle);
+        target.SetDrawStyle(drawStyle);
+        target.SetDrawWidth(drawWidth);
+        target.SetCurrentX(x);
+        target.SetCurrentY(y);
+    };
+    for (const int c : all) {
+        restored();
+        draw(c);
+    }
     if (tfCheckMakeMeasureJPG) {
         run.step([clear] { clear(); });
+        restored();
         draw(choice);
     }
 }
