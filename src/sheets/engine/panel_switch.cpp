@@ -33,7 +33,11 @@ struct Clear_Case {
 // y 269.8 in the wider faces) or of a heading between them stays after a switch.
 constexpr Clear_Box kDk2English[] = {{137, 229, 202, 236}, {137, 236, 202, 270, platform::vbRGB(219, 226, 228)}};
 constexpr Clear_Box kDk2[] = {{137, 229, 202, 236}, {137, 236, 202, 270, platform::vbRGB(232, 236, 235)}};
-constexpr Clear_Box kDelkar[] = {{126, 215, 207, 225}, {126, 226, 207, 268}};
+// DELKAR DORE: from x 127, clear of the prediction's four-digit metabolic rates
+// (x 118.7 to 126.1) that stand left of the panel, down to y 269 under the study
+// panel's second comment line (printed at y 265.5, inked to 268.8), and to x 205.2,
+// inside the panel's frame at the page's margin.
+constexpr Clear_Box kDelkar[] = {{127, 215, 205.2, 225}, {127, 226, 205.2, 269}};
 // QALM 810: the title boxes reach the body boxes (an 11-point panel title inks down
 // to y 226.7, which a gap between them left on the page after a switch); GERMAN
 // clears to just inside the panel frame's right edge at the margin (x 205).

@@ -157,6 +157,10 @@ const Hidden_Row kHiddenRows[] = {
      {"QALM 810", "QALM 610", "QALM 410", "NUVA", "NUVEK", "EZA 461", "EZA 868", "TRELLIMAR 520", "TRELLIMAR 527",
       "BREV 240", "SUVO 582 DORE", "SUVO RUNO", "RUNO 627", "PLUSOMRE 414"},
      Hide::Both},
+    // Sheets whose entries draw no second or third page in these countries: their
+    // tabs would show empty pages without a background.
+    {JAPAN | ENGLISH | CHINA | GERMAN, {"OBRU 6.6 DORE", "MIRDA 4.4 DORE"}, Hide::Both},
+    {CHINA, {"NUVA", "NUVEK"}, Hide::Both},
     {JAPAN, {}, Hide::Third},
     {ENGLISH | GERMAN, {"DELKAR DORE II", "DELKAR DORE"}, Hide::SecondByUnits},
     {ENGLISH | GERMAN,

@@ -32,7 +32,9 @@ Clear_Boxes ruleBoxes(const Study_Panel& panel) {
     Clear_Boxes boxes;
     for (const Sd_Rule& r : panel.rules) {
         if (r.x1 == r.x2 && r.y1 == r.y2) continue;
-        if (panel.ruleKind == Sd_Rule_Kind::Line) Add_Clear_Rule(boxes, r.x1, r.y1, r.x2, r.y2);
+        // A box of no height or width is drawn as a line: kept off as a rule.
+        if (panel.ruleKind == Sd_Rule_Kind::Line || r.x1 == r.x2 || r.y1 == r.y2)
+            Add_Clear_Rule(boxes, r.x1, r.y1, r.x2, r.y2);
         else boxes.push_back(QRectF(QPointF(r.x1, r.y1), QPointF(r.x2, r.y2)).normalized());
     }
     return boxes;

@@ -86,13 +86,21 @@ void segmental(const char* name, platform::Canvas& target, platform::Recordset& 
         target.SetFontSize(9);
         target.SetFontBold(false);
     });
-    // Fat masses, then judgements, then lean masses, each text into its field as printed.
+    // Fat masses, then judgements, then lean masses, each text into its field as
+    // printed. A judgement word keeps clear of the masses beside it (made smaller
+    // where the word is longer than the room between them).
+    Clear_Boxes masses;
+    const auto inkAt = [&](double x, double y, const QString& text) {
+        if (const std::optional<QRectF> ink = target.TextInk(text)) masses.push_back(ink->translated(x, y));
+    };
     for (const Segment& s : kSegments)
         run.step([&] {
             const QString text = massText(rs, s.fat);
             Print_Text_At(target, s.fatX, s.rowY, text);
+            inkAt(s.fatX, s.rowY, text);
             setField(f(s.firstField), text);
         });
+    for (const Segment& s : kSegments) inkAt(s.leanX, s.rowY, massText(rs, s.lean));
     for (const Segment& s : kSegments)
         run.step([&] {
             QString word;
@@ -102,7 +110,7 @@ void segmental(const char* name, platform::Canvas& target, platform::Recordset& 
                 if (!value) throw kit::SheetError(6, "Overflow");
                 word = ModResultPrintOBRU::Get_MBF_Judge_String_OBRU(*value);
             }
-            Print_Text_At(target, kJudgeX, s.rowY, word);
+            Print_Clear(target, kJudgeX, s.rowY, word, masses, kJudgeX);
             setField(f(s.firstField) + 1, word);
         });
     for (const Segment& s : kSegments)
