@@ -13,6 +13,7 @@
 #include "platform/profile.h"
 
 #include <QDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 
