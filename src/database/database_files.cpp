@@ -18,6 +18,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <set>
+
 using platform::Database;
 using platform::DbError;
 using platform::DbParams;
@@ -266,11 +268,24 @@ const Checked_File kCheckedFiles[] = {
 constexpr size_t kCheckedFileCount = std::size(kCheckedFiles);
 
 // Makes what is written to the folder of `path` (a new name, a renamed file) durable.
-void syncFolder(const QString& path) {
-    const int fd = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
+void syncDirectory(const QString& folder) {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
+}
+void syncFolder(const QString& path) { syncDirectory(QFileInfo(path).absolutePath()); }
+
+// The folders of the files built by the check: each is synced once when the
+// check ends, so the new names are durable before any file is used.
+std::set<QString> builtFolders;
+
+bool syncFile(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
 }
 
 // An unfinished file left by a start that was stopped while making it: never a
@@ -304,6 +319,9 @@ bool buildFile(const QString& path, bool (*make)(const QString&)) {
     buildingUnfinished = unfinished;
     try {
         Database db = Open_Database_File(unfinished);
+        // Nothing of an unfinished file counts until it is renamed: its statements
+        // are not synced one by one, the whole file is synced once when complete.
+        db.Execute("PRAGMA synchronous = OFF");
         db.BeginTrans();
         complete = make(unfinished);
         if (complete) db.CommitTrans();
@@ -315,7 +333,13 @@ bool buildFile(const QString& path, bool (*make)(const QString&)) {
     }
     buildingPath.clear();
     buildingUnfinished.clear();
+    // Its last connection closed: the file holds all of it, which goes to the disk before it takes its name.
     platform::Database_Forget(unfinished);
+    if (complete && !syncFile(unfinished)) {
+        showFileError(path, DbError(platform::dbErrCannotOpen, "The new file could not be written to the disk."),
+                      restartRequest());
+        complete = false;
+    }
     if (complete && !QFile::rename(unfinished, path)) {
         showFileError(path, DbError(platform::dbErrCannotOpen, "The new file could not be renamed into place."),
                       restartRequest());
@@ -325,7 +349,7 @@ bool buildFile(const QString& path, bool (*make)(const QString&)) {
         removeUnfinished(path);
         return false;
     }
-    syncFolder(path);
+    builtFolders.insert(QFileInfo(path).absolutePath());
     return true;
 }
 
@@ -478,11 +502,14 @@ bool Checking_The_DataBase_File() {
     checkReported = false;
     causesShown.clear();
     bool ok = false;
+    builtFolders.clear();
     try {
         ok = checkFiles();
     } catch (const std::exception& e) {
         RunTimeErr_LogSave("Checking_The_DataBase_File", QString::fromUtf8(e.what()));
     }
+    for (const QString& folder : builtFolders) syncDirectory(folder);
+    builtFolders.clear();
     checkRunning = false;
     return ok;
 }

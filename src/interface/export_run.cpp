@@ -374,7 +374,9 @@ void pedometerSheetsRun(const QString& strMemberID) {
         date = rs.Fields("received_date").toDate();
         time = rs.Fields("received_time").toTime();
     });
+    Interface_Files_Begin();
     pedometerPasses(strMemberID, date, time);
+    Interface_Files_Write();
     Interface_Name_Clock = QDateTime();
     reportFailures(strMemberID, date, time);
 }
@@ -455,11 +457,14 @@ void Make_Measure_Result_JPG_For_Interface(double dblMemberIndex, const QString&
     }
     if (drawable && line && (tfCheckMakeMeasureText || tfCheckMakeMeasureCSV))
         step([&] { idBeyondItsField(*line, strMemberID); });
+    // The run's files are written together once all are made.
+    Interface_Files_Begin();
     if (tfCheckMakeMeasureText) linePass(line, 0, strMemberID, dtDate, dtTime);
     if (tfCheckMakeMeasureCSV) linePass(line, -1, strMemberID, dtDate, dtTime);
     if (tfCheckMakeMeasureJPG) step([&] { Save_Measure_Result_JPG_For_Interface(strMemberID, dtDate, dtTime, 0); });
     if (tfLifeCorderDataExistState && strMultiCountry == QLatin1String("KOREA") && model == QLatin1String("SUVO 582 DORE"))
         pedometerPasses(strMemberID, dtDate, dtTime);
+    Interface_Files_Write();
     endRun(strMemberID, dtDate, dtTime);
 }
 

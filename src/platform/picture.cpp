@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
 #include <QImageReader>
 #include <QPainter>
 #include <QRegularExpression>
@@ -26,7 +27,11 @@ struct Svg_Text {
     bool italic = false;
     QColor colour = Qt::black;
     QTransform transform;
+    QFont font;  // made once at the load, of a fixed pixel size the drawing scales
 };
+
+// Texts are drawn in fonts of this pixel size, scaled to each text's size.
+constexpr double kSvgFontPixels = 100;
 
 namespace {
 
@@ -71,6 +76,10 @@ bool readSvgTexts(const QByteArray& bytes, std::vector<Svg_Text>& texts) {
         t.y = a.value("y").toDouble();
         t.text = xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
         if (xml.hasError()) return false;
+        t.font = QFont(t.family);
+        t.font.setPixelSize(static_cast<int>(kSvgFontPixels));
+        t.font.setWeight(static_cast<QFont::Weight>(t.weight));
+        t.font.setItalic(t.italic);
         texts.push_back(t);
     }
     return !xml.hasError();
@@ -201,18 +210,22 @@ void Picture::Draw(QPainter& painter, const QRectF& target) const {
         toTarget.translate(-box.x(), -box.y());
         painter.setTransform(toTarget, true);
         const QTransform drawing = painter.transform();
-        // Fonts of a fixed pixel size, scaled to the text's size.
-        constexpr double kFontPixels = 100;
+        // Fonts of a fixed pixel size, scaled to the text's size; the font and pen
+        // set only where they change (a background's captions share a few).
+        const QFont* font = nullptr;
+        QColor colour;
         for (const Svg_Text& t : data_->texts) {
-            QFont font(t.family);
-            font.setPixelSize(static_cast<int>(kFontPixels));
-            font.setWeight(static_cast<QFont::Weight>(t.weight));
-            font.setItalic(t.italic);
             painter.setTransform(t.transform * drawing);
-            painter.scale(t.size / kFontPixels, t.size / kFontPixels);
-            painter.setFont(font);
-            painter.setPen(t.colour);
-            painter.drawText(QPointF(t.x, t.y) * (kFontPixels / t.size), t.text);
+            painter.scale(t.size / kSvgFontPixels, t.size / kSvgFontPixels);
+            if (!font || !(*font == t.font)) {
+                painter.setFont(t.font);
+                font = &t.font;
+            }
+            if (t.colour != colour || !colour.isValid()) {
+                painter.setPen(t.colour);
+                colour = t.colour;
+            }
+            painter.drawText(QPointF(t.x, t.y) * (kSvgFontPixels / t.size), t.text);
         }
         painter.restore();
         return;

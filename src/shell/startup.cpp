@@ -40,6 +40,7 @@
 #include <unistd.h>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 
 namespace {
@@ -52,14 +53,40 @@ bool modelIn(const QString& model, std::initializer_list<const char*> models) {
     return false;
 }
 
-void copyIfMissing(const QString& source, const QString& target) {
+// The copies of one round of shipped files, written together at its end (each
+// synced once, each folder once); none while no round is collecting.
+struct Shipped_Copies {
+    std::vector<platform::Checked_File_Job> jobs;
+    std::vector<bool> picture;  // the copy of a picture, whose loss JPGDataFile_Copy logs too
+};
+Shipped_Copies* collecting = nullptr;
+
+void copyIfMissing(const QString& source, const QString& target, bool picture = false) {
     if (QFileInfo::exists(target) || !QFileInfo::exists(source)) return;
     // The copy is the user's own: readable and writable by its owner only. It is
     // written whole and synced before it takes its name, so a cut copy never
     // stands as an empty or short file that is then never copied again.
+    if (collecting) {
+        collecting->jobs.push_back(platform::Checked_Copy_Job(source, target, platform::kOwnerOnlyFile));
+        collecting->picture.push_back(picture);
+        return;
+    }
     QString error;
     if (!platform::Copy_File_Checked(source, target, &error, platform::kOwnerOnlyFile))
         RunTimeErr_LogSave("copyIfMissing " + target, error);
+    if (picture && !QFileInfo::exists(target))
+        RunTimeErr_LogSave("JPGDataFile_Copy", Error_Text(75, "Path/File access error"));
+}
+
+// Writes the collected copies; a copy that failed is logged as a single one is.
+void writeCollected(Shipped_Copies& copies) {
+    platform::Write_Files_Checked(copies.jobs, [] { QCoreApplication::processEvents(); });
+    for (size_t k = 0; k < copies.jobs.size(); ++k) {
+        const platform::Checked_File_Job& job = copies.jobs[k];
+        if (job.ok) continue;
+        RunTimeErr_LogSave("copyIfMissing " + job.path, job.error);
+        if (copies.picture[k]) RunTimeErr_LogSave("JPGDataFile_Copy", Error_Text(75, "Path/File access error"));
+    }
 }
 
 void loadMachineStateTexts(bool withTL520) {
@@ -217,11 +244,16 @@ void Delete_CSV_File_For_LifeCorder() {
 void Sound_File_Copy_To_Each_Directory() {
     Fill_LogSave("FUNCTIOM", "Sound_File_Copy_To_Each_Directory", 4);
     const QString source = strAppPath + "DATAFILE/";
+    // Every missing file is copied in one round: all of them reach the disk together.
+    Shipped_Copies copies;
+    collecting = &copies;
     for (const char* sound : kShippedSounds) copyIfMissing(source + sound, Install_Folder("SOUND") + sound);
     copyIfMissing(source + "PyranoComment.mdb", Install_Folder("DATABASE") + "PyranoComment.mdb");
     Copy_All_JPG_File_For_ResultSecondPage("*.JPG", source);
     // Print backgrounds are vector pictures (.SVG) where the original kept metafiles.
     Copy_All_JPG_File_For_ResultSecondPage("*.SVG", source);
+    collecting = nullptr;
+    writeCollected(copies);
 }
 
 void Copy_All_JPG_File_For_ResultSecondPage(const QString& strFindFileName,
@@ -241,9 +273,8 @@ void JPGDataFile_Copy(const QString& strCopyFullDestinationFileName, const QStri
     const int handle = CreateFile_Handle(strCopyFullFileName);
     if (handle == -1) return;
     ::close(handle);
-    copyIfMissing(strCopyFullFileName, strCopyFullDestinationFileName);
-    if (!QFileInfo::exists(strCopyFullDestinationFileName))
-        RunTimeErr_LogSave("JPGDataFile_Copy", Error_Text(75, "Path/File access error"));
+    if (QFileInfo::exists(strCopyFullDestinationFileName)) return;
+    copyIfMissing(strCopyFullFileName, strCopyFullDestinationFileName, /*picture=*/true);
 }
 
 // Opens an existing file and returns its descriptor (the caller closes it), -1 after
