@@ -310,7 +310,7 @@ void rollbackQuietly(Database& db) {
 // stopped at any moment leaves no half-made file under the real name.
 bool buildFile(const QString& path, bool (*make)(const QString&)) {
     const QString unfinished = Database_File_Unfinished_Path(path);
-    if (!Create_Database_File(unfinished)) {
+    if (!Create_Unfinished_Database_File(unfinished)) {
         removeUnfinished(path);
         return false;
     }
@@ -516,10 +516,12 @@ bool Checking_The_DataBase_File() {
 
 bool Database_Check_Reported() { return checkReported; }
 
-bool Create_Database_File(const QString& path) {
+namespace {
+
+bool createFile(const QString& path, Database (*create)(const QString&, const QString&)) {
     Fill_LogSave("FUNCTIOM", "Create_Database_File", 4);
     try {
-        Database db = platform::CreateDatabase(path, Database_Password());
+        Database db = create(path, Database_Password());
         db.Close();
         return true;
     } catch (const DbError& e) {
@@ -527,6 +529,14 @@ bool Create_Database_File(const QString& path) {
         RunTimeErr_LogSave_To_File("Create_Database_File : " + path, Error_Text(e.number, e.description));
         return false;
     }
+}
+
+}  // namespace
+
+bool Create_Database_File(const QString& path) { return createFile(path, platform::CreateDatabase); }
+
+bool Create_Unfinished_Database_File(const QString& path) {
+    return createFile(path, platform::Create_Unsynced_Database);
 }
 
 bool CreateTable_Execute(const QString& path, const QString& sql, const DbParams& params) {
