@@ -13,6 +13,7 @@
 #include "interface/export_line.h"
 #include "interface/export_line_models.h"
 #include "platform/msgbox.h"
+#include "platform/kept_picture.h"
 #include "platform/picture.h"
 #include "platform/raster_canvas.h"
 #include "platform/vbformat.h"
@@ -183,7 +184,8 @@ void loadPicture(platform::Canvas& canvas, const QString& name) {
     if (name.isEmpty()) return;
     const QString path = Install_Folder("IMAGE") + name;
     if (!File_Exist_Check(path)) return;
-    const platform::Picture picture = platform::Picture::Load(path);
+    // Decoded once for all the runs.
+    const platform::Picture picture = platform::Kept_Picture(path);
     if (!picture.IsNull()) canvas.SetPicture(picture);
 }
 

@@ -1,6 +1,8 @@
 #include "platform/picture.h"
+#include "platform/kept_picture.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
@@ -178,6 +180,33 @@ Picture Picture::FromImage(const QImage& image, const QString& name) {
     Picture p;
     p.data_ = std::move(data);
     return p;
+}
+
+Picture Kept_Picture(const QString& path) {
+    struct Kept {
+        QString path;
+        qint64 size;
+        QDateTime changed;
+        Picture picture;
+    };
+    constexpr size_t kKeptPictures = 12;
+    static std::mutex keeping;
+    static std::vector<Kept> kept;
+    const QFileInfo file(path);
+    const qint64 size = file.size();
+    const QDateTime changed = file.lastModified();
+    {
+        const std::lock_guard<std::mutex> lock(keeping);
+        for (const Kept& k : kept)
+            if (k.path == path && k.size == size && k.changed == changed) return k.picture;
+    }
+    const Picture picture = Picture::Load(path);
+    if (picture.IsNull()) return picture;
+    const std::lock_guard<std::mutex> lock(keeping);
+    std::erase_if(kept, [&](const Kept& k) { return k.path == path; });
+    if (kept.size() >= kKeptPictures) kept.erase(kept.begin());
+    kept.push_back({path, size, changed, picture});
+    return picture;
 }
 
 bool Picture::IsVector() const { return data_ && data_->svg; }

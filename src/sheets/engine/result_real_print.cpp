@@ -6,6 +6,7 @@
 #include "foundation/logs.h"
 #include "platform/dao.h"
 #include "platform/msgbox.h"
+#include "platform/kept_picture.h"
 #include "platform/printer_canvas.h"
 #include "sheets/brev240/brev240_entries.h"
 #include "sheets/delkar_nuva/delkar_nuva_entries.h"
@@ -25,15 +26,12 @@
 #include "sheets/suvo582/suvo582_entries.h"
 #include "sheets/vestra730/vestra730_entries.h"
 
-#include <QDateTime>
-#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProgressBar>
 
 #include <initializer_list>
-#include <vector>
 
 platform::Picture picRealPrint_Picture;
 
@@ -96,30 +94,6 @@ QString colourName(const QString& m, const QString& country, const Result_Backgr
     if (m == QLatin1String("SUVO RUNO")) return c.kids ? "SUVORUNO" : "SUVO";
     if (m == QLatin1String("RUNO 627")) return c.kids ? "RUNO627" : "RUNO627 ADULT";
     return {};  // VESTRA 730 DORE, TENBRIA 2.5 DORE and any other model
-}
-
-// A print background read once: the pages of a print, and the prints after it,
-// take the drawing already read while its file stays as it was (the same size
-// and time of change). A few are kept.
-platform::Picture printBackground(const QString& path) {
-    struct Kept {
-        QString path;
-        qint64 size;
-        QDateTime changed;
-        platform::Picture picture;
-    };
-    static std::vector<Kept> kept;
-    const QFileInfo file(path);
-    const qint64 size = file.size();
-    const QDateTime changed = file.lastModified();
-    for (const Kept& k : kept)
-        if (k.path == path && k.size == size && k.changed == changed) return k.picture;
-    const platform::Picture picture = platform::Picture::Load(path);
-    if (picture.IsNull()) return picture;
-    std::erase_if(kept, [&](const Kept& k) { return k.path == path; });
-    if (kept.size() >= 8) kept.erase(kept.begin());
-    kept.push_back({path, size, changed, picture});
-    return picture;
 }
 
 // ---- the frames of pre-printed paper ----
@@ -283,7 +257,8 @@ bool Load_Result_File_WMF(bool tfSecond, bool tfLifeCorder, bool tfThird) {
         if (name.isEmpty()) return false;
         const QString path = Install_Folder("IMAGE") + name;
         if (!File_Exist_Check(path)) return false;
-        const platform::Picture picture = printBackground(path);
+        // Read once for the pages of a print and the prints after it.
+        const platform::Picture picture = platform::Kept_Picture(path);
         if (picture.IsNull()) return false;
         picRealPrint_Picture = picture;
         return true;
