@@ -40,6 +40,8 @@
 #include <unistd.h>
 #include <cerrno>
 #include <cstring>
+#include <memory>
+#include <thread>
 #include <vector>
 
 
@@ -78,9 +80,16 @@ void copyIfMissing(const QString& source, const QString& target, bool picture = 
         RunTimeErr_LogSave("JPGDataFile_Copy", Error_Text(75, "Path/File access error"));
 }
 
-// Writes the collected copies; a copy that failed is logged as a single one is.
-void writeCollected(Shipped_Copies& copies) {
-    platform::Write_Files_Checked(copies.jobs, [] { QCoreApplication::processEvents(); });
+// The round of copies under way: written on a thread of its own while start-up
+// goes on (the database check needs none of them), ended before the first window.
+struct Shipped_Round {
+    Shipped_Copies copies;
+    std::thread writer;
+};
+std::unique_ptr<Shipped_Round> shippedRound;
+
+// Logs the copies that failed, as a single copy's failure is logged.
+void logFailedCopies(const Shipped_Copies& copies) {
     for (size_t k = 0; k < copies.jobs.size(); ++k) {
         const platform::Checked_File_Job& job = copies.jobs[k];
         if (job.ok) continue;
@@ -173,9 +182,13 @@ bool Main() {
     Public_Variable_Initialize();
     UserLogin_Query_Date_Time_Variable_Init();
     Delete_CSV_File_For_LifeCorder();
-    Sound_File_Copy_To_Each_Directory();
+    // The shipped files are copied while the database files are checked and made.
+    Fill_LogSave("FUNCTIOM", "Sound_File_Copy_To_Each_Directory", 4);
+    Shipped_Files_Copy_Begin();
+    const bool databasesChecked = Checking_The_DataBase_File();
+    Shipped_Files_Copy_End();
 
-    if (!Checking_The_DataBase_File()) {
+    if (!databasesChecked) {
         // A check that has told the user why it stops needs no second message.
         if (Database_Check_Reported()) return false;
         platform::MsgBox(QString("Can't Create DATABASE File !! ") + "\r\n\r\n" + "Retry again! TORVANEL Program  ",
@@ -243,17 +256,31 @@ void Delete_CSV_File_For_LifeCorder() {
 
 void Sound_File_Copy_To_Each_Directory() {
     Fill_LogSave("FUNCTIOM", "Sound_File_Copy_To_Each_Directory", 4);
+    Shipped_Files_Copy_Begin();
+    Shipped_Files_Copy_End();
+}
+
+void Shipped_Files_Copy_Begin() {
+    Shipped_Files_Copy_End();
     const QString source = strAppPath + "DATAFILE/";
     // Every missing file is copied in one round: all of them reach the disk together.
-    Shipped_Copies copies;
-    collecting = &copies;
+    shippedRound = std::make_unique<Shipped_Round>();
+    collecting = &shippedRound->copies;
     for (const char* sound : kShippedSounds) copyIfMissing(source + sound, Install_Folder("SOUND") + sound);
     copyIfMissing(source + "PyranoComment.mdb", Install_Folder("DATABASE") + "PyranoComment.mdb");
     Copy_All_JPG_File_For_ResultSecondPage("*.JPG", source);
     // Print backgrounds are vector pictures (.SVG) where the original kept metafiles.
     Copy_All_JPG_File_For_ResultSecondPage("*.SVG", source);
     collecting = nullptr;
-    writeCollected(copies);
+    std::vector<platform::Checked_File_Job>& jobs = shippedRound->copies.jobs;
+    shippedRound->writer = std::thread([&jobs] { platform::Write_Files_Checked(jobs); });
+}
+
+void Shipped_Files_Copy_End() {
+    if (!shippedRound) return;
+    shippedRound->writer.join();
+    logFailedCopies(shippedRound->copies);
+    shippedRound.reset();
 }
 
 void Copy_All_JPG_File_For_ResultSecondPage(const QString& strFindFileName,

@@ -17,6 +17,10 @@ void Public_Variable_Initialize();
 void UserLogin_Query_Date_Time_Variable_Init();
 void Delete_CSV_File_For_LifeCorder();
 void Sound_File_Copy_To_Each_Directory();
+// The same in two halves: the copies begun on a thread of their own, then ended
+// (waited for, their failures logged); start-up checks the databases between.
+void Shipped_Files_Copy_Begin();
+void Shipped_Files_Copy_End();
 void Copy_All_JPG_File_For_ResultSecondPage(const QString& strFindFileName,
                                             const QString& strTempTorvanelProgramInstallPath);
 void JPGDataFile_Copy(const QString& strCopyFullDestinationFileName, const QString& strCopyFullFileName);
