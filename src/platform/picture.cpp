@@ -2,7 +2,6 @@
 #include "platform/kept_picture.h"
 
 #include <QBuffer>
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
@@ -11,6 +10,8 @@
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
+
+#include <sys/stat.h>
 
 #include <mutex>
 #include <vector>
@@ -183,29 +184,34 @@ Picture Picture::FromImage(const QImage& image, const QString& name) {
 }
 
 Picture Kept_Picture(const QString& path) {
+    // The file as it stands: its size, its inode (a file written anew under the
+    // name is another) and its time of change to the nanosecond.
+    struct Stamp {
+        qint64 size = -1, inode = 0, seconds = 0, nanoseconds = 0;
+        bool operator==(const Stamp&) const = default;
+    };
     struct Kept {
         QString path;
-        qint64 size;
-        QDateTime changed;
+        Stamp stamp;
         Picture picture;
     };
     constexpr size_t kKeptPictures = 12;
     static std::mutex keeping;
     static std::vector<Kept> kept;
-    const QFileInfo file(path);
-    const qint64 size = file.size();
-    const QDateTime changed = file.lastModified();
+    struct stat file {};
+    if (::stat(QFile::encodeName(path).constData(), &file) != 0) return {};
+    const Stamp stamp{file.st_size, static_cast<qint64>(file.st_ino), file.st_mtim.tv_sec, file.st_mtim.tv_nsec};
     {
         const std::lock_guard<std::mutex> lock(keeping);
         for (const Kept& k : kept)
-            if (k.path == path && k.size == size && k.changed == changed) return k.picture;
+            if (k.path == path && k.stamp == stamp) return k.picture;
     }
     const Picture picture = Picture::Load(path);
     if (picture.IsNull()) return picture;
     const std::lock_guard<std::mutex> lock(keeping);
     std::erase_if(kept, [&](const Kept& k) { return k.path == path; });
     if (kept.size() >= kKeptPictures) kept.erase(kept.begin());
-    kept.push_back({path, size, changed, picture});
+    kept.push_back({path, stamp, picture});
     return picture;
 }
 

@@ -4,8 +4,9 @@
 #include "platform/fonts.h"
 
 #include <QColorSpace>
-#include <QDateTime>
-#include <QFileInfo>
+#include <QFile>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -55,8 +56,7 @@ namespace {
 // its file as it stands (its size and time of change) or by its pixels.
 struct Picture_Key {
     QString name;
-    qint64 size = -1;
-    QDateTime changed;
+    qint64 size = -1, inode = 0, changedSeconds = 0, changedNanoseconds = 0;
     qint64 pixels = 0;
     bool operator==(const Picture_Key&) const = default;
 };
@@ -65,10 +65,12 @@ Picture_Key keyOf(const Picture& picture) {
     Picture_Key key;
     if (picture.IsNull()) return key;
     key.name = picture.Name();
-    const QFileInfo file(key.name);
-    if (!key.name.isEmpty() && file.isFile()) {
-        key.size = file.size();
-        key.changed = file.lastModified();
+    struct stat file {};
+    if (!key.name.isEmpty() && ::stat(QFile::encodeName(key.name).constData(), &file) == 0 && S_ISREG(file.st_mode)) {
+        key.size = file.st_size;
+        key.inode = static_cast<qint64>(file.st_ino);
+        key.changedSeconds = file.st_mtim.tv_sec;
+        key.changedNanoseconds = file.st_mtim.tv_nsec;
     } else if (!picture.IsVector()) {
         key.pixels = picture.Image().cacheKey();
     }
