@@ -121,10 +121,15 @@ void RasterCanvas::makeImage() {
     made_ = true;
     std::vector<Kept_Op> kept;
     kept.swap(kept_);
-    // The same calls as a page made before: that page.
+    // A picture set as the background first makes the page itself.
+    const bool pictureFirst =
+        !kept.empty() && kept.front().op.kind == CanvasOp::Background && !kept.front().picture.IsNull();
+    // The same calls as a page made before: that page. Only pages on a
+    // background picture are kept (the sheets' pages, the export picture).
     std::vector<Page_Call> calls;
-    calls.reserve(kept.size());
+    if (pictureFirst) calls.reserve(kept.size());
     for (const Kept_Op& k : kept) {
+        if (!pictureFirst) break;
         calls.push_back({k.op, keyOf(k.picture), k.backColor});
         calls.back().op.picture = nullptr;
     }
@@ -138,7 +143,7 @@ void RasterCanvas::makeImage() {
         return true;
     };
     std::vector<Made_Page>& pages = madePages();
-    for (auto page = pages.begin(); page != pages.end(); ++page) {
+    for (auto page = pages.begin(); pictureFirst && page != pages.end(); ++page) {
         if (!sameCalls(*page)) continue;
         image_ = page->image;
         background_ = page->background;
@@ -146,14 +151,12 @@ void RasterCanvas::makeImage() {
         std::rotate(pages.begin(), page, page + 1);  // the most recent first
         return;
     }
-    // A picture set as the background first makes the page itself.
-    const bool pictureFirst =
-        !kept.empty() && kept.front().op.kind == CanvasOp::Background && !kept.front().picture.IsNull();
     if (!pictureFirst) image_ = blankImage(blankSize_.width(), blankSize_.height(), DpiX());
     for (Kept_Op& k : kept) {
         if (k.op.picture) k.op.picture = &k.picture;
         paint(k.op, k.backColor);
     }
+    if (!pictureFirst) return;
     flush();
     if (pages.size() >= kMadePages) pages.pop_back();
     pages.insert(pages.begin(), Made_Page{blankSize_, DpiX(), std::move(calls), image_, background_, backgroundPicture_});
