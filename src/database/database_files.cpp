@@ -333,9 +333,10 @@ bool buildFile(const QString& path, bool (*make)(const QString&)) {
     }
     buildingPath.clear();
     buildingUnfinished.clear();
-    // Its last connection closed: the file holds all of it, which goes to the disk before it takes its name.
+    // Its last connection closed: the file holds all of it (a log left beside it
+    // means it does not), which goes to the disk before it takes its name.
     platform::Database_Forget(unfinished);
-    if (complete && !syncFile(unfinished)) {
+    if (complete && (QFileInfo(unfinished + "-wal").size() > 0 || !syncFile(unfinished))) {
         showFileError(path, DbError(platform::dbErrCannotOpen, "The new file could not be written to the disk."),
                       restartRequest());
         complete = false;

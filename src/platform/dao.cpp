@@ -1033,10 +1033,10 @@ std::shared_ptr<Connection> openConnection(const QString& path, const QString& k
         int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &c->db, flags, layerVfsName());
         if (rc != SQLITE_OK) return rc;
         rc = sqlite3_key(c->db, k.constData(), static_cast<int>(k.size()));
-        if (rc == SQLITE_OK && unsynced) rc = sqlite3_exec(c->db, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
         if (rc == SQLITE_OK && exclusive)
             rc = sqlite3_exec(c->db, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
         if (rc == SQLITE_OK) rc = sqlite3_exec(c->db, read, nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK && unsynced) rc = sqlite3_exec(c->db, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
         if (rc == SQLITE_OK) rc = sqlite3_exec(c->db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
         // A new file's encrypted header is its first commit.
         if (rc == SQLITE_OK && create)
