@@ -36,8 +36,10 @@
 //
 // --export switches the export on (text, CSV and picture files) and times,
 // besides the reply, the road from the last byte to the three export files
-// complete in the write folder. Target: 312 ms, the frame's own time on the
-// wire. The 500 ms wait the program keeps between the save and the export run
+// complete in the write folder, beside its anchor taken after each: the same
+// three files written plainly and synced (each file, then the folder once).
+// Targets: a median within 2 times the anchor's, and the maximum within 312 ms,
+// the frame's own time on the wire. The 500 ms wait the program keeps between the save and the export run
 // (a timer; the window events and the reply go on meanwhile) is taken off the
 // time measured. The
 // backgrounds come from the program folder (TORVANEL_PROGRAM_DIR, e.g. a test
@@ -81,6 +83,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <fcntl.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -258,6 +261,33 @@ struct File_Commit {
     }
 };
 
+// The anchor of the export: the same three files (their bytes as the run wrote
+// them) written plainly into a folder of their own, each synced, then the folder
+// synced once: the least that puts three files durably on the disk.
+double syncedThreeFiles(const QString& from, const QString& to) {
+    std::vector<std::pair<QByteArray, QByteArray>> files;  // name, bytes
+    for (const QString& name : QDir(from).entryList(QDir::Files)) {
+        QFile f(QDir(from).filePath(name));
+        if (f.open(QIODevice::ReadOnly)) files.emplace_back(QFile::encodeName(QDir(to).filePath(name)), f.readAll());
+    }
+    std::sort(files.begin(), files.end());
+    if (files.size() > 3) files.erase(files.begin(), files.end() - 3);  // the newest measurement's
+    const auto t0 = Clock::now();
+    for (const auto& [path, bytes] : files) {
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (fd < 0 || ::write(fd, bytes.constData(), static_cast<size_t>(bytes.size())) != bytes.size() ||
+            ::fsync(fd) != 0)
+            std::abort();
+        ::close(fd);
+    }
+    const int folder = ::open(QFile::encodeName(to).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ::fsync(folder);
+    ::close(folder);
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    for (const auto& file : files) ::unlink(file.first.constData());
+    return ms;
+}
+
 struct Stats {
     double median, p95, max;
 };
@@ -403,7 +433,9 @@ int main(int argc, char** argv) {
 
     // Each run of a kept folder starts its measurement times after the last run's.
     const int offset = (storedBefore - measurements) + 1;
-    std::vector<double> ms, readBack, toDispatcher, toFiles, bare, bareBackToBack;
+    std::vector<double> ms, readBack, toDispatcher, toFiles, filesAnchor, bare, bareBackToBack;
+    const QString anchorFolder = install.root + "export_anchor";
+    if (exportFiles) QDir().mkpath(anchorFolder);
     size_t frameBytes = 0;
     // Everything but the last byte has been read: the checksum byte of a frame,
     // the EOT of the QMT group's blocks (its last block's end is in part 2).
@@ -455,7 +487,12 @@ int main(int argc, char** argv) {
             ms.push_back(Ms(onLine - t0).count());
             readBack.push_back(Ms(reply.at - t0).count());
             toDispatcher.push_back(Ms(Received_Record_Log.back().at - t0).count());
-            if (exportFiles) toFiles.push_back(Ms(Clock::now() - t0).count() - intInterfaceExportWaitMs);
+            if (exportFiles) {
+                toFiles.push_back(Ms(Clock::now() - t0).count() - intInterfaceExportWaitMs);
+                // Its anchor right after it, on the same files.
+                waitInEventLoop();
+                filesAnchor.push_back(syncedThreeFiles(writeFolder, anchorFolder));
+            }
             // The anchor's commit, after the wait in which a frame arrives.
             waitInEventLoop();
             bare.push_back(anchor->commitMs());
@@ -509,9 +546,14 @@ int main(int argc, char** argv) {
     met = met && nearBare;
     if (exportFiles) {
         const Stats f = statsOf(toFiles);
-        const bool exportMet = f.p95 <= kExportTargetMs;
+        const Stats a = statsOf(filesAnchor);
+        const bool exportMet = f.max <= kExportTargetMs && f.median <= 2 * a.median;
         std::printf("  last byte to the three export files: median %.2f  p95 %.2f  max %.2f ms  %s\n", f.median,
-                    f.p95, f.max, exportMet ? "within 312 ms" : "MISSED 312 ms");
+                    f.p95, f.max, f.max <= kExportTargetMs ? "max within 312 ms" : "max MISSED 312 ms");
+        std::printf("  the same three files written and synced plainly: median %.2f  p95 %.2f  max %.2f ms;  "
+                    "export/those: median x%.2f (target 2)  p95 x%.2f  %s\n",
+                    a.median, a.p95, a.max, f.median / a.median, f.p95 / a.p95,
+                    f.median <= 2 * a.median ? "met" : "MISSED");
         met = met && exportMet;
     }
     window->close();

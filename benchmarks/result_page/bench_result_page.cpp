@@ -1,16 +1,22 @@
-// bench_result_page [--model "DELKAR DORE II"|"EZA 461"] [--history N] [--oldest]
+// bench_result_page [--model NAME] [--country NAME] [--history N] [--oldest] [--pedometer]
 //
 // The sheet window on a measurement: from the window's load to page 1 painted
 // on the screen, with its generated backgrounds and the comment database of the
 // build, for a member with N stored measurements (default 200), on the newest
-// (or, with --oldest, on the first, as the measurement list opens it). Printed: the
-// first opening of the run and the median of 15 more, each beside its anchor
-// measured in the same run: a bare dialog showing one A4 picture (the model's
-// page-1 background decoded from its file). Target: the median within 150 ms;
-// the first opening within 3 times the anchor's first. Exits with 1 when a
-// target is missed. `sheet_windows.sh` runs both models with 1 and 10,000
-// stored measurements and prints how flat the openings stay.
+// (or, with --oldest, on the first, as the measurement list opens it); any
+// model (default DELKAR DORE II) in any country (default ENGLISH), with
+// --pedometer also 30 days of pedometer readings (the pedometer page). Its
+// anchor is a bare dialog showing one A4 picture (the model's page-1 background
+// decoded from its file). Both are warmed up first (the anchor twice), then the
+// window's first opening of the process is taken, then 15 more of each in
+// alternating order (the anchor first in one round, the window in the next).
+// Printed: the first opening against the anchor's median, and the reopenings'
+// median against the anchor's. Targets: the first opening within 3 times the
+// warmed-up anchor, the reopenings within 3 times. Exits with 1 when a target
+// is missed. `sheet_windows.sh` runs every family with 1 and 10,000 stored
+// measurements and prints how flat the openings stay.
 #include "../support/bench_install.h"
+#include "../support/bench_sheet_member.h"
 #include "database/database_files.h"
 #include "database/settings.h"
 #include "foundation/folders.h"
@@ -18,6 +24,7 @@
 #include "platform/dao.h"
 #include "platform/flexgrid.h"
 #include "sheets/engine/frm_member_result_page.h"
+#include "sheets/engine/result_page_tables.h"
 #include "sheets/engine/sheet_state.h"
 #include "shell/frm_torvanel.h"
 
@@ -75,77 +82,38 @@ double medianOf(std::vector<double> v) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QString model = "DELKAR DORE II";
+    QString model = "DELKAR DORE II", country = "ENGLISH";
     int history = 200;
-    bool oldest = false;
+    bool oldest = false, pedometer = false;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--model") && i + 1 < argc) model = argv[++i];
+        else if (!std::strcmp(argv[i], "--country") && i + 1 < argc) country = argv[++i];
         else if (!std::strcmp(argv[i], "--history") && i + 1 < argc) history = std::max(1, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--oldest")) oldest = true;
+        else if (!std::strcmp(argv[i], "--pedometer")) pedometer = true;
         else {
-            std::fprintf(stderr,
-                         "usage: bench_result_page [--model \"DELKAR DORE II\"|\"EZA 461\"] [--history N] [--oldest]\n");
+            std::fprintf(stderr, "usage: bench_result_page [--model NAME] [--country NAME] [--history N] [--oldest] "
+                                 "[--pedometer]\n");
             return 2;
         }
-    }
-    const bool eza = model == "EZA 461";
-    if (!eza && model != "DELKAR DORE II") {
-        std::fprintf(stderr, "model: DELKAR DORE II or EZA 461\n");
-        return 2;
     }
     Bench_Install install;
     Bench_Prepare_Process(install, /*keepHeap=*/true);
     QApplication app(argc, argv);
     if (!Bench_Make_Install(install, {.shippedProgram = TORVANEL_PROGRAM_FILES})) return 2;
-    const char* const pageOne = eza ? "EZA461.JPG" : "DELKAR II MAIN.JPG";
-    for (const char* name : {"DELKAR II MAIN.JPG", "DELKAR II THIRD.JPG", "EZA461.JPG", "LIFECORDER.JPG"})
-        QFile::copy(QString(TORVANEL_PROGRAM_FILES "/DATAFILE/ENGLISH/") + name, Install_Folder("IMAGE") + name);
-    QFile::copy(TORVANEL_PROGRAM_FILES "/DATAFILE/ENGLISH/PyranoComment.mdb", Install_Folder("DATABASE") + "PyranoComment.mdb");
+    strMultiCountry = country;  // the country whose pictures start-up copies
+    // Every shipped background and the comment database, as start-up copies them.
+    Sound_File_Copy_To_Each_Directory();
     if (!All_Database_Openning()) return 2;
     strSelectMachine = model;
-    strMultiCountry = "ENGLISH";
+    strMultiCountry = country;
     tfCurrentIsKgLb = false;
+    QString pageOne = Result_Page1_Background_For(model, country, false, false);
+    if (pageOne.isEmpty() || !QFile::exists(Install_Folder("IMAGE") + pageOne)) pageOne = "DELKAR II MAIN.JPG";
 
-    objTodayMeasureDB.Execute(
-        "INSERT INTO member_info (id_num, pname, sungbyul, birthday, calory, height, IsKgLb, fill_finish_state) "
-        "VALUES ('000123', 'Member', '1', '1980-04-05', 1, 172.5, 0, -1)");
-    const qint64 member = objTodayMeasureDB.LastAutoNumber();
-    // The member's history, one measurement a day up to the newest, every
-    // column with a value of its kind.
-    {
-        QStringList columns, values;
-        for (const platform::DbColumnInfo& c : objTodayMeasureDB.TableColumns("member_data")) {
-            const QString type = c.type.toUpper();
-            QString value;
-            if (c.name == "simple_index") continue;
-            if (c.name == "pinfo_index") value = QString::number(member);
-            else if (c.name == "id_number") value = "'000123'";
-            else if (c.name == "mname") value = "'Member'";
-            else if (c.name == "IsKgLb" || c.name == "child_print" || c.name == "runo_kids_state") value = "0";
-            else if (c.name == "sex") value = "1";
-            else if (c.name == "age") value = "40";
-            else if (c.name == "weight") value = "70.5";
-            else if (c.name == "whr_rate") value = "0.85";
-            else if (type.startsWith("VARCHAR")) value = "'3'";
-            else if (type == "DATE") value = "date('2000-01-01', '+' || i || ' days')";
-            else if (type == "TIME") value = "'10:00:00'";
-            else if (type == "BIT") value = "0";
-            else value = "10 + (i % 97) / 10.0";
-            columns << c.name;
-            values << value;
-        }
-        objTodayMeasureDB.Execute(
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) INSERT INTO member_data (" +
-                columns.join(", ") + ") SELECT " + values.join(", ") + " FROM n",
-            {history});
-    }
+    const qint64 member = Bench_Sheet_Member(history, pedometer);
 
-    Load_frmTorvanel();
-    platform::FlexGrid* grid = frmTorvanel.GridMemberInfo;
-    grid->setRows(2);
-    grid->setTextMatrix(1, 0, QString::number(member));
-    grid->setTextMatrix(1, 1, "000123");
-    grid->setRow(1);
+    Bench_Select_Sheet_Member(member);
     if (oldest) {
         // The measurement list's row of the member's first measurement.
         platform::FlexGrid* list = frmTorvanel.GridVerifyMeasureInfo;
@@ -157,28 +125,30 @@ int main(int argc, char** argv) {
         byteResultPageCallSource = 2;
     }
 
-    // The first openings of the run, then 15 more of each.
+    // Both warmed up (the anchor twice), the window's first opening, then 15
+    // more of each, taking turns at going first.
     const QString picture = Install_Folder("IMAGE") + pageOne;
-    const double anchorFirst = bareDialogWithPicture(picture);
+    std::vector<double> ms, anchor;
+    for (int warm = 0; warm < 2; ++warm) bareDialogWithPicture(picture);
     const double first = sheetWindowOpening();
     if (first < 0) {
         std::printf("the sheet window did not draw its pages\n");
         return 3;
     }
-    std::vector<double> ms, anchor;
     for (int run = 0; run < 15; ++run) {
-        anchor.push_back(bareDialogWithPicture(picture));
+        if (run % 2 == 0) anchor.push_back(bareDialogWithPicture(picture));
         ms.push_back(sheetWindowOpening());
+        if (run % 2 == 1) anchor.push_back(bareDialogWithPicture(picture));
     }
     const double median = medianOf(ms), anchorMedian = medianOf(anchor);
-    const bool ok = median <= 150 && first <= 3 * anchorFirst;
-    std::printf("%s, %d stored measurements of the member, on the %s\n", qPrintable(model), history,
-                oldest ? "first" : "newest");
+    const bool ok = median <= 3 * anchorMedian && first <= 3 * anchorMedian;
+    std::printf("%s in %s%s, %d stored measurements of the member, on the %s\n", qPrintable(model),
+                qPrintable(country), pedometer ? " with pedometer days" : "", history, oldest ? "first" : "newest");
     std::printf("  first opening to page 1 shown: %.1f ms   bare dialog with one A4 picture: %.1f ms   ratio %.2f "
                 "(target 3)\n",
-                first, anchorFirst, first / anchorFirst);
-    std::printf("  reopened: median %.1f ms (min %.1f, max %.1f; target 150)   bare dialog: median %.1f ms   ratio "
-                "%.2f\n",
+                first, anchorMedian, first / anchorMedian);
+    std::printf("  reopened: median %.1f ms (min %.1f, max %.1f)   bare dialog: median %.1f ms   ratio "
+                "%.2f (target 3)\n",
                 median, *std::min_element(ms.begin(), ms.end()), *std::max_element(ms.begin(), ms.end()),
                 anchorMedian, median / anchorMedian);
     std::printf("  %s\n", ok ? "PASS" : "FAIL");

@@ -1,23 +1,41 @@
 #!/bin/sh
-# The DELKAR DORE II and EZA 461 sheet windows with 1 and 10,000 stored
-# measurements of the member, each opening beside its anchor (a bare dialog with
-# one A4 picture), and how flat the openings stay from 1 to 10,000 (target:
-# within 1.2 times). A first opening happens once a process, so each count runs
-# in RUNS processes (default 3), 1 and 10,000 taking turns; the figures compared
-# are the medians, in milliseconds and as ratios to the anchors of their runs.
-#   benchmarks/result_page/sheet_windows.sh build/bench
-#   RUNS=5 benchmarks/result_page/sheet_windows.sh build/bench
-build=${1:-build/bench}
+# Every sheet family's window with 1 and 10,000 stored measurements of the
+# member, each opening beside its anchor (a bare dialog with one A4 picture,
+# warmed up), and how flat the openings stay from 1 to 10,000 (target: within
+# 1.2 times). A first opening happens once a process, so each count runs in RUNS
+# processes (default 3), 1 and 10,000 taking turns; the figures compared are the
+# medians, in milliseconds and as ratios to the anchors of their runs.
+#   benchmarks/result_page/sheet_windows.sh build/rel
+#   RUNS=5 FAMILIES="dk2 brev240" benchmarks/result_page/sheet_windows.sh build/rel
+build=${1:-build/rel}
 runs=${RUNS:-3}
 bench="$build/benchmarks/result_page/bench_result_page"
+# A family, the model and country that show it, and the bench's extra options.
+families='dk2|DELKAR DORE II|ENGLISH|
+eza|EZA 461|ENGLISH|
+qalm810|QALM 810|ENGLISH|
+qalm610_410|QALM 610|ENGLISH|
+suvo582|SUVO 582 DORE|ENGLISH|
+omre414|PLUSOMRE 414|KOREA|
+kids|SUVO RUNO|ENGLISH|
+vestra730|RUNO 627|ENGLISH|
+obru_mirda|OBRU 6.6 DORE|ENGLISH|
+delkar_nuva|NUVA|ENGLISH|
+pyrano|PYRANO DORE|ENGLISH|
+imperial|TRELLIMAR 520|ENGLISH|
+brev240|BREV 240|ENGLISH|
+pedometer|DELKAR DORE II|ENGLISH|--pedometer'
 status=0
-for model in "DELKAR DORE II" "EZA 461"; do
+while IFS='|' read -r family model country extra; do
+    if [ -n "${FAMILIES:-}" ]; then
+        case " $FAMILIES " in *" $family "*) ;; *) continue ;; esac
+    fi
     figures=""
     run=0
     while [ "$run" -lt "$runs" ]; do
         run=$((run + 1))
         for history in 1 10000; do
-            out=$("$bench" --model "$model" --history "$history") || status=1
+            out=$("$bench" --model "$model" --country "$country" --history "$history" $extra </dev/null) || status=1
             printf '%s\n' "$out"
             line=$(printf '%s\n' "$out" | awk -v h="$history" '
                 /first opening to page 1 shown:/ { first = $7; anchor = $15 }
@@ -27,7 +45,7 @@ for model in "DELKAR DORE II" "EZA 461"; do
 "
         done
     done
-    printf '%s' "$figures" | awk -v m="$model" '
+    printf '%s' "$figures" | awk -v m="$family ($model)" '
         function median(list, n,    i, j, t) {
             for (i = 2; i <= n; i++) for (j = i; j > 1 && list[j - 1] > list[j]; j--) { t = list[j]; list[j] = list[j - 1]; list[j - 1] = t }
             return n % 2 ? list[(n + 1) / 2] : (list[n / 2] + list[n / 2 + 1]) / 2
@@ -41,11 +59,13 @@ for model in "DELKAR DORE II" "EZA 461"; do
                 split("", a); for (i = 1; i <= n[k]; i++) a[i] = r[k, i]; mr[k] = median(a, n[k])
                 split("", a); for (i = 1; i <= n[k]; i++) a[i] = rr[k, i]; mrr[k] = median(a, n[k])
             }
-            printf "%s, medians of %d runs: first opening %.1f ms (%.2f x its anchor) with 1 measurement, %.1f ms (%.2f x) with 10,000 (target 3 x)\n",
-                m, n[1], mf[1], mfr[1], mf[2], mfr[2]
+            printf "%s, medians of %d runs: first opening %.1f ms (%.2f x its anchor) with 1 measurement, %.1f ms (%.2f x) with 10,000; reopened %.1f ms (%.2f x) and %.1f ms (%.2f x) (target 3 x)\n",
+                m, n[1], mf[1], mfr[1], mf[2], mfr[2], mr[1], mrr[1], mr[2], mrr[2]
             printf "%s from 1 to 10,000 measurements: first opening x%.2f (x%.2f to the anchors), reopened x%.2f (x%.2f to the anchors) (target 1.2)\n",
                 m, mf[2] / mf[1], mfr[2] / mfr[1], mr[2] / mr[1], mrr[2] / mrr[1]
-            if (mfr[1] > 3 || mfr[2] > 3 || mf[2] / mf[1] > 1.2 || mr[2] / mr[1] > 1.2) exit 1
+            if (mfr[1] > 3 || mfr[2] > 3 || mrr[1] > 3 || mrr[2] > 3 || mf[2] / mf[1] > 1.2 || mr[2] / mr[1] > 1.2) exit 1
         }' || status=1
-done
+done <<FAMILIES
+$families
+FAMILIES
 exit $status

@@ -19,6 +19,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <set>
+
 using platform::Database;
 using platform::DbError;
 using platform::DbParams;
@@ -269,6 +271,19 @@ constexpr size_t kCheckedFileCount = std::size(kCheckedFiles);
 // Makes what is written to the folder of `path` (a new name, a renamed file) durable.
 void syncFolder(const QString& path) { platform::Sync_Folder(QFileInfo(path).absolutePath()); }
 
+// The folders of the files built by the check: each is synced once when the
+// check ends, so the new names are durable before any file is used.
+std::set<QString> builtFolders;
+
+bool syncFile(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    if (synced) platform::Note_File_Step(platform::File_Step::Sync, path);
+    return synced;
+}
+
 // An unfinished file left by a start that was stopped while making it: never a
 // data file, so it goes, with its journal.
 void removeUnfinished(const QString& path) {
@@ -291,7 +306,7 @@ void rollbackQuietly(Database& db) {
 // stopped at any moment leaves no half-made file under the real name.
 bool buildFile(const QString& path, bool (*make)(const QString&)) {
     const QString unfinished = Database_File_Unfinished_Path(path);
-    if (!Create_Database_File(unfinished)) {
+    if (!Create_Unfinished_Database_File(unfinished)) {
         removeUnfinished(path);
         return false;
     }
@@ -300,6 +315,9 @@ bool buildFile(const QString& path, bool (*make)(const QString&)) {
     buildingUnfinished = unfinished;
     try {
         Database db = Open_Database_File(unfinished);
+        // Nothing of an unfinished file counts until it is renamed: its statements
+        // are not synced one by one, the whole file is synced once when complete.
+        db.Execute("PRAGMA synchronous = OFF");
         db.BeginTrans();
         complete = make(unfinished);
         if (complete) db.CommitTrans();
@@ -311,7 +329,14 @@ bool buildFile(const QString& path, bool (*make)(const QString&)) {
     }
     buildingPath.clear();
     buildingUnfinished.clear();
+    // Its last connection closed: the file holds all of it (a log left beside it
+    // means it does not), which goes to the disk before it takes its name.
     platform::Database_Forget(unfinished);
+    if (complete && (QFileInfo(unfinished + "-wal").size() > 0 || !syncFile(unfinished))) {
+        showFileError(path, DbError(platform::dbErrCannotOpen, "The new file could not be written to the disk."),
+                      restartRequest());
+        complete = false;
+    }
     if (complete && !QFile::rename(unfinished, path)) {
         showFileError(path, DbError(platform::dbErrCannotOpen, "The new file could not be renamed into place."),
                       restartRequest());
@@ -323,7 +348,7 @@ bool buildFile(const QString& path, bool (*make)(const QString&)) {
         removeUnfinished(path);
         return false;
     }
-    syncFolder(path);
+    builtFolders.insert(QFileInfo(path).absolutePath());
     return true;
 }
 
@@ -476,21 +501,26 @@ bool Checking_The_DataBase_File() {
     checkReported = false;
     causesShown.clear();
     bool ok = false;
+    builtFolders.clear();
     try {
         ok = checkFiles();
     } catch (const std::exception& e) {
         RunTimeErr_LogSave("Checking_The_DataBase_File", QString::fromUtf8(e.what()));
     }
+    for (const QString& folder : builtFolders) platform::Sync_Folder(folder);
+    builtFolders.clear();
     checkRunning = false;
     return ok;
 }
 
 bool Database_Check_Reported() { return checkReported; }
 
-bool Create_Database_File(const QString& path) {
+namespace {
+
+bool createFile(const QString& path, Database (*create)(const QString&, const QString&)) {
     Fill_LogSave("FUNCTIOM", "Create_Database_File", 4);
     try {
-        Database db = platform::CreateDatabase(path, Database_Password());
+        Database db = create(path, Database_Password());
         db.Close();
         return true;
     } catch (const DbError& e) {
@@ -498,6 +528,14 @@ bool Create_Database_File(const QString& path) {
         RunTimeErr_LogSave_To_File("Create_Database_File : " + path, Error_Text(e.number, e.description));
         return false;
     }
+}
+
+}  // namespace
+
+bool Create_Database_File(const QString& path) { return createFile(path, platform::CreateDatabase); }
+
+bool Create_Unfinished_Database_File(const QString& path) {
+    return createFile(path, platform::Create_Unsynced_Database);
 }
 
 bool CreateTable_Execute(const QString& path, const QString& sql, const DbParams& params) {

@@ -60,6 +60,9 @@ QString Database_File_Unfinished_Path(const QString& path);
 
 // Makes an empty encrypted database file (the file must not exist).
 bool Create_Database_File(const QString& path);
+// The same for a file built whole under its unfinished name and synced once when
+// complete (nothing of it is synced while it is made).
+bool Create_Unfinished_Database_File(const QString& path);
 // Runs one statement on the file at `path` (table creation, row changes) and
 // traces it. False, after a message box, when it failed.
 bool CreateTable_Execute(const QString& path, const QString& sql, const platform::DbParams& params = {});

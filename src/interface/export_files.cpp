@@ -11,8 +11,12 @@
 #include "sheets/engine/jpeg_save.h"
 #include "sheets/engine/sheet_state.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QEventLoop>
 #include <QFile>
+
+#include <vector>
 
 QStringList Interface_Export_Failures;
 QDateTime Interface_Name_Clock;
@@ -38,14 +42,47 @@ void failed(const QString& procedure, const QString& path, const QString& reason
     Interface_Export_Failures << path + ": " + reason;
 }
 
+// The files of the run that collects them (Interface_Files_Begin), each with
+// the writer that logs its failure; none while no run collects.
+struct Kept_File {
+    const char* procedure;
+    platform::Checked_File_Job job;
+};
+std::vector<Kept_File> keptFiles;
+bool collecting = false;
+
+Kept_File* keptFile(const QString& path) {
+    for (Kept_File& kept : keptFiles)
+        if (kept.job.path == path) return &kept;
+    return nullptr;
+}
+
+// Whether the file is there, or kept by the run to be written.
+bool fileExists(const QString& path) { return keptFile(path) || QFile::exists(path); }
+
 // The whole file under a temporary name in its folder, renamed over `path`
-// when complete and checked on the disk; owner-only like the rest of the install.
-bool writeWhole(const QString& path, const QByteArray& bytes, QString* error) {
-    return platform::Write_File_Checked(path, bytes, error, platform::kOwnerOnlyFile);
+// when complete and checked on the disk; owner-only like the rest of the
+// install. While a run collects, the file is kept for the run to write.
+bool writeWhole(const char* procedure, const QString& path, const QByteArray& bytes, QString* error) {
+    if (!collecting) return platform::Write_File_Checked(path, bytes, error, platform::kOwnerOnlyFile);
+    if (Kept_File* kept = keptFile(path)) {
+        kept->job.bytes = bytes;
+        return true;
+    }
+    Kept_File kept{procedure, {}};
+    kept.job.path = path;
+    kept.job.bytes = bytes;
+    kept.job.mode = platform::kOwnerOnlyFile;
+    keptFiles.push_back(std::move(kept));
+    return true;
 }
 
 // The file's content (empty when it does not exist); false when it exists and cannot be read.
 bool readExisting(const QString& path, QByteArray* bytes, QString* error) {
+    if (const Kept_File* kept = keptFile(path)) {
+        *bytes = kept->job.bytes;
+        return true;
+    }
     QFile file(path);
     if (!file.exists()) return true;
     if (!file.open(QIODevice::ReadOnly)) {
@@ -56,9 +93,19 @@ bool readExisting(const QString& path, QByteArray* bytes, QString* error) {
     return true;
 }
 
-void append(const QString& procedure, const QString& path, const QByteArray& bytes) {
+void append(const char* procedure, const QString& path, const QByteArray& bytes) {
     QString error;
-    if (!platform::Append_File_Checked(path, bytes, &error, platform::kOwnerOnlyFile)) failed(procedure, path, error);
+    if (!collecting) {
+        if (!platform::Append_File_Checked(path, bytes, &error, platform::kOwnerOnlyFile))
+            failed(procedure, path, error);
+        return;
+    }
+    QByteArray content;
+    if (!readExisting(path, &content, &error)) {
+        failed(procedure, path, error);
+        return;
+    }
+    writeWhole(procedure, path, content + bytes, &error);
 }
 
 // The asked name, cleaned of its CR LF pairs and trimmed, and stored back.
@@ -148,7 +195,7 @@ void Each_Make_File_For_Interface(const QString& strLine, const QDate& dtDate, c
     Fill_LogSave("FUNCTIOM", "Each_Make_File_For_Interface", 4);
     QString path = Interface_File_Base_Name(strMemberID, dtDate, dtTime) + extension(intCSVFlag);
     // An asked or composed name is never written twice: later lines go to the default name.
-    if (QFile::exists(path)) path = Interface_Default_Base_Name(strMemberID, dtDate, dtTime) + extension(intCSVFlag);
+    if (fileExists(path)) path = Interface_Default_Base_Name(strMemberID, dtDate, dtTime) + extension(intCSVFlag);
     append("Each_Make_File_For_Interface", path, encoded(trimSpaces(strLine)) + kCrLf);
 }
 
@@ -167,7 +214,8 @@ void Save_Measure_Result_TEXT_For_Interface(const QString& strMemberID, const QD
     }
     // The first 5,000 bytes are rewritten; a longer file keeps its tail.
     content = block + content.mid(kInterfaceLineWidth);
-    if (!writeWhole(path, content, &error)) failed("Save_Measure_Result_TEXT_For_Interface", path, error);
+    if (!writeWhole("Save_Measure_Result_TEXT_For_Interface", path, content, &error))
+        failed("Save_Measure_Result_TEXT_For_Interface", path, error);
 }
 
 void Make_Whole_One_File(const QString& strLine, const QDate& dtDate, const QTime&, int16_t intCSVFlag) {
@@ -188,10 +236,43 @@ void Save_Measure_Result_JPG_For_Interface(const QString& strMemberID, const QDa
     if (!raster) raster = pedometer ? &Export_LifeCorder_Canvas() : &Export_Page_Canvas();
     const QString path = Interface_File_Base_Name(strMemberID, dtDate, dtTime) +
                          (pedometer ? periodMark(intLifeCorderFlag) : QString()) + ".JPG";
+    if (collecting) {
+        // Encoded by the run's writer, beside the other files; the picture as it is now.
+        writeWhole("Save_Measure_Result_JPG_For_Interface", path, {}, nullptr);
+        keptFile(path)->job.make = [picture = raster->Image()](QByteArray* bytes, QString* why) {
+            clsJPGLibrary jpg;
+            *why = QStringLiteral("no memory for the picture");
+            return jpg.CreateFromPicture(picture) && Encode_JPG(jpg, kInterfaceJpegQuality, bytes, why);
+        };
+        return;
+    }
     // The sheets' JPEG writer: written beside the file and renamed over it when complete.
     clsJPGLibrary jpg;
     QString error = QStringLiteral("no memory for the picture");
     if (!jpg.CreateFromPicture(raster->Image()) ||
         !SaveJPG(jpg, path, kInterfaceJpegQuality, &error, platform::kOwnerOnlyFile))
         failed("Save_Measure_Result_JPG_For_Interface", path, error);
+}
+
+void Interface_Files_Begin() {
+    keptFiles.clear();
+    collecting = true;
+}
+
+void Interface_Files_Write() {
+    collecting = false;
+    std::vector<platform::Checked_File_Job> jobs;
+    std::vector<const char*> procedures;
+    for (Kept_File& kept : keptFiles) {
+        jobs.push_back(std::move(kept.job));
+        procedures.push_back(kept.procedure);
+    }
+    keptFiles.clear();
+    // The event loop goes on while the files reach the disk (a measurement's
+    // reply among its events); a run asked for meanwhile waits in the queue.
+    platform::Write_Files_Checked(jobs, [] {
+        if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+    for (size_t k = 0; k < jobs.size(); ++k)
+        if (!jobs[k].ok) failed(procedures[k], jobs[k].path, jobs[k].error);
 }

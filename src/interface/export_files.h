@@ -68,3 +68,12 @@ void Make_Whole_One_File(const QString& strLine, const QDate& dtDate, const QTim
 // a JPEG of quality 90.
 void Save_Measure_Result_JPG_For_Interface(const QString& strMemberID, const QDate& dtDate, const QTime& dtTime,
                                            int16_t intLifeCorderFlag);
+
+// The files of one export run written together: between Interface_Files_Begin
+// and Interface_Files_Write the writers above keep their files (a later writer
+// of the same file sees what an earlier one kept) and Interface_Files_Write
+// writes them all at once: the picture encoded while the lines are written,
+// every file synced once, the write folder once. Failures are logged and kept
+// as above. Outside such a run every writer writes its file at once.
+void Interface_Files_Begin();
+void Interface_Files_Write();

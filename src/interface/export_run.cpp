@@ -13,6 +13,7 @@
 #include "interface/export_line.h"
 #include "interface/export_line_models.h"
 #include "platform/msgbox.h"
+#include "platform/kept_picture.h"
 #include "platform/picture.h"
 #include "platform/raster_canvas.h"
 #include "platform/vbformat.h"
@@ -192,7 +193,8 @@ void loadPicture(platform::Canvas& canvas, const QString& name) {
     if (name.isEmpty()) return;
     const QString path = Install_Folder("IMAGE") + name;
     if (!File_Exist_Check(path)) return;
-    const platform::Picture picture = platform::Picture::Load(path);
+    // Decoded once for all the runs.
+    const platform::Picture picture = platform::Kept_Picture(path);
     if (!picture.IsNull()) canvas.SetPicture(picture);
 }
 
@@ -383,7 +385,9 @@ void pedometerSheetsRun(const QString& strMemberID) {
         date = rs.Fields("received_date").toDate();
         time = rs.Fields("received_time").toTime();
     });
+    Interface_Files_Begin();
     pedometerPasses(strMemberID, date, time);
+    Interface_Files_Write();
     Interface_Name_Clock = QDateTime();
     reportFailures(strMemberID, date, time);
 }
@@ -471,11 +475,14 @@ void Make_Measure_Result_JPG_For_Interface(double dblMemberIndex, const QString&
     }
     if (drawable && line && (tfCheckMakeMeasureText || tfCheckMakeMeasureCSV))
         step([&] { idBeyondItsField(*line, strMemberID); });
+    // The run's files are written together once all are made.
+    Interface_Files_Begin();
     if (tfCheckMakeMeasureText) linePass(line, 0, strMemberID, dtDate, dtTime);
     if (tfCheckMakeMeasureCSV) linePass(line, -1, strMemberID, dtDate, dtTime);
     if (tfCheckMakeMeasureJPG) step([&] { Save_Measure_Result_JPG_For_Interface(strMemberID, dtDate, dtTime, 0); });
     if (tfLifeCorderDataExistState && strMultiCountry == QLatin1String("KOREA") && model == QLatin1String("SUVO 582 DORE"))
         pedometerPasses(strMemberID, dtDate, dtTime);
+    Interface_Files_Write();
     endRun(strMemberID, dtDate, dtTime);
 }
 

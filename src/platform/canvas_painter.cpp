@@ -10,6 +10,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <vector>
 
 namespace platform {
 
@@ -155,6 +156,53 @@ Kept_Text Lay_Out_Text(const QString& text, const QFont& font, QPaintDevice* dev
 // drawn text takes another road there.
 constexpr double kMostKeptTextPixels = 48;
 
+// ---- fonts made once ----
+//
+// A canvas font on devices of one kind and resolution is made once: its Qt font,
+// metrics and ascent, with the widths and inks of the texts measured in it and
+// the texts drawn in it. A sheet goes back and forth between a few fonts (a bold
+// label, a plain value) and every one keeps its work. Bounded: past so many
+// fonts or texts the kept ones go.
+struct Device_Font {
+    QFont font;
+    std::unique_ptr<QFontMetricsF> metrics;
+    double ascent = 0;
+    bool keepsTexts = false;
+    QHash<QString, double> widths;
+    QHash<QString, QRectF> inks;
+    QHash<QString, Kept_Text> texts;  // seen once in this font (no glyphs yet) and seen again
+};
+
+struct Device_Font_Key {
+    CanvasFont font;
+    int dpi;
+    int devType;
+    bool operator==(const Device_Font_Key&) const = default;
+};
+
+constexpr size_t kKeptFonts = 64;
+constexpr int kKeptTexts = 4096;
+
+Device_Font& Font_On(const CanvasFont& font, QPaintDevice* device) {
+    thread_local std::vector<std::pair<Device_Font_Key, std::unique_ptr<Device_Font>>> fonts;
+    thread_local size_t last = 0;
+    const Device_Font_Key key{font, device ? device->logicalDpiY() : 0, device ? device->devType() : -1};
+    if (last < fonts.size() && fonts[last].first == key) return *fonts[last].second;
+    for (size_t k = 0; k < fonts.size(); ++k)
+        if (fonts[k].first == key) return *fonts[last = k].second;
+    if (fonts.size() >= kKeptFonts) fonts.clear();
+    auto made = std::make_unique<Device_Font>();
+    made->font = toQFont(font);
+    made->metrics = device ? std::make_unique<QFontMetricsF>(made->font, device)
+                           : std::make_unique<QFontMetricsF>(made->font);
+    made->ascent = made->metrics->ascent();
+    made->keepsTexts = device && device->devType() == QInternal::Image && !font.underline && !font.strikethru &&
+                       font.size * key.dpi / 72.0 <= kMostKeptTextPixels;
+    fonts.emplace_back(key, std::move(made));
+    last = fonts.size() - 1;
+    return *fonts.back().second;
+}
+
 // ---- stamped circles ----
 //
 // A small whole circle of a canvas that stamps its circles (the points of a
@@ -228,69 +276,42 @@ void Stamp_Circle(QPainter& p, const CanvasOp& op) {
 }  // namespace
 
 QSizeF Measure_Canvas_Text(const QString& text, const CanvasFont& font, QPaintDevice* device) {
-    // Metrics of the last font are kept: the sheets measure many texts in one font.
-    thread_local CanvasFont lastFont;
-    thread_local QPaintDevice* lastDevice = nullptr;
-    thread_local int lastDpi = 0;
-    thread_local std::unique_ptr<QFontMetricsF> metrics;
-    // and so are the widths of the texts measured in it (a graph measures the
-    // same few values at thousands of points), up to a bound.
-    thread_local QHash<QString, double> widths;
-    constexpr int kKeptWidths = 4096;
-    const int dpi = device ? device->logicalDpiY() : 0;
-    if (!metrics || !(lastFont == font) || lastDevice != device || lastDpi != dpi) {
-        metrics = device ? std::make_unique<QFontMetricsF>(toQFont(font), device)
-                         : std::make_unique<QFontMetricsF>(toQFont(font));
-        lastFont = font, lastDevice = device, lastDpi = dpi;
-        widths.clear();
+    // The widths of the texts are kept with their font: a graph measures the
+    // same few values at thousands of points.
+    Device_Font& f = Font_On(font, device);
+    auto kept = f.widths.constFind(text);
+    if (kept == f.widths.constEnd()) {
+        if (f.widths.size() >= kKeptTexts) f.widths.clear();
+        kept = f.widths.insert(text, f.metrics->horizontalAdvance(text));
     }
-    auto kept = widths.constFind(text);
-    if (kept == widths.constEnd()) {
-        if (widths.size() >= kKeptWidths) widths.clear();
-        kept = widths.insert(text, metrics->horizontalAdvance(text));
-    }
-    return {*kept, metrics->height()};
+    return {*kept, f.metrics->height()};
 }
 
 QRectF Measure_Canvas_Ink(const QString& text, const CanvasFont& font, QPaintDevice* device) {
-    const QFontMetricsF metrics = device ? QFontMetricsF(toQFont(font), device) : QFontMetricsF(toQFont(font));
-    return metrics.tightBoundingRect(text).translated(0, metrics.ascent());
+    Device_Font& f = Font_On(font, device);
+    auto kept = f.inks.constFind(text);
+    if (kept == f.inks.constEnd()) {
+        if (f.inks.size() >= kKeptTexts) f.inks.clear();
+        kept = f.inks.insert(text, f.metrics->tightBoundingRect(text).translated(0, f.ascent));
+    }
+    return *kept;
 }
 
 void Paint_Canvas_Op(QPainter& p, const CanvasOp& op) {
     switch (op.kind) {
     case CanvasOp::Text: {
-        // The font and its ascent are kept while the texts come in one font on
-        // one device: a graph prints a value at each of thousands of points.
-        thread_local CanvasFont lastFont;
-        thread_local QPaintDevice* lastDevice = nullptr;
-        thread_local int lastDpi = 0;
-        thread_local std::unique_ptr<QFont> font;
-        thread_local double ascent = 0;
-        thread_local bool keepsTexts = false;
-        // The texts seen once in this font (no glyphs yet) and those seen again.
-        thread_local QHash<QString, Kept_Text> texts;
-        constexpr int kKeptTexts = 4096;
         QPaintDevice* device = p.device();
-        const int dpi = device ? device->logicalDpiY() : 0;
-        if (!font || !(lastFont == op.font) || lastDevice != device || lastDpi != dpi) {
-            font = std::make_unique<QFont>(toQFont(op.font));
-            ascent = QFontMetricsF(*font, device).ascent();
-            lastFont = op.font, lastDevice = device, lastDpi = dpi;
-            keepsTexts = device && device->devType() == QInternal::Image && !op.font.underline &&
-                         !op.font.strikethru && op.font.size * dpi / 72.0 <= kMostKeptTextPixels;
-            texts.clear();
-        }
-        if (!(p.font() == *font)) p.setFont(*font);
+        Device_Font& f = Font_On(op.font, device);
+        if (!(p.font() == f.font)) p.setFont(f.font);
         Use_Pen(p, Text_Pen(op.color));
-        const QPointF baseline(op.device.left(), op.device.top() + ascent);
-        if (keepsTexts && p.transform().type() == QTransform::TxNone) {
-            auto kept = texts.find(op.text);
-            if (kept == texts.end()) {
-                if (texts.size() >= kKeptTexts) texts.clear();
-                texts.insert(op.text, Kept_Text{});
+        const QPointF baseline(op.device.left(), op.device.top() + f.ascent);
+        if (f.keepsTexts && p.transform().type() == QTransform::TxNone) {
+            auto kept = f.texts.find(op.text);
+            if (kept == f.texts.end()) {
+                if (f.texts.size() >= kKeptTexts) f.texts.clear();
+                f.texts.insert(op.text, Kept_Text{});
             } else {
-                if (kept->state == Kept_Text::SeenOnce) *kept = Lay_Out_Text(op.text, *font, device);
+                if (kept->state == Kept_Text::SeenOnce) *kept = Lay_Out_Text(op.text, f.font, device);
                 if (kept->state == Kept_Text::LaidOut) {
                     for (const QGlyphRun& run : kept->runs) p.drawGlyphRun(baseline, run);
                     break;

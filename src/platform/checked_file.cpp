@@ -10,7 +10,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
+#include <set>
+#include <thread>
 
 namespace platform {
 
@@ -30,6 +36,9 @@ void Sync_Folder(const QString& folder) {
 }
 
 namespace {
+
+// The threads of a group write at most this many files at once.
+constexpr size_t kMostWriterThreads = 8;
 
 QString systemError(const char* step, int number) {
     return QString::fromLatin1(step) + ": " + QString::fromLocal8Bit(std::strerror(number));
@@ -92,7 +101,11 @@ QString fail(QString* error, const QString& reason) {
 
 }  // namespace
 
-bool Write_File_Checked(const QString& path, const QByteArray& bytes, QString* error, const Checked_File_Mode& mode) {
+namespace {
+
+// The whole of Write_File_Checked but the sync of the folder, which a group of
+// files makes once for all of them.
+bool writeChecked(const QString& path, const QByteArray& bytes, QString* error, const Checked_File_Mode& mode) {
     QString reason;
     if (path.isEmpty()) {
         fail(error, QStringLiteral("no file name"));
@@ -162,22 +175,91 @@ bool Write_File_Checked(const QString& path, const QByteArray& bytes, QString* e
         const struct timespec times[2] = {old.st_atim, old.st_mtim};
         ::utimensat(AT_FDCWD, target.constData(), times, 0);
     }
-    Sync_Folder(QFile::decodeName(folder));
     return true;
 }
 
-bool Copy_File_Checked(const QString& from, const QString& to, QString* error, const Checked_File_Mode& mode) {
+}  // namespace
+
+bool Write_File_Checked(const QString& path, const QByteArray& bytes, QString* error, const Checked_File_Mode& mode) {
+    if (!writeChecked(path, bytes, error, mode)) return false;
+    Sync_Folder(QFileInfo(path).absolutePath());
+    return true;
+}
+
+bool Write_Files_Checked(std::vector<Checked_File_Job>& jobs, const std::function<void()>& waiting) {
+    if (jobs.empty()) return true;
+    // Each file on a thread of the group, so that their syncs wait for the disk
+    // together; the caller's thread only waits (running `waiting`).
+    std::atomic<size_t> next{0};
+    size_t done = 0;
+    std::mutex mutex;
+    std::condition_variable finished;
+    const auto work = [&] {
+        for (size_t k = next++; k < jobs.size(); k = next++) {
+            Checked_File_Job& job = jobs[k];
+            job.error.clear();
+            job.ok = (!job.make || job.make(&job.bytes, &job.error)) &&
+                     writeChecked(job.path, job.bytes, &job.error, job.mode);
+            if (!job.ok && job.error.isEmpty()) job.error = QStringLiteral("not written");
+            const std::lock_guard<std::mutex> lock(mutex);
+            ++done;
+            finished.notify_all();
+        }
+    };
+    const size_t threads = std::min<size_t>(jobs.size(), kMostWriterThreads);
+    std::vector<std::thread> writers;
+    writers.reserve(threads);
+    for (size_t t = 0; t < threads; ++t) writers.emplace_back(work);
+    if (waiting) {
+        std::unique_lock<std::mutex> lock(mutex);
+        while (!finished.wait_for(lock, std::chrono::milliseconds(2), [&] { return done == jobs.size(); })) {
+            lock.unlock();
+            waiting();
+            lock.lock();
+        }
+    }
+    for (std::thread& writer : writers) writer.join();
+    // Every new name durable: each folder once.
+    std::set<QString> folders;
+    bool all = true;
+    for (const Checked_File_Job& job : jobs) {
+        all = all && job.ok;
+        if (job.ok) folders.insert(QFileInfo(job.path).absolutePath());
+    }
+    for (const QString& folder : folders) Sync_Folder(folder);
+    return all;
+}
+
+namespace {
+
+bool readWhole(const QString& from, QByteArray* bytes, QString* error) {
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly)) {
         fail(error, source.errorString());
         return false;
     }
-    const QByteArray bytes = source.readAll();
+    *bytes = source.readAll();
     if (source.error() != QFileDevice::NoError) {
         fail(error, source.errorString());
         return false;
     }
+    return true;
+}
+
+}  // namespace
+
+bool Copy_File_Checked(const QString& from, const QString& to, QString* error, const Checked_File_Mode& mode) {
+    QByteArray bytes;
+    if (!readWhole(from, &bytes, error)) return false;
     return Write_File_Checked(to, bytes, error, mode);
+}
+
+Checked_File_Job Checked_Copy_Job(const QString& from, const QString& to, const Checked_File_Mode& mode) {
+    Checked_File_Job job;
+    job.path = to;
+    job.mode = mode;
+    job.make = [from](QByteArray* bytes, QString* error) { return readWhole(from, bytes, error); };
+    return job;
 }
 
 bool Append_File_Checked(const QString& path, const QByteArray& bytes, QString* error, const Checked_File_Mode& mode) {

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace platform {
 
@@ -35,9 +36,30 @@ inline constexpr Checked_File_Mode kOwnerOnlyFile{0600, false, false, false};
 bool Write_File_Checked(const QString& path, const QByteArray& bytes, QString* error,
                         const Checked_File_Mode& mode = {});
 
+// One file of a group written by Write_Files_Checked.
+struct Checked_File_Job {
+    QString path;
+    QByteArray bytes;
+    // When set, makes `bytes` first, on the writer's thread (a picture encoded
+    // while the other files are written, a file read); false, with the reason
+    // in its second argument, fails the file.
+    std::function<bool(QByteArray* bytes, QString* error)> make;
+    Checked_File_Mode mode;
+    bool ok = false;  // the result: written, or the reason in `error`
+    QString error;
+};
+
+// Writes every file of the group as Write_File_Checked does, on threads of
+// their own so that their syncs wait for the disk together, and then syncs each
+// of their folders once. The calling thread runs `waiting` meanwhile (the event
+// loop). A file that fails leaves the others as they are. True when all were written.
+bool Write_Files_Checked(std::vector<Checked_File_Job>& jobs, const std::function<void()>& waiting = {});
+
 // Copies the file `from` to `to` the same way (the whole content is read first).
 bool Copy_File_Checked(const QString& from, const QString& to, QString* error,
                        const Checked_File_Mode& mode = {});
+// The copy as one file of a group: `from` is read on the writer's thread.
+Checked_File_Job Checked_Copy_Job(const QString& from, const QString& to, const Checked_File_Mode& mode = {});
 
 // Appends `bytes` to `path` (made when missing) by writing the old content and
 // the new bytes as a whole new file; a failure leaves the old content as it was.

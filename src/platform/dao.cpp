@@ -1025,7 +1025,8 @@ int logCommitted(void* connection, sqlite3*, const char*, int frames) {
 }
 
 // Opens (or creates) the file with its key and sets up the connection.
-std::shared_ptr<Connection> openConnection(const QString& path, const QString& key, bool create) {
+std::shared_ptr<Connection> openConnection(const QString& path, const QString& key, bool create,
+                                           bool unsynced = false) {
     auto c = std::make_shared<Connection>();
     c->path = path;
     c->keyDigest = keyDigest(key);
@@ -1046,6 +1047,7 @@ std::shared_ptr<Connection> openConnection(const QString& path, const QString& k
         if (rc == SQLITE_OK && exclusive)
             rc = sqlite3_exec(c->db, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
         if (rc == SQLITE_OK) rc = sqlite3_exec(c->db, read, nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK && unsynced) rc = sqlite3_exec(c->db, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
         if (rc == SQLITE_OK) rc = sqlite3_exec(c->db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
         // A new file's encrypted header is its first commit.
         if (rc == SQLITE_OK && create)
@@ -1062,7 +1064,7 @@ std::shared_ptr<Connection> openConnection(const QString& path, const QString& k
         rc = attempt(true);
     if (rc != SQLITE_OK) throw mapError(c->db, rc, QString(), path);
     sqlite3_busy_timeout(c->db, 5000);
-    execPlain(c->db, "PRAGMA synchronous = FULL");
+    execPlain(c->db, unsynced ? "PRAGMA synchronous = OFF" : "PRAGMA synchronous = FULL");
     // In place of the engine's checkpoint inside the commit.
     c->self = c;
     sqlite3_wal_hook(c->db, logCommitted, c.get());
@@ -1340,21 +1342,36 @@ void Derive_Database_Key_Ahead(const QString& path, const QString& key) {
     }
 }
 
-Database CreateDatabase(const QString& path, const QString& key) {
+namespace {
+
+std::shared_ptr<Connection> createConnection(const QString& path, const QString& key, bool unsynced) {
     if (QFileInfo::exists(path)) throw DbError(dbErrDatabaseExists, "Database already exists.");
     const QString k = poolKey(path);
     pool().erase(k);
     createPrivateFile(path);
     std::shared_ptr<Connection> c;
     try {
-        c = openConnection(path, key, true);
+        c = openConnection(path, key, true, unsynced);
     } catch (...) {
         QFile::remove(path);
         throw;
     }
     pool()[k] = c;
+    return c;
+}
+
+}  // namespace
+
+Database Create_Unsynced_Database(const QString& path, const QString& key) {
     Database d;
-    d.conn = std::make_shared<Lease>(c);
+    d.conn = std::make_shared<Lease>(createConnection(path, key, true));
+    d.path = path;
+    return d;
+}
+
+Database CreateDatabase(const QString& path, const QString& key) {
+    Database d;
+    d.conn = std::make_shared<Lease>(createConnection(path, key, false));
     d.path = path;
     return d;
 }

@@ -280,6 +280,7 @@ public:
 private:
     friend Database OpenDatabase(const QString&, const QString&);
     friend Database CreateDatabase(const QString&, const QString&);
+    friend Database Create_Unsynced_Database(const QString&, const QString&);
     friend void CompactDatabase(const QString&, const QString&, const QString&);
     friend void BackupDatabase(const QString&, const QString&, const QString&,
                                const std::function<bool(qint64, qint64)>&, qint64);
@@ -299,6 +300,10 @@ void Derive_Database_Key_Ahead(const QString& path, const QString& key);
 // Makes a new, empty encrypted file, readable and writable by its owner only
 // (3204 when the file exists).
 Database CreateDatabase(const QString& path, const QString& key);
+// The same for a file built whole under a temporary name, which its maker syncs
+// once when complete: none of its writes is synced meanwhile (its connection
+// keeps the engine's syncs off), so no commit of it is durable on its own.
+Database Create_Unsynced_Database(const QString& path, const QString& key);
 // Writes a compacted copy of `source` to `destination` (which must not exist),
 // encrypted with the same key and private to its owner.
 void CompactDatabase(const QString& source, const QString& destination, const QString& key);

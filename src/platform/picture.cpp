@@ -1,13 +1,17 @@
 #include "platform/picture.h"
+#include "platform/kept_picture.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
 #include <QImageReader>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
+
+#include <sys/stat.h>
 
 #include <mutex>
 #include <vector>
@@ -26,7 +30,11 @@ struct Svg_Text {
     bool italic = false;
     QColor colour = Qt::black;
     QTransform transform;
+    QFont font;  // made once at the load, of a fixed pixel size the drawing scales
 };
+
+// Texts are drawn in fonts of this pixel size, scaled to each text's size.
+constexpr double kSvgFontPixels = 100;
 
 namespace {
 
@@ -71,6 +79,10 @@ bool readSvgTexts(const QByteArray& bytes, std::vector<Svg_Text>& texts) {
         t.y = a.value("y").toDouble();
         t.text = xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
         if (xml.hasError()) return false;
+        t.font = QFont(t.family);
+        t.font.setPixelSize(static_cast<int>(kSvgFontPixels));
+        t.font.setWeight(static_cast<QFont::Weight>(t.weight));
+        t.font.setItalic(t.italic);
         texts.push_back(t);
     }
     return !xml.hasError();
@@ -171,6 +183,38 @@ Picture Picture::FromImage(const QImage& image, const QString& name) {
     return p;
 }
 
+Picture Kept_Picture(const QString& path) {
+    // The file as it stands: its size, its inode (a file written anew under the
+    // name is another) and its time of change to the nanosecond.
+    struct Stamp {
+        qint64 size = -1, inode = 0, seconds = 0, nanoseconds = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    struct Kept {
+        QString path;
+        Stamp stamp;
+        Picture picture;
+    };
+    constexpr size_t kKeptPictures = 12;
+    static std::mutex keeping;
+    static std::vector<Kept> kept;
+    struct stat file {};
+    if (::stat(QFile::encodeName(path).constData(), &file) != 0) return {};
+    const Stamp stamp{file.st_size, static_cast<qint64>(file.st_ino), file.st_mtim.tv_sec, file.st_mtim.tv_nsec};
+    {
+        const std::lock_guard<std::mutex> lock(keeping);
+        for (const Kept& k : kept)
+            if (k.path == path && k.stamp == stamp) return k.picture;
+    }
+    const Picture picture = Picture::Load(path);
+    if (picture.IsNull()) return picture;
+    const std::lock_guard<std::mutex> lock(keeping);
+    std::erase_if(kept, [&](const Kept& k) { return k.path == path; });
+    if (kept.size() >= kKeptPictures) kept.erase(kept.begin());
+    kept.push_back({path, stamp, picture});
+    return picture;
+}
+
 bool Picture::IsVector() const { return data_ && data_->svg; }
 
 QString Picture::Name() const { return data_ ? data_->name : QString(); }
@@ -201,18 +245,22 @@ void Picture::Draw(QPainter& painter, const QRectF& target) const {
         toTarget.translate(-box.x(), -box.y());
         painter.setTransform(toTarget, true);
         const QTransform drawing = painter.transform();
-        // Fonts of a fixed pixel size, scaled to the text's size.
-        constexpr double kFontPixels = 100;
+        // Fonts of a fixed pixel size, scaled to the text's size; the font and pen
+        // set only where they change (a background's captions share a few).
+        const QFont* font = nullptr;
+        QColor colour;
         for (const Svg_Text& t : data_->texts) {
-            QFont font(t.family);
-            font.setPixelSize(static_cast<int>(kFontPixels));
-            font.setWeight(static_cast<QFont::Weight>(t.weight));
-            font.setItalic(t.italic);
             painter.setTransform(t.transform * drawing);
-            painter.scale(t.size / kFontPixels, t.size / kFontPixels);
-            painter.setFont(font);
-            painter.setPen(t.colour);
-            painter.drawText(QPointF(t.x, t.y) * (kFontPixels / t.size), t.text);
+            painter.scale(t.size / kSvgFontPixels, t.size / kSvgFontPixels);
+            if (!font || !(*font == t.font)) {
+                painter.setFont(t.font);
+                font = &t.font;
+            }
+            if (t.colour != colour || !colour.isValid()) {
+                painter.setPen(t.colour);
+                colour = t.colour;
+            }
+            painter.drawText(QPointF(t.x, t.y) * (kSvgFontPixels / t.size), t.text);
         }
         painter.restore();
         return;

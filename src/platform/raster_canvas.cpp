@@ -4,6 +4,11 @@
 #include "platform/fonts.h"
 
 #include <QColorSpace>
+#include <QFile>
+
+#include <sys/stat.h>
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -39,6 +44,70 @@ bool isPage(const QImage& pixels, QSize size) {
 // for long without being looked at holds an image rather than its calls.
 constexpr size_t kMostKeptOps = 20000;
 
+namespace {
+
+// ---- pages drawn once ----
+//
+// A page whose calls are those of a page made before (the same calls in the
+// same order, on the same blank or the same pictures, at the same size and
+// resolution) is that page: the picture made then is taken again instead of
+// decoding the background and painting every call anew. A sheet window opened
+// again on an unchanged measurement draws its pages once. A picture is known by
+// its file as it stands (its size and time of change) or by its pixels.
+struct Picture_Key {
+    QString name;
+    qint64 size = -1, inode = 0, changedSeconds = 0, changedNanoseconds = 0;
+    qint64 pixels = 0;
+    bool operator==(const Picture_Key&) const = default;
+};
+
+Picture_Key keyOf(const Picture& picture) {
+    Picture_Key key;
+    if (picture.IsNull()) return key;
+    key.name = picture.Name();
+    struct stat file {};
+    if (!key.name.isEmpty() && ::stat(QFile::encodeName(key.name).constData(), &file) == 0 && S_ISREG(file.st_mode)) {
+        key.size = file.st_size;
+        key.inode = static_cast<qint64>(file.st_ino);
+        key.changedSeconds = file.st_mtim.tv_sec;
+        key.changedNanoseconds = file.st_mtim.tv_nsec;
+    } else if (!picture.IsVector()) {
+        key.pixels = picture.Image().cacheKey();
+    }
+    return key;
+}
+
+bool sameCall(const CanvasOp& a, const CanvasOp& b) {
+    return a.kind == b.kind && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 && a.device == b.device &&
+           a.from == b.from && a.to == b.to && a.startAngle == b.startAngle && a.endAngle == b.endAngle &&
+           a.text == b.text && a.color == b.color && a.font == b.font && a.fillStyle == b.fillStyle &&
+           a.fillColor == b.fillColor && a.drawWidth == b.drawWidth && a.drawStyle == b.drawStyle &&
+           a.stamped == b.stamped;
+}
+
+struct Page_Call {
+    CanvasOp op;  // its picture pointer is not kept: the picture is known by its key
+    Picture_Key picture;
+    VbColor backColor;
+};
+
+struct Made_Page {
+    QSize blank;
+    double dpi;
+    std::vector<Page_Call> calls;
+    QImage image, background;
+    Picture backgroundPicture;
+};
+
+constexpr size_t kMadePages = 8;
+
+std::vector<Made_Page>& madePages() {
+    thread_local std::vector<Made_Page> pages;
+    return pages;
+}
+
+}  // namespace
+
 RasterCanvas::RasterCanvas(int width, int height, double dpi) : Canvas(width, height, dpi, dpi) {
     installCountryFontSubstitutions();
     image_ = blankImage(1, 1, dpi);
@@ -55,11 +124,42 @@ void RasterCanvas::makeImage() {
     // A picture set as the background first makes the page itself.
     const bool pictureFirst =
         !kept.empty() && kept.front().op.kind == CanvasOp::Background && !kept.front().picture.IsNull();
+    // The same calls as a page made before: that page. Only pages on a
+    // background picture are kept (the sheets' pages, the export picture).
+    std::vector<Page_Call> calls;
+    if (pictureFirst) calls.reserve(kept.size());
+    for (const Kept_Op& k : kept) {
+        if (!pictureFirst) break;
+        calls.push_back({k.op, keyOf(k.picture), k.backColor});
+        calls.back().op.picture = nullptr;
+    }
+    const auto sameCalls = [&](const Made_Page& page) {
+        if (page.blank != blankSize_ || page.dpi != DpiX() || page.calls.size() != calls.size()) return false;
+        for (size_t k = 0; k < calls.size(); ++k) {
+            const Page_Call& a = page.calls[k];
+            const Page_Call& b = calls[k];
+            if (a.backColor != b.backColor || !(a.picture == b.picture) || !sameCall(a.op, b.op)) return false;
+        }
+        return true;
+    };
+    std::vector<Made_Page>& pages = madePages();
+    for (auto page = pages.begin(); pictureFirst && page != pages.end(); ++page) {
+        if (!sameCalls(*page)) continue;
+        image_ = page->image;
+        background_ = page->background;
+        backgroundPicture_ = page->backgroundPicture;
+        std::rotate(pages.begin(), page, page + 1);  // the most recent first
+        return;
+    }
     if (!pictureFirst) image_ = blankImage(blankSize_.width(), blankSize_.height(), DpiX());
     for (Kept_Op& k : kept) {
         if (k.op.picture) k.op.picture = &k.picture;
         paint(k.op, k.backColor);
     }
+    if (!pictureFirst) return;
+    flush();
+    if (pages.size() >= kMadePages) pages.pop_back();
+    pages.insert(pages.begin(), Made_Page{blankSize_, DpiX(), std::move(calls), image_, background_, backgroundPicture_});
 }
 
 // The page becomes the picture, at the canvas's resolution. A raster picture

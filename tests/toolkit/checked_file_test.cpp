@@ -12,6 +12,9 @@
 
 #include <sys/stat.h>
 
+#include <thread>
+#include <vector>
+
 namespace {
 
 QByteArray readAll(const QString& path) {
@@ -100,4 +103,43 @@ TEST(CheckedFile, ModesOfNewAndRewrittenFiles) {
     ASSERT_TRUE(platform::Write_File_Checked(owner, "b", nullptr, platform::kOwnerOnlyFile));
     EXPECT_EQ(modeOf(owner), 0600u);  // owner-only files are owner-only after every write
     EXPECT_FALSE(platform::Write_File_Checked(dir.filePath("no/such/folder/x"), "a", nullptr));
+}
+
+// A group of files: each written whole with its own mode, a file whose bytes
+// cannot be made fails alone, and none leaves a temporary file; the waiting
+// callback runs on the caller's thread until the writers are done.
+TEST(CheckedFile, AGroupIsWrittenTogetherAndAFailedFileLeavesTheOthers) {
+    QTemporaryDir dir;
+    const QString source = dir.filePath("source.wav");
+    ASSERT_TRUE(platform::Write_File_Checked(source, "shipped", nullptr));
+    ASSERT_TRUE(platform::Write_File_Checked(dir.filePath("old.CSV"), "old", nullptr));
+    std::vector<platform::Checked_File_Job> jobs(3);
+    jobs[0].path = dir.filePath("line.TXT");
+    jobs[0].bytes = "line";
+    jobs[0].mode = platform::kOwnerOnlyFile;
+    jobs[1].path = dir.filePath("old.CSV");
+    jobs[1].make = [](QByteArray*, QString* error) {
+        *error = "no picture";
+        return false;
+    };
+    jobs.push_back(platform::Checked_Copy_Job(source, dir.filePath("copy.wav"), platform::kOwnerOnlyFile));
+    jobs[2].path = dir.filePath("picture.JPG");
+    jobs[2].make = [](QByteArray* bytes, QString*) {
+        *bytes = "encoded";
+        return true;
+    };
+    const std::thread::id caller = std::this_thread::get_id();
+    bool waitedOnCaller = true;
+    EXPECT_FALSE(platform::Write_Files_Checked(jobs, [&] { waitedOnCaller &= std::this_thread::get_id() == caller; }));
+    EXPECT_TRUE(waitedOnCaller);
+    const bool oks[] = {true, false, true, true};
+    for (size_t k = 0; k < jobs.size(); ++k) EXPECT_EQ(jobs[k].ok, oks[k]) << jobs[k].path.toStdString();
+    EXPECT_EQ(jobs[1].error, "no picture");
+    EXPECT_EQ(readAll(dir.filePath("line.TXT")), "line");
+    EXPECT_EQ(readAll(dir.filePath("old.CSV")), "old");
+    EXPECT_EQ(readAll(dir.filePath("picture.JPG")), "encoded");
+    EXPECT_EQ(readAll(dir.filePath("copy.wav")), "shipped");
+    EXPECT_EQ(modeOf(dir.filePath("copy.wav")), 0600u);
+    EXPECT_EQ(All_Files_In(dir.path()),
+              (QStringList{"copy.wav", "line.TXT", "old.CSV", "picture.JPG", "source.wav"}));
 }

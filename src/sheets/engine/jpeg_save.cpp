@@ -51,19 +51,31 @@ bool SaveJPG(const clsJPGLibrary& jpg, const QString& path, int quality, QString
         if (error) *error = why;
         return false;
     };
-    const QImage& image = jpg.Bitmap();
-    if (image.isNull()) return fail(QStringLiteral("no picture to save"));
+    if (jpg.Bitmap().isNull()) return fail(QStringLiteral("no picture to save"));
     if (path.isEmpty()) return fail(QStringLiteral("no file name"));
     // Encoded in memory, then written whole and checked on the disk.
     QByteArray bytes;
-    QBuffer buffer(&bytes);
+    QString why;
+    if (!Encode_JPG(jpg, quality, &bytes, &why)) return fail(why);
+    if (!platform::Write_File_Checked(path, bytes, &why, mode)) return fail(why);
+    return true;
+}
+
+bool Encode_JPG(const clsJPGLibrary& jpg, int quality, QByteArray* bytes, QString* error) {
+    const QImage& image = jpg.Bitmap();
+    if (image.isNull()) {
+        if (error) *error = QStringLiteral("no picture to save");
+        return false;
+    }
+    bytes->clear();
+    QBuffer buffer(bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "jpeg");
     writer.setQuality(quality);
-    if (!writer.write(image)) return fail(writer.errorString());
-    buffer.close();
-    QString why;
-    if (!platform::Write_File_Checked(path, bytes, &why, mode)) return fail(why);
+    if (!writer.write(image)) {
+        if (error) *error = writer.errorString();
+        return false;
+    }
     return true;
 }
 

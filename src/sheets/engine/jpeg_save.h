@@ -47,5 +47,9 @@ bool SaveJPG(const clsJPGLibrary& jpg, const QString& path, int quality, QString
 bool SaveJPG(const clsJPGLibrary& jpg, const QString& path, int quality, QString* error,
              const platform::Checked_File_Mode& mode);
 
+// The object's bitmap encoded as a JPEG at `quality` into `bytes`; false with
+// the reason in `error`. It touches nothing else, so any thread may call it.
+bool Encode_JPG(const clsJPGLibrary& jpg, int quality, QByteArray* bytes, QString* error);
+
 // The same for any picture (a page picture, the export picture).
 bool Save_Image_As_JPG(const QImage& image, const QString& path, int quality = 90);

@@ -6,6 +6,7 @@
 #include "foundation/logs.h"
 #include "platform/dao.h"
 #include "platform/msgbox.h"
+#include "platform/kept_picture.h"
 #include "platform/printer_canvas.h"
 #include "sheets/brev240/brev240_entries.h"
 #include "sheets/delkar_nuva/delkar_nuva_entries.h"
@@ -259,7 +260,8 @@ bool Load_Result_File_WMF(bool tfSecond, bool tfLifeCorder, bool tfThird) {
         if (name.isEmpty()) return false;
         const QString path = Install_Folder("IMAGE") + name;
         if (!File_Exist_Check(path)) return false;
-        const platform::Picture picture = platform::Picture::Load(path);
+        // Read once for the pages of a print and the prints after it.
+        const platform::Picture picture = platform::Kept_Picture(path);
         if (picture.IsNull()) return false;
         picRealPrint_Picture = picture;
         return true;
