@@ -592,6 +592,9 @@ const Allowance kSquared{"2", Allowance::Texts, "\\(kg/m"};
 
 // The edema mark is a picture taller than its dot, which stands under its class word.
 const Allowance kEdemaMark{"OPTIMAL|LOW EDEMA|EDEMA", Allowance::Pictures, "imgBodyTypeMarkNUVAAndNUVEK"};
+// The same mark under the translated class words of the NUVA and NUVEK sheet.
+const Allowance kEdemaMarkWords{"정상|경도|부종|正常|軽度|浮腫|轻度|水肿|Normal|Leichtes Ödem|Ödem", Allowance::Pictures,
+                                "imgBodyTypeMarkNUVAAndNUVEK"};
 
 // The imperial sheet's note on a ratio of the waters over its range: two lines 3 mm apart at 8 points
 // (in the wider faces the first line's end wraps onto the second).
@@ -645,7 +648,7 @@ const Sheet kSheets[] = {
      {"KOREA", "JAPAN", "ENGLISH", "CHINA"},
      {{"\\(kg/m", Allowance::Texts, "2"},
       {"2", Allowance::Texts, "\\)"},
-      {"\\(\\( +\\)\\)", Allowance::Captions, "피하형|내장형|Subcut\\.|Visceral"}}},
+      {"\\(\\( +\\)\\)", Allowance::Captions, "피하형|내장형|Subcut\\.|Visceral|皮下|内臓|内脏"}}},
     // Its own sheet in KOREA only; elsewhere the model gets the SUVO 582 sheet.
     {"PLUSOMRE 414", {"KOREA"}, {kSquared}},
     // The KOREA segmental rows stand 2 mm apart: a mass in kg reaches the
@@ -690,8 +693,8 @@ const Sheet kSheets[] = {
      "SUVO RUNO adult"},
     {"PLUSOMRE 414", {"JAPAN", "ENGLISH", "CHINA"}, {kSquared}},
     // The one page of the two models. The edema mark is a picture taller than its dot.
-    {"NUVA", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {kSquared, kEdemaMark}},
-    {"NUVEK", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {kSquared, kEdemaMark}},
+    {"NUVA", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {kSquared, kEdemaMark, kEdemaMarkWords}},
+    {"NUVEK", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {kSquared, kEdemaMark, kEdemaMarkWords}},
     // The imperial sheet: every TRELLIMAR 520 measurement (members in either unit) and the
     // members in pounds of the models that draw it, on their own " INCH" backgrounds.
     // The two lines of the note on a ratio over its range stand 3 mm apart at 8 points.
@@ -736,13 +739,11 @@ const std::vector<Known_Failure> kKnownFailures = {
     {"EZA 461 lb", Rule::Script, "KOREA"},
     {"EZA 868", Rule::Clear, "JAPAN"},
     {"EZA 868", Rule::Script, "JAPAN"},
-    {"MIRDA 4.4 DORE", Rule::Clear, "JAPAN,CHINA"},
     {"MIRDA 4.4 DORE", Rule::Script, "KOREA,JAPAN,CHINA"},
-    {"NUVA", Rule::Clear, "KOREA,JAPAN,CHINA,GERMAN"},
-    {"NUVA", Rule::Framed, "KOREA,CHINA,GERMAN"},
-    {"NUVEK", Rule::Clear, "KOREA,JAPAN,CHINA,GERMAN"},
-    {"NUVEK", Rule::Framed, "KOREA,CHINA,GERMAN"},
-    {"OBRU 6.6 DORE", Rule::Clear, "JAPAN,CHINA"},
+    {"NUVA", Rule::Clear, "GERMAN"},
+    {"NUVA", Rule::Framed, "GERMAN"},
+    {"NUVEK", Rule::Clear, "GERMAN"},
+    {"NUVEK", Rule::Framed, "GERMAN"},
     {"OBRU 6.6 DORE", Rule::Script, "KOREA,JAPAN,CHINA"},
     {"PLUSOMRE 414", Rule::Clear, "CHINA,KOREA"},
     {"PLUSOMRE 414", Rule::Export, "JAPAN,ENGLISH,CHINA"},
@@ -772,7 +773,6 @@ const std::vector<Known_Failure> kKnownFailures = {
     {"SUVO RUNO adult", Rule::Framed, "KOREA,JAPAN"},
     {"SUVO RUNO adult", Rule::Script, "JAPAN"},
     {"TRELLIMAR 520 lb", Rule::Script, "KOREA,JAPAN"},
-    {"pedometer", Rule::Clear, "JAPAN,CHINA,KOREA"},
 };
 
 QString sheetName(const Sheet& sheet) { return QString(sheet.name ? sheet.name : sheet.model) + (sheet.lb ? " lb" : ""); }
