@@ -7,6 +7,7 @@
 #include "sheets/engine/pedometer_day.h"
 #include "sheets/engine/scale_marks.h"
 #include "sheets/engine/section_run.h"
+#include "sheets/engine/sheet_words.h"
 #include "sheets/engine/sheet_row.h"
 #include "sheets/engine/sheet_state.h"
 #include "sheets/engine/text_placement.h"
@@ -72,7 +73,7 @@ void Draw_Abdominal_Impedance(SectionRun& run, platform::Canvas& target, const p
         const long long impedance = Field_Whole(rs, "impedance");
         const double y = fg.impedanceCaption && abVuviKind(fg) ? fg.impedanceYVuvi : fg.impedance.y;
         Print_Text_At(target, fg.impedance.x, y,
-                      fg.impedanceCaption ? QString::fromUtf8(fg.impedanceCaption) + QString::number(impedance)
+                      fg.impedanceCaption ? Sheet_Word(fg.impedanceCaption) + QString::number(impedance)
                                           : Printed_Number(impedance));
         abStoreFigure(record, fg.impedanceField, QString::number(impedance));
     });

@@ -127,9 +127,11 @@ void Draw_English_Valuation(platform::Canvas& target, const platform::Recordset&
     const int16_t abdominalClass = Print_Valuation_Ticks(target, rs, r, e.ticks, false);
     target.SetFontSize(e.sentenceSize);
     target.SetFontBold(false);
+    // The sentence as Language.ini words it, the level at %1 and the ratio at %2.
+    const QString sentence = GetString_ofINI("INI_JPN_RESULT_PAGE", "strVisceralWhrSentence",
+                                             "Your visceral fat level is %1 steps and W.H.R. is %2.");
     Print_At(target, e.sentence.x, e.sentence.y,
-             "Your visceral fat level is " + platform::vbFormat(int(r.level), "#0") + " steps and W.H.R. is " +
-                 platform::vbFormat(r.whr, "#0.00") + ".");
+             sentence.arg(platform::vbFormat(int(r.level), "#0"), platform::vbFormat(r.whr, "#0.00")));
     const QString comment = Get_DP_Abodominal_Fat_FIXED_COMMENT(Abdominal_Comment_Number(r.level, abdominalClass), -1);
     if (!comment.isEmpty()) Print_Pieces(target, comment, e.comment.x, e.comment.y, 3.5);
 }

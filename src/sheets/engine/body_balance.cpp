@@ -10,6 +10,7 @@
 #include "sheets/engine/comment_db.h"
 #include "sheets/engine/judgements.h"
 #include "sheets/engine/section_run.h"
+#include "sheets/engine/sheet_words.h"
 #include "sheets/engine/sheet_row.h"
 #include "sheets/engine/text_placement.h"
 #include "sheets/engine/third_page_words.h"
@@ -70,7 +71,7 @@ void printTitle(const Steps& step, platform::Canvas& target, const Body_Balance&
     step([&] {
         setFont(target, l.titleFont);
         const QString title = t.iniKey ? GetString_ofINI("INI_JPN_RESULT_PAGE", t.iniKey, QString())
-                                       : QString::fromUtf8(t.text);
+                                       : Sheet_Word(t.text);
         Print_At(target, t.x, t.y, title);
     });
 }

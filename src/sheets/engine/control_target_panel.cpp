@@ -9,6 +9,7 @@
 #include "platform/dao.h"
 #include "platform/vbformat.h"
 #include "sheets/engine/section_run.h"
+#include "sheets/engine/sheet_words.h"
 #include "sheets/engine/sheet_row.h"
 #include "sheets/engine/text_placement.h"
 #include "sheets/engine/third_page_words.h"
@@ -335,7 +336,7 @@ void drawPanel(SectionRun& run, platform::Canvas& target, const platform::Record
             if (panel.numbers.lineSize > 0) target.SetFontSize(panel.numbers.lineSize);
             const QString number = line.whole ? QString::number(Field_Whole(rs, line.column))
                                               : platform::vbCStr(Field_Single(rs, line.column));
-            const QString text = QString::fromUtf8(Text_In(line.caption, std::span(&line.captionIn, 1))) + number;
+            const QString text = Sheet_Word(Text_In(line.caption, std::span(&line.captionIn, 1))) + number;
             if (line.width > 0)
                 Print_Align_Text(target, text, static_cast<float>(line.x), static_cast<float>(line.y),
                                  static_cast<float>(line.width), 2, 1, line.size, QString(), false);

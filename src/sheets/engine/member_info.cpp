@@ -152,7 +152,8 @@ namespace {
 QString ageText(const platform::Recordset& rs, const Member_Line_Layout& l) {
     const QString age = Field_Text(rs, "age");
     if (l.age == Age_Text::Yrs) return age + "yrs";
-    if (Is_One_Of(strMultiCountry, {"JAPAN", "ENGLISH"})) return age + "yrs";
+    // ETC COUNTRY reads the English pages: its age in years as ENGLISH has it.
+    if (Is_One_Of(strMultiCountry, {"JAPAN", "ENGLISH", "ETC COUNTRY"})) return age + "yrs";
     if (strMultiCountry == QLatin1String("GERMAN")) return age + QString::fromUtf8(l.germanAgeSuffix);
     if (strMultiCountry == QLatin1String("CHINA")) return age + QString::fromUtf8("岁");
     const int completed = Field_Whole(rs, "man_age");

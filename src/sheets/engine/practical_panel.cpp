@@ -7,6 +7,7 @@
 #include "platform/vbformat.h"
 #include "sheets/engine/normal_limits.h"
 #include "sheets/engine/section_run.h"
+#include "sheets/engine/sheet_words.h"
 #include "sheets/engine/sheet_row.h"
 #include "sheets/engine/text_placement.h"
 
@@ -112,7 +113,7 @@ void Draw_Practical(SectionRun& run, platform::Canvas& target, const platform::R
             Set_Panel_Font(target, line.font);
             const QString number = Field_Text(rs, "impedance");
             Print_Clear(target, line.x, Value_In(line.y, line.yIn),
-                        QString::fromUtf8(Text_In(line.caption, std::span(&line.captionIn, 1))) + number, keepOff);
+                        Sheet_Word(Text_In(line.caption, std::span(&line.captionIn, 1))) + number, keepOff);
             setField(record, line.field, number);
         });
     const auto weightLine = [&] {

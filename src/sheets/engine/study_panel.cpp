@@ -7,6 +7,7 @@
 #include "platform/vbformat.h"
 #include "sheets/engine/scale_marks.h"
 #include "sheets/engine/section_run.h"
+#include "sheets/engine/sheet_words.h"
 #include "sheets/engine/sheet_row.h"
 #include "sheets/engine/text_placement.h"
 
@@ -79,11 +80,13 @@ void Draw_Study(SectionRun& run, platform::Canvas& target, const platform::Recor
         }
     });
     run.step([&] {
-        for (const Sd_Text& l : panel.labels) printText(target, l, QString::fromUtf8(l.text), keepOff);
+        for (const Sd_Text& l : panel.labels)
+            printText(target, l, panel.labelsAsWritten ? QString::fromUtf8(l.text) : Sheet_Word(l.text), keepOff);
         Set_Panel_Font(target, panel.numberFont);
         for (const Sd_Headers& h : panel.headers)
             for (size_t i = 0; i < h.texts.size() && h.texts[i]; ++i)
-                Print_Clear(target, h.x[i], h.y, QString::fromUtf8(h.texts[i]), keepOff);
+                Print_Clear(target, h.x[i], h.y,
+                            panel.labelsAsWritten ? QString::fromUtf8(h.texts[i]) : Sheet_Word(h.texts[i]), keepOff);
     });
     for (const Sd_Cells& row : panel.cells) {
         if (!row.columns[0]) continue;

@@ -65,6 +65,7 @@ struct Study_Panel {
     Sd_Rule_Kind ruleKind = Sd_Rule_Kind::Box;
     Panel_Font labelFont{};      // set after the rules
     std::array<Sd_Text, 10> labels{};
+    bool labelsAsWritten = false;  // labels and headers printed as written, not as Language.ini words them
     Panel_Font numberFont{};     // set before the headers
     std::array<Sd_Headers, 3> headers{};
     std::array<Sd_Cells, 5> cells{};

@@ -13,6 +13,7 @@
 #include "platform/dao.h"
 #include "platform/vbformat.h"
 #include "sheets/engine/abdominal_bars.h"
+#include "sheets/engine/sheet_words.h"
 #include "sheets/engine/blood_panel.h"
 #include "sheets/engine/body_composition.h"
 #include "sheets/engine/pedometer_day.h"
@@ -119,7 +120,7 @@ void drawAbdominal(const char* name, platform::Canvas& target, platform::Records
         target.SetFontSize(12);
         target.SetFontBold(!drawn);
         const long long impedance = kit::Field_Whole(rs, "impedance");
-        Print_Text_At(target, 134, 187, "Impedance : " + QString::number(impedance));
+        Print_Text_At(target, 134, 187, kit::Sheet_Word("Impedance : ") + QString::number(impedance));
         store(record, F::impedance, QString::number(impedance));
         target.SetFontSize(9);
     });

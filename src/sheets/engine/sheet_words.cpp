@@ -1,0 +1,42 @@
+#include "sheets/engine/sheet_words.h"
+
+#include "foundation/language_ini.h"
+
+#include <cstring>
+
+namespace kit {
+
+namespace {
+
+struct Word_Key {
+    const char* text;
+    const char* key;
+    const char* section = "INI_STUDY_ITEM";
+};
+constexpr Word_Key kWordKeys[] = {
+    {"Freq.", "strStudyLabelFreq"},   {"Rt.Imp.", "strStudyLabelRtImp"}, {"Lt.Imp.", "strStudyLabelLtImp"},
+    {"Rt.Xc", "strStudyLabelRtXc"},   {"Lt.Xc", "strStudyLabelLtXc"},    {"Seg.", "strStudyLabelSeg"},
+    {"Imp.", "strStudyLabelImp"},     {"R.arm", "strStudyLabelRArm"},    {"L.arm", "strStudyLabelLArm"},
+    {"R.leg", "strStudyLabelRLeg"},   {"L.leg", "strStudyLabelLLeg"},    {"Trunk", "strStudyLabelTrunk"},
+    {"Impedance : ", "strImpedanceCaption"},
+    {"[Body Type]", "strBalanceBodyTypeTitle", "INI_JPN_RESULT_PAGE"},
+    {"[Segmental Assessment]", "strBalanceSegmentalTitle", "INI_JPN_RESULT_PAGE"},
+    {"[Abdominal Analysis]", "strBalanceAbdominalTitle", "INI_JPN_RESULT_PAGE"},
+};
+
+}  // namespace
+
+QString Sheet_Word(const char* text) {
+    const QString def = QString::fromUtf8(text);
+    if (!text) return def;
+    for (const Word_Key& k : kWordKeys) {
+        if (std::strcmp(k.text, text) != 0) continue;
+        // Language.ini values come back trimmed: a caption keeps its blank before the number.
+        const QString trimmed = def.trimmed();
+        const QString word = GetString_ofINI(k.section, k.key, trimmed);
+        return word == trimmed ? def : word + def.mid(def.indexOf(trimmed) + trimmed.size());
+    }
+    return def;
+}
+
+}  // namespace kit
