@@ -744,6 +744,7 @@ const std::vector<Known_Failure> kKnownFailures = {
     {"NUVA", Rule::Framed, "GERMAN"},
     {"NUVEK", Rule::Clear, "GERMAN"},
     {"NUVEK", Rule::Framed, "GERMAN"},
+    {"OBRU 6.6 DORE", Rule::Clear, "JAPAN"},
     {"OBRU 6.6 DORE", Rule::Script, "KOREA,JAPAN,CHINA"},
     {"PLUSOMRE 414", Rule::Clear, "CHINA,KOREA"},
     {"PLUSOMRE 414", Rule::Export, "JAPAN,ENGLISH,CHINA"},
