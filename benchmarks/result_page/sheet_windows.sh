@@ -10,21 +10,9 @@
 build=${1:-build/rel}
 runs=${RUNS:-3}
 bench="$build/benchmarks/result_page/bench_result_page"
-# A family, the model and country that show it, and the bench's extra options.
-families='dk2|DELKAR DORE II|ENGLISH|
-eza|EZA 461|ENGLISH|
-qalm810|QALM 810|ENGLISH|
-qalm610_410|QALM 610|ENGLISH|
-suvo582|SUVO 582 DORE|ENGLISH|
-omre414|PLUSOMRE 414|KOREA|
-kids|SUVO RUNO|ENGLISH|
-vestra730|RUNO 627|ENGLISH|
-obru_mirda|OBRU 6.6 DORE|ENGLISH|
-delkar_nuva|NUVA|ENGLISH|
-pyrano|PYRANO DORE|ENGLISH|
-imperial|TRELLIMAR 520|ENGLISH|
-brev240|BREV 240|ENGLISH|
-pedometer|DELKAR DORE II|ENGLISH|--pedometer'
+# A family, the model and country that show it, and the bench's extra options
+# (one line a family, shared with the print benchmark).
+families=$(cat "$(dirname "$0")/../sheet_families.txt")
 status=0
 while IFS='|' read -r family model country extra; do
     if [ -n "${FAMILIES:-}" ]; then

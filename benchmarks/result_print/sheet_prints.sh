@@ -12,20 +12,5 @@ while IFS='|' read -r family model country extra; do
     fi
     out=$("$bench" --model "$model" --country "$country" $extra </dev/null) || status=1
     printf '%s: %s\n' "$family" "$(printf '%s\n' "$out" | tail -1)"
-done <<LIST
-dk2|DELKAR DORE II|ENGLISH|
-eza|EZA 461|ENGLISH|
-qalm810|QALM 810|ENGLISH|
-qalm610_410|QALM 610|ENGLISH|
-suvo582|SUVO 582 DORE|ENGLISH|
-omre414|PLUSOMRE 414|KOREA|
-kids|SUVO RUNO|ENGLISH|
-vestra730|RUNO 627|ENGLISH|
-obru_mirda|OBRU 6.6 DORE|ENGLISH|
-delkar_nuva|NUVA|ENGLISH|
-pyrano|PYRANO DORE|ENGLISH|
-imperial|TRELLIMAR 520|ENGLISH|
-brev240|BREV 240|ENGLISH|
-pedometer|DELKAR DORE II|ENGLISH|--pedometer
-LIST
+done < "$(dirname "$0")/../sheet_families.txt"
 exit $status
