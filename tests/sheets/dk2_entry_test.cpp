@@ -91,7 +91,8 @@ TEST_F(Dk2Entry, Page1BlanksTheLimitRecordsAndCallsTheSectionsInOrder) {
         EXPECT_EQ(MeasureInfo_Weight.standard, 0);
         EXPECT_EQ(MeasureInfo_Weight.standard_display, 132);  // left for the imperial sheet
         QStringList expected{"Get_Member_Result_Print", "Picture_Print_Logo", "Picture_Print_Member_Info"};
-        expected << middleSections("", c.bodyComposition, c.bodyType, c.abdominal) << c.panel
+        // The panel's field is cleared first, as the export picture's switch clears it.
+        expected << middleSections("", c.bodyComposition, c.bodyType, c.abdominal) << "Clear_Control_Item" << c.panel
                  << "Picture_Print_Measure_Blood_Data";
         EXPECT_EQ(order(page1), expected);
         EXPECT_EQ(page1.FontName(), QString::fromUtf8(c.font));

@@ -325,8 +325,8 @@ TEST_F(Dk2Lower, StudyCellsAndTheirLists) {
     strMultiCountry = "KOREA";
     draw(Picture_Print_Measure_Study_Item, row);
     expectTexts(page1, {{"Study", 140, 229},
-                        {"one", 137, 263.8},
-                        {"two", 137, 266.5},
+                        {"one", 137, 264.1},
+                        {"two", 137, 267},
                         {" 512", 148, 240},
                         {" 514", 157, 240},
                         {" 0", 166, 240},
@@ -343,15 +343,16 @@ TEST_F(Dk2Lower, StudyCellsAndTheirLists) {
     EXPECT_EQ(errorRows("Picture_Print_Measure_Study_Item"), 1);  // the value beyond 16 bits
     EXPECT_EQ(boxes(page1).size(), 6u);                            // the grid rules
 
-    // ENGLISH: title 3 mm left, comments 0.5 mm up on the screen only; the
+    // ENGLISH: title 3 mm left; the notes in 6 points at the same places; the
     // printer writes no field.
     strMultiCountry = "ENGLISH";
     draw(Picture_Print_Measure_Study_Item, row);
-    expectTexts(page1, {{"Study", 137, 229}, {"one", 137, 263.3}, {"two", 137, 266}});
+    expectTexts(page1, {{"Study", 137, 229}, {"one", 137, 264.1}, {"two", 137, 267}});
+    EXPECT_EQ(textAt(page1, "one", 137, 264.1)->font.size, 6);
     DELKARPLUSII_Measure_Data_For_Interface_INIT();
     draw(REAL_Picture_Print_Measure_Study_Item, row);
-    expectTexts(printer, {{"Study", 137, 229}, {"one", 140, 263.8}, {"two", 140, 266.5}});
-    EXPECT_EQ(textAt(printer, "one", 140, 263.8)->font.size, 5);
+    expectTexts(printer, {{"Study", 137, 229}, {"one", 140, 264.1}, {"two", 140, 267}});
+    EXPECT_EQ(textAt(printer, "one", 140, 264.1)->font.size, 5);
     EXPECT_EQ(DELKARPLUSII_Measure_Data_For_Interface.text().trimmed(), "");
 }
 

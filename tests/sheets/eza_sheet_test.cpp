@@ -883,7 +883,8 @@ TEST_F(EzaSheet, BodyFatChangeLinesFromTheMembersHistory) {
 }
 
 // The three class words of the edema block: 4.5 points (7 mm apart, at 7 points
-// they ran into each other), at y 273 and x 98, 105.2 (paper 105.5) and 118.
+// they ran into each other), at y 273 (272.5 in JAPAN, above the mark's cell) and
+// x 98, 105.2 (paper 105.5) and 118.
 TEST_F(EzaSheet, EdemaClassWordsSizeAndPlace) {
     strMultiCountry = "JAPAN";
     strSelectMachine = "EZA 868";
@@ -902,7 +903,7 @@ TEST_F(EzaSheet, EdemaClassWordsSizeAndPlace) {
             const CanvasOp* op = t.canvas->FindText(word);
             ASSERT_TRUE(op) << word;
             EXPECT_NEAR(op->x1, x, 1e-4) << word;
-            EXPECT_NEAR(op->y1, 273, 1e-4) << word;
+            EXPECT_NEAR(op->y1, 272.5, 1e-4) << word;
             EXPECT_EQ(op->font.size, 4.5) << word;
         }
     }

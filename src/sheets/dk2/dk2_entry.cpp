@@ -121,6 +121,9 @@ void drawPage1(Page_Run& page, platform::Canvas& target, bool logoPresent) {
         // On paper the panel is the one the window's option buttons show.
         page.section(panel(Selected_Control_Display_Option()));
     } else {
+        // The window's page gets the same cleared field as the export picture's
+        // switched panel, so both pictures are the same.
+        if (!tfResultDrawForInterface) run.step([] { Clear_Control_Item(); });
         kit::Draw_Row_Panel(run, rs, {0, 1, 2}, [&](int choice) { page.section(panel(choice)); }, Clear_Control_Item);
     }
     page.progress(90);

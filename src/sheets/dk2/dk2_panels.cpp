@@ -27,10 +27,12 @@ constexpr std::array<float, 6> kSegmentX{149, 159, 169, 179, 189};
 constexpr kit::Study_Panel kStudyScreen{
     .titleFont = {.size = 10, .bold = kit::Panel_Font::Off},
     .title = {.text = "strStudyItemTitle ", .x = 140, .y = 229, .xIn = {"ENGLISH", 137}},
-    .commentFont = {.size = 7},
+    // The two notes under the table in 6 points, 2.9 mm apart, between the last
+    // row's labels and the field's lower edge at y 270.
+    .commentFont = {.size = 6},
     .comments = {{
-        {.text = "strStudyItme_DP_DK2_ImpeComment1", .x = 137, .y = 263.8, .yIn = {"ENGLISH", 263.8 - 0.5}},
-        {.text = "strStudyItme_DP_DK2_ImpeComment2", .x = 137, .y = 266.5, .yIn = {"ENGLISH", 266.5 - 0.5}},
+        {.text = "strStudyItme_DP_DK2_ImpeComment1", .x = 137, .y = 264.1},
+        {.text = "strStudyItme_DP_DK2_ImpeComment2", .x = 137, .y = 267},
     }},
     .rules = {{
         {139, 238.9f, 200.5, 238.9f + 0.1f}, {139, 250.0f, 200.5, 250.0f + 0.1f}, {139, 260.5f, 200.5, 260.5f + 0.1f},

@@ -17,7 +17,9 @@
 #include "sheets/engine/sheet_state.h"
 #include "sheets/engine/text_placement.h"
 
+#include <array>
 #include <cmath>
+#include <span>
 
 namespace {
 
@@ -50,16 +52,17 @@ const kit::Segment_Row kBars[] = {
     segmentRow("right_foot_muscle", &MeasureInfo_SLM_PART_Foot, 271, F::right_foot_muscle),
     segmentRow("trunk_muscle", &MeasureInfo_SLM_PART_Trunk, 280, F::trunk_muscle),
 };
-// KOREA: the Korean face inks lower, so the lean texts stand 0.4 mm higher and end
-// above the percent bar under them.
-constexpr float kKoreanLift = 0.4f;
-const kit::Segment_Row kBarsKorea[] = {
-    segmentRow("left_hand_muscle", &MeasureInfo_SLM_PART_Arm, 244, F::left_hand_muscle, kKoreanLift),
-    segmentRow("right_hand_muscle", &MeasureInfo_SLM_PART_Arm, 253, F::right_hand_muscle, kKoreanLift),
-    segmentRow("left_foot_muscle", &MeasureInfo_SLM_PART_Foot, 262, F::left_foot_muscle, kKoreanLift),
-    segmentRow("right_foot_muscle", &MeasureInfo_SLM_PART_Foot, 271, F::right_foot_muscle, kKoreanLift),
-    segmentRow("trunk_muscle", &MeasureInfo_SLM_PART_Trunk, 280, F::trunk_muscle, kKoreanLift),
-};
+// The Korean, Japanese and Chinese faces ink lower, so there the lean texts stand
+// higher and end above the percent bar under them.
+std::array<kit::Segment_Row, 5> lifted(float lift) {
+    std::array<kit::Segment_Row, 5> rows{};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        rows[i] = kBars[i];
+        rows[i].labelY -= lift;
+    }
+    return rows;
+}
+const std::array<kit::Segment_Row, 5> kBarsKorea = lifted(0.4f), kBarsJapan = lifted(0.5f), kBarsChina = lifted(0.7f);
 
 // The segments' fluid values.
 struct Fluid {
@@ -99,10 +102,12 @@ void segmental(const char* name, platform::Canvas& target, platform::Recordset& 
                                    .mapper = Get_Segmental_Analysis_Geaph_Width,
                                    .percentUnit = "%",
                                    .exportShift = dx};
-    if (strMultiCountry == QLatin1String("KOREA"))
-        kit::Draw_Segment_Rows(run, target, rs, kBarsKorea, scale, record);
-    else
-        kit::Draw_Segment_Rows(run, target, rs, kBars, scale, record);
+    using Rows = std::span<const kit::Segment_Row>;
+    const Rows rows = strMultiCountry == QLatin1String("KOREA")   ? Rows(kBarsKorea)
+                      : strMultiCountry == QLatin1String("JAPAN") ? Rows(kBarsJapan)
+                      : strMultiCountry == QLatin1String("CHINA") ? Rows(kBarsChina)
+                                                                  : Rows(kBars);
+    kit::Draw_Segment_Rows(run, target, rs, rows, scale, record);
     target.SetFontSize(8);
     for (const bool ecw : {false, true})
         for (const Fluid& s : kFluids)

@@ -11,6 +11,11 @@
 #include "sheets/engine/sheet_row.h"
 #include "sheets/engine/text_placement.h"
 
+#include <QLineF>
+
+#include <exception>
+#include <optional>
+
 namespace kit {
 
 namespace {
@@ -378,6 +383,9 @@ int Vfa_Prediction_Band(float vfa, bool male) {
 
 namespace {
 
+// How far left of its place an area value may move to keep clear of the graph's strokes.
+constexpr double kValueRoom = 6;
+
 const char* const kVfaColumns[5] = {"vfa", "vfa_05_year", "vfa_10_year", "vfa_15_year", "vfa_20_year"};
 const char* const kBmrColumns[5] = {"bmr", "bmr_05_year", "bmr_10_year", "bmr_15_year", "bmr_20_year"};
 
@@ -412,12 +420,26 @@ void Draw_Vfa_Prediction(SectionRun& run, platform::Canvas& target, const platfo
     const Vp_Band& band = kVfaPredictionBands.bands[Vfa_Prediction_Band(vfa, male)];
     const Vp_Scale& s = male ? band.male : band.female;
     const float middle = (s.low + s.high) / 2;
+    // What the area values keep clear of: the frame's lines, the scale's labels,
+    // every square and every joining line of the graph.
+    Clear_Boxes keepOff;
+    for (const Vp_Box& b : p.frame) Add_Clear_Rule(keepOff, b.x1, b.y1, b.x2, b.y2);
+    const auto inked = [&](const QString& text, double x, double y) {
+        if (const std::optional<QRectF> ink = target.TextInk(text); ink && !ink->isEmpty())
+            keepOff.push_back(ink->translated(x, y));
+    };
     run.step([&] {
         if (const char* face = Text_In(p.fontName, p.fontNameIn)) target.SetFontName(QString::fromUtf8(face));
         target.SetFontSize(p.scaleSize);
         if (p.boldOff) target.SetFontBold(false);
-        if (s.low != 0) Print_Text_At(target, p.lowX, p.scaleY, plain(s.low));
-        if (s.high != 0 && s.high < 301) Print_Text_At(target, p.highX, p.scaleY, plain(s.high));
+        if (s.low != 0) {
+            Print_Text_At(target, p.lowX, p.scaleY, plain(s.low));
+            inked(plain(s.low), p.lowX, p.scaleY);
+        }
+        if (s.high != 0 && s.high < 301) {
+            Print_Text_At(target, p.highX, p.scaleY, plain(s.high));
+            inked(plain(s.high), p.highX, p.scaleY);
+        }
     });
     run.step([&] { zoneTexts(target, band, p); });
     target.SetFontSize(p.rowSize);
@@ -427,15 +449,44 @@ void Draw_Vfa_Prediction(SectionRun& run, platform::Canvas& target, const platfo
             rateX = static_cast<float>(c.value);
             break;
         }
+    // The rows' squares and joining lines, found before any value is printed (a row
+    // whose value cannot be read is left out here; its step logs that).
+    const auto valueOf = [&](int n) {
+        return n == 0 ? vfa : static_cast<float>(Field_Whole(rs, kVfaColumns[n]));
+    };
+    const auto xOf = [&](float value) {
+        return Get_VFA_Preciction_Geaph_Point(s.max, s.high, middle, s.low, s.min, value);
+    };
+    std::optional<float> xs[5];
+    for (int n = 0; n < 5 && (n == 0 || age + 5 * n < 90); ++n) {
+        try {
+            xs[n] = xOf(valueOf(n));
+        } catch (const std::exception&) {
+            continue;
+        }
+        const Vp_Row& row = p.rows[n];
+        inked(Printed_Number(age + 5 * n), p.ageX, row.labelY);
+        keepOff.push_back(QRectF(QPointF(*xs[n] + p.squareFrom, row.top), QPointF(*xs[n] + p.squareTo, row.top + 1)));
+        if (n == 0 || !xs[n - 1]) continue;
+        // A joining line as points 0.25 mm apart: no ink passes between two of them unseen.
+        const QPointF from(*xs[n - 1] + p.lineDx, p.rows[n - 1].top + p.lineDy), to(*xs[n] + p.lineDx, row.top + p.lineDy);
+        const int points = 1 + static_cast<int>(QLineF(from, to).length() / 0.25);
+        for (int i = 0; i <= points; ++i) {
+            const QPointF at = from + (to - from) * (static_cast<double>(i) / points);
+            Add_Clear_Rule(keepOff, at.x(), at.y(), at.x(), at.y());
+        }
+    }
     float lastX = 0;
     for (int n = 0; n < 5; ++n) {
         if (n > 0 && age + 5 * n >= 90) break;
         const Vp_Row& row = p.rows[n];
         run.step([&] {
-            const float value = n == 0 ? vfa : static_cast<float>(Field_Whole(rs, kVfaColumns[n]));
-            const float x = Get_VFA_Preciction_Geaph_Point(s.max, s.high, middle, s.low, s.min, value);
+            const float value = valueOf(n);
+            const float x = xOf(value);
             target.LineFilledBox(x + p.squareFrom, row.top, x + p.squareTo, row.top + 1);
-            Print_Text_At(target, x + p.valueDx, row.valueY, plain(value));
+            // The value left of its square, moved further left (or up or down, or
+            // smaller) where it would touch a line, a square or a label.
+            Print_Clear(target, x + p.valueDx, row.valueY, plain(value), keepOff, x + p.valueDx - kValueRoom);
             Print_Text_At(target, p.ageX, row.labelY, Printed_Number(age + 5 * n));
             Print_Text_At(target, rateX, row.labelY, Printed_Number(Field_Whole(rs, kBmrColumns[n])));
             if (n > 0) target.Line(lastX + p.lineDx, p.rows[n - 1].top + p.lineDy, x + p.lineDx, row.top + p.lineDy);

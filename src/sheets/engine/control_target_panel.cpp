@@ -21,6 +21,9 @@ namespace kit {
 
 namespace {
 
+// How far inside a cell's left rule its heading starts.
+constexpr double kCellInset = 0.3;
+
 QString panelText(const char* key) { return GetString_ofINI("INI_CONTROL_TARGET", key, QString()); }
 
 // A column of the row: through its mask and read back, or as stored; 0 for Null.
@@ -85,13 +88,49 @@ Clear_Boxes panelStrokes(const Control_Target_Panel& panel, const bool (&shown)[
 }
 
 // The left edge of the cell at (x, y): the nearest vertical rule at or left of
-// x across y, a little inside it (x itself where no rule is there).
+// x across y (or so close right of it that a text at x would touch it), a little
+// inside it (x itself where no rule is there).
 double cellLeft(const Control_Target_Panel& panel, double x, double y) {
     double left = -1;
     for (const Ct_Rule& l : panel.rules)
-        if (l.x1 == l.x2 && l.y1 != l.y2 && l.x1 <= x && std::min(l.y1, l.y2) <= y && y <= std::max(l.y1, l.y2))
-            left = std::max(left, l.x1 + 0.3);
-    return left < 0 || left > x ? x : left;
+        if (l.x1 == l.x2 && l.y1 != l.y2 && l.x1 < x + kCellInset && std::min(l.y1, l.y2) <= y &&
+            y <= std::max(l.y1, l.y2))
+            left = std::max(left, l.x1 + kCellInset);
+    return left < 0 ? x : left;
+}
+
+// The y at which `text` (in the current size) at (x, y) ends its ink clear above
+// the nearest horizontal rule under its top: y itself where it already does, where
+// no rule is under it, or where the canvas cannot tell ink.
+double aboveRuleUnder(const Control_Target_Panel& panel, platform::Canvas& target, const QString& text, double x,
+                      double y) {
+    const std::optional<QRectF> ink = target.TextInk(text);
+    if (!ink || ink->isEmpty()) return y;
+    const QRectF at = ink->translated(x, y);
+    double under = 0;
+    for (const Ct_Rule& l : panel.rules)
+        if (l.y1 == l.y2 && l.x1 != l.x2 && std::min(l.x1, l.x2) < at.right() && at.left() < std::max(l.x1, l.x2) &&
+            l.y1 > at.top() && (under == 0 || l.y1 < under))
+            under = l.y1;
+    const double lowest = under - 0.05 - kClearance - 0.05;  // the rule's half width, the clearance, a margin
+    return under > 0 && at.bottom() > lowest ? y - (at.bottom() - lowest) : y;
+}
+
+// Where the unit captions go and the ink they take there, so the row names
+// printed before them leave them their room.
+Clear_Boxes unitPlaces(const Control_Target_Panel& panel, platform::Canvas& target, std::array<double, 3>& y) {
+    Clear_Boxes boxes;
+    const double size = target.FontSize();
+    target.SetFontSize(panel.units.size);
+    const QString text = QString::fromUtf8(panel.units.text);
+    for (int i = 0; i < panel.units.lines && i < 3; ++i) {
+        const size_t n = static_cast<size_t>(i);
+        y[n] = aboveRuleUnder(panel, target, text, panel.units.x, panel.units.y[n]);
+        if (const std::optional<QRectF> ink = target.TextInk(text); ink && !ink->isEmpty())
+            boxes.push_back(ink->translated(panel.units.x, y[n]));
+    }
+    target.SetFontSize(size);
+    return boxes;
 }
 
 // A range number of the row: a column read before the drawing, else its record or held value.
@@ -196,15 +235,27 @@ void drawPanel(SectionRun& run, platform::Canvas& target, const platform::Record
                 target.LineFilledBox(l.x1, l.y1, l.x1 + 0.1, l.y2);
         }
     });
+    // A unit caption under a row's name ends above the rule under it; the names leave it that room.
+    std::array<double, 3> unitY = panel.units.y;
+    Clear_Boxes forHeadings = keepOff;
+    if (panel.units.text) run.step([&] {
+        const Clear_Boxes units = unitPlaces(panel, target, unitY);
+        forHeadings.insert(forHeadings.end(), units.begin(), units.end());
+    });
     run.step([&] {
         const Ct_Headings& h = panel.headings;
         const auto print = [&](const Ct_Heading& item, double dx) {
             const char* literal = Text_In(nullptr, std::span(&item.literal, 1));
             if (!literal && !item.key) return;
             if (item.size > 0) target.SetFontSize(item.size);
-            const double x = Value_In(item.x, item.xIn) + dx;
-            Print_Clear(target, x, item.y, literal ? QString::fromUtf8(literal) : panelText(item.key), keepOff,
-                        cellLeft(panel, x, item.y));
+            // A heading starts inside its cell, clear of the rule on its left (where
+            // the canvas tells ink; elsewhere the table's place stands).
+            const QString text = literal ? QString::fromUtf8(literal) : panelText(item.key);
+            const double x = Value_In(item.x, item.xIn) + dx, left = cellLeft(panel, x, item.y);
+            const bool inked = target.TextInk(text).has_value();
+            const size_t before = forHeadings.size();
+            Print_Clear(target, inked ? std::max(x, left) : x, item.y, text, forHeadings, left);
+            if (forHeadings.size() > before) keepOff.push_back(forHeadings.back());
         };
         target.SetFontSize(Value_In(h.size, h.sizeIn));
         if (panel.title.bold) target.SetFontBold(false);
@@ -216,7 +267,7 @@ void drawPanel(SectionRun& run, platform::Canvas& target, const platform::Record
     if (panel.units.text) run.step([&] {
         target.SetFontSize(panel.units.size);
         for (int i = 0; i < panel.units.lines && i < 3; ++i)
-            Print_Clear(target, panel.units.x, panel.units.y[static_cast<size_t>(i)], panel.units.text, keepOff);
+            Print_Clear(target, panel.units.x, unitY[static_cast<size_t>(i)], panel.units.text, keepOff);
     });
     run.step([&] {
         const Ct_Number_Font& font = panel.numbers;

@@ -78,7 +78,7 @@ void Draw_Edema_Mark(SectionRun& run, platform::Canvas& target, platform::Record
                 target.SetFontSize(size);
                 while (room > 0 && size - 0.5 >= kSmallestEdemaWord && target.TextWidth(text) > room)
                     target.SetFontSize(size -= 0.5);
-                Print_Text_At(target, w.x, m.wordsY, text);
+                Print_Text_At(target, w.x, Value_In(m.wordsY, m.wordsYIn), text);
             }
             if (m.sizeAfter != 0) target.SetFontSize(m.sizeAfter);
         });

@@ -39,6 +39,7 @@ struct Edema_Mark {
     bool boldOff = true;  // the title and words not bold (false: bold as the target has it)
     std::array<Em_Word, 3> words{};
     double wordsY = 0;
+    In_Country wordsYIn{};  // the words' y in one country (a taller face clear of the mark under them)
     // Each word keeps short of the next one's x by `kEdemaWordGap` (the last one
     // within `lastWordRoom` of its x; 0: as wide as it is), its size brought
     // down in half points (not under `kSmallestEdemaWord`) where it is wider.

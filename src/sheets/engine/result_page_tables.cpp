@@ -152,9 +152,10 @@ struct Hidden_Row {
 
 const Hidden_Row kHiddenRows[] = {
     // The SUVO 582 sheet, the children's sheet and the adult RUNO 627 sheet draw no
-    // second page: their empty tab is hidden too.
+    // second page: their empty tab is hidden too. DELKAR DORE II has no second page
+    // in JAPAN, and its third one there is the header alone (on paper).
     {JAPAN,
-     {"QALM 810", "QALM 610", "QALM 410", "NUVA", "NUVEK", "EZA 461", "EZA 868", "TRELLIMAR 520", "TRELLIMAR 527",
+     {"DELKAR DORE II", "QALM 810", "QALM 610", "QALM 410", "NUVA", "NUVEK", "EZA 461", "EZA 868", "TRELLIMAR 520", "TRELLIMAR 527",
       "BREV 240", "SUVO 582 DORE", "SUVO RUNO", "RUNO 627", "PLUSOMRE 414"},
      Hide::Both},
     // Sheets whose entries draw no second or third page in these countries: their
@@ -168,9 +169,9 @@ const Hidden_Row kHiddenRows[] = {
       "TRELLIMAR 527", "BREV 240", "SUVO RUNO", "RUNO 627", "PLUSOMRE 414", "SUVO 582 DORE"},
      Hide::Both},
     {CHINA, {"DELKAR DORE II"}, Hide::SecondCaptionMoves},
-    // QALM 610, QALM 410 and PLUSOMRE 414 draw no later page in CHINA: their empty tabs are hidden too.
+    // QALM 810, QALM 610, QALM 410 and PLUSOMRE 414 draw no later page in CHINA: their empty tabs are hidden too.
     {CHINA,
-     {"EZA 461", "EZA 868", "TRELLIMAR 520", "TRELLIMAR 527", "BREV 240", "SUVO RUNO", "RUNO 627", "SUVO 582 DORE",
+     {"QALM 810", "EZA 461", "EZA 868", "TRELLIMAR 520", "TRELLIMAR 527", "BREV 240", "SUVO RUNO", "RUNO 627", "SUVO 582 DORE",
       "QALM 610", "QALM 410", "PLUSOMRE 414"},
      Hide::Both},
     {KOREA | ETC, {"QALM 810", "QALM 610", "PYRANO DORE", "OBRU 6.6 DORE", "MIRDA 4.4 DORE"}, Hide::Third},

@@ -35,6 +35,8 @@ constexpr kit::Edema_Mark kJudgeScreen{
                {"strLowEDEMAJudge", "LOW EDEMA", 105.2, 4.5},
                {"strEDEMAJudge", "EDEMA", 118, 4.5}}},
     .wordsY = 273,
+    // The Japanese words ink 2.4 mm down at 4.5 points: raised, they end above the mark's cell.
+    .wordsYIn = {"JAPAN", 272.5},
     .sizeAfter = 7.5,
     .markX = {98, 108.2f, 118},
     .markY = 275,

@@ -134,10 +134,12 @@ void Picture_Print_Measure_Study_Item_inch(platform::Recordset& rs, int16_t intT
         target.LineFilledBox(145.5, 272, 145.7, 279);
     });
     run.step([&] {
-        Print_Text_At(target, 137, 258, "Freq.");
+        // The two heading labels stand 0.8 mm above their row: the Gulim face of the
+        // other countries inks lower than the rule under them.
+        Print_Text_At(target, 137, 257.2, "Freq.");
         Print_Text_At(target, 135.5, 262, "Rt.Imp.");
         Print_Text_At(target, 135.5, 266, "Lt.Imp.");
-        Print_Text_At(target, 137.8, 272, "Seg.");
+        Print_Text_At(target, 137.8, 271.2, "Seg.");
         Print_Text_At(target, 137.8, 276, "Imp.");
     });
     run.step([&] {
