@@ -240,8 +240,10 @@ TEST_F(ResultPageWindow, PanelSwitchClearsThePanelToTheBackgroundsTintAndDrawsTh
     FrmMemberResultPage_Controls& f = frmMemberResultPage;
     ASSERT_TRUE(f.optSelectControlDisplayOption[0]->isChecked());  // the row names the study panel
     f.vscResultPage->setValue(0);
-    f.optSelectControlDisplayOption[2]->setChecked(true);
+    // The page's first drawing cleared the field once already, as the export picture does.
     EXPECT_EQ(traced("Clear_Control_Item"), 1);
+    f.optSelectControlDisplayOption[2]->setChecked(true);
+    EXPECT_EQ(traced("Clear_Control_Item"), 2);
     EXPECT_EQ(traced("Picture_Print_Measure_Practical"), 1);
     EXPECT_EQ(f.vscResultPage->value(), f.vscResultPage->maximum());
 
@@ -270,11 +272,11 @@ TEST_F(ResultPageWindow, PanelSwitchClearsThePanelToTheBackgroundsTintAndDrawsTh
 
     // Switching back draws the study panel again; before the window is ready nothing happens.
     f.optSelectControlDisplayOption[0]->setChecked(true);
-    EXPECT_EQ(traced("Clear_Control_Item"), 2);
+    EXPECT_EQ(traced("Clear_Control_Item"), 3);
     EXPECT_EQ(traced("Picture_Print_Measure_Study_Item"), 2);
     tfResultPageReady = false;
     f.optSelectControlDisplayOption[1]->setChecked(true);
-    EXPECT_EQ(traced("Clear_Control_Item"), 2);
+    EXPECT_EQ(traced("Clear_Control_Item"), 3);
     tfResultPageReady = true;
 }
 
