@@ -725,7 +725,6 @@ struct Known_Failure {
     const char* countries;
 };
 const std::vector<Known_Failure> kKnownFailures = {
-    {"BREV 240", Rule::Clear, "KOREA"},
     {"BREV 240", Rule::Script, "KOREA"},
     {"DELKAR DORE", Rule::Clear, "KOREA,JAPAN"},
     {"DELKAR DORE", Rule::Export, "ENGLISH,CHINA,GERMAN,ETC COUNTRY"},
@@ -742,7 +741,6 @@ const std::vector<Known_Failure> kKnownFailures = {
     {"NUVEK", Rule::Framed, "GERMAN"},
     {"OBRU 6.6 DORE", Rule::Clear, "JAPAN"},
     {"OBRU 6.6 DORE", Rule::Script, "KOREA,JAPAN,CHINA"},
-    {"PLUSOMRE 414", Rule::Clear, "CHINA,KOREA"},
     {"PLUSOMRE 414", Rule::Export, "JAPAN,ENGLISH,CHINA"},
     {"PLUSOMRE 414", Rule::Framed, "JAPAN,CHINA,KOREA"},
     {"PLUSOMRE 414", Rule::Script, "JAPAN"},

@@ -126,7 +126,9 @@ constexpr Scale_Rows kScaleRowsChina{{135.2f, 144, 152.5f, 161.2f, 169.7f}, {136
 constexpr Scale_Rows kScaleRowsKorea{{134.7f, 143, 151.7f, 160.2f, 168.4f}, {135.7f, 143.5f, 152.5f, 160.8f, 169.5f}};
 constexpr Scale_Rows kScaleRowsKoreaPaper{{134.7f, 143, 151.5f, 160, 168.5f},
                                           {135.7f, 143.5f, 152.5f, 160.8f, 169.5f}};
-constexpr Scale_Rows kScaleRowsJapan{{134.7f, 142.5f, 151.3f, 159.7f, 168.2f}, {135.7f, 143.5f, 152.5f, 160.8f, 169.5f}};
+// JAPAN: the last three rows' ticks as the Korean screen's, under the values the
+// Japanese face inks lower above them.
+constexpr Scale_Rows kScaleRowsJapan{{134.7f, 142.5f, 151.7f, 160.2f, 168.4f}, {135.7f, 143.5f, 152.5f, 160.8f, 169.5f}};
 
 const Scale_Rows& scaleRowsOf(bool printer) {
     if (Country_Is("JAPAN")) return kScaleRowsJapan;
