@@ -660,7 +660,7 @@ const Sheet kSheets[] = {
       {"\\d+\\.\\d\\d kg", Allowance::Texts, "\\d+ %"},
       {"Water:.*|\\[[\\d.]+-[\\d.]+\\]", Allowance::Texts, "\\d\\d\\.\\d\\d kg"},
       // The fat-type bracket is printed round the background's type word.
-      {"\\( +\\)", Allowance::Captions, "Subcut\\.|Visceral"}}},
+      {"\\( +\\)", Allowance::Captions, "Subcut\\.|Visceral|피하|내장|皮下|内臓|内脏|Subkutan|Viszeral"}}},
     // Its own sheet outside JAPAN; in JAPAN the DELKAR DORE II page 1 and the
     // Japanese second page. The small "2" of the BMI unit stands on the opening and
     // the closing on purpose. The prediction's four-digit metabolic rates at x 118.7
@@ -746,15 +746,11 @@ const std::vector<Known_Failure> kKnownFailures = {
     {"NUVEK", Rule::Framed, "GERMAN"},
     {"OBRU 6.6 DORE", Rule::Clear, "JAPAN"},
     {"OBRU 6.6 DORE", Rule::Script, "KOREA,JAPAN,CHINA"},
-    {"PLUSOMRE 414", Rule::Clear, "CHINA,KOREA"},
-    {"PLUSOMRE 414", Rule::Export, "JAPAN,ENGLISH,CHINA"},
-    {"PLUSOMRE 414", Rule::Framed, "JAPAN,CHINA,KOREA"},
     {"PLUSOMRE 414", Rule::Script, "JAPAN"},
     {"PYRANO DORE", Rule::Background, "JAPAN,CHINA"},
     {"PYRANO DORE", Rule::Script, "JAPAN,CHINA"},
     {"QALM 410", Rule::Script, "JAPAN"},
     {"QALM 410 lb", Rule::Script, "KOREA"},
-    {"QALM 610", Rule::Clear, "KOREA,JAPAN,CHINA"},
     {"QALM 610", Rule::Script, "KOREA,JAPAN,CHINA"},
     {"QALM 810", Rule::Background, "CHINA"},
     {"QALM 810", Rule::Clear, "KOREA,JAPAN,CHINA"},
@@ -762,16 +758,10 @@ const std::vector<Known_Failure> kKnownFailures = {
     {"QALM 810 lb", Rule::Clear, "GERMAN"},
     {"QALM 810 lb", Rule::Framed, "ENGLISH,GERMAN"},
     {"RUNO 627", Rule::Script, "JAPAN"},
-    {"RUNO 627 adult", Rule::Clear, "KOREA,JAPAN,CHINA"},
-    {"RUNO 627 adult", Rule::Framed, "KOREA,JAPAN,CHINA,GERMAN"},
     {"RUNO 627 adult", Rule::Script, "JAPAN"},
-    {"SUVO 582 DORE", Rule::Clear, "KOREA,CHINA"},
-    {"SUVO 582 DORE", Rule::Framed, "KOREA,JAPAN,CHINA,GERMAN"},
     {"SUVO 582 DORE", Rule::Script, "JAPAN"},
     {"SUVO 582 DORE lb", Rule::Script, "KOREA"},
     {"SUVO RUNO", Rule::Script, "JAPAN"},
-    {"SUVO RUNO adult", Rule::Clear, "KOREA"},
-    {"SUVO RUNO adult", Rule::Framed, "KOREA,JAPAN"},
     {"SUVO RUNO adult", Rule::Script, "JAPAN"},
     {"TRELLIMAR 520 lb", Rule::Script, "KOREA,JAPAN"},
 };
