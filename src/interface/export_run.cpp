@@ -87,7 +87,11 @@ const Entry_Row kEntryRows[] = {
     {{"QALM 410"}, Where::Any, Units::Lb, Kind::Any, Get_Member_Result_Print_inch},
     {{"QALM 410"}, Where::Any, Units::Any, Kind::Any, Get_Member_Result_Print_QALM410},
     {{"SUVO 582 DORE"}, Where::Any, Units::Any, Kind::Any, Get_Member_Result_Print_SUVO582},
-    {{"PLUSOMRE 414"}, Where::Any, Units::Any, Kind::Any, Get_Member_Result_Print_OMRE414},
+    // Outside KOREA the window shows the SUVO 582 sheet on the model's background; the
+    // line is the OMRE 414 page's everywhere.
+    {{"PLUSOMRE 414"}, Where::Korea, Units::Any, Kind::Any, Get_Member_Result_Print_OMRE414},
+    {{"PLUSOMRE 414"}, Where::Any, Units::Any, Kind::Any, Get_Member_Result_Print_SUVO582,
+     Get_Member_Result_Print_OMRE414},
     {{"SUVO RUNO", "RUNO 627"}, Where::Any, Units::Any, Kind::Kids, Get_Member_Result_Print_Runo_Series},
     {{"SUVO RUNO"}, Where::Any, Units::Any, Kind::Adult, Get_Member_Result_Print_SUVO582},
     {{"RUNO 627"}, Where::Any, Units::Any, Kind::Adult, Get_Member_Result_Print_VESTRA730},

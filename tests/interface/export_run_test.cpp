@@ -544,6 +544,30 @@ TEST_F(ExportRunTest, PyranoDrawsThePageOfTheSheetWindowAndTheLineOfItsCountry) 
     }
 }
 
+TEST_F(ExportRunTest, PlusOmreDrawsThePageOfTheSheetWindowAndKeepsItsOwnLine) {
+    // In KOREA the window and the picture show the OMRE 414 sheet; elsewhere the
+    // window shows the SUVO 582 sheet, and so does the picture, while the line is
+    // still filled by the OMRE 414 sections, drawn out of sight.
+    strSelectMachine = "PLUSOMRE 414";
+    tfCheckMakeMeasureCSV = tfCheckMakeMeasureJPG = false;
+    const std::pair<const char*, const char*> cases[] = {{"KOREA", "Get_Member_Result_Print_OMRE414"},
+                                                         {"JAPAN", "Get_Member_Result_Print_SUVO582"},
+                                                         {"ENGLISH", "Get_Member_Result_Print_SUVO582"}};
+    for (const auto& [country, entry] : cases) {
+        SCOPED_TRACE(country);
+        strMultiCountry = country;
+        for (const QString& f : writtenFiles()) QFile::remove(writeFolder() + f);
+        platform::RecordingCanvas page;
+        runOnto(page);
+        const QStringList notes = page.Notes();
+        EXPECT_EQ(notes.filter(QRegularExpression("^Get_Member_Result_Print_")), QStringList{entry})
+            << notes.join(", ").toStdString();
+        const QByteArray text = readWritten(kBase + ".TXT");
+        EXPECT_TRUE(text.contains("000123")) << text.toStdString();
+        EXPECT_TRUE(text.contains("65.3")) << text.toStdString();
+    }
+}
+
 TEST_F(ExportRunTest, AChildsMeasurementLeavesTheChildrensPageAndItsFields) {
     strSelectMachine = "SUVO RUNO";
     strMultiCountry = "KOREA";

@@ -660,7 +660,7 @@ const Sheet kSheets[] = {
       {"\\d+\\.\\d\\d kg", Allowance::Texts, "\\d+ %"},
       {"Water:.*|\\[[\\d.]+-[\\d.]+\\]", Allowance::Texts, "\\d\\d\\.\\d\\d kg"},
       // The fat-type bracket is printed round the background's type word.
-      {"\\( +\\)", Allowance::Captions, "Subcut\\.|Visceral"}}},
+      {"\\( +\\)", Allowance::Captions, "Subcut\\.|Visceral|피하|내장|皮下|内臓|内脏|Subkutan|Viszeral"}}},
     // Its own sheet outside JAPAN; in JAPAN the DELKAR DORE II page 1 and the
     // Japanese second page. The small "2" of the BMI unit stands on the opening and
     // the closing on purpose. The prediction's four-digit metabolic rates at x 118.7
@@ -748,7 +748,6 @@ const std::vector<Known_Failure> kKnownFailures = {
     {"PYRANO DORE", Rule::Script, "JAPAN,CHINA"},
     {"QALM 410", Rule::Script, "JAPAN"},
     {"QALM 410 lb", Rule::Script, "KOREA"},
-    {"QALM 610", Rule::Clear, "KOREA,JAPAN,CHINA"},
     {"QALM 610", Rule::Script, "KOREA,JAPAN,CHINA"},
     {"QALM 810", Rule::Clear, "KOREA,JAPAN,CHINA"},
     {"QALM 810", Rule::Script, "KOREA,JAPAN,CHINA"},

@@ -168,7 +168,7 @@ TEST_F(Suvo582Lower, TheControlTargetLayoutsPlaceTheirWordsAndCommentsAndPaperWr
         double fatSize, commentSize;
     } cases[] = {
         {"KOREA", Picture_Print_Measure_Control_target_SUVO582, false,
-         {{"Fat", 140, 240.7}, {"(kg)", 143.14, 244}, {"14.0", 186.5, 241}, {"65.0 (STD)", 163, 255},
+         {{"Fat", 140, 240.0}, {"(kg)", 143.14, 243.3}, {"14.0", 186.5, 241}, {"65.0 (STD)", 163, 255},
           {"One", 130, 263}, {"Two", 130, 266.5}},
          8, 7},
         {"KOREA", REAL_Picture_Print_Measure_Control_target_SUVO582, true, {{"One", 137, 263}, {"Two", 137, 266.5}}, 8, 5},
@@ -178,9 +178,9 @@ TEST_F(Suvo582Lower, TheControlTargetLayoutsPlaceTheirWordsAndCommentsAndPaperWr
          9, 6},
         {"JAPAN", REAL_Picture_Print_Measure_Control_target_SUVO582JP, true, {{"Fat", 140.4, 245.7}}, 8, 6},
         {"CHINA", Picture_Print_Measure_Control_target_SUVO582_CHN, false,
-         {{"Fat", 139, 240.7}, {"14.0", 186.5, 240.5}, {"65.0 (STD)", 158, 255}, {"One", 130, 263}}, 7.5, 7},
+         {{"Fat", 139, 240.0}, {"14.0", 186.5, 240.5}, {"65.0 (STD)", 158, 255}, {"One", 130, 263}}, 7.5, 7},
         {"CHINA", REAL_Picture_Print_Measure_Control_target_SUVO582_CHN, true,
-         {{"Fat", 138, 240.7}, {"14.0", 186.5, 241}, {"65.0 (STD)", 158, 255}, {"One", 137, 263}}, 8, 5},
+         {{"Fat", 138, 240.0}, {"14.0", 186.5, 241}, {"65.0 (STD)", 158, 255}, {"One", 137, 263}}, 8, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.country) + (c.onPaper ? " paper" : " screen"));

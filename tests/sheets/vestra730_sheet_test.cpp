@@ -373,7 +373,7 @@ TEST_F(Vestra730Sheet, ControlTargetRowsBarsAndFields) {
     EXPECT_EQ(field(F::control_mbf_bar), "67");
     expectTexts(page1, {{"(-2.5)", 185.9, 258}, {"(+0.0)", 185.9, 244}, {"(-2.3)", 185.9, 251},
                         {"12.4", 186.5, 241}, {"70.0", 186.5, 255}, {"8.7", 158, 241}, {"27.3", 158, 248},
-                        {"60.0 (STD)", 163, 255}, {"(kg)", 143.14, 244}});
+                        {"60.0 (STD)", 163, 255}, {"(kg)", 143.14, 243.3}});
     EXPECT_EQ(field(F::weight_control), "-2.5");
     EXPECT_EQ(field(F::mbf_control), "0");
     EXPECT_EQ(field(F::muscle_control), "-2.3");

@@ -25,10 +25,11 @@ constexpr kit::Control_Target_Panel Omre_Suvo_Control_Target(FixedFieldRecord* r
             .size = 8,
             .items = {{
                 {.key = "strControlTargetItem", .x = 141.5, .y = 233.23},
-                {.key = "strControlTargetMBF", .x = 140, .y = 240.7},
-                {.key = "strControlTargetMuscle", .x = 141.4, .y = 247.8},
-                // The weight's word and its "(kg)" 1.3 and 0.6 mm higher than the other rows':
-                // in the Korean face the unit under the word reached the table's last rule.
+                // Each row's word and its "(kg)" stand 0.6 to 0.7 mm higher than the row's
+                // values: in the Korean and Chinese faces the unit under the word reached
+                // the rule under the row.
+                {.key = "strControlTargetMBF", .x = 140, .y = 240.0},
+                {.key = "strControlTargetMuscle", .x = 141.4, .y = 247.1},
                 {.key = "strControlTargetWeight ", .x = 141.4, .y = 253.4},
                 {.key = "strControlTargetLow", .x = 155.3, .y = 230.98},
                 {.key = "strControlTargetOptimal", .x = 165.3, .y = 230.98},
@@ -39,7 +40,7 @@ constexpr kit::Control_Target_Panel Omre_Suvo_Control_Target(FixedFieldRecord* r
                 {.key = "strControlTargetFirst", .x = 174.64, .y = 236.41},
             }},
         },
-        .units = {.x = 143.14, .size = 7, .y = {244, 251, 257.4}},
+        .units = {.x = 143.14, .size = 7, .y = {243.3, 250.3, 257.4}},
         .numbers = {.size = 8, .name = "굴림", .nameIn = {{{"JAPAN", "ＭＳ ゴシック"}}}},
         .rows = {{
             {.value = Column_Source("mbf_quantity", "#0.0"), .mask = "#0.0", .x = 186.5, .y = 241,

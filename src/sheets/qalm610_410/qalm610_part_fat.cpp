@@ -31,7 +31,9 @@ constexpr std::array<std::array<double, 3>, kit::Seg_Count> kWordRow{
 // x by segment in table order (left arm, right arm, trunk, left leg, right leg).
 constexpr kit::Per_Segment kWordX{141, 153, 164, 175.5, 187};
 constexpr kit::Per_Segment kWordXJapan{139, 151, 162.5, 174, 186};
-constexpr kit::Per_Segment kWordXJapanPrinter{138, 150, 161, 172.5, 185};
+// (on paper the trunk's and the left leg's words 0.5 mm further right: the words
+// come with leading blanks, and 11 mm apart the blanks reached the word before)
+constexpr kit::Per_Segment kWordXJapanPrinter{138, 150, 161.5, 173, 185};
 constexpr kit::Per_Segment kWordXEnglish{144, 155, 167, 178.5, 190};
 constexpr kit::Per_Segment kMassX{144, 156, 168, 179.5, 191};
 constexpr kit::Per_Segment kMassXJapanPrinter{143.5, 155.5, 167.5, 178, 190};

@@ -96,7 +96,9 @@ constexpr kit::Practical_Panel kJapan = [] {
 
 // KOREA: lower on the page, the weight on the title's line between blanks (the
 // title at 8 points ends before it; the unit at x 195, clear of a weight of
-// three digits), the squares 2 mm wide; in colour on every target.
+// three digits), the squares 2 mm wide; in colour on every target. The parts and
+// their squares stand 3 mm right of their places (the first label at 136): a
+// leg's mass of two digits at the end of its bar reaches x 134.5.
 constexpr kit::Practical_Panel kKorea = [] {
     kit::Practical_Panel p = kScreen;
     p.impedance.y = 244, p.impedance.yIn = {};
@@ -105,7 +107,7 @@ constexpr kit::Practical_Panel kKorea = [] {
     p.weight.open = " ", p.weight.close = " ";
     p.weight.unitX = 195, p.weight.unitY = 250;
     p.squareSize = 2;
-    p.parts = parts({133, 151, 168, 183.5f}, {130.8f, 148.3f, 165.8f, 181.3f}, 260, 0);
+    p.parts = parts({136, 153, 170, 185.5f}, {133.8f, 150.8f, 167.8f, 183.3f}, 260, 0);
     p.squareDxIn = {};
     p.barX = 133, p.barTop = 254, p.barBottom = 257;
     return p;

@@ -62,9 +62,10 @@ constexpr Ct_Geometry kGeneral{
                {138, 261, 198, 261}, {153, 235.5, 183, 235.5}, {138, 229.5, 138, 261}, {153, 229.5, 153, 261},
                {183, 229.5, 183, 261}, {198, 229.5, 198, 261}, {163, 229.5, 163, 240}, {173, 229.5, 173, 240}}},
     .title = {133, 225},
-    // The weight heading 0.8 mm above its place: the unit under it in its 7 mm row
-    // then clears the row's rule also in the taller Asian faces.
-    .words = {{141.5, 233.23, 8}, {140, 240.7, 8}, {141.4, 247.8, 8}, {141.4, 253.9, 8}, {155.3, 230.98, 8},
+    // The row headings 0.7 mm (the weight's 0.8 mm) above their places and the units
+    // under them higher too: each unit in its 7 mm row then clears the row's rule
+    // also in the taller Asian faces.
+    .words = {{141.5, 233.23, 8}, {140, 240.0, 8}, {141.4, 247.1, 8}, {141.4, 253.9, 8}, {155.3, 230.98, 8},
               {165.3, 230.98, 8}, {175.3, 230.98, 8}, {186.5, 233.23, 8}, {154.64, 236.41, 8},
               {164.64, 236.41, 8}, {174.64, 236.41, 8}},
     .englishUnits = false,
@@ -155,7 +156,7 @@ kit::Control_Target_Panel controlPanel(const Ct_Geometry& g, bool english, bool 
     if (g.englishUnits)
         p.units = {.text = "[kg]", .x = 197, .size = 7, .y = {229.5}, .lines = 1};
     else
-        p.units = {.text = "(kg)", .x = 143.14, .size = 7, .y = {244, 251, 258}, .lines = 3};
+        p.units = {.text = "(kg)", .x = 143.14, .size = 7, .y = {243.3, 250.3, 258}, .lines = 3};
     p.numbers = {.size = 8, .name = "arial"};
     if (!english) p.numbers.nameIn = {{{"JAPAN", "ＭＳ ゴシック"}, {"KOREA", "굴림"}, {"CHINA", "Simsun"}}};
     const auto control = [&](kit::Ct_Control::Kind kind, const char* tenths, int r, F field) {
@@ -286,6 +287,9 @@ constexpr float kEnglishX[4] = {137, 154, 169.5f, 185};
 
 kit::Practical_Panel practicalScreen() {
     kit::Practical_Panel p = practical(false, kScreenX, 8, false);
+    // In the wider Japanese face a range of two three-digit limits at 8 points
+    // reaches the next part's range 18 mm on.
+    p.partFont.sizeIn = {{{"JAPAN", 7.5}}};
     p.record = &VESTRA730_Measure_Data_For_Interface;
     return p;
 }
