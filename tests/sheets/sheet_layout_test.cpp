@@ -696,14 +696,12 @@ const Sheet kSheets[] = {
       {"\\( +\\)", Allowance::Captions, "Subcut\\.|Visceral"}}},
     // Its own sheet outside JAPAN; in JAPAN the DELKAR DORE II page 1 and the
     // Japanese second page. The small "2" of the BMI unit stands on the opening and
-    // the closing on purpose. The prediction's four-digit metabolic rates at x 118.7
-    // reach the abdominal box's right edge and the bottom panel's frame. In JAPAN
-    // (the DELKAR DORE II page) the protein range touches the ECW word.
+    // the closing on purpose. In JAPAN (the DELKAR DORE II page) the protein range
+    // touches the ECW word.
     {"DELKAR DORE",
      {"KOREA", "ENGLISH", "CHINA", "GERMAN", "ETC COUNTRY", "JAPAN"},
      {{"\\(kg/m", Allowance::Texts, "2"},
       {"2", Allowance::Texts, "\\)"},
-      {"^ \\d{4}$", Allowance::Lines, ""},
       {"\\[.*\\]", Allowance::Texts, "/\\w+\\.?"}}},
     // The last BMI label stands 2 mm before its tick at the end of the scale and
     // reaches the unit.
