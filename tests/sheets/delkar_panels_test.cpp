@@ -173,7 +173,8 @@ TEST_F(DelkarPanels, StudyCellsListsAndFonts) {
     draw(Picture_Print_Measure_Study_Item_DELKAR,
          {{"right_impedance_1k", 512.5}, {"right_impedance_5k", 513.5}, {"right_impedance_1m", 40000},
           {"left_reactance_50k", 61}, {"trunk_impedance", 25}});
-    expectTexts(page1, {{"one", 135, 262.8}, {"two", 135, 265.5}, {"Freq.", 136, 227}, {"Freq.", 136, 241},
+    // In KOREA the first note line stands 0.6 mm higher, clear of the second (JAPAN below keeps 262.8).
+    expectTexts(page1, {{"one", 135, 262.2}, {"two", 135, 265.5}, {"Freq.", 136, 227}, {"Freq.", 136, 241},
                         {"Rt.Imp.", 134.5, 231}, {"Lt.Xc", 135.5, 249}, {"Imp.", 136.8, 258},
                         {"1K", 146.5, 227}, {"1M", 191.5, 241}, {"Trunk", 186.5, 254},
                         {" 512", 145.5, 231}, {" 514", 154.5, 231}, {" 0", 190.5, 231}, {" 61", 163.5, 249},
@@ -181,7 +182,7 @@ TEST_F(DelkarPanels, StudyCellsListsAndFonts) {
     EXPECT_EQ(value(F::right_impedance_list), "512,514,0,0,0,0");
     EXPECT_EQ(value(F::left_reactance_list), "0,0,61,0,0,0");
     EXPECT_EQ(value(F::segment_impedance_list), "0,0,0,0,25");
-    EXPECT_EQ(textAt(page1, "one", 135, 262.8)->font.size, 7);
+    EXPECT_EQ(textAt(page1, "one", 135, 262.2)->font.size, 7);
     EXPECT_EQ(textAt(page1, "Freq.", 136, 227)->font.name, QString::fromUtf8("굴림"));
     EXPECT_EQ(textAt(page1, "Freq.", 136, 227)->font.size, 8);
     EXPECT_EQ(textAt(page1, " 25", 187, 258)->font.name, QString::fromUtf8("굴림체"));

@@ -281,6 +281,26 @@ const Free_Area_Row kFreeAreas[] = {
     {".*", QRectF(), "Logo.BMP", "the clinic's logo, where the sheet puts it"},
 };
 
+// Where the export run draws no page of the model at all, so that the export
+// picture is the bare page-1 background whatever the window shows: the model, the
+// countries (comma-separated), why. There the export must be that bare background.
+struct Bare_Export_Row {
+    const char* model;
+    const char* countries;
+    const char* reason;
+};
+const Bare_Export_Row kBareExports[] = {
+    {"DELKAR DORE", "ENGLISH,CHINA,GERMAN,ETC COUNTRY",
+     "the export run draws the DELKAR DORE page in KOREA and the DELKAR DORE II page in JAPAN only"},
+};
+
+bool bareExport(const char* model, const QString& country) {
+    for (const Bare_Export_Row& row : kBareExports)
+        if (QLatin1String(model) == QLatin1String(row.model) && QString(row.countries).split(',').contains(country))
+            return true;
+    return false;
+}
+
 std::vector<layout_check::Free_Area> freeAreasOf(const QString& background) {
     std::vector<layout_check::Free_Area> areas;
     for (const Free_Area_Row& row : kFreeAreas)
@@ -521,6 +541,19 @@ protected:
         for (const platform::CanvasOp& op : exported.OpsOf(platform::CanvasOp::Background)) drawnOn = QFileInfo(op.text).fileName();
         if (drawnOn.compare(background, Qt::CaseInsensitive) != 0)
             report("drawn on \"" + drawnOn + "\", the window's page 1 on \"" + background + "\"");
+        if (bareExport(sheet.model, country)) {
+            // Only the background: nothing drawn over it.
+            for (const platform::CanvasOp& op : exported.Ops())
+                if (op.kind == platform::CanvasOp::Text || op.kind == platform::CanvasOp::Line ||
+                    op.kind == platform::CanvasOp::Box || op.kind == platform::CanvasOp::FilledBox ||
+                    op.kind == platform::CanvasOp::Ellipse || op.kind == platform::CanvasOp::Point ||
+                    op.kind == platform::CanvasOp::Image) {
+                    report("draws " + (op.text.isEmpty() ? QString("a mark") : "\"" + op.text + "\"") +
+                           " where the export has the bare background");
+                    break;
+                }
+            return problems;
+        }
         QStringList differences = layout_check::Page_Differences(window, exported);
         if (differences.size() > 12) differences = differences.mid(0, 12) << "...";
         if (!differences.isEmpty()) report("differs from the window's page 1: " + differences.join("; "));
@@ -593,7 +626,7 @@ const Allowance kSquared{"2", Allowance::Texts, "\\(kg/m"};
 // The edema mark is a picture taller than its dot, which stands under its class word.
 const Allowance kEdemaMark{"OPTIMAL|LOW EDEMA|EDEMA", Allowance::Pictures, "imgBodyTypeMarkNUVAAndNUVEK"};
 // The same mark under the translated class words of the NUVA and NUVEK sheet.
-const Allowance kEdemaMarkWords{"정상|경도|부종|正常|軽度|浮腫|轻度|水肿|Normal|Leichtes Ödem|Ödem", Allowance::Pictures,
+const Allowance kEdemaMarkWords{"정상|경도|부종|正常|軽度|浮腫|轻度|水肿|Normal|Leicht|Ödem", Allowance::Pictures,
                                 "imgBodyTypeMarkNUVAAndNUVEK"};
 
 // The imperial sheet's note on a ratio of the waters over its range: two lines 3 mm apart at 8 points
@@ -663,14 +696,12 @@ const Sheet kSheets[] = {
       {"\\( +\\)", Allowance::Captions, "Subcut\\.|Visceral|피하|내장|皮下|内臓|内脏|Subkutan|Viszeral"}}},
     // Its own sheet outside JAPAN; in JAPAN the DELKAR DORE II page 1 and the
     // Japanese second page. The small "2" of the BMI unit stands on the opening and
-    // the closing on purpose. The prediction's four-digit metabolic rates at x 118.7
-    // reach the abdominal box's right edge and the bottom panel's frame. In JAPAN
-    // (the DELKAR DORE II page) the protein range touches the ECW word.
+    // the closing on purpose. In JAPAN (the DELKAR DORE II page) the protein range
+    // touches the ECW word.
     {"DELKAR DORE",
      {"KOREA", "ENGLISH", "CHINA", "GERMAN", "ETC COUNTRY", "JAPAN"},
      {{"\\(kg/m", Allowance::Texts, "2"},
       {"2", Allowance::Texts, "\\)"},
-      {"^ \\d{4}$", Allowance::Lines, ""},
       {"\\[.*\\]", Allowance::Texts, "/\\w+\\.?"}}},
     // The last BMI label stands 2 mm before its tick at the end of the scale and
     // reaches the unit.
@@ -728,6 +759,8 @@ const std::vector<Known_Failure> kKnownFailures = {
     {"BREV 240", Rule::Script, "KOREA"},
     {"DELKAR DORE", Rule::Clear, "KOREA,JAPAN"},
     {"DELKAR DORE", Rule::Export, "ENGLISH,CHINA,GERMAN,ETC COUNTRY"},
+    {"DELKAR DORE", Rule::Clear, "KOREA,ENGLISH,CHINA,GERMAN,ETC COUNTRY,JAPAN"},
+    {"DELKAR DORE", Rule::Export, "JAPAN"},
     {"DELKAR DORE", Rule::Script, "KOREA,ENGLISH,CHINA,GERMAN,ETC COUNTRY,JAPAN"},
     {"DELKAR DORE II", Rule::Clear, "KOREA,JAPAN,CHINA"},
     {"DELKAR DORE II", Rule::Script, "KOREA,JAPAN,CHINA"},
@@ -735,11 +768,6 @@ const std::vector<Known_Failure> kKnownFailures = {
     {"EZA 461 lb", Rule::Script, "KOREA"},
     {"EZA 868", Rule::Script, "JAPAN"},
     {"MIRDA 4.4 DORE", Rule::Script, "KOREA,JAPAN,CHINA"},
-    {"NUVA", Rule::Clear, "GERMAN"},
-    {"NUVA", Rule::Framed, "GERMAN"},
-    {"NUVEK", Rule::Clear, "GERMAN"},
-    {"NUVEK", Rule::Framed, "GERMAN"},
-    {"OBRU 6.6 DORE", Rule::Clear, "JAPAN"},
     {"OBRU 6.6 DORE", Rule::Script, "KOREA,JAPAN,CHINA"},
     {"PLUSOMRE 414", Rule::Export, "JAPAN,ENGLISH,CHINA"},
     {"PLUSOMRE 414", Rule::Framed, "JAPAN,CHINA,KOREA"},

@@ -25,7 +25,9 @@ constexpr kit::Study_Panel kDelkarStudyScreen{
     .title = {.text = "strStudyItemTitle ", .x = 136, .y = 220},
     .commentFont = {.size = 7, .name = "굴림", .nameIn = {{{"JAPAN", "MS UI Gothic"}}}},
     .comments = {{
-        {.text = "strStudyItme_DP_DK2_ImpeComment1", .x = 135, .y = 262.8},
+        // The Korean first line (with its bracketed unit) stands taller than the 2.7 mm
+        // between the two lines: there it starts 0.6 mm higher, clear of the second.
+        {.text = "strStudyItme_DP_DK2_ImpeComment1", .x = 135, .y = 262.8, .yIn = {"KOREA", 262.2}},
         {.text = "strStudyItme_DP_DK2_ImpeComment2", .x = 135, .y = 265.5},
     }},
     .rules = {{

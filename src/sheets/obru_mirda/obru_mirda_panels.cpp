@@ -140,8 +140,11 @@ constexpr kit::Study_Panel kObruStudy{
     }},
     .rules = {{{140, 244.5, 197.5, 244.5}, {140, 258, 197.5, 258}, {148.5, 242, 148.5, 251},
                {148.5, 255, 148.5, 261}}},
-    .labelFont = {.size = 7},
-    .labels = {{{"Freq.", 140, 242}, {"Rt.Imp.", 139.5, 245}, {"Lt.Imp.", 139.5, 248.5}, {"Imp.", 140, 255.5},
+    // The Japanese words stand taller than the Latin ones: in JAPAN the labels are a
+    // size smaller and the frequency row's label a little higher, between the title
+    // and the rule under it.
+    .labelFont = {.size = 7, .sizeIn = {{{"JAPAN", 6}}}},
+    .labels = {{{.text = "Freq.", .x = 140, .y = 242, .yIn = {"JAPAN", 241.6}}, {"Rt.Imp.", 139.5, 245}, {"Lt.Imp.", 139.5, 248.5}, {"Imp.", 140, 255.5},
                 {"Seg.", 140, 258.5}}},
     .headers = {{
         {{"R.arm", "L.arm", "R.leg", "L.leg", "Trunk"}, {152.5f, 162.5f, 172.5f, 182.5f, 192.5f}, 255.5},
