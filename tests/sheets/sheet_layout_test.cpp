@@ -725,7 +725,6 @@ struct Known_Failure {
     const char* countries;
 };
 const std::vector<Known_Failure> kKnownFailures = {
-    {"BREV 240", Rule::Clear, "KOREA"},
     {"BREV 240", Rule::Script, "KOREA"},
     {"DELKAR DORE", Rule::Clear, "KOREA,ENGLISH,CHINA,GERMAN,ETC COUNTRY,JAPAN"},
     {"DELKAR DORE", Rule::Export, "ENGLISH,CHINA,GERMAN,ETC COUNTRY,JAPAN"},
@@ -750,7 +749,6 @@ const std::vector<Known_Failure> kKnownFailures = {
     {"PLUSOMRE 414", Rule::Export, "JAPAN,ENGLISH,CHINA"},
     {"PLUSOMRE 414", Rule::Framed, "JAPAN,CHINA,KOREA"},
     {"PLUSOMRE 414", Rule::Script, "JAPAN"},
-    {"PYRANO DORE", Rule::Background, "JAPAN,CHINA"},
     {"PYRANO DORE", Rule::Script, "JAPAN,CHINA"},
     {"QALM 410", Rule::Script, "JAPAN"},
     {"QALM 410 lb", Rule::Script, "KOREA"},
