@@ -133,6 +133,19 @@ TEST_F(ImperialSheet, HeightInInchesPrintsAsFeetAndInches) {
     expectTexts(page1, {{"175.5", 36.2, 39}, {"cm", 56, 40}, {"kg", 56, 45}, {"70.0", 36.2, 44}});
 }
 
+TEST_F(ImperialSheet, ModeStandsAfterTheNameOrUnderItsLongID) {
+    strSelectMachine = "TRELLIMAR 520";
+    struct Case {
+        const char* id;
+        double y;
+    } cases[] = {{"L1", 33}, {"00000000000000000123", 49.5}};
+    for (const Case& c : cases) {
+        platform::Recordset rs = newMeasure({{"mname", "Dana Example"}, {"id_number", c.id}, {"sub_machine_name", "X4"}});
+        Picture_Print_Member_Info_inch(rs, kPicture, 0);
+        expectTexts(page1, {{"F (Whole Body)", 92, c.y}});
+    }
+}
+
 TEST_F(ImperialSheet, UpperAndLowerBodyModesLeaveOutTheSegmentsAndTheFlagsComeBack) {
     strTL520DetailModel = "X4";
     struct Case {

@@ -66,24 +66,25 @@ TEST_F(PyranoAbdominal, MainLevelBarBracketAndComment) {
         QVariant level;
         double end;
         const char *shown, *times5, *comment;
-        double bracketX;
+        double bracketX, closingX;
     } cases[] = {
         // The bar, its number (printed with the sign's blank) and its fields take the
         // clamped level, the bracket and the comment the stored one.
-        {"25", 80, "20", "100", "row twenty-five", 47.4},
-        {QVariant(), 30.175, "1", "5", "row one", 20},
-        {"0", 30.175, "1", "5", "row zero", 20},
-        {"8", 49.5, "8", "40", "row eight", 20},
-        {"9", 52.5, "9", "45", "row nine", 47.4},
+        {"25", 80, "20", "100", "row twenty-five", 47.4, 60.5},
+        {QVariant(), 30.175, "1", "5", "row one", 20, 32.6},
+        {"0", 30.175, "1", "5", "row zero", 20, 32.6},
+        {"8", 49.5, "8", "40", "row eight", 20, 32.6},
+        {"9", 52.5, "9", "45", "row nine", 47.4, 60.5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.comment);
         platform::Recordset rs = newMeasure({{"whr_level", c.level}, {"whr_rate", "0.8"}});
         Picture_Print_Measure_Abdominal_Analysis_PYRANO(rs);
         EXPECT_NEAR(barEnd(page1, 243.5), c.end, 1e-4);
-        expectTexts(page1, {{QString(" ") + c.shown, c.end, 243}, {"(        )", c.bracketX, 278.7}, {c.comment, 90.5, 260},
-                            {"5", 38.5, 240}, {"16", 68.5, 240}});
-        EXPECT_TRUE(textAt(page1, "(        )", c.bracketX, 278.7)->font.bold);
+        expectTexts(page1, {{QString(" ") + c.shown, c.end, 243}, {"(", c.bracketX, 278.7}, {")", c.closingX, 278.7},
+                            {c.comment, 90.5, 260}, {"5", 38.5, 240}, {"16", 68.5, 240}});
+        EXPECT_TRUE(textAt(page1, "(", c.bracketX, 278.7)->font.bold);
+        EXPECT_TRUE(textAt(page1, ")", c.closingX, 278.7)->font.bold);
         EXPECT_EQ(field(102), padded(c.shown));
         EXPECT_EQ(field(103), padded(c.times5));
         EXPECT_EQ(field(107), padded(c.comment, 1000));
@@ -150,7 +151,7 @@ TEST_F(PyranoAbdominal, MainWaistFixedCommentAndPaper) {
     // Paper: the bracket further right, comments and waist 8 pt, nothing stored.
     PYRANOPLUS_Measure_Data_For_Interface_INIT();
     REAL_Picture_Print_Measure_Abdominal_Analysis_PYRANO(rs);
-    expectTexts(printer, {{"(        )", 20.3, 278.7}, {"cccc", 90.5, 250}, {" 80.0cm", 45, 229}});
+    expectTexts(printer, {{"(", 20.3, 278.7}, {")", 32.6, 278.7}, {"cccc", 90.5, 250}, {" 80.0cm", 45, 229}});
     EXPECT_EQ(textAt(printer, "cccc", 90.5, 250)->font.size, 8);
     EXPECT_EQ(textAt(printer, " 80.0cm", 45, 229)->font.size, 8);
     EXPECT_EQ(field(102), padded(""));
@@ -172,7 +173,8 @@ TEST_F(PyranoAbdominal, KoreaSentenceJudgesTheWhr) {
         const QString sentence = QString("Your W.H.R., is %1 %2").arg(c.value, c.word);
         const double end = barEnd(page1, 253);
         expectTexts(page1, {{"level, nine", 90.5, 237}, {sentence, 90.5, 258},
-                            {QString(c.value) + "(W.H.R.)", end + 1, 252.5}, {"(        )", 50, 278.7}});
+                            {QString(c.value) + "(W.H.R.)", end + 1, 252.5}, {"(", 50, 278.7},
+                            {")", 61.6, 278.7}});
         EXPECT_EQ(field(104), padded(c.value));
         EXPECT_EQ(field(106), padded("내장형"));
         // The field takes both with their commas made code 0; the page keeps them.
@@ -187,7 +189,8 @@ TEST_F(PyranoAbdominal, KoreaSentenceJudgesTheWhr) {
     EXPECT_EQ(field(107), padded(" Head 0.80 normal", 1000));
     EXPECT_EQ(field(106), padded("피하형"));
     REAL_Picture_Print_Measure_Abdominal_Analysis_PYRANO_KOR(rs);
-    expectTexts(printer, {{"Head 0.80 normal", 90.5, 258}, {"(           )", 20.5, 278.7}, {"5", 38.5, 240}});
+    expectTexts(printer, {{"Head 0.80 normal", 90.5, 258}, {"(", 20.5, 278.7}, {")", 33.2, 278.7},
+                          {"5", 38.5, 240}});
     EXPECT_EQ(textAt(printer, "5", 38.5, 240)->font.size, 5);
     EXPECT_EQ(textAt(printer, "Head 0.80 normal", 90.5, 258)->font.size, 8);
 }

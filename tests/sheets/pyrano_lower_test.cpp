@@ -4,6 +4,7 @@
 // out from the sheet's layout.
 #include "pyrano_fixture.h"
 
+#include "foundation/language_ini.h"
 #include "foundation/measure_records.h"
 #include "foundation/settings_values.h"
 #include "sheets/engine/graph_scale.h"
@@ -219,6 +220,13 @@ TEST_F(PyranoLower, PracticalTextsFatRangeAndPaperColours) {
                         {"[kg]", 191, 170}, {"TBW:35.5", 135, 177.5}, {"[9.0-15.0]", 183, 180.5}});
     EXPECT_EQ(segments(page1, 174).size(), 4);
     EXPECT_EQ(field(95), padded(""));
+
+    // The Japanese caption, in full-width letters, starts 3 mm further left.
+    strMultiCountry = "JAPAN";
+    SetString_ofINI("INI_STUDY_ITEM", "strImpedanceCaption", "インピーダンス :");
+    rs = newMeasure(row);
+    Picture_Print_Measure_Practical_PYRANO(rs);
+    expectTexts(page1, {{"インピーダンス : 487", 172, 191}});
 }
 
 TEST_F(PyranoLower, PracticalNullWeightGivesRangesOnZero) {

@@ -772,7 +772,6 @@ const std::vector<Known_Failure> kKnownFailures = {
     {"PLUSOMRE 414", Rule::Export, "JAPAN,ENGLISH,CHINA"},
     {"PLUSOMRE 414", Rule::Framed, "JAPAN,CHINA,KOREA"},
     {"PLUSOMRE 414", Rule::Script, "JAPAN"},
-    {"PYRANO DORE", Rule::Background, "JAPAN,CHINA"},
     {"PYRANO DORE", Rule::Script, "JAPAN,CHINA"},
     {"QALM 410", Rule::Script, "JAPAN"},
     {"QALM 410 lb", Rule::Script, "KOREA"},

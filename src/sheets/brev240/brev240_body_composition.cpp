@@ -74,10 +74,12 @@ constexpr Body_Row kRows[] = {
     {.column = "mbf_quantity", .mask = "##0.0", .record = Limit_Record::BODYFAT, .value = {104.1f, 80.2f},
      .range = {104.1f, 83.7f}, .word = {114, 76}, .limits = kBodyFatLimits},
     {.limits = kBcmLimits},
+    // The waters' ranges stand 0.6 mm under their places: 2.5 mm under the value,
+    // the 9 pt value's figures would touch the range's brackets.
     {.column = "bcm_in_water", .mask = "##0.0", .lowColumn = "icw_low", .topColumn = "icw_top",
-     .judge = kit::Row_Judge::FixedBalance, .value = {10.2f, 106.5f}, .range = {10.7f, 109}, .word = {21, 103.9f}},
+     .judge = kit::Row_Judge::FixedBalance, .value = {10.2f, 106.5f}, .range = {10.7f, 109.6f}, .word = {21, 103.9f}},
     {.column = "bcm_out_water", .mask = "##0.0", .lowColumn = "ecw_low", .topColumn = "ecw_top",
-     .judge = kit::Row_Judge::FixedBalance, .value = {34, 106.5f}, .range = {34, 109}, .word = {42.5f, 103.9f}},
+     .judge = kit::Row_Judge::FixedBalance, .value = {34, 106.5f}, .range = {34, 109.6f}, .word = {42.5f, 103.9f}},
     {.limits = kScaleLimits},
 };
 

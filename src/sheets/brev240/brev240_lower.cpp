@@ -27,10 +27,11 @@ constexpr kit::Control_Target_Panel kPanel{
         .size = 8,
         .items = {{
             {.key = "strControlTargetItem", .x = 139.5, .y = 233.23},
-            {.key = "strControlTargetMBF", .x = 138, .y = 240.7},
-            {.key = "strControlTargetMuscle", .x = 139.4, .y = 247.8},
-            // 0.8 mm above its place: the unit under it in its 7 mm row
-            // then clears the row's rule also in the taller Korean face.
+            // The row headings stand 0.8 mm above their places: the unit under
+            // each in its 7 mm row then clears the row's rule also in the
+            // taller Korean face.
+            {.key = "strControlTargetMBF", .x = 138, .y = 239.9},
+            {.key = "strControlTargetMuscle", .x = 139.4, .y = 247},
             {.key = "strControlTargetWeight ", .x = 139.4, .y = 253.9},
             {.key = "strControlTargetLow", .x = 153.3, .y = 230.98, .xIn = english(152.3)},
             {.key = "strControlTargetOptimal", .x = 163.3, .y = 230.98, .xIn = english(161.6)},

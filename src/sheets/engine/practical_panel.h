@@ -38,6 +38,7 @@ struct Pr_Impedance {
     Panel_Font font{};
     double x = 0, y = 0;
     In_Country yIn{};
+    In_Country xIn{};  // a country whose caption needs more room
     const char* caption = "Impedance : ";
     In_Country_Text captionIn{};
     int field = -1;

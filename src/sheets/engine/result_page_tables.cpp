@@ -162,6 +162,9 @@ const Hidden_Row kHiddenRows[] = {
     // tabs would show empty pages without a background.
     {JAPAN | ENGLISH | CHINA | GERMAN, {"OBRU 6.6 DORE", "MIRDA 4.4 DORE"}, Hide::Both},
     {CHINA, {"NUVA", "NUVEK"}, Hide::Both},
+    // PYRANO DORE has later pages in KOREA alone: page 2 is hidden by the page
+    // count of table A already, and page 3 would show an empty page.
+    {JAPAN | CHINA, {"PYRANO DORE"}, Hide::Both},
     {JAPAN, {}, Hide::Third},
     {ENGLISH | GERMAN, {"DELKAR DORE II", "DELKAR DORE"}, Hide::SecondByUnits},
     {ENGLISH | GERMAN,

@@ -83,6 +83,7 @@ void Picture_Print_Member_Info_inch(platform::Recordset& rs, int16_t intTarget, 
     auto& record = TL520_Measure_Data_For_Interface;
     const float d = Country_Is("JAPAN") ? -0.5f : -1.0f;
     const bool tl520 = modelIs({"TRELLIMAR 520"});
+    double nameEnd = 0;  // where the name and ID line ends
     const auto value = [&](const QString& text, float x, float y) {
         Print_Align_Text(target, text, x, y, 10, 1, 1, 0, QString(), true);
     };
@@ -105,6 +106,7 @@ void Picture_Print_Member_Info_inch(platform::Recordset& rs, int16_t intTarget, 
             record.setNumber(3, id);
         }
         Print_Text_At(target, 28, 34 + d, printed);
+        nameEnd = 28 + target.TextWidth(printed);
     });
     run.step([&] {
         QString when;
@@ -167,8 +169,13 @@ void Picture_Print_Member_Info_inch(platform::Recordset& rs, int16_t intTarget, 
         Print_Text_At(target, 98, 45 + d, sex);
         record.setNumber(7, kit::Field_Is_Null(rs, "sex") ? QString() : sex);
     });
+    // The mode stands after the name at x 92; a name and ID that reach it push
+    // it down to the free end of the date row.
     if (tl520)
-        run.step([&] { Print_Text_At(target, 92, 34 + d, Get_TL520_Mode_Text(kit::Field_Text(rs, "sub_machine_name"))); });
+        run.step([&] {
+            Print_Text_At(target, 92, (nameEnd + 1 > 92 ? 50.5 : 34) + d,
+                          Get_TL520_Mode_Text(kit::Field_Text(rs, "sub_machine_name")));
+        });
 }
 
 void Picture_Print_Unit_Label_inch(int16_t intTarget) {

@@ -28,7 +28,11 @@ constexpr int f(F field) { return static_cast<int>(field); }
 
 constexpr kit::Scale_Knots kRatioScale{{27.4f, 38.5f, 47, 55.5f, 80}, true};
 
-constexpr const char* kBracket = "(        )";
+// The fat-type bracket in two parts round the background's type words: the
+// blanks of one "(        )" text are too narrow in the sheet faces to take
+// a word. The openings stand at their places, the closings after the words.
+constexpr float kMainSubcutaneousClose = 32.6f, kMainVisceralClose = 60.5f;
+constexpr float kKoreaSubcutaneousClose = 33.2f, kKoreaVisceralClose = 61.6f;
 
 // ---- The bars ----
 
@@ -53,9 +57,13 @@ constexpr kit::Abdominal_Bars kMainBars{
     .area = kit::Ab_Area::None,
     .vsrLabelFormat = {kit::Ab_Format::Printed},
     .massesShown = false,
-    .bracket = {.form = {.text = kBracket, .visceralX = 47.4f, .subcutaneousX = 20, .y = 278.7, .size = 7},
-                .in = {{{.country = "JAPAN", .text = kBracket, .visceralX = 47.4f, .subcutaneousX = 20, .y = 278.7,
-                         .size = 7, .visceralWord = "内臓脂肪型", .subcutaneousWord = "皮下脂肪型"}}},
+    .bracket = {.form = {.text = "(", .visceralX = 47.4f, .subcutaneousX = 20, .y = 278.7, .size = 7,
+                         .closingText = ")", .visceralClosingX = kMainVisceralClose,
+                         .subcutaneousClosingX = kMainSubcutaneousClose},
+                .in = {{{.country = "JAPAN", .text = "(", .visceralX = 47.4f, .subcutaneousX = 20, .y = 278.7,
+                         .size = 7, .visceralWord = "内臓脂肪型", .subcutaneousWord = "皮下脂肪型",
+                         .closingText = ")", .visceralClosingX = kMainVisceralClose,
+                         .subcutaneousClosingX = kMainSubcutaneousClose}}},
                 .field = f(F::abdominal_type)},
 };
 
@@ -81,20 +89,20 @@ constexpr kit::Abdominal_Bars kWhrBars = [] {
 
 constexpr kit::Abdominal_Bars kKoreaBars = [] {
     kit::Abdominal_Bars a = kWhrBars;
-    a.bracket = {.form = {.text = kBracket, .visceralX = 50, .subcutaneousX = 21.5f, .y = 278.7, .size = 7,
-                          .visceralWord = "내장형", .subcutaneousWord = "피하형"},
+    a.bracket = {.form = {.text = "(", .visceralX = 50, .subcutaneousX = 21.5f, .y = 278.7, .size = 7,
+                          .visceralWord = "내장형", .subcutaneousWord = "피하형", .closingText = ")",
+                          .visceralClosingX = kKoreaVisceralClose, .subcutaneousClosingX = kKoreaSubcutaneousClose},
                  .field = f(F::abdominal_type)};
     return a;
 }();
 
 // On paper the scale and the limits are 5 pt, the level and the value 7 pt,
-// the bracket wider.
+// the bracket opening further left.
 constexpr kit::Abdominal_Bars kKoreaBarsPrinter = [] {
     kit::Abdominal_Bars a = kKoreaBars;
     a.fontSize = 5;
     a.labelSize = 5;
     a.valueSize = 7;
-    a.bracket.form.text = "(           )";
     a.bracket.form.visceralX = 49, a.bracket.form.subcutaneousX = 20.5f;
     a.record = nullptr;
     return a;
