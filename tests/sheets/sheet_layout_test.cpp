@@ -726,10 +726,8 @@ struct Known_Failure {
 };
 const std::vector<Known_Failure> kKnownFailures = {
     {"BREV 240", Rule::Clear, "KOREA"},
-    {"BREV 240", Rule::Script, "KOREA"},
     {"DELKAR DORE", Rule::Clear, "KOREA,ENGLISH,CHINA,GERMAN,ETC COUNTRY,JAPAN"},
     {"DELKAR DORE", Rule::Export, "ENGLISH,CHINA,GERMAN,ETC COUNTRY,JAPAN"},
-    {"DELKAR DORE", Rule::Script, "KOREA,ENGLISH,CHINA,GERMAN,ETC COUNTRY,JAPAN"},
     {"DELKAR DORE II", Rule::Background, "JAPAN"},
     {"DELKAR DORE II", Rule::Clear, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
     {"DELKAR DORE II", Rule::Export, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
@@ -758,7 +756,6 @@ const std::vector<Known_Failure> kKnownFailures = {
     {"QALM 610", Rule::Script, "KOREA,JAPAN,CHINA"},
     {"QALM 810", Rule::Background, "CHINA"},
     {"QALM 810", Rule::Clear, "KOREA,JAPAN,CHINA"},
-    {"QALM 810", Rule::Script, "KOREA,JAPAN,CHINA"},
     {"QALM 810 lb", Rule::Clear, "GERMAN"},
     {"QALM 810 lb", Rule::Framed, "ENGLISH,GERMAN"},
     {"RUNO 627", Rule::Script, "JAPAN"},
@@ -769,10 +766,8 @@ const std::vector<Known_Failure> kKnownFailures = {
     {"SUVO 582 DORE", Rule::Framed, "KOREA,JAPAN,CHINA,GERMAN"},
     {"SUVO 582 DORE", Rule::Script, "JAPAN"},
     {"SUVO 582 DORE lb", Rule::Script, "KOREA"},
-    {"SUVO RUNO", Rule::Script, "JAPAN"},
     {"SUVO RUNO adult", Rule::Clear, "KOREA"},
     {"SUVO RUNO adult", Rule::Framed, "KOREA,JAPAN"},
-    {"SUVO RUNO adult", Rule::Script, "JAPAN"},
     {"TRELLIMAR 520 lb", Rule::Script, "KOREA,JAPAN"},
 };
 
