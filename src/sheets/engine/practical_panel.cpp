@@ -112,7 +112,7 @@ void Draw_Practical(SectionRun& run, platform::Canvas& target, const platform::R
             const Pr_Impedance& line = panel.impedance;
             Set_Panel_Font(target, line.font);
             const QString number = Field_Text(rs, "impedance");
-            Print_Clear(target, line.x, Value_In(line.y, line.yIn),
+            Print_Clear(target, Value_In(line.x, line.xIn), Value_In(line.y, line.yIn),
                         Sheet_Word(Text_In(line.caption, std::span(&line.captionIn, 1))) + number, keepOff);
             setField(record, line.field, number);
         });
