@@ -978,3 +978,20 @@ TEST_F(SheetLayout, TheExportComparisonSeesWhatDiffers) {
     EXPECT_TRUE(moved.join(' ').contains("Study items")) << moved.join('\n').toStdString();
     EXPECT_FALSE(layout_check::Page_Differences(*page(10, false), *page(10, true)).isEmpty());
 }
+
+TEST(SheetLayoutScript, UnitsAndAbbreviationsReadInEveryCountryButWordsDoNot) {
+    // text, country, whether the script rule finds a word of another script.
+    const struct {
+        const char* text;
+        const char* country;
+        bool fault;
+    } cases[] = {
+        {"11yrs", "JAPAN", false},          {"(V.S.R.)", "KOREA", false},      {"1M", "CHINA", false},
+        {"550K 1M", "KOREA", false},        {"68.3kg", "JAPAN", false},        {"M", "KOREA", true},
+        {"Mass", "JAPAN", true},            {"years", "JAPAN", true},          {"(V.S.)", "KOREA", true},
+        {"체중", "ENGLISH", true},          {"インピーダンス : 512.3", "JAPAN", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(!layout_check::Script_Fault(QString::fromUtf8(c.text), c.country).isEmpty(), c.fault)
+            << c.text << " in " << c.country;
+}
