@@ -45,6 +45,7 @@
 #include <QStyle>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -56,14 +57,8 @@ struct Known_Misfit {
     const char* window;
     const char* control;
 };
-// The list window's search captions are English still in JAPAN and CHINA, which
-// the Western texts at the CJK fonts' width do not fit; their translations do.
-const Known_Misfit kKnownMisfits[] = {
-    {"JAPAN", "frmMeasureResult", "lblSearchItem"},
-    {"JAPAN", "frmMeasureResult", "lblSearchDate"},
-    {"CHINA", "frmMeasureResult", "lblSearchItem"},
-    {"CHINA", "frmMeasureResult", "lblSearchDate"},
-};
+// None today: every window's texts fit.
+const std::vector<Known_Misfit> kKnownMisfits = {};
 
 struct Misfit {
     QString country, window, control, line;
