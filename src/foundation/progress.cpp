@@ -1,6 +1,7 @@
 #include "foundation/progress.h"
 
 #include "foundation/fonts.h"
+#include "foundation/language_ini.h"
 #include "foundation/link_state.h"
 #include "foundation/logs.h"
 #include "foundation/main_form.h"
@@ -71,6 +72,29 @@ QString Show_Current_Machine_Porcess_State() {
     static const char* const texts[] = {"LOGIN OFF ",    "LOGIN IN ",     "MEASURE WEIGHT", "INPUT HEIGHT",
                                         "INPUT AGE",     "SELECT GENDER", "MEASURING"};
     return byteMachineProcessState < std::size(texts) ? QString(texts[byteMachineProcessState]) : QString();
+}
+
+namespace {
+constexpr const char* kProgramStateKeys[] = {"strProgramStateWait",       "strProgramStateMemberTrans",
+                                             "strProgramStateLogoSend",   "strProgramStateSearchSerial",
+                                             "strProgramStateMeasureData", "strProgramStatePortScan"};
+constexpr const char* kMachineStateKeys[] = {"strMachineStateLoginOff",     "strMachineStateLoginIn",
+                                             "strMachineStateMeasureWeight", "strMachineStateInputHeight",
+                                             "strMachineStateInputAge",     "strMachineStateSelectGender",
+                                             "strMachineStateMeasuring"};
+
+template <size_t N>
+QString stateCaption(const char* const (&keys)[N], uint8_t state, const QString& text) {
+    return state < N ? GetString_ofINI("INI_TORVANELFRM", keys[state], text) : text;
+}
+}  // namespace
+
+QString Program_State_Caption() {
+    return stateCaption(kProgramStateKeys, byteLinkTransferState, Show_Current_Program_Porcess_State());
+}
+
+QString Machine_State_Caption() {
+    return stateCaption(kMachineStateKeys, byteMachineProcessState, Show_Current_Machine_Porcess_State());
 }
 
 void State_Bar_Panel_Display_Comment(const QString& strCountry, const QString& strMachine, const QString& strCom1Port,

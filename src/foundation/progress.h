@@ -20,6 +20,10 @@ QProgressBar* Global_ProgressBar_Control();
 // Texts of byteLinkTransferState and byteMachineProcessState ("" for unknown states).
 QString Show_Current_Program_Porcess_State();
 QString Show_Current_Machine_Porcess_State();
+// The same texts as the main window shows them: the country's words from
+// Language.ini [INI_TORVANELFRM], the texts above by default.
+QString Program_State_Caption();
+QString Machine_State_Caption();
 
 // Panel 2 of the main window's status bar and the captions of its two port frames.
 void State_Bar_Panel_Display_Comment(const QString& strCountry, const QString& strMachine, const QString& strCom1Port,

@@ -55,7 +55,7 @@ Column_Widths columnWidths(int c) {
     if (c >= 31 && c <= 40) return kDetailOnly;  // events
     switch (c) {
     case 0: case 5: case 10: case 11: case 12: return kDetailOnly;
-    case 6: return {1800, 1800, 0, 0};
+    case 6: return {2250, 2250, 0, 0};  // wide enough for "LIFECORDER ID" in every country's font
     case 7: case 8: return {1800, 1800, 2700, 2700};
     case 9: case 14: case 46: return kMakerDetailOnly;
     case 13: case 16: case 17: case 18: case 19: return kAlways;
@@ -256,7 +256,7 @@ void DataViewWindow::LifeCorderDataView_Load() {
                                      "Gender :", "Age :",  "Height :",         "Weight :"};
     for (int i = 1; i <= 7; ++i) {
         const int column = (i - 1) % 4, line = (i - 1) / 4;
-        const int left = 150 + column * 3690, top = 330 + line * 540, captionWidth = i == 3 ? 1440 : 1260;
+        const int left = 150 + column * 3690, top = 330 + line * 540, captionWidth = i == 2 || i == 3 ? 1440 : 1260;
         w.lblDisplayLifeCorder[i] = Make_LifeCorder_Control<QLabel>(w.fraLifeCorderInfo, "lblDisplayLifeCorder",
                                                                     captions[i], left, top, captionWidth, 360, i);
         w.lblLifeCorderInfo[i] = Make_LifeCorder_Control<QLabel>(w.fraLifeCorderInfo, "lblLifeCorderInfo", "",

@@ -35,8 +35,9 @@ constexpr const char* kMemberHeader =
     "HIRAGANA|JAPEN DATE|REGISTRATION DATE|REGISTRATION TIME|MEMO|Y/N|LIFE CORDER CPU No.";
 constexpr int kColumns = 20;
 constexpr int kCpuColumn = 19;
-// Widths in twips; the columns not listed are hidden.
-constexpr std::pair<int, int> kShownColumns[] = {{1, 3225}, {3, 3225}, {4, 1275}, {5, 1275}, {19, 2250}};
+// Widths in twips; the columns not listed are hidden. The pedometer column is wide
+// enough for its English title, the ID and name columns for 20 characters.
+constexpr std::pair<int, int> kShownColumns[] = {{1, 2775}, {3, 2775}, {4, 1275}, {5, 1275}, {19, 3150}};
 
 const Country_Texts kNoMember = {
     "There is no selected member. Select a member.",

@@ -1001,7 +1001,7 @@ void FrmTorvanelWindow::Form_Load() {
     f.intVerifySearchOption = 0;
     f.txtMemberInfoTag->clear();
     byteMachineProcessState = 0;
-    platform::SetCaption(f.lblMachineCurrentState, Show_Current_Machine_Porcess_State());
+    platform::SetCaption(f.lblMachineCurrentState, Machine_State_Caption());
     byteLifeCorderLinkState = 0;
     Install_Simulated_Pedometer_From_Setting();
     Set_Control_DblClick(f.imgLifecorderIcon, imgLifecorderIcon_DblClick);

@@ -108,6 +108,7 @@ void SetLanguage_Torvanel_Form() {
         {f.lblMemo, kMember, "strMemoLabel"},
         {f.lblTargetPbf, kMember, "strTargetPbfLabel"},
         {f.lblWrestlerMode, kMember, "strWrestlerModeLabel"},
+        {f.lblLifeCorderCpuNo, "INI_LIFECORDER", "strLifeCorderCpuNoLabel"},
         {f.lblLCDataDelete, "INI_LIFECORDER", "strButtonLifecorderDisconnect ", f.cmdLifeCorderDisConnect},
         {f.lblLCDataView, "INI_LIFECORDER", "strButtonLifecorderDataView", f.cmdLifeCorderDataView},
     });

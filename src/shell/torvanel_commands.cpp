@@ -222,7 +222,7 @@ void cmdPortScan_Click() {
     FrmTorvanel_Controls& f = frmTorvanel;
     if (byteLinkTransferState != 0) {
         if (f.fraDisplayProgramState && f.fraDisplayProgramState->isHidden()) {
-            platform::SetCaption(f.lblDisplayProgramState, Show_Current_Program_Porcess_State());
+            platform::SetCaption(f.lblDisplayProgramState, Program_State_Caption());
             f.fraDisplayProgramState->show();
             f.fraDisplayProgramState->raise();
         }

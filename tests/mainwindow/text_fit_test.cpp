@@ -9,11 +9,18 @@
 
 #include "database/frm_backup.h"
 #include "database/frm_restore.h"
+#include "devicelink/scan/frm_port_scan.h"
+#include "devicelink/transfer/frm_send_member_info.h"
 #include "foundation/main_window.h"
 #include "foundation/settings_values.h"
 #include "history/frm_measure_result.h"
 #include "history/frm_member_graph.h"
 #include "history/frm_search_member_measure_data.h"
+#include "interface/frm_interface_manager.h"
+#include "logoeditor/frm_logo_maker.h"
+#include "pedometer/frm_lifecorder_data_view.h"
+#include "pedometer/frm_select_lifecorder_member.h"
+#include "pedometer/frm_used_member_lifecorder_cpuno.h"
 #include "platform/captions.h"
 #include "platform/controls.h"
 #include "platform/flexgrid.h"
@@ -38,6 +45,7 @@
 #include <QStyle>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -49,14 +57,8 @@ struct Known_Misfit {
     const char* window;
     const char* control;
 };
-// The list window's search captions are English still in JAPAN and CHINA, which
-// the Western texts at the CJK fonts' width do not fit; their translations do.
-const Known_Misfit kKnownMisfits[] = {
-    {"JAPAN", "frmMeasureResult", "lblSearchItem"},
-    {"JAPAN", "frmMeasureResult", "lblSearchDate"},
-    {"CHINA", "frmMeasureResult", "lblSearchItem"},
-    {"CHINA", "frmMeasureResult", "lblSearchDate"},
-};
+// None today: every window's texts fit.
+const std::vector<Known_Misfit> kKnownMisfits = {};
 
 struct Misfit {
     QString country, window, control, line;
@@ -246,6 +248,19 @@ TEST_F(TextFit, EveryWindowsTextsFitTheirControlsInEveryCountry) {
             {"frmUnitSelect", Show_frmUnitSelect},
             {"frmBackUp", Show_frmBackUp},
             {"frmRestore", Show_frmRestore},
+            {"frmPortScan", [] { Show_frmPortScan(false); }},
+            {"frmInterfaceManager", Show_frmInterfaceManager},
+            {"frmLogoMaker", Show_frmLogoMaker},
+            {"frmLifeCorderDataView", Show_frmLifeCorderDataView},
+            {"frmSelectLifeCorderMember", Show_frmSelectLifeCorderMember},
+            {"frmUsedMemberLifeCorderCpuNo", Show_frmUsedMemberLifeCorderCpuNo},
+            // The member to send is the one in the member boxes.
+            {"frmSendMemberInfo",
+             [] {
+                 frmTorvanel.txtMemberInfo[0]->setText("000123");
+                 frmTorvanel.txtMemberInfo[1]->setText("Kim Minsu");
+                 Show_frmSendMemberInfo(false);
+             }},
         };
         for (const auto& [name, show] : windows) measureWindow(name, show, misfits);
         closeWindow();

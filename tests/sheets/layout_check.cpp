@@ -252,13 +252,13 @@ bool scriptReads(Script s, const QString& country) {
 }
 
 // The units and abbreviations a page of any country prints in Latin letters (also
-// right after a number: "4.0kg", "5K"), the Roman numerals of the obesity classes,
-// and the "v" that marks a judgement's cell.
+// right after a number: "4.0kg", "5K", "11yrs", the frequency "1M"), the Roman
+// numerals of the obesity classes, and the "v" that marks a judgement's cell.
 const QRegularExpression& unitsAndAbbreviations() {
     static const QRegularExpression re(
-        "(?<![A-Za-z])(kg|cm2?|m2?|lb|lbs|in|ft|kcal|mmHg|bpm|kHz|Hz|K|BMI|BMR|PBF|WHR|VFA|VSR|ECW|ICW|TBW|ECF|ICF|BCM|"
-        "LBM|SLM|SMM|FFM|MBF|SYS|DIA|PRP|P\\.R\\.P|ID|No|STD|Std|cal|kJ|Ohm|L|R|H|W|mm|sec|min|ml|dl|mg|mmol|g|v|V|"
-        "I|II|III)(?![A-Za-z])");
+        "(?<![A-Za-z])(kg|cm2?|m2?|lb|lbs|in|ft|kcal|mmHg|bpm|kHz|Hz|K|BMI|BMR|PBF|WHR|VFA|V\\.S\\.R\\.|VSR|ECW|ICW|"
+        "TBW|ECF|ICF|BCM|LBM|SLM|SMM|FFM|MBF|SYS|DIA|PRP|P\\.R\\.P|ID|No|STD|Std|cal|kJ|Ohm|L|R|H|W|mm|sec|min|ml|dl|"
+        "mg|mmol|g|v|V|I|II|III|yrs|(?<=[0-9])M)(?![A-Za-z])");
     return re;
 }
 

@@ -303,7 +303,8 @@ TEST_F(Qalm610Lower, PracticalSharesBarAndJapanFields) {
     EXPECT_EQ(field(83) + field(84) + field(85) + field(86), padded("55") + padded("15") + padded("5") + padded("25"));
     EXPECT_EQ(field(71) + field(74), padded("36.2") + padded("9.8"));
     EXPECT_EQ(field(87), padded("512.3"));
-    expectTexts(page1, {{"Impedance : 512.3", 175, 192}, {"TBW:36.2", 134.5, 206}});
+    // In JAPAN the line starts at x 162, where its longer Japanese word ends inside the frame.
+    expectTexts(page1, {{"Impedance : 512.3", 162, 192}, {"TBW:36.2", 134.5, 206}});
     EXPECT_EQ(textAt(page1, "Practical", 135, 191)->font.bold, true);
     EXPECT_EQ(boxesAt(page1, 207)[3].x1, 185);
 

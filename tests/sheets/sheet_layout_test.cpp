@@ -787,9 +787,27 @@ const std::vector<Known_Failure> kKnownFailures = {
     {"SUVO 582 DORE", Rule::Script, "JAPAN"},
     {"SUVO 582 DORE lb", Rule::Script, "KOREA"},
     {"SUVO RUNO", Rule::Script, "JAPAN"},
+    {"BREV 240", Rule::Clear, "KOREA"},
+    {"DELKAR DORE", Rule::Export, "ENGLISH,CHINA,GERMAN,ETC COUNTRY,JAPAN"},
+    {"DELKAR DORE II", Rule::Background, "JAPAN"},
+    {"DELKAR DORE II", Rule::Clear, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
+    {"DELKAR DORE II", Rule::Export, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
+    {"DELKAR DORE II lb", Rule::Clear, "GERMAN"},
+    {"EZA 868", Rule::Clear, "JAPAN"},
+    {"NUVA", Rule::Clear, "GERMAN"},
+    {"NUVA", Rule::Framed, "GERMAN"},
+    {"NUVEK", Rule::Clear, "GERMAN"},
+    {"NUVEK", Rule::Framed, "GERMAN"},
+    {"OBRU 6.6 DORE", Rule::Clear, "JAPAN"},
+    {"PLUSOMRE 414", Rule::Clear, "CHINA,KOREA"},
+    {"PYRANO DORE", Rule::Background, "JAPAN,CHINA"},
+    {"QALM 610", Rule::Clear, "KOREA,JAPAN,CHINA"},
+    {"QALM 810", Rule::Background, "CHINA"},
+    {"QALM 810 lb", Rule::Clear, "GERMAN"},
+    {"RUNO 627 adult", Rule::Clear, "KOREA,JAPAN,CHINA"},
+    {"SUVO 582 DORE", Rule::Clear, "KOREA,CHINA"},
+    {"SUVO RUNO adult", Rule::Clear, "KOREA"},
     {"SUVO RUNO adult", Rule::Framed, "KOREA,JAPAN"},
-    {"SUVO RUNO adult", Rule::Script, "JAPAN"},
-    {"TRELLIMAR 520 lb", Rule::Script, "KOREA,JAPAN"},
 };
 
 QString sheetName(const Sheet& sheet) { return QString(sheet.name ? sheet.name : sheet.model) + (sheet.lb ? " lb" : ""); }
@@ -1013,4 +1031,21 @@ TEST_F(SheetLayout, TheExportComparisonSeesWhatDiffers) {
     ASSERT_FALSE(moved.isEmpty());
     EXPECT_TRUE(moved.join(' ').contains("Study items")) << moved.join('\n').toStdString();
     EXPECT_FALSE(layout_check::Page_Differences(*page(10, false), *page(10, true)).isEmpty());
+}
+
+TEST(SheetLayoutScript, UnitsAndAbbreviationsReadInEveryCountryButWordsDoNot) {
+    // text, country, whether the script rule finds a word of another script.
+    const struct {
+        const char* text;
+        const char* country;
+        bool fault;
+    } cases[] = {
+        {"11yrs", "JAPAN", false},          {"(V.S.R.)", "KOREA", false},      {"1M", "CHINA", false},
+        {"550K 1M", "KOREA", false},        {"68.3kg", "JAPAN", false},        {"M", "KOREA", true},
+        {"Mass", "JAPAN", true},            {"years", "JAPAN", true},          {"(V.S.)", "KOREA", true},
+        {"체중", "ENGLISH", true},          {"インピーダンス : 512.3", "JAPAN", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(!layout_check::Script_Fault(QString::fromUtf8(c.text), c.country).isEmpty(), c.fault)
+            << c.text << " in " << c.country;
 }

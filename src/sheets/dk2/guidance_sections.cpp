@@ -15,6 +15,7 @@
 #include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_row.h"
 #include "sheets/engine/sheet_state.h"
+#include "sheets/engine/sheet_words.h"
 #include "sheets/engine/text_placement.h"
 
 #include <QStringList>
@@ -37,7 +38,7 @@ constexpr Guidance_Target kPaper{.prefix = "REAL_", .printer = true, .goalLineY 
 enum class Goal_Amount { FatExcess, Keep, MuscleExcess };
 struct Food_Goal {
     std::array<int16_t, 2> cases;
-    const char* goal;  // at x 20
+    const char* goal;  // at x 20 (the Korean words; the country's by Sheet_Word)
     double amountX;
     Goal_Amount amount;
     double energyX;
@@ -122,14 +123,14 @@ void foodStandardTarget(const Guidance_Target& t, platform::Recordset& rs, int16
     run.step([&] { target = Get_Calory_Calculation_According_SelectBodyCase(rs, bodyCase); });
     for (const Food_Goal& g : kFoodGoals) {
         if (bodyCase != g.cases[0] && bodyCase != g.cases[1]) continue;
-        run.step([&] { Print_Text_At(c, 20, t.goalLineY, QString::fromUtf8(g.goal)); });
+        run.step([&] { Print_Text_At(c, 20, t.goalLineY, kit::Sheet_Word(g.goal)); });
         run.step([&] {
             const QString amount = g.amount == Goal_Amount::FatExcess    ? excessKg(strFoodMenuFatDifference)
                                    : g.amount == Goal_Amount::MuscleExcess ? excessKg(strFoodMenuMuscleDifference)
                                                                            : QStringLiteral("0.0kg");
             Print_Text_At(c, g.amountX, t.goalLineY, amount);
         });
-        run.step([&] { Print_Text_At(c, g.energyX, t.goalLineY, QString::fromUtf8(g.energy)); });
+        run.step([&] { Print_Text_At(c, g.energyX, t.goalLineY, kit::Sheet_Word(g.energy)); });
     }
     if (strMultiCountry != QLatin1String("JAPAN"))
         run.step([&] { Print_Text_At(c, kCalorieX, t.goalLineY, QString::number(target) + "kcal"); });

@@ -11,6 +11,7 @@
 #include "sheets/engine/judgements.h"
 #include "sheets/engine/normal_limits.h"
 #include "sheets/engine/section_run.h"
+#include "sheets/engine/sheet_words.h"
 #include "sheets/engine/sheet_row.h"
 #include "sheets/engine/text_placement.h"
 
@@ -211,7 +212,7 @@ QString rowWord(const Body_Row& row, float low, float top, float value) {
     case Row_Judge::None: return QString();
     case Row_Judge::LimitWord: return Get_Compare_Measure_Data_Set_Limit_Judge(low, top, value);
     case Row_Judge::BalanceWord: return Get_Compare_Measure_Data_Set_Balan_Limit_Judge(low, top, value);
-    case Row_Judge::FixedBalance: return value < low || value > top ? "/Unbalan." : "/Balan.";
+    case Row_Judge::FixedBalance: return Sheet_Word(value < low || value > top ? "/Unbalan." : "/Balan.");
     }
     return QString();
 }
@@ -379,7 +380,7 @@ void Draw_Body_Composition(SectionRun& run, platform::Canvas& target, const plat
     if (!table.valid)
         for (const Note_Line& line : table.invalidNote)
             run.step([&] {
-                Print_Align_Text(target, QString::fromUtf8(line.text), line.x + dx, line.y + dy, line.width, 1, 1, 0,
+                Print_Align_Text(target, Sheet_Word(line.text), line.x + dx, line.y + dy, line.width, 1, 1, 0,
                                  QString(), false);
             });
     for (const Body_Row& row : table.rows.subspan(1)) drawRow(block, in, row);

@@ -204,7 +204,7 @@ enum class Row_Judge : uint8_t {
     None,          // no word
     LimitWord,     // "/Low", "/Optimal", "/Upper" as translated
     BalanceWord,   // "/UnBalan", "/Balan" as translated
-    FixedBalance,  // "/Unbalan." outside the range, "/Balan." inside, never translated
+    FixedBalance,  // "/Unbalan." outside the range, "/Balan." inside (the country's words by Sheet_Word)
 };
 
 // A further cell where a row's value and word are printed again, the same texts.

@@ -37,8 +37,7 @@ struct Pr_Impedance {
     bool shown = false;
     Panel_Font font{};
     double x = 0, y = 0;
-    In_Country yIn{};
-    In_Country xIn{};  // a country whose caption needs more room
+    In_Country xIn{}, yIn{};  // a country whose caption needs another place
     const char* caption = "Impedance : ";
     In_Country_Text captionIn{};
     int field = -1;

@@ -19,9 +19,20 @@ constexpr Word_Key kWordKeys[] = {
     {"Imp.", "strStudyLabelImp"},     {"R.arm", "strStudyLabelRArm"},    {"L.arm", "strStudyLabelLArm"},
     {"R.leg", "strStudyLabelRLeg"},   {"L.leg", "strStudyLabelLLeg"},    {"Trunk", "strStudyLabelTrunk"},
     {"Impedance : ", "strImpedanceCaption"},
+    {"[Multi Frequency]", "strStudyTitleMultiFrequency"},
+    {"[Segmental Impedance]", "strStudyTitleSegmental"},
     {"[Body Type]", "strBalanceBodyTypeTitle", "INI_JPN_RESULT_PAGE"},
     {"[Segmental Assessment]", "strBalanceSegmentalTitle", "INI_JPN_RESULT_PAGE"},
     {"[Abdominal Analysis]", "strBalanceAbdominalTitle", "INI_JPN_RESULT_PAGE"},
+    {"/Balan.", "strFixedBalanJudge", "INI_BALAN_UNBALAN_JUDGE"},
+    {"/Unbalan.", "strFixedUnbalanJudge", "INI_BALAN_UNBALAN_JUDGE"},
+    {"Your percent body fat is less than 3%. ", "strInvalidNoteFirst", "INI_JPN_RESULT_PAGE"},
+    {"This case only weight, Body Mass index and", "strInvalidNoteSecond", "INI_JPN_RESULT_PAGE"},
+    {"Body type are displayed. ", "strInvalidNoteThird", "INI_JPN_RESULT_PAGE"},
+    {"체지방량 감량", "strFoodGoalFatLoss", "NUTRITION_GUIDE"},
+    {"현 체형 유지.", "strFoodGoalKeep", "NUTRITION_GUIDE"},
+    {"근육량 증가", "strFoodGoalMuscleGain", "NUTRITION_GUIDE"},
+    {"현재활동 유지/향상.", "strFoodGoalKeepActivity", "NUTRITION_GUIDE"},
 };
 
 }  // namespace

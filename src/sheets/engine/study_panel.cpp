@@ -20,7 +20,7 @@ namespace kit {
 namespace {
 
 QString studyText(const Sd_Text& t) {
-    return t.literal ? QString::fromUtf8(t.text) : GetString_ofINI("INI_STUDY_ITEM", t.text, QString());
+    return t.literal ? Sheet_Word(t.text) : GetString_ofINI("INI_STUDY_ITEM", t.text, QString());
 }
 
 void printText(platform::Canvas& target, const Sd_Text& t, const QString& text, Clear_Boxes& keepOff) {
@@ -57,7 +57,7 @@ void Draw_Study(SectionRun& run, platform::Canvas& target, const platform::Recor
     run.step([&] {
         Set_Panel_Font(target, panel.titleFont);
         printText(target, panel.title, studyText(panel.title), keepOff);
-        printText(target, panel.subtitle, QString::fromUtf8(panel.subtitle.text), keepOff);
+        printText(target, panel.subtitle, Sheet_Word(panel.subtitle.text), keepOff);
     });
     run.step([&] {
         Set_Panel_Font(target, panel.font);

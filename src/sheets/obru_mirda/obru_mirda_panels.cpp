@@ -128,9 +128,11 @@ constexpr kit::Control_Target_Panel kMirdaTargetPrinter = [] {
 // ---- Study items ----
 
 // OBRU: the impedances of both sides at six frequencies and of the five segments.
+// The CHINA title's brackets ink lower: it stands half a millimetre higher, so the
+// row head under it can rise clear of the rule.
 constexpr kit::Study_Panel kObruStudy{
     .titleFont = {.size = 8},
-    .title = {.text = "[Multi Frequency]", .x = 140, .y = 238, .literal = true},
+    .title = {.text = "[Multi Frequency]", .x = 140, .y = 238, .yIn = {"CHINA", 237.5}, .literal = true},
     .subtitle = {.text = "[Segmental Impedance]", .x = 140, .y = 252, .literal = true},
     .font = sheetFont(8, kit::Panel_Font::Off),
     .commentFont = {.size = 6},

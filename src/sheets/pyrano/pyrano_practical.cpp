@@ -35,13 +35,13 @@ constexpr std::array<kit::Pr_Part, 4> parts(float valueY, float rangeY) {
     }};
 }
 
-// The impedance line at (175, 191) beside the title, the weight at y 196, the
+// The impedance line at (175, 191) beside the title (JAPAN from x 162, room for
+// its longer word before the frame), the weight at y 196, the
 // parts at y 206 and 209, the bar from x 135 at y 200 to 203. The title is bold
-// in JAPAN only. The Japanese caption is wider (full-width letters): its line
-// starts 3 mm further left to end inside the panel's frame.
+// in JAPAN only.
 constexpr kit::Practical_Panel kScreen{
     .impedance = {.shown = true, .font = {.size = 8, .bold = Panel_Font::Off}, .x = 175, .y = 191,
-                  .xIn = {"JAPAN", 172}, .field = f(F::impedance)},
+                  .xIn = {"JAPAN", 162}, .field = f(F::impedance)},
     .titleFont = {.size = 10, .bold = Panel_Font::Off, .boldIn = {"JAPAN"}, .name = "굴림", .nameIn = kFaces},
     .title = {.key = "strPracticalTitle", .x = 135, .y = 191},
     .weight = {.font = {.size = 9, .bold = Panel_Font::Off}, .asText = true, .nullRangesOnZero = true,

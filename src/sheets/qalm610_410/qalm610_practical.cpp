@@ -40,14 +40,15 @@ constexpr Panel_Font titleFont(double size) {
             .nameIn = {{{"JAPAN", "ＭＳ ゴシック"}, {"ENGLISH", "arial"}}}};
 }
 
-// Outside KOREA: the impedance line at (175, 192), in ENGLISH at (175, 185); the
+// Outside KOREA: the impedance line at (175, 192) (JAPAN from x 162, room for its
+// longer word before the frame), in ENGLISH at (175, 185); the
 // title, the weight at y 196, the bar from x 135 at y 200 to 203, the parts at y
 // 206 and 209; the legend squares half a millimetre further left in ENGLISH.
 // Where the title shares its line with the impedance (not ENGLISH) it is 8
 // points, so that it ends before x 175.
 constexpr kit::Practical_Panel kScreen{
     .impedance = {.shown = true, .font = {.size = 8, .bold = Panel_Font::Off}, .x = 175, .y = 192,
-                  .yIn = {"ENGLISH", 185}},
+                  .xIn = {"JAPAN", 162}, .yIn = {"ENGLISH", 185}},
     .titleFont = [] {
         Panel_Font font = titleFont(8);
         font.sizeIn = {{{"ENGLISH", 10}}};

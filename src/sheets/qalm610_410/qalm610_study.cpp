@@ -34,8 +34,6 @@ constexpr kit::Study_Panel panel(float x0, float y0, float cx, float cy) {
                       {.text = "strStudyItmeQ_M_TImpeComment2", .x = cx, .y = cy + 3}}},
         .rules = {{{x0, y0 + 4, x0 + 64, y0 + 4}, {x0 + 12.5, y0 - 1, x0 + 12.5, y0 + 13}}},
         .labels = {{{"Freq.", x0, y0}, {"Rt.Imp.", x0, y0 + 5}, {"Lt.Imp.", x0, y0 + 10}}},
-        // The labels stand flush with the panel's edge, where wider words do not fit.
-        .labelsAsWritten = true,
         .headers = {{{{"1K", "5K", "50K", "250K", "550K", "600K"}, steps(x0 + 14), y0}}},
         .cells = {{
             {{"right_impedance_1k", "right_impedance_5k", "right_impedance_50k", "right_impedance_250k",
