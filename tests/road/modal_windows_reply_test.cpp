@@ -53,11 +53,18 @@ void printDialog(QPrinter* printer) {
     dialog.exec();
 }
 
-// The sheet window as RESULT PAGE opens it, modal; `inside` runs in its loop.
+// The sheet window as RESULT PAGE opens it, modal, showing the member's
+// measurement; `inside`, when given, runs in its loop.
 void sheetWindow(std::function<void(QWidget*)> inside) {
     std::unique_ptr<QDialog> sheet(Load_frmMemberResultPage());
-    While_Window_Open opened("frmMemberResultPage", std::move(inside));
+    std::unique_ptr<While_Window_Open> opened;
+    if (inside)
+        opened = std::make_unique<While_Window_Open>("frmMemberResultPage", [inside](QWidget* window) {
+            EXPECT_TRUE(frmMemberResultPage.rsMemberMeasure.IsOpen());
+            inside(window);
+        });
     sheet->exec();
+    if (opened) EXPECT_TRUE(opened->ran());
 }
 
 // The sheet window's print button: its printer dialog, named for the probe.
@@ -76,7 +83,7 @@ const Modal_Case kModalCases[] = {
     {"message box", [](QPrinter*) { messageBox(nullptr); }, kProbe, false},
     {"print dialog", printDialog, kProbe, false},
     {"window keeping a change open", [](QPrinter*) { messageBox(nullptr); }, kProbe, true},
-    {"sheet window", [](QPrinter*) { sheetWindow([](QWidget*) {}); }, "frmMemberResultPage", false},
+    {"sheet window", [](QPrinter*) { sheetWindow(nullptr); }, "frmMemberResultPage", false},
     {"print dialog of the sheet window", [](QPrinter*) { sheetWindow(sheetPrintDialog); }, kProbe, false},
     {"message over the sheet window", [](QPrinter*) { sheetWindow(messageBox); }, kProbe, false},
 };
