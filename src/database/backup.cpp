@@ -2,6 +2,7 @@
 
 #include "database/database_files.h"
 #include "database/settings.h"
+#include "foundation/country_files.h"
 #include "foundation/folders.h"
 #include "foundation/language_ini.h"
 #include "foundation/logs.h"
@@ -232,6 +233,10 @@ QStringList replaceInstalledFiles(const std::vector<Staged_File>& staged, QStrin
         if (!folders.contains(folder)) folders << folder;
     }
     for (const QString& folder : folders) platform::Sync_Folder(folder);
+    // The record of the shipped files follows: a restored comment database as
+    // some country ships it is still a shipped file, any other the user's own.
+    for (size_t i = 0; i < static_cast<size_t>(replaced.size()); ++i)
+        Country_Files_Restored(kBackupFiles[staged[i].index].path());
     return replaced;
 }
 

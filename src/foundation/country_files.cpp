@@ -120,19 +120,35 @@ bool copyShipped(const QString& from, const QString& to, const QString& relative
     return true;
 }
 
-// An install folder made before the record: a file that is byte for byte the
-// file of its name that some country ships is taken as shipped and left alone.
-void adoptUnrecorded(Shipped_Record& record) {
+// The program's DATAFILE folder and each country's folder in it.
+QStringList shippingFolders() {
     const QString datafile = strAppPath + "DATAFILE/";
     QStringList folders{datafile};
     for (const QString& c : QDir(datafile).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) folders << datafile + c + "/";
-    for (const QString& folder : folders)
+    return folders;
+}
+
+// An install folder made before the record: a file that is byte for byte the
+// file of its name that some country ships is taken as shipped and left alone.
+void adoptUnrecorded(Shipped_Record& record) {
+    for (const QString& folder : shippingFolders())
         for (const auto& [relative, source] : shippedFilesOf(folder)) {
             const QString installed = INSTALL_ROOT + relative;
             if (record.files.count(relative) || !QFileInfo::exists(installed) || !sameContent(installed, source)) continue;
             record.files[relative] = stampOfFile(installed);
             record.changed = true;
         }
+}
+
+// Whether the file at `installed` is byte for byte the file at `relative` that
+// some country (or the plain DATAFILE folder) ships.
+bool shippedBySomeCountry(const QString& installed, const QString& relative) {
+    for (const QString& folder : shippingFolders()) {
+        const std::map<QString, QString> files = shippedFilesOf(folder);
+        const auto shipped = files.find(relative);
+        if (shipped != files.end() && sameContent(installed, shipped->second)) return true;
+    }
+    return false;
 }
 
 // The files of the country before that are still as they came become the new
@@ -231,4 +247,22 @@ int CreateFile_Handle(const QString& sFileName) {
     const int fd = ::open(QFile::encodeName(sFileName).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) RunTimeErr_LogSave("CreateFile_Handle", Error_Text(75, QString::fromLocal8Bit(std::strerror(errno))));
     return fd;
+}
+
+void Country_Files_Restored(const QString& path) {
+    Fill_LogSave("FUNCTIOM", "Country_Files_Restored", 4);
+    const QString relative = QDir(INSTALL_ROOT).relativeFilePath(path);
+    Shipped_Record record = readRecord();
+    const auto known = record.files.find(relative);
+    if (QFileInfo(path).isFile() && shippedBySomeCountry(path, relative)) {
+        const Shipped_Stamp stamp = stampOfFile(path);
+        if (known != record.files.end() && known->second.size == stamp.size && known->second.digest == stamp.digest)
+            return;
+        record.files[relative] = stamp;
+    } else if (known != record.files.end()) {
+        record.files.erase(known);
+    } else {
+        return;
+    }
+    writeRecord(record);
 }

@@ -24,6 +24,12 @@ QString Country_DataFile_Folder(const QString& country);
 // to those of the country, as described above. Failures are logged, never shown.
 void Country_Files_Install(const QString& country);
 
+// A restore has put the file at `path` (in the install folder) in place of the
+// installed one: byte for byte a file of its name that some country ships, it is
+// recorded as shipped (a later country change replaces it); any other is the
+// user's own and leaves the record.
+void Country_Files_Restored(const QString& path);
+
 // The country whose files the install folder holds ("" before the first copy).
 QString Country_Files_Installed_Country();
 

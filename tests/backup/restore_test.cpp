@@ -5,10 +5,12 @@
 #include "database/backup.h"
 #include "database/database_files.h"
 #include "database/settings.h"
+#include "foundation/country_files.h"
 #include "foundation/folders.h"
 #include "platform/dao.h"
 #include "platform/msgbox.h"
 #include "shell/startup.h"
+#include "support/comment_tables.h"
 
 #include <QDate>
 #include <QDir>
@@ -229,3 +231,55 @@ TEST_F(Restore, AFailedSafetyBackupStopsTheRestore) {
 }
 
 }  // namespace
+
+// A restored comment database keeps its place in the record of the shipped
+// files: as some country ships it, the next country change replaces it; the
+// user's own stays.
+TEST_F(Restore, ARestoredCommentDatabaseAsShippedStaysAShippedFile) {
+    const QString installed = Pyrano_Comment_DataBase_Path();
+    const auto shipped = [&](const char* country) { return program + "DATAFILE/" + country + "/PyranoComment.mdb"; };
+    const auto bytes = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    for (const char* country : {"KOREA", "JAPAN", "ENGLISH"}) {
+        ASSERT_TRUE(QDir().mkpath(program + "DATAFILE/" + country));
+        Make_Empty_Comment_Database(shipped(country));  // each file its own bytes
+    }
+    const QString own = root + "own comments.mdb";
+    Make_Empty_Comment_Database(own);
+    struct Case {
+        const char* name;
+        const char* backedUp;  // the country whose file the backup holds; "" the user's own
+        const char* before;    // the country in force when the backup is restored
+        const char* after;     // the country changed to afterwards
+    } const cases[] = {
+        {"the same country's", "KOREA", "KOREA", "JAPAN"},
+        {"another country's", "KOREA", "JAPAN", "ENGLISH"},
+        {"the user's own", "", "KOREA", "JAPAN"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(root + kShippedFilesRecord);
+        QFile::remove(installed);
+        Country_Files_Install(*c.backedUp ? c.backedUp : "KOREA");
+        if (!*c.backedUp) {
+            QFile::remove(installed);
+            ASSERT_TRUE(QFile::copy(own, installed));
+        }
+        const QByteArray backedUp = bytes(installed);
+        ASSERT_FALSE(backedUp.isEmpty());
+        const QStringList before = runFolders();
+        ASSERT_TRUE(cmdDbBackup_Click({0, 0, 0, 0, 0, 0, 1}));
+        QStringList run = runFolders();
+        for (const QString& r : before) run.removeAll(r);
+        ASSERT_EQ(run.size(), 1);
+        Country_Files_Install(c.before);
+        ASSERT_EQ(restoreFrom(backupFolder() + run[0]), Restore_Result::Answered);
+        ASSERT_TRUE(bytes(installed) == backedUp);
+
+        Country_Files_Install(c.after);
+        EXPECT_TRUE(bytes(installed) == (*c.backedUp ? bytes(shipped(c.after)) : backedUp))
+            << "the comment database is not " << (*c.backedUp ? c.after : "the user's own");
+    }
+}

@@ -150,6 +150,61 @@ TEST_F(BloodMonitorTest, ReadingJoinsTheWaitingMeasurementAndReleasesItsExport) 
     ASSERT_TRUE(waitFor([&] { return !waitBox.isVisible(); }, 6000));
 }
 
+// A member sent during the wait leaves the link idle, so the analyser's next
+// measurement is decoded inside the first one's wait: the first is exported
+// with its own values, the second waits for the reading and gets it.
+TEST_F(BloodMonitorTest, AMeasurementDecodedDuringTheWaitLeavesTheFirstItsOwnExport) {
+    tfOCSConnectionUsed = true;
+    tfCheckMakeMeasureText = tfCheckMakeMeasureCSV = true;
+    Make_Empty_Comment_Database(Pyrano_Comment_DataBase_Path());
+    const double secondIndex = registerMember("000456", "Lee", 160.0f, 52.0f);
+    tfBloodDataReceived = true;
+
+    bool secondAnswered = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!waitBox.isVisible()) return;
+        watch.stop();
+        byteLinkTransferState = 0;  // as the end of a member transfer leaves it
+        pty->sim.measurement.id = "000456";
+        pty->sim.measurement.when.tm_min = 36;
+        pty->sim.sendMeasurement();
+        // The port raises no receive event inside the handler of its last one: the
+        // idle link's look at the waiting bytes reads them, as its recheck does.
+        if (!waitFor([] { return Com1().inBufferCount() > 0; }, 5000)) return;
+        Com1_OnComm();
+        // Still inside the first measurement's wait: the second one is answered first.
+        secondAnswered = waitFor([&] { return pty->countFromProgram(kPositive) == 1; }, 5000);
+    });
+    watch.start(2);
+    pty->sim.sendMeasurement();
+    const QString first = "20130419_093512_000123", second = "20130419_093612_000456";
+    ASSERT_TRUE(waitFor([&] { return files() == QStringList{first + ".CSV", first + ".TXT"} && !Interface_Export_Busy(); },
+                        20000))
+        << files().join(" ").toStdString();
+
+    EXPECT_TRUE(secondAnswered);
+    EXPECT_EQ(pty->countFromProgram(kPositive), 2);
+    EXPECT_EQ(pty->countFromProgram(kNegative), 0);
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM member_data"), 2);
+    QFile text(Install_Folder("INTERFACE/INTERFACE WRITE") + first + ".TXT");
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    const QByteArray line = text.readAll();
+    EXPECT_TRUE(line.contains("000123")) << line.toStdString();
+    EXPECT_FALSE(line.contains("000456")) << line.toStdString();
+
+    // The second one's export waits for its reading.
+    ASSERT_TRUE(waitFor([] { return Blood_Export_Pending.memberId == "000456"; }, 5000));
+    EXPECT_EQ(Blood_Export_Pending.memberIndex, secondIndex);
+    EXPECT_EQ(Blood_Export_Pending.measureTime, QTime(9, 36, 12));
+    EXPECT_EQ(byteBloodDataWaitState, 1);
+    ASSERT_TRUE(sendAndWaitForRead(kReading));
+    ASSERT_TRUE(waitFor([&] { return files().contains(second + ".TXT") && !Interface_Export_Busy(); }, 15000))
+        << files().join(" ").toStdString();
+    EXPECT_EQ(query("SELECT sys FROM member_data WHERE pinfo_index = ?", {secondIndex}).Fields(0).toInt(), 120);
+    EXPECT_EQ(bloodColumns()[0], 0);
+}
+
 TEST_F(BloodMonitorTest, ReadingsThatChangeNothing) {
     ASSERT_NO_FATAL_FAILURE(measureAndWait());
     traceOn("1111");

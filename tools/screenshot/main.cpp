@@ -10,7 +10,8 @@
 // A fresh installation is made in a temporary folder with the model and country
 // chosen; the program starts as usual (login with the default user), the member
 // 123 is registered, the analyser simulator sends a measurement over a
-// pseudo-terminal, the member is chosen and RESULT PAGE pressed; the screen is
+// pseudo-terminal (taken now, with the simulator's body composition and limits
+// for the model, as torvanel-analyser-sim's "measure" sends it), the member is chosen and RESULT PAGE pressed; the screen is
 // saved once the sheet window has drawn its pages. With --logo the way is the
 // logo's instead: MAKE LOGO, a logo drawn with the mouse and saved (the first
 // picture), then "Trans Logo" and the send button, and the transfer window once
@@ -78,6 +79,7 @@
 #include <QTimer>
 
 #include <array>
+#include <ctime>
 #include <cstdio>
 #include <functional>
 
@@ -112,26 +114,6 @@ QWidget* topLevel(const char* name) {
 
 // The member's ID as the installation writes it (padded to its ID length).
 QString memberId() { return Get_ID_Format("123", QString(std::max(intUsedIDNumberLength, 0), '0')); }
-
-// A body composition for the sheet to show, in the analyser's tenths, at the
-// model's field positions (a model without a field skips it).
-void putDemoComposition(analyser_sim::Measurement& m, const QString& model, const QString& country) {
-    const struct {
-        mpc::Column column;
-        const char* tenths;
-    } values[] = {
-        {mpc::std_weight, "600"},      {mpc::lbm_quantity, "465"},    {mpc::muscle_quantity, "438"},
-        {mpc::tbw_quantity, "340"},    {mpc::protein_quantity, "92"}, {mpc::mineral_quantity, "33"},
-        {mpc::bone_slim, "27"},        {mpc::mbf_quantity, "147"},    {mpc::pbf_rate, "240"},
-        {mpc::mbf_min_limit, "40"},    {mpc::mbf_low_limit, "90"},    {mpc::mbf_standard, "138"},
-        {mpc::mbf_top_limit, "168"},   {mpc::mbf_max_limit, "300"},   {mpc::bcm_in_water, "211"},
-        {mpc::icw_low, "195"},         {mpc::icw_top, "238"},         {mpc::bcm_out_water, "129"},
-        {mpc::ecw_low, "119"},         {mpc::ecw_top, "146"},         {mpc::beauty_weight, "580"},
-    };
-    const Machine_Protocol_Row row = Machine_Protocol_Layout(Machine_Type_Code(model), country);
-    for (const auto& v : values)
-        if (row[v.column] >= 0) m.fields[row[v.column]] = v.tenths;
-}
 
 // A logo such as the logo editor saves, for the sheet's logo place.
 void saveDemoLogo(const QString& path) {
@@ -450,7 +432,14 @@ int main(int argc, char** argv) {
         objTodayMeasureDB.Execute(
             "INSERT INTO member_info (id_num, pname, sungbyul, birthday, calory, height, IsKgLb, fill_finish_state) "
             "VALUES (?, 'Dana Example', '0', ?, 2, ?, ?, -1)",
-            {memberId(), child ? "2003-03-01" : "1984-05-06", pounds ? 66.3 : child ? 140.5 : 168.5, pounds ? 1 : 0});
+            {memberId(), QDate::currentDate().addYears(child ? -10 : -40).addMonths(-2),
+             pounds ? 66.3 : child ? 140.5 : 168.5, pounds ? 1 : 0});
+        // The measurement is taken now, with the body composition and limits the
+        // simulator sends for the model (its layout in the country's variant).
+        const std::time_t now = std::time(nullptr);
+        localtime_r(&now, &analyser.measurement.when);
+        analyser.measurement.composition = true;
+        analyser.measurement.country = parser.value("country").toStdString();
         const std::tm& when = analyser.measurement.when;  // the pedometer's days end on the measurement's day
         if (const int days = parser.value("pedometer-days").toInt();
             days > 0 && !storePedometerReading(days, QDate(when.tm_year + 1900, when.tm_mon + 1, when.tm_mday)))
@@ -463,7 +452,6 @@ int main(int argc, char** argv) {
         analyser.measurement.age = child ? 10 : 40;
         analyser.measurement.heightTenths = child ? 1405 : 1685;
         analyser.measurement.weightTenths = child ? 352 : 612;
-        putDemoComposition(analyser.measurement, model, parser.value("country"));
         const Machine_Protocol_Row layout = Machine_Protocol_Layout(Machine_Type_Code(model), parser.value("country"));
         for (const QString& value : parser.values("value")) {
             const QString column = value.section('=', 0, 0), text = value.section('=', 1);

@@ -25,6 +25,9 @@ namespace {
 
 constexpr int kBloodWaitMs = 5000;
 
+// Measurements saved so far.
+uint64_t gMeasurementsSaved = 0;
+
 QString iniText(const char* key, const QString& def) {
     return GetString_ofINI("ELK_BLOODP_MACHINE", key, def).remove(QChar(0));
 }
@@ -60,6 +63,8 @@ bool saveAndShow() {
         if (!usbCycle) Each_Other_Sound_Play("ReceivedDataError.wav");
         return false;
     }
+    ++gMeasurementsSaved;
+    bool overtaken = false;
     if (!usbCycle) {
         Grid_Display_Measure_Data();
         if (Measure_View.fuLastMeasureDataVerifyView) Measure_View.fuLastMeasureDataVerifyView();
@@ -68,13 +73,21 @@ bool saveAndShow() {
     tfNuvaResultSaved = true;
     if (!usbCycle) {
         Each_Other_Sound_Play("ReceiveData.wav");
+        // A measurement decoded during the wait must not become this one's export.
+        const Received_Measure_Kept kept = Received_Measure_Keep();
+        const uint64_t savedBefore = gMeasurementsSaved;
         armBloodWait();
+        Received_Measure_Put_Back(kept);
+        // One saved meanwhile is the newest: the reading joins it, and it is the
+        // one whose export waits for the reading; this one goes out without.
+        overtaken = gMeasurementsSaved != savedBefore;
     }
     if (strLifeCorderSelect == "VANTU") {
         platform::Recordset measurements;
         Update_Receive_Lifecorder_Data(measurements);
     }
-    Make_JPG_TEXT_CSV_Interface(dblReceivedMemberIndex, strReceivedMemberID, dtReceivedDate, dtReceivedTime);
+    Make_JPG_TEXT_CSV_Interface(dblReceivedMemberIndex, strReceivedMemberID, dtReceivedDate, dtReceivedTime,
+                                !overtaken);
     return true;
 }
 

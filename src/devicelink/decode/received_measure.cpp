@@ -12,6 +12,9 @@ Received_Measure_Record_Structure Received_Measure_Record;
 
 namespace {
 
+// Records cleared so far (one a record received).
+uint64_t gRecordsCleared = 0;
+
 constexpr int kWidths[rmr::kFieldCount] = {
 #define TORVANEL_RMR_WIDTH(name, width) width,
     TORVANEL_RECEIVED_RECORD_FIELDS(TORVANEL_RMR_WIDTH)
@@ -72,6 +75,7 @@ QString Received_Measure_Record_Structure::Text() const {
 
 void Measure_Variable_Init() {
     Fill_LogSave("FUNCTIOM", "Measure_Variable_Init()", 4);
+    ++gRecordsCleared;
     Received_Measure_Values_Structure& v = Received_Measure_Values;
     Received_Measure_Values_Structure cleared;
     // Values that only the decoder sets stay as the last record left them.
@@ -93,4 +97,20 @@ void MeasureInfo_Structure_Init() {
     Fill_LogSave("FUNCTIOM", "MeasureInfo_Structure_Init()", 4);
     // Most records (every state report) find it blank already.
     if (!Received_Measure_Record.Blank()) Received_Measure_Record = Received_Measure_Record_Structure();
+}
+
+Received_Measure_Kept Received_Measure_Keep() {
+    return {gRecordsCleared,      Received_Measure_Values, Received_Measure_Record,
+            dblReceivedMemberIndex, strReceivedMemberID,   dtReceivedDate,
+            dtReceivedTime};
+}
+
+void Received_Measure_Put_Back(const Received_Measure_Kept& kept) {
+    if (kept.generation == gRecordsCleared) return;
+    Received_Measure_Values = kept.values;
+    Received_Measure_Record = kept.record;
+    dblReceivedMemberIndex = kept.memberIndex;
+    strReceivedMemberID = kept.memberId;
+    dtReceivedDate = kept.date;
+    dtReceivedTime = kept.time;
 }

@@ -187,3 +187,22 @@ extern Received_Measure_Record_Structure Received_Measure_Record;
 void Measure_Variable_Init();
 // Fills every field of the record with blanks.
 void MeasureInfo_Structure_Init();
+
+// The measurement in hand, kept across a nested event loop of its handling (the
+// blood-pressure wait): a record taken meanwhile (a member sent during the wait
+// leaves the link idle, so the analyser's next measurement is decoded inside
+// it) fills the shared values with its own. Put back, they give this
+// measurement's remaining steps (its export, the pedometer's record) its own
+// values again.
+struct Received_Measure_Kept {
+    uint64_t generation = 0;  // records cleared up to the copy
+    Received_Measure_Values_Structure values;
+    Received_Measure_Record_Structure record;
+    double memberIndex = 0;
+    QString memberId;
+    QDate date;
+    QTime time;
+};
+Received_Measure_Kept Received_Measure_Keep();
+// Puts the kept values back when a record was taken since they were kept.
+void Received_Measure_Put_Back(const Received_Measure_Kept& kept);

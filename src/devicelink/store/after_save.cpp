@@ -14,11 +14,11 @@
 // to the analyser is not held back, and a measurement that arrives meanwhile
 // queues its own export instead of starting one inside this one.
 void Make_JPG_TEXT_CSV_Interface(double dblMemberIndex, const QString& strMemberID, const QDate& dtDate,
-                                 const QTime& dtTime) {
+                                 const QTime& dtTime, bool mayWaitForBlood) {
     Fill_LogSave("FUNCTIOM", "Make_JPG_TEXT_CSV_Interface", 4);
     if (!Interface_Export_Switched_On()) return;
     QTimer::singleShot(intInterfaceExportWaitMs, QCoreApplication::instance(), [=] {
-        if (byteBloodDataWaitState == 1) {
+        if (byteBloodDataWaitState == 1 && mayWaitForBlood) {
             // The export waits for the blood-pressure reading of this measurement.
             ELKBloodData_And_Interface_Init();
             Blood_Export_Pending = {dblMemberIndex, strMemberID, dtDate, dtTime};

@@ -32,5 +32,7 @@ void ELKBloodData_And_Interface_System_Variable_Init();
 void ELKBloodData_And_Interface_Init();
 
 void Update_Receive_Lifecorder_Data(platform::Recordset& rsMeasure);
+// `mayWaitForBlood` false: a measurement saved later took the blood-pressure wait
+// over, so this one is exported without waiting for a reading.
 void Make_JPG_TEXT_CSV_Interface(double dblMemberIndex, const QString& strMemberID, const QDate& dtDate,
-                                 const QTime& dtTime);
+                                 const QTime& dtTime, bool mayWaitForBlood = true);
