@@ -148,6 +148,11 @@ void copyShipped(const QString& from, const QString& to, const QString& relative
 // An install folder made before the record: a file that is byte for byte the
 // file of its name that some country ships is taken as shipped and left alone.
 void adoptUnrecorded(Shipped_Record& record) {
+    // A folder that holds none of the kinds of file shipped (a first start) has nothing to adopt.
+    bool anyInstalled = QFileInfo::exists(Install_Folder("DATABASE") + kCommentDatabase);
+    for (const char* pattern : kPicturePatterns)
+        anyInstalled = anyInstalled || !Matching_Files(Install_Folder("IMAGE"), pattern).isEmpty();
+    if (!anyInstalled) return;
     const QString datafile = strAppPath + "DATAFILE/";
     QStringList folders{datafile};
     for (const QString& c : QDir(datafile).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) folders << datafile + c + "/";
