@@ -1,3 +1,4 @@
+#include "foundation/country_files.h"
 #include "platform/memory.h"
 #include "shell/startup.h"
 
@@ -11,5 +12,8 @@ int main(int argc, char** argv) {
     if (!Main()) return 0;
     // Benchmarks and tests measure start-up to the first window and then leave.
     if (qEnvironmentVariableIntValue("TORVANEL_QUIT_WHEN_SHOWN") == 1) QTimer::singleShot(0, &app, &QApplication::quit);
-    return app.exec();
+    const int status = app.exec();
+    // The copies start-up began, when nothing waited for them yet.
+    Shipped_Files_Copy_End();
+    return status;
 }

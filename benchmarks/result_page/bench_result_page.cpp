@@ -1,4 +1,4 @@
-// bench_result_page [--model NAME] [--country NAME] [--history N] [--oldest] [--pedometer]
+// bench_result_page [--model NAME] [--country NAME] [--history N] [--oldest] [--pedometer] [--first-only]
 //
 // The sheet window on a measurement: from the window's load to page 1 painted
 // on the screen, with its generated backgrounds and the comment database of the
@@ -14,7 +14,9 @@
 // median against the anchor's. Targets: the first opening within 3 times the
 // warmed-up anchor, the reopenings within 3 times. Exits with 1 when a target
 // is missed. `sheet_windows.sh` runs every family with 1 and 10,000 stored
-// measurements and prints how flat the openings stay.
+// measurements and prints how flat the openings stay. --first-only leaves after
+// the first opening (for a profiler: valgrind --tool=callgrind
+// --toggle-collect='*sheetWindowOpening*' shows what that opening pays).
 #include "../support/bench_install.h"
 #include "../support/bench_sheet_member.h"
 #include "database/database_files.h"
@@ -84,16 +86,17 @@ double medianOf(std::vector<double> v) {
 int main(int argc, char** argv) {
     QString model = "DELKAR DORE II", country = "ENGLISH";
     int history = 200;
-    bool oldest = false, pedometer = false;
+    bool oldest = false, pedometer = false, firstOnly = false;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--model") && i + 1 < argc) model = argv[++i];
         else if (!std::strcmp(argv[i], "--country") && i + 1 < argc) country = argv[++i];
         else if (!std::strcmp(argv[i], "--history") && i + 1 < argc) history = std::max(1, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--oldest")) oldest = true;
         else if (!std::strcmp(argv[i], "--pedometer")) pedometer = true;
+        else if (!std::strcmp(argv[i], "--first-only")) firstOnly = true;
         else {
             std::fprintf(stderr, "usage: bench_result_page [--model NAME] [--country NAME] [--history N] [--oldest] "
-                                 "[--pedometer]\n");
+                                 "[--pedometer] [--first-only]\n");
             return 2;
         }
     }
@@ -134,6 +137,10 @@ int main(int argc, char** argv) {
     if (first < 0) {
         std::printf("the sheet window did not draw its pages\n");
         return 3;
+    }
+    if (firstOnly) {
+        std::printf("first opening to page 1 shown: %.1f ms\n", first);
+        return 0;
     }
     for (int run = 0; run < 15; ++run) {
         if (run % 2 == 0) anchor.push_back(bareDialogWithPicture(picture));

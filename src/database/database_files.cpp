@@ -2,11 +2,14 @@
 
 #include "database/log_user_pedometer_tables.h"
 #include "database/member_tables.h"
+#include "database/option_tables.h"
 #include "database/settings.h"
 #include "foundation/app_config.h"
+#include "foundation/country_files.h"
 #include "foundation/folders.h"
 #include "foundation/link_state.h"
 #include "foundation/logs.h"
+#include "foundation/password_hash.h"
 #include "platform/checked_file.h"
 #include "platform/msgbox.h"
 
@@ -473,6 +476,15 @@ bool checkFiles() {
         return false;
     }
     if (!setDamagedFilesAside(probes)) return false;
+    // The default credentials of the files to be made are hashed (slowly, on
+    // purpose) on threads of their own while the files before them are built.
+    for (size_t k = 0; k < kCheckedFileCount; ++k) {
+        if (probes[k].state != File_State::Missing) continue;
+        if (kCheckedFiles[k].path == Manager_Option_DataBase_Path)
+            Manager_Option_Hashes_Ahead();
+        else if (kCheckedFiles[k].path == User_Edit_DataBase_Path)
+            Hash_Password_Ahead(Default_User_Password());
+    }
     for (size_t k = 0; k < kCheckedFileCount; ++k) {
         const Checked_File& f = kCheckedFiles[k];
         const QString& path = probes[k].path;
@@ -657,6 +669,8 @@ std::function<void()> Database_Software_Terminate;
 
 bool All_Database_Openning() {
     Fill_LogSave("FUNCTIOM", "All_Database_Openning", 4);
+    // The comment database among the shipped copies start-up began is whole first.
+    Shipped_Files_Copy_End();
     // The comment database is opened by every sheet window; its key, made with a
     // salt of its own, is derived meanwhile, so the first window need not wait.
     const QString comments = Pyrano_Comment_DataBase_Path();

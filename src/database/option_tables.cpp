@@ -16,6 +16,9 @@ namespace option_tables {
 
 namespace {
 
+// The default manager credentials' hashes are begun (ahead or at their first use): once a run.
+bool managerHashesBegun = false;
+
 #define G(kind, var) Kind::kind, static_cast<void*>(&var)
 #define NONE Kind::None, nullptr
 
@@ -188,10 +191,12 @@ QString resolveValue(const char* value) {
     if (v == "@manager_id") return Default_Manager_ID();
     // The default credentials are hashed once a run, so the row and the globals agree.
     if (v == "@manager_password") {
+        managerHashesBegun = true;
         static const QString hash = Hash_Password(Default_Manager_Password());
         return hash;
     }
     if (v == "@manager_sn") {
+        managerHashesBegun = true;
         static const QString hash = Hash_Password(Default_Manager_SN());
         return hash;
     }
@@ -231,6 +236,13 @@ QVariant globalValue(const Column& c) {
 using namespace option_tables;
 
 QString Default_Manager_ID() { return App_Config_Value("ManagerID", "VANTU"); }
+void Manager_Option_Hashes_Ahead() {
+    if (option_tables::managerHashesBegun) return;
+    option_tables::managerHashesBegun = true;
+    Hash_Password_Ahead(Default_Manager_Password());
+    Hash_Password_Ahead(Default_Manager_SN());
+}
+
 QString Default_Manager_Password() { return App_Config_Value("ManagerPassword", "QUERTAMO"); }
 QString Default_Manager_SN() { return App_Config_Value("ManagerSN", "8317"); }
 

@@ -35,6 +35,9 @@ bool Check_System_Manager_Interface_Table(const QString& table);
 QString Default_Manager_ID();
 QString Default_Manager_Password();
 QString Default_Manager_SN();
+// Begins hashing those credentials ahead (Hash_Password_Ahead) for a file about
+// to be made, unless this run hashed them already.
+void Manager_Option_Hashes_Ahead();
 
 // --- used by the loader and the savers (settings.cpp) ---
 namespace option_tables {

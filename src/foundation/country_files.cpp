@@ -16,6 +16,9 @@
 #include <cerrno>
 #include <cstring>
 #include <map>
+#include <memory>
+#include <optional>
+#include <thread>
 
 namespace {
 
@@ -34,8 +37,18 @@ struct Shipped_Record {
     bool changed = false;
 };
 
-// The record that the copies of an install in progress are noted in.
-Shipped_Record* gNoting = nullptr;
+// The round the copies of an install in progress go into, and what is noted
+// once it is written: each copy with the stamp its writer took of the bytes,
+// and the record to write then.
+struct Pending_Copy {
+    QString path;
+    QString relative;
+    std::shared_ptr<Shipped_Stamp> stamp;
+    bool picture = false;  // a copy of a missing file, whose loss JPGDataFile_Copy logs too
+};
+std::vector<platform::Checked_File_Job>* gRound = nullptr;
+std::vector<Pending_Copy> gPending;
+std::optional<Shipped_Record> gPendingRecord;
 
 const char* const kPicturePatterns[] = {"*.JPG", "*.SVG"};
 const char* const kCommentDatabase = "PyranoComment.mdb";
@@ -101,23 +114,35 @@ bool sameContent(const QString& a, const QString& b) {
     return true;
 }
 
-// Copies `from` to `to` (over an older file), private to the user, and notes it.
-bool copyShipped(const QString& from, const QString& to, const QString& relative) {
-    QFile source(from);
-    QString error;
-    if (!source.open(QIODevice::ReadOnly)) error = source.errorString();
-    const QByteArray bytes = error.isEmpty() ? source.readAll() : QByteArray();
-    if (error.isEmpty() && !platform::Write_File_Checked(to, bytes, &error, platform::kOwnerOnlyFile) && error.isEmpty())
-        error = "not written";
-    if (!error.isEmpty()) {
-        RunTimeErr_LogSave("Country_Files_Install " + to, error);
-        return false;
-    }
-    if (gNoting) {
-        gNoting->files[relative] = stampOf(bytes);
-        gNoting->changed = true;
-    }
-    return true;
+// The copy of `from` to `to` (over an older file), private to the user, as a
+// file of a round: the source is read and stamped by the round's writer.
+Pending_Copy copyJob(const QString& from, const QString& to, const QString& relative, bool picture,
+                     std::vector<platform::Checked_File_Job>* round) {
+    auto stamp = std::make_shared<Shipped_Stamp>();
+    platform::Checked_File_Job job;
+    job.path = to;
+    job.mode = platform::kOwnerOnlyFile;
+    job.make = [from, stamp](QByteArray* bytes, QString* error) {
+        QFile source(from);
+        if (!source.open(QIODevice::ReadOnly)) {
+            *error = source.errorString();
+            return false;
+        }
+        *bytes = source.readAll();
+        if (source.error() != QFileDevice::NoError) {
+            *error = source.errorString();
+            return false;
+        }
+        *stamp = stampOf(*bytes);
+        return true;
+    };
+    round->push_back(std::move(job));
+    return {to, relative, stamp, picture};
+}
+
+// The copy added to the round of the install in progress.
+void copyShipped(const QString& from, const QString& to, const QString& relative, bool picture = false) {
+    gPending.push_back(copyJob(from, to, relative, picture, gRound));
 }
 
 // The program's DATAFILE folder and each country's folder in it.
@@ -131,6 +156,11 @@ QStringList shippingFolders() {
 // An install folder made before the record: a file that is byte for byte the
 // file of its name that some country ships is taken as shipped and left alone.
 void adoptUnrecorded(Shipped_Record& record) {
+    // A folder that holds none of the kinds of file shipped (a first start) has nothing to adopt.
+    bool anyInstalled = QFileInfo::exists(Install_Folder("DATABASE") + kCommentDatabase);
+    for (const char* pattern : kPicturePatterns)
+        anyInstalled = anyInstalled || !Matching_Files(Install_Folder("IMAGE"), pattern).isEmpty();
+    if (!anyInstalled) return;
     for (const QString& folder : shippingFolders())
         for (const auto& [relative, source] : shippedFilesOf(folder)) {
             const QString installed = INSTALL_ROOT + relative;
@@ -192,12 +222,20 @@ QString Country_DataFile_Folder(const QString& country) {
 QString Country_Files_Installed_Country() { return readRecord().country; }
 
 void Country_Files_Install(const QString& country) {
+    std::vector<platform::Checked_File_Job> round;
+    Country_Files_Install(country, &round);
+    platform::Write_Files_Checked(round);
+    Country_Files_Round_Written(round);
+}
+
+void Country_Files_Install(const QString& country, std::vector<platform::Checked_File_Job>* round) {
     Fill_LogSave("FUNCTIOM", "Country_Files_Install", 4);
     const QString source = Country_DataFile_Folder(country);
     const std::map<QString, QString> files = shippedFilesOf(source);
     const bool recorded = QFileInfo::exists(recordPath());
     Shipped_Record record = readRecord();
-    gNoting = &record;
+    gRound = round;
+    gPending.clear();
     if (!recorded) adoptUnrecorded(record);
     if (record.country != country) {
         replaceUntouched(record, files);
@@ -209,7 +247,28 @@ void Country_Files_Install(const QString& country) {
     const QString database = Install_Folder("DATABASE") + kCommentDatabase;
     if (files.count(QString("DATABASE/") + kCommentDatabase) && !QFileInfo::exists(database))
         JPGDataFile_Copy(database, source + kCommentDatabase);
-    gNoting = nullptr;
+    gRound = nullptr;
+    gPendingRecord = std::move(record);
+}
+
+void Country_Files_Round_Written(const std::vector<platform::Checked_File_Job>& round) {
+    if (!gPendingRecord) return;
+    Shipped_Record record = std::move(*gPendingRecord);
+    gPendingRecord.reset();
+    std::map<QString, const platform::Checked_File_Job*> written;
+    for (const platform::Checked_File_Job& job : round) written[job.path] = &job;
+    for (const Pending_Copy& copy : gPending) {
+        const auto job = written.find(copy.path);
+        if (job != written.end() && job->second->ok) {
+            record.files[copy.relative] = *copy.stamp;
+            record.changed = true;
+            continue;
+        }
+        RunTimeErr_LogSave("Country_Files_Install " + copy.path,
+                           job == written.end() ? QStringLiteral("not written") : job->second->error);
+        if (copy.picture) RunTimeErr_LogSave("JPGDataFile_Copy", Error_Text(75, "Path/File access error"));
+    }
+    gPending.clear();
     if (record.changed) writeRecord(record);
 }
 
@@ -235,8 +294,16 @@ void JPGDataFile_Copy(const QString& strCopyFullDestinationFileName, const QStri
     // written whole and synced before it takes its name, so a cut copy never
     // stands as an empty or short file that is then never copied again.
     const QString relative = QDir(INSTALL_ROOT).relativeFilePath(strCopyFullDestinationFileName);
-    if (!copyShipped(strCopyFullFileName, strCopyFullDestinationFileName, relative))
+    if (gRound) {
+        copyShipped(strCopyFullFileName, strCopyFullDestinationFileName, relative, true);
+        return;
+    }
+    std::vector<platform::Checked_File_Job> round;
+    copyJob(strCopyFullFileName, strCopyFullDestinationFileName, relative, true, &round);
+    if (!platform::Write_Files_Checked(round)) {
+        RunTimeErr_LogSave("Country_Files_Install " + strCopyFullDestinationFileName, round.front().error);
         RunTimeErr_LogSave("JPGDataFile_Copy", Error_Text(75, "Path/File access error"));
+    }
 }
 
 // Opens an existing file and returns its descriptor (the caller closes it), -1 after
@@ -265,4 +332,50 @@ void Country_Files_Restored(const QString& path) {
         return;
     }
     writeRecord(record);
+}
+
+namespace {
+
+const char* const kShippedSounds[] = {"Connect.wav", "ReceiveData.wav", "ReceivedDataError.wav"};
+
+// The round of copies under way, written on a thread of its own.
+struct Shipped_Round {
+    std::vector<platform::Checked_File_Job> jobs;
+    size_t sounds = 0;          // the first jobs: the sounds; the country's files after them
+    bool countryFiles = false;  // the country's files are in the round
+    std::thread writer;
+    ~Shipped_Round() {
+        if (writer.joinable()) writer.join();
+    }
+};
+std::unique_ptr<Shipped_Round> shippedRound;
+
+}  // namespace
+
+void Shipped_Files_Copy_Begin(bool withCountryFiles) {
+    Shipped_Files_Copy_End();
+    const QString source = strAppPath + "DATAFILE/";
+    shippedRound = std::make_unique<Shipped_Round>();
+    std::vector<platform::Checked_File_Job>& jobs = shippedRound->jobs;
+    // The copy is the user's own: readable and writable by its owner only. It is
+    // written whole and synced before it takes its name, so a cut copy never
+    // stands as an empty or short file that is then never copied again.
+    for (const char* sound : kShippedSounds) {
+        const QString target = Install_Folder("SOUND") + sound;
+        if (QFileInfo::exists(target) || !QFileInfo::exists(source + sound)) continue;
+        jobs.push_back(platform::Checked_Copy_Job(source + sound, target, platform::kOwnerOnlyFile));
+    }
+    shippedRound->sounds = jobs.size();
+    shippedRound->countryFiles = withCountryFiles;
+    if (withCountryFiles) Country_Files_Install(strMultiCountry, &jobs);
+    shippedRound->writer = std::thread([&jobs] { platform::Write_Files_Checked(jobs); });
+}
+
+void Shipped_Files_Copy_End() {
+    if (!shippedRound) return;
+    shippedRound->writer.join();
+    const std::unique_ptr<Shipped_Round> round = std::move(shippedRound);
+    for (size_t k = 0; k < round->sounds; ++k)
+        if (!round->jobs[k].ok) RunTimeErr_LogSave("copyIfMissing " + round->jobs[k].path, round->jobs[k].error);
+    if (round->countryFiles) Country_Files_Round_Written(round->jobs);
 }

@@ -11,6 +11,12 @@
 // the user added, changed or put back by hand is never touched.
 #include <QString>
 
+#include <vector>
+
+namespace platform {
+struct Checked_File_Job;
+}
+
 // The record of the shipped files, in the install folder.
 inline constexpr const char* kShippedFilesRecord = "Shipped_Files.txt";
 
@@ -22,7 +28,25 @@ QString Country_DataFile_Folder(const QString& country);
 
 // Brings the install folder's pictures (IMAGE) and comment database (DATABASE)
 // to those of the country, as described above. Failures are logged, never shown.
+// The copies are written together (every file synced once, each folder once).
 void Country_Files_Install(const QString& country);
+// The same with the copies added to `round`, to be written with other files:
+// the caller writes the round (platform::Write_Files_Checked) and then hands it
+// to Country_Files_Round_Written, which logs the copies that failed and writes
+// the record of the shipped files.
+void Country_Files_Install(const QString& country, std::vector<platform::Checked_File_Job>* round);
+void Country_Files_Round_Written(const std::vector<platform::Checked_File_Job>& round);
+
+// The shipped files start-up copies where missing, as one round written on a
+// thread of its own (every file synced once, each folder once) while the
+// program goes on: the sounds of DATAFILE/ into SOUND and, `withCountryFiles`
+// (once the settings are loaded), the country's files (Country_Files_Install).
+// Shipped_Files_Copy_End waits for the round, logs the copies that failed and
+// writes the record; the opening of the databases, the backup and the
+// program's end call it, so nothing uses a file of the round before it is
+// whole. A round begun while one runs ends that one first.
+void Shipped_Files_Copy_Begin(bool withCountryFiles = true);
+void Shipped_Files_Copy_End();
 
 // A restore has put the file at `path` (in the install folder) in place of the
 // installed one: byte for byte a file of its name that some country ships, it is

@@ -11,6 +11,10 @@
 #include <openssl/sha.h>
 
 #include <cstring>
+#include <future>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -82,13 +86,41 @@ QByteArray derive(const QString& password, const QByteArray& salt, int iteration
 
 }  // namespace
 
-QString Hash_Password(const QString& password) {
+namespace {
+
+QString hashNow(const QString& password) {
     QByteArray salt(kSaltBytes, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), kSaltBytes) != 1) return QString();
     const QByteArray hash = derive(password, salt, kIterations, kHashBytes);
     if (hash.isEmpty()) return QString();
     return QString(kScheme) + "$" + QString::number(kIterations) + "$" + QString::fromLatin1(salt.toBase64()) + "$" +
            QString::fromLatin1(hash.toBase64());
+}
+
+// The hashes begun ahead and not yet handed out, by their password.
+std::mutex aheadMutex;
+std::vector<std::pair<QString, std::shared_future<QString>>> ahead;
+
+}  // namespace
+
+void Hash_Password_Ahead(const QString& password) {
+    std::shared_future<QString> hash = std::async(std::launch::async, hashNow, password).share();
+    const std::lock_guard<std::mutex> lock(aheadMutex);
+    ahead.emplace_back(password, std::move(hash));
+}
+
+QString Hash_Password(const QString& password) {
+    std::shared_future<QString> begun;
+    {
+        const std::lock_guard<std::mutex> lock(aheadMutex);
+        for (auto it = ahead.begin(); it != ahead.end(); ++it) {
+            if (it->first != password) continue;
+            begun = std::move(it->second);
+            ahead.erase(it);
+            break;
+        }
+    }
+    return begun.valid() ? begun.get() : hashNow(password);
 }
 
 bool Verify_Password(const QString& password, const QString& stored) {

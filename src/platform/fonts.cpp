@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QWidget>
 #include <QString>
 #include <QStringList>
+
+#include <thread>
 
 namespace platform {
 
@@ -41,6 +44,20 @@ void installCountryFontSubstitutions() {
         return true;
     }();
     (void)registered;
+}
+
+namespace {
+std::thread fontReader;
+}
+
+void Fonts_Read_Ahead() {
+    if (fontReader.joinable()) return;
+    // The font database's functions lock it: the reading is this thread's alone.
+    fontReader = std::thread([] { (void)QFontDatabase::families(); });
+}
+
+void Fonts_Read_Ahead_End() {
+    if (fontReader.joinable()) fontReader.join();
 }
 
 void applyDesignFace(QWidget* form, const char* family) {

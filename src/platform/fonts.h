@@ -16,4 +16,12 @@ void installCountryFontSubstitutions();
 // a control keeps where its country sets no font (ETC COUNTRY).
 void applyDesignFace(QWidget* form, const char* family);
 
+// Reads the installed fonts (the font configuration and every family) on a
+// thread of its own while start-up waits for its files, so that the first
+// window's first text finds them read; a text asked for meanwhile waits for the
+// reading. Called once the application exists; Fonts_Read_Ahead_End waits for
+// the thread (before the application goes). A second call while one runs does nothing.
+void Fonts_Read_Ahead();
+void Fonts_Read_Ahead_End();
+
 }  // namespace platform

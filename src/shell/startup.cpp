@@ -23,6 +23,7 @@
 #include "pedometer/lifecorder_upload.h"
 #include "platform/checked_file.h"
 #include "platform/commport.h"
+#include "platform/fonts.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/single_instance.h"
@@ -38,62 +39,15 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <memory>
-#include <thread>
 #include <vector>
 
 
 namespace {
 
-const char* const kShippedSounds[] = {"Connect.wav", "ReceiveData.wav", "ReceivedDataError.wav"};
-
 bool modelIn(const QString& model, std::initializer_list<const char*> models) {
     for (const char* m : models)
         if (model == m) return true;
     return false;
-}
-
-// The copies of one round of shipped files, written together at its end (each
-// synced once, each folder once); none while no round is collecting.
-struct Shipped_Copies {
-    std::vector<platform::Checked_File_Job> jobs;
-    std::vector<bool> picture;  // the copy of a picture, whose loss JPGDataFile_Copy logs too
-};
-Shipped_Copies* collecting = nullptr;
-
-void copyIfMissing(const QString& source, const QString& target, bool picture = false) {
-    if (QFileInfo::exists(target) || !QFileInfo::exists(source)) return;
-    // The copy is the user's own: readable and writable by its owner only. It is
-    // written whole and synced before it takes its name, so a cut copy never
-    // stands as an empty or short file that is then never copied again.
-    if (collecting) {
-        collecting->jobs.push_back(platform::Checked_Copy_Job(source, target, platform::kOwnerOnlyFile));
-        collecting->picture.push_back(picture);
-        return;
-    }
-    QString error;
-    if (!platform::Copy_File_Checked(source, target, &error, platform::kOwnerOnlyFile))
-        RunTimeErr_LogSave("copyIfMissing " + target, error);
-    if (picture && !QFileInfo::exists(target))
-        RunTimeErr_LogSave("JPGDataFile_Copy", Error_Text(75, "Path/File access error"));
-}
-
-// The round of copies under way: written on a thread of its own while start-up
-// goes on (the database check needs none of them), ended before the first window.
-struct Shipped_Round {
-    Shipped_Copies copies;
-    std::thread writer;
-};
-std::unique_ptr<Shipped_Round> shippedRound;
-
-// Logs the copies that failed, as a single copy's failure is logged.
-void logFailedCopies(const Shipped_Copies& copies) {
-    for (size_t k = 0; k < copies.jobs.size(); ++k) {
-        const platform::Checked_File_Job& job = copies.jobs[k];
-        if (job.ok) continue;
-        RunTimeErr_LogSave("copyIfMissing " + job.path, job.error);
-        if (copies.picture[k]) RunTimeErr_LogSave("JPGDataFile_Copy", Error_Text(75, "Path/File access error"));
-    }
 }
 
 void loadMachineStateTexts(bool withTL520) {
@@ -173,6 +127,9 @@ bool Main() {
     std::copy(std::begin(featureStart), std::end(featureStart), tfTL520FeatureFlags);
 
     if (!takeSingleCopyLock({})) return false;
+    // The installed fonts are read while the files below are checked and made.
+    platform::Fonts_Read_Ahead();
+    struct Fonts_Read { ~Fonts_Read() { platform::Fonts_Read_Ahead_End(); } } fontsRead;
     INSTALL_ROOT = platform::installRoot();
     strAppPath = platform::programFolder();
 
@@ -189,40 +146,44 @@ bool Main() {
     Public_Variable_Initialize();
     UserLogin_Query_Date_Time_Variable_Init();
     Delete_CSV_File_For_LifeCorder();
-    // The shipped sounds are copied while the database files are checked and made.
-    Fill_LogSave("FUNCTIOM", "Sound_File_Copy_To_Each_Directory", 4);
-    Shipped_Files_Copy_Begin();
     const bool databasesChecked = Checking_The_DataBase_File();
-    Shipped_Files_Copy_End();
+    // The shipped sounds, and the pictures and comment database of the country
+    // the settings name, are copied in one round while start-up goes on.
+    Fill_LogSave("FUNCTIOM", "Sound_File_Copy_To_Each_Directory", 4);
+    Shipped_Files_Copy_Begin(databasesChecked);
 
     if (!databasesChecked) {
+        Shipped_Files_Copy_End();
         // A check that has told the user why it stops needs no second message.
         if (Database_Check_Reported()) return false;
         platform::MsgBox(QString("Can't Create DATABASE File !! ") + "\r\n\r\n" + "Retry again! TORVANEL Program  ",
                          platform::vbOKOnly);
         return false;
     }
-    // The pictures and comment database are copied once the settings are loaded:
-    // which ones is the country's choice.
-    Country_Files_Install(strMultiCountry);
-
     Use_Log_Option_Setting();
     tfStartUpFinished = true;
     Write_Start_Banner();
 
-    if (strMultiCountry == "KOREA") fuDatabaseAutoBackup();
+    // The backup copies the comment database too: the round is complete first.
+    if (strMultiCountry == "KOREA") {
+        Shipped_Files_Copy_End();
+        fuDatabaseAutoBackup();
+    }
     strBuildIdentificationText = Get_Sub_Software_String();
 
     // The login window is shown on every start, whatever the country or the
     // member-file option; only the choice of state texts depends on them.
     const bool japanWithLogin = !tfCheckMemberInfoFile && strMultiCountry == "JAPAN";
     loadMachineStateTexts(!japanWithLogin);
+    // The login window needs none of the round's files: the round goes on while
+    // it is made, and ends when the databases are opened (or the program ends).
     Show_frmStartWindow();
     return true;
 }
 
 void Torvanel_Software_Terminate() {
     Fill_LogSave("FUNCTIOM", "Torvanel_Software_Terminate", 4);
+    Shipped_Files_Copy_End();
     // After a restore the option file is the restored one: this run's settings stay out of it.
     if (!tfDatabaseRestored) {
         Update_SystemManager_Option_For_EachForm_Variable();
@@ -268,25 +229,4 @@ void Sound_File_Copy_To_Each_Directory() {
     Fill_LogSave("FUNCTIOM", "Sound_File_Copy_To_Each_Directory", 4);
     Shipped_Files_Copy_Begin();
     Shipped_Files_Copy_End();
-    Country_Files_Install(strMultiCountry);
 }
-
-void Shipped_Files_Copy_Begin() {
-    Shipped_Files_Copy_End();
-    const QString source = strAppPath + "DATAFILE/";
-    // Every missing file is copied in one round: all of them reach the disk together.
-    shippedRound = std::make_unique<Shipped_Round>();
-    collecting = &shippedRound->copies;
-    for (const char* sound : kShippedSounds) copyIfMissing(source + sound, Install_Folder("SOUND") + sound);
-    collecting = nullptr;
-    std::vector<platform::Checked_File_Job>& jobs = shippedRound->copies.jobs;
-    shippedRound->writer = std::thread([&jobs] { platform::Write_Files_Checked(jobs); });
-}
-
-void Shipped_Files_Copy_End() {
-    if (!shippedRound) return;
-    shippedRound->writer.join();
-    logFailedCopies(shippedRound->copies);
-    shippedRound.reset();
-}
-

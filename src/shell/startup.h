@@ -19,10 +19,7 @@ void UserLogin_Query_Date_Time_Variable_Init();
 void Delete_CSV_File_For_LifeCorder();
 // The sounds, then the country's pictures and comment database (Country_Files_Install).
 void Sound_File_Copy_To_Each_Directory();
-// The sounds in two halves: the copies begun on a thread of their own, then ended
-// (waited for, their failures logged); start-up checks the databases between.
-void Shipped_Files_Copy_Begin();
-void Shipped_Files_Copy_End();
+// (The same in two halves: Shipped_Files_Copy_Begin and _End, foundation/country_files.)
 
 // The message of a second copy in the build's language (TORVANEL_EDITION_COUNTRY).
 QString Already_Executed_Text(const QString& language);

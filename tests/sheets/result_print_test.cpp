@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QImage>
 #include <QPrinter>
@@ -330,6 +331,34 @@ TEST_F(ResultPrint, PdfFileHoldsEachChosenPageOverItsVectorBackground) {
     const int area = first.width() * first.height();
     EXPECT_GT(dark, area / 50);
     EXPECT_GT(differing, area / 50);
+}
+
+// A sheet whose drawing moved the cursor off its rows (the history sections of
+// some models) still prints; the file name proposed needs a row and is left out.
+TEST_F(ResultPrint, PrintsWhenTheCursorStandsOffTheRows) {
+    for (const char* file : {"DELKAR II MAIN.SVG", "DELKAR II THIRD.SVG"}) ASSERT_NO_FATAL_FAILURE(ship(file));
+    tfResultLifeCorderPrint = false;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("sheet.pdf");
+    Choose_Result_Printer = [pdf](QPrinter& printer, QWidget*) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    };
+    for (const bool pastTheEnd : {true, false}) {
+        SCOPED_TRACE(pastTheEnd ? "past the end" : "before the first");
+        QFile::remove(pdf);
+        if (pastTheEnd) {
+            rs.MoveLast();
+            rs.MoveNext();
+        } else {
+            rs.MoveFirst();
+            rs.MovePrevious();
+        }
+        Result_Print_Start(static_cast<int32_t>(member), rs, nullptr);
+        EXPECT_GT(QFileInfo(pdf).size(), 0);
+        rs.MoveFirst();
+    }
 }
 
 TEST_F(ResultPrint, WithoutAPrinterItSaysSoAndPrintsNothing) {

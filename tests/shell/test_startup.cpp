@@ -1,5 +1,6 @@
 #include "database/database_files.h"
 #include "database/settings.h"
+#include "foundation/country_files.h"
 #include "foundation/folders.h"
 #include "foundation/logs.h"
 #include "platform/msgbox.h"
@@ -44,6 +45,7 @@ QStringList bannerLines() {
 class StartUp : public InstallFixture {
 protected:
     void TearDown() override {
+        Shipped_Files_Copy_End();
         for (QWidget* w : QApplication::topLevelWidgets()) w->close();
         QCoreApplication::processEvents();
         All_Database_Closing();

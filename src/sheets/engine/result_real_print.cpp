@@ -422,7 +422,9 @@ void Result_Print_Start(int32_t lngMemberIndex, platform::Recordset& rsMemberMea
         printer.setPageSize(QPageSize(QPageSize::A4));
         printer.setPageOrientation(QPageLayout::Portrait);
         printer.setDocName("Torvanel");
-        if (rsMemberMeasure.IsOpen() && lngMemberIndex > 0)
+        // The name needs the member's row: a drawing may have left the cursor off
+        // the rows, and the print goes on without a name proposed.
+        if (rsMemberMeasure.IsOpen() && !rsMemberMeasure.IsEOF() && !rsMemberMeasure.IsBOF() && lngMemberIndex > 0)
             platform::proposePrintFile(printer, kit::Field_Text(rsMemberMeasure, "mname").trimmed() + " " +
                                                     kit::Field_Text(rsMemberMeasure, "id_number").trimmed() + " " +
                                                     rsMemberMeasure.Fields("received_date").toDate().toString(Qt::ISODate));

@@ -11,6 +11,7 @@
 #include "foundation/settings_values.h"
 #include "platform/canvas.h"
 #include "platform/dao.h"
+#include "platform/kept_picture.h"
 #include "platform/picture.h"
 #include "platform/raster_canvas.h"
 #include "platform/vbformat.h"
@@ -318,7 +319,8 @@ void REAL_PicTure_Print_Kids_Line(platform::Recordset& rs) {
         const bool male = kit::Field_Text(rs, "sex") == QLatin1String("1");
         const char* kind = !tfResultPaperNormal ? "_EXCLUSIVE" : tfResultPrintColor ? "" : "_BLACK";
         const QString path = Install_Folder("IMAGE") + (male ? "KIDS_MAN" : "KIDS_WOMAN") + kind + ".JPG";
-        if (File_Exist_Check(path)) chart.SetPicture(platform::Picture::Load(path));
+        // Read and decoded once for all the prints while the file stays as it is.
+        if (File_Exist_Check(path)) chart.SetPicture(platform::Kept_Picture(path));
     });
     analyserPoints(run, chart, rs);
     run.step([&] { Runo_Height_Weight_Graph_Draw(rs); });
