@@ -363,6 +363,12 @@ protected:
         tfCurrentIsKgLb = sheet.lb;
         openComments(country);
         addLogo();
+        // The food menus the guidance page shows, as the build draws them for the country.
+        const QString menus = QStringLiteral(TORVANEL_BUILD_DATAFILE "/") + country + "/";
+        static const QRegularExpression menu("^[an]\\d{4}\\.JPG$");
+        for (const QString& f : QDir(menus).entryList({"*.JPG"}, QDir::Files))
+            if (menu.match(f).hasMatch() && !QFile::exists(Install_Folder("IMAGE") + f))
+                QFile::copy(menus + f, Install_Folder("IMAGE") + f);
         Problems_List problems;
         const std::pair<const char*, std::map<QString, QVariant>> rows[] = {
             {"ordinary", ordinaryRow()}, {"extreme", extremeRow()}, {"sparse", sparseRow()}, {"invalid", ordinaryRow()}};
@@ -925,6 +931,29 @@ TEST_F(SheetLayout, EachRuleFailsOnAPageChangedOnPurpose) {
         c.SetCurrentY(y);
         c.Print(t);
     };
+    // A titled 3 x 3 grid beside the frame, a name in each cell but `left` (""
+    // none left out); `split` breaks the middle cell's name over two lines.
+    const auto grid = [](picgen::Picture_Layout& layout, const QString& left, bool split) {
+        using picgen::Number_Step;
+        layout.steps.push_back(Number_Step(Layout_Step::Fill, {110, 10, 200, 16, 30, 53, 87}));
+        layout.steps.push_back(picgen::Color_Step(255, 255, 255));
+        layout.steps.push_back(picgen::Text_Step(112, 11, "left", "-", "Type"));
+        layout.steps.push_back(picgen::Color_Step(60, 60, 60));
+        layout.steps.push_back(Number_Step(Layout_Step::Frame, {110, 17, 200, 47}));
+        layout.steps.push_back(Number_Step(Layout_Step::VLines, {17, 47, 140, 170}));
+        layout.steps.push_back(Number_Step(Layout_Step::HLines, {110, 200, 27, 37}));
+        const char* names[9] = {"Thin", "Slim", "Lean", "Fit", "Standard", "Solid", "Heavy", "Broad", "Obese"};
+        for (int i = 0; i < 9; ++i) {
+            const double x = 125 + 30 * (i % 3), y = 20 + 10 * (i / 3);
+            if (names[i] == left) continue;
+            if (split && i == 4) {
+                layout.steps.push_back(picgen::Text_Step(x, y - 1.5, "center", "-", "Stan-"));
+                layout.steps.push_back(picgen::Text_Step(x, y + 1.2, "center", "-", "dard"));
+            } else {
+                layout.steps.push_back(picgen::Text_Step(x, y, "center", "-", names[i]));
+            }
+        }
+    };
     const Case cases[] = {
         {"nothing changed", std::nullopt, [](auto&, auto&, auto&) {}},
         {"a value outside every frame", Rule::Framed, [&](auto&, auto& c, auto&) { text(c, 150, 100, "68.3"); }},
@@ -947,6 +976,30 @@ TEST_F(SheetLayout, EachRuleFailsOnAPageChangedOnPurpose) {
              text(c, 12, 34, "p your good habits.");
          }},
         {"a range the analyser did not send", Rule::Values, [&](auto&, auto& c, auto&) { text(c, 60, 25, "[0.0~0.0]"); }},
+        {"a judgement word with its \"/\"", Rule::Words, [&](auto&, auto& c, auto&) { text(c, 60, 25, "/Optimal"); }},
+        {"a value with a \"/\" after it", Rule::Words, [&](auto&, auto& c, auto&) { text(c, 60, 25, "12.5/"); }},
+        {"an empty bracket", Rule::Words, [&](auto&, auto& c, auto&) { text(c, 60, 25, "(      )"); }},
+        {"a titled frame holding nothing", Rule::Filled,
+         [](auto& layout, auto&, auto&) {
+             layout.steps.push_back(picgen::Number_Step(Layout_Step::Fill, {10, 45, 100, 51, 30, 53, 87}));
+             layout.steps.push_back(picgen::Color_Step(255, 255, 255));
+             layout.steps.push_back(picgen::Text_Step(12, 46, "left", "-", "Fat"));
+             layout.steps.push_back(picgen::Color_Step(60, 60, 60));
+             layout.steps.push_back(picgen::Number_Step(Layout_Step::Frame, {10, 52, 100, 70}));
+         }},
+        {"a title bar without its title", Rule::Filled,
+         [](auto& layout, auto&, auto&) {
+             layout.steps.push_back(picgen::Number_Step(Layout_Step::Fill, {10, 45, 100, 51, 30, 53, 87}));
+         }},
+        {"a column caption heading nothing", Rule::Filled,
+         [](auto& layout, auto&, auto&) {
+             layout.steps.push_back(picgen::Number_Step(Layout_Step::HLines, {10, 100, 23}));
+             layout.steps.push_back(picgen::Number_Step(Layout_Step::VLines, {17, 40, 60}));
+             layout.steps.push_back(picgen::Text_Step(62, 20, "left", "-", "Fat (kg)"));
+         }},
+        {"a grid with a name in each cell", std::nullopt, [&](auto& layout, auto&, auto&) { grid(layout, "", false); }},
+        {"a grid cell without its name", Rule::Grid, [&](auto& layout, auto&, auto&) { grid(layout, "Lean", false); }},
+        {"a grid cell's name on two lines", Rule::Grid, [&](auto& layout, auto&, auto&) { grid(layout, "", true); }},
     };
     const QString corpus = "Keep your good habits.\n";
     for (const Case& k : cases) {
