@@ -617,8 +617,27 @@ Problems_List Problems(const Page& page) {
     // ---- words ----
     // A text stands round a word or value: a caption or another text lies within its
     // width on its line (the bracket printed round the background's type word).
+    const auto onlyOf = [](const QString& text, const char* brackets) {
+        const QString t = text.trimmed();
+        return !t.isEmpty() && std::all_of(t.begin(), t.end(), [&](QChar c) {
+            return c.isSpace() || (c.toLatin1() != 0 && std::strchr(brackets, c.toLatin1()) != nullptr);
+        });
+    };
     const auto enclosesSomething = [&](size_t self) {
-        const QRectF& box = texts[self].box;
+        QRectF box = texts[self].box;
+        // A bracket drawn in two parts: the opening and the nearest closing on its line.
+        const bool opens = onlyOf(texts[self].name, "(["), closes = onlyOf(texts[self].name, ")]");
+        std::optional<QRectF> partner;
+        for (size_t j = 0; j < texts.size() && (opens || closes); ++j) {
+            const QRectF& b = texts[j].box;
+            const bool sameLine = std::min(box.bottom(), b.bottom()) - std::max(box.top(), b.top()) > 0;
+            if (j == self || !sameLine) continue;
+            if (opens && onlyOf(texts[j].name, ")]") && b.left() > box.right() && (!partner || b.left() < partner->left()))
+                partner = b;
+            if (closes && onlyOf(texts[j].name, "([") && b.right() < box.left() && (!partner || b.right() > partner->right()))
+                partner = b;
+        }
+        if (partner) box = box.united(*partner);
         const auto within = [&](const QRectF& b) {
             const double common = std::min(box.bottom(), b.bottom()) - std::max(box.top(), b.top());
             return b.left() >= box.left() - 0.1 && b.right() <= box.right() + 0.1 &&
@@ -633,7 +652,7 @@ Problems_List Problems(const Page& page) {
             const QRectF& b = texts[j].box;
             const double gap = std::max(b.left() - box.right(), box.left() - b.right());
             const double common = std::min(box.bottom(), b.bottom()) - std::max(box.top(), b.top());
-            if (gap < 1.5 && common > 0) return true;
+            if (gap < 2.5 && common > 0) return true;
         }
         return false;
     };
@@ -641,7 +660,8 @@ Problems_List Problems(const Page& page) {
         const Shape& t = texts[i];
         const QString s = t.name.trimmed();
         const QString what = "\"" + t.name + "\" at " + place(t.box);
-        if (s.size() > 1 && (s.startsWith('/') || s.endsWith('/')))
+        // (A "/" with a space beside it parts two texts: "L1 / Kim Minsu".)
+        if (s.size() > 1 && ((s.startsWith('/') && !s[1].isSpace()) || (s.endsWith('/') && !s[s.size() - 2].isSpace())))
             report(Rule::Words, what + " begins or ends with \"/\"");
         else if (bareText(s) && !enclosesSomething(i))
             report(Rule::Words, what + " is only brackets and punctuation, round nothing");
@@ -729,6 +749,14 @@ Problems_List Problems(const Page& page) {
                 sibling = holdsItem(o, titlesOf(o));
             }
             if (sibling) continue;
+            // A band that titles the frame of its section right under it.
+            bool band = false;
+            for (size_t j = 0; j < bg.frames.size() && !band && box.height() <= 10; ++j) {
+                const QRectF& o = bg.frames[j];
+                band = j != i && o.top() >= box.bottom() - 0.3 && o.top() <= box.bottom() + 3 &&
+                       o.left() < box.right() && o.right() > box.left();
+            }
+            if (band) continue;
             if (!holdsItem(box, titles)) {
                 QStringList named;
                 for (const size_t c : titles) named << bg.captions[c].text;
@@ -821,8 +849,9 @@ Problems_List Problems(const Page& page) {
                         empty << place(cell);
                     if (!named.empty()) namedAbove = 1;
                     else if (any) namedAbove = 0;
-                    // A name carried on under itself, centred on the same line of the cell.
-                    bool split = false;
+                    // A name carried on under itself, centred on the same line of the cell
+                    // (a cell of more texts holds a list).
+                    bool split = named.size() != 2;
                     for (const auto& [upper, upperBox] : named)
                         for (const auto& [lower, lowerBox] : named)
                             if (!split && lowerBox.top() >= upperBox.bottom() - 0.1 &&

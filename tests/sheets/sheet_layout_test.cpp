@@ -363,12 +363,6 @@ protected:
         tfCurrentIsKgLb = sheet.lb;
         openComments(country);
         addLogo();
-        // The food menus the guidance page shows, as the build draws them for the country.
-        const QString menus = QStringLiteral(TORVANEL_BUILD_DATAFILE "/") + country + "/";
-        static const QRegularExpression menu("^[an]\\d{4}\\.JPG$");
-        for (const QString& f : QDir(menus).entryList({"*.JPG"}, QDir::Files))
-            if (menu.match(f).hasMatch() && !QFile::exists(Install_Folder("IMAGE") + f))
-                QFile::copy(menus + f, Install_Folder("IMAGE") + f);
         Problems_List problems;
         const std::pair<const char*, std::map<QString, QVariant>> rows[] = {
             {"ordinary", ordinaryRow()}, {"extreme", extremeRow()}, {"sparse", sparseRow()}, {"invalid", ordinaryRow()}};
