@@ -663,7 +663,8 @@ Problems_List Problems(const Page& page) {
         // (A "/" with a space beside it parts two texts: "L1 / Kim Minsu".)
         if (s.size() > 1 && ((s.startsWith('/') && !s[1].isSpace()) || (s.endsWith('/') && !s[s.size() - 2].isSpace())))
             report(Rule::Words, what + " begins or ends with \"/\"");
-        else if (bareText(s) && !enclosesSomething(i))
+        // (A dash stands for a value the page has not got.)
+        else if (bareText(s) && s.count('-') != s.size() && !enclosesSomething(i))
             report(Rule::Words, what + " is only brackets and punctuation, round nothing");
     }
 
@@ -757,6 +758,32 @@ Problems_List Problems(const Page& page) {
                        o.left() < box.right() && o.right() > box.left();
             }
             if (band) continue;
+            // A frame the page titles itself: a short word alone in it is its title.
+            std::vector<const Shape*> alone;
+            for (const Shape& t : texts)
+                if (box.adjusted(0.3, 0.3, -0.3, -0.3).contains(t.box.center())) alone.push_back(&t);
+            bool barAbove = false;
+            for (const QRectF& t : titleBars)
+                barAbove = barAbove || (t.bottom() <= box.top() + 0.3 && t.bottom() >= box.top() - 3 &&
+                                        t.intersected(box.adjusted(0, -4, 0, 0)).width() >= 0.5 * box.width());
+            const bool onlyTitle = titles.empty() && !barAbove && alone.size() == 1 &&
+                                   box.height() >= 12 && alone[0]->name.trimmed().size() <= 30 &&
+                                   !alone[0]->name.contains(QRegularExpression("\\d")) && [&] {
+                                       // nothing but that text: no picture, mark, line or caption
+                                       for (const Shape& p : pictures)
+                                           if (box.intersects(p.box)) return false;
+                                       for (const Shape& f : fills)
+                                           if (f.colour != QColor(Qt::white) && box.contains(f.box.center())) return false;
+                                       for (size_t n = bg.lines.size(); n < lines.size(); ++n)
+                                           if (box.contains((lines[n].p1() + lines[n].p2()) / 2)) return false;
+                                       for (const Caption& k : bg.captions)
+                                           if (box.contains(k.box.center())) return false;
+                                       return true;
+                                   }();
+            if (onlyTitle) {
+                report(Rule::Filled, "the frame at " + place(box) + " holds only its title \"" + alone[0]->name + "\"");
+                continue;
+            }
             if (!holdsItem(box, titles)) {
                 QStringList named;
                 for (const size_t c : titles) named << bg.captions[c].text;

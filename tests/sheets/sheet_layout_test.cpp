@@ -981,6 +981,11 @@ TEST_F(SheetLayout, EachRuleFailsOnAPageChangedOnPurpose) {
              layout.steps.push_back(picgen::Color_Step(60, 60, 60));
              layout.steps.push_back(picgen::Number_Step(Layout_Step::Frame, {10, 52, 100, 70}));
          }},
+        {"a frame holding only the title the page prints", Rule::Filled,
+         [&](auto& layout, auto& c, auto&) {
+             layout.steps.push_back(picgen::Number_Step(Layout_Step::Frame, {10, 45, 100, 70}));
+             text(c, 12, 64, "Verdict");
+         }},
         {"a title bar without its title", Rule::Filled,
          [](auto& layout, auto&, auto&) {
              layout.steps.push_back(picgen::Number_Step(Layout_Step::Fill, {10, 45, 100, 51, 30, 53, 87}));
