@@ -663,8 +663,8 @@ Problems_List Problems(const Page& page) {
         // (A "/" with a space beside it parts two texts: "L1 / Kim Minsu".)
         if (s.size() > 1 && ((s.startsWith('/') && !s[1].isSpace()) || (s.endsWith('/') && !s[s.size() - 2].isSpace())))
             report(Rule::Words, what + " begins or ends with \"/\"");
-        // (A dash stands for a value the page has not got.)
-        else if (bareText(s) && s.count('-') != s.size() && !enclosesSomething(i))
+        // (A dash stands for a value the page has not got; "※" marks a note.)
+        else if (bareText(s) && s.count('-') != s.size() && s != QString::fromUtf8("※") && !enclosesSomething(i))
             report(Rule::Words, what + " is only brackets and punctuation, round nothing");
     }
 
@@ -767,7 +767,8 @@ Problems_List Problems(const Page& page) {
                 barAbove = barAbove || (t.bottom() <= box.top() + 0.3 && t.bottom() >= box.top() - 3 &&
                                         t.intersected(box.adjusted(0, -4, 0, 0)).width() >= 0.5 * box.width());
             const bool onlyTitle = titles.empty() && !barAbove && alone.size() == 1 &&
-                                   box.height() >= 12 && alone[0]->name.trimmed().size() <= 30 &&
+                                   box.height() >= 12 && alone[0]->name.trimmed().size() >= 3 &&
+                                   alone[0]->name.trimmed().size() <= 30 &&
                                    !alone[0]->name.contains(QRegularExpression("\\d")) && [&] {
                                        // nothing but that text: no picture, mark, line or caption
                                        for (const Shape& p : pictures)
