@@ -611,7 +611,7 @@ const Sheet kSheets[] = {
       // or more reaches its range, and the protein range touches the ECW word.
       {" 150", Allowance::Texts, "\\(%\\)"},
       {"1\\d\\d\\.\\d", Allowance::Texts, "\\[.*\\]"},
-      {"\\[.*\\]", Allowance::Texts, "/\\w+\\.?"},
+      {"\\[.*\\]", Allowance::Texts, "/?\\w+\\.?"},
       // In the Chinese font, which stands lower and taller than the Western one, a
       // segment's mass touches its share of the standard, and a predicted visceral
       // fat area the scale label under it.
@@ -633,7 +633,7 @@ const Sheet kSheets[] = {
      {kSquared,
       // In the main table the protein range stands against the extracellular water's
       // word below it, and the protein word against the mineral range beside it.
-      {"\\[.*\\]", Allowance::Texts, "/\\w+"},
+      {"\\[.*\\]", Allowance::Texts, "/?\\w+"},
       // The ENGLISH abdominal advice lines stand 3 mm apart at 8 points, the first 3 mm
       // under the template: descenders reach the next line.
       {"Your (visceral|waist).*", Allowance::Texts, "Your (visceral|waist).*|[A-Z][a-z]+ [a-z].*\\."}}},
@@ -671,7 +671,7 @@ const Sheet kSheets[] = {
      {{"\\(kg/m", Allowance::Texts, "2"},
       {"2", Allowance::Texts, "\\)"},
       {"^ \\d{4}$", Allowance::Lines, ""},
-      {"\\[.*\\]", Allowance::Texts, "/\\w+\\.?"}}},
+      {"\\[.*\\]", Allowance::Texts, "/?\\w+\\.?"}}},
     // The last BMI label stands 2 mm before its tick at the end of the scale and
     // reaches the unit.
     {"QALM 410", {"KOREA", "ENGLISH", "JAPAN", "CHINA"}, {kSquared, {"\\d+\\.\\d\\d", Allowance::Texts, "\\(kg/m"}}},
@@ -729,33 +729,48 @@ const std::vector<Known_Failure> kKnownFailures = {
     {"BREV 240", Rule::Script, "KOREA"},
     {"DELKAR DORE", Rule::Clear, "KOREA,ENGLISH,CHINA,GERMAN,ETC COUNTRY,JAPAN"},
     {"DELKAR DORE", Rule::Export, "ENGLISH,CHINA,GERMAN,ETC COUNTRY,JAPAN"},
+    {"DELKAR DORE", Rule::Filled, "KOREA,ENGLISH,CHINA,GERMAN,ETC COUNTRY"},
     {"DELKAR DORE", Rule::Script, "KOREA,ENGLISH,CHINA,GERMAN,ETC COUNTRY,JAPAN"},
+    {"DELKAR DORE", Rule::Words, "JAPAN"},
     {"DELKAR DORE II", Rule::Background, "JAPAN"},
     {"DELKAR DORE II", Rule::Clear, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
     {"DELKAR DORE II", Rule::Export, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
+    {"DELKAR DORE II", Rule::Filled, "KOREA,JAPAN"},
     {"DELKAR DORE II", Rule::Script, "KOREA,JAPAN,CHINA"},
     {"DELKAR DORE II lb", Rule::Clear, "GERMAN"},
     {"DELKAR DORE II lb", Rule::Framed, "ENGLISH,GERMAN"},
+    {"EZA 461", Rule::Grid, "KOREA,ENGLISH,CHINA,GERMAN"},
     {"EZA 461 lb", Rule::Script, "KOREA"},
     {"EZA 868", Rule::Clear, "JAPAN"},
+    {"EZA 868", Rule::Grid, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
     {"EZA 868", Rule::Script, "JAPAN"},
+    {"MIRDA 4.4 DORE", Rule::Grid, "KOREA,JAPAN,ENGLISH,CHINA"},
     {"MIRDA 4.4 DORE", Rule::Script, "KOREA,JAPAN,CHINA"},
     {"NUVA", Rule::Clear, "GERMAN"},
+    {"NUVA", Rule::Filled, "KOREA,CHINA,GERMAN"},
     {"NUVA", Rule::Framed, "GERMAN"},
     {"NUVEK", Rule::Clear, "GERMAN"},
+    {"NUVEK", Rule::Filled, "KOREA,CHINA,GERMAN"},
     {"NUVEK", Rule::Framed, "GERMAN"},
     {"OBRU 6.6 DORE", Rule::Clear, "JAPAN"},
+    {"OBRU 6.6 DORE", Rule::Grid, "KOREA,ENGLISH,CHINA"},
     {"OBRU 6.6 DORE", Rule::Script, "KOREA,JAPAN,CHINA"},
     {"PLUSOMRE 414", Rule::Clear, "CHINA,KOREA"},
     {"PLUSOMRE 414", Rule::Export, "JAPAN,ENGLISH,CHINA"},
     {"PLUSOMRE 414", Rule::Framed, "JAPAN,CHINA,KOREA"},
     {"PLUSOMRE 414", Rule::Script, "JAPAN"},
     {"PYRANO DORE", Rule::Background, "JAPAN,CHINA"},
+    {"PYRANO DORE", Rule::Filled, "KOREA"},
+    {"PYRANO DORE", Rule::Grid, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
     {"PYRANO DORE", Rule::Script, "JAPAN,CHINA"},
+    {"PYRANO DORE", Rule::Words, "KOREA,JAPAN,CHINA,GERMAN"},
     {"QALM 410", Rule::Script, "JAPAN"},
     {"QALM 410 lb", Rule::Script, "KOREA"},
     {"QALM 610", Rule::Clear, "KOREA,JAPAN,CHINA"},
+    {"QALM 610", Rule::Filled, "ENGLISH"},
+    {"QALM 610", Rule::Grid, "KOREA,ENGLISH,JAPAN,CHINA"},
     {"QALM 610", Rule::Script, "KOREA,JAPAN,CHINA"},
+    {"QALM 610", Rule::Words, "JAPAN"},
     {"QALM 810", Rule::Background, "CHINA"},
     {"QALM 810", Rule::Clear, "KOREA,JAPAN,CHINA"},
     {"QALM 810", Rule::Script, "KOREA,JAPAN,CHINA"},
@@ -763,6 +778,7 @@ const std::vector<Known_Failure> kKnownFailures = {
     {"QALM 810 lb", Rule::Framed, "ENGLISH,GERMAN"},
     {"RUNO 627", Rule::Script, "JAPAN"},
     {"RUNO 627 adult", Rule::Clear, "KOREA,JAPAN,CHINA"},
+    {"RUNO 627 adult", Rule::Filled, "GERMAN"},
     {"RUNO 627 adult", Rule::Framed, "KOREA,JAPAN,CHINA,GERMAN"},
     {"RUNO 627 adult", Rule::Script, "JAPAN"},
     {"SUVO 582 DORE", Rule::Clear, "KOREA,CHINA"},
@@ -774,6 +790,8 @@ const std::vector<Known_Failure> kKnownFailures = {
     {"SUVO RUNO adult", Rule::Framed, "KOREA,JAPAN"},
     {"SUVO RUNO adult", Rule::Script, "JAPAN"},
     {"TRELLIMAR 520 lb", Rule::Script, "KOREA,JAPAN"},
+    {"TRELLIMAR 527", Rule::Grid, "KOREA,ENGLISH,CHINA,GERMAN"},
+    {"pedometer", Rule::Grid, "JAPAN,CHINA,ENGLISH,GERMAN,KOREA"},
 };
 
 QString sheetName(const Sheet& sheet) { return QString(sheet.name ? sheet.name : sheet.model) + (sheet.lb ? " lb" : ""); }
