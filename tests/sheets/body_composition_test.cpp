@@ -109,18 +109,18 @@ void expectSame(const std::vector<Drawn>& want, const std::vector<Drawn>& got) {
 
 // Layout E: ENGLISH, GERMAN and every other country.
 const std::vector<Item> kLayoutE{
-    {"72.3", 10.2, 63.5, 9}, {"[63.0~77.0]", 18, 63.5, 9}, {"/Optimal", 23, 58.5, 8, false, QPointF(19, 58.5)},
+    {"72.3", 10.2, 63.5, 9}, {"[63.0~77.0]", 18, 63.5, 9}, {"Optimal", 23, 58.5, 8, false, QPointF(19, 58.5)},
     {"70.0", 39.7, 63.5, 9},
-    {"58.0", 10.2, 73.2, 9}, {"[56.0~59.5]", 18, 73.2, 9}, {"/Optimal", 19, 68.7, 8},
-    {"30.0", 10.2, 83.2, 9}, {"[51.9~55.3]", 18, 83.2, 9}, {"/Low", 19, 78.2, 8},
-    {"42.6", 10.2, 93.2, 9}, {"[40.3~42.8]", 18, 93.2, 9}, {"/Optimal", 19, 88.4, 8},
-    {"7.5", 56.7, 93.2, 9}, {"[11.2~12.6]", 55.2, 96.7, 9}, {"/Low", 65, 88.4, 8},
-    {"3.2", 39.2, 83.2, 9}, {"[13.5~16.5]", 47.2, 83.2, 9}, {"/Low", 49, 78.2, 8},
-    {"4.2", 79.6, 83.2, 9}, {"[4.0~4.2]", 78.1, 86.7, 9}, {"/Optimal", 86, 83.2, 8, false, QPointF(88, 78.2)},
+    {"58.0", 10.2, 73.2, 9}, {"[56.0~59.5]", 18, 73.2, 9}, {"Optimal", 19, 68.7, 8},
+    {"30.0", 10.2, 83.2, 9}, {"[51.9~55.3]", 18, 83.2, 9}, {"Low", 19, 78.2, 8},
+    {"42.6", 10.2, 93.2, 9}, {"[40.3~42.8]", 18, 93.2, 9}, {"Optimal", 19, 88.4, 8},
+    {"7.5", 56.7, 93.2, 9}, {"[11.2~12.6]", 55.2, 96.7, 9}, {"Low", 65, 88.4, 8},
+    {"3.2", 39.2, 83.2, 9}, {"[13.5~16.5]", 47.2, 83.2, 9}, {"Low", 49, 78.2, 8},
+    {"4.2", 79.6, 83.2, 9}, {"[4.0~4.2]", 78.1, 86.7, 9}, {"Optimal", 86, 83.2, 8, false, QPointF(88, 78.2)},
     {"14.3", 100.6, 78.2, 9, true, QPointF(103.6, 73.2)}, {"[10.0~18.1]", 102.1, 81.7, 9, true, QPointF(102.1, 76.7)},
-    {"/Optimal", 109, 78.2, 8, true, QPointF(114, 69)},
-    {"26.1", 10.2, 102.2, 9, true}, {"[25.0~27.0]", 8.7, 105.7, 9, true}, {"/Balan.", 19, 98.9, 8, true},
-    {"16.5", 33, 102.2, 9, true}, {"[0.0~0.0]", 31.5, 105.7, 9, true}, {"/Unbalan.", 42.5, 98.9, 8, true},
+    {"Optimal", 109, 78.2, 8, true, QPointF(114, 69)},
+    {"26.1", 10.2, 102.2, 9, true}, {"[25.0~27.0]", 8.7, 105.7, 9, true}, {"Balan.", 19, 98.9, 8, true},
+    {"16.5", 33, 102.2, 9, true}, {"[0.0~0.0]", 31.5, 105.7, 9, true}, {"Unbalan.", 42.5, 98.9, 8, true},
 };
 
 // Layout K: KOREA and JAPAN. The paper places of the lean mass, body fat and
@@ -128,38 +128,38 @@ const std::vector<Item> kLayoutE{
 std::vector<Item> layoutK(bool korea) {
     const double lbmWordY = korea ? 69.9 : 69.4, fatWordY = korea ? 69.2 : 68.9, waterWordY = korea ? 99.4 : 99;
     return {
-        {"72.3", 10.2, 63.5, 9}, {"[63.0~77.0]", 18, 63.5, 9}, {"/Optimal", 22, 59.5, 8},
+        {"72.3", 10.2, 63.5, 9}, {"[63.0~77.0]", 18, 63.5, 9}, {"Optimal", 22, 59.5, 8},
         {"70.0", 39.7, 63.5, 9},
         {"58.0", 10.2, 73.2, 9, false, QPointF(10.2, 73.9)}, {"[56.0~59.5]", 18, 73.2, 9, false, QPointF(18, 73.9)},
-        {"/Optimal", 22, 69.2, 8, false, QPointF(22, lbmWordY)},
-        {"30.0", 10.2, 83.2, 9}, {"[51.9~55.3]", 18, 83.2, 9}, {"/Low", 22, 79.4, 8},
-        {"42.6", 10.2, 93.2, 9}, {"[40.3~42.8]", 18, 93.2, 9}, {"/Optimal", 22, 89.4, 8},
-        {"7.5", 56.7, 93.2, 9}, {"[11.2~12.6]", 55.2, 96.7, 9}, {"/Low", 66.5, 89.4, 8},
-        {"3.2", 39.2, 83.2, 9, false, {}, "03.2"}, {"[13.5~16.5]", 47.2, 83.2, 9}, {"/Low", 50, 79.4, 8},
-        {"4.2", 79.6, 83.2, 9}, {"[4.0~4.2]", 78.1, 86.7, 9}, {"/Optimal", 89, 79.4, 8},
+        {"Optimal", 22, 69.2, 8, false, QPointF(22, lbmWordY)},
+        {"30.0", 10.2, 83.2, 9}, {"[51.9~55.3]", 18, 83.2, 9}, {"Low", 22, 79.4, 8},
+        {"42.6", 10.2, 93.2, 9}, {"[40.3~42.8]", 18, 93.2, 9}, {"Optimal", 22, 89.4, 8},
+        {"7.5", 56.7, 93.2, 9}, {"[11.2~12.6]", 55.2, 96.7, 9}, {"Low", 66.5, 89.4, 8},
+        {"3.2", 39.2, 83.2, 9, false, {}, "03.2"}, {"[13.5~16.5]", 47.2, 83.2, 9}, {"Low", 50, 79.4, 8},
+        {"4.2", 79.6, 83.2, 9}, {"[4.0~4.2]", 78.1, 86.7, 9}, {"Optimal", 89, 79.4, 8},
         {"14.3", 103.6, 73.2, 9, true}, {"[10.0~18.1]", 102.1, 76.7, 9, true},
-        {"/Optimal", 113, 69.2, 8, true, QPointF(113, fatWordY)},
+        {"Optimal", 113, 69.2, 8, true, QPointF(113, fatWordY)},
         {"26.1", 10.2, 102.2, 9, true, {}, "26.14"}, {"[25.0~27.0]", 8.7, 105.7, 9, true},
-        {"/Optimal", 23, 99.4, 8, true, QPointF(23, waterWordY)},
+        {"Optimal", 23, 99.4, 8, true, QPointF(23, waterWordY)},
         {"16.5", 33, 102.2, 9, true}, {"[0.0~0.0]", 31.5, 105.7, 9, true},
-        {"/Upper", 46.5, 99.4, 8, true, QPointF(46.5, waterWordY)},
+        {"Upper", 46.5, 99.4, 8, true, QPointF(46.5, waterWordY)},
     };
 }
 const std::vector<Item> kBeautyWeight{{"Beauty Weight", 58.2, 59.2, 8}, {"64.0", 58.2, 63.5, 9}};
 
 // Layout C: CHINA, without offsets.
 const std::vector<Item> kLayoutC{
-    {"72.3", 9.2, 62.5, 9}, {"[63.0~77.0]", 17, 62.5, 9}, {"/Optimal", 21, 58.5, 8},
+    {"72.3", 9.2, 62.5, 9}, {"[63.0~77.0]", 17, 62.5, 9}, {"Optimal", 21, 58.5, 8},
     {"70.0", 39.7, 62.5, 9},
-    {"58.0", 9.2, 72.2, 9}, {"[56.0~59.5]", 17, 72.2, 9}, {"/Optimal", 21, 68.2, 8},
-    {"30.0", 9.2, 82.2, 9}, {"[51.9~55.3]", 17, 82.2, 9}, {"/Low", 21, 78.4, 8},
-    {"42.6", 9.2, 92.2, 9}, {"[40.3~42.8]", 17, 92.2, 9}, {"/Optimal", 21, 88.4, 8},
-    {"7.5", 55.7, 92.2, 9}, {"[11.2~12.6]", 55.2, 95.7, 9}, {"/Low", 65.5, 88.4, 8},
-    {"3.2", 39.5, 82.2, 9}, {"[13.5~16.5]", 46.2, 82.2, 9}, {"/Low", 49, 78.4, 8},
-    {"4.2", 78.6, 82.2, 9}, {"[4.0~4.2]", 78.1, 85.7, 9}, {"/Optimal", 88, 78.4, 8},
-    {"14.3", 102.6, 73.2, 9}, {"[10.0~18.1]", 102.1, 76.7, 9}, {"/Optimal", 114, 68.5, 8},
-    {"26.1", 10.2, 102.2, 9}, {"[25.0~27.0]", 9.7, 105.7, 9}, {"/Balan", 22, 99, 8},
-    {"16.5", 33, 102.2, 9}, {"[0.0~0.0]", 32.5, 105.7, 9}, {"/UnBalan", 44.5, 99, 8, false, QPointF(45.5, 99)},
+    {"58.0", 9.2, 72.2, 9}, {"[56.0~59.5]", 17, 72.2, 9}, {"Optimal", 21, 68.2, 8},
+    {"30.0", 9.2, 82.2, 9}, {"[51.9~55.3]", 17, 82.2, 9}, {"Low", 21, 78.4, 8},
+    {"42.6", 9.2, 92.2, 9}, {"[40.3~42.8]", 17, 92.2, 9}, {"Optimal", 21, 88.4, 8},
+    {"7.5", 55.7, 92.2, 9}, {"[11.2~12.6]", 55.2, 95.7, 9}, {"Low", 65.5, 88.4, 8},
+    {"3.2", 39.5, 82.2, 9}, {"[13.5~16.5]", 46.2, 82.2, 9}, {"Low", 49, 78.4, 8},
+    {"4.2", 78.6, 82.2, 9}, {"[4.0~4.2]", 78.1, 85.7, 9}, {"Optimal", 88, 78.4, 8},
+    {"14.3", 102.6, 73.2, 9}, {"[10.0~18.1]", 102.1, 76.7, 9}, {"Optimal", 114, 68.5, 8},
+    {"26.1", 10.2, 102.2, 9}, {"[25.0~27.0]", 9.7, 105.7, 9}, {"Balan", 22, 99, 8},
+    {"16.5", 33, 102.2, 9}, {"[0.0~0.0]", 32.5, 105.7, 9}, {"UnBalan", 44.5, 99, 8, false, QPointF(45.5, 99)},
 };
 
 // The export fields 8 to 38 of the measurement above.
@@ -352,7 +352,7 @@ TEST_F(Dk2BodyComposition, NullValuesPrintTheirRangeOnly) {
     EXPECT_TRUE(texts.contains("[0.0~0.0]"));   // protein on base 0, printed without value or word
     EXPECT_FALSE(texts.contains("7.5"));
     EXPECT_TRUE(texts.contains("[00.0~00.0]"));  // weight range
-    EXPECT_EQ(texts.count("/Balan."), 0);        // no water value, no fixed word
+    EXPECT_EQ(texts.count("Balan."), 0);        // no water value, no fixed word
     EXPECT_TRUE(texts.contains("[25.0~27.0]"));
     EXPECT_EQ(DELKARPLUSII_Measure_Data_For_Interface.get(F::protein_quantity), QString(10, ' '));
     EXPECT_EQ(DELKARPLUSII_Measure_Data_For_Interface.get(F::protein_low_limit), LSet_Text("0.0", 10));
@@ -371,7 +371,7 @@ TEST_F(Dk2BodyComposition, SmallValuesKeepTheirMasks) {
     // A weight equal to the low limit is within the range.
     row["weight"] = 63.0;
     draw(ModResultPrintDK2::Picture_Print_Measure_Body_Composition_ENG, row);
-    const CanvasOp* word = page1.FindText("/Optimal");
+    const CanvasOp* word = page1.FindText("Optimal");
     ASSERT_NE(word, nullptr);
     EXPECT_NEAR(word->x1, 23, 0.001);
 }
@@ -388,7 +388,7 @@ TEST_F(Dk2BodyComposition, DecimalCommaLocale) {
     const QStringList texts = page1.Texts();
     EXPECT_TRUE(texts.contains("[63,0~77,0]"));
     EXPECT_TRUE(texts.contains("[51,9~55,3]"));
-    EXPECT_EQ(texts.count("/Optimal"), 5);  // the comma text is read back as its number
+    EXPECT_EQ(texts.count("Optimal"), 5);  // the comma text is read back as its number
     EXPECT_FLOAT_EQ(MeasureInfo_SLM.low_limit, 51.9f);
     EXPECT_FLOAT_EQ(MeasureInfo_BONESLIM.low_limit, 13.5f);
     EXPECT_EQ(DELKARPLUSII_Measure_Data_For_Interface.get(F::weight), LSet_Text("72,3", 10));

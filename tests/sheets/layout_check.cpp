@@ -209,6 +209,9 @@ const char* Rule_Name(Rule rule) {
     case Rule::Comment: return "comment";
     case Rule::Values: return "values";
     case Rule::Export: return "export";
+    case Rule::Words: return "words";
+    case Rule::Filled: return "filled";
+    case Rule::Grid: return "grid";
     case Rule::Reference: return "reference";
     }
     return "";
@@ -310,6 +313,15 @@ bool cutsAcross(const QRectF& a, const QRectF& b) {
     const QRectF common = a.intersected(b);
     if (common.width() <= 0.4 || common.height() <= 0.4) return false;
     return !inside(a, b) && !inside(b, a);
+}
+
+// A text made only of brackets, spaces and punctuation ("(   )", "/", "--"); a
+// percent sign is a unit.
+bool bareText(const QString& text) {
+    if (text.trimmed().isEmpty()) return false;
+    for (const QChar c : text)
+        if ((!c.isSpace() && !c.isPunct()) || c == QLatin1Char('%')) return false;
+    return true;
 }
 
 bool hasLetters(const QString& text) {
@@ -601,6 +613,289 @@ Problems_List Problems(const Page& page) {
             if (emptyRange.match(t.name.trimmed()).hasMatch())
                 report(Rule::Values, "\"" + t.name + "\" at " + place(t.box) + " shows limits the analyser did not send");
     }
+
+    // ---- words ----
+    // A text stands round a word or value: a caption or another text lies within its
+    // width on its line (the bracket printed round the background's type word).
+    const auto onlyOf = [](const QString& text, const char* brackets) {
+        const QString t = text.trimmed();
+        return !t.isEmpty() && std::all_of(t.begin(), t.end(), [&](QChar c) {
+            return c.isSpace() || (c.toLatin1() != 0 && std::strchr(brackets, c.toLatin1()) != nullptr);
+        });
+    };
+    const auto enclosesSomething = [&](size_t self) {
+        QRectF box = texts[self].box;
+        // A bracket drawn in two parts: the opening and the nearest closing on its line.
+        const bool opens = onlyOf(texts[self].name, "(["), closes = onlyOf(texts[self].name, ")]");
+        std::optional<QRectF> partner;
+        for (size_t j = 0; j < texts.size() && (opens || closes); ++j) {
+            const QRectF& b = texts[j].box;
+            const bool sameLine = std::min(box.bottom(), b.bottom()) - std::max(box.top(), b.top()) > 0;
+            if (j == self || !sameLine) continue;
+            if (opens && onlyOf(texts[j].name, ")]") && b.left() > box.right() && (!partner || b.left() < partner->left()))
+                partner = b;
+            if (closes && onlyOf(texts[j].name, "([") && b.right() < box.left() && (!partner || b.right() > partner->right()))
+                partner = b;
+        }
+        if (partner) box = box.united(*partner);
+        const auto within = [&](const QRectF& b) {
+            const double common = std::min(box.bottom(), b.bottom()) - std::max(box.top(), b.top());
+            return b.left() >= box.left() - 0.1 && b.right() <= box.right() + 0.1 &&
+                   common >= 0.5 * std::min(box.height(), b.height());
+        };
+        for (const Caption& c : bg.captions)
+            if (within(c.box)) return true;
+        for (size_t j = 0; j < texts.size(); ++j) {
+            if (j == self || bareText(texts[j].name)) continue;
+            if (within(texts[j].box)) return true;
+            // A piece of a text drawn in parts: the ")" after a raised "2", a note's mark.
+            const QRectF& b = texts[j].box;
+            const double gap = std::max(b.left() - box.right(), box.left() - b.right());
+            const double common = std::min(box.bottom(), b.bottom()) - std::max(box.top(), b.top());
+            if (gap < 2.5 && common > 0) return true;
+        }
+        return false;
+    };
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const Shape& t = texts[i];
+        const QString s = t.name.trimmed();
+        const QString what = "\"" + t.name + "\" at " + place(t.box);
+        // (A "/" with a space beside it parts two texts: "L1 / Kim Minsu".)
+        if (s.size() > 1 && ((s.startsWith('/') && !s[1].isSpace()) || (s.endsWith('/') && !s[s.size() - 2].isSpace())))
+            report(Rule::Words, what + " begins or ends with \"/\"");
+        // (A dash stands for a value the page has not got; "※" marks a note.)
+        else if (bareText(s) && s.count('-') != s.size() && s != QString::fromUtf8("※") && !enclosesSomething(i))
+            report(Rule::Words, what + " is only brackets and punctuation, round nothing");
+    }
+
+    // ---- filled ----
+    // What the page or the background puts inside a box, but for the given captions.
+    const auto holdsItem = [&](const QRectF& box, const std::vector<size_t>& titles) {
+        const QRectF in = box.adjusted(0.3, 0.3, -0.3, -0.3);
+        for (const Shape& t : texts)
+            if (in.contains(t.box.center())) return true;
+        for (const Shape& p : pictures)
+            if (in.intersects(p.box)) return true;
+        for (const Shape& f : fills)
+            if (f.colour != QColor(Qt::white) && in.contains(f.box.center())) return true;
+        for (size_t n = bg.lines.size(); n < lines.size(); ++n)
+            if (in.contains((lines[n].p1() + lines[n].p2()) / 2)) return true;
+        for (size_t c = 0; c < bg.captions.size(); ++c)
+            if (std::find(titles.begin(), titles.end(), c) == titles.end() && in.contains(bg.captions[c].box.center()))
+                return true;
+        return false;
+    };
+    // A frame's title: the captions on a title bar inside it, else (named from outside
+    // by a bar above it) none, else its topmost caption.
+    const auto titlesOf = [&](const QRectF& box) {
+        std::vector<size_t> titles;
+        for (size_t c = 0; c < bg.captions.size(); ++c)
+            for (const QRectF& t : titleBars)
+                if (inside(t, box) && inside(bg.captions[c].box, t)) titles.push_back(c);
+        if (!titles.empty()) return titles;
+        for (const QRectF& t : titleBars)
+            if (t.bottom() <= box.top() + 0.3 && t.bottom() >= box.top() - 3 &&
+                t.intersected(box.adjusted(0, -4, 0, 0)).width() >= 0.5 * box.width())
+                return titles;
+        std::optional<size_t> top;
+        for (size_t c = 0; c < bg.captions.size(); ++c)
+            if (hasLetters(bg.captions[c].text) && inside(bg.captions[c].box, box) &&
+                (!top || bg.captions[c].box.top() < bg.captions[*top].box.top()))
+                top = c;
+        if (top) titles.push_back(*top);
+        return titles;
+    };
+    if (page.fullMeasurement)
+        for (size_t i = 0; i < bg.frames.size(); ++i) {
+            const QRectF& box = bg.frames[i];
+            if (!frames[i].named || box.width() < 4 || box.height() < 4) continue;
+            const std::vector<size_t> titles = titlesOf(box);
+            // The column captions of a table: the captions over its first line across,
+            // each heading what stands below it between the lines down beside it.
+            double firstAcross = box.bottom();
+            for (const QLineF& l : bg.lines)
+                if (std::abs(l.dy()) < 0.05 && l.y1() > box.top() + 1 && l.y1() < firstAcross &&
+                    std::min(l.x1(), l.x2()) <= box.left() + 0.5 && std::max(l.x1(), l.x2()) >= box.right() - 0.5)
+                    firstAcross = l.y1();
+            for (size_t c = 0; c < bg.captions.size() && firstAcross < box.bottom(); ++c) {
+                const Caption& k = bg.captions[c];
+                if (!hasLetters(k.text) || !inside(k.box, box) || k.box.bottom() > firstAcross + 0.3 ||
+                    std::find(titles.begin(), titles.end(), c) != titles.end())
+                    continue;
+                bool onBar = false;  // a caption on a bar is a title
+                for (const QRectF& t : titleBars) onBar = onBar || inside(k.box, t);
+                if (onBar) continue;
+                double left = box.left(), right = box.right();
+                for (const QLineF& l : bg.lines)
+                    if (std::abs(l.dx()) < 0.05 && std::min(l.y1(), l.y2()) <= firstAcross + 0.5 &&
+                        std::max(l.y1(), l.y2()) > firstAcross + 2) {
+                        if (l.x1() <= k.box.center().x() && l.x1() > left) left = l.x1();
+                        if (l.x1() > k.box.center().x() && l.x1() < right) right = l.x1();
+                    }
+                const QRectF column(QPointF(left, firstAcross), QPointF(right, box.bottom()));
+                if (!holdsItem(column, {}))
+                    report(Rule::Filled, "the column caption \"" + k.text + "\" at " + place(k.box) +
+                                             " heads nothing in its column " + place(column));
+            }
+            // A box to write in, titled with the sheet's note word.
+            const QString note = GetString_ofINI("INI_SHEET_BACKGROUND", "strMeasureNote", "Note");
+            if (titles.size() == 1 && bg.captions[titles[0]].text == note) continue;
+            // One of a row of like boxes, the box of the class the value falls in is filled.
+            bool sibling = false;
+            for (size_t j = 0; j < bg.frames.size() && !sibling; ++j) {
+                const QRectF& o = bg.frames[j];
+                if (j == i || std::abs(o.top() - box.top()) > 0.3 || std::abs(o.height() - box.height()) > 0.3 ||
+                    std::abs(o.width() - box.width()) > 0.5 * box.width())
+                    continue;
+                sibling = holdsItem(o, titlesOf(o));
+            }
+            if (sibling) continue;
+            // A band that titles the frame of its section right under it.
+            bool band = false;
+            for (size_t j = 0; j < bg.frames.size() && !band && box.height() <= 10; ++j) {
+                const QRectF& o = bg.frames[j];
+                band = j != i && o.top() >= box.bottom() - 0.3 && o.top() <= box.bottom() + 3 &&
+                       o.left() < box.right() && o.right() > box.left();
+            }
+            if (band) continue;
+            // A frame the page titles itself: a short word alone in it is its title.
+            std::vector<const Shape*> alone;
+            for (const Shape& t : texts)
+                if (box.adjusted(0.3, 0.3, -0.3, -0.3).contains(t.box.center())) alone.push_back(&t);
+            bool barAbove = false;
+            for (const QRectF& t : titleBars)
+                barAbove = barAbove || (t.bottom() <= box.top() + 0.3 && t.bottom() >= box.top() - 3 &&
+                                        t.intersected(box.adjusted(0, -4, 0, 0)).width() >= 0.5 * box.width());
+            const bool onlyTitle = titles.empty() && !barAbove && alone.size() == 1 &&
+                                   box.height() >= 12 && alone[0]->name.trimmed().size() >= 3 &&
+                                   alone[0]->name.trimmed().size() <= 30 &&
+                                   !alone[0]->name.contains(QRegularExpression("\\d")) && [&] {
+                                       // nothing but that text: no picture, mark, line or caption
+                                       for (const Shape& p : pictures)
+                                           if (box.intersects(p.box)) return false;
+                                       for (const Shape& f : fills)
+                                           if (f.colour != QColor(Qt::white) && box.contains(f.box.center())) return false;
+                                       for (size_t n = bg.lines.size(); n < lines.size(); ++n)
+                                           if (box.contains((lines[n].p1() + lines[n].p2()) / 2)) return false;
+                                       for (const Caption& k : bg.captions)
+                                           if (box.contains(k.box.center())) return false;
+                                       return true;
+                                   }();
+            if (onlyTitle) {
+                report(Rule::Filled, "the frame at " + place(box) + " holds only its title \"" + alone[0]->name + "\"");
+                continue;
+            }
+            if (!holdsItem(box, titles)) {
+                QStringList named;
+                for (const size_t c : titles) named << bg.captions[c].text;
+                report(Rule::Filled, "the frame at " + place(box) +
+                                         (named.isEmpty() ? QString() : " titled \"" + named.join(' ') + "\"") +
+                                         " holds nothing");
+            }
+        }
+
+    // A title band of the background carries its title.
+    for (const Fill& f : bg.fills) {
+        if (f.box.width() < 10 || f.box.height() < 4 || contrast(f.colour, Qt::white) < kReadable) continue;
+        if (!holdsItem(f.box, {}))
+            report(Rule::Filled, "the title bar at " + place(f.box) + " carries no title");
+    }
+
+    // ---- grid ----
+    // A grid: lines of the background down of one length and lines across of one
+    // length that cut each other, at least two of each inside the other's span.
+    struct Run {
+        double at, from, to;
+    };
+    struct Bundle {
+        double from, to;
+        std::vector<double> at;
+    };
+    const auto bundles = [](const std::vector<Run>& runs) {
+        std::vector<Bundle> out;
+        for (const Run& r : runs) {
+            auto it = std::find_if(out.begin(), out.end(), [&](const Bundle& b) {
+                return std::abs(b.from - r.from) <= 0.3 && std::abs(b.to - r.to) <= 0.3;
+            });
+            if (it == out.end()) out.push_back({r.from, r.to, {r.at}});
+            else if (std::none_of(it->at.begin(), it->at.end(), [&](double a) { return std::abs(a - r.at) <= 0.3; }))
+                it->at.push_back(r.at);
+        }
+        return out;
+    };
+    std::vector<Run> downRuns, acrossRuns;
+    for (const QLineF& l : bg.lines) {
+        if (std::abs(l.dx()) < 0.05 && std::abs(l.dy()) >= 2)
+            downRuns.push_back({l.x1(), std::min(l.y1(), l.y2()), std::max(l.y1(), l.y2())});
+        else if (std::abs(l.dy()) < 0.05 && std::abs(l.dx()) >= 2)
+            acrossRuns.push_back({l.y1(), std::min(l.x1(), l.x2()), std::max(l.x1(), l.x2())});
+    }
+    const std::vector<Bundle> downs = bundles(downRuns), acrosses = bundles(acrossRuns);
+    const auto between = [](const Bundle& b, double from, double to) {
+        std::vector<double> at{from, to};
+        for (const double a : b.at)
+            if (a > from + 0.5 && a < to - 0.5) at.push_back(a);
+        std::sort(at.begin(), at.end());
+        return at;
+    };
+    for (const Bundle& down : downs)
+        for (const Bundle& across : acrosses) {
+            const std::vector<double> xs = between(down, across.from, across.to), ys = between(across, down.from, down.to);
+            if (xs.size() < 4 || ys.size() < 4) continue;
+            const QRectF grid(QPointF(xs.front(), ys.front()), QPointF(xs.back(), ys.back()));
+            // A grid named along its edges (a caption over or under each column and
+            // beside each row) marks a cell and leaves the others empty.
+            const auto captionNear = [&](const QRectF& band) {
+                for (const Caption& k : bg.captions)
+                    if (hasLetters(k.text) && band.contains(k.box.center())) return true;
+                return false;
+            };
+            bool edgesNamed = true;
+            for (size_t c = 0; c + 1 < xs.size() && edgesNamed; ++c)
+                edgesNamed = captionNear(QRectF(QPointF(xs[c], grid.top() - 5), QPointF(xs[c + 1], grid.top()))) ||
+                             captionNear(QRectF(QPointF(xs[c], grid.bottom()), QPointF(xs[c + 1], grid.bottom() + 5)));
+            for (size_t r = 0; r + 1 < ys.size() && edgesNamed; ++r)
+                edgesNamed = captionNear(QRectF(QPointF(grid.left() - 12, ys[r]), QPointF(grid.left(), ys[r + 1]))) ||
+                             captionNear(QRectF(QPointF(grid.right(), ys[r]), QPointF(grid.right() + 12, ys[r + 1])));
+            QStringList empty, broken;
+            for (size_t c = 0; c + 1 < xs.size(); ++c)
+                for (size_t r = 0, namedAbove = 0; r + 1 < ys.size(); ++r) {
+                    const QRectF cell = QRectF(QPointF(xs[c], ys[r]), QPointF(xs[c + 1], ys[r + 1]))
+                                            .adjusted(0.2, 0.2, -0.2, -0.2);
+                    std::vector<std::pair<QString, QRectF>> named;  // the lettered texts of the cell
+                    bool any = false;
+                    const auto take = [&](const QString& text, const QRectF& box) {
+                        if (!cell.contains(box.center())) return;
+                        any = true;
+                        if (hasLetters(text)) named.emplace_back(text, box);
+                    };
+                    for (const Caption& k : bg.captions) take(k.text, k.box);
+                    for (const Shape& t : texts) take(t.name, t.box);
+                    // The corner of a table with headers both ways may stay empty, and so
+                    // may the cells under a name that stands for a block of them.
+                    if (!any && page.fullMeasurement && !edgesNamed && (c > 0 || r > 0) && !namedAbove)
+                        empty << place(cell);
+                    if (!named.empty()) namedAbove = 1;
+                    else if (any) namedAbove = 0;
+                    // A name carried on under itself, centred on the same line of the cell
+                    // (a cell of more texts holds a list).
+                    bool split = named.size() != 2;
+                    for (const auto& [upper, upperBox] : named)
+                        for (const auto& [lower, lowerBox] : named)
+                            if (!split && lowerBox.top() >= upperBox.bottom() - 0.1 &&
+                                lowerBox.top() - upperBox.bottom() < 1.5 &&
+                                std::abs(lowerBox.center().x() - upperBox.center().x()) < 3) {
+                                broken << "\"" + upper + "\" / \"" + lower + "\" in " + place(cell);
+                                split = true;
+                            }
+                }
+            if (!empty.isEmpty())
+                report(Rule::Grid, QString("%1 of the %2 cells of the grid at %3 hold no text: %4")
+                                       .arg(empty.size())
+                                       .arg((xs.size() - 1) * (ys.size() - 1))
+                                       .arg(place(grid), empty.mid(0, 4).join(", ") + (empty.size() > 4 ? ", ..." : "")));
+            for (const QString& b : broken) report(Rule::Grid, "a name of the grid at " + place(grid) + " breaks over two lines: " + b);
+        }
     return problems;
 }
 

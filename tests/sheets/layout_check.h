@@ -21,7 +21,16 @@
 //               ("[0.0~0.0]") stands on a page of a full measurement;
 //   export      page 1 of the export picture is page 1 of the sheet window,
 //               on the same background (checked beside the page, see
-//               Page_Differences).
+//               Page_Differences);
+//   words       no text begins or ends with "/" (a judgement word that lost
+//               its value); no text is made only of brackets, spaces and
+//               punctuation unless it stands round a word or value ("(  )");
+//   filled      on a page of a full measurement, every titled frame of the
+//               background holds something besides its title, and every
+//               column caption of a table heads something in its column;
+//   grid        every cell of a grid the background draws (a frame cut by
+//               lines from edge to edge both ways) holds a text, and a cell's
+//               name stands on one line.
 //
 // Overlaps a sheet makes on purpose (a mark in a cell, the raised "2" of a unit)
 // are allowed by name.
@@ -111,7 +120,7 @@ struct Free_Area {
 
 // The rules, in the order of the list above, and the comparison with the
 // pictures of an earlier revision (when asked for).
-enum class Rule { Framed, Clear, Frames, Background, Script, Comment, Values, Export, Reference };
+enum class Rule { Framed, Clear, Frames, Background, Script, Comment, Values, Export, Words, Filled, Grid, Reference };
 const char* Rule_Name(Rule rule);
 
 struct Problem {

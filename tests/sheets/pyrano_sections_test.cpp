@@ -91,13 +91,13 @@ TEST_F(PyranoSections, MainBodyCompositionOnPaperIsThePreviewMovedLeftAndUp) {
         EXPECT_NEAR(paper[i].y1, screen[i].y1 - up, 1e-4);
         EXPECT_EQ(paper[i].font.size, screen[i].font.size);
     }
-    expectTexts(page1, {{"64.5", 15, 72.9},       {"[54.0~66.0]", 22.8, 72.9}, {"/Optimal", 26.8, 68.9},
+    expectTexts(page1, {{"64.5", 15, 72.9},       {"[54.0~66.0]", 22.8, 72.9}, {"Optimal", 26.8, 68.9},
                         {"60.0", 44, 72.9},       {"Beauty Weight", 63, 68.6}, {"58.0", 63, 72.9},
-                        {"09.5", 15, 82.6},       {"/Low", 26.8, 78.8},        {"9.5", 61.5, 102.6},
+                        {"09.5", 15, 82.6},       {"Low", 26.8, 78.8},        {"9.5", 61.5, 102.6},
                         {"13.2", 108.4, 82.6},    {"[8.0~13.2]", 106.9, 86.1}, {"22.4", 15, 111.3},
                         {"[20.0~24.5]", 13.5, 114.6}, {"13.7", 37.8, 111.3},  {"[12.5~15.3]", 36.3, 114.6}});
     EXPECT_EQ(page1.FindText("64.5")->font.size, 9);
-    EXPECT_EQ(page1.FindText("/Low")->font.size, 8);
+    EXPECT_EQ(page1.FindText("Low")->font.size, 8);
     // Fields 8 to 36: texts as printed, the ranges in their masks.
     EXPECT_EQ(exported.number(8), padded("64.5"));
     EXPECT_EQ(exported.number(9), padded("54.0"));
@@ -153,7 +153,7 @@ TEST_F(PyranoSections, StaircaseOfKoreaAndEngland) {
             expectTexts(drawn, {{"08.5", 15.2, 72.3},
                                 {"65.0", 44.2, 72.3},
                                 {"[58.5~71.5]", 14.6, 75.8},
-                                {"/Low", 26, 68.3},
+                                {"Low", 26, 68.3},
                                 {"09.5", 15.2, 86.3},
                                 {"48.2", 15.2, 100.7},
                                 {"3.4", 73.2, 100.7},
@@ -162,7 +162,7 @@ TEST_F(PyranoSections, StaircaseOfKoreaAndEngland) {
                                 {"13.2", 101.7, 100.7},
                                 {"13.2", 101.7, 114.2},
                                 {"[8.0~13.2]", 101.1, 118},
-                                {"/Optimal", 114, c.bottomWordY}});
+                                {"Optimal", 114, c.bottomWordY}});
             ASSERT_NE(drawn.FindText("9.5"), nullptr);
             EXPECT_TRUE(textAt(drawn, "9.5", 44.2, 114.2).has_value());
             EXPECT_EQ(drawn.FindText("08.5")->font.size, 8);

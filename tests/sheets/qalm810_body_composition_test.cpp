@@ -51,8 +51,8 @@ TEST_F(Qalm810BodyComposition, KoreaWeightRowLimitsAndExport) {
     EXPECT_EQ(value->font.name, QString::fromUtf8("굴림"));
     EXPECT_EQ(value->font.size, 8);
     EXPECT_TRUE(value->font.bold);
-    // The first "/Optimal" is the weight's, at its KOREA place.
-    const Places words = placesOf(page1, "/Optimal");
+    // The first "Optimal" is the weight's, at its KOREA place.
+    const Places words = placesOf(page1, "Optimal");
     ASSERT_FALSE(words.empty());
     EXPECT_EQ(words.front(), std::make_pair(20.0, 59.7));
     EXPECT_EQ(placesOf(page1, "65.0"), (Places{{42.2, 63.2}}));  // the standard weight
@@ -110,8 +110,8 @@ TEST_F(Qalm810BodyComposition, PlacesByCountryAndTarget) {
             ModResultPrintQALM810::Picture_Print_Measure_Body_Composition_QALM810(rs);
         const platform::RecordingCanvas& on = c.paper ? printer : page1;
         EXPECT_EQ(placesOf(on, "50.0"), (Places{c.value}));
-        EXPECT_EQ(placesOf(on, "/Low"), (Places{c.weightWord}));
-        EXPECT_EQ(placesOf(on, "/Upper"), (Places{c.proteinWord}));
+        EXPECT_EQ(placesOf(on, "Low"), (Places{c.weightWord}));
+        EXPECT_EQ(placesOf(on, "Upper"), (Places{c.proteinWord}));
         const CanvasOp* value = on.FindText("50.0");
         ASSERT_NE(value, nullptr);
         EXPECT_EQ(value->font.name, QString::fromUtf8(c.face));
@@ -126,7 +126,7 @@ TEST_F(Qalm810BodyComposition, PlacesByCountryAndTarget) {
 TEST_F(Qalm810BodyComposition, RangeEndsAreOptimalAndNullPrintsNoValue) {
     // Limits 58.5 and 71.5: only strictly outside is low or upper.
     const std::pair<double, const char*> weights[] = {
-        {58.5, "/Optimal"}, {71.5, "/Optimal"}, {58.4, "/Low"}, {71.6, "/Upper"}};
+        {58.5, "Optimal"}, {71.5, "Optimal"}, {58.4, "Low"}, {71.6, "Upper"}};
     for (const auto& [weight, word] : weights) {
         SCOPED_TRACE(weight);
         platform::Recordset rs = newMeasure(row(weight));

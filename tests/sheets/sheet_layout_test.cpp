@@ -644,7 +644,7 @@ const Sheet kSheets[] = {
       // or more reaches its range, and the protein range touches the ECW word.
       {" 150", Allowance::Texts, "\\(%\\)"},
       {"1\\d\\d\\.\\d", Allowance::Texts, "\\[.*\\]"},
-      {"\\[.*\\]", Allowance::Texts, "/\\w+\\.?"},
+      {"\\[.*\\]", Allowance::Texts, "/?\\w+\\.?"},
       // In the Chinese font, which stands lower and taller than the Western one, a
       // segment's mass touches its share of the standard, and a predicted visceral
       // fat area the scale label under it.
@@ -666,7 +666,7 @@ const Sheet kSheets[] = {
      {kSquared,
       // In the main table the protein range stands against the extracellular water's
       // word below it, and the protein word against the mineral range beside it.
-      {"\\[.*\\]", Allowance::Texts, "/\\w+"},
+      {"\\[.*\\]", Allowance::Texts, "/?\\w+"},
       // The ENGLISH abdominal advice lines stand 3 mm apart at 8 points, the first 3 mm
       // under the template: descenders reach the next line.
       {"Your (visceral|waist).*", Allowance::Texts, "Your (visceral|waist).*|[A-Z][a-z]+ [a-z].*\\."}}},
@@ -702,7 +702,7 @@ const Sheet kSheets[] = {
      {"KOREA", "ENGLISH", "CHINA", "GERMAN", "ETC COUNTRY", "JAPAN"},
      {{"\\(kg/m", Allowance::Texts, "2"},
       {"2", Allowance::Texts, "\\)"},
-      {"\\[.*\\]", Allowance::Texts, "/\\w+\\.?"}}},
+      {"\\[.*\\]", Allowance::Texts, "/?\\w+\\.?"}}},
     // The last BMI label stands 2 mm before its tick at the end of the scale and
     // reaches the unit.
     {"QALM 410", {"KOREA", "ENGLISH", "JAPAN", "CHINA"}, {kSquared, {"\\d+\\.\\d\\d", Allowance::Texts, "\\(kg/m"}}},
@@ -794,20 +794,47 @@ const std::vector<Known_Failure> kKnownFailures = {
     {"DELKAR DORE II", Rule::Export, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
     {"DELKAR DORE II lb", Rule::Clear, "GERMAN"},
     {"EZA 868", Rule::Clear, "JAPAN"},
+    {"DELKAR DORE", Rule::Filled, "KOREA,ENGLISH,CHINA,GERMAN,ETC COUNTRY"},
+    {"DELKAR DORE", Rule::Words, "JAPAN"},
+    {"DELKAR DORE II", Rule::Filled, "KOREA,JAPAN"},
+    {"EZA 461", Rule::Grid, "KOREA,ENGLISH,CHINA,GERMAN"},
+    {"EZA 868", Rule::Grid, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
+    {"MIRDA 4.4 DORE", Rule::Grid, "KOREA,JAPAN,ENGLISH,CHINA"},
     {"NUVA", Rule::Clear, "GERMAN"},
+    {"NUVA", Rule::Filled, "KOREA,CHINA,GERMAN"},
     {"NUVA", Rule::Framed, "GERMAN"},
     {"NUVEK", Rule::Clear, "GERMAN"},
+    {"NUVEK", Rule::Filled, "KOREA,CHINA,GERMAN"},
     {"NUVEK", Rule::Framed, "GERMAN"},
     {"OBRU 6.6 DORE", Rule::Clear, "JAPAN"},
+    {"OBRU 6.6 DORE", Rule::Grid, "KOREA,ENGLISH,CHINA"},
+    {"OBRU 6.6 DORE", Rule::Script, "KOREA,JAPAN,CHINA"},
     {"PLUSOMRE 414", Rule::Clear, "CHINA,KOREA"},
     {"PYRANO DORE", Rule::Background, "JAPAN,CHINA"},
     {"QALM 610", Rule::Clear, "KOREA,JAPAN,CHINA"},
+    {"PYRANO DORE", Rule::Filled, "KOREA"},
+    {"PYRANO DORE", Rule::Grid, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
+    {"PYRANO DORE", Rule::Script, "JAPAN,CHINA"},
+    {"PYRANO DORE", Rule::Words, "KOREA,JAPAN,CHINA,GERMAN"},
+    {"QALM 410", Rule::Script, "JAPAN"},
+    {"QALM 410 lb", Rule::Script, "KOREA"},
+    {"QALM 610", Rule::Filled, "ENGLISH"},
+    {"QALM 610", Rule::Grid, "KOREA,ENGLISH,JAPAN,CHINA"},
+    {"QALM 610", Rule::Script, "KOREA,JAPAN,CHINA"},
+    {"QALM 610", Rule::Words, "JAPAN"},
     {"QALM 810", Rule::Background, "CHINA"},
     {"QALM 810 lb", Rule::Clear, "GERMAN"},
     {"RUNO 627 adult", Rule::Clear, "KOREA,JAPAN,CHINA"},
+    {"RUNO 627 adult", Rule::Filled, "GERMAN"},
+    {"RUNO 627 adult", Rule::Framed, "KOREA,JAPAN,CHINA,GERMAN"},
+    {"RUNO 627 adult", Rule::Script, "JAPAN"},
     {"SUVO 582 DORE", Rule::Clear, "KOREA,CHINA"},
     {"SUVO RUNO adult", Rule::Clear, "KOREA"},
     {"SUVO RUNO adult", Rule::Framed, "KOREA,JAPAN"},
+    {"SUVO RUNO adult", Rule::Script, "JAPAN"},
+    {"TRELLIMAR 520 lb", Rule::Script, "KOREA,JAPAN"},
+    {"TRELLIMAR 527", Rule::Grid, "KOREA,ENGLISH,CHINA,GERMAN"},
+    {"pedometer", Rule::Grid, "JAPAN,CHINA,ENGLISH,GERMAN,KOREA"},
 };
 
 QString sheetName(const Sheet& sheet) { return QString(sheet.name ? sheet.name : sheet.model) + (sheet.lb ? " lb" : ""); }
@@ -959,6 +986,29 @@ TEST_F(SheetLayout, EachRuleFailsOnAPageChangedOnPurpose) {
         c.SetCurrentY(y);
         c.Print(t);
     };
+    // A titled 3 x 3 grid beside the frame, a name in each cell but `left` (""
+    // none left out); `split` breaks the middle cell's name over two lines.
+    const auto grid = [](picgen::Picture_Layout& layout, const QString& left, bool split) {
+        using picgen::Number_Step;
+        layout.steps.push_back(Number_Step(Layout_Step::Fill, {110, 10, 200, 16, 30, 53, 87}));
+        layout.steps.push_back(picgen::Color_Step(255, 255, 255));
+        layout.steps.push_back(picgen::Text_Step(112, 11, "left", "-", "Type"));
+        layout.steps.push_back(picgen::Color_Step(60, 60, 60));
+        layout.steps.push_back(Number_Step(Layout_Step::Frame, {110, 17, 200, 47}));
+        layout.steps.push_back(Number_Step(Layout_Step::VLines, {17, 47, 140, 170}));
+        layout.steps.push_back(Number_Step(Layout_Step::HLines, {110, 200, 27, 37}));
+        const char* names[9] = {"Thin", "Slim", "Lean", "Fit", "Standard", "Solid", "Heavy", "Broad", "Obese"};
+        for (int i = 0; i < 9; ++i) {
+            const double x = 125 + 30 * (i % 3), y = 20 + 10 * (i / 3);
+            if (names[i] == left) continue;
+            if (split && i == 4) {
+                layout.steps.push_back(picgen::Text_Step(x, y - 1.5, "center", "-", "Stan-"));
+                layout.steps.push_back(picgen::Text_Step(x, y + 1.2, "center", "-", "dard"));
+            } else {
+                layout.steps.push_back(picgen::Text_Step(x, y, "center", "-", names[i]));
+            }
+        }
+    };
     const Case cases[] = {
         {"nothing changed", std::nullopt, [](auto&, auto&, auto&) {}},
         {"a value outside every frame", Rule::Framed, [&](auto&, auto& c, auto&) { text(c, 150, 100, "68.3"); }},
@@ -981,6 +1031,35 @@ TEST_F(SheetLayout, EachRuleFailsOnAPageChangedOnPurpose) {
              text(c, 12, 34, "p your good habits.");
          }},
         {"a range the analyser did not send", Rule::Values, [&](auto&, auto& c, auto&) { text(c, 60, 25, "[0.0~0.0]"); }},
+        {"a judgement word with its \"/\"", Rule::Words, [&](auto&, auto& c, auto&) { text(c, 60, 25, "/Optimal"); }},
+        {"a value with a \"/\" after it", Rule::Words, [&](auto&, auto& c, auto&) { text(c, 60, 25, "12.5/"); }},
+        {"an empty bracket", Rule::Words, [&](auto&, auto& c, auto&) { text(c, 60, 25, "(      )"); }},
+        {"a titled frame holding nothing", Rule::Filled,
+         [](auto& layout, auto&, auto&) {
+             layout.steps.push_back(picgen::Number_Step(Layout_Step::Fill, {10, 45, 100, 51, 30, 53, 87}));
+             layout.steps.push_back(picgen::Color_Step(255, 255, 255));
+             layout.steps.push_back(picgen::Text_Step(12, 46, "left", "-", "Fat"));
+             layout.steps.push_back(picgen::Color_Step(60, 60, 60));
+             layout.steps.push_back(picgen::Number_Step(Layout_Step::Frame, {10, 52, 100, 70}));
+         }},
+        {"a frame holding only the title the page prints", Rule::Filled,
+         [&](auto& layout, auto& c, auto&) {
+             layout.steps.push_back(picgen::Number_Step(Layout_Step::Frame, {10, 45, 100, 70}));
+             text(c, 12, 64, "Verdict");
+         }},
+        {"a title bar without its title", Rule::Filled,
+         [](auto& layout, auto&, auto&) {
+             layout.steps.push_back(picgen::Number_Step(Layout_Step::Fill, {10, 45, 100, 51, 30, 53, 87}));
+         }},
+        {"a column caption heading nothing", Rule::Filled,
+         [](auto& layout, auto&, auto&) {
+             layout.steps.push_back(picgen::Number_Step(Layout_Step::HLines, {10, 100, 23}));
+             layout.steps.push_back(picgen::Number_Step(Layout_Step::VLines, {17, 40, 60}));
+             layout.steps.push_back(picgen::Text_Step(62, 20, "left", "-", "Fat (kg)"));
+         }},
+        {"a grid with a name in each cell", std::nullopt, [&](auto& layout, auto&, auto&) { grid(layout, "", false); }},
+        {"a grid cell without its name", Rule::Grid, [&](auto& layout, auto&, auto&) { grid(layout, "Lean", false); }},
+        {"a grid cell's name on two lines", Rule::Grid, [&](auto& layout, auto&, auto&) { grid(layout, "", true); }},
     };
     const QString corpus = "Keep your good habits.\n";
     for (const Case& k : cases) {

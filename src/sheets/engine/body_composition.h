@@ -298,7 +298,9 @@ struct Body_Composition_Block {
     double valueSize = 9, wordSize = 8;  // points of the values (and the standard weight) and of the words
     const char* standardMask = "#00.0";
     bool wordsWithoutSlash = false;  // every "/" is taken out of the words, printed and stored
-    bool printedWithoutSlash = false;  // the words stand alone over their values: printed without "/", stored with it
+    // The words stand alone in their cells: printed without "/", stored with it (the export
+    // record keeps the analyser's form). No sheet prints the "/" before a word.
+    bool printedWithoutSlash = true;
     // In ENGLISH the words are right-aligned in this many characters (0: as they
     // are; a longer word stays whole) and every word x moves by englishWordDx.
     int englishWordWidth = 0;
