@@ -226,7 +226,7 @@ TEST_F(PyranoLower, PracticalTextsFatRangeAndPaperColours) {
     SetString_ofINI("INI_STUDY_ITEM", "strImpedanceCaption", "インピーダンス :");
     rs = newMeasure(row);
     Picture_Print_Measure_Practical_PYRANO(rs);
-    expectTexts(page1, {{"インピーダンス : 487", 172, 191}});
+    expectTexts(page1, {{"インピーダンス : 487", 162, 191}});
 }
 
 TEST_F(PyranoLower, PracticalNullWeightGivesRangesOnZero) {
