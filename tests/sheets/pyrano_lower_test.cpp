@@ -221,7 +221,7 @@ TEST_F(PyranoLower, PracticalTextsFatRangeAndPaperColours) {
     EXPECT_EQ(segments(page1, 174).size(), 4);
     EXPECT_EQ(field(95), padded(""));
 
-    // The Japanese caption, in full-width letters, starts 3 mm further left.
+    // The Japanese caption, in full-width letters, starts 13 mm further left.
     strMultiCountry = "JAPAN";
     SetString_ofINI("INI_STUDY_ITEM", "strImpedanceCaption", "インピーダンス :");
     rs = newMeasure(row);
