@@ -101,6 +101,62 @@ Font_Canvas::Font_Canvas(double dpi)
     SetScaleHeight(297);
 }
 
+const platform::Picture* Font_Canvas::Picture_Of_Call(size_t call) const {
+    const auto it = pictures_.find(call);
+    if (it == pictures_.end() || call >= Ops().size() || Ops()[call].kind != platform::CanvasOp::Image) return nullptr;
+    return &it->second;
+}
+
+void Font_Canvas::render(const platform::CanvasOp& op) {
+    if (op.kind == platform::CanvasOp::Image && op.picture && !op.picture->IsNull()) pictures_[Ops().size()] = *op.picture;
+    else pictures_.erase(Ops().size());  // a call after Clear() takes the place of an older one
+    platform::RecordingCanvas::render(op);
+}
+
+void Paint_Page(QPainter& painter, const platform::RecordingCanvas& page) {
+    const auto* kept = dynamic_cast<const Font_Canvas*>(&page);
+    const std::vector<platform::CanvasOp>& ops = page.Ops();
+    for (size_t n = 0; n < ops.size(); ++n) {
+        if (ops[n].kind == platform::CanvasOp::Background) continue;
+        if (ops[n].kind != platform::CanvasOp::Image || !kept) {
+            platform::Paint_Canvas_Op(painter, ops[n]);
+            continue;
+        }
+        platform::CanvasOp op = ops[n];
+        op.picture = kept->Picture_Of_Call(n);
+        platform::Paint_Canvas_Op(painter, op);
+    }
+}
+
+QRectF Picture_Box(const platform::RecordingCanvas& page, size_t call) {
+    const platform::CanvasOp& op = page.Ops().at(call);
+    const double mmX = 210.0 / page.DeviceWidth(), mmY = 297.0 / page.DeviceHeight();
+    const QRectF device = op.device.normalized();
+    const auto toMm = [&](const QRectF& r) { return QRectF(r.left() * mmX, r.top() * mmY, r.width() * mmX, r.height() * mmY); };
+    const auto* kept = dynamic_cast<const Font_Canvas*>(&page);
+    const platform::Picture* picture = kept ? kept->Picture_Of_Call(call) : nullptr;
+    const QRect pixels = device.toAlignedRect();
+    // A raster picture without transparency covers its whole box.
+    if (!picture || pixels.isEmpty() || (!picture->IsVector() && !picture->Image().hasAlphaChannel())) return toMm(device);
+    QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        picture->Draw(painter, device.translated(-pixels.topLeft()));
+    }
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(row[x]) > 0) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    }
+    if (right < 0) return toMm(QRectF(device.topLeft(), QSizeF()));  // paints nothing
+    return toMm(QRectF(pixels.left() + left, pixels.top() + top, right - left + 1, bottom - top + 1));
+}
+
 QSizeF Font_Canvas::measure(const QString& text, const platform::CanvasFont& font) const {
     return platform::Measure_Canvas_Text(text, font, const_cast<QImage*>(&device_));
 }
@@ -369,7 +425,11 @@ Problems_List Problems(const Page& page) {
             if (op.text.trimmed().isEmpty()) break;
             texts.push_back({Ink_Box(op, *page.drawn), platform::vbColorToQColor(op.color), order, op.text});
             break;
-        case platform::CanvasOp::Image: pictures.push_back({mm(op.device), QColor(), order, op.text}); break;
+        case platform::CanvasOp::Image: {
+            const QRectF box = Picture_Box(*page.drawn, n);
+            if (!box.isEmpty()) pictures.push_back({box, QColor(), order, op.text});
+            break;
+        }
         case platform::CanvasOp::Line: {
             const QPointF a(op.from.x() * mmX, op.from.y() * mmY), b(op.to.x() * mmX, op.to.y() * mmY);
             if (a != b) lines.emplace_back(a, b);
@@ -457,6 +517,13 @@ Problems_List Problems(const Page& page) {
                                         " is painted over by a box or mark at " + place(b.box));
                 break;
             }
+    for (const Caption& c : bg.captions)
+        for (const Shape& p : pictures)
+            if (overlap(p.box, c.box) && !allowed(page, c.text, Allowance::Pictures, p.name)) {
+                report(Rule::Clear, "background caption \"" + c.text + "\" at " + place(c.box) +
+                                        " is covered by the picture \"" + p.name + "\" at " + place(p.box));
+                break;
+            }
     for (size_t i = 0; i < bg.captions.size(); ++i) {
         const Caption& c = bg.captions[i];
         const QString what = "background caption \"" + c.text + "\" at " + place(c.box);
@@ -489,6 +556,18 @@ Problems_List Problems(const Page& page) {
                 report(Rule::Clear, what + " crosses the " + lineText(line));
                 break;
             }
+        // A text standing on a frame's top edge, its foot on the line (within a
+        // graze of it), reads as struck through.
+        std::vector<QRectF> edged(bg.frames.begin(), bg.frames.end());
+        for (const Shape& o : outlines) edged.push_back(o.box);
+        for (const QRectF& f : edged) {
+            const double common = std::min(f.right(), d.box.right()) - std::max(f.left(), d.box.left());
+            if (common >= 0.5 * d.box.width() && d.box.bottom() > f.top() - 0.25 && d.box.bottom() <= f.top() + kGraze &&
+                d.box.height() > 0.5 && !allowed(page, text, Allowance::Lines, "")) {
+                report(Rule::Clear, what + " sits on the top edge of the frame at " + place(f));
+                break;
+            }
+        }
         for (const Caption& c : bg.captions)
             if (overlap(c.box, d.box) && !allowed(page, text, Allowance::Captions, c.text))
                 report(Rule::Clear, what + " overlaps the caption \"" + c.text + "\" at " + place(c.box));
@@ -925,8 +1004,7 @@ QImage painted(const platform::RecordingCanvas& page) {
     QImage image(page.DeviceWidth(), page.DeviceHeight(), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    for (const platform::CanvasOp& op : page.Ops())
-        if (drawing(op)) platform::Paint_Canvas_Op(painter, op);
+    Paint_Page(painter, page);
     return image;
 }
 

@@ -36,6 +36,7 @@
 // are allowed by name.
 #include "picture_layout.h"
 
+#include "platform/picture.h"
 #include "platform/recording_canvas.h"
 
 #include <QColor>
@@ -44,24 +45,44 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <vector>
+
+class QPainter;
 
 namespace layout_check {
 
 // A recording canvas of an A4 page that measures texts with the fonts the
 // screen or the printer uses, so that centred and right-aligned texts land
 // where they land on the page. In millimetre scale (0, 0)-(210, 297).
+// It keeps the pictures the page paints (logos, marks, menus), so that they are
+// painted in the page's pictures and their painted parts are read by the rules.
 class Font_Canvas : public platform::RecordingCanvas {
 public:
     explicit Font_Canvas(double dpi = 96);
 
+    // The picture the call at that place of Ops() painted; nullptr when it is no
+    // picture call or its picture was null.
+    const platform::Picture* Picture_Of_Call(size_t call) const;
+
 protected:
+    void render(const platform::CanvasOp& op) override;
     QSizeF measure(const QString& text, const platform::CanvasFont& font) const override;
     std::optional<QRectF> measureInk(const QString& text, const platform::CanvasFont& font) const override;
 
 private:
     QImage device_;
+    std::map<size_t, platform::Picture> pictures_;
 };
+
+// Replays every drawing call of the page on the painter, with the pictures a
+// Font_Canvas kept.
+void Paint_Page(QPainter& painter, const platform::RecordingCanvas& page);
+
+// The part of a picture call's box the picture paints (its opaque pixels'
+// bounds), in millimetres of the page; the whole box when the page kept no
+// picture for the call.
+QRectF Picture_Box(const platform::RecordingCanvas& page, size_t call);
 
 // The inked box of a drawn text in millimetres of the page (the glyphs' tight
 // bounds placed at the text's top-left corner, as the canvases paint it).

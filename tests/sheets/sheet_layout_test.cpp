@@ -6,6 +6,7 @@
 // ordinary measurement must be page 1 of the window. A family adds its pages as
 // one line of kSheets; the pages that still break a rule stand in kKnownFailures.
 #include "comment_sources.h"
+#include "food_menu.h"
 #include "layout_check.h"
 #include "sheet_fixture.h"
 
@@ -39,6 +40,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -383,6 +385,7 @@ protected:
         tfCurrentIsKgLb = sheet.lb;
         openComments(country);
         addLogo();
+        shipFoodMenus(country);
         Problems_List problems;
         const std::pair<const char*, std::map<QString, QVariant>> rows[] = {
             {"ordinary", ordinaryRow()}, {"extreme", extremeRow()}, {"sparse", sparseRow()}, {"invalid", ordinaryRow()}};
@@ -413,6 +416,31 @@ protected:
             if (!invalid) append(problems, paperProblems(sheet, country, member, label));
         }
         return problems;
+    }
+
+    // The food-menu pictures the guidance pages paint, in the country's words, as the
+    // build draws them: drawn once a country, then copied into the IMAGE folder.
+    static void shipFoodMenus(const QString& country) {
+        static QTemporaryDir drawn;
+        static std::set<QString> done;
+        const QString folder = drawn.filePath(country);
+        if (!done.count(country)) {
+            ASSERT_TRUE(QDir().mkpath(folder));
+            const picgen::Caption_Lookup caption = [](const QString& s, const QString& k, const QString& t) {
+                return GetString_ofINI(s, k, t);
+            };
+            for (int band = picgen::kFoodMenuFirstBand; band <= picgen::kFoodMenuLastBand; band += picgen::kFoodMenuBandStep)
+                for (const bool plain : {true, false}) {
+                    QString error;
+                    ASSERT_TRUE(picgen::Write_Food_Menu_Picture(band, plain, folder, country, caption, error))
+                        << error.toStdString();
+                }
+            done.insert(country);
+        }
+        for (const QString& f : QDir(folder).entryList({"*.JPG"}, QDir::Files)) {
+            QFile::remove(Install_Folder("IMAGE") + f);
+            ASSERT_TRUE(QFile::copy(QDir(folder).filePath(f), Install_Folder("IMAGE") + f)) << f.toStdString();
+        }
     }
 
     static void append(Problems_List& to, const Problems_List& from) { to.insert(to.end(), from.begin(), from.end()); }
@@ -482,7 +510,7 @@ protected:
             });
         QImage image = page.Image();
         QPainter painter(&image);
-        for (const platform::CanvasOp& op : drawn.Ops()) platform::Paint_Canvas_Op(painter, op);
+        layout_check::Paint_Page(painter, drawn);
         painter.end();
         return image;
     }
@@ -498,16 +526,26 @@ protected:
             platform::Recordset rs = measures(member);
             dispatch.entries[i].run(static_cast<int32_t>(member), rs, 0);
         }
-        // The tabs the window hides for the member's units (tfCurrentIsKgLb there).
-        const Result_Hidden_Tabs hidden = Result_Hidden_Tabs_For(sheet.model, country, sheet.lb);
+        const Shown_Tabs shown = shownTabs(sheet, country);
         const Result_Later_Backgrounds later = Result_Later_Backgrounds_For(sheet.model, country);
         Problems_List problems =
             check(sheet, country, label + " page 1 screen", page1Background(sheet, country), pages[0]);
         if (label.contains("(ordinary)")) append(problems, exportProblems(sheet, country, member, label, pages[0]));
-        if (!hidden.second) append(problems, check(sheet, country, label + " page 2 screen", later.second, pages[1]));
-        if (!hidden.third) append(problems, check(sheet, country, label + " page 3 screen", later.third, pages[2]));
+        if (shown.second) append(problems, check(sheet, country, label + " page 2 screen", later.second, pages[1]));
+        if (shown.third) append(problems, check(sheet, country, label + " page 3 screen", later.third, pages[2]));
         Sheet_Targets = Sheet_Target_Set{};
         return problems;
+    }
+
+    // The later tabs the window shows: tab 1 (page 2) where the model's page-1 row
+    // starts on two pages (the page-count option hides it otherwise), and neither
+    // where the tab table hides it for the member's units (tfCurrentIsKgLb there).
+    struct Shown_Tabs {
+        bool second = false, third = false;
+    };
+    static Shown_Tabs shownTabs(const Sheet& sheet, const QString& country) {
+        const Result_Hidden_Tabs hidden = Result_Hidden_Tabs_For(sheet.model, country, sheet.lb);
+        return {Result_Page1_Setup_For(sheet.model, country).secondPage && !hidden.second, !hidden.third};
     }
 
     // Page 1 of the export picture of the measurement, drawn by the export run as
@@ -951,6 +989,15 @@ TEST_F(SheetLayout, EachRuleFailsOnAPageChangedOnPurpose) {
             }
         }
     };
+    // A mark of the page: opaque all over, or clear but for its right quarter.
+    const auto mark = [](bool clearMargin) {
+        QImage image(40, 8, QImage::Format_ARGB32);
+        image.fill(clearMargin ? Qt::transparent : Qt::red);
+        if (clearMargin)
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 30; x < image.width(); ++x) image.setPixelColor(x, y, Qt::red);
+        return platform::Picture::FromImage(image, clearMargin ? "margin mark" : "mark");
+    };
     const Case cases[] = {
         {"nothing changed", std::nullopt, [](auto&, auto&, auto&) {}},
         {"a value outside every frame", Rule::Framed, [&](auto&, auto& c, auto&) { text(c, 150, 100, "68.3"); }},
@@ -999,6 +1046,17 @@ TEST_F(SheetLayout, EachRuleFailsOnAPageChangedOnPurpose) {
              layout.steps.push_back(picgen::Number_Step(Layout_Step::VLines, {17, 40, 60}));
              layout.steps.push_back(picgen::Text_Step(62, 20, "left", "-", "Fat (kg)"));
          }},
+        {"a value standing on a frame's top edge", Rule::Clear,
+         [&](auto& layout, auto& c, auto&) {
+             const QRectF ink = layout_check::Ink_Box(c.OpsOf(platform::CanvasOp::Text).back(), c);
+             layout.steps.push_back(picgen::Number_Step(Layout_Step::Frame, {30, ink.bottom() + 0.1, 90, 38}));
+         }},
+        {"a mark painted over the value", Rule::Clear,
+         [&](auto&, auto& c, auto&) { c.PaintPicture(mark(false), 42, 24, 6, 6); }},
+        {"a mark over a background caption", Rule::Clear,
+         [&](auto&, auto& c, auto&) { c.PaintPicture(mark(false), 14, 19, 6, 4); }},
+        {"a mark whose clear margin lies over the value", std::nullopt,
+         [&](auto&, auto& c, auto&) { c.PaintPicture(mark(true), 30, 22, 40, 8); }},
         {"a grid with a name in each cell", std::nullopt, [&](auto& layout, auto&, auto&) { grid(layout, "", false); }},
         {"a grid cell without its name", Rule::Grid, [&](auto& layout, auto&, auto&) { grid(layout, "Lean", false); }},
         {"a grid cell's name on two lines", Rule::Grid, [&](auto& layout, auto&, auto&) { grid(layout, "", true); }},
@@ -1052,6 +1110,25 @@ TEST_F(SheetLayout, TheExportComparisonSeesWhatDiffers) {
     ASSERT_FALSE(moved.isEmpty());
     EXPECT_TRUE(moved.join(' ').contains("Study items")) << moved.join('\n').toStdString();
     EXPECT_FALSE(layout_check::Page_Differences(*page(10, false), *page(10, true)).isEmpty());
+}
+
+TEST_F(SheetLayout, ThePagesPicturesArePaintedInItsPictures) {
+    // The recording keeps a picture's name alone; the page's picture paints the picture.
+    layout_check::Font_Canvas page;
+    QImage red(10, 10, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    page.PaintPicture(platform::Picture::FromImage(red, "red"), 100, 100, 20, 20);
+    QImage painted(page.DeviceWidth(), page.DeviceHeight(), QImage::Format_RGB32);
+    painted.fill(Qt::white);
+    QPainter painter(&painted);
+    layout_check::Paint_Page(painter, page);
+    painter.end();
+    const QPoint centre(static_cast<int>(110 / 210.0 * page.DeviceWidth()), static_cast<int>(110 / 297.0 * page.DeviceHeight()));
+    EXPECT_EQ(painted.pixelColor(centre), QColor(Qt::red));
+    const QRectF box = layout_check::Picture_Box(page, 0);
+    EXPECT_LT(std::abs(box.left() - 100) + std::abs(box.top() - 100) + std::abs(box.width() - 20) + std::abs(box.height() - 20),
+              0.05)
+        << box.left() << " " << box.top() << " " << box.width() << " " << box.height();
 }
 
 TEST(SheetLayoutScript, UnitsAndAbbreviationsReadInEveryCountryButWordsDoNot) {
