@@ -556,11 +556,9 @@ Problems_List Problems(const Page& page) {
                 report(Rule::Clear, what + " crosses the " + lineText(line));
                 break;
             }
-        // A text standing on a frame's top edge, its foot on the line (within a
-        // graze of it), reads as struck through.
-        std::vector<QRectF> edged(bg.frames.begin(), bg.frames.end());
-        for (const Shape& o : outlines) edged.push_back(o.box);
-        for (const QRectF& f : edged) {
+        // A text standing on a frame's top edge of the background, its foot on the
+        // line (within a graze of it), reads as struck through.
+        for (const QRectF& f : bg.frames) {
             const double common = std::min(f.right(), d.box.right()) - std::max(f.left(), d.box.left());
             if (common >= 0.5 * d.box.width() && d.box.bottom() > f.top() - 0.25 && d.box.bottom() <= f.top() + kGraze &&
                 d.box.height() > 0.5 && !allowed(page, text, Allowance::Lines, "")) {

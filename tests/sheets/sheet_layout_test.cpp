@@ -795,10 +795,9 @@ struct Known_Failure {
 };
 const std::vector<Known_Failure> kKnownFailures = {
     {"DELKAR DORE", Rule::Clear, "JAPAN"},
-    {"DELKAR DORE", Rule::Filled, "KOREA,ENGLISH,CHINA,GERMAN,ETC COUNTRY"},
     {"DELKAR DORE", Rule::Words, "JAPAN"},
     {"DELKAR DORE II", Rule::Clear, "KOREA,JAPAN,CHINA"},
-    {"DELKAR DORE II", Rule::Filled, "KOREA,JAPAN"},
+    {"DELKAR DORE II", Rule::Filled, "JAPAN"},
     {"DELKAR DORE II lb", Rule::Framed, "ENGLISH,GERMAN"},
     {"EZA 461", Rule::Grid, "KOREA,ENGLISH,CHINA,GERMAN"},
     {"EZA 868", Rule::Grid, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
@@ -806,7 +805,6 @@ const std::vector<Known_Failure> kKnownFailures = {
     {"NUVA", Rule::Filled, "KOREA,CHINA,GERMAN"},
     {"NUVEK", Rule::Filled, "KOREA,CHINA,GERMAN"},
     {"OBRU 6.6 DORE", Rule::Grid, "KOREA,ENGLISH,CHINA"},
-    {"PYRANO DORE", Rule::Filled, "KOREA"},
     {"PYRANO DORE", Rule::Grid, "KOREA,ENGLISH"},
     {"QALM 610", Rule::Filled, "KOREA,ENGLISH"},
     {"QALM 610", Rule::Grid, "KOREA,ENGLISH,JAPAN,CHINA"},
