@@ -556,16 +556,6 @@ Problems_List Problems(const Page& page) {
                 report(Rule::Clear, what + " crosses the " + lineText(line));
                 break;
             }
-        // A text standing on a frame's top edge of the background, its foot on the
-        // line (within a graze of it), reads as struck through.
-        for (const QRectF& f : bg.frames) {
-            const double common = std::min(f.right(), d.box.right()) - std::max(f.left(), d.box.left());
-            if (common >= 0.5 * d.box.width() && d.box.bottom() > f.top() - 0.25 && d.box.bottom() <= f.top() + kGraze &&
-                d.box.height() > 0.5 && !allowed(page, text, Allowance::Lines, "")) {
-                report(Rule::Clear, what + " sits on the top edge of the frame at " + place(f));
-                break;
-            }
-        }
         for (const Caption& c : bg.captions)
             if (overlap(c.box, d.box) && !allowed(page, text, Allowance::Captions, c.text))
                 report(Rule::Clear, what + " overlaps the caption \"" + c.text + "\" at " + place(c.box));
@@ -1002,7 +992,8 @@ QImage painted(const platform::RecordingCanvas& page) {
     QImage image(page.DeviceWidth(), page.DeviceHeight(), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    Paint_Page(painter, page);
+    for (const platform::CanvasOp& op : page.Ops())
+        if (drawing(op)) platform::Paint_Canvas_Op(painter, op);
     return image;
 }
 

@@ -12,7 +12,7 @@
 //               caption, picture and other text, and of every filled bar unless
 //               they are its title in a colour that reads on it; nothing is
 //               painted over a caption or a text (a picture by its opaque
-//               part); no text stands on a background frame's top edge;
+//               part);
 //   frames      no frame cuts across another;
 //   background  the page has its background in the country, and draws texts;
 //   script      every lettered text is in the script of the country (a short

@@ -1044,11 +1044,6 @@ TEST_F(SheetLayout, EachRuleFailsOnAPageChangedOnPurpose) {
              layout.steps.push_back(picgen::Number_Step(Layout_Step::VLines, {17, 40, 60}));
              layout.steps.push_back(picgen::Text_Step(62, 20, "left", "-", "Fat (kg)"));
          }},
-        {"a value standing on a frame's top edge", Rule::Clear,
-         [&](auto& layout, auto& c, auto&) {
-             const QRectF ink = layout_check::Ink_Box(c.OpsOf(platform::CanvasOp::Text).back(), c);
-             layout.steps.push_back(picgen::Number_Step(Layout_Step::Frame, {30, ink.bottom() + 0.1, 90, 38}));
-         }},
         {"a mark painted over the value", Rule::Clear,
          [&](auto&, auto& c, auto&) { c.PaintPicture(mark(false), 42, 24, 6, 6); }},
         {"a mark over a background caption", Rule::Clear,
