@@ -759,7 +759,7 @@ const std::vector<Known_Failure> kKnownFailures = {
     {"DELKAR DORE", Rule::Filled, "KOREA,ENGLISH,CHINA,GERMAN,ETC COUNTRY"},
     {"DELKAR DORE", Rule::Words, "JAPAN"},
     {"DELKAR DORE II", Rule::Clear, "CHINA"},
-    {"DELKAR DORE II", Rule::Filled, "KOREA,JAPAN"},
+    {"DELKAR DORE II", Rule::Filled, "KOREA"},
     {"EZA 461", Rule::Grid, "KOREA,ENGLISH,CHINA,GERMAN"},
     {"EZA 868", Rule::Grid, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
     {"MIRDA 4.4 DORE", Rule::Grid, "KOREA,JAPAN,ENGLISH,CHINA"},
