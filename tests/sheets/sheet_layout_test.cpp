@@ -762,12 +762,6 @@ const std::vector<Known_Failure> kKnownFailures = {
     {"DELKAR DORE II", Rule::Clear, "KOREA,JAPAN,CHINA"},
     {"DELKAR DORE II", Rule::Filled, "KOREA,JAPAN"},
     {"DELKAR DORE II lb", Rule::Framed, "ENGLISH,GERMAN"},
-    {"EZA 461", Rule::Grid, "KOREA,ENGLISH,CHINA,GERMAN"},
-    {"EZA 868", Rule::Grid, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
-    {"MIRDA 4.4 DORE", Rule::Grid, "KOREA,JAPAN,ENGLISH,CHINA"},
-    {"NUVA", Rule::Filled, "KOREA,CHINA,GERMAN"},
-    {"NUVEK", Rule::Filled, "KOREA,CHINA,GERMAN"},
-    {"OBRU 6.6 DORE", Rule::Grid, "KOREA,ENGLISH,CHINA"},
     {"PYRANO DORE", Rule::Filled, "KOREA"},
     {"PYRANO DORE", Rule::Grid, "KOREA,ENGLISH"},
     {"QALM 610", Rule::Filled, "KOREA,ENGLISH"},
@@ -775,7 +769,6 @@ const std::vector<Known_Failure> kKnownFailures = {
     {"QALM 810", Rule::Clear, "KOREA,JAPAN,CHINA"},
     {"QALM 810 lb", Rule::Framed, "ENGLISH,GERMAN"},
     {"SUVO 582 DORE", Rule::Filled, "GERMAN"},
-    {"TRELLIMAR 527", Rule::Grid, "KOREA,ENGLISH,CHINA,GERMAN"},
     {"pedometer", Rule::Grid, "JAPAN,CHINA,ENGLISH,GERMAN,KOREA"},
 };
 
