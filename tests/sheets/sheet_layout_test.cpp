@@ -809,13 +809,11 @@ const std::vector<Known_Failure> kKnownFailures = {
     {"NUVEK", Rule::Filled, "KOREA,CHINA,GERMAN"},
     {"OBRU 6.6 DORE", Rule::Grid, "KOREA,ENGLISH,CHINA"},
     {"PYRANO DORE", Rule::Filled, "KOREA"},
-    {"PYRANO DORE", Rule::Grid, "KOREA,ENGLISH"},
     {"QALM 610", Rule::Filled, "KOREA,ENGLISH"},
     {"QALM 610", Rule::Grid, "KOREA,ENGLISH,JAPAN,CHINA"},
     {"QALM 810", Rule::Clear, "KOREA,JAPAN,CHINA"},
     {"QALM 810 lb", Rule::Framed, "ENGLISH,GERMAN"},
     {"SUVO 582 DORE", Rule::Filled, "GERMAN"},
-    {"pedometer", Rule::Grid, "JAPAN,CHINA,ENGLISH,GERMAN,KOREA"},
 };
 
 QString sheetName(const Sheet& sheet) { return QString(sheet.name ? sheet.name : sheet.model) + (sheet.lb ? " lb" : ""); }
