@@ -1,7 +1,7 @@
 // torvanel-screenshot: walks a new user's way to a result sheet in the real
 // program and saves a picture of the screen. Meant for a display such as Xvfb:
 //
-//   xvfb-run -a -s "-screen 0 1280x1024x24" torvanel-screenshot --out sheet.png \
+//   xvfb-run -a -s "-screen 0 1280x1024x24" torvanel-screenshot --out sheet.png
 //       [--model "DELKAR DORE II"] [--country ENGLISH] [--tab 0] [--save-panel] [--logo]
 //       [--value mbf_quantity=200 ...] [--scroll 50] [--blood-settings] [--page-out page.png]
 //       [--export-dir DIR] [--comment-viewer] [--pedometer-days 14] [--child] [--login-out login.png]
