@@ -59,6 +59,12 @@ namespace {
 constexpr int kTickMs = 500;
 constexpr int kLastTick = 120;  // the 121st tick closes the dialog, about 60 s after it opened
 
+// The measurement the dialog was opened for. Its loop lets the analyser's next
+// measurement be decoded while it is open, which fills the shared received values
+// with its own: the dialog reads and names this copy, and it is put back when the
+// dialog closes, so the decoder goes on with the first measurement's values.
+Received_Measure_Kept gOpenedFor;
+
 FrmNewMemberInfo_Controls& dialog() { return frmNewMemberInfo; }
 QLineEdit* box(int index) { return frmNewMemberInfo.txtMemberInfo[static_cast<size_t>(index)]; }
 QString trimmedBox(int index) { return box(index)->text().trimmed(); }
@@ -230,7 +236,7 @@ Column_Values newMemberColumns() {
         {"citizen_no", ""},
         {"id_num", trimmedBox(0)},
         {"pname", trimmedBox(1)},
-        {"sungbyul", isMaleCode(Received_Measure_Values.strReceivedSex.trimmed()) ? "1" : "0"},
+        {"sungbyul", isMaleCode(gOpenedFor.values.strReceivedSex.trimmed()) ? "1" : "0"},
         {"address", trimmedBox(4)},
         {"email", trimmedBox(5) + "@" + trimmedBox(6)},
         {"birthday", born},
@@ -278,9 +284,9 @@ bool Insert_Into_MemberData_SQL(const QString& strDatabasePath) {
                 Grid_Make_Row_Room(grid, row, 375);
                 Display_Grid_Member_Info(grid, row, rs);
             }
-            dblReceivedMemberIndex = rs.Fields("pindex").toDouble();
-            strReceivedMemberID = trimmedBox(0);
-            Received_Measure_Values.strReceivedMemberName = trimmedBox(1);
+            gOpenedFor.memberIndex = dblReceivedMemberIndex = rs.Fields("pindex").toDouble();
+            gOpenedFor.memberId = strReceivedMemberID = trimmedBox(0);
+            gOpenedFor.values.strReceivedMemberName = Received_Measure_Values.strReceivedMemberName = trimmedBox(1);
         }
         rs.Close();
         return true;
@@ -411,7 +417,7 @@ void FrmNewMemberInfoWindow::makeControls() {
 void Display_Received_Data_ID_HEIGHT_AGE_SEX() {
     Fill_LogSave("FUNCTIOM", "Display_Received_Data_ID_HEIGHT_AGE_SEX", 4);
     FrmNewMemberInfo_Controls& d = dialog();
-    const Received_Measure_Values_Structure& v = Received_Measure_Values;
+    const Received_Measure_Values_Structure& v = gOpenedFor.values;
     const bool measured = v.sngReceivedHeight != 0;
     box(3)->setText(measured ? platform::vbCStr(v.sngReceivedHeight) : QString());
     box(3)->setReadOnly(measured);
@@ -423,7 +429,7 @@ void Display_Received_Data_ID_HEIGHT_AGE_SEX() {
     }
     const QString sex = v.strReceivedSex.trimmed();
     if (!sex.isEmpty()) platform::SetCaption(d.lblMemberSex, genderCaption(isMaleCode(sex) ? 0 : 1));
-    const QString id = strReceivedMemberID.trimmed();
+    const QString id = gOpenedFor.memberId.trimmed();
     const bool noID = id.isEmpty() || (platform::vbIsNumeric(id) && platform::vbVal(id) == 0);
     box(0)->setText(noID ? QString() : id);
 }
@@ -535,11 +541,14 @@ void SetLanguage_New_Member_Form() {
 void Show_frmNewMemberInfo() {
     Fill_LogSave("FUNCTIOM", "Show_frmNewMemberInfo", 4);
     if (frmNewMemberInfo.form) return;
+    gOpenedFor = Received_Measure_Keep();
     QWidget* owner = frmTorvanel.form;
     const QPointer<QDialog> window = new FrmNewMemberInfoWindow(owner);
     if (owner) window->move(owner->frameGeometry().center() - window->rect().center());
     window->exec();
     delete window.data();
+    Received_Measure_Put_Back(gOpenedFor);
+    gOpenedFor = Received_Measure_Kept{};
 }
 
 void frmNewMemberInfo_cmdDuplicateCheck_Click() {

@@ -4,6 +4,9 @@
 // received ID, height, age and sex; when its insert button has registered the
 // member it sets tfNewMemberInserted and the received member index, ID and name.
 // It closes only through INSERT, SKIP or its display timer (about 60 s).
+// It keeps the received values of the measurement it was opened for and puts them
+// back when it closes: a measurement decoded while it is open does not become the
+// new member's, nor the rest of the first one's handling.
 //
 // The height is checked against the model's range, and the height box is open
 // for typing when the measurement brought no height.

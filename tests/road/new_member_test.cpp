@@ -5,6 +5,7 @@
 #include "road_fixture.h"
 
 #include "database/settings.h"
+#include "devicelink/decode/received_measure.h"
 #include "devicelink/link_state.h"
 #include "foundation/dates.h"
 #include "platform/maskedit.h"
@@ -78,6 +79,35 @@ TEST_F(NewMemberTest, InsertRegistersTheMemberFromTheFrameAndStoresItsMeasuremen
     EXPECT_EQ(data.Fields(2).toText(), "New Person");
     EXPECT_EQ(pty->countFromProgram(kPositive), 1);
     EXPECT_TRUE(platform::msgboxShown().empty());  // no "register first" prompt
+}
+
+// The dialog's loop lets the analyser's next measurement be decoded while it is
+// open: the new member and the first measurement keep the first one's values.
+TEST_F(NewMemberTest, AMeasurementDecodedWhileTheDialogIsOpenLeavesTheNewMemberItsOwnValues) {
+    analyser("DELKAR DORE II");
+    pty->sim.measurement.id = "777";
+    pty->sim.measurement.sex = 0;
+    whenNewMemberDialogShows([&] {
+        // What a second record's decoding leaves in the shared values.
+        Measure_Variable_Init();
+        Received_Measure_Values.strReceivedSex = "1";
+        Received_Measure_Values.strReceivedMemberName = "Other";
+        Received_Measure_Values.sngReceivedHeight = 181.0f;
+        strReceivedMemberID = "00000999";
+        dblReceivedMemberIndex = 0;
+        d().txtMemberInfo[1]->setText("New Person");
+        d().cmdInsertMember->click();
+    });
+    ASSERT_TRUE(sendAndWaitForReply());
+    EXPECT_TRUE(tfNewMemberInserted);
+    platform::Recordset member = query("SELECT pindex, sungbyul FROM member_info WHERE id_num = '00000777'");
+    ASSERT_FALSE(member.IsEOF());
+    EXPECT_EQ(member.Fields("sungbyul").toText(), "0");
+    ASSERT_EQ(measurements(), 1);
+    platform::Recordset data = query("SELECT pinfo_index, id_number, mname FROM member_data");
+    EXPECT_EQ(data.Fields(0).toLong(), member.Fields("pindex").toLong());
+    EXPECT_EQ(data.Fields(1).toText(), "00000777");
+    EXPECT_EQ(data.Fields(2).toText(), "New Person");
 }
 
 TEST_F(NewMemberTest, SkipAsksAndStoresNothingWhenAnsweredYes) {

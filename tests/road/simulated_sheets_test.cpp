@@ -8,6 +8,7 @@
 #include "database/settings.h"
 #include "devicelink/dispatch/record_dispatch.h"
 #include "foundation/interface_state.h"
+#include "foundation/measure_records.h"
 #include "platform/recording_canvas.h"
 #include "sheets/engine/result_page_tables.h"
 #include "sheets/engine/sheet_state.h"
@@ -142,6 +143,35 @@ TEST_P(SimulatedSheetsTest, MeasurementDrawsItsSheetWithValuesAndLimits) {
     for (const QString& t : texts)
         if (zeroLimitText(t)) zeros << t;
     EXPECT_TRUE(zeros.isEmpty()) << zeros.join(" | ").toStdString() << "\n" << pages[0].Dump().toStdString();
+}
+
+// The DELKAR DORE II sheet judges the bone mineral against a range worked out from
+// the soft lean mass: the simulator's ordinary member lies inside it, as an
+// analyser's does.
+TEST_F(SimulatedSheetsTest, TheBoneMineralOfAnOrdinaryMemberLiesInItsNormalRange) {
+    const char* const modelName = "DELKAR DORE II";
+    strMultiCountry = "ENGLISH";
+    remakeFieldTable();
+    strSelectMachine = modelName;
+    const double member = registerMember("00000123", "Kim", 171.5f, 65.3f);
+    const analyser_sim::Model& model = *analyser_sim::findModel(modelName);
+    analyser_sim::Analyser sim(model);
+    sim.measurement.id = "123";
+    sim.nextMeasurement();
+    Receivec_Data_Analyze_And_Save_SQL(QString::fromStdString(analyser_sim::measurementRecord(model, sim.measurement)));
+    ASSERT_EQ(rows("SELECT COUNT(*) FROM member_data"), 1);
+    const float bone = query("SELECT bone_slim FROM member_data").Fields(0).toSingle();
+
+    platform::RecordingCanvas page;
+    page.SetScaleMode(platform::vbMillimeters);
+    Sheet_Targets.picMemberResult = &page;
+    const Result_Dispatch dispatch = Result_Page_Dispatch(modelName, "ENGLISH", false, false);
+    ASSERT_GT(dispatch.count, 0);
+    platform::Recordset rs = GetMember_Record_Set(static_cast<int32_t>(member), QString(), QString(), 0);
+    dispatch.entries[0].run(static_cast<int32_t>(member), rs, 0);
+    EXPECT_GT(MeasureInfo_BONESLIM.low_limit, 0.0f);
+    EXPECT_GE(bone, MeasureInfo_BONESLIM.low_limit);
+    EXPECT_LE(bone, MeasureInfo_BONESLIM.top_limit);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryModel, SimulatedSheetsTest, ::testing::ValuesIn(kCases), [](const auto& info) {

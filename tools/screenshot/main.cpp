@@ -1,7 +1,7 @@
 // torvanel-screenshot: walks a new user's way to a result sheet in the real
 // program and saves a picture of the screen. Meant for a display such as Xvfb:
 //
-//   xvfb-run -a -s "-screen 0 1280x1024x24" torvanel-screenshot --out sheet.png \
+//   xvfb-run -a -s "-screen 0 1280x1024x24" torvanel-screenshot --out sheet.png
 //       [--model "DELKAR DORE II"] [--country ENGLISH] [--tab 0] [--save-panel] [--logo]
 //       [--value mbf_quantity=200 ...] [--scroll 50] [--blood-settings] [--page-out page.png]
 //       [--export-dir DIR] [--comment-viewer] [--pedometer-days 14] [--child] [--login-out login.png]
@@ -27,6 +27,11 @@
 // --pedometer-days a reading of the simulated maker's pedometer (that many days
 // up to the measurement's day) is stored for the member before the measurement, as the pedometer's
 // read-and-save window stores it; --tab 3 then shows the pedometer page.
+//
+// The run has a runtime folder of its own, so copies run side by side. Nobody
+// answers message boxes: one that shows ends the run (exit status 5) with its
+// text on standard error, and a step that does not come within 30 s ends it
+// with what was awaited and what was found.
 #include "analyser_sim.h"
 #include "blood_monitor_sim.h"
 
@@ -70,6 +75,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -82,17 +88,22 @@
 #include <ctime>
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 namespace {
 
-// Runs `step` every 20 ms until it says it is done; gives up after 30 s.
-void waitThen(const char* what, const std::function<bool()>& step) {
-    auto* timer = new QTimer;
-    auto* started = new QElapsedTimer;
+// Runs `step` every 20 ms until it says it is done; gives up after 30 s, with
+// `detail` (when given) saying what was found instead.
+void waitThen(const char* what, const std::function<bool()>& step, const std::function<QString()>& detail = {}) {
+    // Owned by the application, so a run that ends before the step came leaves nothing behind.
+    auto* timer = new QTimer(QCoreApplication::instance());
+    auto started = std::make_shared<QElapsedTimer>();
     started->start();
-    QObject::connect(timer, &QTimer::timeout, [timer, started, step, what] {
+    QObject::connect(timer, &QTimer::timeout, [timer, started, step, what, detail] {
         if (started->hasExpired(30000)) {
-            std::fprintf(stderr, "torvanel-screenshot: gave up waiting for %s\n", what);
+            const QString found = detail ? detail() : QString();
+            std::fprintf(stderr, "torvanel-screenshot: gave up waiting for %s%s%s\n", what, found.isEmpty() ? "" : ": ",
+                         qPrintable(found));
             QCoreApplication::exit(1);
             timer->stop();
             return;
@@ -100,10 +111,30 @@ void waitThen(const char* what, const std::function<bool()>& step) {
         if (step()) {
             timer->stop();
             timer->deleteLater();
-            delete started;
         }
     });
     timer->start(20);
+}
+
+// Nobody answers a message box on this way: one that shows (a second copy of the
+// program refused, a failed step) ends the run with its text instead of waiting.
+int gMessageShown = 0;
+void endOnMessageBox() {
+    auto* watch = new QTimer(QCoreApplication::instance());
+    QObject::connect(watch, &QTimer::timeout, [watch] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box || !box->isVisible()) continue;
+            std::fprintf(stderr, "torvanel-screenshot: the program shows a message and waits for an answer: %s\n",
+                         qPrintable(box->text()));
+            watch->stop();
+            gMessageShown = 5;
+            box->reject();
+            QCoreApplication::exit(gMessageShown);
+            return;
+        }
+    });
+    watch->start(100);
 }
 
 QWidget* topLevel(const char* name) {
@@ -289,6 +320,13 @@ int main(int argc, char** argv) {
 
     QTemporaryDir home;
     qputenv("TORVANEL_HOME", (home.path() + "/install").toUtf8());
+    // A runtime folder of its own: the copy on this temporary installation is not
+    // a second copy of a program running elsewhere on the machine (another run of
+    // this tool, the tests), whose lock would refuse it.
+    const QString runtime = home.path() + "/runtime";
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
     qputenv("TORVANEL_PROGRAM_DIR", parser.value("program-dir").toUtf8());
     const analyser_sim::Model* simModel = analyser_sim::findModel(model.toStdString());
     if (!simModel) {
@@ -343,7 +381,8 @@ int main(int argc, char** argv) {
                                          {parser.value("country"), model});
     platform::Database_Release_Idle();
 
-    if (!Main()) return 4;
+    endOnMessageBox();
+    if (!Main()) return gMessageShown ? gMessageShown : 4;
     if (!exportDir.isEmpty()) {  // the exchange switched on as in its settings window
         QDir().mkpath(exportDir);
         tfOCSConnectionUsed = tfCheckMakeMeasureText = tfCheckMakeMeasureJPG = true;
@@ -372,7 +411,7 @@ int main(int argc, char** argv) {
         });
         const int rc = app.exec();
         Torvanel_Software_Terminate();
-        return rc;
+        return gMessageShown ? gMessageShown : rc;
     }
     if (bloodSettings) {
         waitThen("the main window", [] {
@@ -392,7 +431,7 @@ int main(int argc, char** argv) {
         });
         const int rc = app.exec();
         Torvanel_Software_Terminate();
-        return rc;
+        return gMessageShown ? gMessageShown : rc;
     }
     if (parser.isSet("comment-viewer")) {
         waitThen("the main window", [] {
@@ -412,7 +451,7 @@ int main(int argc, char** argv) {
         });
         const int rc = app.exec();
         Torvanel_Software_Terminate();
-        return rc;
+        return gMessageShown ? gMessageShown : rc;
     }
     if (parser.isSet("logo")) {
         waitThen("the main window", [&] {
@@ -423,7 +462,7 @@ int main(int argc, char** argv) {
         });
         const int rc = app.exec();
         Torvanel_Software_Terminate();
-        return rc;
+        return gMessageShown ? gMessageShown : rc;
     }
     const bool pounds = parser.isSet("pounds");
     const bool child = parser.isSet("child");
@@ -516,6 +555,12 @@ int main(int argc, char** argv) {
             return true;
         });
         return true;
+    }, [&]() -> QString {  // what was there when the wait gave up
+        if (!measurementSaved()) return QStringLiteral("no measurement was stored");
+        if (exportDir.isEmpty()) return {};
+        const QStringList files = QDir(exportDir).entryList(QDir::Files);
+        return QString("the export wrote %1 into %2 (a .JPG and a .TXT were awaited)")
+            .arg(files.isEmpty() ? QStringLiteral("nothing") : files.join(", "), exportDir);
     });
     analyser.onEvent = [](const analyser_sim::Analyser::Event& e) {
         if (qEnvironmentVariableIsSet("TORVANEL_SCREENSHOT_DEBUG"))
@@ -526,5 +571,5 @@ int main(int argc, char** argv) {
     };
     const int rc = app.exec();
     Torvanel_Software_Terminate();
-    return rc;
+    return gMessageShown ? gMessageShown : rc;
 }

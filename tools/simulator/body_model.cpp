@@ -68,7 +68,9 @@ Body_Fields Body_Composition_Fields(const Body_Input& in) {
     f["protein_quantity"] = scaled(protein, 10);
     f["muscle_quantity"] = scaled(muscle, 10);
     f["mineral_quantity"] = scaled(mineral, 10);
-    f["bone_slim"] = scaled(mineral * 0.82, 10);
+    // The analyser's "bone_slim" is on the scale of the soft lean mass (the program
+    // judges it against 0.45 to 0.55 of it), not the mineral's few kilograms.
+    f["bone_slim"] = scaled(muscle * 0.5, 10);
     f["icf"] = scaled(icf, 10);
     f["ecf"] = scaled(ecf, 10);
     f["bcm_in_water"] = scaled(icf, 10);
