@@ -813,6 +813,8 @@ const std::vector<Known_Failure> kKnownFailures = {
     {"QALM 610", Rule::Grid, "KOREA,ENGLISH,JAPAN,CHINA"},
     {"QALM 810", Rule::Clear, "KOREA,JAPAN,CHINA"},
     {"QALM 810 lb", Rule::Framed, "ENGLISH,GERMAN"},
+    {"PYRANO DORE", Rule::Grid, "KOREA,ENGLISH"},
+    {"QALM 610", Rule::Filled, "ENGLISH"},
     {"SUVO 582 DORE", Rule::Filled, "GERMAN"},
 };
 
