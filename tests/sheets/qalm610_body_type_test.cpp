@@ -88,6 +88,26 @@ TEST_F(Qalm610BodyType, MarkSentenceCommentAndFixedLineOnScreenAndPaper) {
     tfResultPrintColor = colour;
 }
 
+TEST_F(Qalm610BodyType, TheSentenceIsInTheCountrysLanguage) {
+    const struct {
+        const char* country;
+        const char* sentence;
+    } cases[] = {
+        {"JAPAN", "お客様の体型はType8です。"},
+        {"CHINA", "您的体型是Type8。"},
+        {"GERMAN", "Ihr Körpertyp: Type8."},
+        {"ETC COUNTRY", "Your body type is Type8."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.country);
+        strMultiCountry = c.country;
+        page1.Clear();
+        platform::Recordset rs = newMeasure({{"fat_xy", ":9"}, {"age", 30}});
+        ModResultPrintQALM610::Picture_Print_Measure_Body_Type_Judge_Table_QALM610(rs);
+        EXPECT_NE(page1.FindText(QString::fromUtf8(c.sentence)), nullptr);
+    }
+}
+
 TEST_F(Qalm610BodyType, EdemaFromTheRoundedJudgementAndAnEmptyCode) {
     for (double judge : {2.6, 3.4}) {
         SCOPED_TRACE(judge);

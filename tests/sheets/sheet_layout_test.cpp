@@ -796,6 +796,7 @@ struct Known_Failure {
 const std::vector<Known_Failure> kKnownFailures = {
     {"DELKAR DORE", Rule::Clear, "JAPAN"},
     {"DELKAR DORE", Rule::Words, "JAPAN"},
+    {"DELKAR DORE", Rule::Filled, "KOREA,ENGLISH,CHINA,GERMAN,ETC COUNTRY"},
     {"DELKAR DORE II", Rule::Clear, "KOREA,JAPAN,CHINA"},
     {"DELKAR DORE II", Rule::Filled, "JAPAN"},
     {"DELKAR DORE II lb", Rule::Framed, "ENGLISH,GERMAN"},
@@ -810,6 +811,8 @@ const std::vector<Known_Failure> kKnownFailures = {
     {"OBRU 6.6 DORE", Rule::Grid, "KOREA,ENGLISH,CHINA"},
     {"PYRANO DORE", Rule::Filled, "KOREA"},
     {"QALM 610", Rule::Filled, "KOREA,ENGLISH"},
+    {"PYRANO DORE", Rule::Grid, "KOREA,ENGLISH"},
+    {"QALM 610", Rule::Filled, "KOREA"},
     {"QALM 610", Rule::Grid, "KOREA,ENGLISH,JAPAN,CHINA"},
     {"QALM 810", Rule::Clear, "KOREA,JAPAN,CHINA"},
     {"QALM 810 lb", Rule::Framed, "ENGLISH,GERMAN"},

@@ -115,11 +115,23 @@ TEST(CommentLines, BreakBetweenWordsAndAtTheBar) {
         {"Japanese text is cut between any two characters", QString::fromUtf8("体脂肪率が高めです"), 4,
          {QString::fromUtf8("体脂肪率"), QString::fromUtf8("が高めで"), QString::fromUtf8("す")}},
         {"a text that fits keeps its blanks", " 150", 10, {" 150"}},
+        {"a full stop hangs at the end of the line", QString::fromUtf8("続けましょう。"), 6,
+         {QString::fromUtf8("続けましょう。")}},
+        {"a comma hangs and the next line starts after it", QString::fromUtf8("多吃蔬菜，少吃糖。"), 4,
+         {QString::fromUtf8("多吃蔬菜，"), QString::fromUtf8("少吃糖。")}},
+        {"a closing bracket and the stop after it both hang", QString::fromUtf8("「標準」です。体型"), 3,
+         {QString::fromUtf8("「標準」"), QString::fromUtf8("です。"), QString::fromUtf8("体型")}},
+        {"a closing round bracket hangs", QString::fromUtf8("体脂肪（％）を見る"), 5,
+         {QString::fromUtf8("体脂肪（％）"), QString::fromUtf8("を見る")}},
     };
     for (const Case& c : cases) {
         const QStringList lines = Comment_Lines(c.text, [&](const QString&, int) { return c.width; });
         EXPECT_EQ(lines, c.lines) << c.name;
-        for (const QString& line : lines) EXPECT_FALSE(line.contains('|')) << c.name;
+        for (const QString& line : lines) {
+            EXPECT_FALSE(line.contains('|')) << c.name;
+            for (const char* sign : {"。", "、", "，", "）", "」"})
+                EXPECT_FALSE(line.startsWith(QString::fromUtf8(sign))) << c.name;
+        }
     }
 }
 

@@ -32,6 +32,12 @@ bool cutAnywhere(QChar c) {
 
 bool blank(QChar c) { return c.isSpace(); }
 
+// Closing signs that may not start a line: they hang at the end of the line before.
+bool closing(QChar c) {
+    static const QString signs = QString::fromUtf8("。、，．・：；！？）」』】〕〉》｝］’”,.:;!?)]}");
+    return signs.contains(c);
+}
+
 // A line ending before `at` would split a word.
 bool insideWord(const QString& text, qsizetype at) {
     if (at <= 0 || at >= text.size()) return false;
@@ -69,6 +75,8 @@ QStringList Comment_Lines(const QString& text, const std::function<qsizetype(con
                     while (cut < rest.size() && insideWord(rest, cut)) ++cut;
                 }
             }
+            // A closing sign would start the next line: it stays on this one, past its end.
+            while (cut < rest.size() && closing(rest[cut]) && !blank(rest[cut - 1])) ++cut;
             if (cut >= rest.size()) {
                 lines << rest;
                 break;

@@ -20,7 +20,9 @@ class Canvas;
 // least one), moved back to the last blank where it would cut inside a word,
 // run on to the word's end where the word alone is longer than the line. Words
 // are runs of anything but blanks; Chinese and Japanese characters may be cut
-// between any two. Lines are trimmed; empty ones are left out.
+// between any two, but a closing sign ("。", "、", "）", "」", ...) never starts
+// a line: it hangs at the end of the line before. Lines are trimmed; empty ones
+// are left out.
 QStringList Comment_Lines(const QString& text, const std::function<qsizetype(const QString& rest, int line)>& longest);
 
 // Prints `text` with its top left at (x, y), where printing goes on afterwards.

@@ -18,6 +18,8 @@
 #include "sheets/engine/text_placement.h"
 #include "sheets/qalm610_410/qalm610_410_sections.h"
 
+#include <iterator>
+
 namespace {
 
 using F = CORVANIL610_Field;
@@ -72,10 +74,27 @@ namespace {
 
 enum class Texts : uint8_t { Screen, Paper, ExportOnly };
 
+// The body-type sentence round the word, in the language of the country's texts
+// (a Chinese, German or other page prints its own words in its own sentence).
+struct Sentence {
+    const char* country;
+    const char* before;
+    const char* after;
+};
+constexpr Sentence kSentences[] = {
+    {"JAPAN", "お客様の体型は", "です。"},
+    {"ENGLISH", "Your body type is ", "."},
+    {"ETC COUNTRY", "Your body type is ", "."},
+    {"CHINA", "您的体型是", "。"},
+    {"GERMAN", "Ihr Körpertyp: ", "."},
+    {"KOREA", "당신의 체형은 ", "입니다."},
+};
+
 QString sentenceOf(const QString& word) {
-    if (Country_Is("JAPAN")) return QString::fromUtf8("お客様の体型は") + word + QString::fromUtf8("です。");
-    if (Country_Is("ENGLISH")) return "Your body type is " + word + ".";
-    return QString::fromUtf8("당신의 체형은 ") + word + QString::fromUtf8("입니다.");
+    const Sentence* s = &kSentences[std::size(kSentences) - 1];
+    for (const Sentence& c : kSentences)
+        if (Country_Is(c.country)) s = &c;
+    return QString::fromUtf8(s->before) + word + QString::fromUtf8(s->after);
 }
 
 void draw(const char* name, platform::Canvas& target, platform::Recordset& rs, const kit::Body_Type_Grid& grid,
