@@ -1,4 +1,5 @@
 // bench_result_page [--model NAME] [--country NAME] [--history N] [--oldest] [--pedometer] [--first-only]
+//                   [--no-warm-up]
 //
 // The sheet window on a measurement: from the window's load to page 1 painted
 // on the screen, with its generated backgrounds and the comment database of the
@@ -8,7 +9,10 @@
 // --pedometer also 30 days of pedometer readings (the pedometer page). Its
 // anchor is a bare dialog showing one A4 picture (the model's page-1 background
 // decoded from its file). Both are warmed up first (the anchor twice), then the
-// window's first opening of the process is taken, then 15 more of each in
+// window's first opening of the process is taken, after the warm-up the program
+// runs once its main window is idle after the start (sheet_warm_up: the
+// country's sheet fonts drawn on a hidden page, the model's page-1 backgrounds
+// decoded and kept; --no-warm-up leaves it out), then 15 more of each in
 // alternating order (the anchor first in one round, the window in the next).
 // Printed: the first opening against the anchor's median, and the reopenings'
 // median against the anchor's. Targets: the first opening within 3 times the
@@ -28,6 +32,7 @@
 #include "sheets/engine/frm_member_result_page.h"
 #include "sheets/engine/result_page_tables.h"
 #include "sheets/engine/sheet_state.h"
+#include "sheets/engine/sheet_warm_up.h"
 #include "shell/frm_torvanel.h"
 
 #include <QApplication>
@@ -86,7 +91,7 @@ double medianOf(std::vector<double> v) {
 int main(int argc, char** argv) {
     QString model = "DELKAR DORE II", country = "ENGLISH";
     int history = 200;
-    bool oldest = false, pedometer = false, firstOnly = false;
+    bool oldest = false, pedometer = false, firstOnly = false, warmUp = true;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--model") && i + 1 < argc) model = argv[++i];
         else if (!std::strcmp(argv[i], "--country") && i + 1 < argc) country = argv[++i];
@@ -94,9 +99,10 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--oldest")) oldest = true;
         else if (!std::strcmp(argv[i], "--pedometer")) pedometer = true;
         else if (!std::strcmp(argv[i], "--first-only")) firstOnly = true;
+        else if (!std::strcmp(argv[i], "--no-warm-up")) warmUp = false;
         else {
             std::fprintf(stderr, "usage: bench_result_page [--model NAME] [--country NAME] [--history N] [--oldest] "
-                                 "[--pedometer] [--first-only]\n");
+                                 "[--pedometer] [--first-only] [--no-warm-up]\n");
             return 2;
         }
     }
@@ -128,6 +134,9 @@ int main(int argc, char** argv) {
         byteResultPageCallSource = 2;
     }
 
+    // The program's warm-up after the start, as the main window runs it when idle.
+    if (warmUp) Sheet_Warm_Up_Run_All();
+
     // Both warmed up (the anchor twice), the window's first opening, then 15
     // more of each, taking turns at going first.
     const QString picture = Install_Folder("IMAGE") + pageOne;
@@ -149,8 +158,9 @@ int main(int argc, char** argv) {
     }
     const double median = medianOf(ms), anchorMedian = medianOf(anchor);
     const bool ok = median <= 3 * anchorMedian && first <= 3 * anchorMedian;
-    std::printf("%s in %s%s, %d stored measurements of the member, on the %s\n", qPrintable(model),
-                qPrintable(country), pedometer ? " with pedometer days" : "", history, oldest ? "first" : "newest");
+    std::printf("%s in %s%s, %d stored measurements of the member, on the %s, %s\n", qPrintable(model),
+                qPrintable(country), pedometer ? " with pedometer days" : "", history, oldest ? "first" : "newest",
+                warmUp ? "after the start's warm-up" : "without the start's warm-up");
     std::printf("  first opening to page 1 shown: %.1f ms   bare dialog with one A4 picture: %.1f ms   ratio %.2f "
                 "(target 3)\n",
                 first, anchorMedian, first / anchorMedian);

@@ -9,5 +9,8 @@
 namespace platform {
 
 Picture Kept_Picture(const QString& path);
+// The kept picture of the file while it is kept and the file is as it was; else a
+// null picture, and nothing is read.
+Picture Kept_Picture_If_Kept(const QString& path);
 
 }  // namespace platform

@@ -183,36 +183,56 @@ Picture Picture::FromImage(const QImage& image, const QString& name) {
     return p;
 }
 
-Picture Kept_Picture(const QString& path) {
-    // The file as it stands: its size, its inode (a file written anew under the
-    // name is another) and its time of change to the nanosecond.
-    struct Stamp {
-        qint64 size = -1, inode = 0, seconds = 0, nanoseconds = 0;
-        bool operator==(const Stamp&) const = default;
-    };
-    struct Kept {
-        QString path;
-        Stamp stamp;
-        Picture picture;
-    };
-    constexpr size_t kKeptPictures = 12;
-    static std::mutex keeping;
-    static std::vector<Kept> kept;
+namespace {
+
+// The file as it stands: its size, its inode (a file written anew under the
+// name is another) and its time of change to the nanosecond.
+struct File_Stamp {
+    qint64 size = -1, inode = 0, seconds = 0, nanoseconds = 0;
+    bool operator==(const File_Stamp&) const = default;
+};
+
+bool fileStamp(const QString& path, File_Stamp& stamp) {
     struct stat file {};
-    if (::stat(QFile::encodeName(path).constData(), &file) != 0) return {};
-    const Stamp stamp{file.st_size, static_cast<qint64>(file.st_ino), file.st_mtim.tv_sec, file.st_mtim.tv_nsec};
-    {
-        const std::lock_guard<std::mutex> lock(keeping);
-        for (const Kept& k : kept)
-            if (k.path == path && k.stamp == stamp) return k.picture;
-    }
+    if (::stat(QFile::encodeName(path).constData(), &file) != 0) return false;
+    stamp = {file.st_size, static_cast<qint64>(file.st_ino), file.st_mtim.tv_sec, file.st_mtim.tv_nsec};
+    return true;
+}
+
+struct Kept_File {
+    QString path;
+    File_Stamp stamp;
+    Picture picture;
+};
+constexpr size_t kKeptPictures = 12;
+std::mutex keeping;
+std::vector<Kept_File> keptFiles;
+
+Picture keptOf(const QString& path, const File_Stamp& stamp) {
+    const std::lock_guard<std::mutex> lock(keeping);
+    for (const Kept_File& k : keptFiles)
+        if (k.path == path && k.stamp == stamp) return k.picture;
+    return {};
+}
+
+}  // namespace
+
+Picture Kept_Picture(const QString& path) {
+    File_Stamp stamp;
+    if (!fileStamp(path, stamp)) return {};
+    if (Picture kept = keptOf(path, stamp); !kept.IsNull()) return kept;
     const Picture picture = Picture::Load(path);
     if (picture.IsNull()) return picture;
     const std::lock_guard<std::mutex> lock(keeping);
-    std::erase_if(kept, [&](const Kept& k) { return k.path == path; });
-    if (kept.size() >= kKeptPictures) kept.erase(kept.begin());
-    kept.push_back({path, stamp, picture});
+    std::erase_if(keptFiles, [&](const Kept_File& k) { return k.path == path; });
+    if (keptFiles.size() >= kKeptPictures) keptFiles.erase(keptFiles.begin());
+    keptFiles.push_back({path, stamp, picture});
     return picture;
+}
+
+Picture Kept_Picture_If_Kept(const QString& path) {
+    File_Stamp stamp;
+    return fileStamp(path, stamp) ? keptOf(path, stamp) : Picture();
 }
 
 bool Picture::IsVector() const { return data_ && data_->svg; }

@@ -41,6 +41,7 @@
 #include "platform/ticking_label.h"
 #include "platform/twips.h"
 #include "platform/vbformat.h"
+#include "sheets/engine/sheet_warm_up.h"
 #include "shell/member_copy.h"
 #include "shell/member_edit.h"
 #include "shell/member_entry.h"
@@ -1170,6 +1171,8 @@ void Show_frmTorvanel() {
     window->show();
     window->raise();
     window->activateWindow();
+    // Once the window is up and idle, the first sheet window's fonts and backgrounds are readied.
+    QTimer::singleShot(0, window, Sheet_Warm_Up_Start);
 }
 
 int frmTorvanel_Width() { return gWidthTwips; }

@@ -18,6 +18,7 @@
 #include "history/frm_measure_result.h"
 #include "interface/export_run.h"
 #include "logoeditor/frm_logo_maker.h"
+#include "sheets/engine/sheet_warm_up.h"
 #include "sheets/pedometer/lifecorder_averages.h"
 #include "pedometer/frm_vuvi_data.h"
 #include "pedometer/lifecorder_upload.h"
@@ -177,6 +178,7 @@ bool Main() {
     loadMachineStateTexts(!japanWithLogin);
     // The login window needs none of the round's files: the round goes on while
     // it is made, and ends when the databases are opened (or the program ends).
+    Sheet_Warm_Up_Arm();
     Show_frmStartWindow();
     return true;
 }

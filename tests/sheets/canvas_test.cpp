@@ -1,6 +1,7 @@
 // The drawing surface: the state it keeps between calls, its scale, and the
 // raster, printer and recording back ends.
 #include "platform/canvas.h"
+#include "platform/kept_picture.h"
 #include "platform/picture.h"
 #include "platform/printer_canvas.h"
 #include "platform/raster_canvas.h"
@@ -242,6 +243,30 @@ TEST(Picture, BrokenBodyIsRefusedUnlessDecodedOnFirstUse) {
     ASSERT_FALSE(later.IsNull());
     EXPECT_EQ(later.PixelSize(), QSize(300, 200));
     EXPECT_TRUE(later.Image().isNull());
+}
+
+// A picture is found kept only once it was read through the keeping and while its
+// file stays as it was; asking never reads the file.
+TEST(KeptPicture, FoundOnlyWhileKeptAndUnchanged) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("page.png");
+    QImage first(40, 30, QImage::Format_RGB32);
+    first.fill(QColor(10, 120, 200));
+    ASSERT_TRUE(first.save(path));
+    EXPECT_TRUE(platform::Kept_Picture_If_Kept(path).IsNull());  // not read yet
+    const Picture kept = platform::Kept_Picture(path);
+    ASSERT_FALSE(kept.IsNull());
+    const Picture found = platform::Kept_Picture_If_Kept(path);
+    ASSERT_FALSE(found.IsNull());
+    EXPECT_EQ(&found.Image(), &kept.Image());  // the same decoded pixels, shared
+
+    QImage second(40, 30, QImage::Format_RGB32);
+    second.fill(Qt::yellow);
+    QFile::remove(path);
+    ASSERT_TRUE(second.save(path));
+    EXPECT_TRUE(platform::Kept_Picture_If_Kept(path).IsNull());  // rewritten: the kept one is stale
+    QFile::remove(path);
+    EXPECT_TRUE(platform::Kept_Picture_If_Kept(path).IsNull());
 }
 
 // The calls made before the image is first wanted are kept and painted when it

@@ -18,6 +18,7 @@
 #include "platform/captions.h"
 #include "platform/flexgrid.h"
 #include "platform/form.h"
+#include "platform/kept_picture.h"
 #include "platform/msgbox.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"
@@ -409,11 +410,17 @@ QString machine() { return strSelectMachine.trimmed().toUpper(); }
 QString imageFile(const QString& name) { return Install_Folder("IMAGE") + name; }
 
 // Loads a background when its file exists; false leaves the picture as it was.
-// The shipped backgrounds are decoded when their page is first drawn.
+// A background the start's warm-up decoded is taken as it is kept; the others
+// are decoded when their page is first drawn.
 bool loadBackground(PictureBox* picture, const QString& name) {
     if (!picture || name.isEmpty()) return false;
     const QString path = imageFile(name);
-    return File_Exist_Check(path) && picture->LoadPicture(path, platform::Picture::Decode::OnFirstUse);
+    if (!File_Exist_Check(path)) return false;
+    if (const platform::Picture kept = platform::Kept_Picture_If_Kept(path); !kept.IsNull()) {
+        picture->Canvas().SetPicture(kept);
+        return true;
+    }
+    return picture->LoadPicture(path, platform::Picture::Decode::OnFirstUse);
 }
 
 void step(const std::function<void()>& s, const char* procedure) {

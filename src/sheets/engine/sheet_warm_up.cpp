@@ -1,0 +1,132 @@
+#include "sheets/engine/sheet_warm_up.h"
+
+#include "foundation/settings_values.h"
+#include "devicelink/port/frame_receive.h"
+#include "devicelink/port/qmt_block_receive.h"
+#include "foundation/folders.h"
+#include "foundation/link_state.h"
+#include "platform/kept_picture.h"
+#include "platform/raster_canvas.h"
+#include "sheets/engine/result_page_tables.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+// The sizes the sheets print in: the tables' sizes and the half points the
+// drawers shrink a text by.
+constexpr double kSizes[] = {4.5, 5,  5.5, 6,  6.5, 7,  7.5, 8,  8.5, 9,  9.5,  10, 10.5,
+                             11,  12, 13,  14, 15,  16, 18,  20, 22,  24};
+
+// Figures, Latin letters and the signs of values and units.
+const QString kSample = QStringLiteral("0123456789 .,:;%()/-+<>~ ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz");
+
+// The fonts drawn, held with their font engines: the canvas keeps only so many
+// fonts, and Qt lets go of engines nobody holds.
+std::vector<QFont> heldFonts;
+
+// One face in one weight and size on a small picture made at once, at each
+// quarter of a pixel (glyphs are kept by where they fall within a pixel).
+void drawFace(const QString& face, bool bold, double size) {
+    platform::RasterCanvas page(240, 40);
+    page.SetFontName(face);
+    page.SetFontBold(bold);
+    page.SetFontSize(size);
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        page.SetCurrentX(page.PixelsToScaleX(quarter / 4.0));
+        page.SetCurrentY(0);
+        page.Print(kSample);
+    }
+    QFont held(platform::toQFont(page.Font()), &page.Image());
+    (void)QFontMetricsF(held).height();  // its engine loaded, so held
+    heldFonts.push_back(held);
+}
+
+// Quiet while nothing comes from the analyser and no transfer runs.
+bool linkQuiet() {
+    return !tfFrameStarted && !tfFrameAwaitCheckSum && !tfQMTEnquiryReceived && !tfQMTDataStarted &&
+           byteLinkTransferState == 0;
+}
+
+void decodeBackgrounds(const QStringList& paths) {
+    for (const QString& path : paths) (void)platform::Kept_Picture(path).Image();
+}
+
+QStringList backgroundPaths() {
+    QStringList paths;
+    for (const QString& name : Sheet_Warm_Up_Backgrounds(strSelectMachine, strMultiCountry)) {
+        const QString path = Install_Folder("IMAGE") + name;
+        if (QFileInfo(path).isFile()) paths << path;
+    }
+    return paths;
+}
+
+struct Warm_Up_Run {
+    std::vector<std::function<void()>> steps;
+    size_t next = 0;
+};
+
+bool armed = false;
+
+void runNext(const std::shared_ptr<Warm_Up_Run>& run) {
+    if (run->next >= run->steps.size()) return;
+    if (!linkQuiet()) {
+        QTimer::singleShot(250, QCoreApplication::instance(), [run] { runNext(run); });
+        return;
+    }
+    run->steps[run->next++]();
+    QTimer::singleShot(0, QCoreApplication::instance(), [run] { runNext(run); });
+}
+
+}  // namespace
+
+QStringList Sheet_Warm_Up_Faces(const QString& country) {
+    if (country == QLatin1String("JAPAN")) return {QString::fromUtf8("ＭＳ ゴシック"), QStringLiteral("arial")};
+    if (country == QLatin1String("CHINA"))
+        return {QStringLiteral("Simsun"), QString::fromUtf8("굴림"), QStringLiteral("arial")};
+    return {QString::fromUtf8("굴림"), QStringLiteral("arial")};
+}
+
+QStringList Sheet_Warm_Up_Backgrounds(const QString& model, const QString& country) {
+    QStringList names;
+    for (bool lb : {false, true})
+        for (bool kids : {false, true}) {
+            const QString name = Result_Page1_Background_For(model, country, lb, kids);
+            if (!name.isEmpty() && !names.contains(name)) names << name;
+        }
+    return names;
+}
+
+std::vector<std::function<void()>> Sheet_Warm_Up_Steps() {
+    std::vector<std::function<void()>> steps;
+    const QStringList paths = backgroundPaths();
+    if (!paths.isEmpty())
+        steps.push_back([paths] { QThreadPool::globalInstance()->start([paths] { decodeBackgrounds(paths); }); });
+    for (const QString& face : Sheet_Warm_Up_Faces(strMultiCountry))
+        for (bool bold : {false, true})
+            for (double size : kSizes) steps.push_back([face, bold, size] { drawFace(face, bold, size); });
+    return steps;
+}
+
+void Sheet_Warm_Up_Arm() { armed = true; }
+
+void Sheet_Warm_Up_Start() {
+    if (!armed || !QCoreApplication::instance()) return;
+    armed = false;
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] { heldFonts.clear(); });
+    auto run = std::make_shared<Warm_Up_Run>();
+    run->steps = Sheet_Warm_Up_Steps();
+    QTimer::singleShot(0, QCoreApplication::instance(), [run] { runNext(run); });
+}
+
+void Sheet_Warm_Up_Run_All() {
+    for (const std::function<void()>& step : Sheet_Warm_Up_Steps()) step();
+    QThreadPool::globalInstance()->waitForDone();
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The warm-up of the sheet window's first opening. Once the main window is idle
+// after the start, the fonts the sheets of the country draw with are made and
+// drawn on a small hidden page (font engines, shaping, glyph caches), and the
+// connected model's page-1 backgrounds of the country are decoded into the kept
+// pictures (platform/kept_picture.h), where the window takes them from.
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+// The faces the sheets of a country draw with.
+QStringList Sheet_Warm_Up_Faces(const QString& country);
+// The page-1 background files of a model in a country (kg and lb, adult and
+// children's sheet), each named once.
+QStringList Sheet_Warm_Up_Backgrounds(const QString& model, const QString& country);
+
+// The warm-up as short steps for the model and country of the settings now.
+std::vector<std::function<void()>> Sheet_Warm_Up_Steps();
+
+// The program's start arms the warm-up; the main window starts it once it shows
+// (nothing happens unless armed, so windows made by tests do not warm up).
+void Sheet_Warm_Up_Arm();
+// Runs the steps from the main thread's event loop, one a zero-timer, so that
+// serial input and window events come between them; a step waits while a frame
+// or a transfer is under way. The backgrounds decode on a worker thread.
+// Runs once a process.
+void Sheet_Warm_Up_Start();
+// Runs every step now and waits for the backgrounds (the benchmark).
+void Sheet_Warm_Up_Run_All();
