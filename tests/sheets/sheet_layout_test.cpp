@@ -794,30 +794,7 @@ struct Known_Failure {
     const char* countries;
 };
 const std::vector<Known_Failure> kKnownFailures = {
-    {"DELKAR DORE", Rule::Clear, "JAPAN"},
-    {"DELKAR DORE", Rule::Words, "JAPAN"},
-    {"DELKAR DORE", Rule::Filled, "KOREA,ENGLISH,CHINA,GERMAN,ETC COUNTRY"},
-    {"DELKAR DORE II", Rule::Clear, "KOREA,JAPAN,CHINA"},
-    {"DELKAR DORE II", Rule::Filled, "JAPAN"},
-    {"DELKAR DORE II lb", Rule::Framed, "ENGLISH,GERMAN"},
-    {"DELKAR DORE", Rule::Filled, "KOREA,ENGLISH,CHINA,GERMAN,ETC COUNTRY"},
     {"DELKAR DORE II", Rule::Clear, "CHINA"},
-    {"DELKAR DORE II", Rule::Filled, "KOREA"},
-    {"EZA 461", Rule::Grid, "KOREA,ENGLISH,CHINA,GERMAN"},
-    {"EZA 868", Rule::Grid, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
-    {"MIRDA 4.4 DORE", Rule::Grid, "KOREA,JAPAN,ENGLISH,CHINA"},
-    {"NUVA", Rule::Filled, "KOREA,CHINA,GERMAN"},
-    {"NUVEK", Rule::Filled, "KOREA,CHINA,GERMAN"},
-    {"OBRU 6.6 DORE", Rule::Grid, "KOREA,ENGLISH,CHINA"},
-    {"PYRANO DORE", Rule::Filled, "KOREA"},
-    {"QALM 610", Rule::Filled, "KOREA,ENGLISH"},
-    {"PYRANO DORE", Rule::Grid, "KOREA,ENGLISH"},
-    {"QALM 610", Rule::Filled, "KOREA"},
-    {"QALM 610", Rule::Grid, "KOREA,ENGLISH,JAPAN,CHINA"},
-    {"QALM 810", Rule::Clear, "KOREA,JAPAN,CHINA"},
-    {"QALM 810 lb", Rule::Framed, "ENGLISH,GERMAN"},
-    {"PYRANO DORE", Rule::Grid, "KOREA,ENGLISH"},
-    {"QALM 610", Rule::Filled, "ENGLISH"},
     {"SUVO 582 DORE", Rule::Filled, "GERMAN"},
 };
 
