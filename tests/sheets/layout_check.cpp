@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
 #include <QColor>
 #include <QRegularExpression>
 
@@ -90,15 +91,26 @@ bool allowed(const Page& page, const QString& text, Allowance::What what, const 
 
 }  // namespace
 
-Font_Canvas::Font_Canvas(double dpi)
-    : platform::RecordingCanvas(static_cast<int>(std::lround(210 / 25.4 * dpi)),
-                                static_cast<int>(std::lround(297 / 25.4 * dpi)), dpi),
+Font_Canvas::Font_Canvas(double dpi, QSizeF deviceMm)
+    : platform::RecordingCanvas(static_cast<int>(std::lround(deviceMm.width() / 25.4 * dpi)),
+                                static_cast<int>(std::lround(deviceMm.height() / 25.4 * dpi)), dpi),
       device_(metricsDevice(dpi)) {
     // The fonts the page and printer canvases draw with.
     platform::installCountryFontSubstitutions();
     SetScaleMode(platform::vbMillimeters);
     SetScaleWidth(210);
     SetScaleHeight(297);
+}
+
+QSizeF Printable_Area_Mm() {
+    static const QSizeF area = [] {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageOrientation(QPageLayout::Portrait);
+        return printer.pageLayout().paintRect(QPageLayout::Millimeter).size();
+    }();
+    return area;
 }
 
 const platform::Picture* Font_Canvas::Picture_Of_Call(size_t call) const {
@@ -268,6 +280,10 @@ const char* Rule_Name(Rule rule) {
     case Rule::Words: return "words";
     case Rule::Filled: return "filled";
     case Rule::Grid: return "grid";
+    case Rule::Edge: return "edge";
+    case Rule::Breaks: return "breaks";
+    case Rule::Paper: return "paper";
+    case Rule::Rows: return "rows";
     case Rule::Reference: return "reference";
     }
     return "";
@@ -550,7 +566,9 @@ Problems_List Problems(const Page& page) {
         const Shape& d = texts[i];
         const QString& text = d.name;
         const QString what = "\"" + text + "\" at " + place(d.box);
-        if (!sheet.contains(d.box)) report(Rule::Clear, what + " leaves the page");
+        if (!sheet.contains(d.box))
+            report(page.paper ? Rule::Paper : Rule::Clear,
+                   what + (page.paper ? " stands past the printable area of the paper" : " leaves the page"));
         for (const QLineF& line : lines)
             if (crosses(line, d.box) && !allowed(page, text, Allowance::Lines, "")) {
                 report(Rule::Clear, what + " crosses the " + lineText(line));
@@ -963,6 +981,140 @@ Problems_List Problems(const Page& page) {
                                        .arg(place(grid), empty.mid(0, 4).join(", ") + (empty.size() > 4 ? ", ..." : "")));
             for (const QString& b : broken) report(Rule::Grid, "a name of the grid at " + place(grid) + " breaks over two lines: " + b);
         }
+
+    // ---- edge ----
+    // Within the graze the clear rule lets pass, a text's top still keeps off a
+    // frame's top edge and off the bar above it, and its foot off a frame's top
+    // edge and off the bar below it: touching them, it reads as struck through.
+    {
+        constexpr double kTouch = 0.15;
+        enum Side { FrameTop, BarBottom, BarTop };
+        struct Edge {
+            double y, from, to;
+            Side side;
+        };
+        std::vector<Edge> edges;
+        for (const QRectF& f : bg.frames) edges.push_back({f.top(), f.left(), f.right(), FrameTop});
+        for (const Shape& o : outlines) edges.push_back({o.box.top(), o.box.left(), o.box.right(), FrameTop});
+        const auto barEdges = [&](const QRectF& b) {
+            edges.push_back({b.bottom(), b.left(), b.right(), BarBottom});
+            edges.push_back({b.top(), b.left(), b.right(), BarTop});
+        };
+        for (const Fill& f : bg.fills)
+            if (isBar(f.colour)) barEdges(f.box);
+        for (const Shape& f : bars) barEdges(f.box);
+        for (const Shape& d : texts) {
+            if (d.box.height() <= 0.5) continue;
+            const QString what = "\"" + d.name + "\" at " + place(d.box);
+            for (const Edge& e : edges) {
+                const double common = std::min(e.to, d.box.right()) - std::max(e.from, d.box.left());
+                if (common <= kGraze) continue;
+                const bool topOn = d.box.top() >= e.y - kGraze && d.box.top() < e.y + kTouch && d.box.bottom() > e.y + kTouch;
+                const bool footOn =
+                    d.box.bottom() <= e.y + kGraze && d.box.bottom() > e.y - kTouch && d.box.top() < e.y - kTouch;
+                // (A value set on a bar below it, its foot clear of the bar, reads.)
+                const bool footIn = footOn && d.box.bottom() > e.y;
+                const bool bar = e.side != FrameTop;
+                if (!(e.side == FrameTop ? topOn || footOn : e.side == BarBottom ? topOn : footIn)) continue;
+                if (allowed(page, d.name, bar ? Allowance::Boxes : Allowance::Lines, "")) continue;
+                report(Rule::Edge, what + (e.side == FrameTop ? (topOn ? " touches with its top" : " stands with its foot on")
+                                                              : (topOn ? " touches with its top the bar above it"
+                                                                       : " crosses with its foot into the bar below it")) +
+                                       (bar ? QString(", at y %1").arg(e.y, 0, 'f', 2)
+                                            : QString(" the top edge of the frame at y %1").arg(e.y, 0, 'f', 2)));
+                break;
+            }
+        }
+    }
+
+    // ---- breaks ----
+    // A line does not end with an opening bracket, nor begin with a closing mark,
+    // unless another text or caption carries it on right beside it on its line.
+    {
+        static const QString opening = QString::fromUtf8("([（［「【");
+        static const QString closing = QString::fromUtf8(")]）］」】,.;:!?、。，．：；！？");
+        const auto besideOnLine = [&](size_t self, bool after) {
+            const QRectF& b = texts[self].box;
+            const auto beside = [&](const QRectF& o) {
+                const double common = std::min(b.bottom(), o.bottom()) - std::max(b.top(), o.top());
+                if (common < 0.4 * std::min(b.height(), o.height())) return false;
+                const double gap = after ? o.left() - b.right() : b.left() - o.right();
+                return gap > -0.5 && gap < 2.0;
+            };
+            for (size_t j = 0; j < texts.size(); ++j)
+                if (j != self && beside(texts[j].box)) return true;
+            for (const Caption& c : bg.captions)
+                if (beside(c.box)) return true;
+            return false;
+        };
+        for (size_t i = 0; i < texts.size(); ++i) {
+            const QString s = texts[i].name.trimmed();
+            if (s.size() < 2 || bareText(s)) continue;
+            const QString what = "\"" + texts[i].name + "\" at " + place(texts[i].box);
+            if (opening.contains(s.back()) && !besideOnLine(i, true))
+                report(Rule::Breaks, what + " ends its line with the opening \"" + s.back() + "\"");
+            const bool decimal = s.front() == QLatin1Char('.') && s[1].isDigit();  // ".88"
+            if (closing.contains(s.front()) && !decimal && !besideOnLine(i, false))
+                report(Rule::Breaks, what + " begins its line with \"" + s.front() + "\"");
+        }
+    }
+
+    // ---- paper ----
+    // (The texts are read with the clear rule's page edge.) The pictures and marks
+    // of a printed page stay inside the printable area too.
+    if (page.paper) {
+        for (const Shape& p : pictures)
+            if (!sheet.adjusted(-kGraze, -kGraze, kGraze, kGraze).contains(p.box))
+                report(Rule::Paper, "the picture \"" + p.name + "\" at " + place(p.box) +
+                                        " stands past the printable area of the paper");
+        for (const Shape& f : fills)
+            if (f.colour != QColor(Qt::white) && !sheet.adjusted(-kGraze, -kGraze, kGraze, kGraze).contains(f.box))
+                report(Rule::Paper, "the bar or mark at " + place(f.box) + " stands past the printable area of the paper");
+    }
+
+    // ---- rows ----
+    // The rows of a table of the background (a frame cut from edge to edge by lines
+    // across): on a full measurement no row stays empty, and a row whose only
+    // texts are captions at its start (a row caption) has its value beside them.
+    if (page.fullMeasurement)
+        for (const QRectF& box : bg.frames) {
+            if (box.width() < 20 || box.height() < 8) continue;
+            std::vector<double> ys{box.top(), box.bottom()};
+            for (const QLineF& l : bg.lines)
+                if (std::abs(l.dy()) < 0.05 && l.y1() > box.top() + 1 && l.y1() < box.bottom() - 1 &&
+                    std::min(l.x1(), l.x2()) <= box.left() + 0.5 && std::max(l.x1(), l.x2()) >= box.right() - 0.5)
+                    ys.push_back(l.y1());
+            std::sort(ys.begin(), ys.end());
+            ys.erase(std::unique(ys.begin(), ys.end(), [](double a, double b) { return std::abs(a - b) <= 0.3; }), ys.end());
+            if (ys.size() < 3) continue;  // no line across: no table
+            // A table of marks (the class a value falls in marked in one of its rows)
+            // holds no text of the page: its other rows stay empty.
+            bool values = false;
+            for (const Shape& t : texts) values = values || box.contains(t.box.center());
+            for (size_t r = 0; r + 1 < ys.size(); ++r) {
+                if (ys[r + 1] - ys[r] < 2) continue;
+                const QRectF row = QRectF(QPointF(box.left(), ys[r]), QPointF(box.right(), ys[r + 1])).adjusted(0.3, 0.3, -0.3, -0.3);
+                bool drawn = false;  // by the page
+                for (const Shape& t : texts) drawn = drawn || row.contains(t.box.center());
+                for (const Shape& p : pictures) drawn = drawn || row.intersects(p.box);
+                for (const Shape& f : fills) drawn = drawn || (f.colour != QColor(Qt::white) && row.contains(f.box.center()));
+                for (size_t n = bg.lines.size(); n < lines.size(); ++n)
+                    drawn = drawn || row.contains((lines[n].p1() + lines[n].p2()) / 2);
+                if (drawn) continue;
+                QStringList captions;
+                bool atStart = true;
+                for (const Caption& k : bg.captions)
+                    if (row.contains(k.box.center())) {
+                        captions << k.text;
+                        atStart = atStart && k.box.center().x() < box.left() + 0.4 * box.width();
+                    }
+                if (captions.isEmpty() && values)
+                    report(Rule::Rows, "the row " + place(row) + " of the table at " + place(box) + " is empty");
+                else if (!captions.isEmpty() && atStart)
+                    report(Rule::Rows, "the row caption \"" + captions.join(' ') + "\" at " + place(row) +
+                                           " has nothing beside it");
+            }
+        }
     return problems;
 }
 
@@ -988,12 +1140,27 @@ bool samePaint(const platform::CanvasOp& a, const platform::CanvasOp& b) {
            a.endAngle == b.endAngle;
 }
 
+// The picture a call of the page paints: the one its Font_Canvas kept (the call
+// records a pointer that may be gone), none for another canvas.
+const platform::Picture* keptPicture(const platform::RecordingCanvas& page, const platform::CanvasOp& op) {
+    const auto* kept = dynamic_cast<const Font_Canvas*>(&page);
+    if (!kept || op.kind != platform::CanvasOp::Image) return nullptr;
+    return kept->Picture_Of_Call(static_cast<size_t>(&op - page.Ops().data()));
+}
+
+// Two pictures paint the same: both none, or the same kind, size and pixels (a
+// drawing by its name).
+bool samePicture(const platform::Picture* a, const platform::Picture* b) {
+    if (!a || !b) return !a && !b;
+    if (a->IsVector() != b->IsVector() || a->PixelSize() != b->PixelSize()) return false;
+    return a->IsVector() ? a->Name() == b->Name() : a->Image() == b->Image();
+}
+
 QImage painted(const platform::RecordingCanvas& page) {
     QImage image(page.DeviceWidth(), page.DeviceHeight(), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    for (const platform::CanvasOp& op : page.Ops())
-        if (drawing(op)) platform::Paint_Canvas_Op(painter, op);
+    Paint_Page(painter, page);
     return image;
 }
 
@@ -1006,7 +1173,8 @@ QStringList Page_Differences(const platform::RecordingCanvas& a, const platform:
     for (const platform::CanvasOp& op : b.Ops())
         if (drawing(op)) second.push_back(&op);
     bool same = first.size() == second.size();
-    for (size_t i = 0; same && i < first.size(); ++i) same = samePaint(*first[i], *second[i]);
+    for (size_t i = 0; same && i < first.size(); ++i)
+        same = samePaint(*first[i], *second[i]) && samePicture(keptPicture(a, *first[i]), keptPicture(b, *second[i]));
     if (same) return {};
     const QImage one = painted(a), two = painted(b);
     if (one == two) return {};
@@ -1018,18 +1186,23 @@ QStringList Page_Differences(const platform::RecordingCanvas& a, const platform:
     const double mmX = 210.0 / a.DeviceWidth(), mmY = 297.0 / a.DeviceHeight();
     QStringList differences{"the pages differ within " + corners(where.left() * mmX, where.top() * mmY,
                                                                  (where.right() + 1) * mmX, (where.bottom() + 1) * mmY)};
-    const auto only = [&](const std::vector<const platform::CanvasOp*>& in, const std::vector<const platform::CanvasOp*>& other,
+    const auto only = [&](const platform::RecordingCanvas& inPage, const std::vector<const platform::CanvasOp*>& in,
+                          const platform::RecordingCanvas& otherPage, const std::vector<const platform::CanvasOp*>& other,
                           const QString& which) {
         for (const platform::CanvasOp* op : in) {
-            if (op->kind != platform::CanvasOp::Text || op->text.trimmed().isEmpty()) continue;
+            const bool image = op->kind == platform::CanvasOp::Image;
+            if (!image && (op->kind != platform::CanvasOp::Text || op->text.trimmed().isEmpty())) continue;
             if (!op->device.intersects(QRectF(where))) continue;  // painted over on both
             bool found = false;
-            for (const platform::CanvasOp* o : other) found = found || samePaint(*op, *o);
-            if (!found) differences << which + " \"" + op->text + "\" at " + place(Ink_Box(*op, a));
+            for (const platform::CanvasOp* o : other)
+                found = found || (samePaint(*op, *o) && (!image || samePicture(keptPicture(inPage, *op), keptPicture(otherPage, *o))));
+            if (found) continue;
+            if (image) differences << which + " paints the picture \"" + op->text + "\" at " + place(Picture_Box(inPage, static_cast<size_t>(op - inPage.Ops().data())));
+            else differences << which + " prints \"" + op->text + "\" at " + place(Ink_Box(*op, a));
         }
     };
-    only(first, second, "only the first prints");
-    only(second, first, "only the second prints");
+    only(a, first, b, second, "only the first");
+    only(b, second, a, first, "only the second");
     return differences;
 }
 

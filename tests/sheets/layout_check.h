@@ -31,7 +31,20 @@
 //               column caption of a table heads something in its column;
 //   grid        every cell of a grid the background draws (a frame cut by
 //               lines from edge to edge both ways) holds a text, and a cell's
-//               name stands on one line.
+//               name stands on one line;
+//   edge        no text's top touches or crosses a frame's top edge or a filled
+//               bar above it (nor its foot a frame's top edge or a bar below it)
+//               by less than the graze the clear rule lets pass;
+//   breaks      no line ends with an opening bracket ("(", "[", "（") or begins
+//               with a closing mark (")", "]", ",", "。") that belongs to the
+//               line before;
+//   paper       on a printed page, every text, picture and mark stands inside the
+//               printer's printable area, which the page's 210 x 297 mm are
+//               scaled onto (the type keeps its size, so it grows against the
+//               page);
+//   rows        in a table of the background (a frame cut by lines across from
+//               edge to edge) no row is empty, and no row caption stands alone
+//               without a value, mark or picture beside it.
 //
 // Overlaps a sheet makes on purpose (a mark in a cell, the raised "2" of a unit)
 // are allowed by name.
@@ -55,12 +68,13 @@ namespace layout_check {
 
 // A recording canvas of an A4 page that measures texts with the fonts the
 // screen or the printer uses, so that centred and right-aligned texts land
-// where they land on the page. In millimetre scale (0, 0)-(210, 297).
-// It keeps the pictures the page paints (logos, marks, menus), so that they are
+// where they land on the page. In millimetre scale (0, 0)-(210, 297) over a
+// device of `deviceMm` (the whole A4 sheet on screen; the printable area on paper,
+// see Printable_Area_Mm). It keeps the pictures the page paints (logos, marks, menus), so that they are
 // painted in the page's pictures and their painted parts are read by the rules.
 class Font_Canvas : public platform::RecordingCanvas {
 public:
-    explicit Font_Canvas(double dpi = 96);
+    explicit Font_Canvas(double dpi = 96, QSizeF deviceMm = QSizeF(210, 297));
 
     // The picture the call at that place of Ops() painted; nullptr when it is no
     // picture call or its picture was null.
@@ -75,6 +89,10 @@ private:
     QImage device_;
     std::map<size_t, platform::Picture> pictures_;
 };
+
+// The printable area of an A4 page on the print target (a PDF file through the
+// printer dialog), in millimetres: the device the printer canvas draws on.
+QSizeF Printable_Area_Mm();
 
 // Replays every drawing call of the page on the painter, with the pictures a
 // Font_Canvas kept.
@@ -142,7 +160,10 @@ struct Free_Area {
 
 // The rules, in the order of the list above, and the comparison with the
 // pictures of an earlier revision (when asked for).
-enum class Rule { Framed, Clear, Frames, Background, Script, Comment, Values, Export, Words, Filled, Grid, Reference };
+enum class Rule {
+    Framed, Clear, Frames, Background, Script, Comment, Values, Export, Words, Filled, Grid, Edge, Breaks, Paper, Rows,
+    Reference
+};
 const char* Rule_Name(Rule rule);
 
 struct Problem {
@@ -164,14 +185,16 @@ struct Page {
     QStringList own;           // texts of the member and the model, in any script (name, ID)
     const QString* corpus = nullptr;  // the shipped comments and texts, one a line
     bool fullMeasurement = true;      // the analyser sent every column: empty limits are faults
+    bool paper = false;               // printed: drawn on the printable area (Printable_Area_Mm)
 };
 
 // Every problem of the page.
 Problems_List Problems(const Page& page);
 
 // What differs between two drawings of one page, pixel for pixel, each
-// difference a line ("" when they paint the same): the calls compared first,
-// the painted pages where the calls differ.
+// difference a line ("" when they paint the same): the calls compared first
+// (a picture call by the picture a Font_Canvas kept), the painted pages, with
+// their pictures, where the calls differ.
 QStringList Page_Differences(const platform::RecordingCanvas& a, const platform::RecordingCanvas& b);
 
 // The script rule alone, for a text of a country: "" when it reads, else what

@@ -490,6 +490,7 @@ protected:
         checked.own = {"Member", "Kim Minsu", "Wolfeschlegelsteinhausen", QString("L%1").arg(members), sheet.model};
         checked.corpus = &shippedTexts();
         checked.fullMeasurement = !page.contains("(sparse)") && !page.contains("(invalid)");
+        checked.paper = page.endsWith(" paper");
         append(problems, layout_check::Problems(checked));
         return problems;
     }
@@ -628,7 +629,7 @@ protected:
         }
         for (const Printed& p : printed) {
             if (!p.entry.run) continue;
-            layout_check::Font_Canvas paper(300);
+            layout_check::Font_Canvas paper(300, layout_check::Printable_Area_Mm());
             Sheet_Targets.Printer = &paper;
             platform::Recordset rs = measures(member);
             p.entry.run(static_cast<int32_t>(member), rs, -1);
@@ -641,7 +642,7 @@ protected:
 
     // The pedometer page on screen (the window's pedometer tab) and on plain paper.
     Problems_List pedometerProblems(const Sheet& sheet, const QString& country, qint64 member, const QString& label) {
-        layout_check::Font_Canvas page, paper(300);
+        layout_check::Font_Canvas page, paper(300, layout_check::Printable_Area_Mm());
         Sheet_Targets.picLifeCorderResult = &page;
         Sheet_Targets.Printer = &paper;
         for (const int16_t flag : {0, -1}) {
@@ -939,6 +940,7 @@ TEST_F(SheetLayout, EachRuleFailsOnAPageChangedOnPurpose) {
         const char* what;
         std::optional<Rule> rule;  // none: the page passes
         std::function<void(picgen::Picture_Layout&, layout_check::Font_Canvas&, QString& country)> change;
+        bool paper = false;  // printed: drawn on the printable area
     };
     const auto text = [](layout_check::Font_Canvas& c, double x, double y, const QString& t,
                          platform::VbColor colour = platform::vbBlack) {
@@ -978,6 +980,18 @@ TEST_F(SheetLayout, EachRuleFailsOnAPageChangedOnPurpose) {
             for (int y = 0; y < image.height(); ++y)
                 for (int x = 30; x < image.width(); ++x) image.setPixelColor(x, y, Qt::red);
         return platform::Picture::FromImage(image, clearMargin ? "margin mark" : "mark");
+    };
+    // The inked box of the page's value "172.4".
+    const auto valueBox = [](layout_check::Font_Canvas& c) {
+        return layout_check::Ink_Box(*c.FindText("172.4"), c);
+    };
+    // A text placed to end half a millimetre inside the sheet's edge as a full A4
+    // device measures it.
+    const auto atSheetEdge = [&](layout_check::Font_Canvas& c, const QString& t) {
+        layout_check::Font_Canvas a4(300);
+        a4.SetFontName("Arial");
+        a4.SetFontSize(9);
+        text(c, 209.5 - a4.TextWidth(t), 25, t);
     };
     const Case cases[] = {
         {"nothing changed", std::nullopt, [](auto&, auto&, auto&) {}},
@@ -1036,6 +1050,59 @@ TEST_F(SheetLayout, EachRuleFailsOnAPageChangedOnPurpose) {
         {"a grid with a name in each cell", std::nullopt, [&](auto& layout, auto&, auto&) { grid(layout, "", false); }},
         {"a grid cell without its name", Rule::Grid, [&](auto& layout, auto&, auto&) { grid(layout, "Lean", false); }},
         {"a grid cell's name on two lines", Rule::Grid, [&](auto& layout, auto&, auto&) { grid(layout, "", true); }},
+        {"a frame whose top edge grazes the value's top", Rule::Edge,
+         [&](auto& layout, auto& c, auto&) {
+             layout.steps.push_back(picgen::Number_Step(Layout_Step::Frame, {30, valueBox(c).top() + 0.05, 90, 38}));
+         }},
+        {"a value standing on a frame's top edge", Rule::Edge,
+         [&](auto& layout, auto& c, auto&) {
+             layout.steps.push_back(picgen::Number_Step(Layout_Step::Frame, {30, valueBox(c).bottom() - 0.05, 90, 38}));
+         }},
+        {"the page's bar 0.05 mm into the value's top", Rule::Edge,
+         [&](auto&, auto& c, auto&) {
+             c.LineFilledBox(30, valueBox(c).top() - 3, 80, valueBox(c).top() + 0.05, platform::vbRGB(0, 150, 140));
+         }},
+        {"an opening bracket left at a line's end", Rule::Breaks,
+         [&](auto&, auto& c, auto&) {
+             text(c, 12, 30, "Body fat mass (");
+             text(c, 12, 34, "kg) is high.");
+         }},
+        {"a line beginning with the comma of the line before", Rule::Breaks,
+         [&](auto&, auto& c, auto&) {
+             text(c, 12, 30, "Body fat mass is high");
+             text(c, 12, 34, ", keep moving.");
+         }},
+        {"a bracket printed in parts round a value", std::nullopt,
+         [&](auto&, auto& c, auto&) {
+             text(c, 60, 25, "(");
+             text(c, 62, 25, "13.2");
+             text(c, 70, 25, ")");
+         }},
+        {"a text that fits the sheet but not the printer's printable area", Rule::Paper,
+         [&](auto&, auto& c, auto&) { atSheetEdge(c, "Visceral fat area 84.0"); }, true},
+        {"a table row left empty", Rule::Rows,
+         [](auto& layout, auto&, auto&) { layout.steps.push_back(picgen::Number_Step(Layout_Step::HLines, {10, 100, 31, 35})); }},
+        {"a table of marks with one row marked", std::nullopt,
+         [](auto& layout, auto& c, auto&) {
+             layout.steps.push_back(picgen::Number_Step(Layout_Step::Fill, {110, 10, 200, 16, 30, 53, 87}));
+             layout.steps.push_back(picgen::Color_Step(255, 255, 255));
+             layout.steps.push_back(picgen::Text_Step(112, 11, "left", "-", "Class"));
+             layout.steps.push_back(picgen::Color_Step(60, 60, 60));
+             layout.steps.push_back(picgen::Number_Step(Layout_Step::Frame, {110, 17, 200, 40}));
+             layout.steps.push_back(picgen::Number_Step(Layout_Step::HLines, {110, 200, 25, 32}));
+             c.LineFilledBox(150, 27, 156, 30, platform::vbRGB(200, 0, 0));
+         }},
+        {"a row caption with no value beside it", Rule::Rows,
+         [](auto& layout, auto&, auto&) {
+             layout.steps.push_back(picgen::Number_Step(Layout_Step::HLines, {10, 100, 31}));
+             layout.steps.push_back(picgen::Text_Step(12, 33, "left", "-", "Weight (kg)"));
+         }},
+        {"a table whose rows hold a caption and its value", std::nullopt,
+         [&](auto& layout, auto& c, auto&) {
+             layout.steps.push_back(picgen::Number_Step(Layout_Step::HLines, {10, 100, 31}));
+             layout.steps.push_back(picgen::Text_Step(12, 33, "left", "-", "Weight (kg)"));
+             text(c, 40, 33, "68.3");
+         }},
     };
     const QString corpus = "Keep your good habits.\n";
     for (const Case& k : cases) {
@@ -1050,7 +1117,7 @@ TEST_F(SheetLayout, EachRuleFailsOnAPageChangedOnPurpose) {
                         picgen::Number_Step(Layout_Step::Frame, {10, 17, 100, 40}),
                         picgen::Font_Step(6, false),
                         picgen::Text_Step(12, 20, "left", "-", "Height (cm)")};
-        layout_check::Font_Canvas page;
+        layout_check::Font_Canvas page(k.paper ? 300 : 96, k.paper ? layout_check::Printable_Area_Mm() : QSizeF(210, 297));
         page.SetFontName("Arial");
         page.SetFontSize(9);
         text(page, 40, 25, "172.4");
@@ -1060,6 +1127,7 @@ TEST_F(SheetLayout, EachRuleFailsOnAPageChangedOnPurpose) {
             layout.name.isEmpty() ? layout_check::Background{} : layout_check::Background_Of(layout, country);
         layout_check::Page checked{.name = "rules page", .country = country, .background = &bg, .drawn = &page};
         checked.corpus = &corpus;
+        checked.paper = k.paper;
         QStringList lines, ofRule;
         for (const Problem& p : layout_check::Problems(checked)) {
             lines << p.line();
@@ -1086,6 +1154,17 @@ TEST_F(SheetLayout, TheExportComparisonSeesWhatDiffers) {
     ASSERT_FALSE(moved.isEmpty());
     EXPECT_TRUE(moved.join(' ').contains("Study items")) << moved.join('\n').toStdString();
     EXPECT_FALSE(layout_check::Page_Differences(*page(10, false), *page(10, true)).isEmpty());
+    // The same picture call painting another picture (a mark of another colour).
+    const auto marked = [](Qt::GlobalColor colour) {
+        auto c = std::make_unique<layout_check::Font_Canvas>();
+        QImage image(10, 10, QImage::Format_RGB32);
+        image.fill(colour);
+        c->PaintPicture(platform::Picture::FromImage(image, "mark"), 50, 50, 10, 10);
+        return c;
+    };
+    EXPECT_TRUE(layout_check::Page_Differences(*marked(Qt::red), *marked(Qt::red)).isEmpty());
+    const QStringList repainted = layout_check::Page_Differences(*marked(Qt::red), *marked(Qt::blue));
+    EXPECT_TRUE(repainted.join(' ').contains("paints the picture")) << repainted.join('\n').toStdString();
 }
 
 TEST_F(SheetLayout, ThePagesPicturesArePaintedInItsPictures) {
