@@ -1013,7 +1013,7 @@ Problems_List Problems(const Page& page) {
                 const bool footOn =
                     d.box.bottom() <= e.y + kGraze && d.box.bottom() > e.y - kTouch && d.box.top() < e.y - kTouch;
                 // (A value set on a bar below it, its foot clear of the bar, reads.)
-                const bool footIn = footOn && d.box.bottom() > e.y;
+                const bool footIn = footOn && d.box.bottom() > e.y + 0.05;
                 const bool bar = e.side != FrameTop;
                 if (!(e.side == FrameTop ? topOn || footOn : e.side == BarBottom ? topOn : footIn)) continue;
                 if (allowed(page, d.name, bar ? Allowance::Boxes : Allowance::Lines, "")) continue;
@@ -1089,8 +1089,16 @@ Problems_List Problems(const Page& page) {
             if (ys.size() < 3) continue;  // no line across: no table
             // A table of marks (the class a value falls in marked in one of its rows)
             // holds no text of the page: its other rows stay empty.
-            bool values = false;
-            for (const Shape& t : texts) values = values || box.contains(t.box.center());
+            bool mustFill = false;  // (a judgement's "v" is a mark)
+            for (const Shape& t : texts) mustFill = mustFill || (box.contains(t.box.center()) && t.name.trimmed().size() > 1);
+            // A list of measurements by date (a date column's caption heads it) keeps
+            // the rows of the earlier ones empty until they are taken.
+            static const QStringList dateKeys{"strChangeDate", "strBcDate", "strPracticalDate"};
+            for (const Caption& k : bg.captions)
+                for (const QString& key : dateKeys)
+                    if (box.contains(k.box.center()) && k.box.bottom() <= ys[1] + 0.3 &&
+                        k.text == GetString_ofINI("INI_SHEET_BACKGROUND", key, "Date"))
+                        mustFill = false;
             for (size_t r = 0; r + 1 < ys.size(); ++r) {
                 if (ys[r + 1] - ys[r] < 2) continue;
                 const QRectF row = QRectF(QPointF(box.left(), ys[r]), QPointF(box.right(), ys[r + 1])).adjusted(0.3, 0.3, -0.3, -0.3);
@@ -1108,7 +1116,7 @@ Problems_List Problems(const Page& page) {
                         captions << k.text;
                         atStart = atStart && k.box.center().x() < box.left() + 0.4 * box.width();
                     }
-                if (captions.isEmpty() && values)
+                if (captions.isEmpty() && mustFill)
                     report(Rule::Rows, "the row " + place(row) + " of the table at " + place(box) + " is empty");
                 else if (!captions.isEmpty() && atStart)
                     report(Rule::Rows, "the row caption \"" + captions.join(' ') + "\" at " + place(row) +

@@ -1083,14 +1083,14 @@ TEST_F(SheetLayout, EachRuleFailsOnAPageChangedOnPurpose) {
         {"a table row left empty", Rule::Rows,
          [](auto& layout, auto&, auto&) { layout.steps.push_back(picgen::Number_Step(Layout_Step::HLines, {10, 100, 31, 35})); }},
         {"a table of marks with one row marked", std::nullopt,
-         [](auto& layout, auto& c, auto&) {
+         [&](auto& layout, auto& c, auto&) {
              layout.steps.push_back(picgen::Number_Step(Layout_Step::Fill, {110, 10, 200, 16, 30, 53, 87}));
              layout.steps.push_back(picgen::Color_Step(255, 255, 255));
              layout.steps.push_back(picgen::Text_Step(112, 11, "left", "-", "Class"));
              layout.steps.push_back(picgen::Color_Step(60, 60, 60));
              layout.steps.push_back(picgen::Number_Step(Layout_Step::Frame, {110, 17, 200, 40}));
              layout.steps.push_back(picgen::Number_Step(Layout_Step::HLines, {110, 200, 25, 32}));
-             c.LineFilledBox(150, 27, 156, 30, platform::vbRGB(200, 0, 0));
+             text(c, 152, 26, "v");
          }},
         {"a row caption with no value beside it", Rule::Rows,
          [](auto& layout, auto&, auto&) {
