@@ -1089,8 +1089,15 @@ Problems_List Problems(const Page& page) {
             if (ys.size() < 3) continue;  // no line across: no table
             // A table of marks (the class a value falls in marked in one of its rows)
             // holds no text of the page: its other rows stay empty.
-            bool mustFill = false;  // (a judgement's "v" is a mark)
-            for (const Shape& t : texts) mustFill = mustFill || (box.contains(t.box.center()) && t.name.trimmed().size() > 1);
+            // In a table of classes (a judgement's "v" marks the class a value falls in)
+            // the row captions are the classes, most of them unmarked.
+            bool mustFill = false, classes = false;
+            for (const Shape& t : texts)
+                if (box.contains(t.box.center())) {
+                    const QString name = t.name.trimmed();
+                    mustFill = mustFill || name.size() > 1;
+                    classes = classes || (name.size() == 1 && name[0].isLetter());
+                }
             // A list of measurements by date (a date column's caption heads it) keeps
             // the rows of the earlier ones empty until they are taken.
             static const QStringList dateKeys{"strChangeDate", "strBcDate", "strPracticalDate"};
@@ -1118,7 +1125,7 @@ Problems_List Problems(const Page& page) {
                     }
                 if (captions.isEmpty() && mustFill)
                     report(Rule::Rows, "the row " + place(row) + " of the table at " + place(box) + " is empty");
-                else if (!captions.isEmpty() && atStart)
+                else if (!captions.isEmpty() && atStart && !classes)
                     report(Rule::Rows, "the row caption \"" + captions.join(' ') + "\" at " + place(row) +
                                            " has nothing beside it");
             }
