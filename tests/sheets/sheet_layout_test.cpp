@@ -795,7 +795,6 @@ struct Known_Failure {
 };
 const std::vector<Known_Failure> kKnownFailures = {
     {"DELKAR DORE II", Rule::Clear, "CHINA"},
-    {"SUVO 582 DORE", Rule::Filled, "GERMAN"},
 };
 
 QString sheetName(const Sheet& sheet) { return QString(sheet.name ? sheet.name : sheet.model) + (sheet.lb ? " lb" : ""); }
