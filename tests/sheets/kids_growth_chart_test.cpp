@@ -146,6 +146,35 @@ TEST_F(KidsGrowthChart, ScreenPastesTheChartAndPaperKeepsItAsMakeRuno) {
     EXPECT_TRUE(page1.OpsOf(platform::CanvasOp::Image).empty());
 }
 
+// The explanation lines of every country end inside the picture's box (x 1112),
+// the long German sentences of the middle band in a smaller size.
+TEST_F(KidsGrowthChart, ExplanationLinesEndInsideTheirBox) {
+    const struct {
+        const char* country;
+        double height, weight;
+        bool smaller;  // too wide at 12 points whatever the measure
+    } cases[] = {{"GERMAN", 503, 612, true}, {"GERMAN", 970, 5, false}, {"ENGLISH", 503, 612, false},
+                 {"KOREA", 503, 612, false}, {"CHINA", 503, 612, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString("%1 %2").arg(c.country).arg(c.height).toStdString());
+        strMultiCountry = c.country;
+        chart.Clear();
+        member = addMember(QString("E%1").arg(++day));
+        platform::Recordset rs = newMeasure(child({{"height_for_runo", c.height}, {"weight_for_runo", c.weight}}));
+        Runo_Height_Weight_Graph_Draw(rs);
+        int lines = 0;
+        for (const platform::CanvasOp& op : chart.OpsOf(platform::CanvasOp::Text)) {
+            if (op.y1 < 250 || op.text.isEmpty()) continue;
+            ++lines;
+            chart.SetFontSize(op.font.size);
+            EXPECT_LE(op.x1 + chart.TextWidth(op.text), 1108.01) << op.text.toStdString();
+            EXPECT_GE(op.font.size, 7);
+            if (c.smaller) EXPECT_LT(op.font.size, 12) << op.text.toStdString();
+        }
+        EXPECT_GE(lines, 2);
+    }
+}
+
 TEST_F(KidsGrowthChart, SentencesAndTheWeightLabelOverTheHeightsRow) {
     struct Case {
         const char* country;

@@ -239,10 +239,18 @@ TEST_F(KidsSections, MemberLineSplitsALongIdAndWritesTheHeaderFields) {
     Picture_Print_Member_Info_SUVORUNO_ENG(rs, 0);
     expectTexts(page1, {{"0123456789", 22.5, 39.2}, {"10yrs", 68, 44.7}});
     EXPECT_EQ(page1.OpsOf(platform::CanvasOp::Text)[0].font.size, 9);
+    rs = newMeasure(child({{"id_number", "01234"}}));
     Picture_Print_Member_Info_RUNO627_ENG(rs, 0);
     REAL_Picture_Print_Member_Info_RUNO627_ENG(rs, 0);
-    expectTexts(page1, {{"0123456789", 35, 38.5}, {" / Member", 52, 38.5}, {"138.2cm", 27, 44.5}});
+    expectTexts(page1, {{"01234", 35, 38.5}, {" / Member", 52, 38.5}, {"138.2cm", 27, 44.5}});
     expectTexts(printer, {{" / Member", 55, 38.5}});
+    // An ID reaching the name's place pushes the name after it on both targets.
+    rs = newMeasure(child({{"id_number", "00000000000000000123"}}));
+    Picture_Print_Member_Info_RUNO627_ENG(rs, 0);
+    REAL_Picture_Print_Member_Info_RUNO627_ENG(rs, 0);
+    for (const platform::RecordingCanvas* target : {&page1, &printer})
+        expectTexts(*target, {{" / Member", 35 + target->TextWidth("00000000000000000123"), 38.5}});
+    rs = newMeasure(child({{"id_number", "0123456789"}}));
     strMultiCountry = "GERMAN";
     REAL_Picture_Print_Member_Info_Runo_Series(rs, 0);
     expectTexts(printer, {{"Member", 23, 44.5}, {"10Jahre", 67.5, 44.5}});

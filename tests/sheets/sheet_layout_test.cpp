@@ -6,6 +6,7 @@
 // ordinary measurement must be page 1 of the window. A family adds its pages as
 // one line of kSheets; the pages that still break a rule stand in kKnownFailures.
 #include "comment_sources.h"
+#include "drawn_picture.h"
 #include "food_menu.h"
 #include "layout_check.h"
 #include "sheet_fixture.h"
@@ -22,10 +23,12 @@
 #include "interface/export_run.h"
 #include "platform/canvas_painter.h"
 #include "platform/dao.h"
+#include "platform/kept_picture.h"
 #include "platform/raster_canvas.h"
 #include "sheets/engine/comment_db.h"
 #include "sheets/engine/result_page_tables.h"
 #include "sheets/engine/result_real_print.h"
+#include "sheets/engine/sheet_row.h"
 #include "sheets/engine/sheet_state.h"
 #include "sheets/imperial/imperial_entries.h"
 #include "sheets/pedometer/pedometer_sheet_entries.h"
@@ -386,6 +389,7 @@ protected:
         openComments(country);
         addLogo();
         shipFoodMenus(country);
+        if (sheet.kids) shipGrowthCharts(country);
         Problems_List problems;
         const std::pair<const char*, std::map<QString, QVariant>> rows[] = {
             {"ordinary", ordinaryRow()}, {"extreme", extremeRow()}, {"sparse", sparseRow()}, {"invalid", ordinaryRow()}};
@@ -441,6 +445,42 @@ protected:
             QFile::remove(Install_Folder("IMAGE") + f);
             ASSERT_TRUE(QFile::copy(QDir(folder).filePath(f), Install_Folder("IMAGE") + f)) << f.toStdString();
         }
+    }
+
+    // The growth charts of the children's sheet in the country's words, as the build
+    // draws them, in the IMAGE folder where the export and the printer load them.
+    static void shipGrowthCharts(const QString& country) {
+        static QTemporaryDir drawn;
+        static std::set<QString> done;
+        const QString folder = drawn.filePath(country);
+        if (!done.count(country)) {
+            ASSERT_TRUE(QDir().mkpath(folder));
+            for (const picgen::Drawn_Picture* chart : picgen::Kids_Growth_Charts()) {
+                QString error;
+                ASSERT_TRUE(picgen::Write_Drawn_Picture(*chart, folder, country,
+                                                        [](const QString& s, const QString& k, const QString& t) {
+                                                            return GetString_ofINI(s, k, t);
+                                                        },
+                                                        error))
+                    << error.toStdString();
+            }
+            done.insert(country);
+        }
+        for (const QString& f : QDir(folder).entryList({"*.JPG"}, QDir::Files)) {
+            QFile::remove(Install_Folder("IMAGE") + f);
+            ASSERT_TRUE(QFile::copy(QDir(folder).filePath(f), Install_Folder("IMAGE") + f)) << f.toStdString();
+        }
+    }
+
+    // The window's chart canvas of a children's sheet: the chart picture of the
+    // member's sex, loaded afresh for each drawing as the window loads it.
+    static std::unique_ptr<platform::RasterCanvas> growthChart(qint64 member) {
+        auto chart = std::make_unique<platform::RasterCanvas>(kRunoLinePixelWidth, kRunoLinePixelHeight);
+        platform::Recordset rs = measures(member);
+        rs.MoveLast();
+        const bool male = kit::Field_Text(rs, "sex") == QLatin1String("1");
+        chart->SetPicture(platform::Kept_Picture(Install_Folder("IMAGE") + (male ? "KIDS_MAN.JPG" : "KIDS_WOMAN.JPG")));
+        return chart;
     }
 
     static void append(Problems_List& to, const Problems_List& from) { to.insert(to.end(), from.begin(), from.end()); }
@@ -522,6 +562,8 @@ protected:
         Sheet_Targets.picMemberResultSecond = &pages[1];
         Sheet_Targets.picMemberResultThird = &pages[2];
         tfKidsResultPageState = sheet.kids;
+        const std::unique_ptr<platform::RasterCanvas> chart = sheet.kids ? growthChart(member) : nullptr;
+        Sheet_Targets.picRunoLinePicture = chart.get();
         const Result_Dispatch dispatch = Result_Page_Dispatch(sheet.model, country, sheet.lb, sheet.kids);
         for (int i = 0; i < dispatch.count; ++i) {
             platform::Recordset rs = measures(member);
@@ -631,8 +673,11 @@ protected:
             if (!p.entry.run) continue;
             layout_check::Font_Canvas paper(300, layout_check::Printable_Area_Mm());
             Sheet_Targets.Printer = &paper;
+            const std::unique_ptr<platform::RasterCanvas> chart = sheet.kids ? growthChart(member) : nullptr;
+            Sheet_Targets.picRunoLinePicture = chart.get();
             platform::Recordset rs = measures(member);
             p.entry.run(static_cast<int32_t>(member), rs, -1);
+            Sheet_Targets.picRunoLinePicture = nullptr;
             append(problems, check(sheet, country, label + " " + p.page + " paper",
                                    Result_Print_Background_Name(sheet.model, country, p.choice), paper));
             Sheet_Targets.Printer = nullptr;
@@ -796,7 +841,6 @@ struct Known_Failure {
 };
 const std::vector<Known_Failure> kKnownFailures = {
     {"DELKAR DORE II", Rule::Clear, "CHINA,JAPAN"},
-    {"SUVO 582 DORE", Rule::Filled, "GERMAN"},
     {"DELKAR DORE II", Rule::Rows, "KOREA"},
     {"DELKAR DORE", Rule::Breaks, "JAPAN"},
     {"DELKAR DORE", Rule::Clear, "JAPAN"},

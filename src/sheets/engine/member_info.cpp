@@ -13,6 +13,7 @@
 #include "sheets/engine/sheet_row.h"
 #include "sheets/engine/text_placement.h"
 
+#include <algorithm>
 #include <QRadioButton>
 
 namespace kit {
@@ -179,8 +180,10 @@ void Draw_Member_Line(const char* name, platform::Canvas& target, platform::Reco
         target.SetFontSize(l.fontSize);
         target.SetFontBold(true);
     });
+    double idEnd = 0;  // where the ID's line ends, for a name beside it
     run.step([&] {
         const QString id = Field_Text(rs, "id_number");
+        idEnd = l.idX + target.TextWidth(id);
         if (l.splitId && id.size() >= 10) {
             Print_Text_At(target, l.idX, l.idUpperY, id.left(id.size() - 9));
             Print_Text_At(target, l.idX, l.idLowerY, id.right(9));
@@ -194,7 +197,8 @@ void Draw_Member_Line(const char* name, platform::Canvas& target, platform::Reco
         const QString text = QString::fromUtf8(l.namePrefix) + member;
         for (double size = l.fontSize; l.nameEnd > 0 && size > 4.5 && target.TextWidth(text) > l.nameEnd - l.nameX;)
             target.SetFontSize(size -= 0.5);
-        Print_Text_At(target, l.nameX, l.nameY > 0 ? l.nameY : l.y, text);
+        const double x = l.nameAfterLongId ? std::max<double>(l.nameX, idEnd) : l.nameX;
+        Print_Text_At(target, x, l.nameY > 0 ? l.nameY : l.y, text);
         if (l.nameEnd > 0) target.SetFontSize(l.fontSize);
         store(l.fields.name, member);
     });

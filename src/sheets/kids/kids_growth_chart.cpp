@@ -33,6 +33,9 @@ Band bandOf(int p) { return p < 3 ? Lower : p >= 97 ? Upper : Middle; }
 // The history columns, newest first.
 constexpr int kColumns[6] = {785, 833, 881, 929, 979, 1025};
 
+// The right edge of the explanation lines: the box of the chart picture ends at x 1112.
+constexpr double kExplanationRight = 1108;
+
 // The size of the result box the chart is condensed into (11422.5 x 3591 twips).
 constexpr int kResultWidth = 762, kResultHeight = 239;
 
@@ -240,10 +243,16 @@ void Runo_Height_Weight_Graph_Draw(platform::Recordset& rs) {
                 Print_Text_At(c, bandOf(p) == Middle ? 267 : 227, 27, headerText(p));
                 Print_Text_At(c, bandOf(q) == Middle ? 637 : 597, 27, headerText(q));
                 const std::array<QString, 4> lines = explanation(p, q);
-                for (int i = 0; i < 4; ++i) {
-                    const bool indented = Country_Is("ENGLISH") && (i == 1 || i == 3);
-                    Print_Text_At(c, indented ? 763 : 755, 250 + 20 * i, lines[static_cast<size_t>(i)]);
-                }
+                const auto lineX = [](int i) { return Country_Is("ENGLISH") && (i == 1 || i == 3) ? 763 : 755; };
+                // The German sentences are wider than the chart right of x 755 at 12 points:
+                // the four lines get one smaller size that ends them inside the explanation box.
+                const auto tooWide = [&] {
+                    for (int i = 0; i < 4; ++i)
+                        if (lineX(i) + c.TextWidth(lines[static_cast<size_t>(i)]) > kExplanationRight) return true;
+                    return false;
+                };
+                for (double size = 12; size > 7 && tooWide();) c.SetFontSize(size -= 0.5);
+                for (int i = 0; i < 4; ++i) Print_Text_At(c, lineX(i), 250 + 20 * i, lines[static_cast<size_t>(i)]);
             }
             c.SetFontSize(8.25);
             if (!kit::Field_Is_Null(rs, "received_date"))

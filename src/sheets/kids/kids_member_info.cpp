@@ -42,9 +42,11 @@ constexpr Member_Line_Layout kSuvoRunoEnglish{.y = 44.7f, .idX = 22.5f, .idY = 3
                                               .nameEnd = 43, .heightX = 44.5f, .ageX = 68, .weightX = 96.5f, .sexX = 115.5f,
                                               .dateX = 137, .age = kit::Age_Text::Yrs, .fontSize = 9};
 
+// An ID reaching the name's place (one of more than about eight characters)
+// pushes the name after it, so the two never print over each other.
 Member_Line_Layout runo627English(bool printer) {
     return {.idX = 35, .idY = 38.5f, .nameX = printer ? 55.0f : 52.0f, .nameY = 38.5f, .namePrefix = " / ",
-            .heightX = 27, .ageX = 55, .weightX = 86, .sexX = 120, .dateX = 151.5f, .age = kit::Age_Text::Yrs};
+            .nameAfterLongId = true, .heightX = 27, .ageX = 55, .weightX = 86, .sexX = 120, .dateX = 151.5f, .age = kit::Age_Text::Yrs};
 }
 
 void draw(const char* name, platform::Canvas& target, platform::Recordset& rs, Member_Line_Layout l, bool printer,
