@@ -227,7 +227,12 @@ void FrmVuviDataWindow::Form_Load() {
         const int top = shown ? 330 + (i - 1) * 420 : 330;
         w.lblDisplayLifeCorder[i] = Make_LifeCorder_Control<QLabel>(w.fraLifeCorderInfo, "lblDisplayLifeCorder", captions[i], left, top,
                                                  2250, 360, i);
-        w.lblLifeCorderInfo[i] = Make_LifeCorder_Control<QLabel>(w.fraLifeCorderInfo, "lblLifeCorderInfo", "", left + 2310, top, 3150, 360, i);
+        // The date and time, in 14 points for the vendor's pedometer, take the
+        // frame's whole remaining width and a little more height.
+        const bool dateTime = i == 3;
+        w.lblLifeCorderInfo[i] = Make_LifeCorder_Control<QLabel>(w.fraLifeCorderInfo, "lblLifeCorderInfo", "",
+                                                                 left + (dateTime ? 2250 : 2310), top,
+                                                                 dateTime ? 3300 : 3150, dateTime ? 400 : 360, i);
         Set_LifeCorder_Point_Size(w.lblLifeCorderInfo[i], 11, true);
     }
     w.lblDispalyBMRVantu = Make_LifeCorder_Control<QLabel>(w.fraLifeCorderInfo, "lblDispalyBMRVantu", "BMR :", 150, 3270, 2250, 360);
