@@ -136,12 +136,17 @@ QString scriptFault(const QString& text, const QString& country) {
     return QString();
 }
 
+// The shipped Language.ini and the countries' files into a test's program folder.
+void copyShippedTexts(const QString& program) {
+    for (const QString& f : QDir(kData).entryList({"Language*.ini"}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(kData + f, program + f)) << f.toStdString();
+}
+
 class CountryTexts : public InstallFixture {
 protected:
     void SetUp() override {
         InstallFixture::SetUp();
-        for (const QString& f : QDir(kData).entryList({"Language*.ini"}, QDir::Files))
-            ASSERT_TRUE(QFile::copy(kData + f, program + f)) << f.toStdString();
+        ASSERT_NO_FATAL_FAILURE(copyShippedTexts(program));
     }
 };
 
@@ -197,8 +202,7 @@ TEST_F(CountryWindows, PicturesOfTheWindows) {
     const QString folder = qEnvironmentVariable("TORVANEL_WINDOW_PICTURES");
     if (folder.isEmpty()) GTEST_SKIP() << "TORVANEL_WINDOW_PICTURES is not set";
     QDir().mkpath(folder);
-    for (const QString& f : QDir(kData).entryList({"Language*.ini"}, QDir::Files))
-        ASSERT_TRUE(QFile::copy(kData + f, program + f)) << f.toStdString();
+    ASSERT_NO_FATAL_FAILURE(copyShippedTexts(program));
     for (const char* country : {"KOREA", "JAPAN", "CHINA", "GERMAN", "ENGLISH"}) {
         strMultiCountry = country;
         const QString prefix = folder + "/" + country + "-";
