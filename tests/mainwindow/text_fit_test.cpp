@@ -138,12 +138,19 @@ void checkCombo(Fit_Report& r, const QComboBox* combo) {
         r.width(combo, combo->itemText(i), textWidth(combo->font(), combo->itemText(i)) + arrow, combo->width());
 }
 
+// The width a grid cell needs for a text: the text, the style's margin on both
+// sides of it and the grid line.
+int cellNeeds(const platform::FlexGrid* grid, const QString& text) {
+    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    return textWidth(grid->font(), text) + 2 * margin + 1;
+}
+
 void checkGrid(Fit_Report& r, const platform::FlexGrid* grid) {
     if (grid->Rows() < 1) return;
     for (int c = 0; c < grid->Cols(); ++c) {
         if (grid->ColWidth(c) <= 0) continue;
         const QString header = grid->TextMatrix(0, c).trimmed();
-        if (!header.isEmpty()) r.width(grid, header, textWidth(grid->font(), header) + 4, grid->columnWidth(c));
+        if (!header.isEmpty()) r.width(grid, header, cellNeeds(grid, header), grid->columnWidth(c));
     }
 }
 
@@ -194,8 +201,8 @@ void checkLongestValues(Fit_Report& r) {
         r.width(stripModel, model, textWidth(stripModel->font(), model), stripModel->contentsRect().width());
     const QString female = frmTorvanel.optGender[1]->text();
     for (platform::FlexGrid* grid : {frmTorvanel.GridMemberInfo, frmTorvanel.GridVerifyMemberInfo}) {
-        if (grid->ColWidth(1) > 0) r.width(grid, id, textWidth(grid->font(), id) + 4, grid->columnWidth(1));
-        if (grid->ColWidth(4) > 0) r.width(grid, female, textWidth(grid->font(), female) + 4, grid->columnWidth(4));
+        if (grid->ColWidth(1) > 0) r.width(grid, id, cellNeeds(grid, id), grid->columnWidth(1));
+        if (grid->ColWidth(4) > 0) r.width(grid, female, cellNeeds(grid, female), grid->columnWidth(4));
     }
 }
 
