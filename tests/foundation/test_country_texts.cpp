@@ -98,7 +98,12 @@ const Lookup kOtherLookups[] = {
 };
 
 // Latin words a Korean, Japanese or Chinese text may keep: units, abbreviations,
-// model and file names.
+// model and file names. Outside Language.ini the windows also keep in Latin
+// letters the setting values they store as written (TRUE / FALSE, EXTERNAL /
+// INTERNAL, VANTU / VUVI, the model and country names, the date and time
+// formats), the status bar's version and settings line ("COUNTRY : ... MACHINE :
+// ... PORT : ... Baud Rate : ..."), the program's and the pedometer's names
+// (Torvanel, Lifecorder) and the member's own entries.
 const std::set<QString> kKeptWords = {
     "ID",   "BMI", "kg",  "cm",  "cm2", "m2",  "mmHg",  "kcal", "P.R.P.", "VANTU", "CPU", "USB", "NUVA",
     "NUVEK", "OCS", "EMR", "RUNO", "VER-B", "Omre", "TXT", "JPG", "CSV",   "Excel", "Imp.",  "Xc",  "Seg.",
