@@ -396,7 +396,11 @@ void Build_Controls(QDialog* form) {
     w.dtpSearchStartDate = make<QDateEdit>(s, "dtpSearchStartDate", QString(), 2070, 960, 2145, 405);
     w.lblDisplayMark = make<QLabel>(s, "lblDisplayMark", "~", 4500, 990, 300, 400);
     w.dtpSearchEndDate = make<QDateEdit>(s, "dtpSearchEndDate", QString(), 4950, 960, 2145, 405);
-    for (QDateEdit* picker : {w.dtpSearchStartDate, w.dtpSearchEndDate}) picker->setCalendarPopup(true);
+    // Dates in digits, as in the main window: no month names of the system's language.
+    for (QDateEdit* picker : {w.dtpSearchStartDate, w.dtpSearchEndDate}) {
+        picker->setCalendarPopup(true);
+        picker->setDisplayFormat("yyyy-MM-dd");
+    }
     w.txtSearchContent = make<QLineEdit>(s, "txtSearchContent", QString(), 2040, 1590, 5055, 375);
     for (QLabel* label : {w.lblSearchItem, w.lblSearchDate, w.lblDisplayMark}) label->setStyleSheet("color: white;");
     for (QRadioButton* option : w.optSearchOption) option->setStyleSheet("color: white;");

@@ -99,7 +99,11 @@ void Build_Controls(QDialog* form) {
     w.dtpSearchStartDate = make<QDateEdit>(s, "dtpSearchStartDate", QString(), 2880, 300, 2145, 405);
     w.lblDisplayMark = make<QLabel>(s, "lblDisplayMark", "~", 5160, 360, 300, 315);
     w.dtpSearchEndDate = make<QDateEdit>(s, "dtpSearchEndDate", QString(), 5520, 300, 2145, 405);
-    for (QDateEdit* picker : {w.dtpSearchStartDate, w.dtpSearchEndDate}) picker->setCalendarPopup(true);
+    // Dates in digits, as in the main window: no month names of the system's language.
+    for (QDateEdit* picker : {w.dtpSearchStartDate, w.dtpSearchEndDate}) {
+        picker->setCalendarPopup(true);
+        picker->setDisplayFormat("yyyy-MM-dd");
+    }
     w.lblSearchItem = make<QLabel>(s, "lblSearchItem", "Display Search Item :", 150, 870, 2700, 315);
     static const char* const kCaptions[8] = {"Weight", "P.B.F.", "S.L.M.", "M.B.F.", "L.B.M.", "T.B.W.", "B.M.R.", "W.H.R."};
     for (int i = 0; i < 8; ++i) {

@@ -152,7 +152,11 @@ void Build_Controls(QDialog* form) {
     w.dtpSearchEndDate = make<QDateEdit>(s, "dtpSearchEndDate", QString(), 6480, 1095, 2145, 405);
     w.txtSearchIDStart = make<QLineEdit>(s, "txtSearchIDStart", QString(), 2295, 1095, 2145, 405);
     w.txtSearchIDEnd = make<QLineEdit>(s, "txtSearchIDEnd", QString(), 6480, 1095, 2145, 405);
-    for (QDateEdit* picker : {w.dtpSearchStartDate, w.dtpSearchEndDate}) picker->setCalendarPopup(true);
+    // Dates in digits, as in the main window: no month names of the system's language.
+    for (QDateEdit* picker : {w.dtpSearchStartDate, w.dtpSearchEndDate}) {
+        picker->setCalendarPopup(true);
+        picker->setDisplayFormat("yyyy-MM-dd");
+    }
     for (QWidget* hidden : std::initializer_list<QWidget*>{w.lblVerifyStartIDNumber, w.lblVerifyEndIDNumber,
                                                            w.txtSearchIDStart, w.txtSearchIDEnd, w.lblVerifyStartDate,
                                                            w.lblVerifyEndDate, w.dtpSearchStartDate, w.dtpSearchEndDate})

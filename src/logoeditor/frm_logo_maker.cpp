@@ -40,6 +40,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 FrmLogoMaker_Controls frmLogoMaker;
 std::function<QString()> Logo_Open_File_Chooser;
 
@@ -327,7 +329,9 @@ void buildMenus(QDialog* form) {
     menuItem(format, "strLogoFormatSubMenuFont", "&Font...", "Ctrl+F", mnuFont_Click);
     QMenu* help = bar->addMenu(GetString_ofINI(kSection, "strLogoHelpMenu", "&Help"));
     menuItem(help, "strLogoHelpSubMenuAbout", "&About...", nullptr, mnuAbout_Click);
-    bar->setGeometry(0, 0, 14025 / kTwips, 22);
+    // At least as tall as its font needs: a lower bar hides every menu behind its
+    // extension button (the taller Korean, Japanese and Chinese fonts).
+    bar->setGeometry(0, 0, 14025 / kTwips, std::max(22, bar->sizeHint().height()));
 }
 
 // A button of an option panel: one of its group is down, `chosen` at load.

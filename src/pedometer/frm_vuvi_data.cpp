@@ -53,18 +53,19 @@ constexpr int kOutside = -9000;  // left of the labels kept outside the visible 
 const Country_Texts kSaveQuestion = {
     "Torvanel Member ID : %1\r\nTorvanel Member Name : %2\r\n\r\n"
     "Do you want to save Lifecorder information to selected member?",
-    "Torvanel Member ID : %1\r\nTorvanel Member Name : %2\r\n\r\n"
-    "Do you want to save Lifecorder information to selected member?",
+    QString::fromUtf8("Torvanel Kunden ID : %1\r\nTorvanel Kundenname : %2\r\n\r\n"
+                      "Sollen die Lifecorder-Daten beim gewählten Kunden gespeichert werden?"),
     QString::fromUtf8("Torvanel 회원 ID : %1\r\nTorvanel 회원 이름 : %2\r\n\r\n"
                       "선택한 회원에게 Lifecorder 정보를 저장하시겠습니까?"),
     QString::fromUtf8("Torvanel 会员编号 : %1\r\nTorvanel 会员姓名 : %2\r\n\r\n要将Lifecorder信息保存到所选会员吗？"),
     QString::fromUtf8("ID番号 : %1\r\n会員の名前 : %2\r\n\r\n選択した会員とLifecorderのデータを連結しますか？"),
 };
-const Country_Texts kSaveQuestionTitle = {"Lifecorder Info Save", "Lifecorder Info Save", "Lifecorder Info Save",
+const Country_Texts kSaveQuestionTitle = {"Lifecorder Info Save", "Lifecorder-Daten speichern", "Lifecorder Info Save",
                                           "Lifecorder Info Save", QString::fromUtf8("Lifecorder 情報")};
 const Country_Texts kSaved = {
     "Torvanel Member ID : %1\r\nTorvanel Member Name : %2\r\n\r\nLifecorder information is saved normally.",
-    "Torvanel Member ID : %1\r\nTorvanel Member Name : %2\r\n\r\nLifecorder information is saved normally.",
+    QString::fromUtf8("Torvanel Kunden ID : %1\r\nTorvanel Kundenname : %2\r\n\r\n"
+                      "Die Lifecorder-Daten wurden gespeichert."),
     QString::fromUtf8("Torvanel 회원 ID : %1\r\n\r\nTorvanel 회원 이름 : %2\r\n\r\n"
                       "Lifecorder 정보가 정상적으로 저장되었습니다."),
     QString::fromUtf8("Torvanel 会员编号 : %1\r\n\r\nTorvanel 会员姓名 : %2\r\n\r\nLifecorder信息已正常保存。"),
@@ -227,7 +228,12 @@ void FrmVuviDataWindow::Form_Load() {
         const int top = shown ? 330 + (i - 1) * 420 : 330;
         w.lblDisplayLifeCorder[i] = Make_LifeCorder_Control<QLabel>(w.fraLifeCorderInfo, "lblDisplayLifeCorder", captions[i], left, top,
                                                  2250, 360, i);
-        w.lblLifeCorderInfo[i] = Make_LifeCorder_Control<QLabel>(w.fraLifeCorderInfo, "lblLifeCorderInfo", "", left + 2310, top, 3150, 360, i);
+        // The date and time, in 14 points for the vendor's pedometer, take the
+        // frame's whole remaining width and a little more height.
+        const bool dateTime = i == 3;
+        w.lblLifeCorderInfo[i] = Make_LifeCorder_Control<QLabel>(w.fraLifeCorderInfo, "lblLifeCorderInfo", "",
+                                                                 left + (dateTime ? 2250 : 2310), top,
+                                                                 dateTime ? 3300 : 3150, dateTime ? 400 : 360, i);
         Set_LifeCorder_Point_Size(w.lblLifeCorderInfo[i], 11, true);
     }
     w.lblDispalyBMRVantu = Make_LifeCorder_Control<QLabel>(w.fraLifeCorderInfo, "lblDispalyBMRVantu", "BMR :", 150, 3270, 2250, 360);

@@ -98,7 +98,12 @@ const Lookup kOtherLookups[] = {
 };
 
 // Latin words a Korean, Japanese or Chinese text may keep: units, abbreviations,
-// model and file names.
+// model and file names. Outside Language.ini the windows also keep in Latin
+// letters the setting values they store as written (TRUE / FALSE, EXTERNAL /
+// INTERNAL, VANTU / VUVI, the model and country names, the date and time
+// formats), the status bar's version and settings line ("COUNTRY : ... MACHINE :
+// ... PORT : ... Baud Rate : ..."), the program's and the pedometer's names
+// (Torvanel, Lifecorder) and the member's own entries.
 const std::set<QString> kKeptWords = {
     "ID",   "BMI", "kg",  "cm",  "cm2", "m2",  "mmHg",  "kcal", "P.R.P.", "VANTU", "CPU", "USB", "NUVA",
     "NUVEK", "OCS", "EMR", "RUNO", "VER-B", "Omre", "TXT", "JPG", "CSV",   "Excel", "Imp.",  "Xc",  "Seg.",
@@ -136,12 +141,17 @@ QString scriptFault(const QString& text, const QString& country) {
     return QString();
 }
 
+// The shipped Language.ini and the countries' files into a test's program folder.
+void copyShippedTexts(const QString& program) {
+    for (const QString& f : QDir(kData).entryList({"Language*.ini"}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(kData + f, program + f)) << f.toStdString();
+}
+
 class CountryTexts : public InstallFixture {
 protected:
     void SetUp() override {
         InstallFixture::SetUp();
-        for (const QString& f : QDir(kData).entryList({"Language*.ini"}, QDir::Files))
-            ASSERT_TRUE(QFile::copy(kData + f, program + f)) << f.toStdString();
+        ASSERT_NO_FATAL_FAILURE(copyShippedTexts(program));
     }
 };
 
@@ -197,8 +207,7 @@ TEST_F(CountryWindows, PicturesOfTheWindows) {
     const QString folder = qEnvironmentVariable("TORVANEL_WINDOW_PICTURES");
     if (folder.isEmpty()) GTEST_SKIP() << "TORVANEL_WINDOW_PICTURES is not set";
     QDir().mkpath(folder);
-    for (const QString& f : QDir(kData).entryList({"Language*.ini"}, QDir::Files))
-        ASSERT_TRUE(QFile::copy(kData + f, program + f)) << f.toStdString();
+    ASSERT_NO_FATAL_FAILURE(copyShippedTexts(program));
     for (const char* country : {"KOREA", "JAPAN", "CHINA", "GERMAN", "ENGLISH"}) {
         strMultiCountry = country;
         const QString prefix = folder + "/" + country + "-";

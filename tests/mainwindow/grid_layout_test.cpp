@@ -113,7 +113,7 @@ TEST_F(GridLayout, MemberListsShowTheirColumnsAndTheLastOneFillsTheGrid) {
     std::map<int, int> layout1 = memberList(1, lngMemberGridBaseWidth);
     EXPECT_EQ(layout1, (std::map<int, int>{{1, 2250}, {3, 1950}, {4, 1200}, {5, 6975 - 330 - 2250 - 1950 - 1200}}));
     set("ENGLISH", "BREV 240", 9);
-    EXPECT_EQ(memberList(1, 40000), (std::map<int, int>{{1, 3090}, {3, 1680}, {4, 960}, {5, 600}}));
+    EXPECT_EQ(memberList(1, 40000), (std::map<int, int>{{1, 3180}, {3, 1560}, {4, 990}, {5, 600}}));
 
     struct Case {
         const char* country;
@@ -122,7 +122,7 @@ TEST_F(GridLayout, MemberListsShowTheirColumnsAndTheLastOneFillsTheGrid) {
     } layout2[] = {
         {"ENGLISH", "DELKAR DORE II", {{1, 2325}, {3, 3075}, {4, 1200}, {5, 1200}, {8, 2655}, {12, 1500}, {15, 2700}}},
         {"GERMAN", "DELKAR DORE II", {{1, 2325}, {3, 3075}, {4, 1200}, {5, 1200}, {8, 2205}, {12, 1500}, {15, 3150}}},
-        {"ENGLISH", "EZA 868", {{1, 1755}, {3, 3075}, {4, 900}, {5, 900}, {8, 2655}, {12, 1350}, {15, 2700}}},
+        {"ENGLISH", "EZA 868", {{1, 1755}, {3, 3075}, {4, 945}, {5, 855}, {8, 2655}, {12, 1350}, {15, 2700}}},
         {"GERMAN", "EZA 868", {{1, 1755}, {3, 3075}, {4, 1350}, {5, 750}, {8, 2205}, {12, 1050}, {15, 3150}}},
     };
     for (const Case& c : layout2) {

@@ -11,7 +11,9 @@
 #include "database/frm_restore.h"
 #include "devicelink/scan/frm_port_scan.h"
 #include "devicelink/transfer/frm_send_member_info.h"
+#include "foundation/link_state.h"
 #include "foundation/main_window.h"
+#include "foundation/measure_records.h"
 #include "foundation/settings_values.h"
 #include "history/frm_measure_result.h"
 #include "history/frm_member_graph.h"
@@ -21,9 +23,12 @@
 #include "pedometer/frm_lifecorder_data_view.h"
 #include "pedometer/frm_select_lifecorder_member.h"
 #include "pedometer/frm_used_member_lifecorder_cpuno.h"
+#include "pedometer/frm_vuvi_data.h"
+#include "pedometer/lifecorder_records.h"
 #include "platform/captions.h"
 #include "platform/controls.h"
 #include "platform/flexgrid.h"
+#include "platform/msgbox.h"
 #include "settings/frm_manager_option.h"
 #include "settings/frm_result_paper_option.h"
 #include "settings/frm_torvanel_about.h"
@@ -33,16 +38,19 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTime>
 
 #include <functional>
 #include <vector>
@@ -130,12 +138,32 @@ void checkCombo(Fit_Report& r, const QComboBox* combo) {
         r.width(combo, combo->itemText(i), textWidth(combo->font(), combo->itemText(i)) + arrow, combo->width());
 }
 
+// The width a grid cell needs for a text: the text, the style's margin on both
+// sides of it and the grid line.
+int cellNeeds(const platform::FlexGrid* grid, const QString& text) {
+    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    return textWidth(grid->font(), text) + 2 * margin + 1;
+}
+
 void checkGrid(Fit_Report& r, const platform::FlexGrid* grid) {
     if (grid->Rows() < 1) return;
     for (int c = 0; c < grid->Cols(); ++c) {
         if (grid->ColWidth(c) <= 0) continue;
         const QString header = grid->TextMatrix(0, c).trimmed();
-        if (!header.isEmpty()) r.width(grid, header, textWidth(grid->font(), header) + 4, grid->columnWidth(c));
+        if (!header.isEmpty()) r.width(grid, header, cellNeeds(grid, header), grid->columnWidth(c));
+    }
+}
+
+// A menu bar too low or narrow for its menus moves them behind its extension button.
+void checkMenuBar(Fit_Report& r, const QMenuBar* bar) {
+    for (QAction* menu : bar->actions()) {
+        if (!menu->isVisible() || menu->text().isEmpty()) continue;
+        const QRect place = bar->actionGeometry(menu);
+        const QString text = platform::Caption_Display_Text(menu->text());
+        if (place.isEmpty() || place.bottom() >= bar->height())
+            r.add(bar, text, "height", bar->sizeHint().height(), bar->height());
+        else
+            r.width(bar, text, place.right() + 1, bar->width());
     }
 }
 
@@ -154,6 +182,7 @@ Fit_Report check(const QString& window, QWidget* form) {
                         box->width());
         } else if (auto* combo = qobject_cast<QComboBox*>(w)) checkCombo(r, combo);
         else if (auto* grid = qobject_cast<platform::FlexGrid*>(w)) checkGrid(r, grid);
+        else if (auto* bar = qobject_cast<QMenuBar*>(w)) checkMenuBar(r, bar);
     }
     return r;
 }
@@ -172,31 +201,56 @@ void checkLongestValues(Fit_Report& r) {
         r.width(stripModel, model, textWidth(stripModel->font(), model), stripModel->contentsRect().width());
     const QString female = frmTorvanel.optGender[1]->text();
     for (platform::FlexGrid* grid : {frmTorvanel.GridMemberInfo, frmTorvanel.GridVerifyMemberInfo}) {
-        if (grid->ColWidth(1) > 0) r.width(grid, id, textWidth(grid->font(), id) + 4, grid->columnWidth(1));
-        if (grid->ColWidth(4) > 0) r.width(grid, female, textWidth(grid->font(), female) + 4, grid->columnWidth(4));
+        if (grid->ColWidth(1) > 0) r.width(grid, id, cellNeeds(grid, id), grid->columnWidth(1));
+        if (grid->ColWidth(4) > 0) r.width(grid, female, cellNeeds(grid, female), grid->columnWidth(4));
     }
 }
 
 void append(std::vector<Misfit>& to, const std::vector<Misfit>& from) { to.insert(to.end(), from.begin(), from.end()); }
 
+// With TORVANEL_WINDOW_PICTURES=<folder>, each window measured is also saved there
+// as <country>-<window>.png, to look at for missing glyphs and English captions.
+void savePicture(const QString& window, QWidget* form) {
+    const QString folder = qEnvironmentVariable("TORVANEL_WINDOW_PICTURES");
+    if (folder.isEmpty()) return;
+    QDir().mkpath(folder);
+    form->grab().save(folder + "/" + strMultiCountry + "-" + window + ".png");
+}
+
+Fit_Report measured(const QString& window, QWidget* form) {
+    savePicture(window, form);
+    return check(window, form);
+}
+
+struct Window_Steps {
+    const char* name;
+    std::function<void()> show;
+    std::function<void()> ready;  // once it is up, before it is measured
+    std::function<void()> close;  // closes it as its user does (a window that refuses other ways)
+};
+
 // Opens a window of the program (modal or not) and measures it while it is up.
-void measureWindow(const char* name, const std::function<void()>& show, std::vector<Misfit>& misfits) {
-    bool measured = false;
+void measureWindow(const Window_Steps& steps, std::vector<Misfit>& misfits) {
+    const char* const name = steps.name;
+    const std::function<void()>& close = steps.close;
+    bool wasMeasured = false;
     {
         While_Window_Open driver(name, [&](QWidget* w) {
-            append(misfits, check(name, w).misfits);
-            measured = true;
+            if (steps.ready) steps.ready();
+            append(misfits, measured(name, w).misfits);
+            wasMeasured = true;
+            if (close) close();
         });
-        show();
+        steps.show();
     }
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (!measured && w->objectName() == name && w->isVisible()) {
-            append(misfits, check(name, w).misfits);
-            measured = true;
+        if (!wasMeasured && w->objectName() == name && w->isVisible()) {
+            append(misfits, measured(name, w).misfits);
+            wasMeasured = true;
             w->close();
         }
     QCoreApplication::processEvents();
-    EXPECT_TRUE(measured) << name << " did not open in " << strMultiCountry.toStdString();
+    EXPECT_TRUE(wasMeasured) << name << " did not open in " << strMultiCountry.toStdString();
 }
 
 bool known(const Misfit& m) {
@@ -215,12 +269,24 @@ protected:
             ASSERT_TRUE(QFile::copy(QString(TORVANEL_SOURCE_DATA_DIR "/") + name, program + name));
         }
         savedIdLength = intUsedIDNumberLength;
+        savedPedometerMember = Torvanel_Member_Info_For_LifeCorder;
+        savedPedometer = structLifeCorderFix;
+        savedPedometerKind = strLifeCorderSelect;
+        savedPedometerState = byteLifeCorderLinkState;
     }
     void TearDown() override {
         intUsedIDNumberLength = savedIdLength;
+        Torvanel_Member_Info_For_LifeCorder = savedPedometerMember;
+        structLifeCorderFix = savedPedometer;
+        strLifeCorderSelect = savedPedometerKind;
+        byteLifeCorderLinkState = savedPedometerState;
         MainWindowTest::TearDown();
     }
     int savedIdLength = 0;
+    LifeCorder_Torvanel_Member_Info savedPedometerMember;
+    LifeCorder_Data_Info savedPedometer;
+    QString savedPedometerKind;
+    uint8_t savedPedometerState = 0;
 };
 
 }  // namespace
@@ -233,36 +299,61 @@ TEST_F(TextFit, EveryWindowsTextsFitTheirControlsInEveryCountry) {
         intUsedIDNumberLength = 20;
         QMainWindow* main = showReady();
         QCoreApplication::processEvents();  // the status bar lays out its panels
-        Fit_Report r = check("frmTorvanel", main);
+        Fit_Report r = measured("frmTorvanel", main);
         checkLongestValues(r);
         append(misfits, r.misfits);
-        const std::pair<const char*, std::function<void()>> windows[] = {
-            {"frmStartWindow", [] { Show_frmStartWindow(); }},
-            {"frmManagerOption", [] { Show_frmManagerOption(); }},
-            {"frmIDSetting", Show_frmIDSetting},
-            {"frmMeasureResult", Show_frmMeasureResult},
-            {"frmSearchMemberMeasureData", Show_frmSearchMemberMeasureData},
-            {"frmMemberGraph", Show_frmMemberGraph},
-            {"frmResultPaperOption", Show_frmResultPaperOption},
-            {"frmTorvanelAbout", Show_frmTorvanelAbout},
-            {"frmUnitSelect", Show_frmUnitSelect},
-            {"frmBackUp", Show_frmBackUp},
-            {"frmRestore", Show_frmRestore},
-            {"frmPortScan", [] { Show_frmPortScan(false); }},
-            {"frmInterfaceManager", Show_frmInterfaceManager},
-            {"frmLogoMaker", Show_frmLogoMaker},
-            {"frmLifeCorderDataView", Show_frmLifeCorderDataView},
-            {"frmSelectLifeCorderMember", Show_frmSelectLifeCorderMember},
-            {"frmUsedMemberLifeCorderCpuNo", Show_frmUsedMemberLifeCorderCpuNo},
+        const Window_Steps windows[] = {
+            {"frmStartWindow", [] { Show_frmStartWindow(); }, {}, {}},
+            {"frmManagerOption", [] { Show_frmManagerOption(); }, {}, {}},
+            {"frmIDSetting", Show_frmIDSetting, {}, {}},
+            {"frmMeasureResult", Show_frmMeasureResult, {}, {}},
+            {"frmSearchMemberMeasureData", Show_frmSearchMemberMeasureData, {}, {}},
+            {"frmMemberGraph", Show_frmMemberGraph, {}, {}},
+            {"frmResultPaperOption", Show_frmResultPaperOption, {}, {}},
+            {"frmTorvanelAbout", Show_frmTorvanelAbout, {}, {}},
+            {"frmUnitSelect", Show_frmUnitSelect, {}, {}},
+            {"frmBackUp", Show_frmBackUp, {}, {}},
+            {"frmRestore", Show_frmRestore, {}, {}},
+            {"frmPortScan", [] { Show_frmPortScan(false); }, {}, {}},
+            {"frmInterfaceManager", Show_frmInterfaceManager, {}, {}},
+            {"frmLogoMaker", Show_frmLogoMaker, {}, {}},
+            {"frmLifeCorderDataView", Show_frmLifeCorderDataView, {}, {}},
+            {"frmSelectLifeCorderMember", Show_frmSelectLifeCorderMember, {}, {}},
+            {"frmUsedMemberLifeCorderCpuNo", Show_frmUsedMemberLifeCorderCpuNo, {}, {}},
             // The member to send is the one in the member boxes.
             {"frmSendMemberInfo",
              [] {
                  frmTorvanel.txtMemberInfo[0]->setText("000123");
                  frmTorvanel.txtMemberInfo[1]->setText("Kim Minsu");
                  Show_frmSendMemberInfo(false);
+             },
+             {},
+             {}},
+            // The read-and-save window of a pedometer read for a woman with the
+            // longest ID, shown as its reading has ended. It closes through its
+            // Close button only, which asks whether to save: No.
+            {"frmVuviData",
+             [] {
+                 Torvanel_Member_Info_For_LifeCorder = {QString(20, '0'), "Kim Minsu"};
+                 structLifeCorderFix = LifeCorder_Data_Info{};
+                 structLifeCorderFix.cpu_no = "A12345";
+                 structLifeCorderFix.id = "123";
+                 structLifeCorderFix.date = QDate(2013, 4, 19);
+                 structLifeCorderFix.time = QTime(14, 5, 9);
+                 structLifeCorderFix.gender = 0;
+                 structLifeCorderFix.age = 45;
+                 structLifeCorderFix.height = 172;
+                 structLifeCorderFix.weight = 71;
+                 strLifeCorderSelect = "VUVI";
+                 Show_frmVuviData();
+             },
+             frmVuviData_Form_Activate,
+             [] {
+                 platform::msgboxQueueAnswer(platform::vbNo);
+                 frmVuviData.cmdClose->click();
              }},
         };
-        for (const auto& [name, show] : windows) measureWindow(name, show, misfits);
+        for (const Window_Steps& w : windows) measureWindow(w, misfits);
         closeWindow();
     }
     QStringList unknown;

@@ -1,6 +1,7 @@
 #include "support/modal_window.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QPointer>
 #include <QWidget>
 
@@ -15,6 +16,9 @@ While_Window_Open::While_Window_Open(const char* name, std::function<void(QWidge
             const QPointer<QWidget> guard = window;
             steps_(window);
             if (guard && guard->isVisible()) guard->close();
+            // A dialog that refuses to be closed (one with only a Close button of
+            // its own) still leaves its modal loop.
+            if (auto* dialog = qobject_cast<QDialog*>(guard.data()); dialog && dialog->isVisible()) dialog->done(0);
         } else if (deadline_.hasExpired()) {
             timer_.stop();
         }

@@ -5,7 +5,7 @@
 //       [--model "DELKAR DORE II"] [--country ENGLISH] [--tab 0] [--save-panel] [--logo]
 //       [--value mbf_quantity=200 ...] [--scroll 50] [--blood-settings] [--page-out page.png]
 //       [--export-dir DIR] [--comment-viewer] [--pedometer-days 14] [--child] [--login-out login.png]
-//       [--main-window]
+//       [--main-window] [--measured-main-out main.png]
 //
 // A fresh installation is made in a temporary folder with the model and country
 // chosen; the program starts as usual (login with the default user), the member
@@ -21,7 +21,8 @@
 // menu "ELK Blood Manager(&K)". With --comment-viewer the picture shows the
 // PYRANO comment viewer, opened by the main window's hidden button. With --login-out
 // the login window is also saved before the login; with --main-window the picture
-// is the main window right after the login. With --export-dir the exchange with the outside
+// is the main window right after the login; --measured-main-out also saves the main
+// window with the measured member chosen, before RESULT PAGE. With --export-dir the exchange with the outside
 // program is switched on (text and picture files into DIR) and RESULT PAGE is
 // pressed once the export of the measurement has written them. With
 // --pedometer-days a reading of the simulated maker's pedometer (that many days
@@ -306,6 +307,8 @@ int main(int argc, char** argv) {
                                         "PYRANO COMMENT CONFIRM button)."});
     parser.addOption({"login-out", "Also write a picture of the login window before the login.", "file"});
     parser.addOption({"main-window", "Show the main window after the login instead."});
+    parser.addOption({"measured-main-out", "Also write a picture of the main window with the member chosen and "
+                                           "its measurement shown, before RESULT PAGE.", "file"});
     parser.addOption({"print-pdf", "After the picture, print the sheet from its window into this PDF file.", "file"});
     parser.addOption({"page-out", "Also write the whole picture of the shown tab's page.", "file"});
     parser.addOption({"export-dir", "Switch the export of measurements on, writing its text and JPEG files here.",
@@ -507,6 +510,7 @@ int main(int argc, char** argv) {
     const int scroll = parser.value("scroll").toInt();
     const QString printPdf = parser.value("print-pdf");
     const QString pageOut = parser.value("page-out");
+    const QString mainOut = parser.value("measured-main-out");
     waitThen("the measurement", [&] {  // stored: choose the member, press RESULT PAGE
         if (!measurementSaved()) return false;
         if (qEnvironmentVariableIsSet("TORVANEL_SCREENSHOT_DEBUG")) {
@@ -518,12 +522,17 @@ int main(int argc, char** argv) {
                              qPrintable(rs.Fields(1).toText()), qPrintable(rs.Fields(2).toText()));
         }
         if (!exportDir.isEmpty() && QDir(exportDir).entryList({"*.JPG", "*.TXT"}, QDir::Files).size() < 2) return false;
-        QTimer::singleShot(0, [] {
+        QTimer::singleShot(0, [mainOut] {
             mnuViewAllMemberList_Click();
             platform::FlexGrid* grid = frmTorvanel.GridMemberInfo;
             for (int row = 1; row < grid->Rows(); ++row)
                 if (grid->TextMatrix(row, 1).trimmed() == memberId()) grid->setRow(row);
             frmTorvanel.txtMemberInfo[0]->setText(memberId());
+            if (!mainOut.isEmpty()) {
+                QCoreApplication::processEvents();
+                if (!frmTorvanel.form->grab().save(mainOut))
+                    std::fprintf(stderr, "torvanel-screenshot: cannot write %s\n", qPrintable(mainOut));
+            }
             imgShortButton_Click(3);  // modal until the picture is taken
             QCoreApplication::exit(0);
         });
