@@ -53,12 +53,17 @@ namespace {
 // resolution) is that page: the picture made then is taken again instead of
 // decoding the background and painting every call anew. A sheet window opened
 // again on an unchanged measurement draws its pages once. A picture is known by
-// its file as it stands (its size and time of change) or by its pixels.
+// its file as it stands (its size and time of change) or by its pixels: a
+// picture made anew with the same pixels (the condensed growth chart) is the same.
 struct Picture_Key {
     QString name;
     qint64 size = -1, inode = 0, changedSeconds = 0, changedNanoseconds = 0;
-    qint64 pixels = 0;
-    bool operator==(const Picture_Key&) const = default;
+    QImage pixels;  // shared with the picture; compared by content
+    bool operator==(const Picture_Key& other) const {
+        return name == other.name && size == other.size && inode == other.inode &&
+               changedSeconds == other.changedSeconds && changedNanoseconds == other.changedNanoseconds &&
+               pixels == other.pixels;
+    }
 };
 
 Picture_Key keyOf(const Picture& picture) {
@@ -72,7 +77,7 @@ Picture_Key keyOf(const Picture& picture) {
         key.changedSeconds = file.st_mtim.tv_sec;
         key.changedNanoseconds = file.st_mtim.tv_nsec;
     } else if (!picture.IsVector()) {
-        key.pixels = picture.Image().cacheKey();
+        key.pixels = picture.Image();
     }
     return key;
 }

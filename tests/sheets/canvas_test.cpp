@@ -343,6 +343,34 @@ TEST(RasterCanvas, KeptCallsPaintTheSamePictureAsCallsPaintedAtOnce) {
     EXPECT_EQ(reset.Image().pixel(5, 5), QColor(Qt::white).rgb()) << "a reset drops the kept calls";
 }
 
+// A page drawn again with the same calls is the page made before, also when a
+// picture of it is made anew from the same pixels; other pixels make a new page.
+TEST(RasterCanvas, APageWithAPictureOfTheSamePixelsIsTheOneMadeBefore) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("page.png");
+    QImage file(200, 280, QImage::Format_RGB32);
+    file.fill(Qt::white);
+    ASSERT_TRUE(file.save(path));
+    const auto mark = [](QColor colour) {
+        QImage image(30, 10, QImage::Format_RGB32);
+        image.fill(colour);
+        return Picture::FromImage(image, "chart");  // a name that is no file
+    };
+    const auto page = [&](QColor colour) {
+        RasterCanvas c;
+        c.SetPicture(Picture::Load(path));
+        a4Millimetres(c);
+        c.PaintPicture(mark(colour), 10, 10, 60, 20);
+        return c.Image();
+    };
+    const QImage first = page(Qt::blue);
+    const QImage again = page(Qt::blue);
+    EXPECT_EQ(again.constBits(), first.constBits()) << "drawn again rather than taken";
+    const QImage other = page(Qt::red);
+    EXPECT_EQ(other.pixel(first.width() / 5, first.height() / 20), QColor(Qt::red).rgb());
+    EXPECT_EQ(first.pixel(first.width() / 5, first.height() / 20), QColor(Qt::blue).rgb());
+}
+
 TEST(RasterCanvas, PaintsSvgPicturesAndCircles) {
     QTemporaryDir dir;
     const QString path = dir.filePath("box.svg");

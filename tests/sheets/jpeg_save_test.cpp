@@ -136,3 +136,25 @@ TEST(JpegSave, BitmapOfAPicture) {
     EXPECT_EQ(jpg.DIBSectionBitsPtr(), nullptr);
     EXPECT_EQ(jpg.Width(), 5);  // the size stays
 }
+
+TEST(JpegSave, SaveBehindLeavesTheFileThereAndWritesItWhole) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("MAKE RUNO.JPG");
+    // Not there yet: written before the call returns.
+    Save_Image_As_JPG_Behind(QImage(10, 10, QImage::Format_RGB32), path, 90);
+    EXPECT_EQ(QImageReader(path).size(), QSize(10, 10));
+    const QByteArray native = QFile::encodeName(path);
+    const struct timespec times[2] = {{1500000000, 0}, {1600000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, native.constData(), times, 0), 0);
+
+    // There: rewritten behind the caller, the name never missing meanwhile,
+    // each save after the one before.
+    Save_Image_As_JPG_Behind(QImage(20, 20, QImage::Format_RGB32), path, 90);
+    EXPECT_TRUE(QFileInfo::exists(path));
+    Save_Image_As_JPG_Behind(page(), path, 90);
+    EXPECT_TRUE(QFileInfo::exists(path));
+    Finish_JPG_Save_Behind();
+    EXPECT_EQ(QImageReader(path).size(), QSize(794, 1123));
+    EXPECT_EQ(statOf(path).st_mtim.tv_sec, 1600000000);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"MAKE RUNO.JPG"});
+}

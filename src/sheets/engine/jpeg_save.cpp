@@ -5,7 +5,10 @@
 
 #include <QBuffer>
 #include <QImageWriter>
+#include <QFileInfo>
 #include <QPainter>
+
+#include <thread>
 
 bool clsJPGLibrary::Create(int32_t width, int32_t height) {
     ClearUp();
@@ -84,3 +87,39 @@ bool Save_Image_As_JPG(const QImage& image, const QString& path, int quality) {
     if (!jpg.CreateFromPicture(image)) return false;
     return SaveJPG(jpg, path, quality);
 }
+
+namespace {
+
+// The save under way behind its caller; the process waits for it at its end.
+struct Save_Behind {
+    std::thread writer;
+    ~Save_Behind() { finish(); }
+    void finish() {
+        if (writer.joinable()) writer.join();
+    }
+};
+Save_Behind saveBehind;
+
+}  // namespace
+
+void Save_Image_As_JPG_Behind(const QImage& image, const QString& path, int quality) {
+    saveBehind.finish();
+    if (!QFileInfo(path).isFile()) {
+        Save_Image_As_JPG(image, path, quality);
+        return;
+    }
+    Fill_LogSave("FUNCTIOM", "SaveJPG", 4);
+    if (image.isNull()) return;
+    // The thread touches only its copy of the picture and the file.
+    saveBehind.writer = std::thread([image, path, quality] {
+        clsJPGLibrary jpg;
+        QByteArray bytes;
+        QString why;
+        if (!jpg.CreateFromPicture(image) || !Encode_JPG(jpg, quality, &bytes, &why)) return;
+        platform::Checked_File_Mode mode;
+        mode.keepTimes = true;
+        platform::Write_File_Checked(path, bytes, &why, mode);
+    });
+}
+
+void Finish_JPG_Save_Behind() { saveBehind.finish(); }

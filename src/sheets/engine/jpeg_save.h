@@ -53,3 +53,13 @@ bool Encode_JPG(const clsJPGLibrary& jpg, int quality, QByteArray* bytes, QStrin
 
 // The same for any picture (a page picture, the export picture).
 bool Save_Image_As_JPG(const QImage& image, const QString& path, int quality = 90);
+
+// The same for a file whose presence matters more than when its new bytes
+// arrive (the printed growth chart): when the file is already there, the
+// picture is encoded and written on a thread of its own while the caller goes
+// on, one save at a time, each after the one before; a file not there yet is
+// written at once, so it is there on return either way. A failure is not told.
+void Save_Image_As_JPG_Behind(const QImage& image, const QString& path, int quality = 90);
+// Waits for a save still under way behind the caller (a save the same way or
+// the process's end waits too).
+void Finish_JPG_Save_Behind();

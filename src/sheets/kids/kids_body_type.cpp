@@ -8,6 +8,7 @@
 #include "foundation/language_ini.h"
 #include "platform/canvas.h"
 #include "platform/dao.h"
+#include "platform/kept_picture.h"
 #include "platform/picture.h"
 #include "sheets/engine/body_type_cell.h"
 #include "sheets/engine/section_run.h"
@@ -46,7 +47,8 @@ void draw(const char* name, platform::Canvas& target, platform::Recordset& rs) {
     QString comment;
     run.step([&] { comment = GetString_ofINI("INI_RUNO_COMMENT", key, ""); });
     run.step([&] {
-        const platform::Picture mark = platform::Picture::Load(Kids_Star_Mark_Path());
+        // Read once while the file stays the same.
+        const platform::Picture mark = platform::Kept_Picture(Kids_Star_Mark_Path());
         if (!mark.IsNull()) target.PaintPicture(mark, kMarkX[cell.column], kMarkY[cell.row], 2, 2);
     });
     run.step([&] {

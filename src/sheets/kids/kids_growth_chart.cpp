@@ -335,7 +335,9 @@ void REAL_PicTure_Print_Kids_Line(platform::Recordset& rs) {
     run.step([&] { Runo_Height_Weight_Graph_Draw(rs); });
     run.step([&] {
         frmMemberResultPage.imgKidsJPGConvertBox = chartImage(chart);
-        Save_Image_As_JPG(frmMemberResultPage.imgKidsJPGConvertBox, Kids_Make_Runo_Path(), 90);
+        // Only the file's presence is read back (the paste steps): a print does
+        // not wait for the disk to take the new chart.
+        Save_Image_As_JPG_Behind(frmMemberResultPage.imgKidsJPGConvertBox, Kids_Make_Runo_Path(), 90);
     });
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/settings_values.h"
 #include "platform/canvas.h"
 #include "platform/dao.h"
+#include "platform/kept_picture.h"
 #include "platform/picture.h"
 #include "platform/vbformat.h"
 #include "sheets/engine/grade_marks.h"
@@ -73,7 +74,7 @@ void draw(const char* name, platform::Canvas& target, platform::Recordset& rs, b
         Print_Text_At(target, 193, 192.5, sign ? impedance + QString::fromUtf8("Ω") : impedance);
         store(F::impedance, impedance);
         if (!sign) {
-            const platform::Picture ohm = platform::Picture::Load(Kids_Ohm_Mark_Path());
+            const platform::Picture ohm = platform::Kept_Picture(Kids_Ohm_Mark_Path());  // read once
             if (ohm.IsNull()) throw kit::SheetError(53, "File not found");
             target.PaintPicture(ohm, 200, 193.5, 2, 2);
         }
