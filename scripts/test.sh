@@ -15,4 +15,7 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build/test --output-on-failure -j "$jobs" "$@"
+# Two test processes a core: a suite's process spends a good part of its time
+# waiting on disk syncs and on a serial line's timers, which would otherwise
+# leave its core idle.
+ctest --test-dir build/test --output-on-failure -j "$((jobs * 2))" "$@"

@@ -517,51 +517,41 @@ TEST_F(ExportRunTest, DelkarChildPrintExportsThePageThePreviewShows) {
     tfDK2ChildPrintState = tfDK2ManPageState = false;
 }
 
-TEST_F(ExportRunTest, PyranoDrawsThePageOfTheSheetWindowAndTheLineOfItsCountry) {
-    // The picture is the page the sheet window shows in the country (ENGLISH its own
-    // page, on the background laid out for it); the line is the Korean page's in
-    // KOREA and the main page's everywhere else, ENGLISH included, whose page is
-    // then drawn out of sight. The sections' fields reach the text line: the
+TEST_F(ExportRunTest, ThePictureIsThePageOfTheSheetWindowAndTheLineItsModelsLine) {
+    // PYRANO DORE: the picture is the page the sheet window shows in the country
+    // (ENGLISH its own page, on the background laid out for it); the line is the
+    // Korean page's in KOREA and the main page's everywhere else, ENGLISH included,
+    // whose page is then drawn out of sight. PLUSOMRE 414: in KOREA the window and
+    // the picture show the OMRE 414 sheet; elsewhere the window shows the SUVO 582
+    // sheet, and so does the picture, while the line is still filled by the OMRE 414
+    // sections, drawn out of sight. The sections' fields reach the text line: the
     // member run and the weight.
-    strSelectMachine = "PYRANO DORE";
+    struct Case {
+        const char* machine;
+        const char* country;
+        const char* entries;  // the sheet entries the picture's notes are filtered by
+        const char* entry;    // the one that drew it
+        bool weightOnPage;
+    };
+    const Case cases[] = {
+        {"PYRANO DORE", "KOREA", "^Get_Member_Result_Print_Pyrano", "Get_Member_Result_Print_Pyrano_KOR", true},
+        {"PYRANO DORE", "ENGLISH", "^Get_Member_Result_Print_Pyrano", "Get_Member_Result_Print_Pyrano_ENG", true},
+        {"PYRANO DORE", "JAPAN", "^Get_Member_Result_Print_Pyrano", "Get_Member_Result_Print_Pyrano", true},
+        {"PLUSOMRE 414", "KOREA", "^Get_Member_Result_Print_", "Get_Member_Result_Print_OMRE414", false},
+        {"PLUSOMRE 414", "JAPAN", "^Get_Member_Result_Print_", "Get_Member_Result_Print_SUVO582", false},
+        {"PLUSOMRE 414", "ENGLISH", "^Get_Member_Result_Print_", "Get_Member_Result_Print_SUVO582", false},
+    };
     tfCheckMakeMeasureCSV = tfCheckMakeMeasureJPG = false;
-    const std::pair<const char*, const char*> cases[] = {{"KOREA", "Get_Member_Result_Print_Pyrano_KOR"},
-                                                         {"ENGLISH", "Get_Member_Result_Print_Pyrano_ENG"},
-                                                         {"JAPAN", "Get_Member_Result_Print_Pyrano"}};
-    for (const auto& [country, entry] : cases) {
-        SCOPED_TRACE(country);
-        strMultiCountry = country;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.machine) + " " + c.country);
+        strSelectMachine = c.machine;
+        strMultiCountry = c.country;
         for (const QString& f : writtenFiles()) QFile::remove(writeFolder() + f);
         platform::RecordingCanvas page;
         runOnto(page);
         const QStringList notes = page.Notes();
-        EXPECT_EQ(notes.filter(QRegularExpression("^Get_Member_Result_Print_Pyrano")), QStringList{entry})
-            << notes.join(", ").toStdString();
-        EXPECT_NE(page.FindText("65.3"), nullptr);
-        const QByteArray text = readWritten(kBase + ".TXT");
-        EXPECT_TRUE(text.contains("000123")) << text.toStdString();
-        EXPECT_TRUE(text.contains("65.3")) << text.toStdString();
-    }
-}
-
-TEST_F(ExportRunTest, PlusOmreDrawsThePageOfTheSheetWindowAndKeepsItsOwnLine) {
-    // In KOREA the window and the picture show the OMRE 414 sheet; elsewhere the
-    // window shows the SUVO 582 sheet, and so does the picture, while the line is
-    // still filled by the OMRE 414 sections, drawn out of sight.
-    strSelectMachine = "PLUSOMRE 414";
-    tfCheckMakeMeasureCSV = tfCheckMakeMeasureJPG = false;
-    const std::pair<const char*, const char*> cases[] = {{"KOREA", "Get_Member_Result_Print_OMRE414"},
-                                                         {"JAPAN", "Get_Member_Result_Print_SUVO582"},
-                                                         {"ENGLISH", "Get_Member_Result_Print_SUVO582"}};
-    for (const auto& [country, entry] : cases) {
-        SCOPED_TRACE(country);
-        strMultiCountry = country;
-        for (const QString& f : writtenFiles()) QFile::remove(writeFolder() + f);
-        platform::RecordingCanvas page;
-        runOnto(page);
-        const QStringList notes = page.Notes();
-        EXPECT_EQ(notes.filter(QRegularExpression("^Get_Member_Result_Print_")), QStringList{entry})
-            << notes.join(", ").toStdString();
+        EXPECT_EQ(notes.filter(QRegularExpression(c.entries)), QStringList{c.entry}) << notes.join(", ").toStdString();
+        if (c.weightOnPage) EXPECT_NE(page.FindText("65.3"), nullptr);
         const QByteArray text = readWritten(kBase + ".TXT");
         EXPECT_TRUE(text.contains("000123")) << text.toStdString();
         EXPECT_TRUE(text.contains("65.3")) << text.toStdString();

@@ -83,6 +83,23 @@ protected:
         ASSERT_TRUE(sheet_rows::shipPicture(name)) << name.toStdString();
     }
 
+    // The first and third DELKAR II pages shipped and chosen (no pedometer page),
+    // and the printer dialog answered with a PDF file in dir: the file's path.
+    static QString printTwoPagesToPdf(const QTemporaryDir& dir) {
+        for (const char* file : {"DELKAR II MAIN.SVG", "DELKAR II THIRD.SVG"}) {
+            ship(file);
+            if (::testing::Test::HasFatalFailure()) return QString();
+        }
+        tfResultLifeCorderPrint = false;
+        const QString pdf = dir.filePath("sheet.pdf");
+        Choose_Result_Printer = [pdf](QPrinter& printer, QWidget*) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        };
+        return pdf;
+    }
+
     // The jobs as the printer saw them: the entries that drew, the backgrounds
     // painted ("bg NAME"), "|" at each end of a job.
     QString jobs() const {
@@ -298,15 +315,9 @@ TEST_F(ResultPrint, NoPageChosenSaysSoAndPrintsNothing) {
 }
 
 TEST_F(ResultPrint, PdfFileHoldsEachChosenPageOverItsVectorBackground) {
-    for (const char* file : {"DELKAR II MAIN.SVG", "DELKAR II THIRD.SVG"}) ASSERT_NO_FATAL_FAILURE(ship(file));
-    tfResultLifeCorderPrint = false;
     QTemporaryDir dir;
-    const QString pdf = dir.filePath("sheet.pdf");
-    Choose_Result_Printer = [pdf](QPrinter& printer, QWidget*) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        return true;
-    };
+    QString pdf;
+    ASSERT_NO_FATAL_FAILURE(pdf = printTwoPagesToPdf(dir));
     Result_Print_Start(static_cast<int32_t>(member), rs, nullptr);
     EXPECT_EQ(Sheet_Targets.Printer, &printer);  // the test's printer is back
     ASSERT_TRUE(QFile::exists(pdf));
@@ -336,15 +347,9 @@ TEST_F(ResultPrint, PdfFileHoldsEachChosenPageOverItsVectorBackground) {
 // A sheet whose drawing moved the cursor off its rows (the history sections of
 // some models) still prints; the file name proposed needs a row and is left out.
 TEST_F(ResultPrint, PrintsWhenTheCursorStandsOffTheRows) {
-    for (const char* file : {"DELKAR II MAIN.SVG", "DELKAR II THIRD.SVG"}) ASSERT_NO_FATAL_FAILURE(ship(file));
-    tfResultLifeCorderPrint = false;
     QTemporaryDir dir;
-    const QString pdf = dir.filePath("sheet.pdf");
-    Choose_Result_Printer = [pdf](QPrinter& printer, QWidget*) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        return true;
-    };
+    QString pdf;
+    ASSERT_NO_FATAL_FAILURE(pdf = printTwoPagesToPdf(dir));
     for (const bool pastTheEnd : {true, false}) {
         SCOPED_TRACE(pastTheEnd ? "past the end" : "before the first");
         QFile::remove(pdf);
