@@ -200,6 +200,20 @@ TEST_F(BarKinds, SegmentsWithTheirPercentBar) {
     kit::Draw_Segment_Rows(run, canvas, rs, rows, kScale, nullptr);
     EXPECT_TRUE(canvas.OpsOf(CanvasOp::FilledBox).empty());
     EXPECT_TRUE(canvas.OpsOf(CanvasOp::Text).empty());
+    // A row with a smaller lean text sets that size for its text alone: the
+    // percent text after it and the caller's later texts keep the target's size.
+    kit::Segment_Row small = rows[0];
+    small.textSize = 6;
+    canvas.Clear();
+    canvas.SetFontSize(8);
+    kit::SectionRun smallRun("Segment_Test");
+    platform::Recordset lean = row({{"left_hand_muscle", 2}});
+    kit::Draw_Segment_Rows(smallRun, canvas, lean, std::span(&small, 1), kScale, nullptr);
+    const auto texts = canvas.OpsOf(CanvasOp::Text);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].font.size, 6);
+    EXPECT_EQ(texts[1].font.size, 8);
+    EXPECT_EQ(canvas.FontSize(), 8);
 }
 
 // The OBRU segments: bars from 55 on 55 / 79 / 87.5 / 96 / 129 (floor 56), no

@@ -187,6 +187,39 @@ const std::map<QString, QVariant>& invalidColumns() {
     return columns;
 }
 
+// Columns an analyser fills in its own way, laid over the full measurements of
+// its pages (`lbOnly`: the record of a member kept in pounds).
+struct Sent_Columns {
+    const char* model;
+    bool lbOnly;
+    std::map<QString, QVariant> columns;
+};
+const Sent_Columns kSentColumns[] = {
+    // The EZA analysers send one of the two abdominal ratios; given both, the
+    // sheet prints neither.
+    {"EZA 461", false, {{"vsr", 0.0}}},
+    {"EZA 868", false, {{"vsr", 0.0}}},
+    {"TRELLIMAR 527", false, {{"vsr", 0.0}}},
+    // The pounds record of DELKAR DORE II carries the member's limits in columns of
+    // other names (the same member's limits as the ordinary row's, in the record's
+    // scale): weight, water, fat mass, fat share and lean ranges, the control
+    // target's standards, the segments' lean masses and their ranges; its body type
+    // is one of the 20 cells of its own chart.
+    {"DELKAR DORE II",
+     true,
+     {{"rigth_hand_water", 4.0}, {"left_hand_water", 5.63}, {"right_foot_water", 7.61}, {"left_foot_water", 12.0},
+      {"left_hand_edema_ecf", 25.0}, {"mvf_quantity", 35.8}, {"msf_quantity", 43.8}, {"left_hand_edema_ecw", 55.0},
+      {"mbf_standard_under", 4.0}, {"right_foot_edema_ecw", 0.08}, {"left_foot_edema_ecf", 0.106},
+      {"right_foot_edema_ecf", 0.132}, {"beauty_weight", 30.0}, {"left_foot_edema_ecw", 0.146},
+      {"trunk_water", 1.23}, {"ecf", 49.8}, {"bcm", 58.6}, {"trunk_muscle", 5.42}, {"right_hand_edema_ecf", 0.4},
+      {"right_hand_edema_ecw", 0.7}, {"vfa_05_year", 50}, {"vfa_10_year", 100}, {"vfa_15_year", 200},
+      {"vfa_20_year", 450}, {"bmr_05_year", 200}, {"bmr_10_year", 280}, {"bmr_15_year", 340}, {"bmr_20_year", 450},
+      {"protein_quantity", 60}, {"muscle_quantity", 82}, {"mineral_quantity", 100}, {"icf", 120},
+      {"right_hand_muscle", 18.0}, {"left_hand_muscle", 22.8}, {"right_foot_muscle", 27.8}, {"left_foot_muscle", 32.0},
+      {"right_hand_mbf", 3.1}, {"left_hand_bmf", 3.0}, {"right_foot_mbf", 9.1}, {"left_foot_mbf", 9.0},
+      {"trunk_mbf", 25.0}, {"fat_xy", "8"}}},
+};
+
 // Only what every record carries.
 std::map<QString, QVariant> sparseRow() { return {{"sex", "0"}, {"age", 41}, {"height", 160.0}, {"weight", 55.0}}; }
 
@@ -399,6 +432,10 @@ protected:
             if (kind != QLatin1String("sparse"))
                 if (const QString missing = completeRow(sheet.model, country, row); !missing.isEmpty())
                     problems.push_back({Rule::Values, sheet.model, country, "the check has no value of " + missing});
+            if (kind != QLatin1String("sparse"))
+                for (const Sent_Columns& sent : kSentColumns)
+                    if (QLatin1String(sent.model) == sheet.model && (!sent.lbOnly || sheet.lb))
+                        for (const auto& [k, v] : sent.columns) row[k] = v;
             if (invalid)
                 for (const auto& [k, v] : invalidColumns()) row[k] = v;
             if (sheet.kids)

@@ -87,6 +87,7 @@ struct Segment_Row {
     int valueField = -1, barField = -1;       // the lean text and its bar's percentage
     const float* held = nullptr;              // a value kept by the sheet instead of the column
     int percentField = -1, percentBarField = -1;  // the percent text and its bar's percentage
+    float textSize = 0;                       // the lean text's size where its cell needs a smaller one (0: the target's)
 };
 
 // Where the lean text goes: just right of the bar's end (followed by `unit`),

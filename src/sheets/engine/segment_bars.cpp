@@ -43,7 +43,12 @@ void Draw_Segment_Rows(SectionRun& run, platform::Canvas& target, const platform
         run.step([&] { end = scale.mapper(l.max_limit, l.top_limit, l.standard, l.low_limit, l.min_limit, lean); });
         run.step([&] { target.LineFilledBox(scale.origin, row.top, end, row.bottom); });
         if (scale.text == Segment_Text::AtBarEnd)
-            run.step([&] { Print_Text_At(target, end + 1, row.labelY, text + QString::fromUtf8(scale.unit)); });
+            run.step([&] {
+                const double size = target.FontSize();
+                if (row.textSize > 0) target.SetFontSize(row.textSize);
+                Print_Text_At(target, end + 1, row.labelY, text + QString::fromUtf8(scale.unit));
+                target.SetFontSize(size);
+            });
         run.step([&] {
             setField(record, row.valueField, text);
             setField(record, row.barField,
