@@ -370,9 +370,20 @@ TEST_F(PedometerWeeks, CountryOffsetsMoveEverythingButTheWeightPoints) {
         expectBox(canvas, x + c.dx, 214.75 + c.dy, x + w + c.dx, 238 + c.dy, kAtOrAbove);
         expectBox(canvas, x + c.stepDx, 257 + c.stepDy, x + w + c.stepDx, 288 + c.stepDy, kSteps);
         const double s1y = std::string(c.country) == "ENGLISH" ? 197.5 : 200.3;
+        if (!c.printer) expectTexts(canvas, {{"70.0", 203 + c.dx, 205 + c.dy}});
+        else {
+            // On paper a weight label that would run past the printable width ends at x 205.
+            bool found = false;
+            for (const CanvasOp& op : canvas.OpsOf(CanvasOp::Text))
+                if (op.text == "70.0" && std::abs(op.y1 - (205 + c.dy)) < 0.001) {
+                    found = true;
+                    EXPECT_LT(op.x1, 203 + c.dx);
+                    EXPECT_NEAR(op.x1 + canvas.TextWidth(op.text), 205, 0.001);
+                }
+            EXPECT_TRUE(found) << canvas.Dump().toStdString();
+        }
         expectTexts(canvas, {{"500", 7 + c.dx + c.sx, s1y + c.dy},
                              {"0", 9 + c.dx + c.sx, 237.25 + c.dy},
-                             {"70.0", 203 + c.dx, 205 + c.dy},
                              {"5000", 6 + c.stepDx, 250.2 + c.stepDy},
                              {"0", 9 + c.stepDx, 287 + c.stepDy},
                              {"4000", x - 1.5 + c.stepDx, 253 + c.stepDy}});

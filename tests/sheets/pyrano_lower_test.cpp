@@ -197,8 +197,8 @@ TEST_F(PyranoLower, PracticalTextsFatRangeAndPaperColours) {
     platform::Recordset rs = newMeasure(row);
     Picture_Print_Measure_Practical_PYRANO(rs);
     REAL_Picture_Print_Measure_Practical_PYRANO(rs);
-    expectTexts(page1, {{"Impedance : 487", 175, 191}, {"Practical", 135, 191}, {"Weight[ 70.0 ]", 136, 196},
-                        {"[kg]", 191, 196}, {"TBW:35.5", 135, 206}, {"Protein:9.6", 152, 206},
+    expectTexts(page1, {{"Impedance : 487", 175, 191}, {"Practical", 135, 191}, {"Weight[ 70.0 ]", 136, 195.7},
+                        {"[kg]", 191, 195.7}, {"TBW:35.5", 135, 206}, {"Protein:9.6", 152, 206},
                         {"Mineral:3.3", 168, 206}, {"Fat:21.6", 183, 206}, {"[9.0-15.0]", 183, 209}});
     EXPECT_FALSE(textAt(page1, "Practical", 135, 191)->font.bold);
     EXPECT_TRUE(textAt(printer, "Practical", 135, 191)->font.bold);
@@ -216,8 +216,8 @@ TEST_F(PyranoLower, PracticalTextsFatRangeAndPaperColours) {
     strMultiCountry = "ENGLISH";
     rs = newMeasure(row);
     Picture_Print_Measure_Practical_PYRANO_ENG(rs, 1);
-    expectTexts(page1, {{"Impedance : 487", 179, 166}, {"Practical", 133.5, 166}, {"Weight[ 70.0 ]", 136, 170},
-                        {"[kg]", 191, 170}, {"TBW:35.5", 135, 177.5}, {"[9.0-15.0]", 183, 180.5}});
+    expectTexts(page1, {{"Impedance : 487", 179, 166}, {"Practical", 133.5, 166}, {"Weight[ 70.0 ]", 136, 169.7},
+                        {"[kg]", 191, 169.7}, {"TBW:35.5", 135, 177.5}, {"[9.0-15.0]", 183, 180.5}});
     EXPECT_EQ(segments(page1, 174).size(), 4);
     EXPECT_EQ(field(95), padded(""));
 
@@ -233,7 +233,7 @@ TEST_F(PyranoLower, PracticalNullWeightGivesRangesOnZero) {
     writeLanguageIni("[INI_PRACTICAL]\nstrPracticalWeight=Weight\nstrPracticalTBW=TBW\n");
     platform::Recordset rs = newMeasure({{"sex", "1"}});
     Picture_Print_Measure_Practical_PYRANO(rs);
-    expectTexts(page1, {{"Weight[  ]", 136, 196}, {"TBW:", 135, 206}, {"[0.0-0.0]", 135, 209},
+    expectTexts(page1, {{"Weight[  ]", 136, 195.7}, {"TBW:", 135, 206}, {"[0.0-0.0]", 135, 209},
                         {"[0.0-0.0]", 183, 209}});
 }
 

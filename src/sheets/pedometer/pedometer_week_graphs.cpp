@@ -355,18 +355,27 @@ Weight_Scale weightScaleOf(float wmax, float wmin) {
     return {false, step, wmax, static_cast<float>(wmax - step), static_cast<float>(wmax - 2 * step)};
 }
 
+// The right end of the printable width of an A4 sheet: on paper a weight label
+// that would run past it ends there instead (the screen keeps x 203).
+constexpr double kPaperTextRight = 205;
+
 void printWeightLabels(kit::SectionRun& run, platform::Canvas& c, const Week_Offset& off, float wmax,
-                       const Weight_Scale& scale) {
+                       const Weight_Scale& scale, bool printer) {
     struct Label {
         double steps;  // the value is wmax + steps x step
         float y;
     };
     static constexpr Label kLabels[] = {{-3, 228.25f}, {-2, 220.6f}, {-1, 212.75f}, {0, 205}, {1, 198.3f}};
-    run.step([&] { Print_Text_At(c, 203 + off.dx, 236.25 + off.dy, "0"); });
+    const auto label = [&](double y, const QString& text) {
+        double x = 203 + off.dx;
+        if (printer) x = std::min(x, kPaperTextRight - c.TextWidth(text));
+        Print_Text_At(c, x, y, text);
+    };
+    run.step([&] { label(236.25 + off.dy, "0"); });
     for (const Label& l : kLabels)
         run.step([&] {
             const double value = static_cast<double>(wmax) + l.steps * scale.step;
-            Print_Text_At(c, 203 + off.dx, l.y + off.dy, platform::vbFormat(value, "##0.0"));
+            label(l.y + off.dy, platform::vbFormat(value, "##0.0"));
         });
 }
 
@@ -392,7 +401,7 @@ void drawAeeAndWeight(const char* name, const LifeCorder_Period& p, bool printer
 
     const bool weight = strLifeCorderSelect == "VUVI";
     const Weight_Scale wscale = weightScaleOf(wmax, wmin);
-    if (weight) printWeightLabels(run, c, off, wmax, wscale);
+    if (weight) printWeightLabels(run, c, off, wmax, wscale, printer);
 
     std::array<int32_t, 5> s{};
     run.step([&] {

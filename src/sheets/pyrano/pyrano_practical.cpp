@@ -36,16 +36,16 @@ constexpr std::array<kit::Pr_Part, 4> parts(float valueY, float rangeY) {
 }
 
 // The impedance line at (175, 191) beside the title (JAPAN from x 162, room for
-// its longer word before the frame), the weight at y 196, the
-// parts at y 206 and 209, the bar from x 135 at y 200 to 203. The title is bold
-// in JAPAN only.
+// its longer word before the frame), the weight at y 195.7 (0.3 mm up: its
+// brackets' ink would touch the bar's top), the parts at y 206 and 209, the bar
+// from x 135 at y 200 to 203. The title is bold in JAPAN only.
 constexpr kit::Practical_Panel kScreen{
     .impedance = {.shown = true, .font = {.size = 8, .bold = Panel_Font::Off}, .x = 175, .y = 191,
                   .xIn = {"JAPAN", 162}, .field = f(F::impedance)},
     .titleFont = {.size = 10, .bold = Panel_Font::Off, .boldIn = {"JAPAN"}, .name = "굴림", .nameIn = kFaces},
     .title = {.key = "strPracticalTitle", .x = 135, .y = 191},
     .weight = {.font = {.size = 9, .bold = Panel_Font::Off}, .asText = true, .nullRangesOnZero = true,
-               .label = {.key = "strPracticalWeight", .x = 136, .y = 196}, .unitX = 191, .unitY = 196},
+               .label = {.key = "strPracticalWeight", .x = 136, .y = 195.7f}, .unitX = 191, .unitY = 195.7f},
     .partFont = {.size = 7, .bold = Panel_Font::Off},
     .parts = parts(206, 209),
     .barX = 135,
@@ -71,7 +71,7 @@ constexpr kit::Practical_Panel kEnglish = [] {
     p.impedance.x = 179, p.impedance.y = 166;
     p.titleFont.size = 8;
     p.title.x = 133.5, p.title.y = 166;
-    p.weight.label.y = 170, p.weight.unitY = 170;
+    p.weight.label.y = 169.7f, p.weight.unitY = 169.7f;
     p.parts = parts(177.5f, 180.5f);
     p.barTop = 174, p.barBottom = 177;
     p.record = nullptr;
