@@ -89,6 +89,14 @@ QStringList Comment_Lines(const QString& text, const std::function<qsizetype(con
                     while (cut < rest.size() && insideWord(rest, cut)) ++cut;
                 }
             }
+            // A Chinese or Japanese text does not end in a line of one character
+            // (and its closing signs): the character before it goes down too.
+            if (cut > 1 && cut < rest.size() && cutAnywhere(rest[cut]) && cutAnywhere(rest[cut - 1]) &&
+                !closing(rest[cut])) {
+                qsizetype end = cut + 1;
+                while (end < rest.size() && closing(rest[end])) ++end;
+                if (end == rest.size()) --cut;
+            }
             // A small kana would start the next line: the character it belongs to
             // goes down with it (where that leaves the line something).
             if (cut < rest.size()) {
