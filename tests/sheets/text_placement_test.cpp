@@ -113,7 +113,7 @@ TEST(CommentLines, BreakBetweenWordsAndAtTheBar) {
         {"Korean words are kept whole as well", QString::fromUtf8("균형 잡힌 생활을 유지하세요."), 8,
          {QString::fromUtf8("균형 잡힌"), QString::fromUtf8("생활을"), QString::fromUtf8("유지하세요.")}},
         {"Japanese text is cut between any two characters", QString::fromUtf8("体脂肪率が高めです"), 4,
-         {QString::fromUtf8("体脂肪率"), QString::fromUtf8("が高めで"), QString::fromUtf8("す")}},
+         {QString::fromUtf8("体脂肪率"), QString::fromUtf8("が高め"), QString::fromUtf8("です")}},
         {"a text that fits keeps its blanks", " 150", 10, {" 150"}},
         {"a full stop hangs at the end of the line", QString::fromUtf8("続けましょう。"), 6,
          {QString::fromUtf8("続けましょう。")}},
@@ -123,14 +123,32 @@ TEST(CommentLines, BreakBetweenWordsAndAtTheBar) {
          {QString::fromUtf8("「標準」"), QString::fromUtf8("です。"), QString::fromUtf8("体型")}},
         {"a closing round bracket hangs", QString::fromUtf8("体脂肪（％）を見る"), 5,
          {QString::fromUtf8("体脂肪（％）"), QString::fromUtf8("を見る")}},
+        {"a small kana takes the character before it down", QString::fromUtf8("続けましょう"), 4,
+         {QString::fromUtf8("続けま"), QString::fromUtf8("しょう")}},
+        {"a small katakana and the long-vowel mark go down together", QString::fromUtf8("体重チェック"), 4,
+         {QString::fromUtf8("体重"), QString::fromUtf8("チェック")}},
+        {"the long-vowel mark does not start a line", QString::fromUtf8("適度なカーブ"), 4,
+         {QString::fromUtf8("適度な"), QString::fromUtf8("カーブ")}},
+        {"a line of one character and a small kana hangs the kana", QString::fromUtf8("しょう"), 1,
+         {QString::fromUtf8("しょ"), QString::fromUtf8("う")}},
+        {"a last line of one kana takes the small kana and the character before it",
+         QString::fromUtf8("運動を続けましょう。"), 8,
+         {QString::fromUtf8("運動を続けま"), QString::fromUtf8("しょう。")}},
+        {"a last line of one Chinese character takes the one before it", QString::fromUtf8("多吃蔬菜少吃糖。"), 6,
+         {QString::fromUtf8("多吃蔬菜少"), QString::fromUtf8("吃糖。")}},
+        {"an opening bracket goes down with what it opens", QString::fromUtf8("体型は「標準」です"), 4,
+         {QString::fromUtf8("体型は"), QString::fromUtf8("「標準」"), QString::fromUtf8("です")}},
+        {"an opening round bracket goes down as well", QString::fromUtf8("脂肪量（kg）"), 4,
+         {QString::fromUtf8("脂肪量"), QString::fromUtf8("（kg）")}},
     };
     for (const Case& c : cases) {
         const QStringList lines = Comment_Lines(c.text, [&](const QString&, int) { return c.width; });
         EXPECT_EQ(lines, c.lines) << c.name;
         for (const QString& line : lines) {
             EXPECT_FALSE(line.contains('|')) << c.name;
-            for (const char* sign : {"。", "、", "，", "）", "」"})
+            for (const char* sign : {"。", "、", "，", "）", "」", "ょ", "ッ", "ー"})
                 EXPECT_FALSE(line.startsWith(QString::fromUtf8(sign))) << c.name;
+            for (const char* sign : {"（", "「"}) EXPECT_FALSE(line.endsWith(QString::fromUtf8(sign))) << c.name;
         }
     }
 }

@@ -38,6 +38,20 @@ bool closing(QChar c) {
     return signs.contains(c);
 }
 
+// Small kana, the long-vowel mark and the repeat marks: they belong to the
+// character before them and may not start a line either; that character goes
+// down with them.
+bool smallKana(QChar c) {
+    static const QString signs = QString::fromUtf8("ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶーゝゞヽヾ々ｧｨｩｪｫｯｬｭｮｰ");
+    return signs.contains(c);
+}
+
+// Opening brackets that may not end a line: they go down with what they open.
+bool opening(QChar c) {
+    static const QString signs = QString::fromUtf8("（「『【〔〈《｛［‘“([{");
+    return signs.contains(c);
+}
+
 // A line ending before `at` would split a word.
 bool insideWord(const QString& text, qsizetype at) {
     if (at <= 0 || at >= text.size()) return false;
@@ -75,8 +89,30 @@ QStringList Comment_Lines(const QString& text, const std::function<qsizetype(con
                     while (cut < rest.size() && insideWord(rest, cut)) ++cut;
                 }
             }
-            // A closing sign would start the next line: it stays on this one, past its end.
-            while (cut < rest.size() && closing(rest[cut]) && !blank(rest[cut - 1])) ++cut;
+            // A Chinese or Japanese text does not end in a line of one character
+            // (and its closing signs): the character before it goes down too.
+            if (cut > 1 && cut < rest.size() && cutAnywhere(rest[cut]) && cutAnywhere(rest[cut - 1]) &&
+                !closing(rest[cut])) {
+                qsizetype end = cut + 1;
+                while (end < rest.size() && closing(rest[end])) ++end;
+                if (end == rest.size()) --cut;
+            }
+            // A small kana would start the next line: the character it belongs to
+            // goes down with it (where that leaves the line something).
+            if (cut < rest.size()) {
+                qsizetype back = cut;
+                while (back > 1 && smallKana(rest[back]) && !blank(rest[back - 1])) --back;
+                if (!smallKana(rest[back])) cut = back;
+            }
+            // An opening bracket would end this line: it goes down with what it opens.
+            if (cut < rest.size()) {
+                qsizetype back = cut;
+                while (back > 1 && opening(rest[back - 1])) --back;
+                if (!opening(rest[back - 1])) cut = back;
+            }
+            // A closing sign (or a small kana no step back could keep) would start
+            // the next line: it stays on this one, past its end.
+            while (cut < rest.size() && (closing(rest[cut]) || smallKana(rest[cut])) && !blank(rest[cut - 1])) ++cut;
             if (cut >= rest.size()) {
                 lines << rest;
                 break;

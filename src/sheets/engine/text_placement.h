@@ -21,8 +21,10 @@ class Canvas;
 // run on to the word's end where the word alone is longer than the line. Words
 // are runs of anything but blanks; Chinese and Japanese characters may be cut
 // between any two, but a closing sign ("。", "、", "）", "」", ...) never starts
-// a line: it hangs at the end of the line before. Lines are trimmed; empty ones
-// are left out.
+// a line: it hangs at the end of the line before; a small kana ("ょ", "ッ") or
+// the long-vowel mark never starts one either (the character before it goes
+// down with it), an opening bracket never ends one, and such a text's last line
+// is never one character alone. Lines are trimmed; empty ones are left out.
 QStringList Comment_Lines(const QString& text, const std::function<qsizetype(const QString& rest, int line)>& longest);
 
 // Prints `text` with its top left at (x, y), where printing goes on afterwards.
