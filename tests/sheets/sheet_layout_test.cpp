@@ -877,11 +877,11 @@ struct Known_Failure {
     const char* countries;
 };
 const std::vector<Known_Failure> kKnownFailures = {
-    {"DELKAR DORE II", Rule::Clear, "CHINA,JAPAN"},
-    {"DELKAR DORE II", Rule::Rows, "KOREA"},
-    {"DELKAR DORE", Rule::Breaks, "JAPAN"},
     {"DELKAR DORE", Rule::Clear, "JAPAN"},
     {"DELKAR DORE", Rule::Rows, "ETC COUNTRY,JAPAN"},
+    {"DELKAR DORE II", Rule::Clear, "JAPAN"},
+    {"DELKAR DORE II", Rule::Rows, "KOREA"},
+    {"DELKAR DORE II lb", Rule::Clear, "ENGLISH,GERMAN"},
     {"EZA 461", Rule::Clear, "KOREA,CHINA,GERMAN"},
     {"EZA 868", Rule::Clear, "KOREA,CHINA,GERMAN"},
     {"MIRDA 4.4 DORE", Rule::Edge, "KOREA,JAPAN,ENGLISH,CHINA"},
@@ -892,13 +892,13 @@ const std::vector<Known_Failure> kKnownFailures = {
     {"QALM 410", Rule::Edge, "JAPAN"},
     {"QALM 610", Rule::Edge, "KOREA,JAPAN,CHINA"},
     {"QALM 810", Rule::Clear, "JAPAN"},
+    {"RUNO 627", Rule::Export, "ENGLISH,GERMAN,CHINA,JAPAN,ETC COUNTRY"},
     {"RUNO 627 adult", Rule::Clear, "JAPAN"},
     {"RUNO 627 adult", Rule::Edge, "CHINA"},
     {"RUNO 627 adult", Rule::Framed, "JAPAN"},
-    {"RUNO 627", Rule::Export, "ENGLISH,GERMAN,CHINA,JAPAN,ETC COUNTRY"},
     {"SUVO 582 DORE", Rule::Edge, "KOREA,JAPAN,CHINA,GERMAN,ETC COUNTRY"},
-    {"SUVO RUNO adult", Rule::Edge, "KOREA,JAPAN"},
     {"SUVO RUNO", Rule::Export, "ENGLISH,GERMAN,CHINA,JAPAN,ETC COUNTRY"},
+    {"SUVO RUNO adult", Rule::Edge, "KOREA,JAPAN"},
     {"TRELLIMAR 527", Rule::Clear, "KOREA,CHINA,GERMAN"},
 };
 
