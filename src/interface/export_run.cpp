@@ -209,6 +209,9 @@ void blankRunoLine() {
     if (auto* raster = dynamic_cast<platform::RasterCanvas*>(&chart))
         raster->Reset(kRunoLinePixelWidth, kRunoLinePixelHeight);
     chart.SetScaleMode(platform::vbPixels);
+    // The font of a new window's chart too, which ETC COUNTRY keeps: an earlier
+    // run in another country leaves it no other font than the preview's.
+    chart.SetFont(platform::CanvasFont{});
 }
 
 bool kidsMeasurement(const platform::Recordset& rs, const QString& model) {

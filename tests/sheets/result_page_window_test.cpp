@@ -340,7 +340,7 @@ TEST_F(ResultPageWindow, AChildsSuvoRunoMeasurementIsAnAdultsSheetInJapan) {
     strSelectMachine = "SUVO RUNO";
     const bool whr = tfRunoWHRVSRDisplay;
     tfRunoWHRVSRDisplay = false;
-    for (const char* name : {"SUVORUNO.JPG", "KIDS_MAN.JPG"}) ASSERT_TRUE(sheet_rows::shipPicture(name)) << name;
+    for (const char* name : {"SUVORUNO.JPG", "SUVO.JPG", "KIDS_MAN.JPG"}) ASSERT_TRUE(sheet_rows::shipPicture(name)) << name;
     sheet_rows::addMeasure(member, "000123", "2024-03-06", "10:00:00",
                            {{"sex", 1}, {"age", 9}, {"height_xposition_for_runo", 300}, {"height_for_runo", 503}});
     struct Case {
@@ -356,7 +356,8 @@ TEST_F(ResultPageWindow, AChildsSuvoRunoMeasurementIsAnAdultsSheetInJapan) {
         const FrmMemberResultPage_Controls& f = frmMemberResultPage;
         EXPECT_EQ(tfKidsResultPageState, c.kids);
         EXPECT_EQ(traced(c.entry), 1);
-        if (c.kids) { EXPECT_TRUE(f.picMemberResult->Canvas().GetPicture().Name().endsWith("SUVORUNO.JPG")); }
+        // The adults' sheet on the adults' page.
+        EXPECT_TRUE(f.picMemberResult->Canvas().GetPicture().Name().endsWith(c.kids ? "/SUVORUNO.JPG" : "/SUVO.JPG"));
         EXPECT_EQ(f.picRunoLinePicture->Canvas().GetPicture().Name().endsWith("KIDS_MAN.JPG"), c.kids);
         window.reset();
         QFile::remove(strTraceFile);

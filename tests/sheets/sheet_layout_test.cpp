@@ -26,6 +26,7 @@
 #include "platform/kept_picture.h"
 #include "platform/raster_canvas.h"
 #include "sheets/engine/comment_db.h"
+#include "sheets/engine/frm_member_result_page.h"
 #include "sheets/engine/result_page_tables.h"
 #include "sheets/engine/result_real_print.h"
 #include "sheets/engine/sheet_row.h"
@@ -599,6 +600,9 @@ protected:
         Sheet_Targets.picMemberResultSecond = &pages[1];
         Sheet_Targets.picMemberResultThird = &pages[2];
         tfKidsResultPageState = sheet.kids;
+        // Each member's sheet is a newly opened window: it holds no printed growth chart
+        // (the one held would be an earlier member's print, in another country).
+        frmMemberResultPage.imgKidsJPGConvertBox = QImage();
         const std::unique_ptr<platform::RasterCanvas> chart = sheet.kids ? growthChart(member) : nullptr;
         Sheet_Targets.picRunoLinePicture = chart.get();
         const Result_Dispatch dispatch = Result_Page_Dispatch(sheet.model, country, sheet.lb, sheet.kids);
@@ -892,12 +896,8 @@ const std::vector<Known_Failure> kKnownFailures = {
     {"QALM 410", Rule::Edge, "JAPAN"},
     {"QALM 610", Rule::Edge, "KOREA,JAPAN,CHINA"},
     {"QALM 810", Rule::Clear, "JAPAN"},
-    {"RUNO 627", Rule::Export, "ENGLISH,GERMAN,CHINA,JAPAN,ETC COUNTRY"},
-    {"RUNO 627 adult", Rule::Clear, "JAPAN"},
     {"RUNO 627 adult", Rule::Edge, "CHINA"},
-    {"RUNO 627 adult", Rule::Framed, "JAPAN"},
     {"SUVO 582 DORE", Rule::Edge, "KOREA,JAPAN,CHINA,GERMAN,ETC COUNTRY"},
-    {"SUVO RUNO", Rule::Export, "ENGLISH,GERMAN,CHINA,JAPAN,ETC COUNTRY"},
     {"SUVO RUNO adult", Rule::Edge, "KOREA,JAPAN"},
     {"TRELLIMAR 527", Rule::Clear, "KOREA,CHINA,GERMAN"},
 };

@@ -23,6 +23,7 @@
 #include <QVariant>
 
 #include <cmath>
+#include <map>
 
 using platform::CanvasOp;
 using platform::RecordingCanvas;
@@ -69,7 +70,7 @@ protected:
         return rs;
     }
     // A comment database whose OMRE 414 table holds "comment <n>" for each number.
-    static void comments(std::initializer_list<int> numbers) {
+    static void comments(std::initializer_list<int> numbers, const std::map<int, QString>& texts = {}) {
         while (dbPyranoComment.IsOpen()) Pyrano_Comment_DataBase_Close();
         const QString path = Pyrano_Comment_DataBase_Path();
         QFile::remove(path);
@@ -77,6 +78,7 @@ protected:
         db.Execute(platform::Jet_Create_Table_SQL("omre414_comment",
                                                   {{"comment_number", "SHORT"}, {"comment_string", "MEMO"}}));
         for (int n : numbers) db.Execute("INSERT INTO omre414_comment VALUES (?, ?)", {n, QString("comment %1").arg(n)});
+        for (const auto& [n, text] : texts) db.Execute("INSERT INTO omre414_comment VALUES (?, ?)", {n, text});
         db.Close();
         platform::Database_Forget(path);
         Pyrano_Comment_DataBase_Open();
@@ -231,6 +233,28 @@ TEST_F(Vestra730Sheet, BodyTypeMarkWordAndComment) {
         const QString c = country;
         EXPECT_EQ(textAt(page1, "comment 9", 10, c == "JAPAN" ? 239 : 234).has_value(), c != "GERMAN") << country;
         EXPECT_EQ(field(F::body_type_comment), "comment 9");
+    }
+}
+
+TEST_F(Vestra730Sheet, JapaneseCommentKeepsInsideItsFrameOnPaper) {
+    // Paper keeps the type's size on a page scaled to the printable area: its lines
+    // are shorter there, so they end before the practical panel's edge.
+    strMultiCountry = "JAPAN";
+    const QString comment = QString(40, QChar(0x3042));
+    comments({}, {{9, comment}});
+    const struct {
+        const char* target;
+        bool paper;
+        int first;
+    } cases[] = {{"screen", false, 38}, {"paper", true, 36}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        platform::Recordset rs = newMeasure({{"fat_xy", ":0"}});
+        if (c.paper) REAL_Picture_Print_Measure_Body_Type_Judge_Table_VESTRA730(rs);
+        else Picture_Print_Measure_Body_Type_Judge_Table_VESTRA730(rs);
+        const RecordingCanvas& drawn = c.paper ? printer : page1;
+        EXPECT_TRUE(textAt(drawn, comment.left(c.first), 10, 239));
+        EXPECT_TRUE(textAt(drawn, comment.mid(c.first), 10, 243));
     }
 }
 

@@ -517,6 +517,10 @@ void drawSheets() {
     }, name);
     const QStringList kidsCountries{"KOREA", "ENGLISH", "GERMAN", "CHINA"};
     if (kidsCountries.contains(strMultiCountry)) step([&] { kidsAndBackgroundPreStep(rs); }, name);
+    // Elsewhere the RUNO models take the adults' sheet: on the adults' page, not on
+    // the children's picture the window's set-up loaded.
+    else if (machine() == QLatin1String("RUNO 627") || machine() == QLatin1String("SUVO RUNO"))
+        step([&] { loadBackground(f.picMemberResult, Result_Runo_Page1_Background(machine(), false)); }, name);
 
     if (panel != 0 && QStringList{"OBRU 6.6 DORE", "MIRDA 4.4 DORE", "TENBRIA 2.5 DORE", "PYRANO DORE", "QALM 610"}
                           .contains(machine()))
