@@ -200,20 +200,23 @@ QString Picture_Of(const QString& file) {
 }
 
 QString Layout_File_Of(const QString& picture, const QString& country) {
-    static std::map<std::pair<QString, QString>, QString> files;
-    const auto key = std::make_pair(picture, country);
-    if (auto it = files.find(key); it != files.end()) return it->second;
-    QString found;
-    for (const QFileInfo& f : QDir(Layout_Folder()).entryInfoList({"*.layout"}, QDir::Files)) {
-        picgen::Picture_Layout layout;
-        QString error;
-        if (picgen::Read_Layout(f.filePath(), country, layout, error) && layout.name == picture &&
-            picgen::Layout_In_Edition(layout, country))
-            found = f.fileName();
+    // Every layout of the folder is read once a country, into the pictures the
+    // country's edition draws (the last file in the folder's order wins).
+    static std::map<QString, std::map<QString, QString>> editions;
+    auto edition = editions.find(country);
+    if (edition == editions.end()) {
+        std::map<QString, QString> files;
+        for (const QFileInfo& f : QDir(Layout_Folder()).entryInfoList({"*.layout"}, QDir::Files)) {
+            picgen::Picture_Layout layout;
+            QString error;
+            if (picgen::Read_Layout(f.filePath(), country, layout, error) && picgen::Layout_In_Edition(layout, country))
+                files[layout.name] = f.fileName();
+        }
+        edition = editions.emplace(country, std::move(files)).first;
     }
-    return files[key] = found;
+    const auto found = edition->second.find(picture);
+    return found == edition->second.end() ? QString() : found->second;
 }
-
 
 Background Background_Of(const picgen::Picture_Layout& layout, const QString& country) {
     Background bg;
@@ -257,6 +260,10 @@ Background Background_Of(const picgen::Picture_Layout& layout, const QString& co
 
 Background Background_Of(const QString& layoutFile, const QString& country) {
     if (layoutFile.isEmpty()) return {};
+    // A shipped layout reads and draws the same every time: once a process.
+    static std::map<std::pair<QString, QString>, Background> read;
+    const auto key = std::make_pair(layoutFile, country);
+    if (const auto it = read.find(key); it != read.end()) return it->second;
     picgen::Picture_Layout layout;
     QString error;
     if (!picgen::Read_Layout(Layout_Folder() + layoutFile, country, layout, error)) {
@@ -264,7 +271,7 @@ Background Background_Of(const QString& layoutFile, const QString& country) {
         bg.error = error;
         return bg;
     }
-    return Background_Of(layout, country);
+    return read[key] = Background_Of(layout, country);
 }
 
 const char* Rule_Name(Rule rule) {
