@@ -1178,12 +1178,14 @@ bool samePicture(const platform::Picture* a, const platform::Picture* b) {
     return a->IsVector() ? a->Name() == b->Name() : a->Image() == b->Image();
 }
 
-QImage painted(const platform::RecordingCanvas& page) {
-    QImage image(page.DeviceWidth(), page.DeviceHeight(), QImage::Format_RGB32);
+// Paints the page on white into the image, which is kept from one comparison
+// to the next: a page-sized buffer is made once and cleared, not made afresh.
+void paintInto(QImage& image, const platform::RecordingCanvas& page) {
+    if (image.size() != QSize(page.DeviceWidth(), page.DeviceHeight()))
+        image = QImage(page.DeviceWidth(), page.DeviceHeight(), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     Paint_Page(painter, page);
-    return image;
 }
 
 }  // namespace
@@ -1198,13 +1200,18 @@ QStringList Page_Differences(const platform::RecordingCanvas& a, const platform:
     for (size_t i = 0; same && i < first.size(); ++i)
         same = samePaint(*first[i], *second[i]) && samePicture(keptPicture(a, *first[i]), keptPicture(b, *second[i]));
     if (same) return {};
-    const QImage one = painted(a), two = painted(b);
+    static QImage one, two;
+    paintInto(one, a);
+    paintInto(two, b);
     if (one == two) return {};
     // Where they differ, and the texts there that only one of them prints.
     QRect where;
-    for (int y = 0; y < std::min(one.height(), two.height()); ++y)
+    for (int y = 0; y < std::min(one.height(), two.height()); ++y) {
+        const QRgb* first = reinterpret_cast<const QRgb*>(one.constScanLine(y));
+        const QRgb* second = reinterpret_cast<const QRgb*>(two.constScanLine(y));
         for (int x = 0; x < std::min(one.width(), two.width()); ++x)
-            if (one.pixel(x, y) != two.pixel(x, y)) where |= QRect(x, y, 1, 1);
+            if (first[x] != second[x]) where |= QRect(x, y, 1, 1);
+    }
     const double mmX = 210.0 / a.DeviceWidth(), mmY = 297.0 / a.DeviceHeight();
     QStringList differences{"the pages differ within " + corners(where.left() * mmX, where.top() * mmY,
                                                                  (where.right() + 1) * mmX, (where.bottom() + 1) * mmY)};
