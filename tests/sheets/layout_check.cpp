@@ -200,20 +200,23 @@ QString Picture_Of(const QString& file) {
 }
 
 QString Layout_File_Of(const QString& picture, const QString& country) {
-    static std::map<std::pair<QString, QString>, QString> files;
-    const auto key = std::make_pair(picture, country);
-    if (auto it = files.find(key); it != files.end()) return it->second;
-    QString found;
-    for (const QFileInfo& f : QDir(Layout_Folder()).entryInfoList({"*.layout"}, QDir::Files)) {
-        picgen::Picture_Layout layout;
-        QString error;
-        if (picgen::Read_Layout(f.filePath(), country, layout, error) && layout.name == picture &&
-            picgen::Layout_In_Edition(layout, country))
-            found = f.fileName();
+    // Every layout of the folder is read once a country, into the pictures the
+    // country's edition draws (the last file in the folder's order wins).
+    static std::map<QString, std::map<QString, QString>> editions;
+    auto edition = editions.find(country);
+    if (edition == editions.end()) {
+        std::map<QString, QString> files;
+        for (const QFileInfo& f : QDir(Layout_Folder()).entryInfoList({"*.layout"}, QDir::Files)) {
+            picgen::Picture_Layout layout;
+            QString error;
+            if (picgen::Read_Layout(f.filePath(), country, layout, error) && picgen::Layout_In_Edition(layout, country))
+                files[layout.name] = f.fileName();
+        }
+        edition = editions.emplace(country, std::move(files)).first;
     }
-    return files[key] = found;
+    const auto found = edition->second.find(picture);
+    return found == edition->second.end() ? QString() : found->second;
 }
-
 
 Background Background_Of(const picgen::Picture_Layout& layout, const QString& country) {
     Background bg;
@@ -257,6 +260,10 @@ Background Background_Of(const picgen::Picture_Layout& layout, const QString& co
 
 Background Background_Of(const QString& layoutFile, const QString& country) {
     if (layoutFile.isEmpty()) return {};
+    // A shipped layout reads and draws the same every time: once a process.
+    static std::map<std::pair<QString, QString>, Background> read;
+    const auto key = std::make_pair(layoutFile, country);
+    if (const auto it = read.find(key); it != read.end()) return it->second;
     picgen::Picture_Layout layout;
     QString error;
     if (!picgen::Read_Layout(Layout_Folder() + layoutFile, country, layout, error)) {
@@ -264,7 +271,7 @@ Background Background_Of(const QString& layoutFile, const QString& country) {
         bg.error = error;
         return bg;
     }
-    return Background_Of(layout, country);
+    return read[key] = Background_Of(layout, country);
 }
 
 const char* Rule_Name(Rule rule) {
@@ -1171,12 +1178,14 @@ bool samePicture(const platform::Picture* a, const platform::Picture* b) {
     return a->IsVector() ? a->Name() == b->Name() : a->Image() == b->Image();
 }
 
-QImage painted(const platform::RecordingCanvas& page) {
-    QImage image(page.DeviceWidth(), page.DeviceHeight(), QImage::Format_RGB32);
+// Paints the page on white into the image, which is kept from one comparison
+// to the next: a page-sized buffer is made once and cleared, not made afresh.
+void paintInto(QImage& image, const platform::RecordingCanvas& page) {
+    if (image.size() != QSize(page.DeviceWidth(), page.DeviceHeight()))
+        image = QImage(page.DeviceWidth(), page.DeviceHeight(), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     Paint_Page(painter, page);
-    return image;
 }
 
 }  // namespace
@@ -1191,13 +1200,18 @@ QStringList Page_Differences(const platform::RecordingCanvas& a, const platform:
     for (size_t i = 0; same && i < first.size(); ++i)
         same = samePaint(*first[i], *second[i]) && samePicture(keptPicture(a, *first[i]), keptPicture(b, *second[i]));
     if (same) return {};
-    const QImage one = painted(a), two = painted(b);
+    static QImage one, two;
+    paintInto(one, a);
+    paintInto(two, b);
     if (one == two) return {};
     // Where they differ, and the texts there that only one of them prints.
     QRect where;
-    for (int y = 0; y < std::min(one.height(), two.height()); ++y)
+    for (int y = 0; y < std::min(one.height(), two.height()); ++y) {
+        const QRgb* first = reinterpret_cast<const QRgb*>(one.constScanLine(y));
+        const QRgb* second = reinterpret_cast<const QRgb*>(two.constScanLine(y));
         for (int x = 0; x < std::min(one.width(), two.width()); ++x)
-            if (one.pixel(x, y) != two.pixel(x, y)) where |= QRect(x, y, 1, 1);
+            if (first[x] != second[x]) where |= QRect(x, y, 1, 1);
+    }
     const double mmX = 210.0 / a.DeviceWidth(), mmY = 297.0 / a.DeviceHeight();
     QStringList differences{"the pages differ within " + corners(where.left() * mmX, where.top() * mmY,
                                                                  (where.right() + 1) * mmX, (where.bottom() + 1) * mmY)};

@@ -22,11 +22,28 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <sched.h>
+
 #include <cstdio>
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <thread>
 #include <mutex>
+
+namespace {
+
+// The cores this process may run on (its affinity, which a CI runner or taskset
+// narrows), not the machine's: a thread more than those only waits its turn.
+unsigned usableCores() {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) > 0)
+        return static_cast<unsigned>(CPU_COUNT(&allowed));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -76,7 +93,7 @@ int main(int argc, char** argv) {
         warm.Image();
     }
     // The pictures to draw, each a job returning its error; drawn by as many threads
-    // as the machine has cores (a thread a picture cost the system more than it drew).
+    // as the process may use cores (a thread a picture cost the system more than it drew).
     std::vector<std::function<QString()>> drawing;
     for (const picgen::Picture_Layout& layout : layouts) {
         if (!picgen::Layout_In_Edition(layout, country)) {
@@ -116,7 +133,7 @@ int main(int argc, char** argv) {
     const auto work = [&] {
         for (size_t i = next++; i < drawing.size(); i = next++) errors[i] = drawing[i]();
     };
-    std::vector<std::thread> workers(std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> workers(usableCores());
     for (std::thread& w : workers) w = std::thread(work);
     for (std::thread& w : workers) w.join();
     bool ok = true;
