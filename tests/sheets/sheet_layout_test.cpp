@@ -877,11 +877,8 @@ struct Known_Failure {
     const char* countries;
 };
 const std::vector<Known_Failure> kKnownFailures = {
-    {"DELKAR DORE II", Rule::Clear, "CHINA,JAPAN"},
-    {"DELKAR DORE II", Rule::Rows, "KOREA"},
-    {"DELKAR DORE", Rule::Breaks, "JAPAN"},
+    {"DELKAR DORE II", Rule::Clear, "JAPAN"},
     {"DELKAR DORE", Rule::Clear, "JAPAN"},
-    {"DELKAR DORE", Rule::Rows, "ETC COUNTRY,JAPAN"},
     {"EZA 461", Rule::Clear, "KOREA,CHINA,GERMAN"},
     {"EZA 868", Rule::Clear, "KOREA,CHINA,GERMAN"},
     {"MIRDA 4.4 DORE", Rule::Edge, "KOREA,JAPAN,ENGLISH,CHINA"},
