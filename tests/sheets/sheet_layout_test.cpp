@@ -881,10 +881,8 @@ struct Known_Failure {
     const char* countries;
 };
 const std::vector<Known_Failure> kKnownFailures = {
-    {"DELKAR DORE", Rule::Clear, "JAPAN"},
-    {"DELKAR DORE", Rule::Rows, "ETC COUNTRY,JAPAN"},
     {"DELKAR DORE II", Rule::Clear, "JAPAN"},
-    {"DELKAR DORE II", Rule::Rows, "KOREA"},
+    {"DELKAR DORE", Rule::Clear, "JAPAN"},
     {"DELKAR DORE II lb", Rule::Clear, "ENGLISH,GERMAN"},
     {"EZA 461", Rule::Clear, "KOREA,CHINA,GERMAN"},
     {"EZA 868", Rule::Clear, "KOREA,CHINA,GERMAN"},

@@ -140,6 +140,9 @@ TEST(CommentLines, BreakBetweenWordsAndAtTheBar) {
          {QString::fromUtf8("体型は"), QString::fromUtf8("「標準」"), QString::fromUtf8("です")}},
         {"an opening round bracket goes down as well", QString::fromUtf8("脂肪量（kg）"), 4,
          {QString::fromUtf8("脂肪量"), QString::fromUtf8("（kg）")}},
+        {"a half-width bracket after a blank goes down and the blank goes",
+         QString::fromUtf8("脚：筋肉が標準以下 (左右のバランス良好)"), 11,
+         {QString::fromUtf8("脚：筋肉が標準以下"), QString::fromUtf8("(左右のバランス良好)")}},
     };
     for (const Case& c : cases) {
         const QStringList lines = Comment_Lines(c.text, [&](const QString&, int) { return c.width; });
@@ -148,7 +151,7 @@ TEST(CommentLines, BreakBetweenWordsAndAtTheBar) {
             EXPECT_FALSE(line.contains('|')) << c.name;
             for (const char* sign : {"。", "、", "，", "）", "」", "ょ", "ッ", "ー"})
                 EXPECT_FALSE(line.startsWith(QString::fromUtf8(sign))) << c.name;
-            for (const char* sign : {"（", "「"}) EXPECT_FALSE(line.endsWith(QString::fromUtf8(sign))) << c.name;
+            for (const char* sign : {"（", "「", "("}) EXPECT_FALSE(line.endsWith(QString::fromUtf8(sign))) << c.name;
         }
     }
 }
