@@ -483,7 +483,9 @@ TEST(PrinterCanvas, APrintedPagesTextKeepsItsSizeAgainstThePage) {
         SCOPED_TRACE(c.what);
         const double mm = paperMm(c, typeScale);
         EXPECT_NEAR(typeScale, c.typeScale, 1e-3);
-        EXPECT_NEAR(mm / plainMm, c.paperShare, 0.004);
+        // Within the rounding of glyph advances to device pixels; a type that kept its
+        // size would cover 3.5 % more.
+        EXPECT_NEAR(mm / plainMm, c.paperShare, 0.01);
     }
 
     // The recording canvas of the layout check shrinks its type by the same code.
