@@ -877,11 +877,9 @@ struct Known_Failure {
     const char* countries;
 };
 const std::vector<Known_Failure> kKnownFailures = {
-    {"DELKAR DORE II", Rule::Clear, "CHINA,JAPAN"},
     {"DELKAR DORE II", Rule::Rows, "KOREA"},
     {"DELKAR DORE", Rule::Breaks, "JAPAN"},
     {"DELKAR DORE", Rule::Rows, "ETC COUNTRY,JAPAN"},
-    {"EZA 868", Rule::Clear, "KOREA,CHINA,GERMAN"},
     {"MIRDA 4.4 DORE", Rule::Edge, "KOREA,JAPAN,ENGLISH,CHINA"},
     {"OBRU 6.6 DORE", Rule::Edge, "KOREA,JAPAN,ENGLISH,CHINA"},
     {"PLUSOMRE 414", Rule::Edge, "KOREA,JAPAN,CHINA"},
