@@ -86,6 +86,24 @@ void Canvas::resizeDevice(int width, int height, double dpiX, double dpiY) {
     if (scaleMode_ != vbUser) applyUnitScale();
 }
 
+void Canvas::SetPaperMm(QSizeF paperMm) { paperMm_ = paperMm; }
+
+double Canvas::TypeScale() const {
+    if (scaleMode_ != vbUser || paperMm_.isEmpty() || dpiX_ <= 0 || dpiY_ <= 0) return 1;
+    const double across = deviceWidth_ / dpiX_ * 25.4 / paperMm_.width();
+    const double down = deviceHeight_ / dpiY_ * 25.4 / paperMm_.height();
+    const double factor = std::min(across, down);
+    return factor > 0 && factor < 1 ? factor : 1;
+}
+
+CanvasFont Canvas::drawnFont() const {
+    const double factor = TypeScale();
+    if (factor == 1) return font_;
+    CanvasFont font = font_;
+    font.size *= factor;
+    return font;
+}
+
 double Canvas::PixelsToScaleX(double pixels) const { return pixels * scaleWidth_ / deviceWidth_; }
 double Canvas::PixelsToScaleY(double pixels) const { return pixels * scaleHeight_ / deviceHeight_; }
 
@@ -97,7 +115,7 @@ CanvasOp Canvas::stateOp(CanvasOp::Kind kind) const {
     CanvasOp op;
     op.kind = kind;
     op.color = foreColor_;
-    op.font = font_;
+    op.font = drawnFont();
     op.fillStyle = fillStyle_;
     op.fillColor = fillColor_;
     op.drawWidth = drawWidth_;
@@ -121,18 +139,18 @@ double Canvas::TextWidth(const QString& text) const {
     for (const QString& line : text.split('\n')) {
         QString l = line;
         if (l.endsWith('\r')) l.chop(1);
-        widest = std::max(widest, measure(l, font_).width());
+        widest = std::max(widest, measure(l, drawnFont()).width());
     }
     return std::abs(PixelsToScaleX(widest));
 }
 
 double Canvas::TextHeight(const QString& text) const {
     const int lines = static_cast<int>(text.count('\n')) + 1;
-    return std::abs(PixelsToScaleY(measure(QStringLiteral("X"), font_).height() * lines));
+    return std::abs(PixelsToScaleY(measure(QStringLiteral("X"), drawnFont()).height() * lines));
 }
 
 std::optional<QRectF> Canvas::TextInk(const QString& text) const {
-    const std::optional<QRectF> ink = measureInk(text, font_);
+    const std::optional<QRectF> ink = measureInk(text, drawnFont());
     if (!ink) return std::nullopt;
     // Widths and heights as TextWidth gives them (a scale may run either way).
     const double sx = std::abs(PixelsToScaleX(1)), sy = std::abs(PixelsToScaleY(1));
@@ -161,7 +179,7 @@ double Canvas::printLine(QString line, double x, double y) {
     if (line.isEmpty()) return TextHeight();
     CanvasOp op = stateOp(CanvasOp::Text);
     op.x1 = x, op.y1 = y;
-    const QSizeF size = measure(line, font_);
+    const QSizeF size = measure(line, drawnFont());
     const double lineHeight = std::abs(PixelsToScaleY(size.height()));
     op.text = std::move(line);
     op.device = QRectF(ToDevice(x, y), size);
@@ -176,7 +194,7 @@ void Canvas::PrintInline(const QString& text) {
     CanvasOp op = stateOp(CanvasOp::Text);
     op.x1 = currentX_, op.y1 = currentY_;
     op.text = text;
-    const QSizeF size = measure(text, font_);
+    const QSizeF size = measure(text, drawnFont());
     op.device = QRectF(ToDevice(currentX_, currentY_), size);
     op.x2 = currentX_ + std::abs(PixelsToScaleX(size.width()));
     op.y2 = currentY_ + TextHeight();

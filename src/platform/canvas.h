@@ -8,7 +8,10 @@
 // scale, the current point, the font, the colours, the draw width and style and
 // the fill style. Coordinates are in the scale's units (millimetres on the
 // sheets); text is placed by its top-left corner; font sizes are physical points
-// whatever the scale; a box or line is never thinner than one device pixel.
+// whatever the scale, except where a user scale maps the page onto a device
+// smaller than the paper (a printer's printable area): there the type shrinks
+// with the page (TypeScale), so that the printed page is the screen page made
+// smaller; a box or line is never thinner than one device pixel.
 // Colours are the runtime's 0x00BBGGRR values (vbRGB).
 #include "platform/picture.h"
 
@@ -121,6 +124,14 @@ public:
     double PixelsToScaleX(double pixels) const;
     double PixelsToScaleY(double pixels) const;
     QPointF ToDevice(double x, double y) const;
+    // The paper the device lies on, in millimetres, where the device is only a
+    // part of it (the printable area of a printer); empty: the device is the page.
+    void SetPaperMm(QSizeF paperMm);
+    QSizeF PaperMm() const { return paperMm_; }
+    // The factor the type is drawn and measured at: in a user scale on a device
+    // smaller than its paper, the device's size against the paper's (the smaller
+    // of across and down); 1 otherwise.
+    double TypeScale() const;
 
     // ---- state ----
     double CurrentX() const { return currentX_; }
@@ -233,6 +244,8 @@ protected:
 
 private:
     CanvasOp stateOp(CanvasOp::Kind kind) const;
+    // The font as drawn: the current font at the type scale.
+    CanvasFont drawnFont() const;
     // Draws one line of Print at (x, y) (a line feed's carriage return dropped);
     // its height in scale units.
     double printLine(QString line, double x, double y);
@@ -250,6 +263,7 @@ private:
     int drawWidth_ = 1;
     int16_t drawStyle_ = vbSolid;
     bool stampedCircles_ = false;
+    QSizeF paperMm_;
 };
 
 }  // namespace platform

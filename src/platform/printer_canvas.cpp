@@ -14,12 +14,16 @@ PrinterCanvas::PrinterCanvas(QPagedPaintDevice* device)
              device ? device->logicalDpiY() : 600),
       device_(device) {
     installCountryFontSubstitutions();
+    measureDevice();
 }
 
 PrinterCanvas::~PrinterCanvas() { Finish(); }
 
 void PrinterCanvas::measureDevice() {
-    if (device_) resizeDevice(device_->width(), device_->height(), device_->logicalDpiX(), device_->logicalDpiY());
+    if (!device_) return;
+    resizeDevice(device_->width(), device_->height(), device_->logicalDpiX(), device_->logicalDpiY());
+    // The device is the printable area of this paper.
+    SetPaperMm(device_->pageLayout().fullRect(QPageLayout::Millimeter).size());
 }
 
 void PrinterCanvas::SetPaperSize(int16_t paperSize) {

@@ -444,6 +444,63 @@ TEST(PrinterCanvas, JoinedJobsShareOneDocument) {
     EXPECT_EQ(data.count("/Type /Page") - data.count("/Type /Pages"), 3);
 }
 
+// A printer draws the page's 210 x 297 mm on its printable area: in the page's
+// user scale the type shrinks with the page, so that a text takes the same part
+// of the page as on a sheet without margins; in millimetres the type keeps its
+// physical size.
+TEST(PrinterCanvas, APrintedPagesTextKeepsItsSizeAgainstThePage) {
+    const QString text = QStringLiteral("Body Composition Analysis 68.3 (kg/m²)");
+    const double margin = 3.55, printable = (210 - 2 * margin) / 210;
+    struct Case {
+        const char* what;
+        bool pageScale;  // the page's 210 x 297 units, or millimetres
+        double marginMm;
+        double typeScale;
+        double paperShare;  // millimetres of paper the text covers, against a sheet without margins
+    };
+    const Case cases[] = {
+        {"page scale, no margins", true, 0, 1, 1},
+        {"page scale, printable area", true, margin, printable, printable},
+        {"millimetres, printable area", false, margin, 1, 1},
+    };
+    const auto paperMm = [&](const Case& c, double& typeScale) {
+        QTemporaryDir dir;
+        QPdfWriter pdf(dir.filePath("page.pdf"));
+        pdf.setResolution(600);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(c.marginMm, c.marginMm, c.marginMm, c.marginMm), QPageLayout::Millimeter);
+        PrinterCanvas printer(&pdf);
+        printer.SetScaleMode(vbMillimeters);
+        if (c.pageScale) printer.Scale(0, 0, 210, 297);
+        printer.SetFontSize(9);
+        typeScale = printer.TypeScale();
+        const double deviceMm = printer.DeviceWidth() / printer.DpiX() * 25.4;
+        return printer.TextWidth(text) * (c.pageScale ? deviceMm / 210 : 1);
+    };
+    double typeScale = 0;
+    const double plainMm = paperMm(cases[0], typeScale);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const double mm = paperMm(c, typeScale);
+        EXPECT_NEAR(typeScale, c.typeScale, 1e-3);
+        // Within the rounding of glyph advances to device pixels; a type that kept its
+        // size would cover 3.5 % more.
+        EXPECT_NEAR(mm / plainMm, c.paperShare, 0.01);
+    }
+
+    // The recording canvas of the layout check shrinks its type by the same code.
+    const double dpi = 96;
+    RecordingCanvas paper(static_cast<int>(std::lround((210 - 7.1) / 25.4 * dpi)),
+                          static_cast<int>(std::lround((297 - 7.1) / 25.4 * dpi)), dpi);
+    paper.SetPaperMm(QSizeF(210, 297));
+    paper.Scale(0, 0, 210, 297);
+    paper.SetFontSize(10);
+    paper.Print("Weight");
+    ASSERT_FALSE(paper.Ops().empty());
+    EXPECT_NEAR(paper.Ops().back().font.size, 10 * paper.TypeScale(), 1e-9);
+    EXPECT_LT(paper.TypeScale(), 0.975);
+}
+
 // Texts of a drawing are drawn as text, at their place in the groups' transforms
 // and colours; a text with parts the reading does not cover is drawn by Qt SVG.
 TEST(RasterCanvas, SvgTextsAtTheirPlace) {

@@ -97,6 +97,9 @@ Font_Canvas::Font_Canvas(double dpi, QSizeF deviceMm)
       device_(metricsDevice(dpi)) {
     // The fonts the page and printer canvases draw with.
     platform::installCountryFontSubstitutions();
+    // The device lies on an A4 sheet: on paper the printable area, where the
+    // type shrinks with the page as on the printer canvas.
+    SetPaperMm(QSizeF(210, 297));
     SetScaleMode(platform::vbMillimeters);
     SetScaleWidth(210);
     SetScaleHeight(297);

@@ -881,23 +881,16 @@ struct Known_Failure {
     const char* countries;
 };
 const std::vector<Known_Failure> kKnownFailures = {
-    {"DELKAR DORE II", Rule::Clear, "JAPAN"},
-    {"DELKAR DORE", Rule::Clear, "JAPAN"},
     {"DELKAR DORE II lb", Rule::Clear, "ENGLISH,GERMAN"},
-    {"EZA 461", Rule::Clear, "KOREA,CHINA,GERMAN"},
-    {"EZA 868", Rule::Clear, "KOREA,CHINA,GERMAN"},
     {"MIRDA 4.4 DORE", Rule::Edge, "KOREA,JAPAN,ENGLISH,CHINA"},
     {"OBRU 6.6 DORE", Rule::Edge, "KOREA,JAPAN,ENGLISH,CHINA"},
     {"PLUSOMRE 414", Rule::Edge, "KOREA,JAPAN,CHINA"},
     {"PYRANO DORE", Rule::Edge, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
-    {"QALM 410", Rule::Clear, "KOREA,JAPAN,CHINA"},
     {"QALM 410", Rule::Edge, "JAPAN"},
     {"QALM 610", Rule::Edge, "KOREA,JAPAN,CHINA"},
-    {"QALM 810", Rule::Clear, "JAPAN"},
     {"RUNO 627 adult", Rule::Edge, "CHINA"},
     {"SUVO 582 DORE", Rule::Edge, "KOREA,JAPAN,CHINA,GERMAN,ETC COUNTRY"},
     {"SUVO RUNO adult", Rule::Edge, "KOREA,JAPAN"},
-    {"TRELLIMAR 527", Rule::Clear, "KOREA,CHINA,GERMAN"},
 };
 
 QString sheetName(const Sheet& sheet) { return QString(sheet.name ? sheet.name : sheet.model) + (sheet.lb ? " lb" : ""); }
