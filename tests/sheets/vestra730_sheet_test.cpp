@@ -236,9 +236,8 @@ TEST_F(Vestra730Sheet, BodyTypeMarkWordAndComment) {
     }
 }
 
-TEST_F(Vestra730Sheet, JapaneseCommentKeepsInsideItsFrameOnPaper) {
-    // Paper keeps the type's size on a page scaled to the printable area: its lines
-    // are shorter there, so they end before the practical panel's edge.
+TEST_F(Vestra730Sheet, JapaneseCommentIsSlicedAlikeOnScreenAndPaper) {
+    // Printed type scales with the page, so paper slices the comment as the screen does.
     strMultiCountry = "JAPAN";
     const QString comment = QString(40, QChar(0x3042));
     comments({}, {{9, comment}});
@@ -246,7 +245,7 @@ TEST_F(Vestra730Sheet, JapaneseCommentKeepsInsideItsFrameOnPaper) {
         const char* target;
         bool paper;
         int first;
-    } cases[] = {{"screen", false, 38}, {"paper", true, 36}};
+    } cases[] = {{"screen", false, 38}, {"paper", true, 38}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.target);
         platform::Recordset rs = newMeasure({{"fat_xy", ":0"}});

@@ -2,7 +2,7 @@
 // background's 3 x 3 table that the analyser's code (`fat_xy`) selects, placed
 // along the cell's band by head and tail, then the total-judgement title, the
 // cell's comment from the comment table by country (KOREA and CHINA wrapped to
-// 115 mm, JAPAN in slices of 38 characters (36 on paper), ENGLISH one "|" piece a line,
+// 115 mm, JAPAN in slices of 38 characters, ENGLISH one "|" piece a line,
 // elsewhere none) and the fixed line at the foot. An invalid measurement keeps
 // the mark but takes the word "comment0.bmp" and comment 0. On screen the
 // word and the comment go into fields 47 and 52.
@@ -96,9 +96,7 @@ void draw(const char* name, platform::Canvas& target, platform::Recordset& rs, b
             Print_Align_Text(target, comment, 10, 231, 115, 1, 1, 10, QString(), false);
         } else if (Country_Is("JAPAN")) {
             target.SetFontSize(9);
-            // The printer keeps the type's size on a page scaled down to its
-            // printable area: 38 characters would run past the comment frame there.
-            kit::Print_Slices(target, comment, 10, 239, printer ? 36 : 38, 4);
+            kit::Print_Slices(target, comment, 10, 239, 38, 4);
         } else if (Country_Is("ENGLISH")) {
             target.SetFontSize(9);
             kit::Print_Pieces(target, comment, 10, 234, 4);
