@@ -887,7 +887,6 @@ const std::vector<Known_Failure> kKnownFailures = {
     {"MIRDA 4.4 DORE", Rule::Edge, "KOREA,JAPAN,ENGLISH,CHINA"},
     {"OBRU 6.6 DORE", Rule::Edge, "KOREA,JAPAN,ENGLISH,CHINA"},
     {"QALM 410", Rule::Clear, "KOREA,JAPAN,CHINA"},
-    {"QALM 610", Rule::Edge, "KOREA,JAPAN,CHINA"},
     {"QALM 810", Rule::Clear, "JAPAN"},
     {"RUNO 627 adult", Rule::Clear, "JAPAN"},
     {"RUNO 627 adult", Rule::Edge, "CHINA"},
