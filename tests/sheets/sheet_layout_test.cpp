@@ -884,7 +884,6 @@ const std::vector<Known_Failure> kKnownFailures = {
     {"DELKAR DORE", Rule::Rows, "ETC COUNTRY,JAPAN"},
     {"EZA 461", Rule::Clear, "KOREA,CHINA,GERMAN"},
     {"EZA 868", Rule::Clear, "KOREA,CHINA,GERMAN"},
-    {"MIRDA 4.4 DORE", Rule::Edge, "KOREA,JAPAN,ENGLISH,CHINA"},
     {"QALM 410", Rule::Clear, "KOREA,JAPAN,CHINA"},
     {"QALM 810", Rule::Clear, "JAPAN"},
     {"RUNO 627 adult", Rule::Clear, "JAPAN"},
