@@ -877,7 +877,7 @@ struct Known_Failure {
     const char* countries;
 };
 const std::vector<Known_Failure> kKnownFailures = {
-    {"DELKAR DORE II", Rule::Clear, "CHINA,JAPAN"},
+    {"DELKAR DORE II", Rule::Clear, "JAPAN"},
     {"DELKAR DORE II", Rule::Rows, "KOREA"},
     {"DELKAR DORE", Rule::Breaks, "JAPAN"},
     {"DELKAR DORE", Rule::Clear, "JAPAN"},
