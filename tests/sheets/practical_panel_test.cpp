@@ -2,6 +2,7 @@
 // with a percent fat under 3 is invalid, so each part shows its label alone, the
 // weight line has four blanks for the weight, the bar is an empty frame and no
 // field is written. The places are written out by hand from that panel's layout.
+#include "layout_check.h"
 #include "sheet_fixture.h"
 
 #include "database/settings.h"
@@ -134,6 +135,36 @@ TEST_F(PracticalPanel, TitleBoldOnlyInJapan) {
         ASSERT_TRUE(title);
         EXPECT_EQ(title->font.bold, c.bold);
         EXPECT_EQ(title->font.name, QString::fromUtf8(c.face));
+    }
+}
+
+TEST_F(PracticalPanel, TheTitleLineKeepsItsFootOffTheBarsTopEdge) {
+    // Measured in the sheets' fonts, the title (10 pt bold) and the weight line
+    // (8 pt) at y 275 would end on the bar's top edge at y 279: with or without
+    // descenders, in a Latin or a Hangul face, they end clear above it.
+    const struct {
+        const char* title;
+        const char* weight;
+    } cases[] = {{"Practical", "Weight"}, {"Praxis: Körper", "Gewicht:"}, {"실천: 체성분", "체중:"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        writeLanguageIni(QString("[INI_PRACTICAL]\nstrPracticalTitle=%1\nstrPracticalWeight=%2\n")
+                             .arg(QString::fromUtf8(c.title), QString::fromUtf8(c.weight))
+                             .toUtf8());
+        layout_check::Font_Canvas page;
+        addMeasure(member, "000582", QString("2024-11-%1").arg(++day, 2, 10, QChar('0')), "10:00:00",
+                   {{"pbf_rate", 20}, {"weight", 70.0}});
+        platform::Recordset rs = measures(member);
+        kit::Draw_Practical("Practical_Test", page, rs, kSuvo);
+        int lines = 0;
+        for (const CanvasOp& op : page.OpsOf(CanvasOp::Text)) {
+            if (op.text != QString::fromUtf8(c.title) && !op.text.startsWith(QString::fromUtf8(c.weight))) continue;
+            ++lines;
+            const QRectF ink = layout_check::Ink_Box(op, page);
+            EXPECT_LE(ink.bottom(), kSuvo.barTop - 0.2) << op.text.toStdString();
+            EXPECT_GT(ink.bottom(), kSuvo.barTop - 1.5) << op.text.toStdString() << " is not on its line";
+        }
+        EXPECT_EQ(lines, 2) << page.Dump().toStdString();
     }
 }
 

@@ -328,10 +328,10 @@ TEST_F(Qalm610Lower, PracticalOnPaperAndInKorea) {
     EXPECT_EQ(boxesAt(printer, 200)[0].color, platform::vbRGB(114, 113, 114));
     strMultiCountry = "KOREA";
     drawKorea(Picture_Print_Measure_Practical_QALM610_KOR, row, 2);
-    expectTexts(printer, {{"Practical", 134, 250}, {"Weight 65.0 ", 174, 250}, {"TBW:36.2", 136, 260}});
+    expectTexts(printer, {{"Practical", 134, 250}, {"Weight 65.0 ", 174, 250}, {"TBW:36.2", 136.8, 260}});
     EXPECT_EQ(boxesAt(printer, 254)[0].color, platform::vbRGB(0, 181, 163));  // colour on paper too
     const CanvasOp square = boxesAt(printer, 260)[0];
-    EXPECT_NEAR(square.x1, 133.8, 1e-3);  // clear of a leg mass at the end of its bar
+    EXPECT_NEAR(square.x1, 134.6, 1e-3);  // clear of a leg mass at the end of its bar
     EXPECT_NEAR(square.x2 - square.x1, 2, 1e-3);
 }
 

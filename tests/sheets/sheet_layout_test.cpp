@@ -882,15 +882,6 @@ struct Known_Failure {
 };
 const std::vector<Known_Failure> kKnownFailures = {
     {"DELKAR DORE II lb", Rule::Clear, "ENGLISH,GERMAN"},
-    {"MIRDA 4.4 DORE", Rule::Edge, "KOREA,JAPAN,ENGLISH,CHINA"},
-    {"OBRU 6.6 DORE", Rule::Edge, "KOREA,JAPAN,ENGLISH,CHINA"},
-    {"PLUSOMRE 414", Rule::Edge, "KOREA,JAPAN,CHINA"},
-    {"PYRANO DORE", Rule::Edge, "KOREA,ENGLISH,JAPAN,CHINA,GERMAN"},
-    {"QALM 410", Rule::Edge, "JAPAN"},
-    {"QALM 610", Rule::Edge, "KOREA,JAPAN,CHINA"},
-    {"RUNO 627 adult", Rule::Edge, "CHINA"},
-    {"SUVO 582 DORE", Rule::Edge, "KOREA,JAPAN,CHINA,GERMAN,ETC COUNTRY"},
-    {"SUVO RUNO adult", Rule::Edge, "KOREA,JAPAN"},
 };
 
 QString sheetName(const Sheet& sheet) { return QString(sheet.name ? sheet.name : sheet.model) + (sheet.lb ? " lb" : ""); }

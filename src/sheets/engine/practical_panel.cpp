@@ -36,6 +36,10 @@ void printText(platform::Canvas& target, const Pr_Text& t, const QString& text, 
     Print_Clear(target, Value_In(t.x, t.xIn), Value_In(t.y, t.yIn), text, keepOff);
 }
 
+// The room the lines over the colour bar keep above its top edge: a foot on the
+// bar's outline reads as underlined.
+constexpr double kBarRoom = 0.3;
+
 const char* const kItems[4] = {"TBW", "PROTEIN", "MINERAL", "MBF"};
 const char* const kColumns[4] = {"tbw_quantity", "protein_quantity", "mineral_quantity", "mbf_quantity"};
 
@@ -93,11 +97,12 @@ void Draw_Practical(SectionRun& run, platform::Canvas& target, const platform::R
         });
 
     FixedFieldRecord* const record = valid ? panel.record : nullptr;
-    // The texts keep clear of the colour bar, whatever its parts' lengths, and of the legend squares.
+    // The texts keep clear of the colour bar, whatever its parts' lengths (those
+    // over it by `kBarRoom`), and of the legend squares.
     Clear_Boxes keepOff;
     const double barRight = valid ? panel.barX + panel.percentWidth * 100 : panel.emptyBarRight;
     if (barRight > panel.barX && panel.barBottom > panel.barTop)
-        keepOff.push_back(QRectF(QPointF(panel.barX, panel.barTop), QPointF(barRight, panel.barBottom)));
+        keepOff.push_back(QRectF(QPointF(panel.barX, panel.barTop - kBarRoom), QPointF(barRight, panel.barBottom)));
     if (panel.squareSize > 0 && valid)
         for (const Pr_Part& part : panel.parts) {
             const Panel_Point move = In_This_Country(part.movedIn) ? part.moved : Panel_Point{};

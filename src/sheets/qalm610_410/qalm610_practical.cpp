@@ -98,8 +98,9 @@ constexpr kit::Practical_Panel kJapan = [] {
 // KOREA: lower on the page, the weight on the title's line between blanks (the
 // title at 8 points ends before it; the unit at x 195, clear of a weight of
 // three digits), the squares 2 mm wide; in colour on every target. The parts and
-// their squares stand 3 mm right of their places (the first label at 136): a
-// leg's mass of two digits at the end of its bar reaches x 134.5.
+// their squares stand 3.8 mm right of their places (the first label at 136.8): a
+// leg's mass of two digits at the end of its bar reaches x 134.5, just under the
+// first square.
 constexpr kit::Practical_Panel kKorea = [] {
     kit::Practical_Panel p = kScreen;
     p.impedance.y = 244, p.impedance.yIn = {};
@@ -108,7 +109,7 @@ constexpr kit::Practical_Panel kKorea = [] {
     p.weight.open = " ", p.weight.close = " ";
     p.weight.unitX = 195, p.weight.unitY = 250;
     p.squareSize = 2;
-    p.parts = parts({136, 153, 170, 185.5f}, {133.8f, 150.8f, 167.8f, 183.3f}, 260, 0);
+    p.parts = parts({136.8f, 153.8f, 170.8f, 186.3f}, {134.6f, 151.6f, 168.6f, 184.1f}, 260, 0);
     p.squareDxIn = {};
     p.barX = 133, p.barTop = 254, p.barBottom = 257;
     return p;
