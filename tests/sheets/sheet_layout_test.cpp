@@ -879,7 +879,6 @@ struct Known_Failure {
 const std::vector<Known_Failure> kKnownFailures = {
     {"DELKAR DORE II", Rule::Clear, "CHINA,JAPAN"},
     {"DELKAR DORE II", Rule::Rows, "KOREA"},
-    {"DELKAR DORE", Rule::Breaks, "JAPAN"},
     {"DELKAR DORE", Rule::Clear, "JAPAN"},
     {"DELKAR DORE", Rule::Rows, "ETC COUNTRY,JAPAN"},
     {"EZA 461", Rule::Clear, "KOREA,CHINA,GERMAN"},
