@@ -1012,12 +1012,14 @@ Problems_List Problems(const Page& page) {
                 const bool topOn = d.box.top() >= e.y - kGraze && d.box.top() < e.y + kTouch && d.box.bottom() > e.y + kTouch;
                 const bool footOn =
                     d.box.bottom() <= e.y + kGraze && d.box.bottom() > e.y - kTouch && d.box.top() < e.y - kTouch;
+                // (A value set on a bar below it, its foot clear of the bar, reads.)
+                const bool footIn = footOn && d.box.bottom() > e.y + 0.05;
                 const bool bar = e.side != FrameTop;
-                if (!(e.side == BarBottom ? topOn : e.side == BarTop ? footOn : topOn || footOn)) continue;
+                if (!(e.side == FrameTop ? topOn || footOn : e.side == BarBottom ? topOn : footIn)) continue;
                 if (allowed(page, d.name, bar ? Allowance::Boxes : Allowance::Lines, "")) continue;
                 report(Rule::Edge, what + (e.side == FrameTop ? (topOn ? " touches with its top" : " stands with its foot on")
                                                               : (topOn ? " touches with its top the bar above it"
-                                                                       : " touches with its foot the bar below it")) +
+                                                                       : " crosses with its foot into the bar below it")) +
                                        (bar ? QString(", at y %1").arg(e.y, 0, 'f', 2)
                                             : QString(" the top edge of the frame at y %1").arg(e.y, 0, 'f', 2)));
                 break;
