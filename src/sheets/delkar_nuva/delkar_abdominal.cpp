@@ -32,7 +32,7 @@ constexpr kit::Abdominal_Bars kDelkarAbdominalScreen{
             .labels = {.lowX = {29.8, 29.8}, .topX = {46.3, 45.8}, .y = 202},
             .valueField = f(F::vfa), .barField = f(F::vfa_bar)},
     .ratio = {.barY = 215, .textShift = 1, .rateEnd = 68.8f, .textY = 214.5,
-              .labels = {.lowX = {29.3, 29.3}, .topX = {45.8, 45.8}, .y = 211.8},
+              .labels = {.lowX = {29.3, 29.3}, .topX = {45.8, 45.8}, .y = 212},
               .valueField = f(F::whr_rate), .barField = f(F::whr_bar)},
     .ratioChoice = kit::Ab_Ratio_Choice::WhrOnly,
     .caption = {.afterValue = true, .separator = " "},

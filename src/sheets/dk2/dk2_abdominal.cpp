@@ -31,7 +31,7 @@ constexpr kit::Abdominal_Bars kAbdominalScreen{
             .labels = {.lowX = {29.8, 29.8}, .topX = {46.3, 45.8}, .y = 192},
             .valueField = f(F::vfa), .barField = f(F::vfa_bar)},
     .ratio = {.barY = 205, .textShift = 1, .rateEnd = 68.8f, .textY = 204.5,
-              .labels = {.lowX = {29.3, 29.3}, .topX = {45.8, 45.8}, .y = 201.8},
+              .labels = {.lowX = {29.3, 29.3}, .topX = {45.8, 45.8}, .y = 202},
               .valueField = f(F::whr_rate), .barField = f(F::whr_bar)},
     .caption = {.x = 9, .y = 205.5, .omitIn = {"ENGLISH"}},
     .masses = {.size = 9, .visceralX = 27.8, .subcutaneousX = 60.8, .y = 210.3,

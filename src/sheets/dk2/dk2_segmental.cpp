@@ -62,7 +62,7 @@ std::array<kit::Segment_Row, 5> lifted(float lift) {
     }
     return rows;
 }
-const std::array<kit::Segment_Row, 5> kBarsKorea = lifted(0.6f), kBarsJapan = lifted(0.5f);
+const std::array<kit::Segment_Row, 5> kBarsKorea = lifted(0.4f), kBarsJapan = lifted(0.5f);
 // In the Chinese face a trunk mass at the scale's end would reach the "(%)" over it:
 // there it is set a point smaller, unlifted, between that caption and the percent bar.
 const std::array<kit::Segment_Row, 5> kBarsChina = [] {
