@@ -1147,6 +1147,10 @@ TEST_F(SheetLayout, EachRuleFailsOnAPageChangedOnPurpose) {
          [&](auto&, auto& c, auto&) {
              c.LineFilledBox(30, valueBox(c).top() - 3, 80, valueBox(c).top() + 0.05, platform::vbRGB(0, 150, 140));
          }},
+        {"the page's bar half a millimetre under the value's foot", std::nullopt,
+         [&](auto&, auto& c, auto&) {
+             c.LineFilledBox(30, valueBox(c).bottom() + 0.5, 80, valueBox(c).bottom() + 1.5, platform::vbRGB(0, 0, 0));
+         }},
         {"an opening bracket left at a line's end", Rule::Breaks,
          [&](auto&, auto& c, auto&) {
              text(c, 12, 30, "Body fat mass (");

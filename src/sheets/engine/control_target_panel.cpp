@@ -72,9 +72,13 @@ void printNumber(platform::Canvas& target, double x, double y, double width, con
         Print_Clear(target, x, y, text, keepOff);
 }
 
+// How far beyond a bar's band the numbers keep off it, on top of the clearance
+// every text keeps: a number closer above a bar reads as underlined.
+constexpr double kBarMargin = 0.4;
+
 // What the panel's texts keep clear of before any is printed: its rules (also
 // those the background draws for it) and the band of every bar it may draw,
-// whatever the bar's length.
+// whatever the bar's length, widened by `kBarMargin` above and below.
 Clear_Boxes panelStrokes(const Control_Target_Panel& panel, const bool (&shown)[3]) {
     Clear_Boxes boxes;
     for (const Ct_Rule& l : panel.rules)
@@ -83,7 +87,8 @@ Clear_Boxes panelStrokes(const Control_Target_Panel& panel, const bool (&shown)[
     const double right = bars.end > bars.start ? bars.end : bars.start + 30;
     for (int r = 0; r < 3; ++r)
         if (shown[r] && panel.rows[r].barY > 0)
-            boxes.push_back(QRectF(QPointF(bars.start, panel.rows[r].barY), QPointF(right, panel.rows[r].barY + bars.height)));
+            boxes.push_back(QRectF(QPointF(bars.start, panel.rows[r].barY - kBarMargin),
+                                   QPointF(right, panel.rows[r].barY + bars.height + kBarMargin)));
     return boxes;
 }
 
@@ -112,7 +117,7 @@ double aboveRuleUnder(const Control_Target_Panel& panel, platform::Canvas& targe
         if (l.y1 == l.y2 && l.x1 != l.x2 && std::min(l.x1, l.x2) < at.right() && at.left() < std::max(l.x1, l.x2) &&
             l.y1 > at.top() && (under == 0 || l.y1 < under))
             under = l.y1;
-    const double lowest = under - 0.05 - kClearance - 0.05;  // the rule's half width, the clearance, a margin
+    const double lowest = under - 0.05 - kClearance - 0.2;  // the rule's half width, the clearance, a margin
     return under > 0 && at.bottom() > lowest ? y - (at.bottom() - lowest) : y;
 }
 
