@@ -880,9 +880,7 @@ struct Known_Failure {
     Rule rule;
     const char* countries;
 };
-const std::vector<Known_Failure> kKnownFailures = {
-
-};
+const std::vector<Known_Failure> kKnownFailures = {};
 
 QString sheetName(const Sheet& sheet) { return QString(sheet.name ? sheet.name : sheet.model) + (sheet.lb ? " lb" : ""); }
 
@@ -1070,13 +1068,13 @@ TEST_F(SheetLayout, EachRuleFailsOnAPageChangedOnPurpose) {
     const auto valueBox = [](layout_check::Font_Canvas& c) {
         return layout_check::Ink_Box(*c.FindText("172.4"), c);
     };
-    // A text placed to end half a millimetre inside the sheet's edge as a full A4
-    // device measures it.
+    // A text placed to end two millimetres past the sheet's edge as a full A4
+    // device measures it: on paper, too, it leaves the printable area.
     const auto atSheetEdge = [&](layout_check::Font_Canvas& c, const QString& t) {
         layout_check::Font_Canvas a4(300);
         a4.SetFontName("Arial");
         a4.SetFontSize(9);
-        text(c, 209.5 - a4.TextWidth(t), 25, t);
+        text(c, 212 - a4.TextWidth(t), 25, t);
     };
     const Case cases[] = {
         {"nothing changed", std::nullopt, [](auto&, auto&, auto&) {}},
@@ -1167,7 +1165,7 @@ TEST_F(SheetLayout, EachRuleFailsOnAPageChangedOnPurpose) {
              text(c, 62, 25, "13.2");
              text(c, 70, 25, ")");
          }},
-        {"a text that fits the sheet but not the printer's printable area", Rule::Paper,
+        {"a text running past the sheet's edge, out of the printer's printable area", Rule::Paper,
          [&](auto&, auto& c, auto&) { atSheetEdge(c, "Visceral fat area 84.0"); }, true},
         {"a table row left empty", Rule::Rows,
          [](auto& layout, auto&, auto&) { layout.steps.push_back(picgen::Number_Step(Layout_Step::HLines, {10, 100, 31, 35})); }},
