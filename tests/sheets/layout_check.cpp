@@ -1071,15 +1071,42 @@ Problems_List Problems(const Page& page) {
 
     // ---- paper ----
     // (The texts are read with the clear rule's page edge.) The pictures and marks
-    // of a printed page stay inside the printable area too.
+    // of a printed page stay inside the printable area too, and so do the frames,
+    // boxes, fills and lines of its background and its own: a frame past it is
+    // printed open on that side.
     if (page.paper) {
+        const QRectF printable = sheet.adjusted(-kGraze, -kGraze, kGraze, kGraze);
+        const auto past = [&](const QRectF& box) {
+            return " stands past the printable area of the paper (right edge " + QString::number(box.right(), 'f', 1) +
+                   ", bottom edge " + QString::number(box.bottom(), 'f', 1) + " of " +
+                   QString::number(sheet.width(), 'f', 0) + " x " + QString::number(sheet.height(), 'f', 0) + ")";
+        };
         for (const Shape& p : pictures)
-            if (!sheet.adjusted(-kGraze, -kGraze, kGraze, kGraze).contains(p.box))
-                report(Rule::Paper, "the picture \"" + p.name + "\" at " + place(p.box) +
-                                        " stands past the printable area of the paper");
+            if (!printable.contains(p.box)) report(Rule::Paper, "the picture \"" + p.name + "\" at " + place(p.box) + past(p.box));
         for (const Shape& f : fills)
-            if (f.colour != QColor(Qt::white) && !sheet.adjusted(-kGraze, -kGraze, kGraze, kGraze).contains(f.box))
-                report(Rule::Paper, "the bar or mark at " + place(f.box) + " stands past the printable area of the paper");
+            if (f.colour != QColor(Qt::white) && !printable.contains(f.box))
+                report(Rule::Paper, "the bar or mark at " + place(f.box) + past(f.box));
+        // Each shape once: a frame's sides are not reported again as lines. (A line's
+        // box has no width or height, which QRectF::contains never holds.)
+        const auto within = [](const QRectF& outer, const QRectF& box) {
+            return box.left() >= outer.left() && box.right() <= outer.right() && box.top() >= outer.top() &&
+                   box.bottom() <= outer.bottom();
+        };
+        std::vector<QRectF> reported;
+        const auto outside = [&](const QRectF& box, const QString& what) {
+            if (within(printable, box)) return;
+            for (const QRectF& r : reported)
+                if (within(r.adjusted(-0.01, -0.01, 0.01, 0.01), box)) return;
+            reported.push_back(box);
+            report(Rule::Paper, what + " at " + place(box) + past(box));
+        };
+        for (const QRectF& f : bg.frames) outside(f, "the background's frame");
+        for (const Shape& o : outlines) outside(o.box, "the page's box");
+        for (const Fill& f : bg.fills)
+            if (f.colour != QColor(Qt::white)) outside(f.box, "the background's fill");
+        for (size_t n = 0; n < lines.size(); ++n)
+            outside(QRectF(lines[n].p1(), lines[n].p2()).normalized(),
+                    n < bg.lines.size() ? QStringLiteral("the background's line") : QStringLiteral("the page's line"));
     }
 
     // ---- rows ----

@@ -38,10 +38,11 @@
 //   breaks      no line ends with an opening bracket ("(", "[", "（") or begins
 //               with a closing mark (")", "]", ",", "。") that belongs to the
 //               line before;
-//   paper       on a printed page, every text, picture and mark stands inside the
-//               printer's printable area, which the page's 210 x 297 mm are
-//               scaled onto (the type shrinks with the page, as the printer
-//               canvas draws it);
+//   paper       on a printed page, every text, picture and mark, and every
+//               frame, box, fill and line of the background and of the page,
+//               stands inside the printer's printable area, which the page's
+//               210 x 297 mm are scaled onto (the type shrinks with the page, as
+//               the printer canvas draws it);
 //   rows        in a table of the background (a frame cut by lines across from
 //               edge to edge) no row is empty, and no row caption stands alone
 //               without a value, mark or picture beside it.

@@ -388,11 +388,12 @@ protected:
     }
 
     // The comment database of the country's edition, as the build makes it from
-    // the shipped comment tables, open for the sheets.
+    // the shipped comment tables (the build's own where it made one), open for the sheets.
     void openComments(const QString& country) {
         while (dbPyranoComment.IsOpen()) Pyrano_Comment_DataBase_Close();
         static QTemporaryDir made;
-        const QString file = made.filePath(country + ".mdb");
+        const QString built = QStringLiteral(TORVANEL_BUILD_PROGRAM_FILES "/DATAFILE/") + country + "/PyranoComment.mdb";
+        const QString file = QFile::exists(built) ? built : made.filePath(country + ".mdb");
         QString error;
         if (!QFile::exists(file)) {
             ASSERT_TRUE(commentdb::Build_Comment_Database(QStringLiteral(TORVANEL_SOURCE_DATA_DIR "/../tools/commentdb/comments"),
@@ -428,6 +429,7 @@ protected:
         const std::pair<const char*, std::map<QString, QVariant>> rows[] = {
             {"ordinary", ordinaryRow()}, {"extreme", extremeRow()}, {"sparse", sparseRow()}, {"invalid", ordinaryRow()}};
         for (auto [kind, row] : rows) {
+            if (!onlyKinds.empty() && !onlyKinds.count(kind)) continue;
             const bool invalid = kind == QLatin1String("invalid");
             if (invalid && sheet.pedometer) continue;
             if (kind != QLatin1String("sparse"))
@@ -455,59 +457,66 @@ protected:
                 continue;
             }
             append(problems, screenProblems(sheet, country, member, label));
-            if (!invalid) append(problems, paperProblems(sheet, country, member, label));
+            if (!invalid && !onlyPage1Screen) append(problems, paperProblems(sheet, country, member, label));
         }
         return problems;
     }
 
-    // The food-menu pictures the guidance pages paint, in the country's words, as the
-    // build draws them: drawn once a country, then copied into the IMAGE folder.
-    static void shipFoodMenus(const QString& country) {
+    // Pictures the build draws for each country into its program folder
+    // (DATAFILE/<country>), copied into the IMAGE folder: drawing them afresh in every
+    // test process cost more than the pages that show them. Where the build's folder
+    // lacks one of `names` (a tree built without its program files), `draw` draws
+    // them all once a process into a folder of their `kind`, as the build does.
+    static void shipBuiltPictures(const QString& kind, const QString& country, const QStringList& names,
+                                  const std::function<void(const QString& folder)>& draw) {
         static QTemporaryDir drawn;
         static std::set<QString> done;
-        const QString folder = drawn.filePath(country);
-        if (!done.count(country)) {
-            ASSERT_TRUE(QDir().mkpath(folder));
-            const picgen::Caption_Lookup caption = [](const QString& s, const QString& k, const QString& t) {
-                return GetString_ofINI(s, k, t);
-            };
+        const QDir built(QStringLiteral(TORVANEL_BUILD_PROGRAM_FILES "/DATAFILE/") + country);
+        const QString folder = drawn.filePath(kind + "/" + country);
+        for (const QString& f : names) {
+            QString from = built.filePath(f);
+            if (!QFile::exists(from)) {
+                if (!done.count(folder)) {
+                    ASSERT_TRUE(QDir().mkpath(folder));
+                    draw(folder);
+                    done.insert(folder);
+                }
+                from = QDir(folder).filePath(f);
+            }
+            QFile::remove(Install_Folder("IMAGE") + f);
+            ASSERT_TRUE(QFile::copy(from, Install_Folder("IMAGE") + f)) << f.toStdString();
+        }
+    }
+
+    static QString caption(const QString& s, const QString& k, const QString& t) { return GetString_ofINI(s, k, t); }
+
+    // The food-menu pictures the guidance pages paint, in the country's words.
+    static void shipFoodMenus(const QString& country) {
+        QStringList names;
+        for (int band = picgen::kFoodMenuFirstBand; band <= picgen::kFoodMenuLastBand; band += picgen::kFoodMenuBandStep)
+            for (const bool plain : {true, false}) names << picgen::Food_Menu_File_Name(band, plain);
+        shipBuiltPictures("food menus", country, names, [&](const QString& folder) {
             for (int band = picgen::kFoodMenuFirstBand; band <= picgen::kFoodMenuLastBand; band += picgen::kFoodMenuBandStep)
                 for (const bool plain : {true, false}) {
                     QString error;
                     ASSERT_TRUE(picgen::Write_Food_Menu_Picture(band, plain, folder, country, caption, error))
                         << error.toStdString();
                 }
-            done.insert(country);
-        }
-        for (const QString& f : QDir(folder).entryList({"*.JPG"}, QDir::Files)) {
-            QFile::remove(Install_Folder("IMAGE") + f);
-            ASSERT_TRUE(QFile::copy(QDir(folder).filePath(f), Install_Folder("IMAGE") + f)) << f.toStdString();
-        }
+        });
     }
 
-    // The growth charts of the children's sheet in the country's words, as the build
-    // draws them, in the IMAGE folder where the export and the printer load them.
+    // The growth charts of the children's sheet in the country's words, in the IMAGE
+    // folder where the export and the printer load them.
     static void shipGrowthCharts(const QString& country) {
-        static QTemporaryDir drawn;
-        static std::set<QString> done;
-        const QString folder = drawn.filePath(country);
-        if (!done.count(country)) {
-            ASSERT_TRUE(QDir().mkpath(folder));
+        QStringList names;
+        for (const picgen::Drawn_Picture* chart : picgen::Kids_Growth_Charts())
+            for (const picgen::Drawn_File& f : chart->files) names << QString::fromUtf8(f.name);
+        shipBuiltPictures("growth charts", country, names, [&](const QString& folder) {
             for (const picgen::Drawn_Picture* chart : picgen::Kids_Growth_Charts()) {
                 QString error;
-                ASSERT_TRUE(picgen::Write_Drawn_Picture(*chart, folder, country,
-                                                        [](const QString& s, const QString& k, const QString& t) {
-                                                            return GetString_ofINI(s, k, t);
-                                                        },
-                                                        error))
-                    << error.toStdString();
+                ASSERT_TRUE(picgen::Write_Drawn_Picture(*chart, folder, country, caption, error)) << error.toStdString();
             }
-            done.insert(country);
-        }
-        for (const QString& f : QDir(folder).entryList({"*.JPG"}, QDir::Files)) {
-            QFile::remove(Install_Folder("IMAGE") + f);
-            ASSERT_TRUE(QFile::copy(QDir(folder).filePath(f), Install_Folder("IMAGE") + f)) << f.toStdString();
-        }
+        });
     }
 
     // The window's chart canvas of a children's sheet: the chart picture of the
@@ -614,9 +623,11 @@ protected:
         const Result_Later_Backgrounds later = Result_Later_Backgrounds_For(sheet.model, country);
         Problems_List problems =
             check(sheet, country, label + " page 1 screen", page1Background(sheet, country), pages[0]);
-        if (label.contains("(ordinary)")) append(problems, exportProblems(sheet, country, member, label, pages[0]));
-        if (shown.second) append(problems, check(sheet, country, label + " page 2 screen", later.second, pages[1]));
-        if (shown.third) append(problems, check(sheet, country, label + " page 3 screen", later.third, pages[2]));
+        if (!onlyPage1Screen) {
+            if (label.contains("(ordinary)")) append(problems, exportProblems(sheet, country, member, label, pages[0]));
+            if (shown.second) append(problems, check(sheet, country, label + " page 2 screen", later.second, pages[1]));
+            if (shown.third) append(problems, check(sheet, country, label + " page 3 screen", later.third, pages[2]));
+        }
         Sheet_Targets = Sheet_Target_Set{};
         return problems;
     }
@@ -743,6 +754,10 @@ protected:
 
     int members = 0;
     const picgen::Picture_Layout* replaced = nullptr;  // drawn in place of the shipped layout of its name
+    // A test about one page checks only it: the measurements of these kinds (none:
+    // every kind), page 1 on screen alone.
+    std::set<std::string> onlyKinds;
+    bool onlyPage1Screen = false;
 };
 
 // The BMI unit's raised "2" sits against "(kg/m" on every sheet.
@@ -991,6 +1006,9 @@ TEST_F(SheetLayout, ALineMovedOneMillimetreUnderTheValuesIsFound) {
             }
         ASSERT_TRUE(moved);
         replaced = &layout;
+        // The body composition stands on page 1: its screen page is enough.
+        onlyKinds = {"ordinary", "extreme"};
+        onlyPage1Screen = true;
         QStringList problems;
         for (const char* country : {"ENGLISH", "GERMAN"})
             for (const Problem& p : problemsOf(kSheets[0], country)) problems << p.line();
@@ -1167,6 +1185,20 @@ TEST_F(SheetLayout, EachRuleFailsOnAPageChangedOnPurpose) {
          }},
         {"a text running past the sheet's edge, out of the printer's printable area", Rule::Paper,
          [&](auto&, auto& c, auto&) { atSheetEdge(c, "Visceral fat area 84.0"); }, true},
+        // The page's 210 x 297 mm are printed on the printable area: a frame half a
+        // millimetre inside the sheet's edge is printed whole, one past it open.
+        {"a background frame past the sheet's edge, out of the printable area", Rule::Paper,
+         [](auto& layout, auto&, auto&) {
+             layout.steps.push_back(picgen::Number_Step(Layout_Step::Frame, {110, 50, 211.5, 80}));
+         },
+         true},
+        {"the page's own line past the sheet's foot", Rule::Paper,
+         [](auto&, auto& c, auto&) { c.Line(150, 290, 150, 299); }, true},
+        {"a background frame half a millimetre inside the sheet's edge", std::nullopt,
+         [](auto& layout, auto&, auto&) {
+             layout.steps.push_back(picgen::Number_Step(Layout_Step::Frame, {110, 50, 209.5, 80}));
+         },
+         true},
         {"a table row left empty", Rule::Rows,
          [](auto& layout, auto&, auto&) { layout.steps.push_back(picgen::Number_Step(Layout_Step::HLines, {10, 100, 31, 35})); }},
         {"a table of classes with one class marked", std::nullopt,
