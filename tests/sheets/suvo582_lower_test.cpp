@@ -217,8 +217,13 @@ TEST_F(Suvo582Lower, ThePracticalBarSplitsTheBodyAndTheRestTakesWhatTheCutLoses)
          platform::vbRGB(0, 181, 163), false, true},
         {"KOREA", REAL_Picture_Print_Measure_Practical_SUVO582, &printer, {{"Water:36.0", 137, 283}},
          platform::vbRGB(0, 181, 163), false, false},
+        // GERMAN's weight line starts further left, ending inside the printable width.
+        {"GERMAN", Picture_Print_Measure_Practical_SUVO582, &page1, {{"Weight70.0[kg]", 179, 275}},
+         platform::vbRGB(0, 181, 163), false, true},
+        {"GERMAN", REAL_Picture_Print_Measure_Practical_SUVO582, &printer, {{"Weight70.0[kg]", 179, 275}},
+         platform::vbRGB(0, 181, 163), false, false},
         {"JAPAN", Picture_Print_Measure_Practical_SUVO582JP, &page1,
-         {{"Weight 70.0[kg]", 183, 275}, {"Water:36.0", 134, 283}, {"[10.5-14.0]", 188, 286}},
+         {{"Weight 70.0[kg]", 179, 275}, {"Water:36.0", 134, 283}, {"[10.5-14.0]", 188, 286}},
          platform::vbRGB(114, 113, 114), true, true},
     };
     for (const Case& c : cases) {
