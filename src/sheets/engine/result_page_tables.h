@@ -56,7 +56,7 @@ Result_Later_Backgrounds Result_Later_Backgrounds_For(const QString& model, cons
 struct Result_Hidden_Tabs {
     bool second = false;
     bool third = false;
-    bool thirdTakesSecondCaption = false;  // tab 2 shows the caption of tab 1 (the second tab shown)
+    bool thirdTakesSecondCaption = false;  // tab 2 shows the caption of tab 1
 };
 Result_Hidden_Tabs Result_Hidden_Tabs_For(const QString& model, const QString& country, bool lb);
 
