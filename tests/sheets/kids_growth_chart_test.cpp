@@ -117,7 +117,7 @@ TEST_F(KidsGrowthChart, ScreenPastesTheChartAndPaperKeepsItAsMakeRuno) {
     const auto pasted = page1.OpsOf(platform::CanvasOp::Image);
     ASSERT_EQ(pasted.size(), 1u);
     EXPECT_EQ(QRectF(QPointF(pasted[0].x1, pasted[0].y1), QPointF(pasted[0].x2, pasted[0].y2)),
-              QRectF(5, 227.5, 202, 62));
+              QRectF(5, 227.5, 199.5, 62));
     // Before any print the screen paste has nothing to paint.
     Load_Make_JPG_For_Kids();
     EXPECT_EQ(page1.OpsOf(platform::CanvasOp::Image).size(), 1u);
@@ -132,7 +132,7 @@ TEST_F(KidsGrowthChart, ScreenPastesTheChartAndPaperKeepsItAsMakeRuno) {
         REAL_Load_Make_JPG_For_Kids();
         const auto printed = printer.OpsOf(platform::CanvasOp::Image);
         ASSERT_EQ(printed.size(), 1u);
-        const QRectF expected = plain ? QRectF(5, 227.5, 202, 62) : QRectF(7, 226.5, 195, 58);
+        const QRectF expected = plain ? QRectF(5, 227.5, 199.5, 62) : QRectF(7, 226.5, 195, 58);
         EXPECT_EQ(QRectF(QPointF(printed[0].x1, printed[0].y1), QPointF(printed[0].x2, printed[0].y2)), expected);
     }
     // After a print the screen paste paints the printed chart.

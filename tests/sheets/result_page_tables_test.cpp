@@ -153,7 +153,11 @@ TEST(ResultPageTables, OptionFramesOfTheModels) {
     EXPECT_TRUE(Result_Page1_Setup_For("EZA 461", "KOREA").dayFrameReplacesOptions);
     EXPECT_EQ(Result_Page1_Setup_For("PLUSOMRE 414", "KOREA").runoLineWidth, 10260);
     EXPECT_EQ(Result_Page1_Setup_For("RUNO 627", "KOREA").runoLineWidth, 16800);
+    // The tab shown second is named the second page wherever page 2's tab is hidden.
     EXPECT_TRUE(Result_Hidden_Tabs_For("DELKAR DORE II", "CHINA", false).thirdTakesSecondCaption);
+    EXPECT_TRUE(Result_Hidden_Tabs_For("DELKAR DORE II", "GERMAN", false).thirdTakesSecondCaption);
+    EXPECT_FALSE(Result_Hidden_Tabs_For("DELKAR DORE II", "GERMAN", true).thirdTakesSecondCaption);
+    EXPECT_FALSE(Result_Hidden_Tabs_For("QALM 810", "KOREA", false).thirdTakesSecondCaption);
 }
 
 // The window reads the earlier measurements of the member only for a sheet that

@@ -96,7 +96,7 @@ const std::map<QString, QVariant>& analyserColumns() {
         {"mbf_standard_under", 8.0}, {"mbf_standard_over", 14.0}, {"mbf_control_step", 1},
         {"standard_beauty_weight", 63.0}, {"right_hand_mbf_judge", "1"}, {"left_hand_bmf_judge", "1"},
         {"right_foot_mbf_judge", "1"}, {"left_foot_mbf_judge", "1"}, {"trunk_mbf_judge", "1"},
-        {"muscle_grade_i", "212"}, {"muscle_grade_ii", "31"}, {"mbf_grade_i", "2"}, {"mbf_grade_ii", "1"},
+        {"muscle_grade_i", "212"}, {"muscle_grade_ii", "312"}, {"mbf_grade_i", "232"}, {"mbf_grade_ii", "132"},
         {"protein_grade", 1}, {"mineral_grade", 1}, {"lbm_grade", 1}, {"protein_top_limit", 11.9},
         {"protein_low_limit", 9.7}, {"mineral_top_limit", 4.0}, {"mineral_low_limit", 3.3}, {"weight_min_limit", 40.0},
         {"weight_max_limit", 120.0}, {"pbf_min_limit", 5.0}, {"pbf_low_limit", 10.0}, {"pbf_top_limit", 20.0},
@@ -241,7 +241,7 @@ std::map<QString, QVariant> childColumns(const QString& kind) {
     std::map<QString, QVariant> row{
         {"runo_kids_state", -1}, {"height_xposition_for_runo", 310}, {"height_yposition_for_runo", 140},
         {"weight_xposition_for_runo", 420}, {"weight_yposition_for_runo", 190}, {"height_for_runo", 503},
-        {"weight_for_runo", 614}, {"muscle_grade_i", "212"}, {"muscle_grade_ii", "31"}, {"protein_grade", 1},
+        {"weight_for_runo", 614}, {"muscle_grade_i", "212"}, {"muscle_grade_ii", "312"}, {"protein_grade", 1},
         {"mineral_grade", 2}, {"mbf_standard_under", 8.0}, {"mbf_standard_over", 14.0}, {"muscle_min_limit", 20.0},
         {"muscle_low_limit", 40.0}, {"muscle_top_limit", 55.0}, {"muscle_max_limit", 70.0}, {"weight_min_limit", 40.0},
         {"weight_max_limit", 100.0}, {"pbf_low_limit", 10.0}, {"pbf_top_limit", 20.0}, {"fat", "12.5"},

@@ -212,13 +212,13 @@ TEST_F(Suvo582Lower, ThePracticalBarSplitsTheBodyAndTheRestTakesWhatTheCutLoses)
         bool squares, fields;
     } cases[] = {
         {"KOREA", Picture_Print_Measure_Practical_SUVO582, &page1,
-         {{"Weight70.0[kg]", 183, 275}, {"Water:36.0", 137, 283}, {"[40.3-42.8]", 137, 286}, {"[11.2-12.6]", 159, 286},
+         {{"Weight70.0[kg]", 178, 275}, {"Water:36.0", 137, 283}, {"[40.3-42.8]", 137, 286}, {"[11.2-12.6]", 159, 286},
           {"[4.0-4.2]", 174.5, 286}, {"[10.5-14.0]", 190, 286}},
          platform::vbRGB(0, 181, 163), false, true},
         {"KOREA", REAL_Picture_Print_Measure_Practical_SUVO582, &printer, {{"Water:36.0", 137, 283}},
          platform::vbRGB(0, 181, 163), false, false},
         {"JAPAN", Picture_Print_Measure_Practical_SUVO582JP, &page1,
-         {{"Weight 70.0[kg]", 183, 275}, {"Water:36.0", 134, 283}, {"[10.5-14.0]", 188, 286}},
+         {{"Weight 70.0[kg]", 179, 275}, {"Water:36.0", 134, 283}, {"[10.5-14.0]", 188, 286}},
          platform::vbRGB(114, 113, 114), true, true},
     };
     for (const Case& c : cases) {
@@ -251,7 +251,7 @@ TEST_F(Suvo582Lower, AnInvalidOrPartlyEmptyPracticalPanel) {
         SUVO_Measure_Data_For_Interface_INIT();
         platform::Recordset rs = row({{"pbf_rate", pbf}});
         Picture_Print_Measure_Practical_SUVO582(rs);
-        expectTexts(page1, {{"Weight    [kg]", 183, 275}});
+        expectTexts(page1, {{"Weight    [kg]", 178, 275}});
         EXPECT_TRUE(boxes(page1).empty());
         const auto frame = page1.OpsOf(CanvasOp::Box);
         ASSERT_EQ(frame.size(), 1u);

@@ -163,9 +163,14 @@ Body_Fields Body_Composition_Fields(const Body_Input& in) {
     for (const char* judge : {"right_hand_mbf_judge", "left_hand_bmf_judge", "right_foot_mbf_judge",
                               "left_foot_mbf_judge", "trunk_mbf_judge"})
         f[judge] = grade(pbf, stdPbf - 5, stdPbf + 5);
-    f["muscle_grade_i"] = grade(muscle, stdMuscle * 0.9, stdMuscle * 1.1);
+    // The segments' grades as the analyser sends them, one digit a segment: the
+    // first text right arm, left arm, right leg; the second left leg, trunk and a
+    // spare digit. Each segment takes its share of the body's mass, so all grade alike.
+    const std::string muscleGrade = grade(muscle, stdMuscle * 0.9, stdMuscle * 1.1);
+    const std::string fatGrade = grade(mbf, stdMbf * 0.8, stdMbf * 1.6);
+    f["muscle_grade_i"] = muscleGrade + muscleGrade + muscleGrade;
     f["muscle_grade_ii"] = f["muscle_grade_i"];
-    f["mbf_grade_i"] = grade(mbf, stdMbf * 0.8, stdMbf * 1.6);
+    f["mbf_grade_i"] = fatGrade + fatGrade + fatGrade;
     f["mbf_grade_ii"] = f["mbf_grade_i"];
 
     // Water balance: the extracellular share of each segment and of the body.

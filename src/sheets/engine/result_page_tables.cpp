@@ -298,11 +298,13 @@ Result_Hidden_Tabs Result_Hidden_Tabs_For(const QString& model, const QString& c
     for (const Hidden_Row& row : kHiddenRows) {
         if (!inCountries(row.countries, bit)) continue;
         if (row.models.size() && !modelIn(key, row.models)) continue;
+        // The tabs are named by their order: where page 2's tab is hidden and
+        // page 3's shown, page 3's takes the second tab's caption.
         switch (row.hide) {
-        case Hide::Second: return {true, false, false};
+        case Hide::Second: return {true, false, true};
         case Hide::Third: return {false, true, false};
         case Hide::Both: return {true, true, false};
-        case Hide::SecondByUnits: return {true, lb, false};
+        case Hide::SecondByUnits: return {true, lb, !lb};
         case Hide::SecondCaptionMoves: return {true, false, true};
         }
     }

@@ -39,6 +39,10 @@ constexpr double kExplanationRight = 1108;
 // The size of the result box the chart is condensed into (11422.5 x 3591 twips).
 constexpr int kResultWidth = 762, kResultHeight = 239;
 
+// The pasted chart's width on the page and on plain paper (from x 5): it ends at
+// x 204.5, inside its frame and the printer's printable width.
+constexpr double kChartWidth = 199.5;
+
 bool kidsRow(const platform::Recordset& rs) {
     if (strSelectMachine != QLatin1String("SUVO RUNO") || tfRunoWHRVSRDisplay)
         return kit::Field_Bool(rs, "runo_kids_state");
@@ -301,7 +305,7 @@ void PicTure_Print_Kids_Line(platform::Recordset& rs) {
         if (!tfResultDrawForInterface && strSelectMachine == QLatin1String("PLUSOMRE 414"))
             page.PaintPicture(result, 5, 222, 123, 64);
         else
-            page.PaintPicture(result, 5, 227.5, 202, 62);
+            page.PaintPicture(result, 5, 227.5, kChartWidth, 62);
     });
 }
 
@@ -312,8 +316,8 @@ void Load_Make_JPG_For_Kids() {
     run.step([&] {
         const QImage& held = frmMemberResultPage.imgKidsJPGConvertBox;
         if (held.isNull()) return;
-        page.PaintPicture(platform::Picture::FromImage(held, QStringLiteral("imgKidsJPGConvertBox")), 5, 227.5, 202,
-                          62);
+        page.PaintPicture(platform::Picture::FromImage(held, QStringLiteral("imgKidsJPGConvertBox")), 5, 227.5,
+                          kChartWidth, 62);
     });
 }
 
@@ -356,7 +360,7 @@ void REAL_Load_Make_JPG_For_Kids() {
     if (held.isNull()) return;
     const platform::Picture chart = platform::Picture::FromImage(held, QStringLiteral("imgKidsJPGConvertBox"));
     if (tfResultPaperNormal)
-        printer.PaintPicture(chart, 5, 227.5, 202, 62);
+        printer.PaintPicture(chart, 5, 227.5, kChartWidth, 62);
     else
         printer.PaintPicture(chart, 7, 226.5, 195, 58);
 }

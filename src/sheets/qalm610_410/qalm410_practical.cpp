@@ -32,7 +32,9 @@ constexpr kit::Practical_Panel kScreen{
     .weight = {.font = {.size = 7, .sizeIn = {{{"JAPAN", 8}}}, .bold = kit::Panel_Font::Off},
                .asText = true,
                .nullRangesOnZero = true,
-               .label = {.key = "strPracticalWeight", .x = 185, .y = 275, .xIn = {"JAPAN", 183}},
+               // 3 mm left of x 185 (JAPAN 183), so that a three-digit weight ends
+               // inside the printer's printable width.
+               .label = {.key = "strPracticalWeight", .x = 182, .y = 275, .xIn = {"JAPAN", 180}},
                .open = " ",
                .mask = "##.0",
                .close = "[kg]",

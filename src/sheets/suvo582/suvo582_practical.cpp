@@ -42,7 +42,10 @@ constexpr kit::Practical_Panel suvoPractical(const float (&x)[4], const char* fa
         .weight = {.font = {.size = 8, .bold = kit::Panel_Font::Off},
                    .asText = true,
                    .nullRangesOnZero = true,
-                   .label = {.key = "strPracticalWeight", .x = 183, .y = 275},
+                   // 5 mm left of x 183, so that the longest line (GERMAN, or an
+                   // English label with a three-digit weight) ends inside the
+                   // printer's printable width; JAPAN's stands at 179 (below).
+                   .label = {.key = "strPracticalWeight", .x = 178, .y = 275},
                    .open = open,
                    .mask = "##.0",
                    .close = "[kg]",
@@ -78,9 +81,11 @@ constexpr kit::Practical_Panel kPrinter = [] {
     return p;
 }();
 
-// JAPAN: grey on screen and paper, a 1 x 1.2 mm legend square left of each column.
+// JAPAN: grey on screen and paper, a 1 x 1.2 mm legend square left of each column;
+// the weight line 4 mm left, inside the printable width too.
 constexpr kit::Practical_Panel kJapan = [] {
     kit::Practical_Panel p = suvoPractical(kJapanColumns, "ＭＳ ゴシック", " ");
+    p.weight.label.x = 179;
     constexpr float squareX[4] = {132.5f, 151.5f, 170, 186.5f};
     p.squareSize = 1;
     p.squareHeight = 1.2f;
