@@ -9,16 +9,20 @@
 #include "support/modal_window.h"
 
 #include "foundation/language_ini.h"
+#include "foundation/main_window.h"
 #include "foundation/settings_values.h"
 #include "foundation/window_captions.h"
 #include "platform/codepage.h"
+#include "platform/msgbox.h"
 #include "platform/profile.h"
 #include "settings/frm_manager_option.h"
 #include "settings/login.h"
+#include "shell/member_entry.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -177,8 +181,8 @@ TEST_F(CountryTexts, TheGermanRuleFindsEnglish) {
         EXPECT_EQ(German_Fault(QString::fromUtf8(c.text)).isEmpty(), c.reads) << c.text;
 }
 
-// TORVANEL_WINDOW_PICTURES=<folder> saves the login window, the main window and the
-// administrator settings of each country there, to look at for missing glyphs and
+// TORVANEL_WINDOW_PICTURES=<folder> saves the login window, the main window, the
+// member entry's messages and the administrator settings of each country there, to look at for missing glyphs and
 // cut texts; without it the test is skipped.
 class CountryWindows : public MainWindowTest {};
 
@@ -192,6 +196,20 @@ TEST_F(CountryWindows, PicturesOfTheWindows) {
         const QString prefix = folder + "/" + country + "-";
         QMainWindow* main = showReady();
         main->grab().save(prefix + "main.png");
+        // The member entry's messages for a blank ID, then a blank name, then a
+        // blank birthday, each shown as its message box shows it.
+        platform::msgboxClearShown();
+        for (const auto& [box, text] : {std::pair{0, ""}, std::pair{0, "123"}, std::pair{1, "Kim Minsu"}}) {
+            frmTorvanel.txtMemberInfo[box]->setText(text);
+            Checked_Insert_Update_Possible_State();
+        }
+        int n = 0;
+        for (const platform::ShownMessage& m : platform::msgboxShown()) {
+            QMessageBox box(QMessageBox::NoIcon, m.title, m.text, QMessageBox::Ok, main);
+            box.show();
+            box.grab().save(prefix + "member-message-" + QString::number(n++) + ".png");
+        }
+        platform::msgboxClearShown();
         {
             While_Window_Open settings("frmManagerOption", [&](QWidget* w) {
                 for (int tab = 0; tab < 3; ++tab) {
