@@ -111,6 +111,7 @@ constexpr Caption_Row Text(QString* text, const char* name, int index, const cha
 }
 
 constexpr Caption_Row kAbout[] = {
+    C(kTheWindow, "strAboutFormCaption", "About Torvanel Program"),
     C("cmdOK", "strAboutFormClose", "CLOSE"),
 };
 
@@ -134,6 +135,7 @@ constexpr Caption_Row kWarningMessage[] = {
 
 // The window caption is not looked up.
 constexpr Caption_Row kRestore[] = {
+    C(kTheWindow, "strRestoreFormCaption", "Database Restore"),
     C("lblRestorePath", "strLblRestorePath", "Restore File Path"),
     C("cmdRestore", "strCmdRestore", "Restore"),
     C("cmdExit", "strCmdExit", "Exit"),
@@ -260,6 +262,7 @@ constexpr Caption_Row kLifeCorderCpuNo[] = {
 
 // The window caption is not looked up.
 constexpr Caption_Row kBackUp[] = {
+    C(kTheWindow, "strBackUpFormCaption", "Database Backup"),
     C("optBackupType", 0, "strOptBackupType0", "Manual Backup"),
     C("optBackupType", 1, "strOptBackupType1", "Auto Backup"),
     C("cmdDbBackup", "strCmdDbBackup", "Database Backup"),

@@ -4,6 +4,7 @@
 #include "database/settings.h"
 #include "foundation/com_ports.h"
 #include "foundation/fonts.h"
+#include "foundation/language_ini.h"
 #include "foundation/logs.h"
 #include "foundation/main_window.h"
 #include "foundation/window_captions.h"
@@ -104,6 +105,7 @@ public:
         if (compact) layoutCompact();
         else layoutFull();
         Form_Control_ForNuva_And_Nuvek();
+        if (compact) captionCompactButtons();
         if (!compact) {
             SetLanguage_Manager_Option_Form(this);
             for (Option_Text_Id id : {txtOptionManagerPassword, txtOptionManagerSerialNo})
@@ -119,6 +121,17 @@ public:
         Manager_Option.changed = nullptr;
         Manager_Option_Unload();
         Trace_Window_Unload(entry_ == Manager_Option_Entry::IDSetting ? "IDSetting" : "ManagerOption");
+    }
+
+    // The compact window keeps its own Korean texts but shows the full window's
+    // OK, Cancel and Apply in the user's language.
+    void captionCompactButtons() {
+        const Caption_Table* table = Find_Caption_Table("frmManagerOption");
+        if (!table) return;
+        for (const Caption_Row& row : table->rows)
+            for (QPushButton* b : {cmdOK_, cmdCancel_, cmdApply_})
+                if (row.key && b->objectName() == QLatin1String(row.element))
+                    b->setText(GetString_ofINI(row.section ? row.section : table->section, row.key, row.def));
     }
 
     // Shows the settings' state.

@@ -116,6 +116,7 @@ private:
 
     void SetLanguage_About_Torvanel_Form() {
         Fill_LogSave("FUNCTIOM", "SetLanguage_About_Torvanel_Form()", 4);
+        setWindowTitle(GetString_ofINI("INI_ABOUT_TORVANELFRM", "strAboutFormCaption", windowTitle()));
         cmdOK->setText(GetString_ofINI("INI_ABOUT_TORVANELFRM", "strAboutFormClose", cmdOK->text()));
     }
 

@@ -62,6 +62,12 @@ private:
     void Form_Load() {
         Trace_Window_Load("frmUnitSelect");
         Change_Font_Name_Each_Country(this);
+        // Its texts in the user's language (the design captions by default).
+        const FrmUnitSelect_Controls& u = frmUnitSelect;
+        setWindowTitle(GetString_ofINI("INI_UNIT_SELECT", "strUnitSelectForm", windowTitle()));
+        u.fraUnit->setTitle(GetString_ofINI("INI_UNIT_SELECT", "strFraUnit", u.fraUnit->title()));
+        u.cmdOK->setText(GetString_ofINI("INI_UNIT_SELECT", "strCmdApply", u.cmdOK->text()));
+        u.cmdCancel->setText(GetString_ofINI("INI_UNIT_SELECT", "strCmdClose", u.cmdCancel->text()));
         if (isTL520()) frmUnitSelect.optKindUnit[tfCurrentIsKgLb ? 1 : 0]->setChecked(true);
     }
 };

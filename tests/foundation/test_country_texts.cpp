@@ -3,21 +3,26 @@
 // file, none falls back to its English default, and the Korean, Japanese and
 // Chinese texts are written in their script but for a short list of units and
 // abbreviations.
+#include "support/country_script.h"
 #include "support/install_fixture.h"
 #include "support/mainwindow_fixture.h"
 #include "support/modal_window.h"
 
 #include "foundation/language_ini.h"
+#include "foundation/main_window.h"
 #include "foundation/settings_values.h"
 #include "foundation/window_captions.h"
 #include "platform/codepage.h"
+#include "platform/msgbox.h"
 #include "platform/profile.h"
 #include "settings/frm_manager_option.h"
 #include "settings/login.h"
+#include "shell/member_entry.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -95,51 +100,11 @@ const Lookup kOtherLookups[] = {
      "administrator login"},
     {"INI_MANAGER_OPTION", "strRomInitialAtInitialDisplay",
      "ROM Initial is possible at the initial display of main body.", "administrator settings"},
+    {"INI_UNIT_SELECT", "strUnitSelectForm", "Unit Setting", "unit window"},
+    {"INI_UNIT_SELECT", "strFraUnit", "Unit Setting", "unit window"},
+    {"INI_UNIT_SELECT", "strCmdApply", "Apply", "unit window"},
+    {"INI_UNIT_SELECT", "strCmdClose", "Close", "unit window"},
 };
-
-// Latin words a Korean, Japanese or Chinese text may keep: units, abbreviations,
-// model and file names. Outside Language.ini the windows also keep in Latin
-// letters the setting values they store as written (TRUE / FALSE, EXTERNAL /
-// INTERNAL, VANTU / VUVI, the model and country names, the date and time
-// formats), the status bar's version and settings line ("COUNTRY : ... MACHINE :
-// ... PORT : ... Baud Rate : ..."), the program's and the pedometer's names
-// (Torvanel, Lifecorder) and the member's own entries.
-const std::set<QString> kKeptWords = {
-    "ID",   "BMI", "kg",  "cm",  "cm2", "m2",  "mmHg",  "kcal", "P.R.P.", "VANTU", "CPU", "USB", "NUVA",
-    "NUVEK", "OCS", "EMR", "RUNO", "VER-B", "Omre", "TXT", "JPG", "CSV",   "Excel", "Imp.",  "Xc",  "Seg.",
-    "I",    "II",  "III", "W.H.R.", "Kg/Lb", "Y/N", "A.M.B.", "A/S", "F",   "Lb",    "L.C.",  "E-mail", "Q",
-    "SYS",  "DIA", "VFA", "WHR", "LBM", "SLM", "BCM", "TBW", "W/H", "x",
-    "OK", "RUNO627", "kg/m", "kg/m2", "Torvanel", "ECW",
-};
-
-// Marks shared by the scripts (the Japanese long vowel) and the Greek of units (Ω).
-bool neutral(QChar::Script s) {
-    return s == QChar::Script_Latin || s == QChar::Script_Common || s == QChar::Script_Inherited ||
-           s == QChar::Script_Greek;
-}
-
-bool readsIn(QChar::Script s, const QString& country) {
-    if (country == "KOREA") return s == QChar::Script_Hangul;
-    if (country == "JAPAN") return s == QChar::Script_Hiragana || s == QChar::Script_Katakana || s == QChar::Script_Han;
-    return s == QChar::Script_Han;
-}
-
-// What in a Korean, Japanese or Chinese text is not written in its script: a Latin
-// word outside the kept list or a letter of another script; empty when it reads.
-QString scriptFault(const QString& text, const QString& country) {
-    QString plain = text;
-    plain.remove(QRegularExpression("&&|&[^&\\s]"));  // accelerator marks and their letters
-    static const QRegularExpression latinWord(R"([A-Za-z][A-Za-z0-9./\-]*)");
-    for (auto m = latinWord.globalMatch(plain); m.hasNext();) {
-        QString word = m.next().captured();
-        while (word.endsWith('.') && !kKeptWords.count(word)) word.chop(1);
-        if (!kKeptWords.count(word)) return "Latin word \"" + word + "\"";
-    }
-    for (const QChar c : plain)
-        if (c.isLetter() && !neutral(c.script()) && !readsIn(c.script(), country))
-            return QString("letter \"") + c + "\" of another script";
-    return QString();
-}
 
 // The shipped Language.ini and the countries' files into a test's program folder.
 void copyShippedTexts(const QString& program) {
@@ -175,7 +140,7 @@ TEST_F(CountryTexts, NoTextOfAWindowBackgroundOrSheetFallsBackToEnglish) {
             }
             if (strMultiCountry == "GERMAN") continue;
             const QString text = GetString_ofINI(l.section, l.key, l.def);
-            if (const QString fault = scriptFault(text, country); !fault.isEmpty())
+            if (const QString fault = Script_Fault(text, country); !fault.isEmpty())
                 ADD_FAILURE() << where.toStdString() << " = \"" << text.toStdString() << "\": " << fault.toStdString();
         }
     }
@@ -195,11 +160,29 @@ TEST_F(CountryTexts, TheScriptRuleKeepsOnlyListedLatinWords) {
         {"CHINA", "内脏脂肪面积(cm2)", true}, {"CHINA", "Muscle 肌肉", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(scriptFault(QString::fromUtf8(c.text), c.country).isEmpty(), c.reads) << c.country << " " << c.text;
+        EXPECT_EQ(Script_Fault(QString::fromUtf8(c.text), c.country).isEmpty(), c.reads) << c.country << " " << c.text;
+    // The windows' rule passes Latin words of one or two letters.
+    EXPECT_TRUE(Script_Fault(QString::fromUtf8("번호 No"), "KOREA", 3).isEmpty());
+    EXPECT_FALSE(Script_Fault(QString::fromUtf8("번호 Nom"), "KOREA", 3).isEmpty());
 }
 
-// TORVANEL_WINDOW_PICTURES=<folder> saves the login window, the main window and the
-// administrator settings of each country there, to look at for missing glyphs and
+// The German rule: English words and English defaults the German file words
+// otherwise fail; German words, also those spelt like English ones, pass.
+TEST_F(CountryTexts, TheGermanRuleFindsEnglish) {
+    const struct {
+        const char* text;
+        bool reads;
+    } cases[] = {
+        {"Mitglied suchen", true}, {"&Speichern", true},     {"Größe (cm)", true}, {"Name", true},
+        {"Alter", true},           {"Login", true},           {"Option", true},     {"Search Member", false},
+        {"&Close", false},         {"Body-Fat-Analyse", false}, {"Database Backup", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(German_Fault(QString::fromUtf8(c.text)).isEmpty(), c.reads) << c.text;
+}
+
+// TORVANEL_WINDOW_PICTURES=<folder> saves the login window, the main window, the
+// member entry's messages and the administrator settings of each country there, to look at for missing glyphs and
 // cut texts; without it the test is skipped.
 class CountryWindows : public MainWindowTest {};
 
@@ -213,6 +196,20 @@ TEST_F(CountryWindows, PicturesOfTheWindows) {
         const QString prefix = folder + "/" + country + "-";
         QMainWindow* main = showReady();
         main->grab().save(prefix + "main.png");
+        // The member entry's messages for a blank ID, then a blank name, then a
+        // blank birthday, each shown as its message box shows it.
+        platform::msgboxClearShown();
+        for (const auto& [box, text] : {std::pair{0, ""}, std::pair{0, "123"}, std::pair{1, "Kim Minsu"}}) {
+            frmTorvanel.txtMemberInfo[box]->setText(text);
+            Checked_Insert_Update_Possible_State();
+        }
+        int n = 0;
+        for (const platform::ShownMessage& m : platform::msgboxShown()) {
+            QMessageBox box(QMessageBox::NoIcon, m.title, m.text, QMessageBox::Ok, main);
+            box.show();
+            box.grab().save(prefix + "member-message-" + QString::number(n++) + ".png");
+        }
+        platform::msgboxClearShown();
         {
             While_Window_Open settings("frmManagerOption", [&](QWidget* w) {
                 for (int tab = 0; tab < 3; ++tab) {

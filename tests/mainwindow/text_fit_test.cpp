@@ -4,6 +4,10 @@
 // own font against the control; so are the longest values a box or grid column
 // must show (a 20-digit ID, the female sex). A text that does not fit is named
 // with its country, window and control, and the room it needs and has.
+// In Korean, Japanese, Chinese and German the same walk reads every text the
+// window shows (captions, buttons, tabs, frame titles, menu entries, column
+// headers, its title) for English beyond the kept units and abbreviations.
+#include "support/country_script.h"
 #include "support/mainwindow_fixture.h"
 #include "support/modal_window.h"
 
@@ -50,7 +54,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTabBar>
 #include <QTime>
+#include <QTreeWidget>
 
 #include <functional>
 #include <vector>
@@ -72,6 +78,54 @@ struct Misfit {
     QString country, window, control, line;
 };
 
+QString controlName(const QWidget* control) {
+    return platform::controlKey(control).isEmpty() ? QString(control->metaObject()->className())
+                                                   : platform::controlKey(control);
+}
+
+// Controls whose texts are not the program's words in the user's language:
+// values (the member's name, model and file names, the status bar's version and
+// settings line, the support address) and the texts a window keeps as they are
+// in every country (the Korean-only ID-length window's own Korean texts, the
+// member transfer's state line, the logo editor's title).
+struct Kept_Control {
+    const char* window;   // "" every window
+    const char* control;  // object name, or the class of a control without one
+};
+const Kept_Control kKeptControls[] = {
+    {"frmTorvanel", "lblDisplayTodayMemberID"},
+    {"frmTorvanel", "lblDisplayTodayMachine"},
+    {"frmTorvanel", "stsBarPanel1"},
+    {"frmTorvanel", "stsBarPanel2"},
+    {"frmTorvanelAbout", "lblTorvanelSoftware"},
+    {"frmTorvanelAbout", "lblEMail"},
+    {"frmBackUp", "chkDbSelectFile"},
+    {"frmPortScan", "lblMachineName"},
+    {"frmSendMemberInfo", "lblDisplaySendMemberName"},
+    {"frmSendMemberInfo", "lblMemberInfoTransState"},
+    {"frmVuviData", "lblDisplayMemberName"},
+    {"frmIDSetting", "frmIDSetting"},
+    {"frmIDSetting", "QLabel"},
+    {"frmLogoMaker", "frmLogoMaker"},
+};
+
+bool kept(const QString& window, const QWidget* control) {
+    for (const Kept_Control& k : kKeptControls)
+        if ((!*k.window || window == k.window) &&
+            (control->objectName() == k.control || controlName(control) == k.control))
+            return true;
+    return false;
+}
+
+// What of a shown text is not in the country's language; empty when it reads
+// (and in the countries that speak English).
+QString languageFault(const QString& text) {
+    if (strMultiCountry == "GERMAN") return German_Fault(text);
+    if (strMultiCountry == "KOREA" || strMultiCountry == "JAPAN" || strMultiCountry == "CHINA")
+        return Script_Fault(platform::Caption_Display_Text(text), strMultiCountry, 3);
+    return QString();
+}
+
 int textWidth(const QFont& font, const QString& text) {
     const QFontMetrics metrics(font);
     int width = 0;
@@ -84,10 +138,10 @@ int textLines(const QString& text) { return static_cast<int>(text.count('\n')) +
 struct Fit_Report {
     QString country, window;
     std::vector<Misfit> misfits;
+    QStringList foreign;  // texts not in the country's language
 
     void add(const QWidget* control, const QString& text, const char* what, int needs, int has) {
-        const QString name = platform::controlKey(control).isEmpty() ? QString(control->metaObject()->className())
-                                                                      : platform::controlKey(control);
+        const QString name = controlName(control);
         misfits.push_back({country, window, name,
                            QString("%1 %2 %3 \"%4\": %5 needs %6 px, has %7")
                                .arg(country, window, name, QString(text).replace('\n', "|"), what)
@@ -100,7 +154,47 @@ struct Fit_Report {
     void height(const QWidget* control, const QString& text, int needs, int has) {
         if (needs > has) add(control, text, "height", needs, has);
     }
+    void reads(const QWidget* control, const QString& text) {
+        if (text.trimmed().isEmpty()) return;
+        if (kept(window, control)) return;
+        const QString name = controlName(control);
+        if (const QString fault = languageFault(text); !fault.isEmpty())
+            foreign << QString("%1 %2 %3 \"%4\": %5").arg(country, window, name, QString(text).replace('\n', "|"), fault);
+    }
 };
+
+// Every text the window shows, for its language; controls placed outside the
+// window's area are not seen.
+void readTexts(Fit_Report& r, QWidget* form) {
+    r.reads(form, form->windowTitle());
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(form) || !form->rect().intersects(QRect(w->mapTo(form, QPoint(0, 0)), w->size())))
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            if (label->textFormat() != Qt::RichText && label->pixmap().isNull()) r.reads(label, label->text());
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) r.reads(button, button->text());
+        else if (auto* box = qobject_cast<QGroupBox*>(w)) r.reads(box, box->title());
+        else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->isTabVisible(i)) r.reads(tabs, tabs->tabText(i));
+        } else if (auto* grid = qobject_cast<platform::FlexGrid*>(w)) {
+            for (int c = 0; grid->Rows() > 0 && c < grid->Cols(); ++c)
+                if (grid->ColWidth(c) > 0) r.reads(grid, grid->TextMatrix(0, c));
+        } else if (auto* tree = qobject_cast<QTreeWidget*>(w)) {
+            for (int c = 0; !tree->isHeaderHidden() && c < tree->columnCount(); ++c)
+                if (!tree->isColumnHidden(c)) r.reads(tree, tree->headerItem()->text(c));
+        } else if (auto* bar = qobject_cast<QMenuBar*>(w)) {
+            std::function<void(const QList<QAction*>&)> entries = [&](const QList<QAction*>& actions) {
+                for (QAction* a : actions) {
+                    if (!a->isVisible() || a->isSeparator()) continue;
+                    r.reads(bar, a->text());
+                    if (a->menu()) entries(a->menu()->actions());
+                }
+            };
+            entries(bar->actions());
+        }
+    }
+}
 
 void checkLabel(Fit_Report& r, const QLabel* label) {
     const QString text = label->textFormat() == Qt::RichText ? QString() : platform::Caption_Display_Text(label->text());
@@ -171,7 +265,7 @@ void checkMenuBar(Fit_Report& r, const QMenuBar* bar) {
 Fit_Report check(const QString& window, QWidget* form) {
     // A text changed since the last layout pass (the status bar's clock) has its room first.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    Fit_Report r{strMultiCountry, window, {}};
+    Fit_Report r{strMultiCountry, window, {}, {}};
     for (QWidget* w : form->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(form) || w->width() <= 0) continue;
         if (auto* label = qobject_cast<QLabel*>(w)) checkLabel(r, label);
@@ -184,6 +278,7 @@ Fit_Report check(const QString& window, QWidget* form) {
         else if (auto* grid = qobject_cast<platform::FlexGrid*>(w)) checkGrid(r, grid);
         else if (auto* bar = qobject_cast<QMenuBar*>(w)) checkMenuBar(r, bar);
     }
+    readTexts(r, form);
     return r;
 }
 
@@ -206,7 +301,11 @@ void checkLongestValues(Fit_Report& r) {
     }
 }
 
-void append(std::vector<Misfit>& to, const std::vector<Misfit>& from) { to.insert(to.end(), from.begin(), from.end()); }
+// Adds what a window's walk found to what the test found.
+void append(Fit_Report& to, const Fit_Report& from) {
+    to.misfits.insert(to.misfits.end(), from.misfits.begin(), from.misfits.end());
+    to.foreign << from.foreign;
+}
 
 // With TORVANEL_WINDOW_PICTURES=<folder>, each window measured is also saved there
 // as <country>-<window>.png, to look at for missing glyphs and English captions.
@@ -230,14 +329,14 @@ struct Window_Steps {
 };
 
 // Opens a window of the program (modal or not) and measures it while it is up.
-void measureWindow(const Window_Steps& steps, std::vector<Misfit>& misfits) {
+void measureWindow(const Window_Steps& steps, Fit_Report& found) {
     const char* const name = steps.name;
     const std::function<void()>& close = steps.close;
     bool wasMeasured = false;
     {
         While_Window_Open driver(name, [&](QWidget* w) {
             if (steps.ready) steps.ready();
-            append(misfits, measured(name, w).misfits);
+            append(found, measured(name, w));
             wasMeasured = true;
             if (close) close();
         });
@@ -245,7 +344,7 @@ void measureWindow(const Window_Steps& steps, std::vector<Misfit>& misfits) {
     }
     for (QWidget* w : QApplication::topLevelWidgets())
         if (!wasMeasured && w->objectName() == name && w->isVisible()) {
-            append(misfits, measured(name, w).misfits);
+            append(found, measured(name, w));
             wasMeasured = true;
             w->close();
         }
@@ -292,7 +391,7 @@ protected:
 }  // namespace
 
 TEST_F(TextFit, EveryWindowsTextsFitTheirControlsInEveryCountry) {
-    std::vector<Misfit> misfits;
+    Fit_Report found;
     for (const char* country : kCountries) {
         SCOPED_TRACE(country);
         strMultiCountry = country;
@@ -301,7 +400,7 @@ TEST_F(TextFit, EveryWindowsTextsFitTheirControlsInEveryCountry) {
         QCoreApplication::processEvents();  // the status bar lays out its panels
         Fit_Report r = measured("frmTorvanel", main);
         checkLongestValues(r);
-        append(misfits, r.misfits);
+        append(found, r);
         const Window_Steps windows[] = {
             {"frmStartWindow", [] { Show_frmStartWindow(); }, {}, {}},
             {"frmManagerOption", [] { Show_frmManagerOption(); }, {}, {}},
@@ -353,12 +452,15 @@ TEST_F(TextFit, EveryWindowsTextsFitTheirControlsInEveryCountry) {
                  frmVuviData.cmdClose->click();
              }},
         };
-        for (const Window_Steps& w : windows) measureWindow(w, misfits);
+        for (const Window_Steps& w : windows) measureWindow(w, found);
         closeWindow();
     }
     QStringList unknown;
-    for (const Misfit& m : misfits)
+    for (const Misfit& m : found.misfits)
         if (!known(m)) unknown << m.line;
     EXPECT_TRUE(unknown.isEmpty()) << "texts cut by their controls (country window control \"text\"):\n"
                                    << unknown.join('\n').toStdString();
+    found.foreign.removeDuplicates();
+    EXPECT_TRUE(found.foreign.isEmpty()) << "texts not in the country's language (country window control \"text\"):\n"
+                                         << found.foreign.join('\n').toStdString();
 }
