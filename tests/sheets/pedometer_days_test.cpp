@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -332,6 +333,17 @@ TEST_F(PedometerDays, DayValuesStandOnTheLengthGrid) {
     EXPECT_EQ(field(Lifecorder_Field::max_day_date), "");
 }
 
+// A level bar's length: its share of 29.6 mm, cut short so that its value, 1.5 mm
+// right of it, ends by x 202.4 (the day frame's right end, inside the printable
+// width); the value's width in the levels' 7 points (the total after them is in 9).
+double levelBarLength(platform::RecordingCanvas& canvas, double x0, double share, const QString& text) {
+    const double size = canvas.FontSize();
+    canvas.SetFontSize(7);
+    const double width = canvas.TextWidth(text);
+    canvas.SetFontSize(size);
+    return std::min(share, 202.4 - 1.5 - width - x0);
+}
+
 TEST_F(PedometerDays, LevelBarsShowEachLevelsShareAndTheRoundedTotal) {
     struct Case {
         const char* what;
@@ -343,7 +355,7 @@ TEST_F(PedometerDays, LevelBarsShowEachLevelsShareAndTheRoundedTotal) {
     };
     const Case cases[] = {
         {"all levels 0: no bar, 0.0", {}, {}, "0.0", 158.5},
-        {"one level holds the whole total", {0, 0, 0, 0, 30, 0, 0, 0, 0}, {{5, 29.6, "2.0"}}, "2.0", 158.5},
+        {"one level holds the whole total: its bar cut short, its value ending at x 202.4", {0, 0, 0, 0, 30, 0, 0, 0, 0}, {{5, 29.6, "2.0"}}, "2.0", 158.5},
         {"three levels of 1: each 0.1, total 0.3",
          {1, 0, 0, 0, 0, 0, 0, 1, 1},
          {{9, 29.6 / 3, "0.1"}, {8, 29.6 / 3, "0.1"}, {1, 29.6 / 3, "0.1"}},
@@ -371,7 +383,7 @@ TEST_F(PedometerDays, LevelBarsShowEachLevelsShareAndTheRoundedTotal) {
             SCOPED_TRACE(level);
             const double y = rowY[level - 1];
             EXPECT_NEAR(bars[i].x1, 172, 1e-9);
-            EXPECT_NEAR(bars[i].x2, 172 + length, 1e-4);
+            EXPECT_NEAR(bars[i].x2, 172 + levelBarLength(page, 172, length, text), 1e-4);
             EXPECT_NEAR(bars[i].y1, y, 1e-9);
             EXPECT_NEAR(bars[i].y2, y + 3, 1e-9);
             EXPECT_NEAR(outlines[i].x2, bars[i].x2, 1e-9);
@@ -380,7 +392,9 @@ TEST_F(PedometerDays, LevelBarsShowEachLevelsShareAndTheRoundedTotal) {
             EXPECT_EQ(bars[i].color, level >= 7   ? platform::vbRGB(204, 75, 142)
                                      : level >= 4 ? platform::vbRGB(242, 236, 60)
                                                   : platform::vbRGB(57, 186, 164));
-            expectTexts(page, {{text, 172 + length + 1.5, y}});
+            // 1.5 mm right of its bar.
+            const double drawn = levelBarLength(page, 172, length, text);
+            expectTexts(page, {{text, 172 + drawn + 1.5, y}});
             EXPECT_EQ(Lifecorder_Data_For_Interface.number(39 + level).trimmed(), text);
         }
         expectTexts(page, {{c.total, c.totalX, 133}});
@@ -484,8 +498,8 @@ TEST_F(PedometerDays, AverageDayValuesLevelsAndMarkersOnScreenAndPaper) {
                        {"48207", 155.2, 150},
                        {"100", 158.7, 160},
                        {"1100", 156.7, 170},
-                       {"2.5", 172.2 + 29.6 * 37 / all + 1.5, 156.7},
-                       {"10.0", 172.2 + 29.6 * 150 / all + 1.5, 173.9},
+                       {"2.5", 172.2 + levelBarLength(page, 172.2, 29.6 * 37 / all, "2.5") + 1.5, 156.7},
+                       {"10.0", 172.2 + levelBarLength(page, 172.2, 29.6 * 150 / all, "10.0") + 1.5, 173.9},
                        {"12.5", 156.7, 180}});
     EXPECT_EQ(field(Lifecorder_Field::avg_day_intensity_total), "12.5");
     EXPECT_EQ(field(Lifecorder_Field::avg_day_intensity3), "10.0");

@@ -305,8 +305,9 @@ TEST_F(PedometerWeeks, WeightScaleAndLineOfTheVuviPedometer) {
         page.Clear();
         for (size_t i = 0; i < c.weights.size(); ++i) day(april(6 + static_cast<int>(i)), 100, 5000, c.weights[i]);
         Picture_Print_AEE_And_Weight_Graph(period());
-        std::vector<Mark> marks{{"0", 203, 236.25}};
-        for (size_t k = 0; k < 5; ++k) marks.push_back({c.labels[k], 203, kY[k]});
+        // The labels end at x 201.7, inside the graph's frame and the printable width.
+        std::vector<Mark> marks{{"0", 201.7 - page.TextWidth("0"), 236.25}};
+        for (size_t k = 0; k < 5; ++k) marks.push_back({c.labels[k], 201.7 - page.TextWidth(c.labels[k]), kY[k]});
         expectTexts(page, marks);
         const int n = static_cast<int>(c.weights.size());
         const double pitch = std::round(190.0 / (n + 1) * 100) / 100;
@@ -335,7 +336,7 @@ TEST_F(PedometerWeeks, WeightScaleAndLineOfTheVuviPedometer) {
     page.Clear();
     Picture_Print_AEE_And_Weight_Graph(period());
     EXPECT_TRUE(page.OpsOf(CanvasOp::Ellipse).empty());
-    EXPECT_FALSE(textAt(page, "0", 203, 236.25));
+    EXPECT_FALSE(textAt(page, "0", 201.7 - page.TextWidth("0"), 236.25));
 }
 
 TEST_F(PedometerWeeks, CountryOffsetsMoveEverythingButTheWeightPoints) {
@@ -370,18 +371,8 @@ TEST_F(PedometerWeeks, CountryOffsetsMoveEverythingButTheWeightPoints) {
         expectBox(canvas, x + c.dx, 214.75 + c.dy, x + w + c.dx, 238 + c.dy, kAtOrAbove);
         expectBox(canvas, x + c.stepDx, 257 + c.stepDy, x + w + c.stepDx, 288 + c.stepDy, kSteps);
         const double s1y = std::string(c.country) == "ENGLISH" ? 197.5 : 200.3;
-        if (!c.printer) expectTexts(canvas, {{"70.0", 203 + c.dx, 205 + c.dy}});
-        else {
-            // On paper a weight label that would run past the printable width ends at x 205.
-            bool found = false;
-            for (const CanvasOp& op : canvas.OpsOf(CanvasOp::Text))
-                if (op.text == "70.0" && std::abs(op.y1 - (205 + c.dy)) < 0.001) {
-                    found = true;
-                    EXPECT_LT(op.x1, 203 + c.dx);
-                    EXPECT_NEAR(op.x1 + canvas.TextWidth(op.text), 205, 0.001);
-                }
-            EXPECT_TRUE(found) << canvas.Dump().toStdString();
-        }
+        // The weight label ends at x 201.7 with the country's shift, on screen and paper.
+        expectTexts(canvas, {{"70.0", 201.7 + c.dx - canvas.TextWidth("70.0"), 205 + c.dy}});
         expectTexts(canvas, {{"500", 7 + c.dx + c.sx, s1y + c.dy},
                              {"0", 9 + c.dx + c.sx, 237.25 + c.dy},
                              {"5000", 6 + c.stepDx, 250.2 + c.stepDy},

@@ -73,6 +73,10 @@ constexpr Day_Band kAverageDayBand{
     .totalFieldPlain = true,
 };
 
+// The right end of a level's value: the day frames end inside the printable
+// width of an A4 sheet, so a bar of nearly all the minutes is cut short.
+constexpr double kLevelTextRight = 202.4;
+
 // The bars' colours by level group (1-3, 4-6, 7-9): in colour, and in greys.
 constexpr std::array<platform::VbColor, 3> kLevelColours{vbRGB(57, 186, 164), vbRGB(242, 236, 60),
                                                          vbRGB(204, 75, 142)};
@@ -201,13 +205,16 @@ void drawLevels(const Band_Run& b, const platform::Recordset& day) {
     for (int k = 8; k >= 0; --k) {
         if (n[static_cast<size_t>(k)] == 0) continue;
         b.run.step([&] {
-            const double length = 0.4 * 74 * n[static_cast<size_t>(k)] / all;
+            const double hours = n[static_cast<size_t>(k)] / 15;
+            const QString text = platform::vbFormat(hours, "#0.0");
+            // The bar's share of 29.6 mm, cut short where its value would run past
+            // the day frame's right end (a level of nearly all the day's minutes).
+            const double length = std::min(0.4 * 74 * n[static_cast<size_t>(k)] / all,
+                                            kLevelTextRight - 1.5 - b.target.TextWidth(text) - x0);
             const double y = b.band.levelY[static_cast<size_t>(k)] + b.offset.dy;
             const platform::VbColor fill = (b.colour ? kLevelColours : kLevelGreys)[static_cast<size_t>(k / 3)];
             b.target.LineFilledBox(x0, y, x0 + length, y + 3, fill);
             b.target.LineBox(x0, y, x0 + length, y + 3, platform::vbBlack);
-            const double hours = n[static_cast<size_t>(k)] / 15;
-            const QString text = platform::vbFormat(hours, "#0.0");
             Print_Text_At(b.target, x0 + length + 1.5, y, text);
             store(b, static_cast<Lifecorder_Field>(static_cast<int>(b.band.level1Field) + k), text);
             total += std::round(hours * 10) / 10;

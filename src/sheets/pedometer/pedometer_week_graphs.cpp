@@ -355,20 +355,20 @@ Weight_Scale weightScaleOf(float wmax, float wmin) {
     return {false, step, wmax, static_cast<float>(wmax - step), static_cast<float>(wmax - 2 * step)};
 }
 
-// The right end of the printable width of an A4 sheet: on paper a weight label
-// that would run past it ends there instead (the screen keeps x 203).
-constexpr double kPaperTextRight = 205;
+// The graph's frame ends inside the printable width of an A4 sheet, so the
+// weight labels end at x 201.7 (with the country's shift) instead of starting
+// at x 203, on screen and paper alike.
+constexpr double kWeightTextRight = 201.7;
 
 void printWeightLabels(kit::SectionRun& run, platform::Canvas& c, const Week_Offset& off, float wmax,
-                       const Weight_Scale& scale, bool printer) {
+                       const Weight_Scale& scale) {
     struct Label {
         double steps;  // the value is wmax + steps x step
         float y;
     };
     static constexpr Label kLabels[] = {{-3, 228.25f}, {-2, 220.6f}, {-1, 212.75f}, {0, 205}, {1, 198.3f}};
     const auto label = [&](double y, const QString& text) {
-        double x = 203 + off.dx;
-        if (printer) x = std::min(x, kPaperTextRight - c.TextWidth(text));
+        const double x = kWeightTextRight + off.dx - c.TextWidth(text);
         Print_Text_At(c, x, y, text);
     };
     run.step([&] { label(236.25 + off.dy, "0"); });
@@ -401,7 +401,7 @@ void drawAeeAndWeight(const char* name, const LifeCorder_Period& p, bool printer
 
     const bool weight = strLifeCorderSelect == "VUVI";
     const Weight_Scale wscale = weightScaleOf(wmax, wmin);
-    if (weight) printWeightLabels(run, c, off, wmax, wscale, printer);
+    if (weight) printWeightLabels(run, c, off, wmax, wscale);
 
     std::array<int32_t, 5> s{};
     run.step([&] {
