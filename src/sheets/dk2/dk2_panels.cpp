@@ -107,6 +107,7 @@ constexpr kit::Control_Target_Panel kControlScreen{
             {.key = "strControlTargetSecond", .x = 166.64, .y = 243.41},
             {.key = "strControlTargetFirst", .x = 175.04, .y = 243.41},
         }},
+        .ruleMargin = 0.3,
     },
     .units = {.x = 145.14, .size = 7, .y = {251, 258, 265}},
     .numbers = {.size = 8, .sizeIn = {"ENGLISH", 7}},
