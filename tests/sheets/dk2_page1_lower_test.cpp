@@ -457,10 +457,12 @@ TEST_F(Dk2ControlTarget, PrinterLabelPlaces) {
     draw(REAL_Picture_Print_Measure_Control_target, {});
     expectTexts(printer, {{"Fat", 142, 247.7}, {"Weight", 143.4, 261.7}, {"Low", 157.3, 237.98},
                           {"High", 177.3, 237.98}, {"1st", 156.64, 243.41}, {"1st", 176.64, 243.41}});
+    // In CHINA the sub-headings are smaller and stay at their places: shifted left
+    // they would stand across the zone rules.
     strMultiCountry = "CHINA";
     draw(REAL_Picture_Print_Measure_Control_target, {});
-    expectTexts(printer, {{"1st", 155.44, 243.41}, {"2nd", 165.44, 243.41}});
-    EXPECT_EQ(textAt(printer, "2nd", 165.44, 243.41)->font.size, 6);
+    expectTexts(printer, {{"1st", 156.64, 243.41}, {"2nd", 166.64, 243.41}, {"1st", 176.64, 243.41}});
+    EXPECT_EQ(textAt(printer, "2nd", 166.64, 243.41)->font.size, 6);
 }
 
 // ---- Practical ----

@@ -105,6 +105,36 @@ TEST_F(KitClearance, ControlTargetTextsStandClearOfItsRulesAndBarsInEveryCountry
     }
 }
 
+TEST_F(KitClearance, ControlTargetHeadingsKeepTheTablesMarginOffItsRules) {
+    // With a margin in its table a heading's ink stays that far off every rule,
+    // where it would otherwise stand against one and read as struck through.
+    kit::Control_Target_Panel panel = Omre_Suvo_Control_Target<SUVO_Field>(nullptr);
+    panel.headings.ruleMargin = 0.3;
+    const QStringList headings = {"Item", "Low", "Optimal", "Over", "Control", "Limit", "Std."};
+    for (const char* country : kCountries) {
+        SCOPED_TRACE(country);
+        strMultiCountry = country;
+        layout_check::Font_Canvas page;
+        platform::Recordset rs = row();
+        kit::Draw_Control_Target("Control_Target_Test", page, rs, panel);
+        int seen = 0;
+        for (const CanvasOp& op : page.OpsOf(CanvasOp::Text)) {
+            if (!headings.contains(op.text)) continue;
+            ++seen;
+            const QRectF around = layout_check::Ink_Box(op, page).adjusted(-0.3, -0.3, 0.3, 0.3);
+            for (const kit::Ct_Rule& l : panel.rules) {
+                if (l.x1 == l.x2 && l.y1 == l.y2) continue;
+                const QRectF rule = QRectF(QPointF(l.x1, l.y1), QPointF(l.x2, l.y2)).normalized();
+                const bool crosses = rule.left() <= around.right() && around.left() <= rule.right() &&
+                                     rule.top() <= around.bottom() && around.top() <= rule.bottom();
+                EXPECT_FALSE(crosses) << qPrintable(op.text) << " near the rule " << l.x1 << "," << l.y1 << " - "
+                                      << l.x2 << "," << l.y2;
+            }
+        }
+        EXPECT_EQ(seen, 8);  // the seven headings, "Limit" under both outer zones
+    }
+}
+
 TEST_F(KitClearance, RecordingCanvasKeepsTheTablesPlacesAndSizes) {
     // Without glyph outlines nothing is measured: the table's own sizes stand.
     const kit::Control_Target_Panel panel = Omre_Suvo_Control_Target<SUVO_Field>(nullptr);

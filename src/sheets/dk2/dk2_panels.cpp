@@ -93,7 +93,8 @@ constexpr kit::Control_Target_Panel kControlScreen{
         .size = 8,
         .sizeIn = {"ENGLISH", 7},
         .subSizeIn = {"CHINA", 7},
-        .subDxIn = {"CHINA", -1},
+        // No sub-heading shift in CHINA: 1 mm left puts the outer ones across the zone rules
+        // (the first into the item column, the third into the middle zone).
         .items = {{
             {.key = "strControlTargetItem", .x = 143.5, .y = 240.23},
             {.key = "strControlTargetMBF", .x = 143.5, .y = 247.7},
@@ -107,6 +108,7 @@ constexpr kit::Control_Target_Panel kControlScreen{
             {.key = "strControlTargetSecond", .x = 166.64, .y = 243.41},
             {.key = "strControlTargetFirst", .x = 175.04, .y = 243.41},
         }},
+        .ruleMargin = 0.3,
     },
     .units = {.x = 145.14, .size = 7, .y = {251, 258, 265}},
     .numbers = {.size = 8, .sizeIn = {"ENGLISH", 7}},
@@ -149,8 +151,8 @@ constexpr kit::Control_Target_Panel kControlScreen{
     .record = &DELKARPLUSII_Measure_Data_For_Interface,
 };
 
-// The printer moves five labels (the sub-headings' shift and size in CHINA
-// with them) and writes no export field.
+// The printer moves five labels (the sub-headings' size in CHINA with them)
+// and writes no export field.
 constexpr kit::Ct_Patch kControlPrinterDifferences[] = {
     {.what = kit::Ct_Patch::HeadingX, .slot = kit::Ct_Fat_Name, .value = 142},
     {.what = kit::Ct_Patch::HeadingX, .slot = kit::Ct_Weight_Name, .value = 143.4},
@@ -159,7 +161,6 @@ constexpr kit::Ct_Patch kControlPrinterDifferences[] = {
     {.what = kit::Ct_Patch::HeadingX, .slot = kit::Ct_First_Under_Low, .value = 156.64},
     {.what = kit::Ct_Patch::HeadingX, .slot = kit::Ct_First_Under_Upper, .value = 176.64},
     {.what = kit::Ct_Patch::SubHeadingSizeIn, .value = 6, .country = "CHINA"},
-    {.what = kit::Ct_Patch::SubHeadingDxIn, .value = -1.2, .country = "CHINA"},
     {.what = kit::Ct_Patch::NoExport},
 };
 constexpr kit::Control_Target_Panel kControlPrinter = kit::Patched(kControlScreen, kControlPrinterDifferences);

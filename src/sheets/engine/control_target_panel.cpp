@@ -95,12 +95,13 @@ Clear_Boxes panelStrokes(const Control_Target_Panel& panel, const bool (&shown)[
 // The left edge of the cell at (x, y): the nearest vertical rule at or left of
 // x across y (or so close right of it that a text at x would touch it), a little
 // inside it (x itself where no rule is there).
-double cellLeft(const Control_Target_Panel& panel, double x, double y) {
+double cellLeft(const Control_Target_Panel& panel, double x, double y, double margin = 0) {
+    const double inset = kCellInset + margin;
     double left = -1;
     for (const Ct_Rule& l : panel.rules)
-        if (l.x1 == l.x2 && l.y1 != l.y2 && l.x1 < x + kCellInset && std::min(l.y1, l.y2) <= y &&
+        if (l.x1 == l.x2 && l.y1 != l.y2 && l.x1 < x + inset && std::min(l.y1, l.y2) <= y &&
             y <= std::max(l.y1, l.y2))
-            left = std::max(left, l.x1 + kCellInset);
+            left = std::max(left, l.x1 + inset);
     return left < 0 ? x : left;
 }
 
@@ -243,6 +244,12 @@ void drawPanel(SectionRun& run, platform::Canvas& target, const platform::Record
     // A unit caption under a row's name ends above the rule under it; the names leave it that room.
     std::array<double, 3> unitY = panel.units.y;
     Clear_Boxes forHeadings = keepOff;
+    // The headings keep the table's margin off its rules: a heading against a rule reads as struck through.
+    if (const double m = panel.headings.ruleMargin; m > 0)
+        for (const Ct_Rule& l : panel.rules)
+            if (l.x1 != l.x2 || l.y1 != l.y2)
+                forHeadings.push_back(QRectF(QPointF(std::min(l.x1, l.x2) - m, std::min(l.y1, l.y2) - m),
+                                             QPointF(std::max(l.x1, l.x2) + m, std::max(l.y1, l.y2) + m)));
     if (panel.units.text) run.step([&] {
         const Clear_Boxes units = unitPlaces(panel, target, unitY);
         forHeadings.insert(forHeadings.end(), units.begin(), units.end());
@@ -256,7 +263,7 @@ void drawPanel(SectionRun& run, platform::Canvas& target, const platform::Record
             // A heading starts inside its cell, clear of the rule on its left (where
             // the canvas tells ink; elsewhere the table's place stands).
             const QString text = literal ? QString::fromUtf8(literal) : panelText(item.key);
-            const double x = Value_In(item.x, item.xIn) + dx, left = cellLeft(panel, x, item.y);
+            const double x = Value_In(item.x, item.xIn) + dx, left = cellLeft(panel, x, item.y, h.ruleMargin);
             const bool inked = target.TextInk(text).has_value();
             const size_t before = forHeadings.size();
             Print_Clear(target, inked ? std::max(x, left) : x, item.y, text, forHeadings, left);

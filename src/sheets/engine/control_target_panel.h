@@ -65,6 +65,10 @@ struct Ct_Headings {
     // shift of their x, in one country.
     In_Country subSizeIn{}, subDxIn{};
     std::array<Ct_Heading, Ct_Heading_Count> items{};
+    // How far, beyond the clearance every text keeps, the headings stay off the
+    // panel's rules (0: the clearance alone); a heading that would touch a rule
+    // within it moves into its cell or is set smaller.
+    double ruleMargin = 0;
 };
 
 // The unit caption of each row.

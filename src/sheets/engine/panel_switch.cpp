@@ -42,9 +42,11 @@ constexpr Clear_Box kDelkar[] = {{127, 215, 205.2, 225}, {127, 226, 205.2, 269}}
 // to y 226.7, which a gap between them left on the page after a switch); GERMAN
 // clears to just inside the panel frame's right edge at the margin (x 205).
 // JAPAN clears to y 268 (inside the frame at 268.5): a panel's ink reaches below 266.
-constexpr Clear_Box kQalm810Japan[] = {{129, 219, 207, 227}, {129, 227, 207, 268}};
+// Elsewhere the boxes end just inside the frame's right edge (x 202.6), which
+// stands inside the printable width of the paper.
+constexpr Clear_Box kQalm810Japan[] = {{129, 219, 202.3, 227}, {129, 227, 202.3, 268}};
 constexpr Clear_Box kQalm810German[] = {{126, 228, 204.7, 266}};
-constexpr Clear_Box kQalm810[] = {{126, 217, 207, 228}, {126, 228, 207, 268}};
+constexpr Clear_Box kQalm810[] = {{126, 217, 202.3, 228}, {126, 228, 202.3, 268}};
 // QALM 610: the whole panel inside its frame, the impedance line and the study
 // title included (a gap between two boxes, or a box ending at x 199, left part of
 // the panel drawn first on the export picture); from just inside the frame's left

@@ -45,6 +45,7 @@ constexpr kit::Control_Target_Panel kScreen{
             {.key = "strControlTargetSecond", .x = 162.64, .y = 236.41, .xIn = elsewhere(164, 161.7)},
             {.key = "strControlTargetFirst", .x = 172.64, .y = 236.41, .xIn = elsewhere(174, 171.5)},
         }},
+        .ruleMargin = 0.3,
     },
     .units = {.x = 141.14, .size = 7, .y = {244, 251, 258}},
     .numbers = {.size = 8,
