@@ -6,9 +6,11 @@
 # folder as it is (e.g. one bench_measurement_road --keep DIR filled with
 # 100,000 members and 1,000,000 measurements).
 # Targets: the first start within 2 times the bare window, a start on a filled
-# folder within 1.5 times. Prints medians of the wall time and of the processor
-# time (user and system, the figure to trust on a loaded machine) and the ratios
-# of the medians.
+# folder within 1.5 times, to the first window (the moment the process's event
+# loop has it up; the program's copies go on behind it). Prints medians of that
+# time, of the time to the process's end and of its processor time (user and
+# system, the figure to trust on a loaded machine), and the ratios of the medians
+# to the bare window's. Run it pinned like any other tool (taskset -c ...).
 # With BEFORE=<program> in the environment, that program (an older build of
 # the program, kept aside) takes its turn in each round too, so that a change is
 # measured before and after in the same run; it uses the same program folder.
@@ -28,12 +30,19 @@ done
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -m 700 "$work/runtime"
-# Runs one process; appends its wall and processor milliseconds to the lists of `name`.
-declare -A wall cpu
+# Runs one process; appends to the lists of `name` its milliseconds to the first
+# window (the "shown" stamp it writes with TORVANEL_SHOWN_STAMP=1), to its end
+# (wall) and of processor time.
+declare -A shown wall cpu
 timed() {
   local name="$1"; shift
-  /usr/bin/time -f "%e %U %S" -o "$work/time" env "$@" >/dev/null 2>&1 || true
+  local start
+  start=$(date +%s%3N)
+  /usr/bin/time -f "%e %U %S" -o "$work/time" env TORVANEL_SHOWN_STAMP=1 "$@" >/dev/null 2>"$work/err" || true
   read -r e u s < <(tail -n 1 "$work/time")
+  local up
+  up=$(awk '$1 == "shown" { print $2 }' "$work/err" | tail -n 1)
+  [ -n "$up" ] && shown[$name]+="$(( up - start )) "
   wall[$name]+="$(awk -v e="$e" 'BEGIN { printf "%d", e * 1000 }') "
   cpu[$name]+="$(awk -v u="$u" -v s="$s" 'BEGIN { printf "%d", (u + s) * 1000 }') "
 }
@@ -54,18 +63,20 @@ for i in $(seq "$runs"); do
     esac
   done
 done
-median() { printf '%s\n' $1 | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+median() { printf '%s\n' $1 | sort -n | awk 'NF { v[++n] = $1 } END { print n ? v[int((n + 1) / 2)] : "" }'; }
 if [ -n "$filled" ]; then what="start on $filled"; target=1.5; else what="first start on a new install folder"; target=2; fi
-bw=$(median "${wall[bare]}"); bc=$(median "${cpu[bare]}")
+bs=$(median "${shown[bare]:-}"); bw=$(median "${wall[bare]}"); bc=$(median "${cpu[bare]}")
 status=0
 for name in ${before:+before} program; do
-  pw=$(median "${wall[$name]}"); pc=$(median "${cpu[$name]}")
+  ps=$(median "${shown[$name]:-}"); pw=$(median "${wall[$name]}"); pc=$(median "${cpu[$name]}")
   label="$what"; [ "$name" = before ] && label="$what, $before"
-  awk -v w="$label" -v pw="$pw" -v pc="$pc" -v bw="$bw" -v bc="$bc" -v t="$target" -v n="$runs" 'BEGIN {
+  awk -v w="$label" -v ps="$ps" -v pw="$pw" -v pc="$pc" -v bs="$bs" -v bw="$bw" -v bc="$bc" -v t="$target" -v n="$runs" 'BEGIN {
     rw = pw / bw; rc = pc / bc
-    printf "%s: median wall %d ms, processor %d ms; bare main window: wall %d ms, processor %d ms;\n", w, pw, pc, bw, bc
-    printf "  ratio wall %.2f, processor %.2f (target %s) over %d runs each, taking turns  %s\n",
-           rw, rc, t, n, (rw <= t ? "met" : "MISSED")
-    exit rw <= t ? 0 : 1 }' || { [ "$name" = program ] && status=1; }
+    printf "%s (medians of %d runs each, taking turns):\n", w, n
+    if (ps == "" || bs == "") { print "  to the first window: no stamp (a build from before TORVANEL_SHOWN_STAMP)"; rs = t + 1 }
+    else { rs = ps / bs; printf "  to the first window %d ms against %d ms, ratio %.2f (target %s)  %s\n", ps, bs, rs, t, (rs <= t ? "met" : "MISSED") }
+    printf "  to the end (wall)   %d ms against %d ms, ratio %.2f\n", pw, bw, rw
+    printf "  processor time      %d ms against %d ms, ratio %.2f\n", pc, bc, rc
+    exit rs <= t ? 0 : 1 }' || { [ "$name" = program ] && status=1; }
 done
 exit $status
