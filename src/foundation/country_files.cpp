@@ -224,7 +224,7 @@ QString Country_Files_Installed_Country() { return readRecord().country; }
 void Country_Files_Install(const QString& country) {
     std::vector<platform::Checked_File_Job> round;
     Country_Files_Install(country, &round);
-    platform::Write_Files_Checked(round);
+    platform::Write_Files_Checked(round, {}, platform::Group_Sync::Together);
     Country_Files_Round_Written(round);
 }
 
@@ -368,7 +368,9 @@ void Shipped_Files_Copy_Begin(bool withCountryFiles) {
     shippedRound->sounds = jobs.size();
     shippedRound->countryFiles = withCountryFiles;
     if (withCountryFiles) Country_Files_Install(strMultiCountry, &jobs);
-    shippedRound->writer = std::thread([&jobs] { platform::Write_Files_Checked(jobs); });
+    // Many small files: their data synced at once, then their names.
+    shippedRound->writer =
+        std::thread([&jobs] { platform::Write_Files_Checked(jobs, {}, platform::Group_Sync::Together); });
 }
 
 void Shipped_Files_Copy_End() {

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <atomic>
 #include <chrono>
+#include <map>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -103,55 +104,56 @@ QString fail(QString* error, const QString& reason) {
 
 namespace {
 
-// The whole of Write_File_Checked but the sync of the folder, which a group of
-// files makes once for all of them.
-bool writeChecked(const QString& path, const QByteArray& bytes, QString* error, const Checked_File_Mode& mode) {
+// A file written under its temporary name and closed, not yet renamed.
+struct Temporary_File {
+    QByteArray temp;    // the temporary name beside the target
+    QByteArray target;  // the final name
+    struct stat old {};
+    bool exists = false;
+    int64_t size = 0;  // the bytes meant
+};
+
+// Writes `bytes` to a new temporary file beside `path` with the file's mode;
+// with `sync`, the data is synced before the file is closed. On failure the
+// temporary file is gone and the reason is in `error`.
+bool writeTemporary(const QString& path, const QByteArray& bytes, const Checked_File_Mode& mode, bool sync,
+                    Temporary_File* file, QString* error) {
     QString reason;
     if (path.isEmpty()) {
         fail(error, QStringLiteral("no file name"));
         return false;
     }
     const QFileInfo info(path);
-    const QByteArray target = QFile::encodeName(info.absoluteFilePath());
+    file->target = QFile::encodeName(info.absoluteFilePath());
     const QByteArray folder = QFile::encodeName(info.absolutePath());
-    struct stat old {};
-    const bool exists = ::stat(target.constData(), &old) == 0;
-    if (exists && !S_ISREG(old.st_mode)) {
+    file->exists = ::stat(file->target.constData(), &file->old) == 0;
+    if (file->exists && !S_ISREG(file->old.st_mode)) {
         fail(error, QStringLiteral("not a regular file"));
         return false;
     }
+    file->size = bytes.size();
     // A short name: the target's own name may already be as long as a name can be.
-    QByteArray temp = folder + "/.torvanel-XXXXXX";
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    file->temp = folder + "/.torvanel-XXXXXX";
+    const int fd = ::mkostemp(file->temp.data(), O_CLOEXEC);
     if (fd < 0) {
         fail(error, systemError("create", errno));
         return false;
     }
     bool ok = writeAll(fd, bytes, &reason);
-    const QString tempName = QFile::decodeName(temp);
+    const QString tempName = QFile::decodeName(file->temp);
     Note_File_Step(File_Step::Write, tempName);
     if (ok && Checked_Write_Test_Limit.bytes >= 0 && Checked_Write_Test_Limit.lostSilently &&
         bytes.size() > Checked_Write_Test_Limit.bytes)
         (void)::ftruncate(fd, Checked_Write_Test_Limit.bytes);
-    if (ok && ::fsync(fd) != 0) {
+    if (ok && sync && ::fsync(fd) != 0) {
         reason = systemError("sync", errno);
         ok = false;
     }
-    if (ok) Note_File_Step(File_Step::Sync, tempName);
+    if (ok && sync) Note_File_Step(File_Step::Sync, tempName);
     if (ok) {
-        struct stat st {};
-        if (::fstat(fd, &st) != 0) {
-            reason = systemError("stat", errno);
-            ok = false;
-        } else if (st.st_size != bytes.size()) {
-            reason = QStringLiteral("the disk holds %1 of %2 bytes").arg(st.st_size).arg(bytes.size());
-            ok = false;
-        }
-    }
-    if (ok) {
-        const mode_t bits = exists && mode.keepExistingMode ? (old.st_mode & 07777)
-                                                            : (mode.applyUmask ? mode.newFile & ~currentUmask()
-                                                                               : mode.newFile);
+        const mode_t bits = file->exists && mode.keepExistingMode
+                                ? (file->old.st_mode & 07777)
+                                : (mode.applyUmask ? mode.newFile & ~currentUmask() : mode.newFile);
         if (::fchmod(fd, bits) != 0) {
             reason = systemError("mode", errno);
             ok = false;
@@ -161,21 +163,48 @@ bool writeChecked(const QString& path, const QByteArray& bytes, QString* error, 
         reason = systemError("close", errno);
         ok = false;
     }
-    if (ok && ::rename(temp.constData(), target.constData()) != 0) {
+    if (!ok) {
+        ::unlink(file->temp.constData());
+        fail(error, reason);
+    }
+    return ok;
+}
+
+// Checks that the disk holds the whole of a synced temporary file and renames
+// it over its target. On failure the temporary file is gone.
+bool renameTemporary(const Temporary_File& file, const Checked_File_Mode& mode, QString* error) {
+    QString reason;
+    struct stat st {};
+    bool ok = true;
+    if (::stat(file.temp.constData(), &st) != 0) {
+        reason = systemError("stat", errno);
+        ok = false;
+    } else if (st.st_size != file.size) {
+        reason = QStringLiteral("the disk holds %1 of %2 bytes").arg(st.st_size).arg(file.size);
+        ok = false;
+    }
+    if (ok && ::rename(file.temp.constData(), file.target.constData()) != 0) {
         reason = systemError("rename", errno);
         ok = false;
     }
-    if (ok) Note_File_Step(File_Step::Rename, tempName, QFile::decodeName(target));
+    if (ok) Note_File_Step(File_Step::Rename, QFile::decodeName(file.temp), QFile::decodeName(file.target));
     if (!ok) {
-        ::unlink(temp.constData());
+        ::unlink(file.temp.constData());
         fail(error, reason);
         return false;
     }
-    if (exists && mode.keepTimes) {
-        const struct timespec times[2] = {old.st_atim, old.st_mtim};
-        ::utimensat(AT_FDCWD, target.constData(), times, 0);
+    if (file.exists && mode.keepTimes) {
+        const struct timespec times[2] = {file.old.st_atim, file.old.st_mtim};
+        ::utimensat(AT_FDCWD, file.target.constData(), times, 0);
     }
     return true;
+}
+
+// The whole of Write_File_Checked but the sync of the folder, which a group of
+// files makes once for all of them.
+bool writeChecked(const QString& path, const QByteArray& bytes, QString* error, const Checked_File_Mode& mode) {
+    Temporary_File file;
+    return writeTemporary(path, bytes, mode, /*sync=*/true, &file, error) && renameTemporary(file, mode, error);
 }
 
 }  // namespace
@@ -186,8 +215,34 @@ bool Write_File_Checked(const QString& path, const QByteArray& bytes, QString* e
     return true;
 }
 
-bool Write_Files_Checked(std::vector<Checked_File_Job>& jobs, const std::function<void()>& waiting) {
+namespace {
+
+// Syncs the data of every file system that holds one of `folders`, once each:
+// by folder, 0 when synced, else the reason's error number.
+std::map<QString, int> syncFileSystems(const std::set<QString>& folders) {
+    std::map<QString, int> synced;
+    std::map<dev_t, int> devices;
+    for (const QString& folder : folders) {
+        const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        struct stat st {};
+        if (fd < 0 || ::fstat(fd, &st) != 0) {
+            synced[folder] = errno ? errno : EIO;
+            if (fd >= 0) ::close(fd);
+            continue;
+        }
+        if (!devices.count(st.st_dev)) devices[st.st_dev] = ::syncfs(fd) == 0 ? 0 : (errno ? errno : EIO);
+        synced[folder] = devices[st.st_dev];
+        ::close(fd);
+    }
+    return synced;
+}
+
+}  // namespace
+
+bool Write_Files_Checked(std::vector<Checked_File_Job>& jobs, const std::function<void()>& waiting, Group_Sync sync) {
     if (jobs.empty()) return true;
+    const bool together = sync == Group_Sync::Together;
+    std::vector<Temporary_File> temps(together ? jobs.size() : 0);
     // Each file on a thread of the group, so that their syncs wait for the disk
     // together; the caller's thread only waits (running `waiting`).
     std::atomic<size_t> next{0};
@@ -199,7 +254,8 @@ bool Write_Files_Checked(std::vector<Checked_File_Job>& jobs, const std::functio
             Checked_File_Job& job = jobs[k];
             job.error.clear();
             job.ok = (!job.make || job.make(&job.bytes, &job.error)) &&
-                     writeChecked(job.path, job.bytes, &job.error, job.mode);
+                     (together ? writeTemporary(job.path, job.bytes, job.mode, /*sync=*/false, &temps[k], &job.error)
+                               : writeChecked(job.path, job.bytes, &job.error, job.mode));
             if (!job.ok && job.error.isEmpty()) job.error = QStringLiteral("not written");
             const std::lock_guard<std::mutex> lock(mutex);
             ++done;
@@ -219,6 +275,26 @@ bool Write_Files_Checked(std::vector<Checked_File_Job>& jobs, const std::functio
         }
     }
     for (std::thread& writer : writers) writer.join();
+    if (together) {
+        // Every file written and closed: one sync of their data, then each takes its name.
+        std::set<QString> written;
+        for (const Checked_File_Job& job : jobs)
+            if (job.ok) written.insert(QFileInfo(job.path).absolutePath());
+        const std::map<QString, int> synced = syncFileSystems(written);
+        for (size_t k = 0; k < jobs.size(); ++k) {
+            Checked_File_Job& job = jobs[k];
+            if (!job.ok) continue;
+            if (const int number = synced.at(QFileInfo(job.path).absolutePath())) {
+                ::unlink(temps[k].temp.constData());
+                job.error = systemError("sync", number);
+                job.ok = false;
+                continue;
+            }
+            Note_File_Step(File_Step::Sync, QFile::decodeName(temps[k].temp));
+        }
+        for (size_t k = 0; k < jobs.size(); ++k)
+            if (jobs[k].ok) jobs[k].ok = renameTemporary(temps[k], jobs[k].mode, &jobs[k].error);
+    }
     // Every new name durable: each folder once.
     std::set<QString> folders;
     bool all = true;

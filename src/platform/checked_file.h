@@ -49,11 +49,18 @@ struct Checked_File_Job {
     QString error;
 };
 
+// How the data of a group's files reaches the disk: each file synced on its
+// writer's thread, or, for many small files, all of them by one sync of their
+// file system once every file is written (one wait for the disk instead of one
+// a file). Either way no file takes its name before its data is synced.
+enum class Group_Sync { Each_File, Together };
+
 // Writes every file of the group as Write_File_Checked does, on threads of
 // their own so that their syncs wait for the disk together, and then syncs each
 // of their folders once. The calling thread runs `waiting` meanwhile (the event
 // loop). A file that fails leaves the others as they are. True when all were written.
-bool Write_Files_Checked(std::vector<Checked_File_Job>& jobs, const std::function<void()>& waiting = {});
+bool Write_Files_Checked(std::vector<Checked_File_Job>& jobs, const std::function<void()>& waiting = {},
+                         Group_Sync sync = Group_Sync::Each_File);
 
 // Copies the file `from` to `to` the same way (the whole content is read first).
 bool Copy_File_Checked(const QString& from, const QString& to, QString* error,

@@ -10,6 +10,7 @@
 #include "database/backup.h"
 #include "database/database_files.h"
 #include "database/settings.h"
+#include "foundation/country_files.h"
 #include "foundation/folders.h"
 #include "foundation/interface_state.h"
 #include "foundation/link_state.h"
@@ -274,6 +275,56 @@ TEST_F(PowerCut, SettingsAreSavedWholeOrNotAtAll) {
     });
     byteSearchMemberOption = savedOption;
     tfMakeTextFileNameDefault = savedDefault;
+}
+
+// The shipped copies of a first start reach the disk together (one sync of
+// their data, then their names): a cut leaves each copy whole or missing,
+// never short under its name, the record names only whole copies, and the
+// next start completes what is missing.
+TEST_F(PowerCut, ShippedCopiesAreWholeOrMissingAndTheNextStartCompletesThem) {
+    const QString shipped = program + "DATAFILE/";
+    const std::pair<QString, QString> copies[] = {
+        {"Connect.wav", "SOUND/Connect.wav"},
+        {"ENGLISH/QALM BACK.JPG", "IMAGE/QALM BACK.JPG"},
+        {"ENGLISH/PRINT PAGE.SVG", "IMAGE/PRINT PAGE.SVG"},
+        {"ENGLISH/PyranoComment.mdb", "DATABASE/PyranoComment.mdb"},
+    };
+    std::map<QString, QByteArray> meant;
+    for (const auto& [from, to] : copies) {
+        QDir().mkpath(QFileInfo(shipped + from).path());
+        QFile file(shipped + from);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        meant[root + to] = QByteArray(4096 + 1000 * static_cast<int>(meant.size()), char('a' + meant.size()));
+        file.write(meant[root + to]);
+        QFile::remove(root + to);
+    }
+    QFile::remove(root + kShippedFilesRecord);
+    keepAsStart();
+    const auto startsCopies = [] {
+        Shipped_Files_Copy_Begin(true);
+        Shipped_Files_Copy_End();
+    };
+    const auto bytesOf = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+    };
+    everyCut(startsCopies, [&](int, bool last) {
+        for (const auto& [path, bytes] : meant) {
+            if (last || QFileInfo::exists(path)) {
+                EXPECT_EQ(bytesOf(path), bytes) << path.toStdString();
+            }
+        }
+        EXPECT_TRUE(files(root, {".torvanel-*"}).isEmpty()) << files(root, {".torvanel-*"}).join(" ").toStdString();
+        // What the record names as copied is there, whole.
+        for (const QString& line : QString::fromUtf8(bytesOf(root + kShippedFilesRecord)).split('\n')) {
+            const QStringList fields = line.split('\t');
+            if (fields.size() == 3) {
+                EXPECT_EQ(bytesOf(root + fields[0]), meant[root + fields[0]]) << line.toStdString();
+            }
+        }
+        startsCopies();
+        for (const auto& [path, bytes] : meant) EXPECT_EQ(bytesOf(path), bytes) << path.toStdString();
+    }, 20);
 }
 
 }  // namespace

@@ -105,41 +105,64 @@ TEST(CheckedFile, ModesOfNewAndRewrittenFiles) {
     EXPECT_FALSE(platform::Write_File_Checked(dir.filePath("no/such/folder/x"), "a", nullptr));
 }
 
-// A group of files: each written whole with its own mode, a file whose bytes
-// cannot be made fails alone, and none leaves a temporary file; the waiting
-// callback runs on the caller's thread until the writers are done.
+// A group of files, each file synced on its own or all by one sync: each
+// written whole with its own mode, a file whose bytes cannot be made fails
+// alone, and none leaves a temporary file; the waiting callback runs on the
+// caller's thread until the writers are done; on a full disk no file of the
+// group takes its name and the old content stays.
 TEST(CheckedFile, AGroupIsWrittenTogetherAndAFailedFileLeavesTheOthers) {
-    QTemporaryDir dir;
-    const QString source = dir.filePath("source.wav");
-    ASSERT_TRUE(platform::Write_File_Checked(source, "shipped", nullptr));
-    ASSERT_TRUE(platform::Write_File_Checked(dir.filePath("old.CSV"), "old", nullptr));
-    std::vector<platform::Checked_File_Job> jobs(3);
-    jobs[0].path = dir.filePath("line.TXT");
-    jobs[0].bytes = "line";
-    jobs[0].mode = platform::kOwnerOnlyFile;
-    jobs[1].path = dir.filePath("old.CSV");
-    jobs[1].make = [](QByteArray*, QString* error) {
-        *error = "no picture";
-        return false;
-    };
-    jobs.push_back(platform::Checked_Copy_Job(source, dir.filePath("copy.wav"), platform::kOwnerOnlyFile));
-    jobs[2].path = dir.filePath("picture.JPG");
-    jobs[2].make = [](QByteArray* bytes, QString*) {
-        *bytes = "encoded";
-        return true;
-    };
-    const std::thread::id caller = std::this_thread::get_id();
-    bool waitedOnCaller = true;
-    EXPECT_FALSE(platform::Write_Files_Checked(jobs, [&] { waitedOnCaller &= std::this_thread::get_id() == caller; }));
-    EXPECT_TRUE(waitedOnCaller);
-    const bool oks[] = {true, false, true, true};
-    for (size_t k = 0; k < jobs.size(); ++k) EXPECT_EQ(jobs[k].ok, oks[k]) << jobs[k].path.toStdString();
-    EXPECT_EQ(jobs[1].error, "no picture");
-    EXPECT_EQ(readAll(dir.filePath("line.TXT")), "line");
-    EXPECT_EQ(readAll(dir.filePath("old.CSV")), "old");
-    EXPECT_EQ(readAll(dir.filePath("picture.JPG")), "encoded");
-    EXPECT_EQ(readAll(dir.filePath("copy.wav")), "shipped");
-    EXPECT_EQ(modeOf(dir.filePath("copy.wav")), 0600u);
-    EXPECT_EQ(All_Files_In(dir.path()),
-              (QStringList{"copy.wav", "line.TXT", "old.CSV", "picture.JPG", "source.wav"}));
+    for (const platform::Group_Sync sync : {platform::Group_Sync::Each_File, platform::Group_Sync::Together}) {
+        SCOPED_TRACE(sync == platform::Group_Sync::Together ? "synced together" : "each file synced");
+        QTemporaryDir dir;
+        const QString source = dir.filePath("source.wav");
+        ASSERT_TRUE(platform::Write_File_Checked(source, "shipped", nullptr));
+        ASSERT_TRUE(platform::Write_File_Checked(dir.filePath("old.CSV"), "old", nullptr));
+        std::vector<platform::Checked_File_Job> jobs(3);
+        jobs[0].path = dir.filePath("line.TXT");
+        jobs[0].bytes = "line";
+        jobs[0].mode = platform::kOwnerOnlyFile;
+        jobs[1].path = dir.filePath("old.CSV");
+        jobs[1].make = [](QByteArray*, QString* error) {
+            *error = "no picture";
+            return false;
+        };
+        jobs.push_back(platform::Checked_Copy_Job(source, dir.filePath("copy.wav"), platform::kOwnerOnlyFile));
+        jobs[2].path = dir.filePath("picture.JPG");
+        jobs[2].make = [](QByteArray* bytes, QString*) {
+            *bytes = "encoded";
+            return true;
+        };
+        const std::thread::id caller = std::this_thread::get_id();
+        bool waitedOnCaller = true;
+        EXPECT_FALSE(platform::Write_Files_Checked(
+            jobs, [&] { waitedOnCaller &= std::this_thread::get_id() == caller; }, sync));
+        EXPECT_TRUE(waitedOnCaller);
+        const bool oks[] = {true, false, true, true};
+        for (size_t k = 0; k < jobs.size(); ++k) EXPECT_EQ(jobs[k].ok, oks[k]) << jobs[k].path.toStdString();
+        EXPECT_EQ(jobs[1].error, "no picture");
+        EXPECT_EQ(readAll(dir.filePath("line.TXT")), "line");
+        EXPECT_EQ(readAll(dir.filePath("old.CSV")), "old");
+        EXPECT_EQ(readAll(dir.filePath("picture.JPG")), "encoded");
+        EXPECT_EQ(readAll(dir.filePath("copy.wav")), "shipped");
+        EXPECT_EQ(modeOf(dir.filePath("copy.wav")), 0600u);
+        EXPECT_EQ(All_Files_In(dir.path()),
+                  (QStringList{"copy.wav", "line.TXT", "old.CSV", "picture.JPG", "source.wav"}));
+
+        std::vector<platform::Checked_File_Job> full(2);
+        full[0].path = dir.filePath("line.TXT");
+        full[0].bytes = QByteArray(4096, 'n');
+        full[1].path = dir.filePath("new.TXT");
+        full[1].bytes = QByteArray(4096, 'n');
+        {
+            Full_Disk disk(10, /*lostSilently=*/true);
+            EXPECT_FALSE(platform::Write_Files_Checked(full, {}, sync));
+        }
+        for (const platform::Checked_File_Job& job : full) {
+            EXPECT_FALSE(job.ok) << job.path.toStdString();
+            EXPECT_TRUE(job.error.contains("of 4096 bytes")) << job.error.toStdString();
+        }
+        EXPECT_EQ(readAll(dir.filePath("line.TXT")), "line");
+        EXPECT_EQ(All_Files_In(dir.path()),
+                  (QStringList{"copy.wav", "line.TXT", "old.CSV", "picture.JPG", "source.wav"}));
+    }
 }
