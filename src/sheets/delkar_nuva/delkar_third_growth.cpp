@@ -56,10 +56,12 @@ constexpr kit::Body_Balance kEnglish{
     .judgeRows = kit::Balance_Judge_Rows{{143, 138.5, 147.5}},
 };
 
-// The same page in CHINA, whose comments come without "|": wrapped in the column.
+// The same page in CHINA, whose comments come without "|": wrapped in the column,
+// the BMI comment 1 mm lower, clear of its heading in the taller face.
 constexpr kit::Body_Balance englishWrapped() {
     kit::Body_Balance l = kEnglish;
     l.rule = kit::Balance_Line_Rule::Wrapped;
+    l.bmi.y += 1;
     return l;
 }
 constexpr kit::Body_Balance kEnglishWrapped = englishWrapped();
