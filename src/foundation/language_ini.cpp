@@ -4,6 +4,7 @@
 #include "foundation/logs.h"
 #include "foundation/settings_values.h"
 #include "platform/codepage.h"
+#include "platform/msgbox.h"
 #include "platform/profile.h"
 
 QString Language_Ini_Path() { return strAppPath + "Language.ini"; }
@@ -38,4 +39,17 @@ void SetString_ofINI(const QString& section, const QString& key, const QString& 
     Fill_LogSave("FUNCTIOM", "SetString_ofINI", 4);
     const QString codePage = platform::codePageForCountry(strMultiCountry);
     platform::profileWriteString(fileOfKey(section, key, codePage), section, key, value, codePage);
+}
+
+QString Message_Box_Button_Text(int answer) {
+    struct Word { int answer; const char* key; const char* def; };
+    static const Word kWords[] = {
+        {platform::vbOK, "strButtonOK", "OK"},          {platform::vbCancel, "strButtonCancel", "Cancel"},
+        {platform::vbAbort, "strButtonAbort", "Abort"}, {platform::vbRetry, "strButtonRetry", "Retry"},
+        {platform::vbIgnore, "strButtonIgnore", "Ignore"}, {platform::vbYes, "strButtonYes", "Yes"},
+        {platform::vbNo, "strButtonNo", "No"},
+    };
+    for (const Word& w : kWords)
+        if (w.answer == answer) return GetString_ofINI("INI_MESSAGE_BOX", w.key, w.def);
+    return {};
 }

@@ -22,3 +22,7 @@ void SetString_ofINI(const QString& section, const QString& key, const QString& 
 QString Language_Ini_Path();
 // Full path of the country's texts file; empty for "ENGLISH" and "ETC COUNTRY".
 QString Country_Language_Ini_Path();
+
+// The word on a message box's button for an answer (platform::vbOK to vbNo), from
+// [INI_MESSAGE_BOX] in the country's words.
+QString Message_Box_Button_Text(int answer);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <cstdio>
 #include <deque>
@@ -51,6 +52,28 @@ QString defaultTitle() {
 }
 }  // namespace
 
+QString (*Msgbox_Button_Text)(int answer) = nullptr;
+
+void Msgbox_Prepare(QMessageBox& box, const QString& text, int style, const QString& title) {
+    const ButtonSet set = buttonsFor(style);
+    box.setWindowTitle(title.isEmpty() ? defaultTitle() : title);
+    box.setText(text);
+    switch (style & 0x70) {
+    case vbCritical: box.setIcon(QMessageBox::Critical); break;
+    case vbQuestion: box.setIcon(QMessageBox::Question); break;
+    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
+    case vbInformation: box.setIcon(QMessageBox::Information); break;
+    default: break;
+    }
+    QMessageBox::StandardButtons buttons;
+    for (const auto& b : set.buttons) buttons |= b.first;
+    box.setStandardButtons(buttons);
+    if (Msgbox_Button_Text)
+        for (const auto& b : set.buttons)
+            if (const QString word = Msgbox_Button_Text(b.second); !word.isEmpty()) box.button(b.first)->setText(word);
+    box.setDefaultButton(set.buttons[defaultIndex(style, set.buttons.size())].first);
+}
+
 int MsgBox(const QString& text, int style, const QString& title) {
     const QString caption = title.isEmpty() ? defaultTitle() : title;
     const ButtonSet set = buttonsFor(style);
@@ -67,19 +90,7 @@ int MsgBox(const QString& text, int style, const QString& title) {
         return set.buttons[def].second;
     }
     QMessageBox box;
-    box.setWindowTitle(caption);
-    box.setText(text);
-    switch (style & 0x70) {
-    case vbCritical: box.setIcon(QMessageBox::Critical); break;
-    case vbQuestion: box.setIcon(QMessageBox::Question); break;
-    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
-    case vbInformation: box.setIcon(QMessageBox::Information); break;
-    default: break;
-    }
-    QMessageBox::StandardButtons buttons;
-    for (const auto& b : set.buttons) buttons |= b.first;
-    box.setStandardButtons(buttons);
-    box.setDefaultButton(set.buttons[def].first);
+    Msgbox_Prepare(box, text, style, caption);
     const int clicked = box.exec();
     for (const auto& b : set.buttons)
         if (b.first == clicked) return b.second;

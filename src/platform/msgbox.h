@@ -4,6 +4,8 @@
 #include <QString>
 #include <vector>
 
+class QMessageBox;
+
 namespace platform {
 
 enum MsgBoxStyle : int {
@@ -17,6 +19,15 @@ enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIg
 
 // Shows `text`; the title defaults to the program's file name. Returns the answer.
 int MsgBox(const QString& text, int style = vbOKOnly, const QString& title = QString());
+
+// The word on the button of an answer (vbOK to vbNo), set by the language layer so
+// that the buttons speak the country's language; an empty word, or no function,
+// keeps the toolkit's own.
+extern QString (*Msgbox_Button_Text)(int answer);
+
+// Sets up `box` as MsgBox shows it: title, text, icon, buttons and their words,
+// the default button.
+void Msgbox_Prepare(QMessageBox& box, const QString& text, int style, const QString& title = QString());
 
 struct ShownMessage {
     QString text;

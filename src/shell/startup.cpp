@@ -11,6 +11,7 @@
 #include "foundation/country_files.h"
 #include "foundation/folders.h"
 #include "foundation/interface_state.h"
+#include "foundation/language_ini.h"
 #include "foundation/locale.h"
 #include "foundation/logs.h"
 #include "foundation/machine_state.h"
@@ -105,6 +106,7 @@ void Write_Start_Banner() {
 
 void Connect_Ports() {
     platform::Comm_Config_Value = App_Config_Value;
+    platform::Msgbox_Button_Text = Message_Box_Button_Text;
     Error_Log_Row_Writer = Error_Log_Insert_Row;
     Connect_Main_Window_Port();
     Database_Software_Terminate = Torvanel_Software_Terminate;

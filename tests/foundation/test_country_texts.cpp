@@ -24,6 +24,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 
@@ -144,6 +145,32 @@ TEST_F(CountryTexts, NoTextOfAWindowBackgroundOrSheetFallsBackToEnglish) {
                 ADD_FAILURE() << where.toStdString() << " = \"" << text.toStdString() << "\": " << fault.toStdString();
         }
     }
+}
+
+// A message box's buttons speak the country's words, as the program's boxes get
+// them through the language layer; without it they keep the toolkit's own.
+TEST_F(CountryTexts, MessageBoxButtonsSpeakTheCountrysWords) {
+    const struct {
+        const char* country;
+        const char *yes, *no, *cancel;
+    } cases[] = {
+        {"KOREA", "예", "아니요", "취소"}, {"JAPAN", "はい", "いいえ", "キャンセル"}, {"CHINA", "是", "否", "取消"},
+        {"GERMAN", "Ja", "Nein", "Abbrechen"}, {"ENGLISH", "Yes", "No", "Cancel"},
+    };
+    platform::Msgbox_Button_Text = Message_Box_Button_Text;
+    for (const auto& c : cases) {
+        strMultiCountry = c.country;
+        QMessageBox box;
+        platform::Msgbox_Prepare(box, "?", platform::vbYesNoCancel | platform::vbDefaultButton2);
+        EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QString::fromUtf8(c.yes)) << c.country;
+        EXPECT_EQ(box.button(QMessageBox::No)->text(), QString::fromUtf8(c.no)) << c.country;
+        EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QString::fromUtf8(c.cancel)) << c.country;
+        EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::No)) << c.country;
+    }
+    platform::Msgbox_Button_Text = nullptr;
+    QMessageBox box;
+    platform::Msgbox_Prepare(box, "?", platform::vbOKOnly);
+    EXPECT_FALSE(box.button(QMessageBox::Ok)->text().isEmpty());
 }
 
 // The script rule itself, on texts that read and texts that do not.
