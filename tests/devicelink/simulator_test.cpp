@@ -88,21 +88,24 @@ TEST_F(AnalyserSimulatorTest, AnswersAPollWithAQueuedMeasurement) {
 }
 
 TEST_F(AnalyserSimulatorTest, CommandLineProgramPlaysAModel) {
+    // The simulator is a sanitized program of its own: on a loaded machine its
+    // start alone can take several seconds, so the waits are hang guards only.
+    constexpr int kDeadline = 60000;
     QProcess sim;
     sim.start(TORVANEL_ANALYSER_SIM, {"--model", "DELKAR DORE II"});
-    ASSERT_TRUE(sim.waitForStarted(5000));
+    ASSERT_TRUE(sim.waitForStarted(kDeadline));
     QString output;
     auto readLines = [&] {
         output += QString::fromUtf8(sim.readAllStandardOutput());
         return output;
     };
-    ASSERT_TRUE(waitFor([&] { return readLines().contains("MODEL"); }, 5000)) << output.toStdString();
+    ASSERT_TRUE(waitFor([&] { return readLines().contains("MODEL"); }, kDeadline)) << output.toStdString();
     const QString slave = output.section("SLAVE ", 1).section('\n', 0, 0).trimmed();
     mapPort(1, slave);
     openAnalyserPort();
 
     sim.write("id 777\nweight 712\nsplit 3 30\n");
-    ASSERT_TRUE(waitFor([&] { return !Received_Record_Log.empty(); }, 5000)) << readLines().toStdString();
+    ASSERT_TRUE(waitFor([&] { return !Received_Record_Log.empty(); }, kDeadline)) << readLines().toStdString();
     // A measurement of now with the member as set and a body composition where the layout has fields.
     ASSERT_EQ(records().size(), 1);
     const QStringList fields = records()[0].split(',');
@@ -118,12 +121,12 @@ TEST_F(AnalyserSimulatorTest, CommandLineProgramPlaysAModel) {
 
     Send_Member_Data_Received_State(QString(STX) + "D" + ACK + ETX);
     ASSERT_TRUE(waitFor([&] { return readLines().contains(QRegularExpression("GOT  \\+[0-9.]+ 02 44 06 03 4F")); },
-                        5000))
+                        kDeadline))
         << output.toStdString();
     EXPECT_EQ(output.count("SENT"), 3);
 
     sim.write("quit\n");
-    EXPECT_TRUE(sim.waitForFinished(5000));
+    EXPECT_TRUE(sim.waitForFinished(kDeadline));
     EXPECT_EQ(sim.exitCode(), 0);
 }
 
