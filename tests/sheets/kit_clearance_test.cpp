@@ -76,6 +76,12 @@ protected:
     }
 
     platform::Recordset row() { return measures(member); }
+    // The panel drawn on `page` in `country` with the member's measurement.
+    void drawIn(const char* country, layout_check::Font_Canvas& page, const kit::Control_Target_Panel& panel) {
+        strMultiCountry = country;
+        platform::Recordset rs = row();
+        kit::Draw_Control_Target("Control_Target_Test", page, rs, panel);
+    }
     qint64 member = 0;
 };
 
@@ -85,10 +91,8 @@ TEST_F(KitClearance, ControlTargetTextsStandClearOfItsRulesAndBarsInEveryCountry
     const kit::Control_Target_Panel panel = Omre_Suvo_Control_Target<SUVO_Field>(nullptr);
     for (const char* country : kCountries) {
         SCOPED_TRACE(country);
-        strMultiCountry = country;
         layout_check::Font_Canvas page;
-        platform::Recordset rs = row();
-        kit::Draw_Control_Target("Control_Target_Test", page, rs, panel);
+        drawIn(country, page, panel);
         EXPECT_EQ(struck(page), QStringList());
         // "Optimal" stays in its cell from x 163 to 173, not into "Over".
         const CanvasOp* optimal = page.FindText("Optimal");
@@ -113,10 +117,8 @@ TEST_F(KitClearance, ControlTargetHeadingsKeepTheTablesMarginOffItsRules) {
     const QStringList headings = {"Item", "Low", "Optimal", "Over", "Control", "Limit", "Std."};
     for (const char* country : kCountries) {
         SCOPED_TRACE(country);
-        strMultiCountry = country;
         layout_check::Font_Canvas page;
-        platform::Recordset rs = row();
-        kit::Draw_Control_Target("Control_Target_Test", page, rs, panel);
+        drawIn(country, page, panel);
         int seen = 0;
         for (const CanvasOp& op : page.OpsOf(CanvasOp::Text)) {
             if (!headings.contains(op.text)) continue;
