@@ -8,6 +8,7 @@
 #include "database/settings.h"
 #include "devicelink/dispatch/record_dispatch.h"
 #include "foundation/interface_state.h"
+#include "foundation/language_ini.h"
 #include "foundation/measure_records.h"
 #include "platform/recording_canvas.h"
 #include "sheets/engine/result_page_tables.h"
@@ -172,6 +173,41 @@ TEST_F(SimulatedSheetsTest, TheBoneMineralOfAnOrdinaryMemberLiesInItsNormalRange
     EXPECT_GT(MeasureInfo_BONESLIM.low_limit, 0.0f);
     EXPECT_GE(bone, MeasureInfo_BONESLIM.low_limit);
     EXPECT_LE(bone, MeasureInfo_BONESLIM.top_limit);
+}
+
+// The OBRU analyser judges each segment's fat from 0 (low) to 2 (upper): the
+// simulator's members, lean and fat alike, get a judgement word in every row of
+// the segmental table.
+TEST_F(SimulatedSheetsTest, EveryObruSegmentHasItsFatJudgement) {
+    const char* const modelName = "OBRU 6.6 DORE";
+    strMultiCountry = "ENGLISH";
+    remakeFieldTable();
+    strSelectMachine = modelName;
+    const double member = registerMember("00000123", "Kim", 171.5f, 65.3f);
+    const analyser_sim::Model& model = *analyser_sim::findModel(modelName);
+    const QStringList words{GetString_ofINI("INI_CONTROL_TARGET", "strControlTargetLow", "/Low"),
+                            GetString_ofINI("INI_CONTROL_TARGET", "strControlTargetOptimal", "/Optimal"),
+                            GetString_ofINI("INI_CONTROL_TARGET", "strControlTargetUpper", "/Upper")};
+    analyser_sim::Analyser sim(model);
+    sim.measurement.id = "123";
+    for (const double fatShift : {-8.0, 0.0, 12.0}) {
+        sim.measurement.fatShift = fatShift;
+        sim.nextMeasurement();
+        Receivec_Data_Analyze_And_Save_SQL(
+            QString::fromStdString(analyser_sim::measurementRecord(model, sim.measurement)));
+        platform::RecordingCanvas page;
+        page.SetScaleMode(platform::vbMillimeters);
+        Sheet_Targets.picMemberResult = &page;
+        const Result_Dispatch dispatch = Result_Page_Dispatch(modelName, "ENGLISH", false, false);
+        ASSERT_GT(dispatch.count, 0);
+        platform::Recordset rs = GetMember_Record_Set(static_cast<int32_t>(member), QString(), QString(), 0);
+        dispatch.entries[0].run(static_cast<int32_t>(member), rs, 0);
+        int judged = 0;
+        for (const platform::CanvasOp& op : page.OpsOf(platform::CanvasOp::Text))
+            if (op.y1 > 180 && op.y1 < 216 && op.x1 > 30 && op.x1 < 40 && words.contains(op.text)) ++judged;
+        EXPECT_EQ(judged, 5) << "fat shift " << fatShift << "\n" << page.Dump().toStdString();
+        Sheet_Targets.picMemberResult = nullptr;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryModel, SimulatedSheetsTest, ::testing::ValuesIn(kCases), [](const auto& info) {

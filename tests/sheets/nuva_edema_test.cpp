@@ -123,8 +123,13 @@ TEST_F(NuvaEdema, FaceByCountryAndTextsFromLanguageIni) {
     }
     writeLanguageIni("[INI_EDEMA_JUDGE_FOR_INTERFACE]\nstrEdemaJudgeTitle=Oedema\nstrOPTIMALJudge=Fine\n"
                      "strLowEDEMAJudge=Slight\nstrEDEMAJudge=Marked\n");
+    strMultiCountry = "KOREA";
     draw(1);
     expectTexts(page1, {{"Oedema", 86, 276.2}, {"Fine", 98, 273}, {"Slight", 105.2, 273}, {"Marked", 118, 273}});
+    // The German first word starts nearer the title, the others stay.
+    strMultiCountry = "GERMAN";
+    draw(1);
+    expectTexts(page1, {{"Oedema", 86, 276.2}, {"Fine", 95, 273}, {"Slight", 105.2, 273}, {"Marked", 118, 273}});
 }
 
 }  // namespace

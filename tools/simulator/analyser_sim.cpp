@@ -133,12 +133,22 @@ std::string join(const std::vector<std::string>& fields, size_t from, size_t to)
     return out;
 }
 
+// The models whose analyser sends each segment's fat judgement as a code from 0
+// (0 low, 1 optimal, 2 upper) rather than the grade from 1 the others send.
+constexpr const char* kZeroBasedSegmentJudges[] = {"OBRU 6.6 DORE"};
+
 // Every field of the model's layout that the body composition has a value for.
 void putComposition(const Model& model, const Measurement& m, std::vector<std::string>& f) {
     const bool child = m.age < 18;
     if (child && *model.childKind) f[0] = model.childKind;
-    const Body_Fields body = Body_Composition_Fields(
+    Body_Fields body = Body_Composition_Fields(
         {m.sex, m.age, m.heightTenths / 10.0, m.weightTenths / 10.0, m.fatShift, child});
+    for (const char* zeroBased : kZeroBasedSegmentJudges)
+        if (std::string_view(model.name) == zeroBased)
+            for (const char* judge : {"right_hand_mbf_judge", "left_hand_bmf_judge", "right_foot_mbf_judge",
+                                      "left_foot_mbf_judge", "trunk_mbf_judge"})
+                if (auto it = body.find(judge); it != body.end() && it->second.size() == 1)
+                    it->second = std::to_string(std::stoi(it->second) - 1);
     const Machine_Protocol_Row row =
         Machine_Protocol_Layout(Machine_Type_Code(model.name), QString::fromStdString(m.country));
     // A country's variant may reach further and carry the ID elsewhere.

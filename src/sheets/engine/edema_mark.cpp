@@ -72,13 +72,14 @@ void Draw_Edema_Mark(SectionRun& run, platform::Canvas& target, platform::Record
             for (size_t i = 0; i < m.words.size(); ++i) {
                 const Em_Word& w = m.words[i];
                 const QString text = word(w);
+                const double x = i == 0 ? Value_In(w.x, m.firstWordXIn) : w.x;
                 const double room =
-                    (i + 1 < m.words.size() ? m.words[i + 1].x - w.x : m.lastWordRoom) - kEdemaWordGap;
+                    (i + 1 < m.words.size() ? m.words[i + 1].x - x : m.lastWordRoom) - kEdemaWordGap;
                 double size = w.size;
                 target.SetFontSize(size);
                 while (room > 0 && size - 0.5 >= kSmallestEdemaWord && target.TextWidth(text) > room)
                     target.SetFontSize(size -= 0.5);
-                Print_Text_At(target, w.x, Value_In(m.wordsY, m.wordsYIn), text);
+                Print_Text_At(target, x, Value_In(m.wordsY, m.wordsYIn), text);
             }
             if (m.sizeAfter != 0) target.SetFontSize(m.sizeAfter);
         });

@@ -38,6 +38,9 @@ struct Edema_Mark {
     double titleX = 0, titleY = 0, titleSize = 8;
     bool boldOff = true;  // the title and words not bold (false: bold as the target has it)
     std::array<Em_Word, 3> words{};
+    // The first word's x in a country whose words are longer: it starts nearer
+    // the title so it keeps its size (none: at its x everywhere).
+    std::array<In_Country, 2> firstWordXIn{};
     double wordsY = 0;
     In_Country wordsYIn{};  // the words' y in one country (a taller face clear of the mark under them)
     // Each word keeps short of the next one's x by `kEdemaWordGap` (the last one

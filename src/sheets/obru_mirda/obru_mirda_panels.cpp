@@ -248,8 +248,13 @@ constexpr kit::Practical_Panel practical(float proteinX, float mineralX, double 
     };
 }
 
-constexpr kit::Practical_Panel kObruPractical =
-    practical<OF>(155.5f, 172.2f, 7.5, &OBRU66_Measure_Data_For_Interface);
+// In JAPAN its rows are 7 point: in the wider face a weight range of three digits
+// at 7.5 point would run into the protein row.
+constexpr kit::Practical_Panel kObruPractical = [] {
+    kit::Practical_Panel p = practical<OF>(155.5f, 172.2f, 7.5, &OBRU66_Measure_Data_For_Interface);
+    p.partFont.sizeIn = {{{"JAPAN", 7}}};
+    return p;
+}();
 // On paper the rows are smaller (smaller still in JAPAN) and the colours follow the colour-printing setting.
 constexpr kit::Practical_Panel kObruPracticalPrinter = [] {
     kit::Practical_Panel p = kObruPractical;
