@@ -221,6 +221,12 @@ const Sent_Columns kSentColumns[] = {
       {"trunk_mbf", 25.0}, {"fat_xy", "8"}}},
 };
 
+// The models whose pound members' heights the imperial sheet converts from
+// centimetres; the others' analysers send inches.
+bool convertsHeight(const QString& model) {
+    return model == "QALM 410" || model == "QALM 810" || model == "SUVO 582 DORE";
+}
+
 // Only what every record carries.
 std::map<QString, QVariant> sparseRow() { return {{"sex", "0"}, {"age", 41}, {"height", 160.0}, {"weight", 55.0}}; }
 
@@ -444,6 +450,9 @@ protected:
             if (sheet.kids)
                 for (const auto& [k, v] : childColumns(kind)) row[k] = v;
             row["IsKgLb"] = sheet.lb ? 1 : 0;  // TRELLIMAR 520 reads the rows of the member's unit
+            // The analysers the sheet does not convert send a pound member's height in inches.
+            if (sheet.lb && !convertsHeight(sheet.model))
+                row["height"] = std::round(row.at("height").toDouble() / 2.54 * 10) / 10;
             const qint64 member = addMember(QString("L%1").arg(++members), row.at("sex").toString());
             addMeasure(member, QString("L%1").arg(members), "2024-05-06", "10:11:12", row);
             const QString label =
