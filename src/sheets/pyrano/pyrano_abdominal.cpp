@@ -112,7 +112,7 @@ constexpr kit::Abdominal_Bars kKoreaBarsPrinter = [] {
 constexpr kit::Abdominal_Bars kEnglishBars = [] {
     kit::Abdominal_Bars a = kWhrBars;
     a.bracket = {.form = {.text = "(", .visceralX = 48, .subcutaneousX = 16, .y = 278, .size = 7,
-                          .closingText = ")", .visceralClosingX = 59.4f, .subcutaneousClosingX = 34.5f}};
+                          .closingText = ")", .visceralClosingX = 59.6f, .subcutaneousClosingX = 35.0f}};
     a.record = nullptr;
     return a;
 }();
