@@ -228,6 +228,17 @@ TEST_F(ImperialSheet, BodyTypeMarksTheCellOfTheCode) {
         EXPECT_NEAR(ops[0].y1, c.y, 0.001) << c.code;
         if (chart) { EXPECT_EQ(field(53), c.name); }
     }
+    // An index outside the DELKAR DORE II grid marks no cell, where the frame
+    // would stand in the page's margin beside the chart.
+    strSelectMachine = "DELKAR DORE II";
+    Inch_Measure_Data.edema = Inch_Measure_Data.edema_top = 0;  // no edema to leave the chart blank
+    for (const char* code : {"20", "37", "-1", "19"}) {
+        SCOPED_TRACE(code);
+        page1.Clear();
+        platform::Recordset rs = newMeasure({{"fat_xy", code}});
+        Picture_Print_Measure_Body_Type_Judge_Table_DELKARPLUSII_inch(rs, kPicture);
+        EXPECT_EQ(page1.OpsOf(CanvasOp::Box).size(), QLatin1String(code) == "19" ? 1u : 0u);
+    }
     // An edema judged by the analyser marks nothing and leaves the name.
     strSelectMachine = "TRELLIMAR 520";
     TL520_Measure_Data_For_Interface_INIT();

@@ -270,7 +270,7 @@ TEST_F(PedometerWeeks, ColumnsAreTheStoredDaysAndTheirLabelsFollowOneRule) {
         for (int i = 1; i <= n; ++i) {
             const QDate& d = c.dates[static_cast<size_t>(i - 1)];
             const QString monthDay = QString("%1/%2").arg(d.month()).arg(d.day());
-            const QString label = monthDay + kDays[d.dayOfWeek() % 7];
+            const QString label = monthDay + " " + kDays[d.dayOfWeek() % 7];
             const double x = columnX(i, n) + (monthDay.size() == 3 ? 1.2 : monthDay.size() == 4 ? 1 : -0.5);
             const bool shown = std::find(c.labelled.begin(), c.labelled.end(), i) != c.labelled.end();
             for (double y : {239.0, 289.0})
@@ -309,6 +309,14 @@ TEST_F(PedometerWeeks, WeightScaleAndLineOfTheVuviPedometer) {
         std::vector<Mark> marks{{"0", 201.7 - page.TextWidth("0"), 236.25}};
         for (size_t k = 0; k < 5; ++k) marks.push_back({c.labels[k], 201.7 - page.TextWidth(c.labels[k]), kY[k]});
         expectTexts(page, marks);
+        // The weight scale's unit, white on the title bar's right end.
+        const CanvasOp* unit = page.FindText("weight (kg)");
+        ASSERT_TRUE(unit);
+        EXPECT_NEAR(unit->y1, 191.9, 1e-6);
+        EXPECT_EQ(unit->font.size, 5.5);
+        EXPECT_GT(unit->x1, 187.0) << "right of the energy scale's unit";
+        EXPECT_LT(unit->x1, 201.8 - 5);
+        EXPECT_EQ(unit->color, vbRGB(255, 255, 255));
         const int n = static_cast<int>(c.weights.size());
         const double pitch = std::round(190.0 / (n + 1) * 100) / 100;
         const std::vector<CanvasOp> points = page.OpsOf(CanvasOp::Ellipse);
@@ -337,6 +345,7 @@ TEST_F(PedometerWeeks, WeightScaleAndLineOfTheVuviPedometer) {
     Picture_Print_AEE_And_Weight_Graph(period());
     EXPECT_TRUE(page.OpsOf(CanvasOp::Ellipse).empty());
     EXPECT_FALSE(textAt(page, "0", 201.7 - page.TextWidth("0"), 236.25));
+    EXPECT_FALSE(page.FindText("weight (kg)"));
 }
 
 TEST_F(PedometerWeeks, CountryOffsetsMoveEverythingButTheWeightPoints) {
@@ -448,8 +457,8 @@ TEST_F(PedometerWeeks, DaysWithoutStepsShowTheirZerosWithoutAScale) {
     EXPECT_TRUE(boxes(page).empty());
     expectTexts(page, {{"0", columnX(1, 2) + 0.5, 285.5},
                        {"0", columnX(2, 2) + 0.5, 285.5},
-                       {"4/6Sat", columnX(1, 2) + 1.2, 289},
-                       {"4/7Sun", columnX(2, 2) + 1.2, 289}});
+                       {"4/6 Sat", columnX(1, 2) + 1.2, 289},
+                       {"4/7 Sun", columnX(2, 2) + 1.2, 289}});
     EXPECT_EQ(field(Lifecorder_Field::step_graph_values), "0|0");
 }
 

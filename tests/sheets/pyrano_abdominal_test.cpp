@@ -174,7 +174,7 @@ TEST_F(PyranoAbdominal, KoreaSentenceJudgesTheWhr) {
         const double end = barEnd(page1, 253);
         expectTexts(page1, {{"level, nine", 90.5, 237}, {sentence, 90.5, 258},
                             {QString(c.value) + "(W.H.R.)", end + 1, 252.5}, {"(", 50, 278.7},
-                            {")", 61.6, 278.7}});
+                            {")", 62.1, 278.7}});
         EXPECT_EQ(field(104), padded(c.value));
         EXPECT_EQ(field(106), padded("내장형"));
         // The field takes both with their commas made code 0; the page keeps them.
@@ -189,7 +189,7 @@ TEST_F(PyranoAbdominal, KoreaSentenceJudgesTheWhr) {
     EXPECT_EQ(field(107), padded(" Head 0.80 normal", 1000));
     EXPECT_EQ(field(106), padded("피하형"));
     REAL_Picture_Print_Measure_Abdominal_Analysis_PYRANO_KOR(rs);
-    expectTexts(printer, {{"Head 0.80 normal", 90.5, 258}, {"(", 20.5, 278.7}, {")", 33.2, 278.7},
+    expectTexts(printer, {{"Head 0.80 normal", 90.5, 258}, {"(", 20.5, 278.7}, {")", 33.5, 278.7},
                           {"5", 38.5, 240}});
     EXPECT_EQ(textAt(printer, "5", 38.5, 240)->font.size, 5);
     EXPECT_EQ(textAt(printer, "Head 0.80 normal", 90.5, 258)->font.size, 8);
@@ -204,14 +204,14 @@ TEST_F(PyranoAbdominal, EnglishTemplateAndAdviceRows) {
     Picture_Print_Measure_Abdominal_Analysis_Pyrano_ENG(rs, 2);
     // Level 9 is band 3, 0.95 over the man's top limit judgement 3: row 9.
     expectTexts(printer, {{"Abdominal fat", 88, 236}, {"Fixed five", 88, 240}, {"W.H.R. 0.95; level 9 .", 88, 258},
-                          {"nine a", 88, 261}, {"nine b", 88, 264}, {"(", 48, 278}, {")", 62, 278},
+                          {"nine a", 88, 261}, {"nine b", 88, 264}, {"(", 48, 278}, {")", 59.6, 278},
                           {"0.95(W.H.R.)", barEnd(printer, 253) + 1, 252.5}});
     EXPECT_EQ(field(102), padded("")) << "the ENGLISH page stores nothing";
 
     // Level Null: level 1, band 1; 0.70 under the man's low limit: row 1.
     rs = newMeasure({{"sex", "1"}, {"whr_rate", "0.70"}});
     Picture_Print_Measure_Abdominal_Analysis_Pyrano_ENG(rs, 1);
-    expectTexts(page1, {{"one", 88, 261}, {"first", 88, 264}, {"(", 16, 278}, {")", 38, 278}, {" 1", 30.175, 243}});
+    expectTexts(page1, {{"one", 88, 261}, {"first", 88, 264}, {"(", 16, 278}, {")", 35, 278}, {" 1", 30.175, 243}});
     // Level 5 (band 2) under the low limit: row 4 has no "|" and prints nothing.
     rs = newMeasure({{"sex", "1"}, {"whr_rate", "0.70"}, {"whr_level", "5"}});
     Picture_Print_Measure_Abdominal_Analysis_Pyrano_ENG(rs, 1);

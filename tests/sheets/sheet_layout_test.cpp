@@ -221,6 +221,12 @@ const Sent_Columns kSentColumns[] = {
       {"trunk_mbf", 25.0}, {"fat_xy", "8"}}},
 };
 
+// The models whose pound members' heights the imperial sheet converts from
+// centimetres; the others' analysers send inches.
+bool convertsHeight(const QString& model) {
+    return model == "QALM 410" || model == "QALM 810" || model == "SUVO 582 DORE";
+}
+
 // Only what every record carries.
 std::map<QString, QVariant> sparseRow() { return {{"sex", "0"}, {"age", 41}, {"height", 160.0}, {"weight", 55.0}}; }
 
@@ -266,7 +272,7 @@ std::map<QString, QVariant> childColumns(const QString& kind) {
 // and the two half-day activity-code texts. The extreme days hold the largest
 // values a pedometer stores; the sparse member has two quiet days.
 void addPedometerDays(qint64 member, const QString& id, const QString& kind) {
-    const QString cpu = "P" + id;
+    const QString cpu = "P" + id.right(9);  // the pedometer's own number, as short as it is
     objTodayMeasureDB.Execute("UPDATE member_info SET lifecorder_cpuno = ? WHERE pindex = ?", {cpu, member});
     objLifeCorderDB.Execute("INSERT INTO life_corder_Info (lc_torvanel_id, lc_cpu_no) VALUES (?, ?)", {id, cpu});
     const qint64 info = objLifeCorderDB.LastAutoNumber();
@@ -444,15 +450,20 @@ protected:
             if (sheet.kids)
                 for (const auto& [k, v] : childColumns(kind)) row[k] = v;
             row["IsKgLb"] = sheet.lb ? 1 : 0;  // TRELLIMAR 520 reads the rows of the member's unit
-            const qint64 member = addMember(QString("L%1").arg(++members), row.at("sex").toString());
-            addMeasure(member, QString("L%1").arg(members), "2024-05-06", "10:11:12", row);
+            // The analysers the sheet does not convert send a pound member's height in inches.
+            if (sheet.lb && !convertsHeight(sheet.model))
+                row["height"] = std::round(row.at("height").toDouble() / 2.54 * 10) / 10;
+            ++members;
+            memberKind = kind;
+            const qint64 member = addMember(memberId(), row.at("sex").toString());
+            addMeasure(member, memberId(), "2024-05-06", "10:11:12", row);
             const QString label =
                 QString(sheet.name ? sheet.name : sheet.model) + (sheet.lb ? " lb" : "") + " (" + kind + ")";
             if (sheet.pedometer) {
                 // A measurement of the previous period for the practical block's third row.
                 if (kind != QLatin1String("sparse"))
-                    addMeasure(member, QString("L%1").arg(members), "2024-04-15", "09:00:00", row);
-                addPedometerDays(member, QString("L%1").arg(members), kind);
+                    addMeasure(member, memberId(), "2024-04-15", "09:00:00", row);
+                addPedometerDays(member, memberId(), kind);
                 append(problems, pedometerProblems(sheet, country, member, label));
                 continue;
             }
@@ -574,7 +585,7 @@ protected:
         layout_check::Page checked{
             .name = page, .country = country, .background = &bg, .drawn = &drawn, .allowances = sheet.allowances};
         checked.free = freeAreasOf(bg.name);
-        checked.own = {"Member", "Kim Minsu", "Wolfeschlegelsteinhausen", QString("L%1").arg(members), sheet.model};
+        checked.own = {"Member", "Kim Minsu", "Wolfeschlegelsteinhausen", memberId(), sheet.model};
         checked.corpus = &shippedTexts();
         checked.fullMeasurement = !page.contains("(sparse)") && !page.contains("(invalid)");
         checked.paper = page.endsWith(" paper");
@@ -662,7 +673,7 @@ protected:
         strInterfaceWriteFilePath = written.path() + "/";
         tfCheckMakeMeasureText = tfCheckMakeMeasureCSV = false;
         tfCheckMakeMeasureJPG = true;
-        Queue_Measure_Result_For_Interface(static_cast<double>(member), QString("L%1").arg(members), QDate(2024, 5, 6),
+        Queue_Measure_Result_For_Interface(static_cast<double>(member), memberId(), QDate(2024, 5, 6),
                                            QTime(10, 11, 12));
         tfCheckMakeMeasureText = text, tfCheckMakeMeasureCSV = csv, tfCheckMakeMeasureJPG = jpg;
         strInterfaceWriteFilePath = folder;
@@ -753,6 +764,13 @@ protected:
     }
 
     int members = 0;
+    QString memberKind;  // the measurement's kind the member is made for
+    // The member's ID: on the ordinary measurement as long as the program makes an
+    // ID by default (20 characters, padded with "0"), on the others short.
+    QString memberId() const {
+        const QString id = QString("L%1").arg(members);
+        return memberKind == QLatin1String("ordinary") ? id.rightJustified(20, QLatin1Char('0')) : id;
+    }
     const picgen::Picture_Layout* replaced = nullptr;  // drawn in place of the shipped layout of its name
     // A test about one page checks only it: the measurements of these kinds (none:
     // every kind), page 1 on screen alone.

@@ -177,6 +177,26 @@ TEST_F(Vestra730Sheet, MemberHeaderPlacesAgeAndWeightByTheirLength) {
     REAL_Picture_Print_Member_Info_VESTRA730(rs, 0);
     EXPECT_TRUE(textAt(printer, "45", 101, 59));
     EXPECT_EQ(field(F::age), "");
+
+    // An ID of twenty digits is printed smaller, so it ends inside the member box
+    // (x 128) instead of running under the body-type section; the rows after it
+    // keep their size.
+    for (const bool paper : {false, true}) {
+        SCOPED_TRACE(paper ? "paper" : "screen");
+        auto& target = paper ? printer : page1;
+        target.Clear();
+        rs = newMeasure({{"id_number", "00000000000000000123"}});
+        paper ? REAL_Picture_Print_Member_Info_VESTRA730(rs, 0) : Picture_Print_Member_Info_VESTRA730(rs, 0);
+        const CanvasOp* id = target.FindText("/  00000000000000000123");
+        ASSERT_TRUE(id);
+        EXPECT_DOUBLE_EQ(id->x1, 95);
+        EXPECT_LT(id->font.size, 10);
+        EXPECT_GE(id->font.size, 6);
+        target.SetFontSize(id->font.size);
+        EXPECT_LE(95 + target.TextWidth(id->text), 127.5 + 1e-6);
+        ASSERT_TRUE(target.FindText("171.5"));
+        EXPECT_EQ(target.FindText("171.5")->font.size, 10);
+    }
 }
 
 TEST_F(Vestra730Sheet, BodyTypeMarkWordAndComment) {

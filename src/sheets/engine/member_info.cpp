@@ -82,7 +82,13 @@ void Draw_Member_Info(const char* name, platform::Canvas& target, platform::Reco
             Print_Text_At(target, nameX, nameY, printed + idText);
         } else {
             Print_Text_At(target, nameX, nameY, printed);
-            if (!idText.isEmpty()) Print_Text_At(target, l.idX, nameY, idText);
+            if (!idText.isEmpty()) {
+                const double size = target.FontSize();
+                while (l.idRight > 0 && target.FontSize() > 6 && l.idX + target.TextWidth(idText) > l.idRight)
+                    target.SetFontSize(target.FontSize() - 0.5);
+                Print_Text_At(target, l.idX, nameY, idText);
+                target.SetFontSize(size);
+            }
         }
     });
     run.step([&] {

@@ -91,6 +91,9 @@ struct Member_Info_Layout {
     bool exportStoredNumbers = false;          // height and weight go into their fields as stored, not formatted
     // The ID at its own x on the name's row, after `separator` (0: straight after the name).
     float idX = 0;
+    // Where an ID at its own x must end: a longer one is printed smaller (down to
+    // 6 pt) to end there, inside its frame (0: as it comes).
+    float idRight = 0;
     // The age at its own x (0: rightX), and where an age text of two characters stands (0: the same).
     float ageX = 0, ageTwoCharsX = 0;
 };

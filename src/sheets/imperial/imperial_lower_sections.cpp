@@ -99,8 +99,11 @@ void Picture_Print_Measure_Body_Type_Judge_Table_DELKARPLUSII_inch(platform::Rec
             if (!ok) throw kit::SheetError(13, "Type mismatch");
         }))
         n = 0;
-    const float x = n >= 0 && n <= 19 ? kWideColumnX[n / 5] : 0;
-    const float y = n >= 0 ? kWideRowY[n % 5] : 0;
+    // An index outside the grid marks no cell (the frame would stand in the
+    // page's margin, away from the chart).
+    if (n < 0 || n > 19) return;
+    const float x = kWideColumnX[n / 5];
+    const float y = kWideRowY[n % 5];
     run.step([&] { target.LineBox(x - 3.5, y - 1.7, x + 5, y + 3.5, platform::vbRGB(255, 0, 0)); });
 }
 

@@ -10,6 +10,7 @@
 #include "database/database_files.h"
 #include "foundation/dates.h"
 #include "foundation/export_records.h"
+#include "foundation/language_ini.h"
 #include "foundation/locale.h"
 #include "foundation/logs.h"
 #include "foundation/settings_values.h"
@@ -256,14 +257,15 @@ bool printWeekScale(kit::SectionRun& run, platform::Canvas& c, const Week_Graph&
     return run.step([&] { Print_Text_At(c, 9 + xShift, g.zeroLabelY + dy, "0"); }) && ok;
 }
 
-// The label of column i of n: "M/D" and the weekday name, on every column of a
+// The label of column i of n: "M/D" and the weekday name, a blank between them so
+// the weekday does not read as part of the day ("4-23 Tue"), on every column of a
 // period under 15 days, else on columns 1, 8, 15, 22 and 29; none without a date.
 void printWeekDayLabel(platform::Canvas& c, const QDate& date, int i, int n, double left, double y) {
     if (!date.isValid()) return;
     if (n >= 15 && i != 1 && i != 8 && i != 15 && i != 22 && i != 29) return;
     const QString monthDay = QString::number(date.month()) + strDateSeparator + QString::number(date.day());
     const double x = monthDay.size() == 3 ? left + 1.2 : monthDay.size() == 4 ? left + 1 : left - 0.5;
-    Print_Text_At(c, x, y, monthDay + Get_WeekDay(static_cast<int16_t>(date.dayOfWeek() % 7 + 1)));
+    Print_Text_At(c, x, y, monthDay + ' ' + Get_WeekDay(static_cast<int16_t>(date.dayOfWeek() % 7 + 1)));
 }
 
 // The day columns: each day's bar (none for 0), `afterBar` (the weight point),
@@ -359,6 +361,7 @@ Weight_Scale weightScaleOf(float wmax, float wmin) {
 // weight labels end at x 201.7 (with the country's shift) instead of starting
 // at x 203, on screen and paper alike.
 constexpr double kWeightTextRight = 201.7;
+constexpr double kWeightLegendRight = 201.8;
 
 void printWeightLabels(kit::SectionRun& run, platform::Canvas& c, const Week_Offset& off, float wmax,
                        const Weight_Scale& scale) {
@@ -371,6 +374,18 @@ void printWeightLabels(kit::SectionRun& run, platform::Canvas& c, const Week_Off
         const double x = kWeightTextRight + off.dx - c.TextWidth(text);
         Print_Text_At(c, x, y, text);
     };
+    // The background's title bar names the energy scale alone (one picture serves
+    // every pedometer kind); the weight scale's unit goes at the bar's right end.
+    run.step([&] {
+        const double size = c.FontSize();
+        const platform::VbColor colour = c.ForeColor();
+        c.SetFontSize(5.5);
+        c.SetForeColor(vbRGB(255, 255, 255));
+        const QString unit = GetString_ofINI("INI_SHEET_BACKGROUND", "strWeightLegend", "weight (kg)");
+        Print_Text_At(c, kWeightLegendRight - c.TextWidth(unit), 191.9, unit);
+        c.SetFontSize(size);
+        c.SetForeColor(colour);
+    });
     run.step([&] { label(236.25 + off.dy, "0"); });
     for (const Label& l : kLabels)
         run.step([&] {

@@ -32,7 +32,7 @@ constexpr kit::Scale_Knots kRatioScale{{27.4f, 38.5f, 47, 55.5f, 80}, true};
 // blanks of one "(        )" text are too narrow in the sheet faces to take
 // a word. The openings stand at their places, the closings after the words.
 constexpr float kMainSubcutaneousClose = 32.6f, kMainVisceralClose = 60.5f;
-constexpr float kKoreaSubcutaneousClose = 33.2f, kKoreaVisceralClose = 61.6f;
+constexpr float kKoreaSubcutaneousClose = 33.5f, kKoreaVisceralClose = 62.1f;
 
 // ---- The bars ----
 
@@ -112,7 +112,7 @@ constexpr kit::Abdominal_Bars kKoreaBarsPrinter = [] {
 constexpr kit::Abdominal_Bars kEnglishBars = [] {
     kit::Abdominal_Bars a = kWhrBars;
     a.bracket = {.form = {.text = "(", .visceralX = 48, .subcutaneousX = 16, .y = 278, .size = 7,
-                          .closingText = ")", .visceralClosingX = 62, .subcutaneousClosingX = 38}};
+                          .closingText = ")", .visceralClosingX = 59.6f, .subcutaneousClosingX = 35.0f}};
     a.record = nullptr;
     return a;
 }();

@@ -27,6 +27,7 @@ constexpr kit::Member_Info_Layout kScreen{
     .fields = kit::Member_Run_Fields<VESTRA730_Field>(),
     .blankNullDateAndSex = true,
     .idX = 95,
+    .idRight = 127.5f,  // the member box's right edge, where the body-type section begins
     .ageX = 103,
     .ageTwoCharsX = 101,
 };
