@@ -513,7 +513,8 @@ protected:
     static void shipGrowthCharts(const QString& country) {
         std::vector<const picgen::Drawn_Picture*> pictures;
         for (const auto& list : {picgen::Kids_Growth_Charts(), picgen::Kids_Marks()})
-            pictures.insert(pictures.end(), list.begin(), list.end());
+            for (const picgen::Drawn_Picture* picture : list)
+                if (picgen::Drawn_Picture_In_Edition(*picture, country)) pictures.push_back(picture);
         QStringList names;
         for (const picgen::Drawn_Picture* picture : pictures)
             for (const picgen::Drawn_File& f : picture->files) names << QString::fromUtf8(f.name);
