@@ -127,6 +127,28 @@ TEST(DrawnPictures, TheGrowthChartsHaveTheGeometryTheChildrensSheetDrawsOn) {
     }
 }
 
+// Each edition ships one chart a sex; where the sheet prints no explanation lines
+// (JAPAN, ETC COUNTRY) the chart has no box for them, which would stand empty.
+TEST(DrawnPictures, EachEditionShipsOneChartASexWithABoxForTheExplanationWhereItIsPrinted) {
+    const struct {
+        const char* country;
+        bool box;
+    } editions[] = {{"KOREA", true}, {"ENGLISH", true}, {"CHINA", true}, {"GERMAN", true},
+                    {"JAPAN", false}, {"ETC COUNTRY", false}};
+    for (const auto& e : editions)
+        for (const char* file : {"KIDS_MAN.JPG", "KIDS_WOMAN.JPG"}) {
+            SCOPED_TRACE(std::string(e.country) + " " + file);
+            std::vector<const picgen::Drawn_Picture*> shipped;
+            for (const picgen::Drawn_Picture* p : picgen::Drawn_Pictures())
+                if (picgen::Drawn_Picture_In_Edition(*p, e.country) && QLatin1String(p->files[0].name) == file)
+                    shipped.push_back(p);
+            ASSERT_EQ(shipped.size(), 1u);
+            const QImage image = picgen::Draw_Drawn_Picture(*shipped[0], false, e.country, plain);
+            EXPECT_EQ(!near(image.pixel(930, 290), qRgb(255, 255, 255), 4), e.box);
+            EXPECT_EQ(!near(image.pixel(748, 290), qRgb(255, 255, 255), 4), e.box);
+        }
+}
+
 TEST(DrawnPictures, TheBuildShipsEachGrowthChartForScreenColourBlackAndPrePrintedPaper) {
     for (const char* name : {"KIDS_MAN", "KIDS_WOMAN"}) {
         for (const char* variant : {"", "_BLACK", "_EXCLUSIVE"}) {

@@ -201,4 +201,27 @@ TEST_F(KidsGrowthChart, SentencesAndTheWeightLabelOverTheHeightsRow) {
         expectTexts(chart, c.marks);
         EXPECT_EQ(chart.OpsOf(platform::CanvasOp::Text).size(), static_cast<size_t>(c.texts)) << chart.Dump().toStdString();
     }
+    // Rows closer than a label's height: the weight label 12 pixels from the height's,
+    // under it for a lower weight, over it for a higher one; rows far apart keep their own.
+    strMultiCountry = "ENGLISH";
+    const struct {
+        double height, weight;
+        float apart;  // the weight label's row less the height label's
+    } near[] = {{530, 490, 12},
+                {490, 530, -12},
+                {800, 200, static_cast<float>(Get_YPosition_Height_And_Weight(20) - Get_YPosition_Height_And_Weight(80))}};
+    for (const auto& n : near) {
+        member = addMember(QString("N%1").arg(n.height));
+        platform::Recordset rs = newMeasure(child({{"height_for_runo", n.height}, {"weight_for_runo", n.weight}}));
+        Runo_Height_Weight_Graph_Draw(rs);
+        // the labels of the newest column (x 785 + 6), not the headers
+        const auto labelRow = [&](double percent) {
+            for (const platform::CanvasOp& op : chart.OpsOf(platform::CanvasOp::Text))
+                if (op.x1 == 791 && op.text == QString("%1%").arg(percent)) return op.y1;
+            return -1.0;
+        };
+        const double h = labelRow(n.height / 10), w = labelRow(n.weight / 10);
+        ASSERT_TRUE(h >= 0 && w >= 0) << chart.Dump().toStdString();
+        EXPECT_FLOAT_EQ(static_cast<float>(w - h), n.apart) << n.height;
+    }
 }

@@ -366,6 +366,14 @@ TEST_F(KidsSections, SegmentsGradesImpedanceAndWaistHipRatio) {
     ASSERT_EQ(ohm.size(), 1u);
     EXPECT_DOUBLE_EQ(ohm[0].x1, 200);
     EXPECT_DOUBLE_EQ(ohm[0].y1, 193.5);
+    // An impedance text that reaches x 200 keeps its ohm picture after it, not over its end.
+    printer.Clear();
+    rs = newMeasure(child({{"impedance", 1512.3}}));
+    REAL_Picture_Print_Measure_Part_Body_SUVORUNO(rs);
+    const auto after = printer.OpsOf(platform::CanvasOp::Image);
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_GT(after[0].x1, 200);
+    EXPECT_GE(after[0].x1, 193 + printer.TextWidth("1512.3"));
 
     // RUNO 627, or an invalid measurement: the impedance alone.
     strSelectMachine = "RUNO 627";

@@ -953,6 +953,7 @@ Problems_List Problems(const Page& page) {
                 edgesNamed = captionNear(QRectF(QPointF(grid.left() - 12, ys[r]), QPointF(grid.left(), ys[r + 1]))) ||
                              captionNear(QRectF(QPointF(grid.right(), ys[r]), QPointF(grid.right() + 12, ys[r + 1])));
             QStringList empty, broken;
+            bool anyNamed = false;  // a cell of the grid holds a lettered text
             for (size_t c = 0; c + 1 < xs.size(); ++c)
                 for (size_t r = 0, namedAbove = 0; r + 1 < ys.size(); ++r) {
                     const QRectF cell = QRectF(QPointF(xs[c], ys[r]), QPointF(xs[c + 1], ys[r + 1]))
@@ -970,6 +971,7 @@ Problems_List Problems(const Page& page) {
                     // may the cells under a name that stands for a block of them.
                     if (!any && page.fullMeasurement && !edgesNamed && (c > 0 || r > 0) && !namedAbove)
                         empty << place(cell);
+                    if (!named.empty()) anyNamed = true;
                     if (!named.empty()) namedAbove = 1;
                     else if (any) namedAbove = 0;
                     // A name carried on under itself, centred on the same line of the cell
@@ -984,6 +986,11 @@ Problems_List Problems(const Page& page) {
                                 split = true;
                             }
                 }
+            // Named along its edges or not, a grid whose cells hold no name at all (a
+            // body-type grid with a mark alone) leaves the reader to work out what
+            // the marked cell means.
+            if (page.fullMeasurement && !anyNamed)
+                report(Rule::Grid, "no cell of the grid at " + place(grid) + " holds a name");
             if (!empty.isEmpty())
                 report(Rule::Grid, QString("%1 of the %2 cells of the grid at %3 hold no text: %4")
                                        .arg(empty.size())

@@ -50,6 +50,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 
 using layout_check::Allowance;
 using layout_check::Problem;
@@ -457,6 +458,7 @@ protected:
             memberKind = kind;
             const qint64 member = addMember(memberId(), row.at("sex").toString());
             addMeasure(member, memberId(), "2024-05-06", "10:11:12", row);
+            if (sheet.kids && kind != QLatin1String("sparse")) addChildHistory(member, memberId(), kind, row);
             const QString label =
                 QString(sheet.name ? sheet.name : sheet.model) + (sheet.lb ? " lb" : "") + " (" + kind + ")";
             if (sheet.pedometer) {
@@ -516,16 +518,22 @@ protected:
         });
     }
 
-    // The growth charts of the children's sheet in the country's words, in the IMAGE
-    // folder where the export and the printer load them.
+    // The growth charts of the children's sheet in the country's words and its star
+    // and ohm marks, in the IMAGE folder where the sheet, the export and the printer
+    // load them.
     static void shipGrowthCharts(const QString& country) {
+        std::vector<const picgen::Drawn_Picture*> pictures;
+        for (const auto& list : {picgen::Kids_Growth_Charts(), picgen::Kids_Marks()})
+            for (const picgen::Drawn_Picture* picture : list)
+                if (picgen::Drawn_Picture_In_Edition(*picture, country)) pictures.push_back(picture);
         QStringList names;
-        for (const picgen::Drawn_Picture* chart : picgen::Kids_Growth_Charts())
-            for (const picgen::Drawn_File& f : chart->files) names << QString::fromUtf8(f.name);
-        shipBuiltPictures("growth charts", country, names, [&](const QString& folder) {
-            for (const picgen::Drawn_Picture* chart : picgen::Kids_Growth_Charts()) {
+        for (const picgen::Drawn_Picture* picture : pictures)
+            for (const picgen::Drawn_File& f : picture->files) names << QString::fromUtf8(f.name);
+        shipBuiltPictures("children's pictures", country, names, [&](const QString& folder) {
+            for (const picgen::Drawn_Picture* picture : pictures) {
                 QString error;
-                ASSERT_TRUE(picgen::Write_Drawn_Picture(*chart, folder, country, caption, error)) << error.toStdString();
+                ASSERT_TRUE(picgen::Write_Drawn_Picture(*picture, folder, country, caption, error))
+                    << error.toStdString();
             }
         });
     }
@@ -539,6 +547,25 @@ protected:
         const bool male = kit::Field_Text(rs, "sex") == QLatin1String("1");
         chart->SetPicture(platform::Kept_Picture(Install_Folder("IMAGE") + (male ? "KIDS_MAN.JPG" : "KIDS_WOMAN.JPG")));
         return chart;
+    }
+
+    // A child's earlier children's measurements, each half a year before the next,
+    // with the growth ranks they had then: the growth chart's history plots them and
+    // joins them by lines. The extreme member has more than the six the plot shows.
+    static void addChildHistory(qint64 member, const QString& id, const QString& kind, std::map<QString, QVariant> row) {
+        struct Earlier {
+            int height, weight;
+        };
+        static constexpr Earlier kOrdinary[] = {{471, 560}, {430, 585}, {455, 522}};
+        static constexpr Earlier kExtreme[] = {{998, 12}, {960, 1}, {20, 999}, {500, 500}, {970, 30}, {1, 2}, {700, 300}};
+        const std::span<const Earlier> earlier = kind == QLatin1String("extreme") ? std::span<const Earlier>(kExtreme)
+                                                                                  : std::span<const Earlier>(kOrdinary);
+        for (size_t i = 0; i < earlier.size(); ++i) {
+            row["height_for_runo"] = earlier[i].height;
+            row["weight_for_runo"] = earlier[i].weight;
+            const QDate date = QDate(2024, 5, 6).addMonths(-6 * static_cast<int>(i + 1));
+            addMeasure(member, id, date.toString("yyyy-MM-dd"), "10:11:12", row);
+        }
     }
 
     static void append(Problems_List& to, const Problems_List& from) { to.insert(to.end(), from.begin(), from.end()); }
@@ -1091,6 +1118,31 @@ TEST_F(SheetLayout, EachRuleFailsOnAPageChangedOnPurpose) {
             }
         }
     };
+    // A titled 3 x 3 grid named along its edges (a caption under each column, beside
+    // each row) with the page's mark in its middle cell, and a name in each cell when
+    // `cellsNamed`.
+    const auto edgeNamedGrid = [](picgen::Picture_Layout& layout, layout_check::Font_Canvas& c, bool cellsNamed) {
+        using picgen::Number_Step;
+        layout.steps.push_back(Number_Step(Layout_Step::Fill, {110, 10, 208, 16, 30, 53, 87}));
+        layout.steps.push_back(picgen::Color_Step(255, 255, 255));
+        layout.steps.push_back(picgen::Text_Step(112, 11, "left", "-", "Type"));
+        layout.steps.push_back(picgen::Color_Step(60, 60, 60));
+        layout.steps.push_back(Number_Step(Layout_Step::Frame, {108, 17, 208, 56}));
+        layout.steps.push_back(Number_Step(Layout_Step::Frame, {112, 19, 196, 49}));
+        layout.steps.push_back(Number_Step(Layout_Step::VLines, {19, 49, 140, 168}));
+        layout.steps.push_back(Number_Step(Layout_Step::HLines, {112, 196, 29, 39}));
+        const char* columns[3] = {"Light", "Middle", "Heavy"};
+        const char* rows[3] = {"Fat+", "Fat", "Fat-"};
+        const char* names[9] = {"Thin", "Slim", "Lean", "Fit", "Standard", "Solid", "Heavy", "Broad", "Obese"};
+        for (int i = 0; i < 3; ++i) {
+            layout.steps.push_back(picgen::Text_Step(126 + 28 * i, 50.5, "center", "-", columns[i]));
+            layout.steps.push_back(picgen::Text_Step(197, 22 + 10 * i, "left", "-", rows[i]));
+        }
+        if (cellsNamed)
+            for (int i = 0; i < 9; ++i)
+                layout.steps.push_back(picgen::Text_Step(126 + 28 * (i % 3), 25 + 10 * (i / 3), "center", "-", names[i]));
+        c.LineFilledBox(150, 32, 152, 34, platform::vbRGB(255, 0, 0));
+    };
     // A mark of the page: opaque all over, or clear but for its right quarter.
     const auto mark = [](bool clearMargin) {
         QImage image(40, 8, QImage::Format_ARGB32);
@@ -1169,6 +1221,10 @@ TEST_F(SheetLayout, EachRuleFailsOnAPageChangedOnPurpose) {
         {"a grid with a name in each cell", std::nullopt, [&](auto& layout, auto&, auto&) { grid(layout, "", false); }},
         {"a grid cell without its name", Rule::Grid, [&](auto& layout, auto&, auto&) { grid(layout, "Lean", false); }},
         {"a grid cell's name on two lines", Rule::Grid, [&](auto& layout, auto&, auto&) { grid(layout, "", true); }},
+        {"a grid named along its edges, its cells named too", std::nullopt,
+         [&](auto& layout, auto& c, auto&) { edgeNamedGrid(layout, c, true); }},
+        {"a grid named along its edges, a mark in a cell and no name in any", Rule::Grid,
+         [&](auto& layout, auto& c, auto&) { edgeNamedGrid(layout, c, false); }},
         {"a frame whose top edge grazes the value's top", Rule::Edge,
          [&](auto& layout, auto& c, auto&) {
              layout.steps.push_back(picgen::Number_Step(Layout_Step::Frame, {30, valueBox(c).top() + 0.05, 90, 38}));

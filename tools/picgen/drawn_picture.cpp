@@ -31,7 +31,10 @@ void line(std::vector<Layout_Step>& s, double x1, double y1, double x2, double y
 Picture_Layout Drawn_Picture_Layout(const Drawn_Picture& picture) {
     Picture_Layout layout;
     layout.name = QString::fromUtf8(picture.name);
-    if (picture.editions) layout.editions = QString::fromLatin1(picture.editions).split(' ', Qt::SkipEmptyParts);
+    if (picture.editions) {
+        layout.editions = QString::fromLatin1(picture.editions).split(' ', Qt::SkipEmptyParts);
+        for (QString& c : layout.editions) c.replace('_', ' ');  // "ETC_COUNTRY", as in a layout
+    }
     std::vector<Layout_Step>& s = layout.steps;
     for (const Drawn_Fill& f : picture.fills)
         s.push_back(numbers(Layout_Step::Fill, {f.x1, f.y1, f.x2, f.y2, double(f.colour.r), double(f.colour.g),

@@ -76,7 +76,8 @@ struct Drawn_Picture {
     std::span<const Drawn_Line> lines;    // then the lines
     std::span<const Drawn_Scale> scales;  // then the scales
     std::span<const Drawn_Text> texts;    // the captions last
-    const char* editions = nullptr;       // blank-separated edition countries that ship it; nullptr: every edition
+    const char* editions = nullptr;       // blank-separated edition countries that ship it ("ETC_COUNTRY"
+                                          // for a name with a blank); nullptr: every edition
 };
 
 // The steps that draw the picture (Draw_Layout on a canvas in pixels of its size).

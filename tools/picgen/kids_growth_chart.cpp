@@ -8,7 +8,10 @@
 // two points on the chart panel at the left, the history of up to six
 // measurements in the plot at the right (columns at x 785 to 1025, 0 % on row
 // 194 up to 100 % on row 65, ten rows of 13 pixels), their dates under it from
-// y 220, and four lines of explanation from x 755 at y 250 to 310.
+// y 220, and four lines of explanation from x 755 at y 250 to 310 (a box that the
+// JAPAN and ETC COUNTRY editions' charts leave out: their sheets print no lines there).
+// A legend over the plot names the history's marks, the height's dot and the
+// weight's square.
 //
 // The PLUSOMRE 414 children's page has the chart panel alone on a narrower
 // picture, 684 x 352 pixels: "OMRE KIDS MAN LINE" and "OMRE KIDS WOMAN LINE",
@@ -49,27 +52,30 @@ struct Chart {
     std::array<Drawn_Fill, 5> fills;
     std::array<Drawn_Line, 8> lines;
     std::array<Drawn_Scale, 4> scales;
-    std::array<Drawn_Text, 6> texts;
+    std::array<Drawn_Text, 7> texts;
 };
 
-constexpr Chart chart(Chart_Colours c, const char* titleKey, const char* title) {
+// `explained`: the box of the four explanation lines, which the sheet leaves empty
+// in JAPAN and ETC COUNTRY (there the box is white, without its frame).
+constexpr Chart chart(Chart_Colours c, const char* titleKey, const char* title, bool explained) {
+    const Rgb box = explained ? c.light : kWhite, boxLine = explained ? c.dark : kWhite;
     return {
         .fills = {{
             {0, 0, 1120, 352, kWhite},
             {10, 12, 740, 50, c.light},     // header band: the percentiles follow its captions
             {30, 60, 738, 336, kWhite},     // chart panel
             {765, 214, 1050, 236, c.light},  // dates of the history
-            {748, 244, 1112, 336, c.light},  // explanation
+            {748, 244, 1112, 336, box},  // explanation
         }},
         .lines = {{
             {30, 60, 738, 60, c.dark},
             {30, 336, 738, 336, c.dark},
             {30, 60, 30, 336, c.dark},
             {738, 60, 738, 336, c.dark},
-            {748, 244, 1112, 244, c.dark},
-            {748, 336, 1112, 336, c.dark},
-            {748, 244, 748, 336, c.dark},
-            {1112, 244, 1112, 336, c.dark},
+            {748, 244, 1112, 244, boxLine},
+            {748, 336, 1112, 336, boxLine},
+            {748, 244, 748, 336, boxLine},
+            {1112, 244, 1112, 336, boxLine},
         }},
         .scales = {{
             {.vertical = true, .line = 30, .from = 60, .to = 336, .markLength = 0, .marks = kPanelRows,
@@ -88,25 +94,38 @@ constexpr Chart chart(Chart_Colours c, const char* titleKey, const char* title) 
             {759, 46, "right", "-", "%", 7, false, kInk},
             {40, 318, "left", titleKey, title, 9, true, c.dark},
             {1045, 46, "right", "INI_SHEET_BACKGROUND/strHistoryOrder", "newest first", 7, false, kInk},
+            // the history's points: the height a round dot, the weight a square
+            {790, 46, "left", "INI_SHEET_BACKGROUND/strHistoryLegend", "\u25CF height  \u25A0 weight", 7, false, kInk},
         }},
     };
 }
 
-constexpr Chart kBoys = chart({{30, 53, 87}, {222, 232, 245}, {205, 215, 232}}, "INI_SHEET_BACKGROUND/strGrowthBoy",
-                              "Growth chart (boys)");
-constexpr Chart kGirls = chart({{120, 30, 60}, {248, 226, 232}, {236, 205, 215}},
-                               "INI_SHEET_BACKGROUND/strGrowthGirl", "Growth chart (girls)");
+constexpr Chart_Colours kBoysColours{{30, 53, 87}, {222, 232, 245}, {205, 215, 232}};
+constexpr Chart_Colours kGirlsColours{{120, 30, 60}, {248, 226, 232}, {236, 205, 215}};
+constexpr const char* kBoysTitleKey = "INI_SHEET_BACKGROUND/strGrowthBoy";
+constexpr const char* kGirlsTitleKey = "INI_SHEET_BACKGROUND/strGrowthGirl";
+constexpr Chart kBoys = chart(kBoysColours, kBoysTitleKey, "Growth chart (boys)", true);
+constexpr Chart kGirls = chart(kGirlsColours, kGirlsTitleKey, "Growth chart (girls)", true);
+constexpr Chart kBoysPlain = chart(kBoysColours, kBoysTitleKey, "Growth chart (boys)", false);
+constexpr Chart kGirlsPlain = chart(kGirlsColours, kGirlsTitleKey, "Growth chart (girls)", false);
+// The editions whose sheets print the explanation lines, and those that do not.
+constexpr const char* kExplained = "KOREA ENGLISH CHINA GERMAN";
+constexpr const char* kUnexplained = "JAPAN ETC_COUNTRY";
 
 constexpr Drawn_File kBoysFiles[] = {{"KIDS_MAN.JPG"}, {"KIDS_MAN_BLACK.JPG", true}, {"KIDS_MAN_EXCLUSIVE.JPG", true}};
 constexpr Drawn_File kGirlsFiles[] = {
     {"KIDS_WOMAN.JPG"}, {"KIDS_WOMAN_BLACK.JPG", true}, {"KIDS_WOMAN_EXCLUSIVE.JPG", true}};
 
-constexpr Drawn_Picture kKidsMan{.name = "KIDS_MAN", .width = 1120, .height = 352, .files = kBoysFiles,
-                                 .fills = kBoys.fills, .lines = kBoys.lines, .scales = kBoys.scales,
-                                 .texts = kBoys.texts};
-constexpr Drawn_Picture kKidsWoman{.name = "KIDS_WOMAN", .width = 1120, .height = 352, .files = kGirlsFiles,
-                                   .fills = kGirls.fills, .lines = kGirls.lines, .scales = kGirls.scales,
-                                   .texts = kGirls.texts};
+constexpr Drawn_Picture kidsChart(const char* name, std::span<const Drawn_File> files, const Chart& c,
+                                  const char* editions) {
+    return {.name = name, .width = 1120, .height = 352, .files = files, .fills = c.fills, .lines = c.lines,
+            .scales = c.scales, .texts = c.texts, .editions = editions};
+}
+constexpr Drawn_Picture kKidsMan = kidsChart("KIDS_MAN", kBoysFiles, kBoys, kExplained);
+constexpr Drawn_Picture kKidsWoman = kidsChart("KIDS_WOMAN", kGirlsFiles, kGirls, kExplained);
+constexpr Drawn_Picture kKidsManPlain = kidsChart("KIDS_MAN without explanation", kBoysFiles, kBoysPlain, kUnexplained);
+constexpr Drawn_Picture kKidsWomanPlain =
+    kidsChart("KIDS_WOMAN without explanation", kGirlsFiles, kGirlsPlain, kUnexplained);
 
 // The narrower chart: the header band and the chart panel up to x 674, the
 // panel's grid columns that fall inside it.
@@ -162,7 +181,8 @@ constexpr Drawn_Picture kOmreKidsWoman{.name = "OMRE KIDS WOMAN LINE", .width = 
                                        .files = kGirlsLineFiles, .fills = kGirlsLine.fills, .lines = kGirlsLine.lines,
                                        .scales = kGirlsLine.scales, .texts = kGirlsLine.texts};
 
-constexpr const Drawn_Picture* kCharts[] = {&kKidsMan, &kKidsWoman, &kOmreKidsMan, &kOmreKidsWoman};
+constexpr const Drawn_Picture* kCharts[] = {&kKidsMan,      &kKidsWoman,   &kKidsManPlain,
+                                            &kKidsWomanPlain, &kOmreKidsMan, &kOmreKidsWoman};
 
 }  // namespace
 

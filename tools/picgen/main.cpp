@@ -116,7 +116,9 @@ int main(int argc, char** argv) {
             for (bool plain : {true, false}) picgen::Write_Food_Menu_Picture(band, plain, out, country, caption, error);
             return error;
         });
-    // The charts and marks drawn from their tables, each with its files.
+    // The charts and marks drawn from their tables, each with its files. Two tables
+    // may make the same file for different editions: the other edition's files are
+    // removed here, before any job draws, so this edition's table writes them afresh.
     for (const picgen::Drawn_Picture* picture : picgen::Drawn_Pictures()) {
         if (!picgen::Drawn_Picture_In_Edition(*picture, country)) {
             for (const picgen::Drawn_File& file : picture->files) QFile::remove(QDir(out).filePath(QString::fromUtf8(file.name)));

@@ -4,7 +4,7 @@
 //   xvfb-run -a -s "-screen 0 1280x1024x24" torvanel-screenshot --out sheet.png
 //       [--model "DELKAR DORE II"] [--country ENGLISH] [--tab 0] [--save-panel] [--logo]
 //       [--value mbf_quantity=200 ...] [--scroll 50] [--blood-settings] [--page-out page.png]
-//       [--export-dir DIR] [--comment-viewer] [--pedometer-days 14] [--child] [--login-out login.png]
+//       [--export-dir DIR] [--comment-viewer] [--pedometer-days 14] [--child [--history 3]] [--login-out login.png]
 //       [--main-window] [--measured-main-out main.png]
 //
 // A fresh installation is made in a temporary folder with the model and country
@@ -27,7 +27,8 @@
 // pressed once the export of the measurement has written them. With
 // --pedometer-days a reading of the simulated maker's pedometer (that many days
 // up to the measurement's day) is stored for the member before the measurement, as the pedometer's
-// read-and-save window stores it; --tab 3 then shows the pedometer page.
+// read-and-save window stores it; --tab 3 then shows the pedometer page. With --child --history N
+// the child has N earlier children's measurements, half a year apart, for the growth chart's history.
 //
 // The run has a runtime folder of its own, so copies run side by side. Nobody
 // answers message boxes: one that shows ends the run (exit status 5) with its
@@ -85,6 +86,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <ctime>
 #include <cstdio>
@@ -285,6 +287,26 @@ bool storePedometerReading(int days, const QDate& lastDay) {
     return stored;
 }
 
+// `count` earlier children's measurements of the member, half a year apart up to
+// half a year ago, each with its growth ranks: the growth chart plots them in its
+// history before the analyser's measurement.
+void storeChildHistory(int count) {
+    const platform::Recordset member =
+        objTodayMeasureDB.OpenRecordset("SELECT pindex FROM member_info WHERE id_num = ?", {memberId()});
+    if (member.IsEOF()) return;
+    for (int k = 1; k <= count; ++k) {
+        const QDate day = QDate::currentDate().addMonths(-6 * k);
+        objTodayMeasureDB.Execute(
+            "INSERT INTO member_data (pinfo_index, id_number, mname, received_date, received_time, measure_date, "
+            "measure_time, sex, age, height, weight, pbf_rate, runo_kids_state, height_for_runo, weight_for_runo, "
+            "height_xposition_for_runo, height_yposition_for_runo, weight_xposition_for_runo, "
+            "weight_yposition_for_runo) VALUES (?, ?, 'Dana Example', ?, '10:00:00', ?, '10:00:00', '0', ?, ?, ?, 18, "
+            "-1, ?, ?, ?, ?, ?, ?)",
+            {member.Fields(0), memberId(), day, day, std::max(10 - k / 2, 1), 140.5 - 3 * k, 35.2 - 1.5 * k,
+             480 - 25 * k + 40 * (k % 2), 560 - 30 * k, 280 - 12 * k, 175 + 5 * k, 280 - 12 * k, 259 + 6 * k});
+    }
+}
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QCommandLineParser parser;
@@ -301,6 +323,8 @@ int main(int argc, char** argv) {
     parser.addOption({"scroll", "How far down the page is scrolled, in percent.", "percent", "0"});
     parser.addOption({"pounds", "The member is kept in pounds and feet-inches (height 66.3 in)."});
     parser.addOption({"child", "The member is a child of ten (140.5 cm, 35.2 kg)."});
+    parser.addOption({"history", "With --child: store this many earlier children's measurements of the member, half "
+                                 "a year apart, before the analyser's (the growth chart's history).", "n", "0"});
     parser.addOption({"logo", "Draw a logo in the logo editor and send it instead."});
     parser.addOption({"blood-settings", "Show the blood-pressure monitor settings window instead."});
     parser.addOption({"comment-viewer", "Show the PYRANO comment viewer instead (the main window's hidden "
@@ -480,6 +504,7 @@ int main(int argc, char** argv) {
         // simulator sends for the model (its layout in the country's variant).
         const std::time_t now = std::time(nullptr);
         localtime_r(&now, &analyser.measurement.when);
+        if (const int earlier = parser.value("history").toInt(); child && earlier > 0) storeChildHistory(earlier);
         analyser.measurement.composition = true;
         analyser.measurement.country = parser.value("country").toStdString();
         const std::tm& when = analyser.measurement.when;  // the pedometer's days end on the measurement's day

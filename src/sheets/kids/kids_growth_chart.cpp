@@ -133,6 +133,15 @@ QString labelText(int p, bool weight) {
     return {};
 }
 
+// The weight label's shift from its point's row: 12 pixels up when both points
+// share a row; for rows closer than a label's height (12 pixels) the label keeps
+// 12 pixels from the height's label on its point's side, so neither covers the other.
+float weightLabelShift(float yh, float yw) {
+    if (yw == yh) return -12;
+    if (std::fabs(yw - yh) >= 12) return 0;
+    return yw > yh ? yh + 12 - yw : yh - 12 - yw;
+}
+
 void label(platform::Canvas& c, int p, bool weight, float x, float row, float shift) {
     Print_Text_At(c, x + 6, row + 2 + shift, labelText(p, weight));
     const Band band = bandOf(p);
@@ -269,8 +278,7 @@ void Runo_Height_Weight_Graph_Draw(platform::Recordset& rs) {
             if (count > 0) c.Line(lastX, lastH, x, yh, platform::vbBlack);
             const float yw = Get_YPosition_Height_And_Weight(static_cast<float>(q));
             c.LineFilledBox(x - 2, yw - 2, x + 2, yw + 2);
-            const float shift = yw == yh ? -12.0f : 0.0f;
-            label(c, q, true, x, yw, shift);
+            label(c, q, true, x, yw, weightLabelShift(yh, yw));
             if (count > 0) c.Line(lastX, lastW, x, yw, platform::vbBlack);
             ++count;
             lastX = x;

@@ -18,6 +18,8 @@
 #include "sheets/engine/text_placement.h"
 #include "sheets/kids/kids_sections.h"
 
+#include <algorithm>
+
 namespace {
 
 using F = RUNO_Field;
@@ -76,7 +78,9 @@ void draw(const char* name, platform::Canvas& target, platform::Recordset& rs, b
         if (!sign) {
             const platform::Picture ohm = platform::Kept_Picture(Kids_Ohm_Mark_Path());  // read once
             if (ohm.IsNull()) throw kit::SheetError(53, "File not found");
-            target.PaintPicture(ohm, 200, 193.5, 2, 2);
+            // At x 200, or just after an impedance text that reaches it ("512.3").
+            const double after = 193 + target.TextWidth(impedance) + 0.4;
+            target.PaintPicture(ohm, std::max(200.0, after), 193.5, 2, 2);
         }
     });
     if (strSelectMachine != QLatin1String("SUVO RUNO") || !tfRunoWHRVSRDisplay || pbf < 3) return;
