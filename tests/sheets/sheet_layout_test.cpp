@@ -201,6 +201,9 @@ const Sent_Columns kSentColumns[] = {
     {"EZA 461", false, {{"vsr", 0.0}}},
     {"EZA 868", false, {{"vsr", 0.0}}},
     {"TRELLIMAR 527", false, {{"vsr", 0.0}}},
+    // DELKAR DORE II sends in its bone-mineral column about half the soft lean mass
+    // (the sheet judges it against 0.45 to 0.55 of it).
+    {"DELKAR DORE II", false, {{"bone_slim", 25.3}}},
     // The pounds record of DELKAR DORE II carries the member's limits in columns of
     // other names (the same member's limits as the ordinary row's, in the record's
     // scale): weight, water, fat mass, fat share and lean ranges, the control
