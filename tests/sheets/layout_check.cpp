@@ -939,10 +939,16 @@ Problems_List Problems(const Page& page) {
             if (xs.size() < 4 || ys.size() < 4) continue;
             const QRectF grid(QPointF(xs.front(), ys.front()), QPointF(xs.back(), ys.back()));
             // A grid named along its edges (a caption over or under each column and
-            // beside each row) marks a cell and leaves the others empty.
+            // beside each row) marks a cell and leaves the others empty; so does a
+            // chart, whose scale numbers stand at the ends of its lines and name the
+            // columns and rows beside them.
+            static const QRegularExpression scaleNumber("^\\d+$");
             const auto captionNear = [&](const QRectF& band) {
-                for (const Caption& k : bg.captions)
+                const QRectF withLines = band.adjusted(-0.5, -0.5, 0.5, 0.5);
+                for (const Caption& k : bg.captions) {
                     if (hasLetters(k.text) && band.contains(k.box.center())) return true;
+                    if (k.text.contains(scaleNumber) && withLines.contains(k.box.center())) return true;
+                }
                 return false;
             };
             bool edgesNamed = true;
