@@ -198,9 +198,10 @@ struct Sent_Columns {
 const Sent_Columns kSentColumns[] = {
     // The EZA analysers send one of the two abdominal ratios; given both, the
     // sheet prints neither.
-    {"EZA 461", false, {{"vsr", 0.0}}},
-    {"EZA 868", false, {{"vsr", 0.0}}},
-    {"TRELLIMAR 527", false, {{"vsr", 0.0}}},
+    // Their GERMAN analysers also send the lean mass in percent of its standard.
+    {"EZA 461", false, {{"vsr", 0.0}, {"lbm_graph_percent", 98.0}}},
+    {"EZA 868", false, {{"vsr", 0.0}, {"lbm_graph_percent", 98.0}}},
+    {"TRELLIMAR 527", false, {{"vsr", 0.0}, {"lbm_graph_percent", 98.0}}},
     // DELKAR DORE II sends in its bone-mineral column about half the soft lean mass
     // (the sheet judges it against 0.45 to 0.55 of it).
     {"DELKAR DORE II", false, {{"bone_slim", 25.3}}},
