@@ -194,6 +194,7 @@ struct Sent_Columns {
     const char* model;
     bool lbOnly;
     std::map<QString, QVariant> columns;
+    const char* kind = nullptr;  // only in the measurements of this kind
 };
 const Sent_Columns kSentColumns[] = {
     // The EZA analysers send one of the two abdominal ratios; given both, the
@@ -205,6 +206,13 @@ const Sent_Columns kSentColumns[] = {
     // DELKAR DORE II sends in its bone-mineral column about half the soft lean mass
     // (the sheet judges it against 0.45 to 0.55 of it).
     {"DELKAR DORE II", false, {{"bone_slim", 25.3}}},
+    // The extreme measurement judged edema, which these sheets note instead of the
+    // body type.
+    {"DELKAR DORE II", false, {{"bujong_judge", 3}}, "extreme"},
+    {"EZA 461", false, {{"bujong_judge", 3}}, "extreme"},
+    {"EZA 868", false, {{"bujong_judge", 3}}, "extreme"},
+    {"TRELLIMAR 527", false, {{"bujong_judge", 3}}, "extreme"},
+    {"QALM 810", false, {{"bujong_judge", 3}}, "extreme"},
     // The pounds record of DELKAR DORE II carries the member's limits in columns of
     // other names (the same member's limits as the ordinary row's, in the record's
     // scale): weight, water, fat mass, fat share and lean ranges, the control
@@ -454,7 +462,8 @@ protected:
                     problems.push_back({Rule::Values, sheet.model, country, "the check has no value of " + missing});
             if (kind != QLatin1String("sparse"))
                 for (const Sent_Columns& sent : kSentColumns)
-                    if (QLatin1String(sent.model) == sheet.model && (!sent.lbOnly || sheet.lb))
+                    if (QLatin1String(sent.model) == sheet.model && (!sent.lbOnly || sheet.lb) &&
+                        (!sent.kind || QLatin1String(sent.kind) == kind))
                         for (const auto& [k, v] : sent.columns) row[k] = v;
             if (invalid)
                 for (const auto& [k, v] : invalidColumns()) row[k] = v;
