@@ -120,7 +120,8 @@ TEST_F(Dk2Page1Sections, BodyTypeEdemaPrintsTheNoteInsteadOfTheMark) {
     strMultiCountry = "JAPAN";
     draw(ModResultPrintDK2::Picture_Print_Measure_Body_Type_Judge_Table, {{"fat_xy", "35"}, {"bujong_judge", "3"}});
     EXPECT_TRUE(boxes(page1).empty());
-    expectTexts(page1, {{QString::fromUtf8("(浮腫の場合は体型判定未表示)"), 158, 54}});
+    expectTexts(page1, {{QString::fromUtf8("(浮腫の場合は体型判定未表示)"), 158, 53.1}});
+    EXPECT_EQ(page1.OpsOf(CanvasOp::Text)[0].font.size, 6.5);
     strMultiCountry = "ENGLISH";
     draw(ModResultPrintDK2::Picture_Print_Measure_Body_Type_Judge_Table, {{"fat_xy", "35"}, {"bujong_judge", "3"}});
     EXPECT_TRUE(boxes(page1).empty());

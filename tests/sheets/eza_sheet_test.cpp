@@ -358,7 +358,7 @@ TEST_F(EzaSheet, BodyTypePrinterRowsAndTheEdemaText) {
     ASSERT_EQ(page1.OpsOf(CanvasOp::Ellipse).size(), 1u);
     EXPECT_NEAR(page1.OpsOf(CanvasOp::Ellipse)[0].y1, 62 + 1.25, 1e-4);
 
-    // An edema judgement prints its text at (156, 40.5): 8 points in ENGLISH and, off
+    // An edema judgement prints its text at (132, 39.1): 8 points in ENGLISH and, off
     // the JAPAN sheet, in GERMAN; 9 points elsewhere.
     writeLanguageIni("[INI_BODY_TYPE_EDEMA]\nstrBodyTypeSecondEdema  =Edema seen\n");
     addMeasure(member, "E461", "2024-08-02", "10:00:00", with(validRow(), {{"fat_xy", "54"}, {"bujong_judge", 3}}));
@@ -377,8 +377,8 @@ TEST_F(EzaSheet, BodyTypePrinterRowsAndTheEdemaText) {
         else ModResultPrintEZACommon::Picture_Print_Measure_Body_Type_Judge_Table_EZA(edema);
         const auto* text = page1.FindText("Edema seen");
         ASSERT_NE(text, nullptr) << page1.Dump().toStdString();
-        EXPECT_NEAR(text->x1, 156, 1e-4);
-        EXPECT_NEAR(text->y1, 40.5, 1e-4);
+        EXPECT_NEAR(text->x1, 132, 1e-4);
+        EXPECT_NEAR(text->y1, 39.1, 1e-4);
         EXPECT_EQ(text->font.size, c.size);
         EXPECT_EQ(field(EZA_Field::body_type_edema), "Edema seen");
     }

@@ -939,10 +939,17 @@ Problems_List Problems(const Page& page) {
             if (xs.size() < 4 || ys.size() < 4) continue;
             const QRectF grid(QPointF(xs.front(), ys.front()), QPointF(xs.back(), ys.back()));
             // A grid named along its edges (a caption over or under each column and
-            // beside each row) marks a cell and leaves the others empty.
+            // beside each row) marks a cell and leaves the others empty; so does a
+            // chart, whose scale numbers stand at the ends of its lines and name the
+            // columns and rows beside them.
+            static const QRegularExpression scaleNumber("^\\d+$");
+            bool chart = false;  // an edge named by a scale number: a chart, whose cells hold no names
             const auto captionNear = [&](const QRectF& band) {
-                for (const Caption& k : bg.captions)
+                const QRectF withLines = band.adjusted(-0.5, -0.5, 0.5, 0.5);
+                for (const Caption& k : bg.captions) {
                     if (hasLetters(k.text) && band.contains(k.box.center())) return true;
+                    if (k.text.contains(scaleNumber) && withLines.contains(k.box.center())) return chart = true;
+                }
                 return false;
             };
             bool edgesNamed = true;
@@ -986,10 +993,10 @@ Problems_List Problems(const Page& page) {
                                 split = true;
                             }
                 }
-            // Named along its edges or not, a grid whose cells hold no name at all (a
-            // body-type grid with a mark alone) leaves the reader to work out what
-            // the marked cell means.
-            if (page.fullMeasurement && !anyNamed)
+            // Named along its edges by captions or not, a grid whose cells hold no name
+            // at all (a body-type grid with a mark alone) leaves the reader to work out
+            // what the marked cell means; a chart's scale numbers say it.
+            if (page.fullMeasurement && !anyNamed && !(edgesNamed && chart))
                 report(Rule::Grid, "no cell of the grid at " + place(grid) + " holds a name");
             if (!empty.isEmpty())
                 report(Rule::Grid, QString("%1 of the %2 cells of the grid at %3 hold no text: %4")

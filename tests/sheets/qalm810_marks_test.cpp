@@ -138,10 +138,10 @@ TEST_F(Qalm810Marks, EdemaPrintsTheNoteInItsCountrysFontAndExportsIt) {
         const char* face;
         double size;
     } cases[] = {
-        {"KOREA", false, 158, "굴림", 9},          {"KOREA", true, 158, "굴림", 9},
-        {"JAPAN", false, 152, "ＭＳ ゴシック", 9}, {"JAPAN", true, 152, "ＭＳ ゴシック", 8},
-        {"ENGLISH", false, 152, "arial", 8},       {"GERMAN", true, 152, "arial", 8},
-        {"CHINA", false, 152, "굴림", 9},          {"ETC COUNTRY", true, 152, "굴림", 8},
+        {"KOREA", false, 158, "굴림", 7},          {"KOREA", true, 158, "굴림", 7},
+        {"JAPAN", false, 152, "ＭＳ ゴシック", 7}, {"JAPAN", true, 152, "ＭＳ ゴシック", 7},
+        {"ENGLISH", false, 152, "arial", 7},       {"GERMAN", true, 152, "arial", 7},
+        {"CHINA", false, 152, "굴림", 7},          {"ETC COUNTRY", true, 152, "굴림", 7},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.country) + (c.onPaper ? " paper" : " screen"));
@@ -149,7 +149,7 @@ TEST_F(Qalm810Marks, EdemaPrintsTheNoteInItsCountrysFontAndExportsIt) {
         CORVA_NIL_810_Data_For_Interface.set(F::body_type_name, "kept");
         RecordingCanvas& canvas = draw(c.onPaper ? kGridPaper : kGrid, {{"fat_xy", "35"}, {"bujong_judge", 3}});
         EXPECT_TRUE(canvas.OpsOf(CanvasOp::FilledBox).empty());
-        expectTexts(canvas, {{"Edema", c.x, 54}});
+        expectTexts(canvas, {{"Edema", c.x, 53.7}});
         const auto texts = canvas.OpsOf(CanvasOp::Text);
         ASSERT_EQ(texts.size(), 1u);
         EXPECT_EQ(texts[0].font.name, QString::fromUtf8(c.face));

@@ -138,9 +138,10 @@ TEST_F(Qalm810Panels, NutritionEdemaRowOutsideJapanEnglishAndGerman) {
     const Row consult{{"bujong_judge", 3}};
     draw(Picture_Print_Measure_Nutritional_Assessment_QALM810, consult);
     expectTexts(page1, {{"의사상담 요망", 31.8, 264.6}, {"V", 55.4, 264.6}});
-    strMultiCountry = "CHINA";  // the text keeps its y, the mark moves down
+    strMultiCountry = "CHINA";  // the mark moves down; the Korean consultation words stay out
     draw(Picture_Print_Measure_Nutritional_Assessment_QALM810, consult);
-    expectTexts(page1, {{"의사상담 요망", 28.8, 264.6}, {"V", 52.4, 265.9}});
+    expectTexts(page1, {{"V", 52.4, 265.9}});
+    EXPECT_FALSE(page1.FindText("의사상담 요망"));
     draw(Picture_Print_Measure_Nutritional_Assessment_QALM810, {{"bujong_judge", 1}});
     expectTexts(page1, {{"V", 28.8, 265.9}});
     draw(Picture_Print_Measure_Nutritional_Assessment_QALM810, {{"bujong_judge", 2}});

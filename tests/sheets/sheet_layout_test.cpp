@@ -195,13 +195,25 @@ struct Sent_Columns {
     const char* model;
     bool lbOnly;
     std::map<QString, QVariant> columns;
+    const char* kind = nullptr;  // only in the measurements of this kind
 };
 const Sent_Columns kSentColumns[] = {
     // The EZA analysers send one of the two abdominal ratios; given both, the
     // sheet prints neither.
-    {"EZA 461", false, {{"vsr", 0.0}}},
-    {"EZA 868", false, {{"vsr", 0.0}}},
-    {"TRELLIMAR 527", false, {{"vsr", 0.0}}},
+    // Their GERMAN analysers also send the lean mass in percent of its standard.
+    {"EZA 461", false, {{"vsr", 0.0}, {"lbm_graph_percent", 98.0}}},
+    {"EZA 868", false, {{"vsr", 0.0}, {"lbm_graph_percent", 98.0}}},
+    {"TRELLIMAR 527", false, {{"vsr", 0.0}, {"lbm_graph_percent", 98.0}}},
+    // DELKAR DORE II sends in its bone-mineral column about half the soft lean mass
+    // (the sheet judges it against 0.45 to 0.55 of it).
+    {"DELKAR DORE II", false, {{"bone_slim", 25.3}}},
+    // The extreme measurement judged edema, which these sheets note instead of the
+    // body type.
+    {"DELKAR DORE II", false, {{"bujong_judge", 3}}, "extreme"},
+    {"EZA 461", false, {{"bujong_judge", 3}}, "extreme"},
+    {"EZA 868", false, {{"bujong_judge", 3}}, "extreme"},
+    {"TRELLIMAR 527", false, {{"bujong_judge", 3}}, "extreme"},
+    {"QALM 810", false, {{"bujong_judge", 3}}, "extreme"},
     // The pounds record of DELKAR DORE II carries the member's limits in columns of
     // other names (the same member's limits as the ordinary row's, in the record's
     // scale): weight, water, fat mass, fat share and lean ranges, the control
@@ -239,6 +251,7 @@ struct Sheet {
     bool lb = false;                    // a member kept in pounds (the imperial sheet of most models)
     const char* name = nullptr;         // the pages' name where a model has two lines (else the model)
     bool pedometer = false;             // the pedometer page of the member's stored pedometer days
+    bool childPrint = false;            // a child's measurement the analyser sends for the child print
 };
 
 // What a child's measurement adds: kids mode, the growth ranks and points, the
@@ -265,6 +278,18 @@ std::map<QString, QVariant> childColumns(const QString& kind) {
     }
     if (kind == "sparse") return {{"runo_kids_state", -1}, {"height_xposition_for_runo", 310}};
     return row;
+}
+
+// A child on the child print of DELKAR DORE II, whose growth chart takes ages 2 to 18
+// (from 18 the sheet prints the waist of an adult): a girl of ten, a boy of
+// seventeen as tall and heavy as the chart goes (with the visceral fat area its
+// predictions start from), and the youngest and smallest child the chart shows,
+// each with the analyser's child print flag.
+std::map<QString, QVariant> childPrintColumns(const QString& kind) {
+    if (kind == "extreme")
+        return {{"child_print", 1}, {"age", 17}, {"height", 185.0}, {"weight", 85.0}, {"vfa", 84.0}};
+    if (kind == "sparse") return {{"child_print", 1}, {"age", 2}, {"height", 80.0}, {"weight", 10.0}};
+    return {{"child_print", 1}, {"sex", "0"}, {"age", 10}, {"height", 140.5}, {"weight", 35.2}};
 }
 
 // The stored pedometer days of a member's pedometer up to the sheet date
@@ -444,12 +469,15 @@ protected:
                     problems.push_back({Rule::Values, sheet.model, country, "the check has no value of " + missing});
             if (kind != QLatin1String("sparse"))
                 for (const Sent_Columns& sent : kSentColumns)
-                    if (QLatin1String(sent.model) == sheet.model && (!sent.lbOnly || sheet.lb))
+                    if (QLatin1String(sent.model) == sheet.model && (!sent.lbOnly || sheet.lb) &&
+                        (!sent.kind || QLatin1String(sent.kind) == kind))
                         for (const auto& [k, v] : sent.columns) row[k] = v;
             if (invalid)
                 for (const auto& [k, v] : invalidColumns()) row[k] = v;
             if (sheet.kids)
                 for (const auto& [k, v] : childColumns(kind)) row[k] = v;
+            if (sheet.childPrint)
+                for (const auto& [k, v] : childPrintColumns(kind)) row[k] = v;
             row["IsKgLb"] = sheet.lb ? 1 : 0;  // TRELLIMAR 520 reads the rows of the member's unit
             // The analysers the sheet does not convert send a pound member's height in inches.
             if (sheet.lb && !convertsHeight(sheet.model))
@@ -536,6 +564,12 @@ protected:
                     << error.toStdString();
             }
         });
+    }
+
+    static bool isMale(qint64 member) {
+        platform::Recordset rs = measures(member);
+        rs.MoveLast();
+        return kit::Field_Text(rs, "sex") == QLatin1String("1");
     }
 
     // The window's chart canvas of a children's sheet: the chart picture of the
@@ -660,11 +694,14 @@ protected:
         const Shown_Tabs shown = shownTabs(sheet, country);
         const Result_Later_Backgrounds later = Result_Later_Backgrounds_For(sheet.model, country);
         Problems_List problems =
-            check(sheet, country, label + " page 1 screen", page1Background(sheet, country), pages[0]);
+            check(sheet, country, label + " page 1 screen", page1Background(sheet, country, member), pages[0]);
         if (!onlyPage1Screen) {
             if (label.contains("(ordinary)")) append(problems, exportProblems(sheet, country, member, label, pages[0]));
-            if (shown.second) append(problems, check(sheet, country, label + " page 2 screen", later.second, pages[1]));
-            if (shown.third) append(problems, check(sheet, country, label + " page 3 screen", later.third, pages[2]));
+            // The child print changes page 1 alone: its later pages are the ordinary line's.
+            if (shown.second && !sheet.childPrint)
+                append(problems, check(sheet, country, label + " page 2 screen", later.second, pages[1]));
+            if (shown.third && !sheet.childPrint)
+                append(problems, check(sheet, country, label + " page 3 screen", later.third, pages[2]));
         }
         Sheet_Targets = Sheet_Target_Set{};
         return problems;
@@ -687,7 +724,7 @@ protected:
     Problems_List exportProblems(const Sheet& sheet, const QString& country, qint64 member, const QString& label,
                                  const platform::RecordingCanvas& window) {
         const QString page = label + " page 1 export";
-        const QString background = page1Background(sheet, country);
+        const QString background = page1Background(sheet, country, member);
         if (!background.isEmpty() && !QFile::exists(Install_Folder("IMAGE") + background))
             sheet_rows::addImage(background);
         layout_check::Font_Canvas exported;
@@ -731,10 +768,12 @@ protected:
         return problems;
     }
 
-    // SUVO RUNO and RUNO 627 take the children's or the adults' picture, as the window does.
-    static QString page1Background(const Sheet& sheet, const QString& country) {
+    // SUVO RUNO and RUNO 627 take the children's or the adults' picture, and the
+    // child print of DELKAR DORE II the child's of the member's sex, as the window does.
+    static QString page1Background(const Sheet& sheet, const QString& country, qint64 member) {
         const QString runo = Result_Runo_Page1_Background(sheet.model, sheet.kids);
         if (!runo.isEmpty()) return runo;
+        if (sheet.childPrint) return Result_DK2_Child_Page1_Background(country, true, isMale(member));
         return Result_Page1_Background_For(sheet.model, country, sheet.lb, sheet.kids);
     }
 
@@ -748,9 +787,14 @@ protected:
         const Sheet_Entry page1 = Result_Print_Page1_Entry(sheet.model, country, sheet.lb, sheet.kids, false);
         // The imperial sheet prints on its own background ("... INCH"), but for TRELLIMAR 520, which has only that one.
         const bool imperial = page1.run == Get_Member_Result_Print_inch && QLatin1String(sheet.model) != "TRELLIMAR 520";
-        std::vector<Printed> printed{{page1, {.kids = sheet.kids, .imperial = imperial}, "page 1"}};
+        std::vector<Printed> printed{{page1,
+                                      {.childPrint = sheet.childPrint,
+                                       .manPage = sheet.childPrint && isMale(member),
+                                       .kids = sheet.kids,
+                                       .imperial = imperial},
+                                      "page 1"}};
         for (const Result_Print_Further_Page& p : Result_Print_Further_Pages(sheet.model, country, false)) {
-            if (!p.plain) continue;
+            if (!p.plain || sheet.childPrint) continue;
             Result_Background_Choice c;
             c.second = p.option == Result_Print_Option::Second;
             c.third = p.option == Result_Print_Option::Third;
@@ -918,6 +962,17 @@ const Sheet kSheets[] = {
     {"TRELLIMAR 520", {"ENGLISH"}, {kSquared, kRatioNote}},
     {"QALM 410", {"KOREA", "ENGLISH"}, {kSquared, kRatioNote}, false, true},
     {"DELKAR DORE II", {"ENGLISH", "GERMAN"}, {kSquared, kRatioNote}, false, true},
+    // The child print of DELKAR DORE II (KOREA only): the growth chart in place of the
+    // body type, whose marks are points on its lines. As on the adults' page the last
+    // label of a fat scale reaches its unit "(%)".
+    {"DELKAR DORE II",
+     {"KOREA"},
+     {kSquared, {"\\x07", Allowance::Lines, ""}, {" 150|\\d\\d\\.\\d", Allowance::Texts, "\\(%\\)"}},
+     false,
+     false,
+     "DELKAR DORE II child print",
+     false,
+     true},
     {"QALM 810", {"ENGLISH", "GERMAN"}, {kSquared, kRatioNote}, false, true},
     {"SUVO 582 DORE", {"KOREA", "ENGLISH"}, {kSquared, kRatioNote}, false, true},
     {"EZA 461", {"KOREA", "ENGLISH"}, {kSquared, kRatioNote}, false, true},
@@ -1220,6 +1275,17 @@ TEST_F(SheetLayout, EachRuleFailsOnAPageChangedOnPurpose) {
          [&](auto&, auto& c, auto&) { c.PaintPicture(mark(true), 30, 22, 40, 8); }},
         {"a grid with a name in each cell", std::nullopt, [&](auto& layout, auto&, auto&) { grid(layout, "", false); }},
         {"a grid cell without its name", Rule::Grid, [&](auto& layout, auto&, auto&) { grid(layout, "Lean", false); }},
+        {"a chart whose lines carry their scale numbers at their ends", std::nullopt,
+         [&](auto& layout, auto&, auto&) {
+             using picgen::Number_Step;
+             layout.steps.push_back(Number_Step(Layout_Step::Frame, {110, 17, 200, 47}));
+             layout.steps.push_back(Number_Step(Layout_Step::VLines, {22, 42, 120, 140, 160, 180}));
+             layout.steps.push_back(Number_Step(Layout_Step::HLines, {120, 180, 22, 27, 32, 37, 42}));
+             for (int i = 0; i < 4; ++i)
+                 layout.steps.push_back(picgen::Text_Step(120 + 20 * i, 18, "center", "-", QString::number(2 + 4 * i)));
+             for (int i = 0; i < 5; ++i)
+                 layout.steps.push_back(picgen::Text_Step(118, 21 + 5 * i, "right", "-", QString::number(180 - 10 * i)));
+         }},
         {"a grid cell's name on two lines", Rule::Grid, [&](auto& layout, auto&, auto&) { grid(layout, "", true); }},
         {"a grid named along its edges, its cells named too", std::nullopt,
          [&](auto& layout, auto& c, auto&) { edgeNamedGrid(layout, c, true); }},

@@ -30,7 +30,7 @@ constexpr kit::Body_Type_Grid kGrid{
           204.2f},
     .y = {119.1f, 112.89f, 106.68f, 100.47f, 94.26f, 88.05f, 81.84f, 75.63f, 69.42f, 63.21f, 57},
     .y10 = {119.1f, 112.89f, 106.68f, 100.47f, 94.26f, 90.12f, 84.98f, 81.84f, 75.63f, 69.42f, 57},
-    .edema = {.x = 158, .y = 54, .japaneseDefault = true},
+    .edema = {.font = {.size = 6.5}, .x = 158, .y = 53.1, .japaneseDefault = true},
     .record = &DELKARPLUSII_Measure_Data_For_Interface,
     .nameField = f(F::body_type_name),
 };

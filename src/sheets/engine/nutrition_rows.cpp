@@ -76,7 +76,7 @@ void Draw_Nutrition(SectionRun& run, platform::Canvas& target, const platform::R
                 if (edema.blankOtherwise) setField(record, edema.field, QString());
                 return;
             }
-            if (state == 3 && edema.consultText)
+            if (state == 3 && edema.consultText && (!edema.consultIn || In_This_Country(edema.consultIn)))
                 Print_Text_At(target, edema.x + panel.judged[0].x + shift.x, edema.consultY,
                               QString::fromUtf8(edema.consultText));
             printMark(edema.x, edema.y, static_cast<int>(state - 1));

@@ -41,13 +41,15 @@ struct Nt_Words {
 
 // The edema row: the state code of `column` (1, 2, 3) ticks the first, the
 // second or the third column, the third after the consultation text (where the
-// table has one) at the first column's x and `consultY` (not shifted down). Not
-// drawn in `omitIn`. The state's word (of 1, 2, 3) goes into `field`.
+// table has one, and only in `consultIn` where that is set) at the first column's x
+// and `consultY` (not shifted down). Not drawn in `omitIn`. The state's word (of 1,
+// 2, 3) goes into `field`.
 struct Nt_Edema {
     const char* column = nullptr;  // nullptr: no edema row
     float x = 0, y = 0;
     std::array<const char*, 3> omitIn{};
     const char* consultText = nullptr;
+    const char* consultIn = nullptr;  // nullptr: in every country that draws the row
     float consultY = 0;
     int field = -1;
     Nt_Words words{};

@@ -46,8 +46,8 @@ void drawBodyType(const char* name, platform::Canvas& target, platform::Recordse
         run.step([&] {
             const QString text = GetString_ofINI("INI_BODY_TYPE_EDEMA", "strBodyTypeSecondEdema  ", QString());
             edemaFont(target, japanSheet);
-            target.SetCurrentX(156);
-            target.SetCurrentY(40.5);
+            target.SetCurrentX(132);
+            target.SetCurrentY(39.1);
             target.Print(text);
             store(text);
         });

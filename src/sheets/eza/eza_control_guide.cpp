@@ -49,14 +49,14 @@ constexpr int f(F field) { return static_cast<int>(field); }
 
 // The guide texts of a mode: two pairs of lines in the middle column, a literal
 // and a Language.ini text each (the text first in ENGLISH and CHINA), then the
-// right column.
+// right column. The pairs' lines stand 2.5 mm apart: at 7 points, as on paper,
+// so that on the screen too the upper line's foot keeps off the lower one.
 constexpr std::array<kit::Cg_Item, 10> guideLines(const char* literal1, const char* key1, const char* literal2,
                                                   std::array<kit::Cg_Item, 4> right) {
-    return {{{.text = Lit(literal1), .swapped = Key(key1), .x = 143, .y = 241, .size = 7.5f, .width = 26},
-             {.text = Key(key1), .swapped = Lit(literal1), .x = 143, .y = 243.5f, .size = 7.5f, .width = 26},
-             {.text = Lit(literal2), .swapped = Key("strControlGuide2"), .x = 143, .y = 255, .size = 7.5f, .width = 26},
-             {.text = Key("strControlGuide2"), .swapped = Lit(literal2), .x = 143, .y = 257.5f, .size = 7.5f,
-              .width = 26},
+    return {{{.text = Lit(literal1), .swapped = Key(key1), .x = 143, .y = 241, .size = 7, .width = 26},
+             {.text = Key(key1), .swapped = Lit(literal1), .x = 143, .y = 243.5f, .size = 7, .width = 26},
+             {.text = Lit(literal2), .swapped = Key("strControlGuide2"), .x = 143, .y = 255, .size = 7, .width = 26},
+             {.text = Key("strControlGuide2"), .swapped = Lit(literal2), .x = 143, .y = 257.5f, .size = 7, .width = 26},
              right[0], right[1], right[2], right[3]}};
 }
 constexpr kit::Cg_Field lineField(F field, const char* literal, const char* key) {
@@ -124,7 +124,7 @@ constexpr kit::Control_Guide kScreen{
     .record = &EZA_Data_For_Interface,
 };
 
-// On paper: the figures a little higher, the guide lines smaller, the muscle
+// On paper: the figures a little higher, the muscle
 // guide's count in line with the fat guide's, the right column of the case
 // without a guide in the aligned face and all four lines 26 mm wide.
 constexpr kit::Cg_Patch kPrinterDifferences[] = {
@@ -133,18 +133,6 @@ constexpr kit::Cg_Patch kPrinterDifferences[] = {
     {.what = kit::Cg_Patch::ValueY, .slot = 2, .value = 266.7},
     {.what = kit::Cg_Patch::EnergyPlaceY, .value = 231.5},
     {.what = kit::Cg_Patch::CountPlace, .slot = 2, .value = 109, .value2 = 258},
-    {.what = kit::Cg_Patch::ItemSize, .slot = 0, .item = 0, .value = 7},
-    {.what = kit::Cg_Patch::ItemSize, .slot = 0, .item = 1, .value = 7},
-    {.what = kit::Cg_Patch::ItemSize, .slot = 0, .item = 2, .value = 7},
-    {.what = kit::Cg_Patch::ItemSize, .slot = 0, .item = 3, .value = 7},
-    {.what = kit::Cg_Patch::ItemSize, .slot = 1, .item = 0, .value = 7},
-    {.what = kit::Cg_Patch::ItemSize, .slot = 1, .item = 1, .value = 7},
-    {.what = kit::Cg_Patch::ItemSize, .slot = 1, .item = 2, .value = 7},
-    {.what = kit::Cg_Patch::ItemSize, .slot = 1, .item = 3, .value = 7},
-    {.what = kit::Cg_Patch::ItemSize, .slot = 2, .item = 0, .value = 7},
-    {.what = kit::Cg_Patch::ItemSize, .slot = 2, .item = 1, .value = 7},
-    {.what = kit::Cg_Patch::ItemSize, .slot = 2, .item = 2, .value = 7},
-    {.what = kit::Cg_Patch::ItemSize, .slot = 2, .item = 3, .value = 7},
     {.what = kit::Cg_Patch::ItemWidth, .slot = 0, .item = 4, .value = 26},
     {.what = kit::Cg_Patch::ItemWidth, .slot = 0, .item = 7, .value = 26},
     {.what = kit::Cg_Patch::ItemFont, .slot = 0, .item = 4},

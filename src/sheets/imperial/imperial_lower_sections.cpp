@@ -2,6 +2,7 @@
 // the background; these mark the member's cell), the study items' impedance table
 // and the water, metabolism and impedance box.
 #include "foundation/export_records.h"
+#include "foundation/language_ini.h"
 #include "foundation/link_state.h"
 #include "foundation/units.h"
 #include "platform/vbformat.h"
@@ -200,8 +201,14 @@ void Picture_Print_Measure_ECWTBW_BMR_Impedance(platform::Recordset& rs, int16_t
         static constexpr float kBoxX[3] = {20, 42, 64};
         centred(platform::vbFormat(d.edema, "#0.000"), kBoxX[box - 1], 279, 20, 10);
         if (box == 3) {
-            Print_Align_Text(target, "In case of ratio of ECW/TBW is over, ", 77, 260, 50, 1, 1, 8, face, false);
-            Print_Align_Text(target, "body type is not displayed.", 77, 263, 50, 1, 1, 8, face, false);
+            Print_Align_Text(target,
+                             GetString_ofINI("INI_BODY_TYPE_EDEMA", "strImperialRatioNote1",
+                                             "In case of ratio of ECW/TBW is over, "),
+                             77, 260, 50, 1, 1, 8, face, false);
+            Print_Align_Text(target,
+                             GetString_ofINI("INI_BODY_TYPE_EDEMA", "strImperialRatioNote2",
+                                             "body type is not displayed."),
+                             77, 263, 50, 1, 1, 8, face, false);
         }
     });
     run.step([&] {

@@ -16,24 +16,21 @@ constexpr kit::Body_Type_Grid kScreen{
     .offsetIn = {"KOREA", "JAPAN", "ENGLISH", "GERMAN"},
     .dx = 3,
     .dy = -0.5f,
-    .edema = {.font = {.size = 9,
-                       .sizeIn = {{{"ENGLISH", 8}, {"GERMAN", 8}}},
+    .edema = {.font = {.size = 7,
                        .name = kit::kCountryFaceElsewhere,
                        .nameIn = kit::kCountryFaces},
               .x = 152,
-              .y = 54,
+              .y = 53.7,
               .xIn = {{{"KOREA", 158}}},
               .exported = true},
     .record = &CORVA_NIL_810_Data_For_Interface,
     .nameField = static_cast<int>(CORVA_NIL_810_Field::body_type_name),
 };
 
-// On paper the edema note is 8 pt, in KOREA 9 pt, and nothing is exported.
+// On paper nothing is exported.
 constexpr kit::Body_Type_Grid printerGrid(kit::Body_Type_Grid grid) {
     grid.printer = true;
     grid.record = nullptr;
-    grid.edema.font.size = 8;
-    grid.edema.font.sizeIn = {{{"KOREA", 9}}};
     return grid;
 }
 constexpr kit::Body_Type_Grid kPrinter = printerGrid(kScreen);

@@ -33,7 +33,7 @@ constexpr kit::Nutrition_Panel kScreen{
               .keys = {"strSHORTAGEJudge", "strOPTIMALJudge", "strDEVELOPJudge"},
               .words = {"SHORTAGE", "OPTIMAL", "DEVELOP"}},
     .edema = {.column = "bujong_judge", .y = 264.6f, .omitIn = {"JAPAN", "ENGLISH", "GERMAN"},
-              .consultText = "의사상담 요망", .consultY = 264.6f},
+              .consultText = "의사상담 요망", .consultIn = "KOREA", .consultY = 264.6f},
     .figures = {{{.column = "bmr", .x = 38, .y = 269.8f, .field = f(F::bmr)}}},
     .energy = {.measured = {38, 276.4f}, .vuvi = {38, 276.4f}, .average = {38, 276.4f}, .field = f(F::calory),
                .measuredCaption = {25, 283.5f, {{{"ENGLISH", 53, 286.3f}, {"GERMAN", 10, 286.3f}}}},
