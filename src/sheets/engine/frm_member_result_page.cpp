@@ -564,13 +564,13 @@ QDialog* Load_frmMemberResultPage() {
 
 bool Sheet_Window_Rehearse() {
     if (frmMemberResultPage.form || tfInterfaceExportRunning || QApplication::activeModalWidget()) return false;
-    rehearsal = true;
-    {
-        FrmMemberResultPageDialog window(frmTorvanel.form);
-        QPixmap painted(window.size());
-        window.render(&painted);
-    }
-    rehearsal = false;
+    struct Rehearsal {
+        Rehearsal() { rehearsal = true; }
+        ~Rehearsal() { rehearsal = false; }
+    } during;
+    FrmMemberResultPageDialog window(frmTorvanel.form);
+    QPixmap painted(window.size());
+    window.render(&painted);
     return true;
 }
 
