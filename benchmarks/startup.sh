@@ -9,8 +9,9 @@
 # folder within 1.5 times, to the first window (the moment the process's event
 # loop has it up; the program's copies go on behind it). Prints medians of that
 # time, of the time to the process's end and of its processor time (user and
-# system, the figure to trust on a loaded machine), and the ratios of the medians
-# to the bare window's. Run it pinned like any other tool (taskset -c ...).
+# system, the figure to trust on a loaded machine), of the processor time the
+# process and its main thread had spent when the window was up (both write it
+# with the stamp), and the ratios of the medians to the bare window's. Run it pinned like any other tool (taskset -c ...).
 # With BEFORE=<program> in the environment, that program (an older build of
 # the program, kept aside) takes its turn in each round too, so that a change is
 # measured before and after in the same run; it uses the same program folder.
@@ -33,16 +34,18 @@ mkdir -m 700 "$work/runtime"
 # Runs one process; appends to the lists of `name` its milliseconds to the first
 # window (the "shown" stamp it writes with TORVANEL_SHOWN_STAMP=1), to its end
 # (wall) and of processor time.
-declare -A shown wall cpu
+declare -A shown wall cpu shcpu shmain
 timed() {
   local name="$1"; shift
   local start
   start=$(date +%s%3N)
   /usr/bin/time -f "%e %U %S" -o "$work/time" env TORVANEL_SHOWN_STAMP=1 "$@" >/dev/null 2>"$work/err" || true
   read -r e u s < <(tail -n 1 "$work/time")
-  local up
-  up=$(awk '$1 == "shown" { print $2 }' "$work/err" | tail -n 1)
+  local up upcpu upmain
+  read -r up upcpu upmain < <(awk '$1 == "shown" { print $2, $3, $4 }' "$work/err" | tail -n 1)
   [ -n "$up" ] && shown[$name]+="$(( up - start )) "
+  [ -n "$upcpu" ] && shcpu[$name]+="$upcpu "
+  [ -n "$upmain" ] && shmain[$name]+="$upmain "
   wall[$name]+="$(awk -v e="$e" 'BEGIN { printf "%d", e * 1000 }') "
   cpu[$name]+="$(awk -v u="$u" -v s="$s" 'BEGIN { printf "%d", (u + s) * 1000 }') "
 }
@@ -66,17 +69,24 @@ done
 median() { printf '%s\n' $1 | sort -n | awk 'NF { v[++n] = $1 } END { print n ? v[int((n + 1) / 2)] : "" }'; }
 if [ -n "$filled" ]; then what="start on $filled"; target=1.5; else what="first start on a new install folder"; target=2; fi
 bs=$(median "${shown[bare]:-}"); bw=$(median "${wall[bare]}"); bc=$(median "${cpu[bare]}")
+bsc=$(median "${shcpu[bare]:-}"); bsm=$(median "${shmain[bare]:-}")
 status=0
 for name in ${before:+before} program; do
   ps=$(median "${shown[$name]:-}"); pw=$(median "${wall[$name]}"); pc=$(median "${cpu[$name]}")
+  psc=$(median "${shcpu[$name]:-}"); psm=$(median "${shmain[$name]:-}")
   label="$what"; [ "$name" = before ] && label="$what, $before"
-  awk -v w="$label" -v ps="$ps" -v pw="$pw" -v pc="$pc" -v bs="$bs" -v bw="$bw" -v bc="$bc" -v t="$target" -v n="$runs" 'BEGIN {
+  awk -v w="$label" -v ps="$ps" -v pw="$pw" -v pc="$pc" -v bs="$bs" -v bw="$bw" -v bc="$bc" -v t="$target" -v n="$runs" \
+      -v psc="$psc" -v psm="$psm" -v bsc="$bsc" -v bsm="$bsm" 'BEGIN {
     rw = pw / bw; rc = pc / bc
     printf "%s (medians of %d runs each, taking turns):\n", w, n
     if (ps == "" || bs == "") { print "  to the first window: no stamp (a build from before TORVANEL_SHOWN_STAMP)"; rs = t + 1 }
     else { rs = ps / bs; printf "  to the first window %d ms against %d ms, ratio %.2f (target %s)  %s\n", ps, bs, rs, t, (rs <= t ? "met" : "MISSED") }
     printf "  to the end (wall)   %d ms against %d ms, ratio %.2f\n", pw, bw, rw
     printf "  processor time      %d ms against %d ms, ratio %.2f\n", pc, bc, rc
+    if (psc != "" && bsc != "") {
+      printf "  processor time to the first window: process %.1f ms against %.1f ms, ratio %.2f;", psc, bsc, psc / bsc
+      printf " main thread %.1f ms against %.1f ms, ratio %.2f\n", psm, bsm, psm / bsm
+    }
     exit rs <= t ? 0 : 1 }' || { [ "$name" = program ] && status=1; }
 done
 exit $status

@@ -14,8 +14,11 @@
 // country's sheet fonts drawn on a hidden page, the model's page-1 backgrounds
 // decoded and kept; --no-warm-up leaves it out), then 15 more of each in
 // alternating order (the anchor first in one round, the window in the next).
-// Printed: the first opening against the anchor's median, and the reopenings'
-// median against the anchor's. Targets: the first opening within 3 times the
+// What the set-up left pending in the event loop (the main window's grids'
+// delayed layouts) is done first, as in an idle program when the user opens a
+// sheet. Printed: the first opening against the anchor's median, and the
+// reopenings' median against the anchor's, in wall time and in this thread's
+// processor time (the fair figure on a loaded machine). Targets: the first opening within 3 times the
 // warmed-up anchor, the reopenings within 3 times. Exits with 1 when a target
 // is missed. `sheet_windows.sh` runs every family with 1 and 10,000 stored
 // measurements and prints how flat the openings stay. --first-only leaves after
@@ -36,6 +39,8 @@
 #include "shell/frm_torvanel.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
@@ -44,6 +49,7 @@
 #include <QPixmap>
 #include <QVBoxLayout>
 #include <cstring>
+#include <ctime>
 
 #include <algorithm>
 #include <cstdio>
@@ -53,9 +59,22 @@ namespace {
 
 double msSince(const QElapsedTimer& t) { return static_cast<double>(t.nsecsElapsed()) / 1e6; }
 
+// Processor time of this thread, in milliseconds.
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The wall and processor milliseconds of one timed opening.
+struct Timed {
+    double ms = 0, cpuMs = 0;
+};
+
 // The anchor: a bare dialog with one A4 picture, decoded from its file and painted.
-double bareDialogWithPicture(const QString& picture) {
+Timed bareDialogWithPicture(const QString& picture) {
     QElapsedTimer t;
+    const double cpu = threadCpuMs();
     t.start();
     QDialog dialog;
     auto* layout = new QVBoxLayout(&dialog);
@@ -65,25 +84,32 @@ double bareDialogWithPicture(const QString& picture) {
     layout->addWidget(label);
     dialog.show();
     (void)dialog.grab();  // painted (a repaint may wait for the window to be exposed)
-    return msSince(t);
+    return {msSince(t), threadCpuMs() - cpu};
 }
 
-// One opening of the sheet window to page 1 painted; -1 when it drew nothing.
-double sheetWindowOpening() {
+// One opening of the sheet window to page 1 painted; -1 ms when it drew nothing.
+Timed sheetWindowOpening() {
     QElapsedTimer t;
+    const double cpu = threadCpuMs();
     t.start();
     QDialog* window = Load_frmMemberResultPage();
     window->show();
     (void)window->grab();  // page 1 painted, its picture made (a repaint may wait for the window to be exposed)
-    const double elapsed = msSince(t);
+    const Timed elapsed{msSince(t), threadCpuMs() - cpu};
     const bool drawn = tfResultPageReady && frmMemberResultPage.rsMemberMeasure.IsOpen();
     delete window;
-    return drawn ? elapsed : -1;
+    return drawn ? elapsed : Timed{-1, -1};
 }
 
 double medianOf(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
+}
+
+double medianOf(const std::vector<Timed>& v, double Timed::*figure) {
+    std::vector<double> figures;
+    for (const Timed& t : v) figures.push_back(t.*figure);
+    return medianOf(figures);
 }
 
 }  // namespace
@@ -136,19 +162,22 @@ int main(int argc, char** argv) {
 
     // The program's warm-up after the start, as the main window runs it when idle.
     if (warmUp) Sheet_Warm_Up_Run_All();
+    // The main window idle, as when the user opens the sheet: what its set-up
+    // left pending (the grids' delayed layouts) is done before anything is timed.
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 1000);
 
     // Both warmed up (the anchor twice), the window's first opening, then 15
     // more of each, taking turns at going first.
     const QString picture = Install_Folder("IMAGE") + pageOne;
-    std::vector<double> ms, anchor;
+    std::vector<Timed> ms, anchor;
     for (int warm = 0; warm < 2; ++warm) bareDialogWithPicture(picture);
-    const double first = sheetWindowOpening();
-    if (first < 0) {
+    const Timed first = sheetWindowOpening();
+    if (first.ms < 0) {
         std::printf("the sheet window did not draw its pages\n");
         return 3;
     }
     if (firstOnly) {
-        std::printf("first opening to page 1 shown: %.1f ms\n", first);
+        std::printf("first opening to page 1 shown: %.1f ms (processor %.1f ms)\n", first.ms, first.cpuMs);
         return 0;
     }
     for (int run = 0; run < 15; ++run) {
@@ -156,18 +185,22 @@ int main(int argc, char** argv) {
         ms.push_back(sheetWindowOpening());
         if (run % 2 == 1) anchor.push_back(bareDialogWithPicture(picture));
     }
-    const double median = medianOf(ms), anchorMedian = medianOf(anchor);
-    const bool ok = median <= 3 * anchorMedian && first <= 3 * anchorMedian;
+    const double median = medianOf(ms, &Timed::ms), anchorMedian = medianOf(anchor, &Timed::ms);
+    const double cpuMedian = medianOf(ms, &Timed::cpuMs), anchorCpu = medianOf(anchor, &Timed::cpuMs);
+    const auto [fastest, slowest] =
+        std::minmax_element(ms.begin(), ms.end(), [](const Timed& a, const Timed& b) { return a.ms < b.ms; });
+    const bool ok = median <= 3 * anchorMedian && first.ms <= 3 * anchorMedian;
     std::printf("%s in %s%s, %d stored measurements of the member, on the %s, %s\n", qPrintable(model),
                 qPrintable(country), pedometer ? " with pedometer days" : "", history, oldest ? "first" : "newest",
                 warmUp ? "after the start's warm-up" : "without the start's warm-up");
     std::printf("  first opening to page 1 shown: %.1f ms   bare dialog with one A4 picture: %.1f ms   ratio %.2f "
                 "(target 3)\n",
-                first, anchorMedian, first / anchorMedian);
+                first.ms, anchorMedian, first.ms / anchorMedian);
     std::printf("  reopened: median %.1f ms (min %.1f, max %.1f)   bare dialog: median %.1f ms   ratio "
                 "%.2f (target 3)\n",
-                median, *std::min_element(ms.begin(), ms.end()), *std::max_element(ms.begin(), ms.end()),
-                anchorMedian, median / anchorMedian);
+                median, fastest->ms, slowest->ms, anchorMedian, median / anchorMedian);
+    std::printf("  processor time: first opening %.1f ms, reopened %.1f ms, bare dialog %.1f ms   ratios %.2f and %.2f\n",
+                first.cpuMs, cpuMedian, anchorCpu, first.cpuMs / anchorCpu, cpuMedian / anchorCpu);
     std::printf("  %s\n", ok ? "PASS" : "FAIL");
     return ok ? 0 : 1;
 }

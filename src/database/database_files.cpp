@@ -467,6 +467,18 @@ bool setDamagedFilesAside(File_Probe (&probes)[kCheckedFileCount]) {
     return true;
 }
 
+// The default credentials of a file to be made are hashed (slowly, on purpose)
+// on threads of their own while the files before it are built; once a check.
+std::set<size_t> credentialsHashed;
+
+void hashCredentialsAhead(size_t k) {
+    if (!credentialsHashed.insert(k).second) return;
+    if (kCheckedFiles[k].path == Manager_Option_DataBase_Path)
+        Manager_Option_Hashes_Ahead();
+    else if (kCheckedFiles[k].path == User_Edit_DataBase_Path)
+        Hash_Password_Ahead(Default_User_Password());
+}
+
 bool checkFiles() {
     File_Probe probes[kCheckedFileCount];
     if (!probeFiles(probes)) return false;
@@ -476,15 +488,8 @@ bool checkFiles() {
         return false;
     }
     if (!setDamagedFilesAside(probes)) return false;
-    // The default credentials of the files to be made are hashed (slowly, on
-    // purpose) on threads of their own while the files before them are built.
-    for (size_t k = 0; k < kCheckedFileCount; ++k) {
-        if (probes[k].state != File_State::Missing) continue;
-        if (kCheckedFiles[k].path == Manager_Option_DataBase_Path)
-            Manager_Option_Hashes_Ahead();
-        else if (kCheckedFiles[k].path == User_Edit_DataBase_Path)
-            Hash_Password_Ahead(Default_User_Password());
-    }
+    for (size_t k = 0; k < kCheckedFileCount; ++k)
+        if (probes[k].state == File_State::Missing) hashCredentialsAhead(k);
     for (size_t k = 0; k < kCheckedFileCount; ++k) {
         const Checked_File& f = kCheckedFiles[k];
         const QString& path = probes[k].path;
@@ -521,8 +526,24 @@ bool Checking_The_DataBase_File() {
     }
     for (const QString& folder : builtFolders) platform::Sync_Folder(folder);
     builtFolders.clear();
+    credentialsHashed.clear();
     checkRunning = false;
     return ok;
+}
+
+void Checking_The_DataBase_File_Ahead() {
+    bool anyMissing = false;
+    for (size_t k = 0; k < kCheckedFileCount; ++k) {
+        const QString path = kCheckedFiles[k].path();
+        if (QFileInfo::exists(path)) {
+            // Files made in one run share their key: it is derived once.
+            platform::Derive_Database_Key_Ahead(path, Database_Password_For(path));
+            continue;
+        }
+        anyMissing = true;
+        hashCredentialsAhead(k);
+    }
+    if (anyMissing) platform::Derive_New_Database_Key_Ahead(Database_Password());
 }
 
 bool Database_Check_Reported() { return checkReported; }

@@ -52,6 +52,10 @@ void Database_File_Attribute_Reset(const QString& path);
 // nothing is touched and one message says so. False when a file could not be
 // opened, made or completed; nothing is deleted but unfinished files.
 bool Checking_The_DataBase_File();
+// What the check will spend most of its time on, begun on worker threads while
+// start-up makes the folders: the keys of the present files, and where files are
+// to be made, their key and the hashes of their default credentials.
+void Checking_The_DataBase_File_Ahead();
 // True after a failed check that has told the user why (no file opens with the
 // password): start-up then shows no message of its own.
 bool Database_Check_Reported();

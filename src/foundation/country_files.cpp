@@ -5,13 +5,13 @@
 #include "platform/checked_file.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <fcntl.h>
+#include <openssl/evp.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstring>
@@ -55,16 +55,48 @@ const char* const kCommentDatabase = "PyranoComment.mdb";
 
 QString recordPath() { return INSTALL_ROOT + kShippedFilesRecord; }
 
+// SHA-1 by the crypto library, several times faster than Qt's own on the
+// megabytes of pictures a first start copies. A failure gives an empty digest,
+// which matches no file: the file is then taken as the user's.
+class Sha1_Digest {
+public:
+    Sha1_Digest() : context_(EVP_MD_CTX_new()) {
+        ok_ = context_ && EVP_DigestInit_ex(context_, EVP_sha1(), nullptr) == 1;
+    }
+    ~Sha1_Digest() { EVP_MD_CTX_free(context_); }
+    Sha1_Digest(const Sha1_Digest&) = delete;
+    Sha1_Digest& operator=(const Sha1_Digest&) = delete;
+    void Add(const QByteArray& bytes) {
+        ok_ = ok_ && EVP_DigestUpdate(context_, bytes.constData(), static_cast<size_t>(bytes.size())) == 1;
+    }
+    QByteArray Hex() {
+        unsigned char digest[EVP_MAX_MD_SIZE];
+        unsigned int length = 0;
+        if (!ok_ || EVP_DigestFinal_ex(context_, digest, &length) != 1) return {};
+        return QByteArray(reinterpret_cast<const char*>(digest), static_cast<qsizetype>(length)).toHex();
+    }
+
+private:
+    EVP_MD_CTX* context_;
+    bool ok_ = false;
+};
+
 Shipped_Stamp stampOf(const QByteArray& bytes) {
-    return {bytes.size(), QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex()};
+    Sha1_Digest digest;
+    digest.Add(bytes);
+    return {bytes.size(), digest.Hex()};
 }
 
 Shipped_Stamp stampOfFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {-1, {}};
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    hash.addData(&file);
-    return {file.size(), hash.result().toHex()};
+    Sha1_Digest digest;
+    while (!file.atEnd()) {
+        const QByteArray piece = file.read(1 << 16);
+        if (piece.isEmpty()) break;
+        digest.Add(piece);
+    }
+    return {file.size(), digest.Hex()};
 }
 
 bool leftAlone(const QString& path, const Shipped_Stamp& s) {

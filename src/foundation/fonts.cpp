@@ -101,7 +101,7 @@ void applyFont(QWidget* control, const QString& fontName, int charset, bool with
 
 }  // namespace
 
-void Change_Font_Name_Each_Country(QWidget* form) {
+void Change_Font_Name_Each_Country(QWidget* form, bool dispatchEvents) {
     if (!form) return;
     QString fontName;
     int charset = 0;
@@ -130,7 +130,7 @@ void Change_Font_Name_Each_Country(QWidget* form) {
         case K::Grid:
         case K::Other: break;
         }
-        QCoreApplication::processEvents();
+        if (dispatchEvents) QCoreApplication::processEvents();
     }
 }
 

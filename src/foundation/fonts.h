@@ -29,8 +29,8 @@ bool Country_Font_For(const QString& country, QString& fontName, int& charset);
 
 // Applies the country's font to every control of the form by its kind, and with
 // "JAPAN" the input modes of the text boxes. Pending events are dispatched after
-// each control.
-void Change_Font_Name_Each_Country(QWidget* form);
+// each control, unless `dispatchEvents` is false.
+void Change_Font_Name_Each_Country(QWidget* form, bool dispatchEvents = true);
 
 // Input mode of one text box by the search option: state 0 hiragana (4), state 1
 // single-width alphanumeric (8), any other state no control (0).

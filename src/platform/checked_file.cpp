@@ -38,8 +38,11 @@ void Sync_Folder(const QString& folder) {
 
 namespace {
 
-// The threads of a group write at most this many files at once.
+// The threads of a group write at most this many files at once. A group synced
+// together waits for no disk while it writes: more threads would only wait for
+// each other on the folder's lock as they make their files in it.
 constexpr size_t kMostWriterThreads = 8;
+constexpr size_t kMostTogetherWriterThreads = 2;
 
 QString systemError(const char* step, int number) {
     return QString::fromLatin1(step) + ": " + QString::fromLocal8Bit(std::strerror(number));
@@ -262,7 +265,7 @@ bool Write_Files_Checked(std::vector<Checked_File_Job>& jobs, const std::functio
             finished.notify_all();
         }
     };
-    const size_t threads = std::min<size_t>(jobs.size(), kMostWriterThreads);
+    const size_t threads = std::min<size_t>(jobs.size(), together ? kMostTogetherWriterThreads : kMostWriterThreads);
     std::vector<std::thread> writers;
     writers.reserve(threads);
     for (size_t t = 0; t < threads; ++t) writers.emplace_back(work);

@@ -1332,15 +1332,22 @@ Database OpenDatabase(const QString& path, const QString& key) {
     return d;
 }
 
-void Derive_Database_Key_Ahead(const QString& path, const QString& key) {
-    const QByteArray salt = fileSalt(path);
-    if (salt.isEmpty()) return;
+namespace {
+void deriveAhead(const QString& key, const QByteArray& salt) {
     try {
         keyOf(key, salt, std::launch::async);
     } catch (const std::system_error&) {
         // No worker to be had: the opening derives the key itself.
     }
 }
+}  // namespace
+
+void Derive_Database_Key_Ahead(const QString& path, const QString& key) {
+    const QByteArray salt = fileSalt(path);
+    if (!salt.isEmpty()) deriveAhead(key, salt);
+}
+
+void Derive_New_Database_Key_Ahead(const QString& key) { deriveAhead(key, sessionSalt()); }
 
 namespace {
 

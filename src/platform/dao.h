@@ -297,6 +297,8 @@ Database OpenDatabase(const QString& path, const QString& key);
 // Starts deriving the key of an existing file on a worker thread, so that its
 // opening later need not wait for it; nothing when the file cannot be read.
 void Derive_Database_Key_Ahead(const QString& path, const QString& key);
+// The same for the files this run will make (they share the run's salt).
+void Derive_New_Database_Key_Ahead(const QString& key);
 // Makes a new, empty encrypted file, readable and writable by its owner only
 // (3204 when the file exists).
 Database CreateDatabase(const QString& path, const QString& key);

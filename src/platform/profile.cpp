@@ -135,6 +135,13 @@ const ParsedFile* load(const QString& path, const QString& codePage) {
     entry.codePage = codePage;
     entry.file.bytes = file.readAll();
     entry.file.codePage = codePage;
+    // The same bytes as read before (a file just written, read again at every
+    // lookup until it settles): the same entries, without parsing them again.
+    if (it != cache().end() && it->second.codePage == codePage && it->second.file.bytes == entry.file.bytes) {
+        entry.file = std::move(it->second.file);
+        it->second = std::move(entry);
+        return &it->second.file;
+    }
     parse(entry.file);
     auto& slot = cache()[path];
     slot = std::move(entry);

@@ -135,6 +135,9 @@ bool Main() {
     struct Fonts_Read { ~Fonts_Read() { platform::Fonts_Read_Ahead_End(); } } fontsRead;
     INSTALL_ROOT = platform::installRoot();
     strAppPath = platform::programFolder();
+    // The database check's slow steps (the files' keys, on a first start the
+    // default credentials' hashes) run on workers while the folders are made.
+    Checking_The_DataBase_File_Ahead();
 
     Get_International_Date_Format();
     Get_International_Date_Format_Sep_Mark();

@@ -6,6 +6,7 @@
 
 #include "database/settings.h"
 #include "foundation/folders.h"
+#include "foundation/interface_state.h"
 #include "foundation/locale.h"
 #include "foundation/logs.h"
 #include "foundation/export_records.h"
@@ -207,6 +208,40 @@ TEST_F(ResultPageWindow, WithoutAMemberTheWindowOpensWithItsBackgroundsOnly) {
     EXPECT_EQ(traced("Get_Member_Result_Print"), 0);
     EXPECT_TRUE(frmMemberResultPage.picMemberResult->Canvas().GetPicture().Name().endsWith("DELKAR II MAIN.JPG"));
     EXPECT_TRUE(tfResultPageReady);
+}
+
+TEST_F(ResultPageWindow, ARehearsalLeavesNothingBehindAndNeverRunsBesideAWindowOrAnExport) {
+    // Made and painted hidden: no event dispatched meanwhile, nothing drawn or
+    // shown, nothing left open; the first real opening then draws as ever.
+    bool dispatched = false;
+    QTimer::singleShot(0, [&] { dispatched = true; });
+    EXPECT_TRUE(Sheet_Window_Rehearse());
+    EXPECT_FALSE(dispatched);
+    EXPECT_EQ(frmMemberResultPage.form, nullptr);
+    EXPECT_EQ(Sheet_Targets.picMemberResult, nullptr);
+    EXPECT_FALSE(dbPyranoComment.IsOpen());
+    EXPECT_FALSE(tfResultPageReady);
+    EXPECT_EQ(traced("Get_Member_Result_Print"), 0);
+    open();
+    EXPECT_EQ(traced("Get_Member_Result_Print"), 1);
+    EXPECT_TRUE(dbPyranoComment.IsOpen());
+    // Never beside an open window or a running export.
+    EXPECT_FALSE(Sheet_Window_Rehearse());
+    EXPECT_EQ(frmMemberResultPage.form, window.get());
+    window.reset();
+    EXPECT_FALSE(dbPyranoComment.IsOpen());
+    tfInterfaceExportRunning = true;
+    EXPECT_FALSE(Sheet_Window_Rehearse());
+    tfInterfaceExportRunning = false;
+    // A comment database that does not open is told of when a window opens it, not by the rehearsal.
+    platform::Database_Forget(Install_Folder("DATABASE") + "PyranoComment.mdb");
+    QFile comments(Install_Folder("DATABASE") + "PyranoComment.mdb");
+    ASSERT_TRUE(comments.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    comments.write(QByteArray(4096, 'x'));
+    comments.close();
+    platform::msgboxClearShown();
+    EXPECT_TRUE(Sheet_Window_Rehearse());
+    EXPECT_TRUE(platform::msgboxShown().empty());
 }
 
 TEST_F(ResultPageWindow, ResultPageCommandOpensTheWindow) {

@@ -1,5 +1,6 @@
 #include "sheets/engine/frm_member_result_page.h"
 
+#include "database/database_files.h"
 #include "database/frm_folder_select.h"
 #include "database/measure_queries.h"
 #include "foundation/interface_state.h"
@@ -44,6 +45,7 @@
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -64,6 +66,10 @@ Measure_List_Source Measure_List_View;
 namespace {
 
 using platform::PictureBox;
+
+// The window is being made for Sheet_Window_Rehearse: its load dispatches no
+// events and shows no message.
+bool rehearsal = false;
 
 // The window's colour &H00FF7B64& and the grey of an unchosen period option.
 const QColor kWindowColour(100, 123, 255);
@@ -556,6 +562,18 @@ QDialog* Load_frmMemberResultPage() {
     return new FrmMemberResultPageDialog(frmTorvanel.form);
 }
 
+bool Sheet_Window_Rehearse() {
+    if (frmMemberResultPage.form || tfInterfaceExportRunning || QApplication::activeModalWidget()) return false;
+    struct Rehearsal {
+        Rehearsal() { rehearsal = true; }
+        ~Rehearsal() { rehearsal = false; }
+    } during;
+    FrmMemberResultPageDialog window(frmTorvanel.form);
+    QPixmap painted(window.size());
+    window.render(&painted);
+    return true;
+}
+
 void Show_frmMemberResultPage() {
     Fill_LogSave("FUNCTIOM", "Show_frmMemberResultPage", 4);
     QPointer<QDialog> dialog = Load_frmMemberResultPage();
@@ -571,7 +589,7 @@ void MemberResultPage_Load() {
     const char* const name = "MemberResultPage_Load";
     step([&] {
         f.form->setFixedSize(px(15360 - 120), px(11520 - 420));
-        Change_Font_Name_Each_Country(f.form);
+        Change_Font_Name_Each_Country(f.form, !rehearsal);
         SetLanguage_Measure_Result_Preview_Form();
     }, name);
     registerTargets(true);
@@ -584,7 +602,15 @@ void MemberResultPage_Load() {
     tfDK2ChildPrintState = tfDK2ManPageState = false;
     tfLifeCorderFirstDraw = true;
     tfResultDrawForInterface = tfInterfaceExportRunning;
-    step(Pyrano_Comment_DataBase_Open, name);
+    if (rehearsal) {
+        // The connection is opened and kept for the window's opening, silently.
+        try {
+            (void)Open_Database_File(Pyrano_Comment_DataBase_Path());
+        } catch (const platform::DbError&) {
+        }
+    } else {
+        step(Pyrano_Comment_DataBase_Open, name);
+    }
     step([&] {
         Make_Image_Control_In_PictureBox(f.picResultImageFileSave, f.picResultImageFileSave_img);
         Image_Control_Resize_For_DPI(f.form);
@@ -621,7 +647,7 @@ void MemberResultPage_UnLoad() {
             PictureBox_Wheel_Scroll_UnHook(page);
     }, name);
     if (f.rsMemberMeasure.IsOpen()) f.rsMemberMeasure.Close();
-    step(Pyrano_Comment_DataBase_Close, name);
+    if (!rehearsal) step(Pyrano_Comment_DataBase_Close, name);
     tfResultPageReady = false;
     tfMemberResultPageWindowOpen = false;
     registerTargets(false);

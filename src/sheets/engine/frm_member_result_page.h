@@ -133,6 +133,13 @@ QDialog* Load_frmMemberResultPage();
 // Loads the window and shows it modally over the main window; returns when it
 // has closed.
 void Show_frmMemberResultPage();
+// The window made once hidden, painted off the screen and thrown away, so that
+// the user's first opening finds its controls' code, styles and fonts ready and
+// the comment database's connection open. Nothing of a measurement is drawn, no
+// event is dispatched meanwhile and nothing is shown, not even an error (the
+// comment database is only opened where it opens). Only while no sheet window
+// exists, no export runs and no modal window is open; false when it did not run.
+bool Sheet_Window_Rehearse();
 
 // The window's handlers (the main window has procedures of the same names).
 namespace FrmMemberResultPage {

@@ -7,6 +7,7 @@
 #include "foundation/link_state.h"
 #include "platform/kept_picture.h"
 #include "platform/raster_canvas.h"
+#include "sheets/engine/frm_member_result_page.h"
 #include "sheets/engine/result_page_tables.h"
 
 #include <QCoreApplication>
@@ -112,6 +113,8 @@ std::vector<std::function<void()>> Sheet_Warm_Up_Steps() {
     for (const QString& face : Sheet_Warm_Up_Faces(strMultiCountry))
         for (bool bold : {false, true})
             for (double size : kSizes) steps.push_back([face, bold, size] { drawFace(face, bold, size); });
+    // Last, the window itself made and painted hidden once (where it may be now).
+    steps.push_back([] { (void)Sheet_Window_Rehearse(); });
     return steps;
 }
 

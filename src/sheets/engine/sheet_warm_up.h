@@ -1,9 +1,10 @@
 #pragma once
 // The warm-up of the sheet window's first opening. Once the main window is idle
 // after the start, the fonts the sheets of the country draw with are made and
-// drawn on a small hidden page (font engines, shaping, glyph caches), and the
+// drawn on a small hidden page (font engines, shaping, glyph caches), the
 // connected model's page-1 backgrounds of the country are decoded into the kept
-// pictures (platform/kept_picture.h), where the window takes them from.
+// pictures (platform/kept_picture.h), where the window takes them from, and the
+// window is made and painted hidden once (Sheet_Window_Rehearse).
 #include <QString>
 #include <QStringList>
 
