@@ -315,7 +315,10 @@ bool applyCountryMachine() {
                         {country, machine, bmi, lifecorder, systemDate});
     if (ok) {
         // The install folder takes the pictures and comments of the new country.
-        if (country != strMultiCountry) Country_Files_Install(country);
+        if (country != strMultiCountry) {
+            Country_Files_Install(country);
+            Qt_Translation_Load(country);
+        }
         strMultiCountry = country;
         strSelectMachine = machine;
         strApplyBMI = bmi;

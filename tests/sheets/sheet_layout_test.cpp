@@ -933,9 +933,16 @@ TEST_P(SheetLayoutPages, EveryPageFitsItsBackground) {
         GTEST_SKIP() << "TORVANEL_LAYOUT_MODEL names another model";
     const bool printKnown = qEnvironmentVariableIsSet("TORVANEL_LAYOUT_KNOWN");
     const QString name = sheetName(sheet);
+    // TORVANEL_LAYOUT_COUNTRIES=<country>,... draws the pages in those countries instead of the line's.
+    const QList<QByteArray> asked = qgetenv("TORVANEL_LAYOUT_COUNTRIES").split(',');
+    std::vector<const char*> countries = sheet.countries;
+    if (!asked.first().isEmpty()) {
+        countries.clear();
+        for (const QByteArray& c : asked) countries.push_back(c.constData());
+    }
     std::set<std::pair<size_t, QString>> stillFailing;  // rows of kKnownFailures and countries
     std::map<int, QStringList> unknownByRule;
-    for (const char* country : sheet.countries) {
+    for (const char* country : countries) {
         SCOPED_TRACE(std::string(sheet.model) + " " + country);
         QStringList unknown;
         for (const Problem& p : problemsOf(sheet, country)) {
@@ -955,7 +962,7 @@ TEST_P(SheetLayoutPages, EveryPageFitsItsBackground) {
     for (size_t r = 0; r < std::size(kKnownFailures); ++r) {
         const Known_Failure& k = kKnownFailures[r];
         if (name != QLatin1String(k.sheet)) continue;
-        for (const char* country : sheet.countries)
+        for (const char* country : countries)
             if (inCountries(k, country) && !stillFailing.count({r, country}))
                 ADD_FAILURE() << "the known failure {\"" << k.sheet << "\", " << layout_check::Rule_Name(k.rule)
                               << ", \"" << k.countries << "\"} no longer fails in " << country
