@@ -814,26 +814,26 @@ const Sheet kSheets[] = {
     {"RUNO 627", {"KOREA", "ENGLISH", "GERMAN", "CHINA", "JAPAN", "ETC COUNTRY"}, {kSquared}, true},
     // The small "2" of the BMI unit "(kg/m2)" stands on the opening and the closing on purpose.
     {"OBRU 6.6 DORE",
-     {"KOREA", "JAPAN", "ENGLISH", "CHINA"},
+     {"KOREA", "JAPAN", "ENGLISH", "CHINA", "GERMAN", "ETC COUNTRY"},
      {{"\\(kg/m", Allowance::Texts, "2"}, {"2", Allowance::Texts, "\\)"}}},
     // The fat-type bracket "((  ))" is printed round the background's type word.
     {"MIRDA 4.4 DORE",
-     {"KOREA", "JAPAN", "ENGLISH", "CHINA"},
+     {"KOREA", "JAPAN", "ENGLISH", "CHINA", "GERMAN", "ETC COUNTRY"},
      {{"\\(kg/m", Allowance::Texts, "2"},
       {"2", Allowance::Texts, "\\)"},
-      {"\\(\\( +\\)\\)", Allowance::Captions, "피하형|내장형|Subcut\\.|Visceral|皮下|内臓|内脏"}}},
+      {"\\(\\( +\\)\\)", Allowance::Captions, "피하형|내장형|Subcut\\.|Visceral|皮下|内臓|内脏|Subkutan|Viszeral"}}},
     // Its own sheet in KOREA only; elsewhere the model gets the SUVO 582 sheet.
     {"PLUSOMRE 414", {"KOREA"}, {kSquared}},
     // The KOREA segmental rows stand 2 mm apart: a mass in kg reaches the
     // percentage printed under it; a leg mass of two digits reaches the
     // practical panel's first part.
     {"QALM 610",
-     {"KOREA", "ENGLISH", "JAPAN", "CHINA"},
+     {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"},
      {kSquared,
       {"\\d+\\.\\d\\d kg", Allowance::Texts, "\\d+ %"},
       {"Water:.*|\\[[\\d.]+-[\\d.]+\\]", Allowance::Texts, "\\d\\d\\.\\d\\d kg"},
       // The fat-type bracket is printed round the background's type word.
-      {"\\( +\\)", Allowance::Captions, "Subcut\\.|Visceral|피하|내장|皮下|内臓|内脏|Subkutan|Viszeral"}}},
+      {"\\( +\\)", Allowance::Captions, "Subcut\\.|Visceral|피하|내장|皮下|内臓|内脏|Subk\\.|Viszeral"}}},
     // Its own sheet outside JAPAN; in JAPAN the DELKAR DORE II page 1 and the
     // Japanese second page. The small "2" of the BMI unit stands on the opening and
     // the closing on purpose. In JAPAN (the DELKAR DORE II page) the protein range
@@ -845,7 +845,9 @@ const Sheet kSheets[] = {
       {"\\[.*\\]", Allowance::Texts, "/?\\w+\\.?"}}},
     // The last BMI label stands 2 mm before its tick at the end of the scale and
     // reaches the unit.
-    {"QALM 410", {"KOREA", "ENGLISH", "JAPAN", "CHINA"}, {kSquared, {"\\d+\\.\\d\\d", Allowance::Texts, "\\(kg/m"}}},
+    {"QALM 410",
+     {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN", "ETC COUNTRY"},
+     {kSquared, {"\\d+\\.\\d\\d", Allowance::Texts, "\\(kg/m"}}},
     // The adult sheet of RUNO 627 (the VESTRA 730 sheet): its own panels in ENGLISH.
     {"RUNO 627",
      {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"},
@@ -857,20 +859,20 @@ const Sheet kSheets[] = {
     // same sheet for the adults of SUVO RUNO and for PLUSOMRE 414 outside KOREA.
     {"SUVO 582 DORE", {"KOREA", "JAPAN", "CHINA", "GERMAN", "ENGLISH", "ETC COUNTRY"}, {kSquared}},
     {"SUVO RUNO",
-     {"KOREA", "ENGLISH", "JAPAN"},
+     {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN", "ETC COUNTRY"},
      {kSquared},
      false,
      false,
      "SUVO RUNO adult"},
-    {"PLUSOMRE 414", {"JAPAN", "ENGLISH", "CHINA"}, {kSquared}},
+    {"PLUSOMRE 414", {"JAPAN", "ENGLISH", "CHINA", "GERMAN", "ETC COUNTRY"}, {kSquared}},
     // The one page of the two models. The edema mark is a picture taller than its dot.
-    {"NUVA", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {kSquared, kEdemaMark, kEdemaMarkWords}},
-    {"NUVEK", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {kSquared, kEdemaMark, kEdemaMarkWords}},
+    {"NUVA", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN", "ETC COUNTRY"}, {kSquared, kEdemaMark, kEdemaMarkWords}},
+    {"NUVEK", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN", "ETC COUNTRY"}, {kSquared, kEdemaMark, kEdemaMarkWords}},
     // The imperial sheet: every TRELLIMAR 520 measurement (members in either unit) and the
     // members in pounds of the models that draw it, on their own " INCH" backgrounds.
     // The two lines of the note on a ratio over its range stand 3 mm apart at 8 points.
-    {"TRELLIMAR 520", {"KOREA", "ENGLISH", "JAPAN"}, {kSquared, kRatioNote}, false, true},
-    {"TRELLIMAR 520", {"ENGLISH"}, {kSquared, kRatioNote}},
+    {"TRELLIMAR 520", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN", "ETC COUNTRY"}, {kSquared, kRatioNote}, false, true},
+    {"TRELLIMAR 520", {"ENGLISH", "KOREA", "JAPAN", "CHINA", "GERMAN"}, {kSquared, kRatioNote}},
     {"QALM 410", {"KOREA", "ENGLISH"}, {kSquared, kRatioNote}, false, true},
     {"DELKAR DORE II", {"ENGLISH", "GERMAN"}, {kSquared, kRatioNote}, false, true},
     {"QALM 810", {"ENGLISH", "GERMAN"}, {kSquared, kRatioNote}, false, true},
@@ -881,9 +883,11 @@ const Sheet kSheets[] = {
     {"BREV 240", {"ENGLISH"}, {kSquared, kRatioNote}, false, true},
     // The BREV 240 sheet of members in kilograms. A weight of 100 kg or more,
     // printed at x 12.2, reaches its range at x 20.
-    {"BREV 240", {"KOREA", "ENGLISH"}, {{"1\\d\\d\\.\\d", Allowance::Texts, "\\[.*\\]"}}},
+    {"BREV 240",
+     {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN", "ETC COUNTRY"},
+     {{"1\\d\\d\\.\\d", Allowance::Texts, "\\[.*\\]"}}},
     // The pedometer page (one for every model) in each country its sections tell apart.
-    {"SUVO 582 DORE", {"JAPAN", "CHINA", "ENGLISH", "GERMAN", "KOREA"}, {}, false, false, "pedometer", true},
+    {"SUVO 582 DORE", {"JAPAN", "CHINA", "ENGLISH", "GERMAN", "KOREA", "ETC COUNTRY"}, {}, false, false, "pedometer", true},
 };
 
 // The pages that still break a rule, each row a sheet of kSheets (by its pages'

@@ -580,10 +580,11 @@ int main(int argc, char** argv) {
         analyser.measurement.fatShift = 0.4 * weeksBefore;
         analyser.sendMeasurement();
     };
-    // True once every measurement is stored; sends the next one when the one before is.
+    // True once every measurement is stored; sends the next one when the one before
+    // is (the first goes once the member is registered).
     const auto allMeasured = [&sent, measurements, sendNext] {
         const int saved = measurementsSaved();
-        if (saved < sent) return false;
+        if (sent == 0 || saved < sent) return false;
         if (saved < measurements) {
             sendNext();
             return false;
