@@ -117,6 +117,9 @@ const Lookup kOtherLookups[] = {
     {"INI_LOGOMAKER", "strOpenMetaFiles", "MetaFiles", "logo editor's open dialog"},
     {"INI_LOGOMAKER", "strOpenIcons", "Icons", "logo editor's open dialog"},
     {"INI_LOGOMAKER", "strOpenAllFiles", "All Files", "logo editor's open dialog"},
+    {"INI_TL520_MODE", "strModeWholeBody", "F (Whole Body)", "TRELLIMAR 520 sheet and About"},
+    {"INI_TL520_MODE", "strModeUpperBody", "M (Upper Body)", "TRELLIMAR 520 sheet and About"},
+    {"INI_TL520_MODE", "strModeLowerBody", "S (Lower Body)", "TRELLIMAR 520 sheet and About"},
 };
 
 // The shipped Language.ini and the countries' files into a test's program folder.

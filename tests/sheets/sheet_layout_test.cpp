@@ -872,7 +872,7 @@ const Sheet kSheets[] = {
     // members in pounds of the models that draw it, on their own " INCH" backgrounds.
     // The two lines of the note on a ratio over its range stand 3 mm apart at 8 points.
     {"TRELLIMAR 520", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN", "ETC COUNTRY"}, {kSquared, kRatioNote}, false, true},
-    {"TRELLIMAR 520", {"ENGLISH", "KOREA", "JAPAN", "CHINA", "GERMAN"}, {kSquared, kRatioNote}},
+    {"TRELLIMAR 520", {"ENGLISH", "KOREA", "JAPAN", "CHINA", "GERMAN", "ETC COUNTRY"}, {kSquared, kRatioNote}},
     {"QALM 410", {"KOREA", "ENGLISH"}, {kSquared, kRatioNote}, false, true},
     {"DELKAR DORE II", {"ENGLISH", "GERMAN"}, {kSquared, kRatioNote}, false, true},
     {"QALM 810", {"ENGLISH", "GERMAN"}, {kSquared, kRatioNote}, false, true},

@@ -13,6 +13,7 @@
 #include "sheets/engine/scale_marks.h"
 #include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_row.h"
+#include "sheets/engine/sheet_words.h"
 #include "sheets/engine/text_placement.h"
 #include "sheets/imperial/imperial_record.h"
 #include "sheets/imperial/imperial_sections.h"
@@ -136,18 +137,18 @@ void Picture_Print_Measure_Study_Item_inch(platform::Recordset& rs, int16_t intT
     run.step([&] {
         // The two heading labels stand 0.8 mm above their row: the Gulim face of the
         // other countries inks lower than the rule under them.
-        Print_Text_At(target, 137, 257.2, "Freq.");
-        Print_Text_At(target, 135.5, 262, "Rt.Imp.");
-        Print_Text_At(target, 135.5, 266, "Lt.Imp.");
-        Print_Text_At(target, 137.8, 271.2, "Seg.");
-        Print_Text_At(target, 137.8, 276, "Imp.");
+        Print_Text_At(target, 137, 257.2, kit::Sheet_Word("Freq."));
+        Print_Text_At(target, 135.5, 262, kit::Sheet_Word("Rt.Imp."));
+        Print_Text_At(target, 135.5, 266, kit::Sheet_Word("Lt.Imp."));
+        Print_Text_At(target, 137.8, 271.2, kit::Sheet_Word("Seg."));
+        Print_Text_At(target, 137.8, 276, kit::Sheet_Word("Imp."));
     });
     run.step([&] {
         if (!Country_Is("JAPAN") && !Country_Is("ENGLISH")) target.SetFontName("굴림체");
         const char* heads[] = {"1K", "5K", "50K", "250K", "550K", "1M"};
         for (int i = 0; i < 6; ++i) Print_Text_At(target, 147.5 + 9 * i, 258, heads[i]);
         const char* segments[] = {"R.arm", "L.arm", "R.leg", "L.leg", "Trunk"};
-        for (int i = 0; i < 5; ++i) Print_Text_At(target, 147.5 + 10 * i, 272, segments[i]);
+        for (int i = 0; i < 5; ++i) Print_Text_At(target, 147.5 + 10 * i, 272, kit::Sheet_Word(segments[i]));
     });
     const auto number = [&](const char* column) { return kit::Printed_Number(kit::Field_Whole(rs, column)); };
     run.step([&] {
