@@ -120,6 +120,8 @@ const Lookup kOtherLookups[] = {
     {"INI_TL520_MODE", "strModeWholeBody", "F (Whole Body)", "TRELLIMAR 520 sheet and About"},
     {"INI_TL520_MODE", "strModeUpperBody", "M (Upper Body)", "TRELLIMAR 520 sheet and About"},
     {"INI_TL520_MODE", "strModeLowerBody", "S (Lower Body)", "TRELLIMAR 520 sheet and About"},
+    {"INI_MANAGER_OPTION", "strLblMachineStateDisplay", "Machine Display", "administrator settings"},
+    {"INI_MANAGER_OPTION", "strDefaultMachineSetting", "MACHINE DEFAULT SETTING", "administrator settings"},
 };
 
 // The shipped Language.ini and the countries' files into a test's program folder.
