@@ -615,7 +615,6 @@ int main(int argc, char** argv) {
         analyser.measurement.sex = 0;
         analyser.measurement.age = child ? 10 : 40;
         analyser.measurement.heightTenths = child ? 1405 : 1685;
-
         const Machine_Protocol_Row layout = Machine_Protocol_Layout(Machine_Type_Code(model), parser.value("country"));
         for (const QString& value : parser.values("value")) {
             const QString column = value.section('=', 0, 0), text = value.section('=', 1);
