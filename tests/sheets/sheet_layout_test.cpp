@@ -232,6 +232,9 @@ struct Sheet {
     bool lb = false;                    // a member kept in pounds (the imperial sheet of most models)
     const char* name = nullptr;         // the pages' name where a model has two lines (else the model)
     bool pedometer = false;             // the pedometer page of the member's stored pedometer days
+    // Further countries whose pages differ from the listed ones only in their words,
+    // fonts and background: the ordinary measurement alone is drawn in them (lean).
+    std::vector<const char*> ordinaryOnly = {};
 };
 
 // What a child's measurement adds: kids mode, the growth ranks and points, the
@@ -771,7 +774,14 @@ const Allowance kEdemaMarkWords{"정상|경도|부종|正常|軽度|浮腫|轻�
 
 // The imperial sheet's note on a ratio of the waters over its range: two lines 3 mm apart at 8 points
 // (in the wider faces the first line's end wraps onto the second).
-const Allowance kRatioNote{"In case of ratio .*|\\w*, ", Allowance::Texts, "body type is not displayed\\."};
+const Allowance kRatioNote{"In case of ratio .*|\\w*, |ECW/TBW.*", Allowance::Texts,
+                           "body type is not displayed\\.|체형을 표시하지 않습니다\\.|体型は表示されません。|不显示体型。|"
+                           "wird kein Körpertyp angezeigt\\."};
+
+// The countries besides a line's own that draw the imperial sheet of a model's
+// members in pounds, on the model's " INCH" background in their words and fonts.
+const std::vector<const char*> kImperialElsewhere{"JAPAN", "CHINA", "GERMAN", "ETC COUNTRY"};
+const std::vector<const char*> kImperialAbroad{"KOREA", "JAPAN", "CHINA", "GERMAN", "ETC COUNTRY"};
 
 // The sheets checked, each with the countries its tables distinguish and the
 // overlaps it makes on purpose.
@@ -873,14 +883,15 @@ const Sheet kSheets[] = {
     // The two lines of the note on a ratio over its range stand 3 mm apart at 8 points.
     {"TRELLIMAR 520", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN", "ETC COUNTRY"}, {kSquared, kRatioNote}, false, true},
     {"TRELLIMAR 520", {"ENGLISH", "KOREA", "JAPAN", "CHINA", "GERMAN", "ETC COUNTRY"}, {kSquared, kRatioNote}},
-    {"QALM 410", {"KOREA", "ENGLISH"}, {kSquared, kRatioNote}, false, true},
-    {"DELKAR DORE II", {"ENGLISH", "GERMAN"}, {kSquared, kRatioNote}, false, true},
-    {"QALM 810", {"ENGLISH", "GERMAN"}, {kSquared, kRatioNote}, false, true},
-    {"SUVO 582 DORE", {"KOREA", "ENGLISH"}, {kSquared, kRatioNote}, false, true},
-    {"EZA 461", {"KOREA", "ENGLISH"}, {kSquared, kRatioNote}, false, true},
-    {"EZA 868", {"ENGLISH"}, {kSquared, kRatioNote}, false, true},
-    {"TRELLIMAR 527", {"ENGLISH", "GERMAN"}, {kSquared, kRatioNote}, false, true},
-    {"BREV 240", {"ENGLISH"}, {kSquared, kRatioNote}, false, true},
+    {"QALM 410", {"KOREA", "ENGLISH"}, {kSquared, kRatioNote}, false, true, nullptr, false, kImperialElsewhere},
+    {"DELKAR DORE II", {"ENGLISH", "GERMAN"}, {kSquared, kRatioNote}, false, true, nullptr, false, {"JAPAN", "ETC COUNTRY"}},
+    {"QALM 810", {"ENGLISH", "GERMAN"}, {kSquared, kRatioNote}, false, true, nullptr, false, {"CHINA", "ETC COUNTRY"}},
+    {"SUVO 582 DORE", {"KOREA", "ENGLISH"}, {kSquared, kRatioNote}, false, true, nullptr, false, kImperialElsewhere},
+    {"EZA 461", {"KOREA", "ENGLISH"}, {kSquared, kRatioNote}, false, true, nullptr, false, kImperialElsewhere},
+    {"EZA 868", {"ENGLISH"}, {kSquared, kRatioNote}, false, true, nullptr, false, kImperialAbroad},
+    {"TRELLIMAR 527", {"ENGLISH", "GERMAN"}, {kSquared, kRatioNote}, false, true, nullptr, false,
+     {"KOREA", "JAPAN", "CHINA", "ETC COUNTRY"}},
+    {"BREV 240", {"ENGLISH"}, {kSquared, kRatioNote}, false, true, nullptr, false, kImperialAbroad},
     // The BREV 240 sheet of members in kilograms. A weight of 100 kg or more,
     // printed at x 12.2, reaches its range at x 20.
     {"BREV 240",
@@ -940,6 +951,7 @@ TEST_P(SheetLayoutPages, EveryPageFitsItsBackground) {
     // TORVANEL_LAYOUT_COUNTRIES=<country>,... draws the pages in those countries instead of the line's.
     const QList<QByteArray> asked = qgetenv("TORVANEL_LAYOUT_COUNTRIES").split(',');
     std::vector<const char*> countries = sheet.countries;
+    countries.insert(countries.end(), sheet.ordinaryOnly.begin(), sheet.ordinaryOnly.end());
     if (!asked.first().isEmpty()) {
         countries.clear();
         for (const QByteArray& c : asked) countries.push_back(c.constData());
@@ -949,7 +961,12 @@ TEST_P(SheetLayoutPages, EveryPageFitsItsBackground) {
     for (const char* country : countries) {
         SCOPED_TRACE(std::string(sheet.model) + " " + country);
         QStringList unknown;
-        for (const Problem& p : problemsOf(sheet, country)) {
+        const auto named = [country](const char* c) { return QLatin1String(c) == QLatin1String(country); };
+        if (asked.first().isEmpty() && std::any_of(sheet.ordinaryOnly.begin(), sheet.ordinaryOnly.end(), named))
+            onlyKinds = {"ordinary"};
+        const Problems_List problems = problemsOf(sheet, country);
+        onlyKinds.clear();
+        for (const Problem& p : problems) {
             const int row = knownFailure(name, p);
             if (row >= 0) {
                 stillFailing.insert({static_cast<size_t>(row), country});

@@ -148,7 +148,9 @@ void Picture_Print_Measure_Study_Item_inch(platform::Recordset& rs, int16_t intT
         const char* heads[] = {"1K", "5K", "50K", "250K", "550K", "1M"};
         for (int i = 0; i < 6; ++i) Print_Text_At(target, 147.5 + 9 * i, 258, heads[i]);
         const char* segments[] = {"R.arm", "L.arm", "R.leg", "L.leg", "Trunk"};
-        for (int i = 0; i < 5; ++i) Print_Text_At(target, 147.5 + 10 * i, 272, kit::Sheet_Word(segments[i]));
+        // JAPAN's face inks its words lower: they stand higher to stay over the rule.
+        const float segmentY = Country_Is("JAPAN") ? 271.4f : 272;
+        for (int i = 0; i < 5; ++i) Print_Text_At(target, 147.5 + 10 * i, segmentY, kit::Sheet_Word(segments[i]));
     });
     const auto number = [&](const char* column) { return kit::Printed_Number(kit::Field_Whole(rs, column)); };
     run.step([&] {
@@ -198,8 +200,12 @@ void Picture_Print_Measure_ECWTBW_BMR_Impedance(platform::Recordset& rs, int16_t
         static constexpr float kBoxX[3] = {20, 42, 64};
         centred(platform::vbFormat(d.edema, "#0.000"), kBoxX[box - 1], 279, 20, 10);
         if (box == 3) {
-            Print_Align_Text(target, "In case of ratio of ECW/TBW is over, ", 77, 260, 50, 1, 1, 8, face, false);
-            Print_Align_Text(target, "body type is not displayed.", 77, 263, 50, 1, 1, 8, face, false);
+            // JAPAN's face inks lower: its lines stand higher, clear of the frame under them.
+            const float up = Country_Is("JAPAN") ? 0.5f : 0;
+            Print_Align_Text(target, kit::Sheet_Word("In case of ratio of ECW/TBW is over, "), 77, 260 - up, 50, 1, 1, 8,
+                             face, false);
+            Print_Align_Text(target, kit::Sheet_Word("body type is not displayed."), 77, 263 - up, 50, 1, 1, 8, face,
+                             false);
         }
     });
     run.step([&] {
