@@ -812,7 +812,7 @@ const Sheet kSheets[] = {
       // wider Korean face; in GERMAN the smaller unit starts under the last BMI label.
       {"\\(kg/m", Allowance::Texts, "2|\\d+[.,]\\d\\d"}}},
     {"PYRANO DORE",
-     {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"},
+     {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN", "ETC COUNTRY"},
      {kSquared,
       // In the main table the protein range stands against the extracellular water's
       // word below it, and the protein word against the mineral range beside it.
