@@ -838,7 +838,7 @@ const Sheet kSheets[] = {
     // percentage printed under it; a leg mass of two digits reaches the
     // practical panel's first part.
     {"QALM 610",
-     {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"},
+     {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN", "ETC COUNTRY"},
      {kSquared,
       {"\\d+\\.\\d\\d kg", Allowance::Texts, "\\d+ %"},
       {"Water:.*|\\[[\\d.]+-[\\d.]+\\]", Allowance::Texts, "\\d\\d\\.\\d\\d kg"},
