@@ -787,7 +787,7 @@ const std::vector<const char*> kImperialAbroad{"KOREA", "JAPAN", "CHINA", "GERMA
 // overlaps it makes on purpose.
 const Sheet kSheets[] = {
     {"DELKAR DORE II",
-     {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"},
+     {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN", "ETC COUNTRY"},
      {kSquared,
       // Where the sheet's own places leave too little room whatever the background:
       // the last label of the fat scales reaches the unit "(%)", a weight of 100 kg
