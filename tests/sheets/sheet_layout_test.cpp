@@ -800,9 +800,9 @@ const Sheet kSheets[] = {
       // fat area the scale label under it.
       {"\\d+\\.\\d\\d", Allowance::Texts, "\\d+%"},
       {" \\d+(\\.\\d)?", Allowance::Texts, " \\d+"}}},
-    {"EZA 461", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {kSquared}},
-    {"EZA 868", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {kSquared, kEdemaMark}},
-    {"TRELLIMAR 527", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {kSquared, kEdemaMark}},
+    {"EZA 461", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN", "ETC COUNTRY"}, {kSquared}},
+    {"EZA 868", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN", "ETC COUNTRY"}, {kSquared, kEdemaMark}},
+    {"TRELLIMAR 527", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN", "ETC COUNTRY"}, {kSquared, kEdemaMark}},
     {"QALM 810",
      {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN", "ETC COUNTRY"},
      {// In JAPAN the abdominal block's fat mass under the prediction stands against
