@@ -860,7 +860,7 @@ const Sheet kSheets[] = {
      {kSquared, {"\\d+\\.\\d\\d", Allowance::Texts, "\\(kg/m"}}},
     // The adult sheet of RUNO 627 (the VESTRA 730 sheet): its own panels in ENGLISH.
     {"RUNO 627",
-     {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"},
+     {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN", "ETC COUNTRY"},
      {},
      false,
      false,
