@@ -782,12 +782,15 @@ const Allowance kRatioNote{"In case of ratio .*|\\w*, |ECW/TBW.*", Allowance::Te
 // members in pounds, on the model's " INCH" background in their words and fonts.
 const std::vector<const char*> kImperialElsewhere{"JAPAN", "CHINA", "GERMAN", "ETC COUNTRY"};
 const std::vector<const char*> kImperialAbroad{"KOREA", "JAPAN", "CHINA", "GERMAN", "ETC COUNTRY"};
+// ETC COUNTRY, where it draws pages of its own (ENGLISH's words in KOREA's face and places, its
+// own backgrounds): the ordinary measurement alone.
+const std::vector<const char*> kEtcOrdinary{"ETC COUNTRY"};
 
 // The sheets checked, each with the countries its tables distinguish and the
 // overlaps it makes on purpose.
 const Sheet kSheets[] = {
     {"DELKAR DORE II",
-     {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN", "ETC COUNTRY"},
+     {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"},
      {kSquared,
       // Where the sheet's own places leave too little room whatever the background:
       // the last label of the fat scales reaches the unit "(%)", a weight of 100 kg
@@ -799,51 +802,57 @@ const Sheet kSheets[] = {
       // segment's mass touches its share of the standard, and a predicted visceral
       // fat area the scale label under it.
       {"\\d+\\.\\d\\d", Allowance::Texts, "\\d+%"},
-      {" \\d+(\\.\\d)?", Allowance::Texts, " \\d+"}}},
-    {"EZA 461", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN", "ETC COUNTRY"}, {kSquared}},
-    {"EZA 868", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN", "ETC COUNTRY"}, {kSquared, kEdemaMark}},
-    {"TRELLIMAR 527", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN", "ETC COUNTRY"}, {kSquared, kEdemaMark}},
+      {" \\d+(\\.\\d)?", Allowance::Texts, " \\d+"}}, false, false, nullptr, false, kEtcOrdinary},
+    {"EZA 461", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {kSquared},
+     false, false, nullptr, false, kEtcOrdinary},
+    {"EZA 868", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {kSquared, kEdemaMark},
+     false, false, nullptr, false, kEtcOrdinary},
+    {"TRELLIMAR 527", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {kSquared, kEdemaMark},
+     false, false, nullptr, false, kEtcOrdinary},
     {"QALM 810",
-     {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN", "ETC COUNTRY"},
+     {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"},
      {// In JAPAN the abdominal block's fat mass under the prediction stands against
       // the prediction's visceral-fat figure of the present year.
       {" \\d+\\.\\d", Allowance::Texts, " \\d+"},
       // The small 2 of the BMI unit stands against the "m" of "(kg/m" in the
       // wider Korean face; in GERMAN the smaller unit starts under the last BMI label.
-      {"\\(kg/m", Allowance::Texts, "2|\\d+[.,]\\d\\d"}}},
+      {"\\(kg/m", Allowance::Texts, "2|\\d+[.,]\\d\\d"}}, false, false, nullptr, false, kEtcOrdinary},
     {"PYRANO DORE",
-     {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN", "ETC COUNTRY"},
+     {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"},
      {kSquared,
       // In the main table the protein range stands against the extracellular water's
       // word below it, and the protein word against the mineral range beside it.
       {"\\[.*\\]", Allowance::Texts, "/?\\w+"},
       // The ENGLISH abdominal advice lines stand 3 mm apart at 8 points, the first 3 mm
       // under the template: descenders reach the next line.
-      {"Your (visceral|waist).*", Allowance::Texts, "Your (visceral|waist).*|[A-Z][a-z]+ [a-z].*\\."}}},
+      {"Your (visceral|waist).*", Allowance::Texts, "Your (visceral|waist).*|[A-Z][a-z]+ [a-z].*\\."}},
+       false, false, nullptr, false, kEtcOrdinary},
     {"SUVO RUNO", {"KOREA", "ENGLISH", "GERMAN", "CHINA", "JAPAN", "ETC COUNTRY"}, {kSquared}, true},
     {"RUNO 627", {"KOREA", "ENGLISH", "GERMAN", "CHINA", "JAPAN", "ETC COUNTRY"}, {kSquared}, true},
     // The small "2" of the BMI unit "(kg/m2)" stands on the opening and the closing on purpose.
     {"OBRU 6.6 DORE",
-     {"KOREA", "JAPAN", "ENGLISH", "CHINA", "GERMAN", "ETC COUNTRY"},
-     {{"\\(kg/m", Allowance::Texts, "2"}, {"2", Allowance::Texts, "\\)"}}},
+     {"KOREA", "JAPAN", "ENGLISH", "CHINA", "GERMAN"},
+     {{"\\(kg/m", Allowance::Texts, "2"}, {"2", Allowance::Texts, "\\)"}}, false, false, nullptr, false, kEtcOrdinary},
     // The fat-type bracket "((  ))" is printed round the background's type word.
     {"MIRDA 4.4 DORE",
-     {"KOREA", "JAPAN", "ENGLISH", "CHINA", "GERMAN", "ETC COUNTRY"},
+     {"KOREA", "JAPAN", "ENGLISH", "CHINA", "GERMAN"},
      {{"\\(kg/m", Allowance::Texts, "2"},
       {"2", Allowance::Texts, "\\)"},
-      {"\\(\\( +\\)\\)", Allowance::Captions, "피하형|내장형|Subcut\\.|Visceral|皮下|内臓|内脏|Subkutan|Viszeral"}}},
+      {"\\(\\( +\\)\\)", Allowance::Captions, "피하형|내장형|Subcut\\.|Visceral|皮下|内臓|内脏|Subkutan|Viszeral"}},
+       false, false, nullptr, false, kEtcOrdinary},
     // Its own sheet in KOREA only; elsewhere the model gets the SUVO 582 sheet.
     {"PLUSOMRE 414", {"KOREA"}, {kSquared}},
     // The KOREA segmental rows stand 2 mm apart: a mass in kg reaches the
     // percentage printed under it; a leg mass of two digits reaches the
     // practical panel's first part.
     {"QALM 610",
-     {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN", "ETC COUNTRY"},
+     {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"},
      {kSquared,
       {"\\d+\\.\\d\\d kg", Allowance::Texts, "\\d+ %"},
       {"Water:.*|\\[[\\d.]+-[\\d.]+\\]", Allowance::Texts, "\\d\\d\\.\\d\\d kg"},
       // The fat-type bracket is printed round the background's type word.
-      {"\\( +\\)", Allowance::Captions, "Subcut\\.|Visceral|피하|내장|皮下|内臓|内脏|Subk\\.|Viszeral"}}},
+      {"\\( +\\)", Allowance::Captions, "Subcut\\.|Visceral|피하|내장|皮下|内臓|内脏|Subk\\.|Viszeral"}},
+       false, false, nullptr, false, kEtcOrdinary},
     // Its own sheet outside JAPAN; in JAPAN the DELKAR DORE II page 1 and the
     // Japanese second page. The small "2" of the BMI unit stands on the opening and
     // the closing on purpose. In JAPAN (the DELKAR DORE II page) the protein range
@@ -856,33 +865,37 @@ const Sheet kSheets[] = {
     // The last BMI label stands 2 mm before its tick at the end of the scale and
     // reaches the unit.
     {"QALM 410",
-     {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN", "ETC COUNTRY"},
-     {kSquared, {"\\d+\\.\\d\\d", Allowance::Texts, "\\(kg/m"}}},
+     {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"},
+     {kSquared, {"\\d+\\.\\d\\d", Allowance::Texts, "\\(kg/m"}}, false, false, nullptr, false, kEtcOrdinary},
     // The adult sheet of RUNO 627 (the VESTRA 730 sheet): its own panels in ENGLISH.
     {"RUNO 627",
-     {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN", "ETC COUNTRY"},
+     {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"},
      {},
      false,
      false,
-     "RUNO 627 adult"},
+     "RUNO 627 adult", false, kEtcOrdinary},
     // The SUVO 582 sheet in each country its section table tells apart, then the
     // same sheet for the adults of SUVO RUNO and for PLUSOMRE 414 outside KOREA.
     {"SUVO 582 DORE", {"KOREA", "JAPAN", "CHINA", "GERMAN", "ENGLISH", "ETC COUNTRY"}, {kSquared}},
     {"SUVO RUNO",
-     {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN", "ETC COUNTRY"},
+     {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"},
      {kSquared},
      false,
      false,
-     "SUVO RUNO adult"},
-    {"PLUSOMRE 414", {"JAPAN", "ENGLISH", "CHINA", "GERMAN", "ETC COUNTRY"}, {kSquared}},
+     "SUVO RUNO adult", false, kEtcOrdinary},
+    {"PLUSOMRE 414", {"JAPAN", "ENGLISH", "CHINA", "GERMAN"}, {kSquared}, false, false, nullptr, false, kEtcOrdinary},
     // The one page of the two models. The edema mark is a picture taller than its dot.
-    {"NUVA", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN", "ETC COUNTRY"}, {kSquared, kEdemaMark, kEdemaMarkWords}},
-    {"NUVEK", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN", "ETC COUNTRY"}, {kSquared, kEdemaMark, kEdemaMarkWords}},
+    {"NUVA", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {kSquared, kEdemaMark, kEdemaMarkWords},
+     false, false, nullptr, false, kEtcOrdinary},
+    {"NUVEK", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {kSquared, kEdemaMark, kEdemaMarkWords},
+     false, false, nullptr, false, kEtcOrdinary},
     // The imperial sheet: every TRELLIMAR 520 measurement (members in either unit) and the
     // members in pounds of the models that draw it, on their own " INCH" backgrounds.
     // The two lines of the note on a ratio over its range stand 3 mm apart at 8 points.
-    {"TRELLIMAR 520", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN", "ETC COUNTRY"}, {kSquared, kRatioNote}, false, true},
-    {"TRELLIMAR 520", {"ENGLISH", "KOREA", "JAPAN", "CHINA", "GERMAN", "ETC COUNTRY"}, {kSquared, kRatioNote}},
+    {"TRELLIMAR 520", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {kSquared, kRatioNote},
+     false, true, nullptr, false, kEtcOrdinary},
+    {"TRELLIMAR 520", {"ENGLISH", "KOREA", "JAPAN", "CHINA", "GERMAN"}, {kSquared, kRatioNote},
+     false, false, nullptr, false, kEtcOrdinary},
     {"QALM 410", {"KOREA", "ENGLISH"}, {kSquared, kRatioNote}, false, true, nullptr, false, kImperialElsewhere},
     {"DELKAR DORE II", {"ENGLISH", "GERMAN"}, {kSquared, kRatioNote}, false, true, nullptr, false, {"JAPAN", "ETC COUNTRY"}},
     {"QALM 810", {"ENGLISH", "GERMAN"}, {kSquared, kRatioNote}, false, true, nullptr, false, {"CHINA", "ETC COUNTRY"}},
@@ -895,10 +908,10 @@ const Sheet kSheets[] = {
     // The BREV 240 sheet of members in kilograms. A weight of 100 kg or more,
     // printed at x 12.2, reaches its range at x 20.
     {"BREV 240",
-     {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN", "ETC COUNTRY"},
-     {{"1\\d\\d\\.\\d", Allowance::Texts, "\\[.*\\]"}}},
+     {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"},
+     {{"1\\d\\d\\.\\d", Allowance::Texts, "\\[.*\\]"}}, false, false, nullptr, false, kEtcOrdinary},
     // The pedometer page (one for every model) in each country its sections tell apart.
-    {"SUVO 582 DORE", {"JAPAN", "CHINA", "ENGLISH", "GERMAN", "KOREA", "ETC COUNTRY"}, {}, false, false, "pedometer", true},
+    {"SUVO 582 DORE", {"JAPAN", "CHINA", "ENGLISH", "GERMAN", "KOREA"}, {}, false, false, "pedometer", true, kEtcOrdinary},
 };
 
 // The pages that still break a rule, each row a sheet of kSheets (by its pages'
