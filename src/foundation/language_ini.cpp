@@ -7,6 +7,12 @@
 #include "platform/msgbox.h"
 #include "platform/profile.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <memory>
+
 QString Language_Ini_Path() { return strAppPath + "Language.ini"; }
 
 QString Country_Language_Ini_Path() {
@@ -52,4 +58,34 @@ QString Message_Box_Button_Text(int answer) {
     for (const Word& w : kWords)
         if (w.answer == answer) return GetString_ofINI("INI_MESSAGE_BOX", w.key, w.def);
     return {};
+}
+
+QString Qt_Translation_Name(const QString& country) {
+    struct Language { const char* country; const char* file; };
+    static const Language kLanguages[] = {
+        {"KOREA", "qtbase_ko"}, {"JAPAN", "qtbase_ja"}, {"CHINA", "qtbase_zh_CN"}, {"GERMAN", "qtbase_de"},
+    };
+    const QString c = country.trimmed().toUpper();
+    for (const Language& l : kLanguages)
+        if (c == QLatin1String(l.country)) return QString::fromLatin1(l.file);
+    return {};
+}
+
+bool Qt_Translation_Load(const QString& country) {
+    static std::unique_ptr<QTranslator> loaded;
+    if (loaded) {
+        QCoreApplication::removeTranslator(loaded.get());
+        loaded.reset();
+    }
+    const QString name = Qt_Translation_Name(country);
+    if (name.isEmpty()) return true;
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(name, folder)) {
+        RunTimeErr_LogSave("Qt_Translation_Load", "no Qt translation " + name + " in " + folder);
+        return false;
+    }
+    QCoreApplication::installTranslator(translator.get());
+    loaded = std::move(translator);
+    return true;
 }

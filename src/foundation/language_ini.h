@@ -26,3 +26,12 @@ QString Country_Language_Ini_Path();
 // The word on a message box's button for an answer (platform::vbOK to vbNo), from
 // [INI_MESSAGE_BOX] in the country's words.
 QString Message_Box_Button_Text(int answer);
+
+// Qt's own dialogs (print, file, colour) in the language of `country`: the
+// translation of Qt's texts for KOREA, JAPAN, CHINA and GERMAN from the Qt
+// translations folder takes the place of the one loaded before; ENGLISH, ETC
+// COUNTRY and any other country keep Qt's English texts. False when the
+// country's translation is missing (logged): Qt's texts then stay English.
+bool Qt_Translation_Load(const QString& country);
+// The Qt translation file of the country ("qtbase_ko"), "" where Qt's English stays.
+QString Qt_Translation_Name(const QString& country);

@@ -1,5 +1,5 @@
 #include "foundation/units.h"
-
+#include "foundation/language_ini.h"
 #include "foundation/locale.h"
 #include "foundation/logs.h"
 #include "foundation/model_lists.h"
@@ -128,9 +128,10 @@ QString Get_Fatness_Percent_Text(float sngWeight, float sngStandardWeight) {
 QString Get_TL520_Mode_Text(const QString& strModeCode) {
     Fill_LogSave("FUNCTIOM", "Get_TL520_Mode_Text", 4);
     if (upperModel() != QLatin1String("TRELLIMAR 520")) return QString();
-    if (strModeCode == QLatin1String("X4")) return "F (Whole Body)";
-    if (strModeCode == QLatin1String("X5")) return "M (Upper Body)";
-    if (strModeCode == QLatin1String("X6")) return "S (Lower Body)";
+    // The analyser's mode letter with its name in the country's words.
+    if (strModeCode == QLatin1String("X4")) return GetString_ofINI("INI_TL520_MODE", "strModeWholeBody", "F (Whole Body)");
+    if (strModeCode == QLatin1String("X5")) return GetString_ofINI("INI_TL520_MODE", "strModeUpperBody", "M (Upper Body)");
+    if (strModeCode == QLatin1String("X6")) return GetString_ofINI("INI_TL520_MODE", "strModeLowerBody", "S (Lower Body)");
     return QString();
 }
 

@@ -52,7 +52,9 @@ std::function<bool(QPrinter&, QWidget*)> Choose_Graph_Printer = [](QPrinter& pri
 };
 
 std::function<QString(const QString&, QWidget*)> Choose_Graph_Save_File = [](const QString& start, QWidget* owner) {
-    return QFileDialog::getSaveFileName(owner, "Measure Graph Save", start, "Image File (*.BMP)");
+    return QFileDialog::getSaveFileName(owner, GetString_ofINI("INI_MEASURE_GRAPH", "strGraphSaveTitle", "Measure Graph Save"),
+                                        start,
+                                        GetString_ofINI("INI_MEASURE_GRAPH", "strGraphSaveFilter", "Image File") + " (*.BMP)");
 };
 
 namespace {

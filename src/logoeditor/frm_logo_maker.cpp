@@ -546,9 +546,19 @@ QString chooseOpenFile() {
     QFileDialog dialog(frmLogoMaker.form, QString(), QApplication::applicationDirPath());
     dialog.setObjectName("dlgOpen");
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({"All Picture Files (*.bmp *.dib *.gif *.jpg *.wma *.emf *.ico *.cur)",
-                           "Bitmaps (*.bmp *.dib)", "GIF Images (*.gif)", "JPEG Images (*.jpg)",
-                           "MetaFiles (*.wma *.emf)", "Icons (*.ico *.cur)", "All Files (*)"});
+    // The kinds of file, named in the country's words.
+    static const struct { const char* key; const char* name; const char* patterns; } kKinds[] = {
+        {"strOpenAllPictures", "All Picture Files", "*.bmp *.dib *.gif *.jpg *.wma *.emf *.ico *.cur"},
+        {"strOpenBitmaps", "Bitmaps", "*.bmp *.dib"},
+        {"strOpenGifImages", "GIF Images", "*.gif"},
+        {"strOpenJpegImages", "JPEG Images", "*.jpg"},
+        {"strOpenMetaFiles", "MetaFiles", "*.wma *.emf"},
+        {"strOpenIcons", "Icons", "*.ico *.cur"},
+        {"strOpenAllFiles", "All Files", "*"},
+    };
+    QStringList filters;
+    for (const auto& k : kKinds) filters << GetString_ofINI(kSection, k.key, k.name) + " (" + k.patterns + ")";
+    dialog.setNameFilters(filters);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
     return dialog.selectedFiles().first();
 }

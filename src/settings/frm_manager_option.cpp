@@ -11,6 +11,7 @@
 #include "platform/form.h"
 #include "platform/twips.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -24,7 +25,10 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <array>
@@ -32,6 +36,18 @@
 namespace {
 
 int px(int twips) { return platform::twipsToPixels(twips); }
+
+// The items of a port list: the port number and the device it stands for.
+class Port_Device_Delegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->text += "   " + Com_Port_Device_Name(option->text.toInt());
+    }
+};
 
 struct List_View {
     const char* name;
@@ -116,6 +132,18 @@ public:
         };
         System_Manager_Option_Value_Setting(entry);
         refresh();
+        fitDefaults();
+    }
+
+    // Each line of the model-default listing whole, in the font it ends up with:
+    // the box is as wide as its longest line.
+    void fitDefaults() {
+        if (!defaults_) return;
+        int longest = 0;
+        for (const QString& line : defaults_->toPlainText().split('\n'))
+            longest = std::max(longest, defaults_->fontMetrics().horizontalAdvance(line));
+        defaults_->setFixedWidth(longest + 2 * static_cast<int>(defaults_->document()->documentMargin()) +
+                                 2 * defaults_->frameWidth() + 2);
     }
     ~FrmManagerOption() override {
         Manager_Option.changed = nullptr;
@@ -141,15 +169,17 @@ public:
             QComboBox* box = lists_[i];
             const QSignalBlocker block(box);
             const Option_List& list = m.lists[i];
-            QStringList shown = list.items;
-            // A port number is shown with the device it stands for on this machine.
-            if (i == cobSerialCom1Port || i == cobSerialCom2Port)
-                for (QString& item : shown) item += "   " + Com_Port_Device_Name(item.toInt());
+            const QStringList& shown = list.items;
             if (box->count() != shown.size() || (box->count() && box->itemText(0) != shown[0])) {
                 box->clear();
                 box->addItems(shown);
             }
             box->setCurrentIndex(list.index);
+            if (i == cobSerialCom1Port || i == cobSerialCom2Port) {
+                box->setToolTip(Com_Port_Device_Name(box->currentText().toInt()));
+                box->view()->setMinimumWidth(box->view()->sizeHintForColumn(0) +
+                                             box->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+            }
             box->setEnabled(list.enabled);
         }
         for (int i = 0; i < kOptionCheckCount; ++i) {
@@ -201,6 +231,11 @@ private:
                 Select_Option_List(id, index);
                 refresh();
             });
+            // A port number's list shows the device it stands for on this machine.
+            if (id == cobSerialCom1Port || id == cobSerialCom2Port) {
+                box->setItemDelegate(new Port_Device_Delegate(box));
+                box->view()->setTextElideMode(Qt::ElideNone);
+            }
             lists_[i] = box;
         }
         for (int i = 0; i < kOptionCheckCount; ++i) {
@@ -412,8 +447,11 @@ private:
         auto* defaults = new QPlainTextEdit(Default_Machine_Setting_Text().replace("\r\n", "\n"), page);
         defaults->setObjectName("lblDefaultMachineSetting");
         defaults->setReadOnly(true);
-        defaults->setFont(QFont("DejaVu Sans Mono", 9));
-        h->addWidget(defaults, 2);
+        defaults->setFont(QFont("DejaVu Sans Mono", 8));
+        defaults->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        defaults->setLineWrapMode(QPlainTextEdit::NoWrap);
+        defaults_ = defaults;
+        h->addWidget(defaults);
     }
 
     void layoutEtcOption(QWidget* page) {
@@ -470,6 +508,7 @@ private:
     QLineEdit* txtOptionDateTimeExample_ = nullptr;
     QLabel* lblCurrentMachineNameDisplay_ = nullptr;
     QLabel* lblNuvaAndNuvekMachineStateDisplay_ = nullptr;
+    QPlainTextEdit* defaults_ = nullptr;
     QGroupBox* fraSerialCom2Port_ = nullptr;
     QPushButton* cmdOK_ = nullptr;
     QPushButton* cmdCancel_ = nullptr;

@@ -315,7 +315,10 @@ bool applyCountryMachine() {
                         {country, machine, bmi, lifecorder, systemDate});
     if (ok) {
         // The install folder takes the pictures and comments of the new country.
-        if (country != strMultiCountry) Country_Files_Install(country);
+        if (country != strMultiCountry) {
+            Country_Files_Install(country);
+            Qt_Translation_Load(country);
+        }
         strMultiCountry = country;
         strSelectMachine = machine;
         strApplyBMI = bmi;
@@ -462,20 +465,54 @@ bool idLengthChangeConfirmed() {
     return platform::MsgBox(question, platform::vbYesNo | platform::vbInformation) == platform::vbYes;
 }
 
+// The width of a text in a fixed-width font: a CJK character takes two places.
+int fixedWidth(const QString& text) {
+    int width = 0;
+    for (const QChar c : text) width += c.unicode() >= 0x1100 ? 2 : 1;
+    return width;
+}
+
+// A line of the listing in the country's words: the English word in the line is
+// replaced by its translation, and the blanks before the closing bracket make up
+// for its other width (one at least stays).
+QString defaultLine(const char* line, const char* english, const char* key) {
+    QString text = QLatin1String(line);
+    if (!english) return text;
+    const QString word = GetString_ofINI("INI_MANAGER_OPTION", key, english);
+    const int at = text.indexOf(QLatin1String(english));
+    if (at < 0 || word == QLatin1String(english)) return text;
+    text.replace(at, static_cast<int>(qstrlen(english)), word);
+    int extra = fixedWidth(word) - static_cast<int>(qstrlen(english));
+    if (!text.endsWith(QLatin1String("  ] "))) return text;  // a line without blanks to make up
+    for (; extra < 0; ++extra) text.insert(text.size() - 3, ' ');
+    while (extra-- > 0 && text.endsWith(QLatin1String("  ] "))) text.remove(text.size() - 4, 1);
+    return text;
+}
+
 }  // namespace
 
 QString Default_Machine_Setting_Text() {
-    const char* const lines[] = {
-        "[ MACHINE DEFAULT SETTING ] ", "", "",
-        "[ OBRU / MIRDA / TENBRIA 2.5 ] ", "[ Baud rate = 9600  ] ", "[  Data Bit = 8     ] ",
-        "[  Parity = N       ] ", "[  Stop Bit = 1     ] ", "",
-        "[ OMRE 414 / VESTRA ] ", "[ Baud rate = 19200 ] ", "[ Data Bit = 8      ] ",
-        "[ Parity = N        ] ", "[ Stop Bit = 1      ] ", "",
-        "[ DELKAR / PYRANO / DELKAR II ] ", "[ Baud rate = 38400 ] ", "[ Data Bit = 8      ] ",
-        "[ Parity = N        ] ", "[ Stop Bit = 1      ] ",
+    struct Line {
+        const char* text;
+        const char* english = nullptr;  // the word in it the country's texts translate
+        const char* key = nullptr;
+    };
+    constexpr const char* kBaud = "Baud rate";
+    constexpr const char* kBaudKey = "strLblBaudrate";
+    const Line lines[] = {
+        {"[ MACHINE DEFAULT SETTING ] ", "MACHINE DEFAULT SETTING", "strDefaultMachineSetting"}, {""}, {""},
+        {"[ OBRU / MIRDA / TENBRIA 2.5 ] "}, {"[ Baud rate = 9600  ] ", kBaud, kBaudKey},
+        {"[  Data Bit = 8     ] ", "Data Bit", "strLblDataBit"}, {"[  Parity = N       ] ", "Parity", "strLblParity"},
+        {"[  Stop Bit = 1     ] ", "Stop Bit", "strLblStopBit"}, {""},
+        {"[ OMRE 414 / VESTRA ] "}, {"[ Baud rate = 19200 ] ", kBaud, kBaudKey},
+        {"[ Data Bit = 8      ] ", "Data Bit", "strLblDataBit"}, {"[ Parity = N        ] ", "Parity", "strLblParity"},
+        {"[ Stop Bit = 1      ] ", "Stop Bit", "strLblStopBit"}, {""},
+        {"[ DELKAR / PYRANO / DELKAR II ] "}, {"[ Baud rate = 38400 ] ", kBaud, kBaudKey},
+        {"[ Data Bit = 8      ] ", "Data Bit", "strLblDataBit"}, {"[ Parity = N        ] ", "Parity", "strLblParity"},
+        {"[ Stop Bit = 1      ] ", "Stop Bit", "strLblStopBit"},
     };
     QStringList out;
-    for (const char* line : lines) out << QLatin1String(line);
+    for (const Line& line : lines) out << defaultLine(line.text, line.english, line.key);
     return out.join("\r\n");
 }
 
@@ -512,6 +549,8 @@ void System_Manager_Option_Value_Setting(Manager_Option_Entry entry) {
     M = Manager_Option_State{};
     M.changed = changed;
     M.entry = entry;
+    M.lblNuvaAndNuvekMachineStateDisplay =
+        GetString_ofINI("INI_MANAGER_OPTION", "strLblMachineStateDisplay", M.lblNuvaAndNuvekMachineStateDisplay);
     M.loading = true;
     fill(cobOptionDateFormat, Option_Date_Formats());
     fill(cobOptionTimeFormat, Option_Time_Formats());

@@ -167,6 +167,8 @@ bool Main() {
         return false;
     }
     Use_Log_Option_Setting();
+    // Qt's own dialogs speak the language of the country the settings name.
+    Qt_Translation_Load(strMultiCountry);
     tfStartUpFinished = true;
     Write_Start_Banner();
 

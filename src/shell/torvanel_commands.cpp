@@ -18,6 +18,7 @@
 #include "devicelink/transfer/member_transfer.h"
 #include "foundation/device_watch.h"
 #include "foundation/folders.h"
+#include "foundation/language_ini.h"
 #include "foundation/logs.h"
 #include "foundation/machine_state.h"
 #include "foundation/model_lists.h"
@@ -361,7 +362,9 @@ void mnuPGAbout_Click() {
 
 void mnuImportMemberInformation_Click() {
     Fill_LogSave("FUNCTIOM", "mnuImportMemberInformation_Click", 4);
-    const QString path = GetFileName(frmTorvanel.form, "Text;Excel Files|*.txt;*.xls;*.xlsx", 1);
+    const QString filter =
+        GetString_ofINI("INI_MENU_TORVANELFRM", "strImportMemberFileFilter", "Text;Excel Files") + "|*.txt;*.xls;*.xlsx";
+    const QString path = GetFileName(frmTorvanel.form, filter, 1);
     if (path.trimmed().isEmpty()) return;
     modImportMemberInformation::Checked_Member_Information_File_Exist_State(path);
 }

@@ -105,6 +105,23 @@ const Lookup kOtherLookups[] = {
     {"INI_UNIT_SELECT", "strFraUnit", "Unit Setting", "unit window"},
     {"INI_UNIT_SELECT", "strCmdApply", "Apply", "unit window"},
     {"INI_UNIT_SELECT", "strCmdClose", "Close", "unit window"},
+    {"INI_MENU_TORVANELFRM", "strMuneImportMemberInformationTitle", "Select member information file.",
+     "member import's file dialog"},
+    {"INI_MENU_TORVANELFRM", "strImportMemberFileFilter", "Text;Excel Files", "member import's file dialog"},
+    {"INI_MEASURE_GRAPH", "strGraphSaveTitle", "Measure Graph Save", "trend graph's save dialog"},
+    {"INI_MEASURE_GRAPH", "strGraphSaveFilter", "Image File", "trend graph's save dialog"},
+    {"INI_LOGOMAKER", "strOpenAllPictures", "All Picture Files", "logo editor's open dialog"},
+    {"INI_LOGOMAKER", "strOpenBitmaps", "Bitmaps", "logo editor's open dialog"},
+    {"INI_LOGOMAKER", "strOpenGifImages", "GIF Images", "logo editor's open dialog"},
+    {"INI_LOGOMAKER", "strOpenJpegImages", "JPEG Images", "logo editor's open dialog"},
+    {"INI_LOGOMAKER", "strOpenMetaFiles", "MetaFiles", "logo editor's open dialog"},
+    {"INI_LOGOMAKER", "strOpenIcons", "Icons", "logo editor's open dialog"},
+    {"INI_LOGOMAKER", "strOpenAllFiles", "All Files", "logo editor's open dialog"},
+    {"INI_TL520_MODE", "strModeWholeBody", "F (Whole Body)", "TRELLIMAR 520 sheet and About"},
+    {"INI_TL520_MODE", "strModeUpperBody", "M (Upper Body)", "TRELLIMAR 520 sheet and About"},
+    {"INI_TL520_MODE", "strModeLowerBody", "S (Lower Body)", "TRELLIMAR 520 sheet and About"},
+    {"INI_MANAGER_OPTION", "strLblMachineStateDisplay", "Machine Display", "administrator settings"},
+    {"INI_MANAGER_OPTION", "strDefaultMachineSetting", "MACHINE DEFAULT SETTING", "administrator settings"},
 };
 
 // The shipped Language.ini and the countries' files into a test's program folder.

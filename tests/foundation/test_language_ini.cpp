@@ -3,7 +3,9 @@
 #include "platform/codepage.h"
 #include "support/install_fixture.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QLibraryInfo>
 
 namespace {
 
@@ -169,6 +171,27 @@ TEST_F(LanguageIni, WriteGoesToTheFileTheKeyIsReadFrom) {
     EXPECT_EQ(iniBytes("Language.JAPAN.ini"), QString::fromUtf8("[INI_UNIT]\r\nstrFrmCaption=単位設定\r\n").toUtf8());
     EXPECT_EQ(GetString_ofINI("INI_UNIT", "strFrmCaption", ""), QString::fromUtf8("単位設定"));
     EXPECT_EQ(iniBytes(), "[UNIT_SETTING_TL520]\r\nSelectUnit=1\r\n");
+}
+
+// Qt's own dialogs (print, files) speak the country's language where Qt ships a
+// translation for it, and Qt's English elsewhere; a country change replaces it.
+TEST_F(LanguageIni, QtsOwnDialogsSpeakTheCountrysLanguage) {
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/";
+    for (const char* country : {"KOREA", "JAPAN", "CHINA", "GERMAN"})
+        if (!QFile::exists(folder + Qt_Translation_Name(country) + ".qm"))
+            GTEST_SKIP() << "no Qt translation " << Qt_Translation_Name(country).toStdString() << ".qm in "
+                         << folder.toStdString() << " (Debian package qt6-translations-l10n, scripts/setup.sh)";
+    struct Restore { ~Restore() { Qt_Translation_Load("ENGLISH"); } } restore;
+    const auto print = [] { return QCoreApplication::translate("QPrintDialog", "Print"); };
+    struct Case { const char* country; const char* print; };
+    const Case cases[] = {
+        {"KOREA", "인쇄"}, {"GERMAN", "Drucken"}, {"ENGLISH", "Print"}, {"JAPAN", "印刷"},
+        {"CHINA", "打印"}, {"ETC COUNTRY", "Print"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(Qt_Translation_Load(c.country)) << c.country;
+        EXPECT_EQ(print(), QString::fromUtf8(c.print)) << c.country;
+    }
 }
 
 }  // namespace

@@ -190,7 +190,7 @@ TEST_F(WritersTest, TitledWorkbookHasTitlePeriodAndTableFromA3) {
 }
 
 // Both kinds of spreadsheet file open in the spreadsheet program with the grid's
-// values (one start of the program for both files).
+// values, names in each country's script (one start of the program for all files).
 TEST_F(WritersTest, SpreadsheetProgramReadsTheSavedFiles) {
     strMultiCountry = "ENGLISH";
     {
@@ -211,17 +211,32 @@ TEST_F(WritersTest, SpreadsheetProgramReadsTheSavedFiles) {
     }
     auto g = grid({{"Date", "Weight"}, {"2013-04-19", "60.2"}});
     clsExcelFileSave().Save_File_Excel_ADO(g.get(), root + "list.xls", "");
-    // Korean names, written in the Korean code page, come back as they were typed.
-    strMultiCountry = "KOREA";
-    auto korean = grid({{"ID", QString::fromUtf8("이름")}, {"00000000000000000001", QString::fromUtf8("김민수")}});
-    clsExcelFileSave().Save_File_Excel_ADO(korean.get(), root + "names.xls", "");
+    // Names, written in each country's code page, come back as they were typed.
+    struct Names {
+        const char* country;
+        const char* file;
+        const char* title;
+        const char* name;
+    };
+    const Names names[] = {{"KOREA", "names", "이름", "김민수"},
+                           {"JAPAN", "names-ja", "名前", "山田太郎"},
+                           {"CHINA", "names-zh", "姓名", "张伟"},
+                           {"GERMAN", "names-de", "Name", "Jürgen Müller"}};
+    QStringList files = {root + "sheet.xls", root + "list.xls"};
+    for (const Names& n : names) {
+        strMultiCountry = n.country;
+        auto g = grid({{"ID", QString::fromUtf8(n.title)}, {"00000000000000000001", QString::fromUtf8(n.name)}});
+        files << root + n.file + ".xls";
+        clsExcelFileSave().Save_File_Excel_ADO(g.get(), files.last(), "");
+    }
     strMultiCountry = "ENGLISH";
 
     const QString out = root + "csv";
     // Text cells are quoted in the converted files, number cells are not.
-    const QString skip = Office_Convert({"-env:UserInstallation=file://" + dir.path() + "/lo-profile", "--headless",
+    const QString skip = Office_Convert(QStringList{"-env:UserInstallation=file://" + dir.path() + "/lo-profile", "--headless",
                                          "--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,true",
-                                         "--outdir", out, root + "sheet.xls", root + "list.xls", root + "names.xls"},
+                                         "--outdir", out}
+                                            << files,
                                         root);
     if (!skip.isEmpty()) GTEST_SKIP() << skip.toStdString();
     // The lines of a converted file without the empty cells at their ends.
@@ -245,10 +260,13 @@ TEST_F(WritersTest, SpreadsheetProgramReadsTheSavedFiles) {
     ASSERT_GE(list.size(), 2) << list.join('|').toStdString();
     EXPECT_EQ(list[0], "\"Date\",\"Weight\"");
     EXPECT_EQ(list[1], "\"2013-04-19\",60.2");  // the weight is a number cell
-    const QStringList names = lines("names.csv");
-    ASSERT_GE(names.size(), 2) << names.join('|').toStdString();
-    EXPECT_EQ(names[0], QString::fromUtf8("\"ID\",\"이름\""));
-    EXPECT_EQ(names[1], QString::fromUtf8("\"00000000000000000001\",\"김민수\""));
+    for (const Names& n : names) {
+        SCOPED_TRACE(n.country);
+        const QStringList read = lines((QString(n.file) + ".csv").toUtf8().constData());
+        ASSERT_GE(read.size(), 2) << read.join('|').toStdString();
+        EXPECT_EQ(read[0], QString::fromUtf8("\"ID\",\"%1\"").arg(QString::fromUtf8(n.title)));
+        EXPECT_EQ(read[1], QString::fromUtf8("\"00000000000000000001\",\"%1\"").arg(QString::fromUtf8(n.name)));
+    }
 }
 
 TEST_F(WritersTest, TextReportMatchesGoldenFilesInAsciiAndCp949) {

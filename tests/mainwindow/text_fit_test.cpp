@@ -50,11 +50,15 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTabBar>
+#include <QTabWidget>
+#include <QTextDocument>
 #include <QTime>
 #include <QTreeWidget>
 
@@ -101,6 +105,7 @@ const Kept_Control kKeptControls[] = {
     {"frmTorvanelAbout", "lblEMail"},
     {"frmBackUp", "chkDbSelectFile"},
     {"frmPortScan", "lblMachineName"},
+    {"frmManagerOption", "lblCurrentMachineNameDisplay"},
     {"frmSendMemberInfo", "lblDisplaySendMemberName"},
     {"frmSendMemberInfo", "lblMemberInfoTransState"},
     {"frmVuviData", "lblDisplayMemberName"},
@@ -261,6 +266,18 @@ void checkMenuBar(Fit_Report& r, const QMenuBar* bar) {
     }
 }
 
+// A read-only text shows each of its lines whole on one line of its box.
+void checkTextBox(Fit_Report& r, const QPlainTextEdit* box) {
+    if (!box->isReadOnly()) return;
+    const int room = box->viewport()->width() - 2 * static_cast<int>(box->document()->documentMargin());
+    // A line of models ("[ OBRU / MIRDA / TENBRIA 2.5 ] ") names them.
+    static const QRegularExpression models(R"(^\[ [A-Z0-9. ]+( / [A-Z0-9. ]+)+\] $)");
+    for (const QString& line : box->toPlainText().split('\n')) {
+        r.width(box, line, textWidth(box->font(), line), room);
+        if (!models.match(line).hasMatch()) r.reads(box, line);
+    }
+}
+
 // Measures every control of the window that is shown with it.
 Fit_Report check(const QString& window, QWidget* form) {
     // A text changed since the last layout pass (the status bar's clock) has its room first.
@@ -277,6 +294,7 @@ Fit_Report check(const QString& window, QWidget* form) {
         } else if (auto* combo = qobject_cast<QComboBox*>(w)) checkCombo(r, combo);
         else if (auto* grid = qobject_cast<platform::FlexGrid*>(w)) checkGrid(r, grid);
         else if (auto* bar = qobject_cast<QMenuBar*>(w)) checkMenuBar(r, bar);
+        else if (auto* box = qobject_cast<QPlainTextEdit*>(w)) checkTextBox(r, box);
     }
     readTexts(r, form);
     return r;
@@ -301,6 +319,7 @@ void checkLongestValues(Fit_Report& r) {
     }
 }
 
+
 // Adds what a window's walk found to what the test found.
 void append(Fit_Report& to, const Fit_Report& from) {
     to.misfits.insert(to.misfits.end(), from.misfits.begin(), from.misfits.end());
@@ -316,9 +335,23 @@ void savePicture(const QString& window, QWidget* form) {
     form->grab().save(folder + "/" + strMultiCountry + "-" + window + ".png");
 }
 
+// Measures the window with each page of its tab strips shown in turn.
 Fit_Report measured(const QString& window, QWidget* form) {
     savePicture(window, form);
-    return check(window, form);
+    Fit_Report r = check(window, form);
+    for (QTabWidget* tabs : form->findChildren<QTabWidget*>()) {
+        if (!tabs->isVisibleTo(form)) continue;
+        const int shown = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (i == shown || !tabs->isTabVisible(i)) continue;
+            tabs->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            savePicture(window + "-" + QString::number(i), form);
+            append(r, check(window, form));
+        }
+        tabs->setCurrentIndex(shown);
+    }
+    return r;
 }
 
 struct Window_Steps {
@@ -458,6 +491,7 @@ TEST_F(TextFit, EveryWindowsTextsFitTheirControlsInEveryCountry) {
     QStringList unknown;
     for (const Misfit& m : found.misfits)
         if (!known(m)) unknown << m.line;
+    unknown.removeDuplicates();
     EXPECT_TRUE(unknown.isEmpty()) << "texts cut by their controls (country window control \"text\"):\n"
                                    << unknown.join('\n').toStdString();
     found.foreign.removeDuplicates();

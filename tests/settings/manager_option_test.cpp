@@ -8,6 +8,7 @@
 #include "database/settings.h"
 #include "devicelink/link_state.h"
 #include "devicelink/port/analyser_port.h"
+#include "foundation/com_ports.h"
 #include "foundation/country_files.h"
 #include "foundation/folders.h"
 #include "foundation/main_form.h"
@@ -25,6 +26,7 @@
 #define OPENSSL_SUPPRESS_DEPRECATED  // the failing random source below is set the old way
 #include <openssl/rand.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
@@ -468,9 +470,14 @@ TEST_F(ManagerOption, CancelWritesNothing) {
               EXPECT_EQ(w->findChild<QComboBox*>("cobSerialCom1Baudrate")->currentText(), "38400");
               // Each port number shows the device Torvanel.conf maps it to.
               const QString root = INSTALL_ROOT;
-              EXPECT_EQ(w->findChild<QComboBox*>("cobSerialCom1Port")->itemText(2), "3   " + root + "no-serial-port-3");
-              EXPECT_EQ(w->findChild<QComboBox*>("cobSerialCom2Port")->itemText(15),
-                        "16   " + root + "no-serial-port-16");
+              for (const char* name : {"cobSerialCom1Port", "cobSerialCom2Port"}) {
+                  auto* port = w->findChild<QComboBox*>(name);
+                  EXPECT_EQ(port->itemText(2), "3");
+                  EXPECT_EQ(port->toolTip(), Com_Port_Device_Name(port->currentText().toInt()));
+                  EXPECT_TRUE(port->toolTip().startsWith(root));
+                  EXPECT_GT(port->view()->minimumWidth(),
+                            port->fontMetrics().horizontalAdvance("16   " + root + "no-serial-port-16"));
+              }
               w->findChild<QPushButton*>("cmdCancel")->click();
           }}},
         [] { Show_frmManagerOption(); });

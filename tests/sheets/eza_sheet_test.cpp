@@ -254,12 +254,12 @@ TEST_F(EzaSheet, BodyCompositionPlacesAndInvalidRows) {
     expectAt(at(page1, "12.0"), 99.6, 95, "body fat mass");
     EXPECT_NE(page1.FindText("[8.0~13.2]"), nullptr);
     EXPECT_FLOAT_EQ(MeasureInfo_BMI.standard, 21.75f);  // midpoint of the analyser's BMI limits
-    // The printer twin draws at the same places; ETC COUNTRY has no offset.
+    // The printer twin draws at the same places; ETC COUNTRY at KOREA's, whose face it prints in.
     draw(Get_Member_Result_Print_EZA, -1);
     expectAt(afterHeader(printer, "65.3"), 13, 77.5, "printer weight");
     strMultiCountry = "ETC COUNTRY";
     draw(Get_Member_Result_Print_EZA, 0);
-    expectAt(afterHeader(page1, "65.3"), 11, 76.5, "ETC COUNTRY weight");
+    expectAt(afterHeader(page1, "65.3"), 13, 77.5, "ETC COUNTRY weight");
     // Invalid: limits still filled for the graph, the masses neither drawn nor exported.
     addMeasure(member, "E461", "2024-05-02", "10:00:00", with(validRow(), {{"pbf_rate", 2.9}}));
     tfResultDrawForInterface = true;
@@ -546,7 +546,7 @@ TEST_F(EzaSheet, SegmentalLayoutByCountry) {
         const char* model;
         double leftArmLeanOptimalX, leftArmLeanOptimalY, leanRowY;
     } cases[] = {
-        {"GERMAN", "EZA 461", 145.3, 134.3, 204.5}, {"ETC COUNTRY", "EZA 461", 142.8, 135.8, 194},
+        {"GERMAN", "EZA 461", 145.3, 134.3, 204.5}, {"ETC COUNTRY", "EZA 461", 142.5, 134.1, 192.3},
         {"ENGLISH", "EZA 461", 142.8, 133.8, 192},  {"CHINA", "EZA 868", 142.8, 133.8, 192},
     };
     for (const auto& c : cases) {

@@ -36,8 +36,8 @@ constexpr auto RUNO = ExportRecordId::RUNO;
 
 const Case kCases[] = {
     // DELKAR DORE II: three pages in KOREA; the imperial sheet for members in lb
-    // outside KOREA and CHINA; page 2 hidden in ENGLISH, GERMAN and JAPAN (no second
-    // page there), page 3 too in lb and in JAPAN (the header alone, on paper).
+    // outside KOREA and CHINA; page 2 hidden in ENGLISH, GERMAN, ETC COUNTRY and JAPAN
+    // (no second page there), page 3 too in lb and in JAPAN (the header alone, on paper).
     {"DELKAR DORE II", "KOREA", false, false, "DELKAR II MAIN.JPG", "DELKAR II SECOND.JPG", "DELKAR II THIRD.JPG", "",
      DK2, ",_Second_DELKARII,_Third_DELKARII"},
     {"DELKAR DORE II", "KOREA", true, false, "DELKAR II MAIN.JPG", "DELKAR II SECOND.JPG", "DELKAR II THIRD.JPG", "",
@@ -50,14 +50,17 @@ const Case kCases[] = {
     {"DELKAR DORE II", "GERMAN", true, true, "DELKAR II MAIN.JPG", "", "DELKAR II THIRD.JPG", "12", DK2, "_inch"},
     {"DELKAR DORE II", "JAPAN", false, false, "DELKAR II MAIN.JPG", "", "DELKAR II THIRD.JPG", "12", DK2,
      ",_Third_DELKARII"},
-    {"DELKAR DORE II", "ETC COUNTRY", true, false, "DELKAR II MAIN.JPG", "", "DELKAR II THIRD.JPG", "", DK2, "_inch"},
+    {"DELKAR DORE II", "ETC COUNTRY", true, false, "DELKAR II MAIN.JPG", "", "DELKAR II THIRD.JPG", "12", DK2, "_inch"},
+    {"DELKAR DORE II", "ETC COUNTRY", false, false, "DELKAR II MAIN.JPG", "", "DELKAR II THIRD.JPG", "1", DK2,
+     ",_Third_DELKARII"},
     {" delkar dore ii ", "KOREA", false, false, "DELKAR II MAIN.JPG", "DELKAR II SECOND.JPG", "DELKAR II THIRD.JPG", "",
      DK2, ",_Second_DELKARII,_Third_DELKARII"},
     // QALM 810: its own second page in KOREA whatever the units; the German background;
-    // no later tab in CHINA.
+    // no later tab in CHINA and ETC COUNTRY.
     {"QALM 810", "KOREA", true, false, "QALM 810 MAIN.JPG", "QALM 810 SECOND.JPG", "", "2", {},
      "_QALM810,_Second_QALM810"},
     {"QALM 810", "JAPAN", true, false, "QALM 810 MAIN.JPG", "", "", "12", {}, "_QALM810"},
+    {"QALM 810", "ETC COUNTRY", false, false, "QALM 810 MAIN.JPG", "", "", "12", {}, "_QALM810"},
     {"QALM 810", "GERMAN", false, false, "QALM 810 MAIN DE2.JPG", "", "", "12", {}, "_QALM810"},
     {"QALM 810", "CHINA", true, false, "QALM 810 MAIN.JPG", "", "", "12", {}, "_inch"},
     // QALM 610: the page of the print and export outside KOREA; no later tab in CHINA.

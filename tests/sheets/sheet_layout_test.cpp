@@ -251,6 +251,9 @@ struct Sheet {
     bool lb = false;                    // a member kept in pounds (the imperial sheet of most models)
     const char* name = nullptr;         // the pages' name where a model has two lines (else the model)
     bool pedometer = false;             // the pedometer page of the member's stored pedometer days
+    // Further countries whose pages differ from the listed ones only in their words,
+    // fonts and background: the ordinary measurement alone is drawn in them (lean).
+    std::vector<const char*> ordinaryOnly = {};
     bool childPrint = false;            // a child's measurement the analyser sends for the child print
 };
 
@@ -860,7 +863,17 @@ const Allowance kEdemaMarkWords{"정상|경도|부종|正常|軽度|浮腫|轻�
 
 // The imperial sheet's note on a ratio of the waters over its range: two lines 3 mm apart at 8 points
 // (in the wider faces the first line's end wraps onto the second).
-const Allowance kRatioNote{"In case of ratio .*|\\w*, ", Allowance::Texts, "body type is not displayed\\."};
+const Allowance kRatioNote{"In case of ratio .*|\\w*, |ECW/TBW.*", Allowance::Texts,
+                           "body type is not displayed\\.|체형을 표시하지 않습니다\\.|体型は表示されません。|不显示体型。|"
+                           "wird kein Körpertyp angezeigt\\."};
+
+// The countries besides a line's own that draw the imperial sheet of a model's
+// members in pounds, on the model's " INCH" background in their words and fonts.
+const std::vector<const char*> kImperialElsewhere{"JAPAN", "CHINA", "GERMAN", "ETC COUNTRY"};
+const std::vector<const char*> kImperialAbroad{"KOREA", "JAPAN", "CHINA", "GERMAN", "ETC COUNTRY"};
+// ETC COUNTRY, where it draws pages of its own (ENGLISH's words in KOREA's face and places, its
+// own backgrounds): the ordinary measurement alone.
+const std::vector<const char*> kEtcOrdinary{"ETC COUNTRY"};
 
 // The sheets checked, each with the countries its tables distinguish and the
 // overlaps it makes on purpose.
@@ -878,10 +891,13 @@ const Sheet kSheets[] = {
       // segment's mass touches its share of the standard, and a predicted visceral
       // fat area the scale label under it.
       {"\\d+\\.\\d\\d", Allowance::Texts, "\\d+%"},
-      {" \\d+(\\.\\d)?", Allowance::Texts, " \\d+"}}},
-    {"EZA 461", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {kSquared}},
-    {"EZA 868", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {kSquared, kEdemaMark}},
-    {"TRELLIMAR 527", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {kSquared, kEdemaMark}},
+      {" \\d+(\\.\\d)?", Allowance::Texts, " \\d+"}}, false, false, nullptr, false, kEtcOrdinary},
+    {"EZA 461", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {kSquared},
+     false, false, nullptr, false, kEtcOrdinary},
+    {"EZA 868", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {kSquared, kEdemaMark},
+     false, false, nullptr, false, kEtcOrdinary},
+    {"TRELLIMAR 527", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {kSquared, kEdemaMark},
+     false, false, nullptr, false, kEtcOrdinary},
     {"QALM 810",
      {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"},
      {// In JAPAN the abdominal block's fat mass under the prediction stands against
@@ -889,7 +905,7 @@ const Sheet kSheets[] = {
       {" \\d+\\.\\d", Allowance::Texts, " \\d+"},
       // The small 2 of the BMI unit stands against the "m" of "(kg/m" in the
       // wider Korean face; in GERMAN the smaller unit starts under the last BMI label.
-      {"\\(kg/m", Allowance::Texts, "2|\\d+[.,]\\d\\d"}}},
+      {"\\(kg/m", Allowance::Texts, "2|\\d+[.,]\\d\\d"}}, false, false, nullptr, false, kEtcOrdinary},
     {"PYRANO DORE",
      {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"},
      {kSquared,
@@ -898,31 +914,34 @@ const Sheet kSheets[] = {
       {"\\[.*\\]", Allowance::Texts, "/?\\w+"},
       // The ENGLISH abdominal advice lines stand 3 mm apart at 8 points, the first 3 mm
       // under the template: descenders reach the next line.
-      {"Your (visceral|waist).*", Allowance::Texts, "Your (visceral|waist).*|[A-Z][a-z]+ [a-z].*\\."}}},
+      {"Your (visceral|waist).*", Allowance::Texts, "Your (visceral|waist).*|[A-Z][a-z]+ [a-z].*\\."}},
+       false, false, nullptr, false, kEtcOrdinary},
     {"SUVO RUNO", {"KOREA", "ENGLISH", "GERMAN", "CHINA", "JAPAN", "ETC COUNTRY"}, {kSquared}, true},
     {"RUNO 627", {"KOREA", "ENGLISH", "GERMAN", "CHINA", "JAPAN", "ETC COUNTRY"}, {kSquared}, true},
     // The small "2" of the BMI unit "(kg/m2)" stands on the opening and the closing on purpose.
     {"OBRU 6.6 DORE",
-     {"KOREA", "JAPAN", "ENGLISH", "CHINA"},
-     {{"\\(kg/m", Allowance::Texts, "2"}, {"2", Allowance::Texts, "\\)"}}},
+     {"KOREA", "JAPAN", "ENGLISH", "CHINA", "GERMAN"},
+     {{"\\(kg/m", Allowance::Texts, "2"}, {"2", Allowance::Texts, "\\)"}}, false, false, nullptr, false, kEtcOrdinary},
     // The fat-type bracket "((  ))" is printed round the background's type word.
     {"MIRDA 4.4 DORE",
-     {"KOREA", "JAPAN", "ENGLISH", "CHINA"},
+     {"KOREA", "JAPAN", "ENGLISH", "CHINA", "GERMAN"},
      {{"\\(kg/m", Allowance::Texts, "2"},
       {"2", Allowance::Texts, "\\)"},
-      {"\\(\\( +\\)\\)", Allowance::Captions, "피하형|내장형|Subcut\\.|Visceral|皮下|内臓|内脏"}}},
+      {"\\(\\( +\\)\\)", Allowance::Captions, "피하형|내장형|Subcut\\.|Visceral|皮下|内臓|内脏|Subkutan|Viszeral"}},
+       false, false, nullptr, false, kEtcOrdinary},
     // Its own sheet in KOREA only; elsewhere the model gets the SUVO 582 sheet.
     {"PLUSOMRE 414", {"KOREA"}, {kSquared}},
     // The KOREA segmental rows stand 2 mm apart: a mass in kg reaches the
     // percentage printed under it; a leg mass of two digits reaches the
     // practical panel's first part.
     {"QALM 610",
-     {"KOREA", "ENGLISH", "JAPAN", "CHINA"},
+     {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"},
      {kSquared,
       {"\\d+\\.\\d\\d kg", Allowance::Texts, "\\d+ %"},
       {"Water:.*|\\[[\\d.]+-[\\d.]+\\]", Allowance::Texts, "\\d\\d\\.\\d\\d kg"},
       // The fat-type bracket is printed round the background's type word.
-      {"\\( +\\)", Allowance::Captions, "Subcut\\.|Visceral|피하|내장|皮下|内臓|内脏|Subkutan|Viszeral"}}},
+      {"\\( +\\)", Allowance::Captions, "Subcut\\.|Visceral|피하|내장|皮下|内臓|内脏|Subk\\.|Viszeral"}},
+       false, false, nullptr, false, kEtcOrdinary},
     // Its own sheet outside JAPAN; in JAPAN the DELKAR DORE II page 1 and the
     // Japanese second page. The small "2" of the BMI unit stands on the opening and
     // the closing on purpose. In JAPAN (the DELKAR DORE II page) the protein range
@@ -934,34 +953,40 @@ const Sheet kSheets[] = {
       {"\\[.*\\]", Allowance::Texts, "/?\\w+\\.?"}}},
     // The last BMI label stands 2 mm before its tick at the end of the scale and
     // reaches the unit.
-    {"QALM 410", {"KOREA", "ENGLISH", "JAPAN", "CHINA"}, {kSquared, {"\\d+\\.\\d\\d", Allowance::Texts, "\\(kg/m"}}},
+    {"QALM 410",
+     {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"},
+     {kSquared, {"\\d+\\.\\d\\d", Allowance::Texts, "\\(kg/m"}}, false, false, nullptr, false, kEtcOrdinary},
     // The adult sheet of RUNO 627 (the VESTRA 730 sheet): its own panels in ENGLISH.
     {"RUNO 627",
      {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"},
      {},
      false,
      false,
-     "RUNO 627 adult"},
+     "RUNO 627 adult", false, kEtcOrdinary},
     // The SUVO 582 sheet in each country its section table tells apart, then the
     // same sheet for the adults of SUVO RUNO and for PLUSOMRE 414 outside KOREA.
     {"SUVO 582 DORE", {"KOREA", "JAPAN", "CHINA", "GERMAN", "ENGLISH", "ETC COUNTRY"}, {kSquared}},
     {"SUVO RUNO",
-     {"KOREA", "ENGLISH", "JAPAN"},
+     {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"},
      {kSquared},
      false,
      false,
-     "SUVO RUNO adult"},
-    {"PLUSOMRE 414", {"JAPAN", "ENGLISH", "CHINA"}, {kSquared}},
+     "SUVO RUNO adult", false, kEtcOrdinary},
+    {"PLUSOMRE 414", {"JAPAN", "ENGLISH", "CHINA", "GERMAN"}, {kSquared}, false, false, nullptr, false, kEtcOrdinary},
     // The one page of the two models. The edema mark is a picture taller than its dot.
-    {"NUVA", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {kSquared, kEdemaMark, kEdemaMarkWords}},
-    {"NUVEK", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {kSquared, kEdemaMark, kEdemaMarkWords}},
+    {"NUVA", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {kSquared, kEdemaMark, kEdemaMarkWords},
+     false, false, nullptr, false, kEtcOrdinary},
+    {"NUVEK", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {kSquared, kEdemaMark, kEdemaMarkWords},
+     false, false, nullptr, false, kEtcOrdinary},
     // The imperial sheet: every TRELLIMAR 520 measurement (members in either unit) and the
     // members in pounds of the models that draw it, on their own " INCH" backgrounds.
     // The two lines of the note on a ratio over its range stand 3 mm apart at 8 points.
-    {"TRELLIMAR 520", {"KOREA", "ENGLISH", "JAPAN"}, {kSquared, kRatioNote}, false, true},
-    {"TRELLIMAR 520", {"ENGLISH"}, {kSquared, kRatioNote}},
-    {"QALM 410", {"KOREA", "ENGLISH"}, {kSquared, kRatioNote}, false, true},
-    {"DELKAR DORE II", {"ENGLISH", "GERMAN"}, {kSquared, kRatioNote}, false, true},
+    {"TRELLIMAR 520", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {kSquared, kRatioNote},
+     false, true, nullptr, false, kEtcOrdinary},
+    {"TRELLIMAR 520", {"ENGLISH", "KOREA", "JAPAN", "CHINA", "GERMAN"}, {kSquared, kRatioNote},
+     false, false, nullptr, false, kEtcOrdinary},
+    {"QALM 410", {"KOREA", "ENGLISH"}, {kSquared, kRatioNote}, false, true, nullptr, false, kImperialElsewhere},
+    {"DELKAR DORE II", {"ENGLISH", "GERMAN"}, {kSquared, kRatioNote}, false, true, nullptr, false, {"JAPAN", "ETC COUNTRY"}},
     // The child print of DELKAR DORE II (KOREA only): the growth chart in place of the
     // body type, whose marks are points on its lines. As on the adults' page the last
     // label of a fat scale reaches its unit "(%)".
@@ -972,18 +997,22 @@ const Sheet kSheets[] = {
      false,
      "DELKAR DORE II child print",
      false,
+     {},
      true},
-    {"QALM 810", {"ENGLISH", "GERMAN"}, {kSquared, kRatioNote}, false, true},
-    {"SUVO 582 DORE", {"KOREA", "ENGLISH"}, {kSquared, kRatioNote}, false, true},
-    {"EZA 461", {"KOREA", "ENGLISH"}, {kSquared, kRatioNote}, false, true},
-    {"EZA 868", {"ENGLISH"}, {kSquared, kRatioNote}, false, true},
-    {"TRELLIMAR 527", {"ENGLISH", "GERMAN"}, {kSquared, kRatioNote}, false, true},
-    {"BREV 240", {"ENGLISH"}, {kSquared, kRatioNote}, false, true},
+    {"QALM 810", {"ENGLISH", "GERMAN"}, {kSquared, kRatioNote}, false, true, nullptr, false, {"CHINA", "ETC COUNTRY"}},
+    {"SUVO 582 DORE", {"KOREA", "ENGLISH"}, {kSquared, kRatioNote}, false, true, nullptr, false, kImperialElsewhere},
+    {"EZA 461", {"KOREA", "ENGLISH"}, {kSquared, kRatioNote}, false, true, nullptr, false, kImperialElsewhere},
+    {"EZA 868", {"ENGLISH"}, {kSquared, kRatioNote}, false, true, nullptr, false, kImperialAbroad},
+    {"TRELLIMAR 527", {"ENGLISH", "GERMAN"}, {kSquared, kRatioNote}, false, true, nullptr, false,
+     {"KOREA", "JAPAN", "CHINA", "ETC COUNTRY"}},
+    {"BREV 240", {"ENGLISH"}, {kSquared, kRatioNote}, false, true, nullptr, false, kImperialAbroad},
     // The BREV 240 sheet of members in kilograms. A weight of 100 kg or more,
     // printed at x 12.2, reaches its range at x 20.
-    {"BREV 240", {"KOREA", "ENGLISH"}, {{"1\\d\\d\\.\\d", Allowance::Texts, "\\[.*\\]"}}},
+    {"BREV 240",
+     {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"},
+     {{"1\\d\\d\\.\\d", Allowance::Texts, "\\[.*\\]"}}, false, false, nullptr, false, kEtcOrdinary},
     // The pedometer page (one for every model) in each country its sections tell apart.
-    {"SUVO 582 DORE", {"JAPAN", "CHINA", "ENGLISH", "GERMAN", "KOREA"}, {}, false, false, "pedometer", true},
+    {"SUVO 582 DORE", {"JAPAN", "CHINA", "ENGLISH", "GERMAN", "KOREA"}, {}, false, false, "pedometer", true, kEtcOrdinary},
 };
 
 // The pages that still break a rule, each row a sheet of kSheets (by its pages'
@@ -1033,12 +1062,25 @@ TEST_P(SheetLayoutPages, EveryPageFitsItsBackground) {
         GTEST_SKIP() << "TORVANEL_LAYOUT_MODEL names another model";
     const bool printKnown = qEnvironmentVariableIsSet("TORVANEL_LAYOUT_KNOWN");
     const QString name = sheetName(sheet);
+    // TORVANEL_LAYOUT_COUNTRIES=<country>,... draws the pages in those countries instead of the line's.
+    const QList<QByteArray> asked = qgetenv("TORVANEL_LAYOUT_COUNTRIES").split(',');
+    std::vector<const char*> countries = sheet.countries;
+    countries.insert(countries.end(), sheet.ordinaryOnly.begin(), sheet.ordinaryOnly.end());
+    if (!asked.first().isEmpty()) {
+        countries.clear();
+        for (const QByteArray& c : asked) countries.push_back(c.constData());
+    }
     std::set<std::pair<size_t, QString>> stillFailing;  // rows of kKnownFailures and countries
     std::map<int, QStringList> unknownByRule;
-    for (const char* country : sheet.countries) {
+    for (const char* country : countries) {
         SCOPED_TRACE(std::string(sheet.model) + " " + country);
         QStringList unknown;
-        for (const Problem& p : problemsOf(sheet, country)) {
+        const auto named = [country](const char* c) { return QLatin1String(c) == QLatin1String(country); };
+        if (asked.first().isEmpty() && std::any_of(sheet.ordinaryOnly.begin(), sheet.ordinaryOnly.end(), named))
+            onlyKinds = {"ordinary"};
+        const Problems_List problems = problemsOf(sheet, country);
+        onlyKinds.clear();
+        for (const Problem& p : problems) {
             const int row = knownFailure(name, p);
             if (row >= 0) {
                 stillFailing.insert({static_cast<size_t>(row), country});
@@ -1055,7 +1097,7 @@ TEST_P(SheetLayoutPages, EveryPageFitsItsBackground) {
     for (size_t r = 0; r < std::size(kKnownFailures); ++r) {
         const Known_Failure& k = kKnownFailures[r];
         if (name != QLatin1String(k.sheet)) continue;
-        for (const char* country : sheet.countries)
+        for (const char* country : countries)
             if (inCountries(k, country) && !stillFailing.count({r, country}))
                 ADD_FAILURE() << "the known failure {\"" << k.sheet << "\", " << layout_check::Rule_Name(k.rule)
                               << ", \"" << k.countries << "\"} no longer fails in " << country

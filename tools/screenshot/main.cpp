@@ -5,7 +5,7 @@
 //       [--model "DELKAR DORE II"] [--country ENGLISH] [--tab 0] [--save-panel] [--logo]
 //       [--value mbf_quantity=200 ...] [--scroll 50] [--blood-settings] [--page-out page.png]
 //       [--export-dir DIR] [--comment-viewer] [--pedometer-days 14] [--child [--history 3]] [--login-out login.png]
-//       [--main-window] [--measured-main-out main.png]
+//       [--main-window] [--measured-main-out main.png] [--measurements 5] [--windows-out PREFIX]
 //
 // A fresh installation is made in a temporary folder with the model and country
 // chosen; the program starts as usual (login with the default user), the member
@@ -29,6 +29,13 @@
 // up to the measurement's day) is stored for the member before the measurement, as the pedometer's
 // read-and-save window stores it; --tab 3 then shows the pedometer page. With --child --history N
 // the child has N earlier children's measurements, half a year apart, for the growth chart's history.
+// With --measurements N
+// the analyser sends N measurements of the member, a week apart up to now, each a little
+// heavier and fatter the earlier it is. With --windows-out PREFIX the way ends, instead of
+// RESULT PAGE, in the windows that show the member's measurements, each saved as
+// PREFIX-<window>.png once it shows them: the main window (main), the measurement list
+// (measure-list), the export window with every measurement found (export), the trend graph
+// drawn (graph), and the graph's print and save dialogs (print-dialog, save-dialog).
 //
 // The run has a runtime folder of its own, so copies run side by side. Nobody
 // answers message boxes: one that shows ends the run (exit status 5) with its
@@ -47,11 +54,15 @@
 #include "foundation/settings_values.h"
 #include "devicelink/logo/frm_logo_trans.h"
 #include "foundation/member_id.h"
+#include "history/frm_measure_result.h"
+#include "history/frm_member_graph.h"
+#include "history/frm_search_member_measure_data.h"
 #include "logoeditor/frm_logo_maker.h"
 #include "pedometer/lifecorder_records.h"
 #include "pedometer/lifecorder_store.h"
 #include "platform/dao.h"
 #include "platform/flexgrid.h"
+#include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/picture_box.h"
 #include "platform/vuvi_simulator.h"
@@ -70,8 +81,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QLabel>
 #include <QLineEdit>
@@ -250,9 +263,93 @@ bool isRefusal(const analyser_sim::Bytes& bytes) {
     return bytes == negative || bytes == qmtResend;
 }
 
-bool measurementSaved() {
-    if (!objTodayMeasureDB.IsOpen()) return false;
-    return objTodayMeasureDB.OpenRecordset("SELECT COUNT(*) FROM member_data").Fields(0).toInt() > 0;
+int measurementsSaved() {
+    if (!objTodayMeasureDB.IsOpen()) return 0;
+    return objTodayMeasureDB.OpenRecordset("SELECT COUNT(*) FROM member_data").Fields(0).toInt();
+}
+
+bool measurementSaved() { return measurementsSaved() > 0; }
+
+// Saves the top-level window `name` as `file` once it is up and `ready` says it
+// shows what it should (`prepare` runs once when it is up), then closes it.
+void saveWhenShown(const char* name, const QString& file, const std::function<void(QWidget*)>& prepare,
+                   const std::function<bool()>& ready) {
+    auto prepared = std::make_shared<bool>(false);
+    waitThen(name, [=] {
+        QWidget* window = topLevel(name);
+        if (!window) return false;
+        if (!*prepared) {
+            *prepared = true;
+            if (prepare) prepare(window);
+        }
+        if (ready && !ready()) return false;
+        QTimer::singleShot(300, [window, file] {
+            if (!window->grab().save(file)) std::fprintf(stderr, "torvanel-screenshot: cannot write %s\n", qPrintable(file));
+            window->close();
+        });
+        return true;
+    });
+}
+
+// Saves the screen as `file` while a dialog of the kind T (Qt's own) is up, then
+// closes it unanswered. Message boxes before it get their default answer.
+template <class T>
+void saveQtDialog(const char* what, const QString& file) {
+    platform::msgboxSetTestMode(true);
+    waitThen(what, [file] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<T*>(w);
+            if (!dialog || !dialog->isVisible()) continue;
+            platform::msgboxSetTestMode(false);
+            QTimer::singleShot(500, [dialog, file] {
+                saveScreen(file);
+                dialog->reject();
+            });
+            return true;
+        }
+        return false;
+    });
+}
+
+// The windows that show the member's measurements, one after the other (each
+// is modal: its Show returns when it is closed), then the end of the run.
+void windowsWay(const QString& prefix) {
+    if (!frmTorvanel.form->grab().save(prefix + "-main.png"))
+        std::fprintf(stderr, "torvanel-screenshot: cannot write %s-main.png\n", qPrintable(prefix));
+    const int stored = measurementsSaved();
+    saveWhenShown("frmMeasureResult", prefix + "-measure-list.png", {}, [stored] {
+        return frmMeasureResult.GridNormalMeasure &&
+               frmMeasureResult.GridNormalMeasure->TextMatrix(stored, 0).trimmed().size() > 0;
+    });
+    Show_frmMeasureResult();
+    saveWhenShown(
+        "frmSearchMemberMeasureData", prefix + "-export.png",
+        [](QWidget*) {
+            search_measure_data::optSearchOption_Click(2);  // all data
+            search_measure_data::cmdSearchData_Click();
+        },
+        [] { return !search_measure_data::Search_Running(); });
+    Show_frmSearchMemberMeasureData();
+    waitThen("the trend graph", [prefix] {
+        QWidget* window = topLevel("frmMemberGraph");
+        if (!window) return false;
+        QTimer::singleShot(0, [window, prefix] {
+            member_graph::cmdDisplayGraph_Click();
+            QTimer::singleShot(300, [window, prefix] {
+                if (!window->grab().save(prefix + "-graph.png"))
+                    std::fprintf(stderr, "torvanel-screenshot: cannot write %s-graph.png\n", qPrintable(prefix));
+                // Qt's own dialogs over it: the print dialog, then the save dialog.
+                saveQtDialog<QPrintDialog>("the print dialog", prefix + "-print-dialog.png");
+                member_graph::cmdGraphPrint_Click();
+                saveQtDialog<QFileDialog>("the save dialog", prefix + "-save-dialog.png");
+                member_graph::cmdSaveImage_Click();
+                window->close();
+            });
+        });
+        return true;
+    });
+    Show_frmMemberGraph();
+    QCoreApplication::exit(0);
 }
 
 }  // namespace
@@ -339,6 +436,10 @@ int main(int argc, char** argv) {
                       "dir"});
     parser.addOption({"pedometer-days", "Store a reading of the simulated pedometer with this many days up to the measurement's day "
                                         "for the member before the measurement.", "days", "0"});
+    parser.addOption({"measurements", "How many measurements of the member the analyser sends, a week apart up to now.",
+                      "n", "1"});
+    parser.addOption({"windows-out", "End in the windows that show the member's measurements, saved as "
+                                     "<prefix>-<window>.png, instead of RESULT PAGE.", "prefix"});
     parser.addOption({"program-dir", "Program folder (Language.ini, DATAFILE).", "dir", TORVANEL_PROGRAM_FILES});
     parser.process(app);
     if (!parser.isSet("out")) parser.showHelp(2);
@@ -493,6 +594,28 @@ int main(int argc, char** argv) {
     }
     const bool pounds = parser.isSet("pounds");
     const bool child = parser.isSet("child");
+    const int measurements = std::max(1, parser.value("measurements").toInt());
+    int sent = 0;
+    // The next measurement: the earlier it is, the heavier and fatter the member.
+    const auto sendNext = [&analyser, &sent, measurements, child] {
+        const int weeksBefore = measurements - 1 - sent++;
+        const std::time_t at = std::time(nullptr) - static_cast<std::time_t>(weeksBefore) * 7 * 24 * 3600;
+        localtime_r(&at, &analyser.measurement.when);
+        analyser.measurement.weightTenths = (child ? 352 : 612) + 6 * weeksBefore;
+        analyser.measurement.fatShift = 0.4 * weeksBefore;
+        analyser.sendMeasurement();
+    };
+    // True once every measurement is stored; sends the next one when the one before
+    // is (the first goes once the member is registered).
+    const auto allMeasured = [&sent, measurements, sendNext] {
+        const int saved = measurementsSaved();
+        if (sent == 0 || saved < sent) return false;
+        if (saved < measurements) {
+            sendNext();
+            return false;
+        }
+        return true;
+    };
     waitThen("the main window", [&] {  // the member, then the analyser's measurement
         if (!frmTorvanel.form || !frmTorvanel.form->isVisible() || !objTodayMeasureDB.IsOpen()) return false;
         objTodayMeasureDB.Execute(
@@ -518,7 +641,6 @@ int main(int argc, char** argv) {
         analyser.measurement.sex = 0;
         analyser.measurement.age = child ? 10 : 40;
         analyser.measurement.heightTenths = child ? 1405 : 1685;
-        analyser.measurement.weightTenths = child ? 352 : 612;
         const Machine_Protocol_Row layout = Machine_Protocol_Layout(Machine_Type_Code(model), parser.value("country"));
         // A pound member's height field as the analyser sends it: in centimetres to
         // the models the program converts, else as feet and tenths of inches (5063:
@@ -536,7 +658,7 @@ int main(int argc, char** argv) {
                 if (named && layout.pos[c] >= 0) analyser.measurement.fields[layout.pos[c]] = text.toStdString();
             }
         }
-        analyser.sendMeasurement();
+        sendNext();
         return true;
     });
     const int tab = parser.value("tab").toInt();
@@ -545,8 +667,9 @@ int main(int argc, char** argv) {
     const QString printPdf = parser.value("print-pdf");
     const QString pageOut = parser.value("page-out");
     const QString mainOut = parser.value("measured-main-out");
+    const QString windowsOut = parser.value("windows-out");
     waitThen("the measurement", [&] {  // stored: choose the member, press RESULT PAGE
-        if (!measurementSaved()) return false;
+        if (!allMeasured()) return false;
         if (qEnvironmentVariableIsSet("TORVANEL_SCREENSHOT_DEBUG")) {
             const platform::Recordset rs = objTodayMeasureDB.OpenRecordset(
                 "SELECT d.id_number, d.received_date, i.lifecorder_cpuno FROM member_data d, member_info i "
@@ -556,7 +679,7 @@ int main(int argc, char** argv) {
                              qPrintable(rs.Fields(1).toText()), qPrintable(rs.Fields(2).toText()));
         }
         if (!exportDir.isEmpty() && QDir(exportDir).entryList({"*.JPG", "*.TXT"}, QDir::Files).size() < 2) return false;
-        QTimer::singleShot(0, [mainOut] {
+        QTimer::singleShot(0, [mainOut, windowsOut] {
             mnuViewAllMemberList_Click();
             platform::FlexGrid* grid = frmTorvanel.GridMemberInfo;
             for (int row = 1; row < grid->Rows(); ++row)
@@ -567,9 +690,14 @@ int main(int argc, char** argv) {
                 if (!frmTorvanel.form->grab().save(mainOut))
                     std::fprintf(stderr, "torvanel-screenshot: cannot write %s\n", qPrintable(mainOut));
             }
+            if (!windowsOut.isEmpty()) {
+                windowsWay(windowsOut);
+                return;
+            }
             imgShortButton_Click(3);  // modal until the picture is taken
             QCoreApplication::exit(0);
         });
+        if (!windowsOut.isEmpty()) return true;
         waitThen("the sheet window", [&, tab, savePanel, scroll, printPdf, pageOut] {
             FrmMemberResultPage_Controls& f = frmMemberResultPage;
             if (!tfResultPageReady || !f.form) return false;

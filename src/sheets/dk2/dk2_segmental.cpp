@@ -111,7 +111,9 @@ void segmental(const char* name, platform::Canvas& target, platform::Recordset& 
                                    .percentUnit = "%",
                                    .exportShift = dx};
     using Rows = std::span<const kit::Segment_Row>;
-    const Rows rows = strMultiCountry == QLatin1String("KOREA")   ? Rows(kBarsKorea)
+    // ETC COUNTRY prints in KOREA's face.
+    const bool koreanFace = strMultiCountry == QLatin1String("KOREA") || strMultiCountry == QLatin1String("ETC COUNTRY");
+    const Rows rows = koreanFace                                  ? Rows(kBarsKorea)
                       : strMultiCountry == QLatin1String("JAPAN") ? Rows(kBarsJapan)
                       : strMultiCountry == QLatin1String("CHINA") ? Rows(kBarsChina)
                                                                   : Rows(kBars);

@@ -129,7 +129,7 @@ struct Ab_Bracket_Form {
 };
 struct Ab_Bracket {
     Ab_Bracket_Form form{};
-    std::array<Ab_Bracket_Form, 2> in{};
+    std::array<Ab_Bracket_Form, 3> in{};
     double afterSize = 0;
     int field = -1;
 };

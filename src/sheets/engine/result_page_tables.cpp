@@ -177,6 +177,10 @@ const Hidden_Row kHiddenRows[] = {
      {"QALM 810", "EZA 461", "EZA 868", "TRELLIMAR 520", "TRELLIMAR 527", "BREV 240", "SUVO RUNO", "RUNO 627", "SUVO 582 DORE",
       "QALM 610", "QALM 410", "PLUSOMRE 414"},
      Hide::Both},
+    // ETC COUNTRY draws no later page of QALM 810 and QALM 610, and DELKAR DORE II's
+    // third page as ENGLISH does: their empty tabs are hidden too.
+    {ETC, {"QALM 810", "QALM 610"}, Hide::Both},
+    {ETC, {"DELKAR DORE II"}, Hide::SecondByUnits},
     {KOREA | ETC, {"QALM 810", "QALM 610", "PYRANO DORE", "OBRU 6.6 DORE", "MIRDA 4.4 DORE"}, Hide::Third},
     {KOREA | ETC,
      {"QALM 410", "PLUSOMRE 414", "SUVO 582 DORE", "SUVO RUNO", "RUNO 627", "NUVA", "NUVEK", "EZA 461", "EZA 868",

@@ -138,7 +138,7 @@ struct Offset {
     float dx, dy;
 };
 Offset countryOffset() {
-    for (const char* c : {"KOREA", "JAPAN", "GERMAN"})
+    for (const char* c : {"KOREA", "JAPAN", "GERMAN", "ETC COUNTRY"})
         if (strMultiCountry == QLatin1String(c)) return {2, 1};
     for (const char* c : {"ENGLISH", "CHINA"})
         if (strMultiCountry == QLatin1String(c)) return {2, 0.5f};

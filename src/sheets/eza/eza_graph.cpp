@@ -146,7 +146,10 @@ void standardGraph(const char* name, platform::Canvas& target, platform::Records
     const bool german = Country_Is("GERMAN");
     float dx = 0, dy = 0;
     if (german) dx = 0.8f, dy = -6;
-    else if (Country_Is("KOREA") || Country_Is("JAPAN") || Country_Is("ENGLISH") || Country_Is("CHINA")) dx = 0.2f, dy = -6;
+    // ETC COUNTRY's background is drawn as the others': its bars stand as theirs.
+    else if (Country_Is("KOREA") || Country_Is("JAPAN") || Country_Is("ENGLISH") || Country_Is("CHINA") ||
+             Country_Is("ETC COUNTRY"))
+        dx = 0.2f, dy = -6;
     run.step([&] {
         if (!printer) target.SetFontName("Arial");
         target.SetFontBold(false);

@@ -126,7 +126,7 @@ void drawPartFat(const char* name, platform::Canvas& target, platform::Recordset
 // The standard sheet's offsets by country.
 Part_Fat_Kind standardKind(bool storeExport) {
     Part_Fat_Kind k{0, 0, Country_Is("GERMAN"), false, storeExport};
-    if (Country_Is("KOREA")) {
+    if (Country_Is("KOREA") || Country_Is("ETC COUNTRY")) {  // ETC COUNTRY prints in KOREA's face
         k.dx = -0.3f;
         k.dy = -1.7f;
     } else if (Country_Is("JAPAN")) {

@@ -186,9 +186,10 @@ void Picture_Print_Unit_Label_inch(int16_t intTarget) {
     const auto label = [&](const QString& text, float x, float y, float size, bool bold) {
         Print_Align_Text(canvas, text, x, y, 10, 1, 1, size, face, bold);
     };
-    // The three units on the dark title bars read in white, as the other backgrounds print them.
+    // The three units on the dark title bars read in white, as the other backgrounds print them
+    // (the first clear of the bar's foot also in the faces whose "g" reaches lower).
     canvas.SetForeColor(platform::vbWhite);
-    for (const auto& [x, y] : {std::pair{118.5f, 60.1f}, {118.5f, 165.6f}, {70.6f, 218.8f}})
+    for (const auto& [x, y] : {std::pair{118.5f, 59.8f}, {118.5f, 165.6f}, {70.6f, 218.8f}})
         label(lb ? "[lb]" : "[kg]", x, y, 9, true);
     canvas.SetForeColor(platform::vbBlack);
     label(lb ? "lb" : "kg", 24, 133.2f, 7, false);

@@ -14,6 +14,7 @@
 #include "sheets/engine/scale_marks.h"
 #include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_row.h"
+#include "sheets/engine/sheet_words.h"
 #include "sheets/engine/text_placement.h"
 #include "sheets/imperial/imperial_record.h"
 #include "sheets/imperial/imperial_sections.h"
@@ -140,18 +141,20 @@ void Picture_Print_Measure_Study_Item_inch(platform::Recordset& rs, int16_t intT
     run.step([&] {
         // The two heading labels stand 0.8 mm above their row: the Gulim face of the
         // other countries inks lower than the rule under them.
-        Print_Text_At(target, 137, 257.2, "Freq.");
-        Print_Text_At(target, 135.5, 262, "Rt.Imp.");
-        Print_Text_At(target, 135.5, 266, "Lt.Imp.");
-        Print_Text_At(target, 137.8, 271.2, "Seg.");
-        Print_Text_At(target, 137.8, 276, "Imp.");
+        Print_Text_At(target, 137, 257.2, kit::Sheet_Word("Freq."));
+        Print_Text_At(target, 135.5, 262, kit::Sheet_Word("Rt.Imp."));
+        Print_Text_At(target, 135.5, 266, kit::Sheet_Word("Lt.Imp."));
+        Print_Text_At(target, 137.8, 271.2, kit::Sheet_Word("Seg."));
+        Print_Text_At(target, 137.8, 276, kit::Sheet_Word("Imp."));
     });
     run.step([&] {
         if (!Country_Is("JAPAN") && !Country_Is("ENGLISH")) target.SetFontName("굴림체");
         const char* heads[] = {"1K", "5K", "50K", "250K", "550K", "1M"};
         for (int i = 0; i < 6; ++i) Print_Text_At(target, 147.5 + 9 * i, 258, heads[i]);
         const char* segments[] = {"R.arm", "L.arm", "R.leg", "L.leg", "Trunk"};
-        for (int i = 0; i < 5; ++i) Print_Text_At(target, 147.5 + 10 * i, 272, segments[i]);
+        // JAPAN's face inks its words lower: they stand higher to stay over the rule.
+        const float segmentY = Country_Is("JAPAN") ? 271.4f : 272;
+        for (int i = 0; i < 5; ++i) Print_Text_At(target, 147.5 + 10 * i, segmentY, kit::Sheet_Word(segments[i]));
     });
     const auto number = [&](const char* column) { return kit::Printed_Number(kit::Field_Whole(rs, column)); };
     run.step([&] {
@@ -201,14 +204,12 @@ void Picture_Print_Measure_ECWTBW_BMR_Impedance(platform::Recordset& rs, int16_t
         static constexpr float kBoxX[3] = {20, 42, 64};
         centred(platform::vbFormat(d.edema, "#0.000"), kBoxX[box - 1], 279, 20, 10);
         if (box == 3) {
-            Print_Align_Text(target,
-                             GetString_ofINI("INI_BODY_TYPE_EDEMA", "strImperialRatioNote1",
-                                             "In case of ratio of ECW/TBW is over, "),
-                             77, 260, 50, 1, 1, 8, face, false);
-            Print_Align_Text(target,
-                             GetString_ofINI("INI_BODY_TYPE_EDEMA", "strImperialRatioNote2",
-                                             "body type is not displayed."),
-                             77, 263, 50, 1, 1, 8, face, false);
+            // JAPAN's face inks lower: its lines stand higher, clear of the frame under them.
+            const float up = Country_Is("JAPAN") ? 0.5f : 0;
+            Print_Align_Text(target, kit::Sheet_Word("In case of ratio of ECW/TBW is over, "), 77, 260 - up, 50, 1, 1, 8,
+                             face, false);
+            Print_Align_Text(target, kit::Sheet_Word("body type is not displayed."), 77, 263 - up, 50, 1, 1, 8, face,
+                             false);
         }
     });
     run.step([&] {

@@ -63,15 +63,19 @@ constexpr kit::Abdominal_Bars kMainBars{
                 .in = {{{.country = "JAPAN", .text = "(", .visceralX = 47.4f, .subcutaneousX = 20, .y = 278.7,
                          .size = 7, .visceralWord = "内臓脂肪型", .subcutaneousWord = "皮下脂肪型",
                          .closingText = ")", .visceralClosingX = kMainVisceralClose,
-                         .subcutaneousClosingX = kMainSubcutaneousClose}}},
+                         .subcutaneousClosingX = kMainSubcutaneousClose},
+                        // ETC COUNTRY's background has the English word, which ends further right.
+                        {.country = "ETC COUNTRY", .text = "(", .visceralX = 47.4f, .subcutaneousX = 20, .y = 278.7,
+                         .size = 7, .closingText = ")", .visceralClosingX = kMainVisceralClose,
+                         .subcutaneousClosingX = 33.9f}}},
                 .field = f(F::abdominal_type)},
 };
 
 constexpr kit::Abdominal_Bars kMainBarsPrinter = [] {
     kit::Abdominal_Bars a = kMainBars;
     a.waist.size = 8;
-    a.bracket.form.visceralX = a.bracket.in[0].visceralX = 48.2f;
-    a.bracket.form.subcutaneousX = a.bracket.in[0].subcutaneousX = 20.3f;
+    a.bracket.form.visceralX = a.bracket.in[0].visceralX = a.bracket.in[1].visceralX = 48.2f;
+    a.bracket.form.subcutaneousX = a.bracket.in[0].subcutaneousX = a.bracket.in[1].subcutaneousX = 20.3f;
     a.record = nullptr;
     return a;
 }();

@@ -49,6 +49,9 @@ constexpr kit::Abdominal_Bars outside(float start, float dy, bool printer) {
                              .y = 279 + dy, .size = 8, .visceralWord = "内臓脂肪型",
                              .subcutaneousWord = "皮下脂肪型"},
                             {.country = "ENGLISH", .text = kBracketEnglish, .visceralX = 40.4f,
+                             .subcutaneousX = 13, .y = 278.7, .size = 7},
+                            // ETC COUNTRY's background has ENGLISH's words: ENGLISH's bracket.
+                            {.country = "ETC COUNTRY", .text = kBracketEnglish, .visceralX = 40.4f,
                              .subcutaneousX = 13, .y = 278.7, .size = 7}}},
                     .afterSize = 7,
                     .field = f(F::abdominal_type)},
@@ -60,6 +63,7 @@ constexpr kit::Abdominal_Bars outside(float start, float dy, bool printer) {
     a.bracket.in[0].visceralX = 46.2f, a.bracket.in[0].subcutaneousX = 18.5f, a.bracket.in[0].y = 279;
     a.bracket.in[0].visceralWord = a.bracket.in[0].subcutaneousWord = nullptr;
     a.bracket.in[1].visceralX = 41.4f, a.bracket.in[1].subcutaneousX = 14, a.bracket.in[1].y = 278.5;
+    a.bracket.in[2] = a.bracket.in[1], a.bracket.in[2].country = "ETC COUNTRY";
     a.ratio.textY = 252.5;
     a.caption.x = 14;
     a.waist.size = 8;

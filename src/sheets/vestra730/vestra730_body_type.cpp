@@ -2,8 +2,8 @@
 // background's 3 x 3 table that the analyser's code (`fat_xy`) selects, placed
 // along the cell's band by head and tail, then the total-judgement title, the
 // cell's comment from the comment table by country (KOREA and CHINA wrapped to
-// 115 mm, JAPAN in slices of 38 characters, ENGLISH one "|" piece a line,
-// elsewhere none) and the fixed line at the foot. An invalid measurement keeps
+// 115 mm, JAPAN in slices of 38 characters, ENGLISH and ETC COUNTRY one "|"
+// piece a line, elsewhere none) and the fixed line at the foot. An invalid measurement keeps
 // the mark but takes the word "comment0.bmp" and comment 0. On screen the
 // word and the comment go into fields 47 and 52.
 #include "database/settings.h"
@@ -97,7 +97,7 @@ void draw(const char* name, platform::Canvas& target, platform::Recordset& rs, b
         } else if (Country_Is("JAPAN")) {
             target.SetFontSize(9);
             kit::Print_Slices(target, comment, 10, 239, 38, 4);
-        } else if (Country_Is("ENGLISH")) {
+        } else if (Country_Is("ENGLISH") || Country_Is("ETC COUNTRY")) {  // ETC COUNTRY reads ENGLISH's comments
             target.SetFontSize(9);
             kit::Print_Pieces(target, comment, 10, 234, 4);
         }
