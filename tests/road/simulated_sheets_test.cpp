@@ -90,14 +90,18 @@ protected:
         tfKidsResultPageState = tfOmreKidsPageState = tfDK2ChildPrintState = tfDK2ManPageState = false;
         tfLifeCorderDataExistState = false;
     }
+    // The model and country chosen, and the simulator's member (ID 123) registered.
+    double chooseModelWithMember(const QString& model, const QString& country) {
+        strMultiCountry = country;
+        remakeFieldTable();
+        strSelectMachine = model;
+        return registerMember("00000123", "Kim", 171.5f, 65.3f);
+    }
 };
 
 TEST_P(SimulatedSheetsTest, MeasurementDrawsItsSheetWithValuesAndLimits) {
     const Simulated_Case& c = GetParam();
-    strMultiCountry = c.country;
-    remakeFieldTable();
-    strSelectMachine = c.model;
-    const double member = registerMember("00000123", "Kim", 171.5f, 65.3f);
+    const double member = chooseModelWithMember(c.model, c.country);
 
     const analyser_sim::Model& model = *analyser_sim::findModel(c.model);
     analyser_sim::Analyser sim(model);
@@ -151,10 +155,7 @@ TEST_P(SimulatedSheetsTest, MeasurementDrawsItsSheetWithValuesAndLimits) {
 // analyser's does.
 TEST_F(SimulatedSheetsTest, TheBoneMineralOfAnOrdinaryMemberLiesInItsNormalRange) {
     const char* const modelName = "DELKAR DORE II";
-    strMultiCountry = "ENGLISH";
-    remakeFieldTable();
-    strSelectMachine = modelName;
-    const double member = registerMember("00000123", "Kim", 171.5f, 65.3f);
+    const double member = chooseModelWithMember(modelName, "ENGLISH");
     const analyser_sim::Model& model = *analyser_sim::findModel(modelName);
     analyser_sim::Analyser sim(model);
     sim.measurement.id = "123";
@@ -180,10 +181,7 @@ TEST_F(SimulatedSheetsTest, TheBoneMineralOfAnOrdinaryMemberLiesInItsNormalRange
 // the segmental table.
 TEST_F(SimulatedSheetsTest, EveryObruSegmentHasItsFatJudgement) {
     const char* const modelName = "OBRU 6.6 DORE";
-    strMultiCountry = "ENGLISH";
-    remakeFieldTable();
-    strSelectMachine = modelName;
-    const double member = registerMember("00000123", "Kim", 171.5f, 65.3f);
+    const double member = chooseModelWithMember(modelName, "ENGLISH");
     const analyser_sim::Model& model = *analyser_sim::findModel(modelName);
     const QStringList words{GetString_ofINI("INI_CONTROL_TARGET", "strControlTargetLow", "/Low"),
                             GetString_ofINI("INI_CONTROL_TARGET", "strControlTargetOptimal", "/Optimal"),
