@@ -572,6 +572,10 @@ protected:
         const layout_check::Background bg = replaced && replaced->name == picture
                                                 ? layout_check::Background_Of(*replaced, country, target)
                                                 : layout_check::Background_Of(file, country, target);
+        if (qEnvironmentVariableIsSet("TORVANEL_LAYOUT_DUMP"))
+            for (const auto& c : bg.captions)
+                std::printf("BGDUMP %s %s | %s | %.1f %.1f %.1f %.1f\n", qPrintable(page), qPrintable(country),
+                            qPrintable(c.text), c.box.left(), c.box.top(), c.box.right(), c.box.bottom());
         layout_check::Page checked{
             .name = page, .country = country, .background = &bg, .drawn = &drawn, .allowances = sheet.allowances};
         checked.free = freeAreasOf(bg.name);
