@@ -233,7 +233,9 @@ Background Background_Of(const picgen::Picture_Layout& layout, const QString& co
         if (step.kind == picgen::Layout_Step::Frame && picgen::On_Target(step, target))
             bg.frames.push_back(QRectF(QPointF(step.numbers[0], step.numbers[1]), QPointF(step.numbers[2], step.numbers[3]))
                                     .normalized());
-    Font_Canvas canvas;
+    // The captions measured as the target draws them: the paper's type at the
+    // printer's resolution, where it runs a little wider than on screen.
+    Font_Canvas canvas(target == picgen::Layout_Target::Paper ? 300 : 96);
     picgen::Draw_Layout(layout, canvas, country, false,
                         [](const QString& section, const QString& key, const QString& text) {
                             return GetString_ofINI(section, key, text);

@@ -595,6 +595,9 @@ protected:
         page.SetScaleMode(platform::vbMillimeters);
         page.SetScaleWidth(210);
         page.SetScaleHeight(297);
+        // On paper the background picture is stretched over the printable area,
+        // its type with it, as the page's own type shrinks.
+        page.SetPaperMm(QSizeF(210, 297));
         picgen::Picture_Layout layout;
         QString error;
         if (!layoutFile.isEmpty() && picgen::Read_Layout(layout_check::Layout_Folder() + layoutFile, country, layout, error))
