@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <tuple>
 
 namespace layout_check {
 
@@ -221,18 +222,25 @@ QString Layout_File_Of(const QString& picture, const QString& country) {
     return found == edition->second.end() ? QString() : found->second;
 }
 
-Background Background_Of(const picgen::Picture_Layout& layout, const QString& country) {
+picgen::Layout_Target Target_Of(const QString& file) {
+    return file.endsWith(QLatin1String(".SVG")) ? picgen::Layout_Target::Paper : picgen::Layout_Target::Screen;
+}
+
+Background Background_Of(const picgen::Picture_Layout& layout, const QString& country, picgen::Layout_Target target) {
     Background bg;
     bg.name = layout.name;
     for (const picgen::Layout_Step& step : layout.steps)
-        if (step.kind == picgen::Layout_Step::Frame)
+        if (step.kind == picgen::Layout_Step::Frame && picgen::On_Target(step, target))
             bg.frames.push_back(QRectF(QPointF(step.numbers[0], step.numbers[1]), QPointF(step.numbers[2], step.numbers[3]))
                                     .normalized());
-    Font_Canvas canvas;
+    // The captions measured as the target draws them: the paper's type at the
+    // printer's resolution, where it runs a little wider than on screen.
+    Font_Canvas canvas(target == picgen::Layout_Target::Paper ? 300 : 96);
     picgen::Draw_Layout(layout, canvas, country, false,
                         [](const QString& section, const QString& key, const QString& text) {
                             return GetString_ofINI(section, key, text);
-                        });
+                        },
+                        target);
     for (const platform::CanvasOp& op : canvas.Ops()) {
         switch (op.kind) {
         case platform::CanvasOp::Line: bg.lines.emplace_back(op.x1, op.y1, op.x2, op.y2); break;
@@ -261,11 +269,11 @@ Background Background_Of(const picgen::Picture_Layout& layout, const QString& co
     return bg;
 }
 
-Background Background_Of(const QString& layoutFile, const QString& country) {
+Background Background_Of(const QString& layoutFile, const QString& country, picgen::Layout_Target target) {
     if (layoutFile.isEmpty()) return {};
     // A shipped layout reads and draws the same every time: once a process.
-    static std::map<std::pair<QString, QString>, Background> read;
-    const auto key = std::make_pair(layoutFile, country);
+    static std::map<std::tuple<QString, QString, picgen::Layout_Target>, Background> read;
+    const auto key = std::make_tuple(layoutFile, country, target);
     if (const auto it = read.find(key); it != read.end()) return it->second;
     picgen::Picture_Layout layout;
     QString error;
@@ -274,7 +282,7 @@ Background Background_Of(const QString& layoutFile, const QString& country) {
         bg.error = error;
         return bg;
     }
-    return read[key] = Background_Of(layout, country);
+    return read[key] = Background_Of(layout, country, target);
 }
 
 const char* Rule_Name(Rule rule) {

@@ -127,10 +127,14 @@ struct Background {
     std::vector<Caption> captions;
 };
 // The background of a layout file of tools/picgen/layouts in an edition's country
-// (captions through the installation's Language.ini). An empty file name is a
-// page without background.
-Background Background_Of(const QString& layoutFile, const QString& country);
-Background Background_Of(const picgen::Picture_Layout& layout, const QString& country);
+// (captions through the installation's Language.ini), as its screen or paper
+// picture draws it. An empty file name is a page without background.
+Background Background_Of(const QString& layoutFile, const QString& country,
+                         picgen::Layout_Target target = picgen::Layout_Target::Screen);
+Background Background_Of(const picgen::Picture_Layout& layout, const QString& country,
+                         picgen::Layout_Target target = picgen::Layout_Target::Screen);
+// The target a background file is drawn for: the paper's SVG, else the screen's JPEG.
+picgen::Layout_Target Target_Of(const QString& file);
 
 // The folder of the layout files.
 QString Layout_Folder();

@@ -126,10 +126,12 @@ TEST_F(NuvaEdema, FaceByCountryAndTextsFromLanguageIni) {
     strMultiCountry = "KOREA";
     draw(1);
     expectTexts(page1, {{"Oedema", 86, 276.2}, {"Fine", 98, 273}, {"Slight", 105.2, 273}, {"Marked", 118, 273}});
-    // The German first word starts nearer the title, the others stay.
-    strMultiCountry = "GERMAN";
-    draw(1);
-    expectTexts(page1, {{"Oedema", 86, 276.2}, {"Fine", 95, 273}, {"Slight", 105.2, 273}, {"Marked", 118, 273}});
+    // The German and English first word starts nearer the title, the others stay.
+    for (const char* country : {"GERMAN", "ENGLISH"}) {
+        strMultiCountry = country;
+        draw(1);
+        expectTexts(page1, {{"Oedema", 86, 276.2}, {"Fine", 95, 273}, {"Slight", 105.2, 273}, {"Marked", 118, 273}});
+    }
 }
 
 }  // namespace

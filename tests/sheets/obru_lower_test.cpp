@@ -3,6 +3,7 @@
 // Null readings), the practical panel of a measurement without parts, the study
 // items (halves, overflow, the cut list), the OBRU segmental bars and their
 // export percentages, and the panel switch rows of both models.
+#include "layout_check.h"
 #include "obru_mirda_fixture.h"
 
 #include "sheets/engine/panel_switch.h"
@@ -196,6 +197,28 @@ TEST_F(ObruMirdaLower, SegmentalBarsAndTable) {
     page1.Clear();
     ModResultPrintOBRU::Picture_Print_Measure_Segmental_Analysis_OBRU(rs);
     EXPECT_EQ(placesOf(page1, "(%)").front().first, 131);
+}
+
+// The long ENGLISH judgement word between a segment's fat and a lean mass of five
+// characters keeps a gap from both on screen and on paper, so that it does not
+// read as one with either number.
+TEST_F(ObruMirdaLower, SegmentalWordStandsApartFromTheMasses) {
+    strMultiCountry = "ENGLISH";
+    writeLanguageIni("[INI_CONTROL_TARGET]\nstrControlTargetOptimal=Optimal\n");
+    layout_check::Font_Canvas screen, paper(300, layout_check::Printable_Area_Mm());
+    drawOn(screen, paper);
+    for (layout_check::Font_Canvas* page : {&screen, &paper}) page->SetFontName(QString::fromUtf8("굴림"));
+    platform::Recordset rs = newMeasure({{"trunk_muscle", 23.6}, {"trunk_mbf", 7.6}, {"trunk_mbf_judge", 1}});
+    ModResultPrintOBRU::Picture_Print_Measure_Segmental_Analysis_OBRU(rs);
+    ModResultPrintOBRUReal::REAL_Picture_Print_Measure_Segmental_Analysis_OBRU(rs);
+    for (const layout_check::Font_Canvas* page : {&screen, &paper}) {
+        const CanvasOp *word = page->FindText("Optimal"), *fat = page->FindText("7.60"), *lean = page->FindText("23.60");
+        ASSERT_TRUE(word && fat && lean);
+        const QRectF w = layout_check::Ink_Box(*word, *page);
+        EXPECT_GE(layout_check::Ink_Box(*lean, *page).left() - w.right(), 0.4);
+        EXPECT_GE(w.left() - layout_check::Ink_Box(*fat, *page).right(), 0.4);
+    }
+    drawOn(page1, printer, &exportPage);
 }
 
 TEST_F(ObruMirdaLower, PanelSwitchRows) {

@@ -7,6 +7,7 @@
 
 #include "foundation/language_ini.h"
 #include "platform/raster_canvas.h"
+#include "platform/recording_canvas.h"
 
 #include <QFile>
 #include <QImage>
@@ -163,11 +164,37 @@ TEST(Pictures, LayoutsAreReadWithTheirCountryAndTheirErrorsNamed) {
     EXPECT_EQ(picgen::Black_Svg_Name(layout.name), "TEST PAGE BLACK DE2.SVG");
     EXPECT_EQ(picgen::Black_Svg_Name("DELKAR II MAIN"), "DELKAR II MAIN BLACK.SVG");
 
+    // Lines of "if target" are read in every country and drawn on their picture
+    // alone, an included file's with them; the country's branches still choose.
+    write("targets.layout",
+          "picture \"TARGETS\"\n"
+          "frame 1 1 2 2\n"
+          "if target paper\n  include part.inc\n  if country KOREA\n    frame 3 3 4 4\n  end\n"
+          "else\n  frame 5 5 6 6\nend\n");
+    using picgen::Layout_Target;
+    ASSERT_TRUE(picgen::Read_Layout(dir.filePath("targets.layout"), "KOREA", layout, error)) << error.toStdString();
+    std::vector<Layout_Target> targets;
+    for (const picgen::Layout_Step& s : layout.steps) targets.push_back(s.target);
+    EXPECT_EQ(targets, (std::vector<Layout_Target>{Layout_Target::Both, Layout_Target::Paper, Layout_Target::Paper,
+                                                   Layout_Target::Screen}));
+    const auto drawnFills = [&](Layout_Target target) {
+        platform::RecordingCanvas page;
+        page.SetScaleMode(platform::vbMillimeters);
+        picgen::Draw_Layout(layout, page, "KOREA", false, [](const QString&, const QString&, const QString& t) { return t; },
+                            target);
+        return page.OpsOf(platform::CanvasOp::FilledBox).size();
+    };
+    EXPECT_EQ(drawnFills(Layout_Target::Screen), 8u);  // two frames of four strokes
+    EXPECT_EQ(drawnFills(Layout_Target::Paper), 9u);   // the field and two frames
+    ASSERT_TRUE(picgen::Read_Layout(dir.filePath("targets.layout"), "JAPAN", layout, error));
+    EXPECT_EQ(layout.steps.size(), 3u);
+
     const std::pair<QByteArray, const char*> bad[] = {
         {"picture \"X\"\nframe 1 2 3\n", "bad.layout:2: frame wants 4 numbers"},
         {"picture \"X\"\nwobble 1\n", "bad.layout:2: unknown directive wobble"},
         {"picture \"X\"\ntext 1 2 middle - \"a\"\n", "bad.layout:2: alignment is left, center or right"},
         {"picture \"X\"\nif country KOREA\n", "an if has no end"},
+        {"picture \"X\"\nif target printer\nend\n", "bad.layout:2: if target wants screen or paper"},
         {"fill 0 0 1 1 0 0 0\n", "no picture name"},
     };
     for (const auto& [text, message] : bad) {

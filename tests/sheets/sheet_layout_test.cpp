@@ -611,6 +611,7 @@ protected:
                         const platform::RecordingCanvas& drawn) {
         const QString picture = layout_check::Picture_Of(background);
         const QString file = picture.isEmpty() ? QString() : layout_check::Layout_File_Of(picture, country);
+        const picgen::Layout_Target target = layout_check::Target_Of(background);
         Problems_List problems;
         const auto report = [&](Rule rule, const QString& text) { problems.push_back({rule, page, country, text}); };
         if (qEnvironmentVariableIsSet("TORVANEL_LAYOUT_DUMP"))
@@ -625,7 +626,7 @@ protected:
         // may antialias a glyph differently (the font engine's caches).
         QImage pagePicture;
         const auto pictureNow = [&]() -> const QImage& {
-            if (pagePicture.isNull()) pagePicture = pictureOfPage(file, country, drawn);
+            if (pagePicture.isNull()) pagePicture = pictureOfPage(file, country, target, drawn);
             return pagePicture;
         };
         // A check on a changed background draws members of its own (other IDs on the
@@ -644,8 +645,12 @@ protected:
         if (!picture.isEmpty() && file.isEmpty())
             report(Rule::Background, "no layout draws the background \"" + picture + "\"");
         const layout_check::Background bg = replaced && replaced->name == picture
-                                                ? layout_check::Background_Of(*replaced, country)
-                                                : layout_check::Background_Of(file, country);
+                                                ? layout_check::Background_Of(*replaced, country, target)
+                                                : layout_check::Background_Of(file, country, target);
+        if (qEnvironmentVariableIsSet("TORVANEL_LAYOUT_DUMP"))
+            for (const auto& c : bg.captions)
+                std::printf("BGDUMP %s %s | %s | %.1f %.1f %.1f %.1f\n", qPrintable(page), qPrintable(country),
+                            qPrintable(c.text), c.box.left(), c.box.top(), c.box.right(), c.box.bottom());
         layout_check::Page checked{
             .name = page, .country = country, .background = &bg, .drawn = &drawn, .allowances = sheet.allowances};
         checked.free = freeAreasOf(bg.name);
@@ -659,18 +664,21 @@ protected:
 
     // The page as it looks: the background drawn, then the recorded page replayed
     // on it (TORVANEL_LAYOUT_PICTURES names a folder for these pictures).
-    static QImage pictureOfPage(const QString& layoutFile, const QString& country,
+    static QImage pictureOfPage(const QString& layoutFile, const QString& country, picgen::Layout_Target target,
                                 const platform::RecordingCanvas& drawn) {
         platform::RasterCanvas page(drawn.DeviceWidth(), drawn.DeviceHeight(), drawn.DpiX());
         page.SetScaleMode(platform::vbMillimeters);
         page.SetScaleWidth(210);
         page.SetScaleHeight(297);
+        // On paper the background picture is stretched over the printable area,
+        // its type with it, as the page's own type shrinks.
+        page.SetPaperMm(QSizeF(210, 297));
         picgen::Picture_Layout layout;
         QString error;
         if (!layoutFile.isEmpty() && picgen::Read_Layout(layout_check::Layout_Folder() + layoutFile, country, layout, error))
-            picgen::Draw_Layout(layout, page, country, false, [](const QString& s, const QString& k, const QString& t) {
-                return GetString_ofINI(s, k, t);
-            });
+            picgen::Draw_Layout(
+                layout, page, country, false,
+                [](const QString& s, const QString& k, const QString& t) { return GetString_ofINI(s, k, t); }, target);
         QImage image = page.Image();
         QPainter painter(&image);
         layout_check::Paint_Page(painter, drawn);

@@ -59,6 +59,8 @@ struct Reader {
     Picture_Layout& layout;
     QString& error;
     int depth = 0;
+    // The target of an "include" inside "if target": its file's lines take it.
+    Layout_Target included = Layout_Target::Both;
 
     bool fail(const QString& where, const QString& what) {
         error = where + ": " + what;
@@ -123,12 +125,28 @@ struct Reader {
         if (++depth > 8) return fail(path, "includes nest too deep");
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return fail(path, "cannot read");
-        // The condition stack: whether the lines in force are taken.
-        std::vector<std::pair<bool, bool>> conditions;  // (taken, branch matched)
+        // The condition stack: whether the lines in force are taken, and on which
+        // picture ("if target" keeps its lines, tagged with their target).
+        struct Condition {
+            bool taken, matched;
+            Layout_Target target;  // Both for "if country"
+        };
+        std::vector<Condition> conditions;
         const auto taking = [&] {
-            for (const auto& c : conditions)
-                if (!c.first) return false;
+            for (const Condition& c : conditions)
+                if (!c.taken) return false;
             return true;
+        };
+        // The target of the lines in force; nothing when two branches ask for both pictures.
+        const auto targetNow = [&](bool& drawn) {
+            Layout_Target t = included;
+            drawn = true;
+            for (const Condition& c : conditions) {
+                if (c.target == Layout_Target::Both) continue;
+                if (t != Layout_Target::Both && t != c.target) drawn = false;
+                t = c.target;
+            }
+            return t;
         };
         int number = 0;
         while (!f.atEnd()) {
@@ -139,15 +157,23 @@ struct Reader {
             const QStringList w = words(line, ok);
             if (!ok) return fail(where, "a quote is not closed");
             if (w.isEmpty()) continue;
-            if (w[0] == "if") {
+            if (w.size() >= 2 && w[0] == "if" && w[1] == "target") {
+                if (w.size() != 3 || (w[2] != "screen" && w[2] != "paper"))
+                    return fail(where, "if target wants screen or paper");
+                conditions.push_back({true, true, w[2] == "screen" ? Layout_Target::Screen : Layout_Target::Paper});
+            } else if (w[0] == "if") {
                 if (w.size() < 3 || w[1] != "country") return fail(where, "if wants \"country\" and countries");
                 QStringList countries = w.mid(2);
                 for (QString& c : countries) c.replace('_', ' ');
                 const bool match = countries.contains(country);
-                conditions.push_back({match, match});
+                conditions.push_back({match, match, Layout_Target::Both});
             } else if (w[0] == "else") {
                 if (conditions.empty()) return fail(where, "else without if");
-                conditions.back().first = !conditions.back().second;
+                Condition& c = conditions.back();
+                if (c.target != Layout_Target::Both)
+                    c.target = c.target == Layout_Target::Screen ? Layout_Target::Paper : Layout_Target::Screen;
+                else
+                    c.taken = !c.matched;
             } else if (w[0] == "end") {
                 if (conditions.empty()) return fail(where, "end without if");
                 conditions.pop_back();
@@ -162,9 +188,19 @@ struct Reader {
                 for (QString& c : layout.editions) c.replace('_', ' ');
             } else if (w[0] == "include") {
                 if (w.size() != 2) return fail(where, "include wants a file");
-                if (!file(QFileInfo(path).dir().filePath(w[1]))) return false;
-            } else if (!step(w, where)) {
-                return false;
+                bool drawn = true;
+                const Layout_Target outer = included;
+                included = targetNow(drawn);
+                if (!drawn) return fail(where, "include inside branches of both targets");
+                const bool read = file(QFileInfo(path).dir().filePath(w[1]));
+                included = outer;
+                if (!read) return false;
+            } else {
+                bool drawn = true;
+                const Layout_Target target = targetNow(drawn);
+                if (!step(w, where)) return false;
+                if (!drawn) layout.steps.pop_back();
+                else layout.steps.back().target = target;
             }
         }
         if (!conditions.empty()) return fail(path, "an if has no end");
@@ -235,14 +271,19 @@ bool Read_Layout(const QString& path, const QString& country, Picture_Layout& la
     return true;
 }
 
+bool On_Target(const Layout_Step& step, Layout_Target target) {
+    return step.target == Layout_Target::Both || step.target == target;
+}
+
 void Draw_Layout(const Picture_Layout& layout, platform::Canvas& c, const QString& country, bool blackAndWhite,
-                 const Caption_Lookup& caption) {
+                 const Caption_Lookup& caption, Layout_Target target) {
     c.SetFontName(DK2_Page_Font_Name(country));
     c.SetFontSize(8);
     c.SetFontBold(false);
     c.SetForeColor(platform::vbBlack);
     double width = 0.2;
     for (const Layout_Step& s : layout.steps) {
+        if (!On_Target(s, target)) continue;
         const std::vector<double>& n = s.numbers;
         switch (s.kind) {
         case Layout_Step::Font:
@@ -345,7 +386,7 @@ bool Write_Picture_Files(const Picture_Layout& layout, const QString& folder, co
             generator.setTitle(layout.name);
             Device_Canvas canvas(&generator);
             a4Scale(canvas);
-            Draw_Layout(layout, canvas, country, black, caption);
+            Draw_Layout(layout, canvas, country, black, caption, Layout_Target::Paper);
         }
         QFile::remove(svg);
         if (!QFile::rename(svg + ".part", svg)) {

@@ -14,6 +14,10 @@
 //   include dk2_page1.inc           the directives of another file of the folder
 //   if country KOREA JAPAN          the lines up to "else" or "end" hold in these
 //   else / end                        countries of the edition
+//   if target screen|paper          the lines up to "else" or "end" are drawn only
+//                                     on that picture: the screen and export JPEG,
+//                                     or the paper's SVG (where a sheet prints
+//                                     elsewhere than it draws on screen)
 //   font 8 bold                     size in points and weight of the texts that follow
 //   face "Simsun"                   font name (default: the edition country's sheet font)
 //   color 0 0 0                     colour of texts, frames and lines
@@ -43,13 +47,20 @@ class Canvas;
 
 namespace picgen {
 
+// The picture a step is drawn on: both, or only the screen's (JPEG) or the paper's (SVG).
+enum class Layout_Target { Both, Screen, Paper };
+
 // One drawing step of a layout.
 struct Layout_Step {
     enum Kind { Font, Face, Color, Width, Fill, Frame, Line, HLines, VLines, Ticks, Text, Circle } kind;
     std::vector<double> numbers;
     QString align, key, text;  // Text; Face uses text
     bool bold = false;         // Font
+    Layout_Target target = Layout_Target::Both;
 };
+
+// Whether the step is drawn on the picture of `target` (Screen or Paper).
+bool On_Target(const Layout_Step& step, Layout_Target target);
 
 struct Picture_Layout {
     QString name;  // base file name, e.g. "DELKAR II MAIN"
@@ -74,10 +85,10 @@ bool Read_Layout(const QString& path, const QString& country, Picture_Layout& la
 // Draws the layout on a canvas whose scale is the A4 page in millimetres. With
 // `blackAndWhite` every colour becomes its grey. Texts of Language.ini keys come
 // through `caption` (section, key, English text) so the tool can read the
-// installation's file.
+// installation's file. `target` picks the steps of "if target" (Screen or Paper).
 using Caption_Lookup = std::function<QString(const QString& section, const QString& key, const QString& text)>;
 void Draw_Layout(const Picture_Layout& layout, platform::Canvas& canvas, const QString& country, bool blackAndWhite,
-                 const Caption_Lookup& caption);
+                 const Caption_Lookup& caption, Layout_Target target = Layout_Target::Screen);
 
 // The file names of a picture: "NAME.JPG", "NAME.SVG" and the black-and-white "NAME BLACK.SVG"
 // ("... BLACK DE2.SVG" for a name ending in " DE2").

@@ -18,8 +18,9 @@ constexpr kit::Edema_Mark kScreen{
     .words = {{{"strOPTIMALJudge", "OPTIMAL", 98, 8},
                {"strLowEDEMAJudge", "LOW EDEMA", 105.2, 7.5},
                {"strEDEMAJudge", "EDEMA", 118, 8}}},
-    // The German "Normal" starts 3 mm nearer the title, so it keeps its size.
-    .firstWordXIn = {{{"GERMAN", 95}}},
+    // The German "Normal" and the English "OPTIMAL" start 3 mm nearer the title
+    // (whose line is under theirs), so they keep a size near the others'.
+    .firstWordXIn = {{{"GERMAN", 95}, {"ENGLISH", 95}}},
     .wordsY = 273,
     .lastWordRoom = 8.5,  // the edema frame ends at x 126.8, before the practical block
     .markX = {98, 108.2f, 118},

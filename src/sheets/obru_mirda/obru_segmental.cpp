@@ -87,11 +87,14 @@ void segmental(const char* name, platform::Canvas& target, platform::Recordset& 
         target.SetFontBold(false);
     });
     // Fat masses, then judgements, then lean masses, each text into its field as
-    // printed. A judgement word keeps clear of the masses beside it (made smaller
-    // where the word is longer than the room between them).
+    // printed. A judgement word keeps a space's width clear of the masses beside it
+    // (made smaller where the word is longer than the room between them), so that
+    // it does not read as one with the number.
+    constexpr double kWordGap = 0.5;
     Clear_Boxes masses;
     const auto inkAt = [&](double x, double y, const QString& text) {
-        if (const std::optional<QRectF> ink = target.TextInk(text)) masses.push_back(ink->translated(x, y));
+        if (const std::optional<QRectF> ink = target.TextInk(text))
+            masses.push_back(ink->translated(x, y).adjusted(-kWordGap, 0, kWordGap, 0));
     };
     for (const Segment& s : kSegments)
         run.step([&] {
