@@ -220,6 +220,17 @@ const Sent_Columns kSentColumns[] = {
       {"right_hand_muscle", 18.0}, {"left_hand_muscle", 22.8}, {"right_foot_muscle", 27.8}, {"left_foot_muscle", 32.0},
       {"right_hand_mbf", 3.1}, {"left_hand_bmf", 3.0}, {"right_foot_mbf", 9.1}, {"left_foot_mbf", 9.0},
       {"trunk_mbf", 25.0}, {"fat_xy", "8"}}},
+    // The pounds records of QALM 410 and SUVO 582 DORE carry the ranges of the two
+    // waters (in tens of kilograms) in the segments' fat columns and the range of
+    // their ratio in two spare columns.
+    {"QALM 410",
+     true,
+     {{"right_foot_mbf", 2.69}, {"left_foot_mbf", 2.2}, {"right_hand_mbf", 1.65}, {"left_hand_bmf", 1.35},
+      {"mvf_quantity", 0.41}, {"msf_quantity", 0.4}}},
+    {"SUVO 582 DORE",
+     true,
+     {{"right_foot_mbf", 2.69}, {"left_foot_mbf", 2.2}, {"right_hand_mbf", 1.65}, {"left_hand_bmf", 1.35},
+      {"mvf_quantity", 0.41}, {"msf_quantity", 0.4}}},
 };
 
 // The models whose pound members' heights the imperial sheet converts from
@@ -814,10 +825,6 @@ const Allowance kEdemaMark{"OPTIMAL|LOW EDEMA|EDEMA", Allowance::Pictures, "imgB
 const Allowance kEdemaMarkWords{"정상|경도|부종|正常|軽度|浮腫|轻度|水肿|Normal|Leicht|Ödem", Allowance::Pictures,
                                 "imgBodyTypeMarkNUVAAndNUVEK"};
 
-// The imperial sheet's note on a ratio of the waters over its range: two lines 3 mm apart at 8 points
-// (in the wider faces the first line's end wraps onto the second).
-const Allowance kRatioNote{"In case of ratio .*|\\w*, ", Allowance::Texts, "body type is not displayed\\."};
-
 // The sheets checked, each with the countries its tables distinguish and the
 // overlaps it makes on purpose.
 const Sheet kSheets[] = {
@@ -913,17 +920,16 @@ const Sheet kSheets[] = {
     {"NUVEK", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {kSquared, kEdemaMark, kEdemaMarkWords}},
     // The imperial sheet: every TRELLIMAR 520 measurement (members in either unit) and the
     // members in pounds of the models that draw it, on their own " INCH" backgrounds.
-    // The two lines of the note on a ratio over its range stand 3 mm apart at 8 points.
-    {"TRELLIMAR 520", {"KOREA", "ENGLISH", "JAPAN"}, {kSquared, kRatioNote}, false, true},
-    {"TRELLIMAR 520", {"ENGLISH"}, {kSquared, kRatioNote}},
-    {"QALM 410", {"KOREA", "ENGLISH"}, {kSquared, kRatioNote}, false, true},
-    {"DELKAR DORE II", {"ENGLISH", "GERMAN"}, {kSquared, kRatioNote}, false, true},
-    {"QALM 810", {"ENGLISH", "GERMAN"}, {kSquared, kRatioNote}, false, true},
-    {"SUVO 582 DORE", {"KOREA", "ENGLISH"}, {kSquared, kRatioNote}, false, true},
-    {"EZA 461", {"KOREA", "ENGLISH"}, {kSquared, kRatioNote}, false, true},
-    {"EZA 868", {"ENGLISH"}, {kSquared, kRatioNote}, false, true},
-    {"TRELLIMAR 527", {"ENGLISH", "GERMAN"}, {kSquared, kRatioNote}, false, true},
-    {"BREV 240", {"ENGLISH"}, {kSquared, kRatioNote}, false, true},
+    {"TRELLIMAR 520", {"KOREA", "ENGLISH", "JAPAN"}, {kSquared}, false, true},
+    {"TRELLIMAR 520", {"ENGLISH"}, {kSquared}},
+    {"QALM 410", {"KOREA", "ENGLISH"}, {kSquared}, false, true},
+    {"DELKAR DORE II", {"ENGLISH", "GERMAN"}, {kSquared}, false, true},
+    {"QALM 810", {"ENGLISH", "GERMAN"}, {kSquared}, false, true},
+    {"SUVO 582 DORE", {"KOREA", "ENGLISH"}, {kSquared}, false, true},
+    {"EZA 461", {"KOREA", "ENGLISH"}, {kSquared}, false, true},
+    {"EZA 868", {"ENGLISH"}, {kSquared}, false, true},
+    {"TRELLIMAR 527", {"ENGLISH", "GERMAN"}, {kSquared}, false, true},
+    {"BREV 240", {"ENGLISH"}, {kSquared}, false, true},
     // The BREV 240 sheet of members in kilograms. A weight of 100 kg or more,
     // printed at x 12.2, reaches its range at x 20.
     {"BREV 240", {"KOREA", "ENGLISH"}, {{"1\\d\\d\\.\\d", Allowance::Texts, "\\[.*\\]"}}},

@@ -29,6 +29,8 @@ constexpr Word_Key kWordKeys[] = {
     {"Your percent body fat is less than 3%. ", "strInvalidNoteFirst", "INI_JPN_RESULT_PAGE"},
     {"This case only weight, Body Mass index and", "strInvalidNoteSecond", "INI_JPN_RESULT_PAGE"},
     {"Body type are displayed. ", "strInvalidNoteThird", "INI_JPN_RESULT_PAGE"},
+    {"In case of ratio of ECW/TBW is over, ", "strRatioOverNoteFirst", "INI_JPN_RESULT_PAGE"},
+    {"body type is not displayed.", "strRatioOverNoteSecond", "INI_JPN_RESULT_PAGE"},
     {"체지방량 감량", "strFoodGoalFatLoss", "NUTRITION_GUIDE"},
     {"현 체형 유지.", "strFoodGoalKeep", "NUTRITION_GUIDE"},
     {"근육량 증가", "strFoodGoalMuscleGain", "NUTRITION_GUIDE"},

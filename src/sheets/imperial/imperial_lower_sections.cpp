@@ -13,6 +13,7 @@
 #include "sheets/engine/scale_marks.h"
 #include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_row.h"
+#include "sheets/engine/sheet_words.h"
 #include "sheets/engine/text_placement.h"
 #include "sheets/imperial/imperial_record.h"
 #include "sheets/imperial/imperial_sections.h"
@@ -200,8 +201,11 @@ void Picture_Print_Measure_ECWTBW_BMR_Impedance(platform::Recordset& rs, int16_t
         static constexpr float kBoxX[3] = {20, 42, 64};
         centred(platform::vbFormat(d.edema, "#0.000"), kBoxX[box - 1], 279, 20, 10);
         if (box == 3) {
-            Print_Align_Text(target, "In case of ratio of ECW/TBW is over, ", 77, 260, 50, 1, 1, 8, face, false);
-            Print_Align_Text(target, "body type is not displayed.", 77, 263, 50, 1, 1, 8, face, false);
+            // 7 points, so that the two lines 3 mm apart stand clear of each other.
+            Print_Align_Text(target, kit::Sheet_Word("In case of ratio of ECW/TBW is over, "), 77, 260, 50, 1, 1, 7,
+                             face, false);
+            Print_Align_Text(target, kit::Sheet_Word("body type is not displayed."), 77, 263, 50, 1, 1, 7, face,
+                             false);
         }
     });
     run.step([&] {
