@@ -171,13 +171,18 @@ TEST_F(Brev240Sheet, TheHistoryShowsTheLast24MeasurementsNewestAtTheRight) {
     }
 }
 
-TEST_F(Brev240Sheet, SegmentCellsPrintThreeDigitsAndZerosForNull) {
+// A value prints with three digits; a cell the analyser sent nothing for (its
+// record has no segment waters) stays empty rather than reading as a zero.
+TEST_F(Brev240Sheet, SegmentCellsPrintThreeDigitsAndNothingForNull) {
     Row row = measured();
     row["left_hand_bmf"] = QVariant();
     row["right_hand_mbf"] = 2.3;
     row["trunk_muscle"] = 24.6;
+    row["left_hand_muscle"] = 2.9;
     drawSheet(row);
-    EXPECT_EQ(textsIn(page1, 199, 39, 51), QStringList{"000"});
+    EXPECT_TRUE(textsIn(page1, 199, 39, 51).isEmpty());
+    EXPECT_TRUE(textsIn(page1, 187, 39, 109).isEmpty());  // the arms' waters
+    EXPECT_EQ(textsIn(page1, 193, 39, 51), QStringList{"02.9"});
     EXPECT_EQ(textsIn(page1, 199, 97, 109), QStringList{"02.3"});
     EXPECT_EQ(textsIn(page1, 227, 69, 81), QStringList{"24.6"});
     // A measurement under 3 % body fat leaves the table empty.

@@ -4,9 +4,10 @@
 // mass and the two waters).
 //
 // The segment waters come from the segment-water columns, except in JAPAN,
-// where the analyser's link fills those columns with the water limits (they
-// print "000" there); the trunk's lean, fat and extracellular water come from
-// trunk_muscle, trunk_mbf and trunk_ecw.
+// where the analyser's link fills those columns with the water limits; the
+// trunk's lean, fat and extracellular water come from trunk_muscle, trunk_mbf
+// and trunk_ecw. A cell the analyser sent no value for stays empty: the BREV 240
+// record carries no segment waters, and "000" there read as a measured zero.
 #include "foundation/settings_values.h"
 #include "foundation/measure_records.h"
 #include "platform/canvas.h"
@@ -39,11 +40,11 @@ constexpr float kCellStep = 6, kCellWidth = 12;
 // The country whose segment-water columns hold the water limits.
 constexpr const char* kWaterLimitsIn = "JAPAN";
 
-// A cell's text: the column in "#00.0", "000" when it is Null or no number.
+// A cell's text: the column in "#00.0", nothing when it is Null or no number.
 QString cellText(const platform::Recordset& rs, const char* column) {
-    if (!column || kit::Field_Is_Null(rs, column)) return QStringLiteral("000");
+    if (!column || kit::Field_Is_Null(rs, column)) return {};
     const auto value = platform::vbCDbl(kit::Field_Text(rs, column));
-    return value ? platform::vbFormat(static_cast<float>(*value), "#00.0") : QStringLiteral("000");
+    return value ? platform::vbFormat(static_cast<float>(*value), "#00.0") : QString();
 }
 
 // The marks' face; the size stays what the earlier sections left.
@@ -66,8 +67,10 @@ void Picture_Print_Measure_Segmental_Analysis_Brev240(platform::Recordset& rs, i
         for (int i = 0; i < 4; ++i)
             run.step([&] {
                 const char* column = i == 0 && waterLimits ? nullptr : s.columns[i];
+                const QString text = cellText(rs, column);
+                if (text.isEmpty()) return;
                 // Centred in the cell: the drawer centres on the x it is given.
-                Print_Align_Text(target, cellText(rs, column), s.x + kCellWidth / 2,
+                Print_Align_Text(target, text, s.x + kCellWidth / 2,
                                  s.y + kCellStep * static_cast<float>(i),
                                  kCellWidth, 2, 1, 0, QString(), false);
             });
