@@ -202,6 +202,12 @@ const Sent_Columns kSentColumns[] = {
     {"EZA 461", false, {{"vsr", 0.0}}},
     {"EZA 868", false, {{"vsr", 0.0}}},
     {"TRELLIMAR 527", false, {{"vsr", 0.0}}},
+    // The BREV 240 record carries its waters as icf and ecf and no bone or segment
+    // waters: those columns keep the 0 the measurement is saved with.
+    {"BREV 240",
+     false,
+     {{"bone_slim", 0.0}, {"bcm_in_water", 0.0}, {"bcm_out_water", 0.0}, {"rigth_hand_water", 0.0},
+      {"left_hand_water", 0.0}, {"right_foot_water", 0.0}, {"left_foot_water", 0.0}, {"trunk_water", 0.0}}},
     // The pounds record of DELKAR DORE II carries the member's limits in columns of
     // other names (the same member's limits as the ordinary row's, in the record's
     // scale): weight, water, fat mass, fat share and lean ranges, the control
