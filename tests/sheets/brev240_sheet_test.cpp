@@ -93,7 +93,7 @@ TEST_F(Brev240Sheet, NoRowDrawsNothing) {
 TEST_F(Brev240Sheet, WithoutLimitColumnsEveryRangeIsZeroAndEveryPresentValueUpper) {
     drawSheet({{"weight", 62.4}, {"lbm_quantity", 48.1}, {"muscle_quantity", 30.0}, {"tbw_quantity", 33.1},
                {"protein_quantity", 9.8}, {"mineral_quantity", 3.2}, {"mbf_quantity", 14.3},
-               {"bcm_in_water", 20.5}, {"bcm_out_water", 12.6}, {"age", 35}});
+               {"icf", 20.5}, {"ecf", 12.6}, {"age", 35}});
     expectTexts(page1, {
                            {"62.4", 12.2, 71.5},       {"[00.0~00.0]", 20, 71.5},   {"Upper", 21, 66.5},
                            {"48.1", 12.2, 80.7},       {"[0.0~0.0]", 20, 80.7},     {"Upper", 21, 76.2},
@@ -171,13 +171,22 @@ TEST_F(Brev240Sheet, TheHistoryShowsTheLast24MeasurementsNewestAtTheRight) {
     }
 }
 
-TEST_F(Brev240Sheet, SegmentCellsPrintThreeDigitsAndZerosForNull) {
+// A value prints with three digits; a cell the analyser sent nothing for stays
+// empty, and so does a water of 0 (its record has no segment waters), rather
+// than reading as a measured zero.
+TEST_F(Brev240Sheet, SegmentCellsPrintThreeDigitsAndNothingForNullOrAnUnsentWater) {
     Row row = measured();
     row["left_hand_bmf"] = QVariant();
     row["right_hand_mbf"] = 2.3;
     row["trunk_muscle"] = 24.6;
+    row["left_hand_muscle"] = 2.9;
+    row["left_hand_water"] = 0.0;
+    row["trunk_ecw"] = 0.0;
     drawSheet(row);
-    EXPECT_EQ(textsIn(page1, 199, 39, 51), QStringList{"000"});
+    EXPECT_TRUE(textsIn(page1, 199, 39, 51).isEmpty());
+    EXPECT_TRUE(textsIn(page1, 187, 39, 109).isEmpty());  // the arms' waters
+    EXPECT_EQ(textsIn(page1, 239, 69, 81), QStringList{"00.0"});
+    EXPECT_EQ(textsIn(page1, 193, 39, 51), QStringList{"02.9"});
     EXPECT_EQ(textsIn(page1, 199, 97, 109), QStringList{"02.3"});
     EXPECT_EQ(textsIn(page1, 227, 69, 81), QStringList{"24.6"});
     // A measurement under 3 % body fat leaves the table empty.
@@ -192,10 +201,29 @@ TEST_F(Brev240Sheet, NutritionMarksStandInTheColumnOfTheirJudgement) {
     row["protein_top_limit"] = 12.0;
     row["mineral_low_limit"] = 3.2;   // at the low limit: optimal
     row["mineral_top_limit"] = 4.0;
-    row["bcm_in_water"] = 20.5;       // above icw_top 0: develop
-    row["bcm_out_water"] = QVariant();  // 0 within 0..0: optimal
+    row["icf"] = 20.5;                // above icw_top 0: develop
+    row["ecf"] = QVariant();          // 0 within 0..0: optimal
+    row["bcm_in_water"] = 0.0;        // not the analyser's: not judged
     drawSheet(row);
     expectTexts(page1, {{"V", 160, 73}, {"V", 176.5, 79}, {"V", 194, 111}, {"V", 176.5, 117}});
+}
+
+// The record's waters are icf and ecf; it sends no bone, whose 0 prints no
+// value and no word, only the range computed from the muscle.
+TEST_F(Brev240Sheet, TheWatersAreTheRecordsAndAnUnsentBoneIsNotJudged) {
+    Row row = measured();
+    row["icf"] = 19.5;
+    row["icw_low"] = 18.8;
+    row["icw_top"] = 22.9;
+    row["bcm_in_water"] = 0.0;
+    row["bone_slim"] = 0.0;
+    drawSheet(row);
+    expectTexts(page1, {{"19.5", 10.2, 106.5}, {"Balan.", 21, 103.9}, {"[13.5~16.5]", 51.2, 90}});
+    EXPECT_TRUE(textsIn(page1, 90, 43, 44).isEmpty());
+    EXPECT_TRUE(textsIn(page1, 85.5, 53, 54).isEmpty());
+    row["bone_slim"] = 2.7;
+    drawSheet(row);
+    expectTexts(page1, {{"2.7", 43.2, 90}, {"Low", 53, 85.5}});
 }
 
 TEST_F(Brev240Sheet, ControlAmountsAndBloodPressure) {

@@ -341,10 +341,17 @@ TEST_F(ImperialSheet, RatioBoxOfTheWatersByModel) {
             if (std::abs(op.y1 - 279) < 0.01) ratio.push_back(op);
         if (c.x == 0) {
             EXPECT_TRUE(ratio.empty()) << c.model;
-            EXPECT_EQ(page1.FindText("body type is not displayed."), nullptr);
         } else {
             ASSERT_EQ(ratio.size(), 1u) << c.model;
             EXPECT_NEAR(ratio[0].x1 + (ratio[0].x2 - ratio[0].x1) / 2, c.x, 3) << c.model;
+        }
+        // Over its range, the note that the body type is left out: two lines 3 mm
+        // apart, small enough to stand clear of each other.
+        const CanvasOp* note = page1.FindText("body type is not displayed.");
+        EXPECT_EQ(note != nullptr, c.x == 64) << c.model;
+        if (note) {
+            EXPECT_NEAR(note->y1, 263, 0.001);
+            EXPECT_DOUBLE_EQ(note->font.size, 7);
         }
         if (QLatin1String(c.model) == "TRELLIMAR 520") { EXPECT_EQ(field(54), "3"); }
         EXPECT_EQ(field(55), "1650");
@@ -447,6 +454,37 @@ TEST_F(ImperialSheet, BodyCompositionTakesTheAnalysersLimitsWhereSent) {
     EXPECT_EQ(field(25), "30.8");
     EXPECT_EQ(field(26), "20.9");
     EXPECT_EQ(field(27), "38.5");
+}
+
+// EZA 868 sends the record of EZA 461: its waters, their ranges, the ratio and the
+// fat range come from the same columns, rather than zeros judged against ranges of 0.
+TEST_F(ImperialSheet, Eza868ReadsTheWatersAndRangesOfItsRecord) {
+    strSelectMachine = "EZA 868";
+    platform::Recordset rs = newMeasure({{"tbw_low_limit", 80.0}, {"tbw_top_limit", 96.0}, {"icf", 55.5},
+                                         {"icw_low", 49.0}, {"icw_top", 59.0}, {"ecf", 34.5}, {"ecw_low", 30.0},
+                                         {"ecw_top", 37.0}, {"mbf_low_limit", 17.6}, {"mbf_standard", 23.3},
+                                         {"mbf_top_limit", 30.8}, {"lbm_low_limit", 116.6}, {"lbm_top_limit", 130.0},
+                                         {"edema", 0.383}, {"bujong_judge", 2}});
+    Get_Data(rs);
+    EXPECT_FLOAT_EQ(Inch_Measure_Data.icw, 55.5f);
+    EXPECT_FLOAT_EQ(Inch_Measure_Data.ecw, 34.5f);
+    EXPECT_FLOAT_EQ(Inch_Measure_Data.tbw_low, 80.0f);
+    EXPECT_NEAR(Inch_Measure_Data.edema, 0.383, 1e-6);
+    Picture_Print_Measure_Body_Composition_inch(rs, kPicture);
+    Picture_Print_Measure_Control_target_inch(rs, kPicture);
+    Picture_Print_Measure_ECWTBW_BMR_Impedance(rs, kPicture);
+    EXPECT_NE(page1.FindText("55.5 [49.0~59.0]"), nullptr);
+    EXPECT_NE(page1.FindText("34.5 [30.0~37.0]"), nullptr);
+    EXPECT_NE(page1.FindText("30.8 [17.6~30.8]"), nullptr);
+    EXPECT_NE(page1.FindText("0.383"), nullptr);  // in the box of its code
+    for (const CanvasOp& op : page1.OpsOf(CanvasOp::Text)) {
+        EXPECT_FALSE(op.text.contains("[0.0~0.0]")) << op.text.toStdString();
+        EXPECT_NE(op.text.trimmed(), "0.000");
+    }
+    // The control target's fat row on the analyser's range, not on zeros.
+    const CanvasOp* low = page1.FindText("17.6");
+    ASSERT_NE(low, nullptr);
+    EXPECT_NEAR(low->x1, 25, 0.001);
 }
 
 TEST_F(ImperialSheet, SegmentalRowsOnTheirRecords) {

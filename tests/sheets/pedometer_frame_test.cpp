@@ -417,6 +417,9 @@ TEST_F(PedometerFrame, PreviousPeriodWithoutMeasurement) {
                          {"-", 186, 80}, {"-", 196, 80}});
     EXPECT_EQ(field(F::current_pbf), "");
     EXPECT_EQ(field(F::before_pbf), "-");
+    // The weight alone: the current row has no bar (the standard row's stays).
+    for (const CanvasOp& op : screen.OpsOf(CanvasOp::FilledBox)) EXPECT_NE(op.y1, 70) << op.x1;
+    EXPECT_FALSE(screen.OpsOf(CanvasOp::FilledBox).empty());
     for (F f : {F::before_date, F::before_weight, F::before_tbw, F::before_protein, F::before_mineral, F::before_mbf})
         EXPECT_EQ(field(f), "");
     // A measurement outside the current period: no practical block at all.

@@ -214,6 +214,12 @@ const Sent_Columns kSentColumns[] = {
     {"EZA 868", false, {{"bujong_judge", 3}}, "extreme"},
     {"TRELLIMAR 527", false, {{"bujong_judge", 3}}, "extreme"},
     {"QALM 810", false, {{"bujong_judge", 3}}, "extreme"},
+    // The BREV 240 record carries its waters as icf and ecf and no bone or segment
+    // waters: those columns keep the 0 the measurement is saved with.
+    {"BREV 240",
+     false,
+     {{"bone_slim", 0.0}, {"bcm_in_water", 0.0}, {"bcm_out_water", 0.0}, {"rigth_hand_water", 0.0},
+      {"left_hand_water", 0.0}, {"right_foot_water", 0.0}, {"left_foot_water", 0.0}, {"trunk_water", 0.0}}},
     // The pounds record of DELKAR DORE II carries the member's limits in columns of
     // other names (the same member's limits as the ordinary row's, in the record's
     // scale): weight, water, fat mass, fat share and lean ranges, the control
@@ -232,6 +238,17 @@ const Sent_Columns kSentColumns[] = {
       {"right_hand_muscle", 18.0}, {"left_hand_muscle", 22.8}, {"right_foot_muscle", 27.8}, {"left_foot_muscle", 32.0},
       {"right_hand_mbf", 3.1}, {"left_hand_bmf", 3.0}, {"right_foot_mbf", 9.1}, {"left_foot_mbf", 9.0},
       {"trunk_mbf", 25.0}, {"fat_xy", "8"}}},
+    // The pounds records of QALM 410 and SUVO 582 DORE carry the ranges of the two
+    // waters (in tens of kilograms) in the segments' fat columns and the range of
+    // their ratio in two spare columns.
+    {"QALM 410",
+     true,
+     {{"right_foot_mbf", 2.69}, {"left_foot_mbf", 2.2}, {"right_hand_mbf", 1.65}, {"left_hand_bmf", 1.35},
+      {"mvf_quantity", 0.41}, {"msf_quantity", 0.4}}},
+    {"SUVO 582 DORE",
+     true,
+     {{"right_foot_mbf", 2.69}, {"left_foot_mbf", 2.2}, {"right_hand_mbf", 1.65}, {"left_hand_bmf", 1.35},
+      {"mvf_quantity", 0.41}, {"msf_quantity", 0.4}}},
 };
 
 // The models whose pound members' heights the imperial sheet converts from
@@ -869,12 +886,6 @@ const Allowance kEdemaMark{"OPTIMAL|LOW EDEMA|EDEMA", Allowance::Pictures, "imgB
 const Allowance kEdemaMarkWords{"정상|경도|부종|正常|軽度|浮腫|轻度|水肿|Normal|Leicht|Ödem", Allowance::Pictures,
                                 "imgBodyTypeMarkNUVAAndNUVEK"};
 
-// The imperial sheet's note on a ratio of the waters over its range: two lines 3 mm apart at 8 points
-// (in the wider faces the first line's end wraps onto the second).
-const Allowance kRatioNote{"In case of ratio .*|\\w*, |ECW/TBW.*", Allowance::Texts,
-                           "body type is not displayed\\.|체형을 표시하지 않습니다\\.|体型は表示されません。|不显示体型。|"
-                           "wird kein Körpertyp angezeigt\\."};
-
 // The countries besides a line's own that draw the imperial sheet of a model's
 // members in pounds, on the model's " INCH" background in their words and fonts.
 const std::vector<const char*> kImperialElsewhere{"JAPAN", "CHINA", "GERMAN", "ETC COUNTRY"};
@@ -988,13 +999,12 @@ const Sheet kSheets[] = {
      false, false, nullptr, false, kEtcOrdinary},
     // The imperial sheet: every TRELLIMAR 520 measurement (members in either unit) and the
     // members in pounds of the models that draw it, on their own " INCH" backgrounds.
-    // The two lines of the note on a ratio over its range stand 3 mm apart at 8 points.
-    {"TRELLIMAR 520", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {kSquared, kRatioNote},
+    {"TRELLIMAR 520", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {kSquared},
      false, true, nullptr, false, kEtcOrdinary},
-    {"TRELLIMAR 520", {"ENGLISH", "KOREA", "JAPAN", "CHINA", "GERMAN"}, {kSquared, kRatioNote},
+    {"TRELLIMAR 520", {"ENGLISH", "KOREA", "JAPAN", "CHINA", "GERMAN"}, {kSquared},
      false, false, nullptr, false, kEtcOrdinary},
-    {"QALM 410", {"KOREA", "ENGLISH"}, {kSquared, kRatioNote}, false, true, nullptr, false, kImperialElsewhere},
-    {"DELKAR DORE II", {"ENGLISH", "GERMAN"}, {kSquared, kRatioNote}, false, true, nullptr, false, {"JAPAN", "ETC COUNTRY"}},
+    {"QALM 410", {"KOREA", "ENGLISH"}, {kSquared}, false, true, nullptr, false, kImperialElsewhere},
+    {"DELKAR DORE II", {"ENGLISH", "GERMAN"}, {kSquared}, false, true, nullptr, false, {"JAPAN", "ETC COUNTRY"}},
     // The child print of DELKAR DORE II (KOREA only): the growth chart in place of the
     // body type, whose marks are points on its lines. As on the adults' page the last
     // label of a fat scale reaches its unit "(%)".
@@ -1007,13 +1017,13 @@ const Sheet kSheets[] = {
      false,
      {},
      true},
-    {"QALM 810", {"ENGLISH", "GERMAN"}, {kSquared, kRatioNote}, false, true, nullptr, false, {"CHINA", "ETC COUNTRY"}},
-    {"SUVO 582 DORE", {"KOREA", "ENGLISH"}, {kSquared, kRatioNote}, false, true, nullptr, false, kImperialElsewhere},
-    {"EZA 461", {"KOREA", "ENGLISH"}, {kSquared, kRatioNote}, false, true, nullptr, false, kImperialElsewhere},
-    {"EZA 868", {"ENGLISH"}, {kSquared, kRatioNote}, false, true, nullptr, false, kImperialAbroad},
-    {"TRELLIMAR 527", {"ENGLISH", "GERMAN"}, {kSquared, kRatioNote}, false, true, nullptr, false,
+    {"QALM 810", {"ENGLISH", "GERMAN"}, {kSquared}, false, true, nullptr, false, {"CHINA", "ETC COUNTRY"}},
+    {"SUVO 582 DORE", {"KOREA", "ENGLISH"}, {kSquared}, false, true, nullptr, false, kImperialElsewhere},
+    {"EZA 461", {"KOREA", "ENGLISH"}, {kSquared}, false, true, nullptr, false, kImperialElsewhere},
+    {"EZA 868", {"ENGLISH"}, {kSquared}, false, true, nullptr, false, kImperialAbroad},
+    {"TRELLIMAR 527", {"ENGLISH", "GERMAN"}, {kSquared}, false, true, nullptr, false,
      {"KOREA", "JAPAN", "CHINA", "ETC COUNTRY"}},
-    {"BREV 240", {"ENGLISH"}, {kSquared, kRatioNote}, false, true, nullptr, false, kImperialAbroad},
+    {"BREV 240", {"ENGLISH"}, {kSquared}, false, true, nullptr, false, kImperialAbroad},
     // The BREV 240 sheet of members in kilograms. A weight of 100 kg or more,
     // printed at x 12.2, reaches its range at x 20.
     {"BREV 240",

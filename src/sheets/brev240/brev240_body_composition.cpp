@@ -4,6 +4,11 @@
 // limits with the measurement; the muscle standard, the bone and the BCM limits
 // are computed. Fat mass fills two records from the same columns: BODYFAT for
 // the word here, MBF for the graph's and the control target's bars.
+//
+// The analyser's record carries the two waters as icf and ecf, beside their
+// ranges icw_low/icw_top and ecw_low/ecw_top, and no bone value: bone_slim
+// stays the 0 a measurement is saved with, so its row prints no value and no
+// word ("0.0 Low" read as a measured bone), only its computed range.
 #include "platform/canvas.h"
 #include "platform/dao.h"
 #include "sheets/brev240/brev240_sections.h"
@@ -68,7 +73,7 @@ constexpr Body_Row kRows[] = {
     {.column = "protein_quantity", .mask = "##0.0", .record = Limit_Record::PROTEIN, .value = {58.7f, 98.2f},
      .range = {57.2f, 101.7f}, .word = {67, 94.7f}, .limits = kProteinLimits},
     {.column = "bone_slim", .mask = "##0.0", .record = Limit_Record::BONESLIM, .value = {43.2f, 90},
-     .range = {51.2f, 90}, .word = {53, 85.5f}, .limits = kBoneLimits},
+     .range = {51.2f, 90}, .word = {53, 85.5f}, .limits = kBoneLimits, .zeroIsUnsent = true},
     {.column = "mineral_quantity", .mask = "##0.0", .record = Limit_Record::MINERAL, .value = {81.6f, 90},
      .range = {81.1f, 93.7f}, .word = {90, 85.7f}, .limits = kMineralLimits},
     {.column = "mbf_quantity", .mask = "##0.0", .record = Limit_Record::BODYFAT, .value = {104.1f, 80.2f},
@@ -76,9 +81,9 @@ constexpr Body_Row kRows[] = {
     {.limits = kBcmLimits},
     // The waters' ranges stand 0.6 mm under their places: 2.5 mm under the value,
     // the 9 pt value's figures would touch the range's brackets.
-    {.column = "bcm_in_water", .mask = "##0.0", .lowColumn = "icw_low", .topColumn = "icw_top",
+    {.column = "icf", .mask = "##0.0", .lowColumn = "icw_low", .topColumn = "icw_top",
      .judge = kit::Row_Judge::FixedBalance, .value = {10.2f, 106.5f}, .range = {10.7f, 109.6f}, .word = {21, 103.9f}},
-    {.column = "bcm_out_water", .mask = "##0.0", .lowColumn = "ecw_low", .topColumn = "ecw_top",
+    {.column = "ecf", .mask = "##0.0", .lowColumn = "ecw_low", .topColumn = "ecw_top",
      .judge = kit::Row_Judge::FixedBalance, .value = {34, 106.5f}, .range = {34, 109.6f}, .word = {42.5f, 103.9f}},
     {.limits = kScaleLimits},
 };

@@ -4,9 +4,12 @@
 // mass and the two waters).
 //
 // The segment waters come from the segment-water columns, except in JAPAN,
-// where the analyser's link fills those columns with the water limits (they
-// print "000" there); the trunk's lean, fat and extracellular water come from
-// trunk_muscle, trunk_mbf and trunk_ecw.
+// where the analyser's link fills those columns with the water limits; the
+// trunk's lean, fat and extracellular water come from trunk_muscle, trunk_mbf
+// and trunk_ecw. A cell the analyser sent no value for stays empty, and so does
+// a water cell of 0: the BREV 240 record carries no segment waters, so the
+// columns keep the 0 the measurement is saved with, which read as measured.
+// The nutrition marks of the two waters judge the record's icf and ecf.
 #include "foundation/settings_values.h"
 #include "foundation/measure_records.h"
 #include "platform/canvas.h"
@@ -39,11 +42,13 @@ constexpr float kCellStep = 6, kCellWidth = 12;
 // The country whose segment-water columns hold the water limits.
 constexpr const char* kWaterLimitsIn = "JAPAN";
 
-// A cell's text: the column in "#00.0", "000" when it is Null or no number.
-QString cellText(const platform::Recordset& rs, const char* column) {
-    if (!column || kit::Field_Is_Null(rs, column)) return QStringLiteral("000");
+// A cell's text: the column in "#00.0", nothing when it is Null or no number,
+// or 0 in a column the analyser never sends.
+QString cellText(const platform::Recordset& rs, const char* column, bool unsent) {
+    if (!column || kit::Field_Is_Null(rs, column)) return {};
     const auto value = platform::vbCDbl(kit::Field_Text(rs, column));
-    return value ? platform::vbFormat(static_cast<float>(*value), "#00.0") : QStringLiteral("000");
+    if (!value || (unsent && *value == 0)) return {};
+    return platform::vbFormat(static_cast<float>(*value), "#00.0");
 }
 
 // The marks' face; the size stays what the earlier sections left.
@@ -66,8 +71,10 @@ void Picture_Print_Measure_Segmental_Analysis_Brev240(platform::Recordset& rs, i
         for (int i = 0; i < 4; ++i)
             run.step([&] {
                 const char* column = i == 0 && waterLimits ? nullptr : s.columns[i];
+                const QString text = cellText(rs, column, i == 0);
+                if (text.isEmpty()) return;
                 // Centred in the cell: the drawer centres on the x it is given.
-                Print_Align_Text(target, cellText(rs, column), s.x + kCellWidth / 2,
+                Print_Align_Text(target, text, s.x + kCellWidth / 2,
                                  s.y + kCellStep * static_cast<float>(i),
                                  kCellWidth, 2, 1, 0, QString(), false);
             });
@@ -95,8 +102,8 @@ void Picture_Print_Measure_Nutritional_Assessment_Brev240(platform::Recordset& r
         .energy = {.drawn = false},
     };
     kit::Nutrition_Panel waters = first;
-    waters.items = {{{.column = "bcm_in_water", .limits = &icw, .x = 0, .y = 111},
-                     {.column = "bcm_out_water", .limits = &ecw, .x = 0, .y = 117},
+    waters.items = {{{.column = "icf", .limits = &icw, .x = 0, .y = 111},
+                     {.column = "ecf", .limits = &ecw, .x = 0, .y = 117},
                      {}}};
     kit::Draw_Nutrition(run, target, rs, first);
     kit::Draw_Nutrition(run, target, rs, waters);

@@ -232,7 +232,7 @@ void drawRow(Drawing& block, const Limit_Inputs& in, const Body_Row& row) {
             text = isNull ? QString() : platform::vbFormat(number, row.mask);
             return;
         }
-        isNull = Field_Is_Null(rs, row.column);
+        isNull = Field_Is_Null(rs, row.column) || (row.zeroIsUnsent && Field_Val(rs, row.column) == 0);
         stored = Field_Text(rs, row.column);
         if (row.displayUnit) {
             number = isNull ? 0.0f : Get_lb(static_cast<float>(Field_Val(rs, row.column)), 1);

@@ -260,6 +260,9 @@ struct Body_Row {
     const float* heldTop = nullptr;
     bool judgeOnPrintedRange = false;  // judged against the range ends as printed (read back)
     bool nullJudged = false;           // a value without a number is judged as 0: its word is printed
+    // A column the model's analyser never sends: its 0 (the value a measurement is
+    // saved with) is printed and judged like a Null column.
+    bool zeroIsUnsent = false;
 };
 
 // A line of text at (x, y) in lines of `width`.

@@ -175,7 +175,7 @@ void drawBodyComposition(const char* name, platform::Recordset& rs, int16_t intT
                                       .rangeJoined = true,
                                       .standardDisplayed = true,
                                       .invalidNote = kInvalidNote};
-    if (modelIs({"BREV 240", "EZA 461", "TRELLIMAR 520", "TRELLIMAR 527", "QALM 410", "SUVO 582 DORE"}))
+    if (Sends_Eza_Record() || modelIs({"TRELLIMAR 520", "QALM 410", "SUVO 582 DORE"}))
         rows[Fat].limits = kFatFromColumns;
     if (dk2) {
         // The value record's filler stored the weight, water, fat and segment

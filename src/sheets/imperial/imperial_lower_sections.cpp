@@ -204,11 +204,12 @@ void Picture_Print_Measure_ECWTBW_BMR_Impedance(platform::Recordset& rs, int16_t
         static constexpr float kBoxX[3] = {20, 42, 64};
         centred(platform::vbFormat(d.edema, "#0.000"), kBoxX[box - 1], 279, 20, 10);
         if (box == 3) {
-            // JAPAN's face inks lower: its lines stand higher, clear of the frame under them.
+            // 7 points, so that the two lines 3 mm apart stand clear of each other; JAPAN's
+            // face inks lower: its lines stand higher, clear of the frame under them.
             const float up = Country_Is("JAPAN") ? 0.5f : 0;
-            Print_Align_Text(target, kit::Sheet_Word("In case of ratio of ECW/TBW is over, "), 77, 260 - up, 50, 1, 1, 8,
+            Print_Align_Text(target, kit::Sheet_Word("In case of ratio of ECW/TBW is over, "), 77, 260 - up, 50, 1, 1, 7,
                              face, false);
-            Print_Align_Text(target, kit::Sheet_Word("body type is not displayed."), 77, 263 - up, 50, 1, 1, 8, face,
+            Print_Align_Text(target, kit::Sheet_Word("body type is not displayed."), 77, 263 - up, 50, 1, 1, 7, face,
                              false);
         }
     });

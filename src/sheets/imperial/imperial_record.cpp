@@ -52,6 +52,8 @@ struct Reader {
 
 }  // namespace
 
+bool Sends_Eza_Record() { return modelIs({"EZA 461", "EZA 868", "BREV 240", "TRELLIMAR 527"}); }
+
 float Get_Middle_Value(float low, float top, int16_t decimals) {
     return Set_Decimal_Point_Cut_Off(top - (top - low) / 2 + 0.0001f, decimals);
 }
@@ -64,7 +66,7 @@ void Get_Data(platform::Recordset& rs) {
     }
     const Reader r{rs};
     Inch_Measure_Data_Structure& d = Inch_Measure_Data;
-    const bool e = modelIs({"EZA 461", "BREV 240", "TRELLIMAR 527"});
+    const bool e = Sends_Eza_Record();
     const bool t = modelIs({"TRELLIMAR 520"});
     const bool q4 = modelIs({"QALM 410"});
     const bool s = modelIs({"SUVO 582 DORE"});

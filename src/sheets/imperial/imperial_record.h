@@ -34,5 +34,9 @@ void Get_Data(platform::Recordset& rs);
 void Get_Data_DELKAR_Dore_II(platform::Recordset& rs);
 // top - (top - low) / 2 + 0.0001, cut to `decimals`.
 float Get_Middle_Value(float low, float top, int16_t decimals);
+// The model (strSelectMachine) is one of the analysers that send one record
+// layout: EZA 461, EZA 868, BREV 240 and TRELLIMAR 527. Their water, ratio and
+// fat limits are read from the same columns.
+bool Sends_Eza_Record();
 
 }  // namespace ModResultPrintUSA

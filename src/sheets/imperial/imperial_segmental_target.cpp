@@ -115,8 +115,7 @@ void Picture_Print_Measure_Control_target_inch(platform::Recordset& rs, int16_t 
     kit::Control_Target_Panel panel = kControlTarget;
     const bool dk2 = strSelectMachine == QLatin1String("DELKAR DORE II");
     std::array<kit::Ct_Range, 3>& fatRange = panel.rows[0].range;
-    if (strSelectMachine == QLatin1String("EZA 461") || strSelectMachine == QLatin1String("BREV 240") ||
-        strSelectMachine == QLatin1String("TRELLIMAR 527")) {
+    if (Sends_Eza_Record()) {
         fatRange[0].source = kit::Display_Source("mbf_low_limit");
         fatRange[2].source = kit::Display_Source("mbf_top_limit");
     } else if (dk2) {

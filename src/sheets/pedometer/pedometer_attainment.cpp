@@ -212,6 +212,9 @@ void practicalRow(const char* name, const Side& s, const platform::Recordset& rs
         s.put(fields.mineral, mineral);
         s.put(fields.fat, fat);
     });
+    // A row without any of the four (a measurement of the weight alone) has no bar:
+    // the rest of an empty sum would fill it with fat.
+    if (shareValues[0] + shareValues[1] + shareValues[2] + shareValues[3] == 0) return;
     run.step([&] {
         int shares[4];
         kit::Practical_Shares(shareValues, shares);
