@@ -1251,6 +1251,16 @@ TEST_F(SheetLayout, EachRuleFailsOnAPageChangedOnPurpose) {
              text(c, 12, 30, "Body fat mass is high");
              text(c, 12, 34, ", keep moving.");
          }},
+        {"an ID broken over two lines inside its digits", Rule::Breaks,
+         [&](auto&, auto& c, auto&) {
+             text(c, 12, 29, "00000000000");
+             text(c, 12, 32.5, "0000000L1");
+         }},
+        {"values of a column, one under another", std::nullopt,
+         [&](auto&, auto& c, auto&) {
+             text(c, 60, 29, "1250.5");
+             text(c, 60, 32.5, "980.25");
+         }},
         {"a bracket printed in parts round a value", std::nullopt,
          [&](auto&, auto& c, auto&) {
              text(c, 60, 25, "(");
