@@ -35,6 +35,7 @@
 // text on standard error, and a step that does not come within 30 s ends it
 // with what was awaited and what was found.
 #include "analyser_sim.h"
+#include "body_model.h"
 #include "blood_monitor_sim.h"
 
 #include "database/database_files.h"
@@ -296,14 +297,17 @@ void storeChildHistory(int count) {
     if (member.IsEOF()) return;
     for (int k = 1; k <= count; ++k) {
         const QDate day = QDate::currentDate().addMonths(-6 * k);
+        const double age = 10 - 0.5 * k, height = 140.5 - 3 * k, weight = 35.2 - 1.5 * k;
+        const analyser_sim::Chart_Point h = analyser_sim::Height_Chart_Point(age, height),
+                                        w = analyser_sim::Weight_Chart_Point(age, weight);
         objTodayMeasureDB.Execute(
             "INSERT INTO member_data (pinfo_index, id_number, mname, received_date, received_time, measure_date, "
             "measure_time, sex, age, height, weight, pbf_rate, runo_kids_state, height_for_runo, weight_for_runo, "
             "height_xposition_for_runo, height_yposition_for_runo, weight_xposition_for_runo, "
             "weight_yposition_for_runo) VALUES (?, ?, 'Dana Example', ?, '10:00:00', ?, '10:00:00', '0', ?, ?, ?, 18, "
             "-1, ?, ?, ?, ?, ?, ?)",
-            {member.Fields(0), memberId(), day, day, std::max(10 - k / 2, 1), 140.5 - 3 * k, 35.2 - 1.5 * k,
-             480 - 25 * k + 40 * (k % 2), 560 - 30 * k, 280 - 12 * k, 175 + 5 * k, 280 - 12 * k, 259 + 6 * k});
+            {member.Fields(0), memberId(), day, day, std::max(10 - k / 2, 1), height, weight,
+             480 - 25 * k + 40 * (k % 2), 560 - 30 * k, h.x, h.y, w.x, w.y});
     }
 }
 
