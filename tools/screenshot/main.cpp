@@ -28,7 +28,8 @@
 // --pedometer-days a reading of the simulated maker's pedometer (that many days
 // up to the measurement's day) is stored for the member before the measurement, as the pedometer's
 // read-and-save window stores it; --tab 3 then shows the pedometer page. With --child --history N
-// the child has N earlier children's measurements, half a year apart, for the growth chart's history.
+// the child has N earlier children's measurements, half a year apart, for the growth chart's history
+// (for PLUSOMRE 414 --child also switches on its growth-line option, so the sheet is the children's).
 //
 // The run has a runtime folder of its own, so copies run side by side. Nobody
 // answers message boxes: one that shows ends the run (exit status 5) with its
@@ -410,6 +411,8 @@ int main(int argc, char** argv) {
     System_Manager_Option_Table_Handling(2,
                                          "UPDATE option_for_country_machine SET multi_country = ?, select_machine = ?",
                                          {parser.value("country"), model});
+    if (parser.isSet("child") && model == QLatin1String("PLUSOMRE 414"))
+        System_Manager_Option_Table_Handling(2, "UPDATE option_for_eachform SET omre_runo_display = ?", {true});
     platform::Database_Release_Idle();
 
     endOnMessageBox();
