@@ -127,6 +127,35 @@ TEST(DrawnPictures, TheGrowthChartsHaveTheGeometryTheChildrensSheetDrawsOn) {
     }
 }
 
+// Both pictures of a child's chart have the panel the analyser places its points
+// on: a height chart (x 78 - 334) and a weight chart (x 404 - 660), a grid line
+// every year (16 pixels from age 2) and every 10 cm or kg (20 pixels up from
+// row 296, 80 cm and 0 kg), the rows and columns of the labelled ones marked
+// outside the grid, where their labels stand.
+TEST(DrawnPictures, TheChildsChartsHaveAHeightAndAWeightChartOverTheAge) {
+    for (const char* name : {"KIDS_MAN", "KIDS_WOMAN", "OMRE KIDS MAN LINE", "OMRE KIDS WOMAN LINE"}) {
+        SCOPED_TRACE(name);
+        const picgen::Drawn_Picture* chart = picture(name);
+        ASSERT_NE(chart, nullptr);
+        const QImage image = picgen::Draw_Drawn_Picture(*chart, false, "ENGLISH", plain);
+        for (const int left : {78, 404}) {
+            SCOPED_TRACE(left);
+            const QRgb ground = image.pixel(left + 8, 86);
+            EXPECT_TRUE(near(ground, qRgb(255, 255, 255), 4));
+            for (int row = 76; row <= 296; row += 20) {
+                EXPECT_FALSE(near(image.pixel(left + 8, row), ground, 10)) << row;
+                EXPECT_TRUE(near(image.pixel(left + 8, row + 3), ground, 4)) << row;
+                EXPECT_LT(qGray(image.pixel(left - 2, row)), 140) << row;  // the scale's mark
+            }
+            for (int column = left; column <= left + 256; column += 16) {
+                EXPECT_FALSE(near(image.pixel(column, 86), ground, 10)) << column;
+                EXPECT_TRUE(near(image.pixel(column + 3, 86), ground, 4)) << column;
+                EXPECT_LT(qGray(image.pixel(column, 298)), 140) << column;
+            }
+        }
+    }
+}
+
 // Each edition ships one chart a sex; where the sheet prints no explanation lines
 // (JAPAN, ETC COUNTRY) the chart has no box for them, which would stand empty.
 TEST(DrawnPictures, EachEditionShipsOneChartASexWithABoxForTheExplanationWhereItIsPrinted) {
@@ -197,7 +226,7 @@ TEST(DrawnPictures, TheOmreChildrensChartsAreTheChartPanelOnTheNarrowerCanvas) {
         EXPECT_FALSE(greysOnly(image, 5, 3));
         // The panel's frame closes inside the picture, and its grid rows reach it.
         EXPECT_LT(qGray(image.pixel(674, 200)), 140);
-        EXPECT_FALSE(near(image.pixel(400, 128), image.pixel(400, 140), 10));
+        EXPECT_FALSE(near(image.pixel(508, 136), image.pixel(508, 146), 10));
         // The percentile headers have their clear field after the captions.
         const QRgb ground = image.pixel(227, 27);
         for (int x = 227; x <= 390; x += 3) ASSERT_TRUE(near(image.pixel(x, 40), ground, 3)) << x;

@@ -204,14 +204,14 @@ TEST_F(KidsSections, BodyTypeMatrixPrinterTwinWritesTheNameAndComment) {
     EXPECT_EQ(field(F::body_type_comment).trimmed(), "Fat81");
 }
 
-TEST_F(KidsSections, MemberLineSplitsALongIdAndWritesTheHeaderFields) {
+TEST_F(KidsSections, MemberLineKeepsTheIdOnOneLineAndWritesTheHeaderFields) {
     struct Case {
         const char* country;
         const char* id;
         std::vector<Mark> marks;
     } cases[] = {
         {"KOREA", "123456789", {{"123456789", 20, 39}, {"138.2cm", 49, 44.5}, {"32.4kg", 97, 44.5}}},
-        {"KOREA", "0123456789", {{"0", 20, 37}, {"123456789", 20, 40}}},
+        {"KOREA", "00000000000000000123", {{"00000000000000000123", 20, 39}}},
         {"GERMAN", "A1", {{"A1", 20, 39}, {"Member", 20, 44.5}, {"10yrs", 67.5, 44.5}, {"138.2cm", 46, 44.5}}},
         {"CHINA", "A1", {{QString::fromUtf8("10岁"), 69, 44.5}}},
     };
@@ -225,8 +225,28 @@ TEST_F(KidsSections, MemberLineSplitsALongIdAndWritesTheHeaderFields) {
         EXPECT_EQ(field(F::height), padded("138.2"));
         EXPECT_EQ(field(F::age), padded("10"));
     }
-    // KOREA: the completed years in brackets up to 17, a blank after the age from 18.
+    // An ID of 20 digits keeps the line's size; a wider one (of full-width letters) shrinks to end
+    // before the age's column.
     strMultiCountry = "KOREA";
+    for (const QString& id : {QString("00000000000000000123"), QString(20, QChar(0xFF37))}) {
+        SCOPED_TRACE(id.toStdString());
+        platform::Recordset rs = newMeasure(child({{"id_number", id}}));
+        for (auto* draw : {Picture_Print_Member_Info_Runo_Series, REAL_Picture_Print_Member_Info_Runo_Series}) {
+            page1.Clear();
+            printer.Clear();
+            draw(rs, 0);
+            platform::RecordingCanvas& target = page1.FindText(id) ? page1 : printer;
+            const platform::CanvasOp* printed = target.FindText(id);
+            ASSERT_NE(printed, nullptr);
+            EXPECT_EQ(printed->x1, 20);
+            EXPECT_EQ(printed->y1, 39);
+            EXPECT_EQ(printed->font.size == 10, id[0].isDigit());
+            EXPECT_EQ(target.FindText("138.2cm")->font.size, 10);
+            target.SetFontSize(printed->font.size);
+            EXPECT_LE(20 + target.TextWidth(id), 68 - 1.5);
+        }
+    }
+    // KOREA: the completed years in brackets up to 17, a blank after the age from 18.
     platform::Recordset rs = newMeasure(child({{"age", 12}, {"man_age", 11}}));
     Picture_Print_Member_Info_Runo_Series(rs, 0);
     expectTexts(page1, {{QString::fromUtf8("12세 (만11세)"), 68, 44.5}});

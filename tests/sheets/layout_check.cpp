@@ -1089,6 +1089,21 @@ Problems_List Problems(const Page& page) {
             if (closing.contains(s.front()) && !decimal && !besideOnLine(i, false))
                 report(Rule::Breaks, what + " begins its line with \"" + s.front() + "\"");
         }
+        // Nor is a number or an ID (digits and capitals, no blank or point) broken over
+        // two lines: its second part starting under the first, at its x, on the next
+        // line, reads as a number of its own.
+        static const QRegularExpression code("^[0-9A-Z]*[0-9][0-9A-Z]*$");
+        for (const Shape& upper : texts)
+            for (const Shape& lower : texts) {
+                const QString a = upper.name.trimmed(), b = lower.name.trimmed();
+                if (&upper == &lower || a.size() + b.size() < 8 || !code.match(a).hasMatch() || !code.match(b).hasMatch())
+                    continue;
+                const double h = upper.box.height();
+                if (std::abs(lower.box.left() - upper.box.left()) < 0.5 && std::abs(lower.box.height() - h) < 0.25 * h &&
+                    lower.box.top() >= upper.box.bottom() - 0.1 && lower.box.top() < upper.box.bottom() + 0.5 * h)
+                    report(Rule::Breaks, "\"" + a + "\" / \"" + b + "\" at " + place(upper.box.united(lower.box)) +
+                                             " breaks a number over two lines");
+            }
     }
 
     // ---- paper ----

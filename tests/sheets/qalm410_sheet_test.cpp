@@ -213,8 +213,13 @@ TEST_F(Qalm410Sheet, GraphRowsScaleLabelsAndTheirFields) {
                         {" 150", 116.3, 152.7},
                         {"4.5", 37.9, 169.3},
                         {"44.5", 116, 169.3},
-                        {"(%)", 121.1, 152.7},
-                        {"(kg/m", 121.1, 160.8}});
+                        {"(%)", 121.1, 152.7}});
+    // The BMI unit after the last BMI label (two decimals), with room between.
+    page1.SetFontSize(6);
+    const CanvasOp* last = page1.FindText("29.40");
+    const CanvasOp* unit = page1.FindText("(kg/m");
+    ASSERT_TRUE(last && unit);
+    EXPECT_NEAR(unit->x1, std::max(121.1, last->x1 + page1.TextWidth("29.40") + 0.6), 1e-3);
     // Weight 70 between standard 66 and top 72: 71.15 + 4 / 6 x 10.65.
     const auto weight = barsAt(page1, 156.5);
     ASSERT_EQ(weight.size(), 1u);

@@ -274,13 +274,14 @@ struct Sheet {
     bool childPrint = false;            // a child's measurement the analyser sends for the child print
 };
 
-// What a child's measurement adds: kids mode, the growth ranks and points, the
-// grades, the analyser's limits and the ages of a child (an adult's age in the
+// What a child's measurement adds: kids mode, the growth ranks and points (an
+// eleven-year-old's 172.4 cm and 68.3 kg on the chart's height and weight charts),
+// the grades, the analyser's limits and the ages of a child (an adult's age in the
 // extreme row, which still gets the children's sheet).
 std::map<QString, QVariant> childColumns(const QString& kind) {
     std::map<QString, QVariant> row{
-        {"runo_kids_state", -1}, {"height_xposition_for_runo", 310}, {"height_yposition_for_runo", 140},
-        {"weight_xposition_for_runo", 420}, {"weight_yposition_for_runo", 190}, {"height_for_runo", 503},
+        {"runo_kids_state", -1}, {"height_xposition_for_runo", 222}, {"height_yposition_for_runo", 111},
+        {"weight_xposition_for_runo", 548}, {"weight_yposition_for_runo", 159}, {"height_for_runo", 503},
         {"weight_for_runo", 614}, {"muscle_grade_i", "212"}, {"muscle_grade_ii", "312"}, {"protein_grade", 1},
         {"mineral_grade", 2}, {"mbf_standard_under", 8.0}, {"mbf_standard_over", 14.0}, {"muscle_min_limit", 20.0},
         {"muscle_low_limit", 40.0}, {"muscle_top_limit", 55.0}, {"muscle_max_limit", 70.0}, {"weight_min_limit", 40.0},
@@ -296,7 +297,7 @@ std::map<QString, QVariant> childColumns(const QString& kind) {
         row["mbf_control_value"] = "-999";
         row["muscle_control_value"] = "+999";
     }
-    if (kind == "sparse") return {{"runo_kids_state", -1}, {"height_xposition_for_runo", 310}};
+    if (kind == "sparse") return {{"runo_kids_state", -1}, {"height_xposition_for_runo", 222}};
     return row;
 }
 
@@ -1376,6 +1377,16 @@ TEST_F(SheetLayout, EachRuleFailsOnAPageChangedOnPurpose) {
          [&](auto&, auto& c, auto&) {
              text(c, 12, 30, "Body fat mass is high");
              text(c, 12, 34, ", keep moving.");
+         }},
+        {"an ID broken over two lines inside its digits", Rule::Breaks,
+         [&](auto&, auto& c, auto&) {
+             text(c, 12, 29, "00000000000");
+             text(c, 12, 32.5, "0000000L1");
+         }},
+        {"values of a column, one under another", std::nullopt,
+         [&](auto&, auto& c, auto&) {
+             text(c, 60, 29, "1250.5");
+             text(c, 60, 32.5, "980.25");
          }},
         {"a bracket printed in parts round a value", std::nullopt,
          [&](auto&, auto& c, auto&) {

@@ -376,6 +376,9 @@ TEST_F(Suvo582Lower, TheWhrBarStandsAtItsCountrysOffsets) {
          {" 1500", 36, 214.5}, {" 30", 110, 206.5}},
         {"ENGLISH", "SUVO 582 DORE", false, 32.4, 207.5, 62.9, {"0.85", 63.9, 206.5}, {"W.H.R.", 16.6, 205.5},
          {" 1500", 36, 213.5}, {" 30", 110, 205.5}},
+        // on paper the value as low as on screen, clear of the top limit's label over it
+        {"ENGLISH", "SUVO 582 DORE", true, 32.5, 207.5, 63, {"0.85", 64, 206.5}, {"W.H.R.", 16.7, 206.5},
+         {" 1500", 36, 213.5}, {" 30", 110, 205}},
         {"CHINA", "SUVO 582 DORE", false, 32.3, 207.5, 62.8, {"0.85", 63.8, 206.5}, {"(W.H.R.)", 15.5, 206.5},
          {" 1500", 36, 213.5}, {" 30", 110, 205.5}},
         {"CHINA", "SUVO RUNO", true, 32.6, 207.5, 63.1, {"0.85", 64.1, 206.5}, {"(W.H.R.)", 15.8, 206.5},

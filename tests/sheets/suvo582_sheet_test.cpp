@@ -24,6 +24,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 using platform::RecordingCanvas;
 
@@ -427,6 +428,23 @@ TEST_F(Suvo582Sheet, BodyTypeCommentByAgeAndCountry) {
     const auto* china = page1.FindText("Wrapped text");
     ASSERT_NE(china, nullptr) << page1.Dump().toStdString();
     EXPECT_EQ(china->font.name, "Simsun");
+    // JAPAN: lines of 38 wide characters, smaller than 9 points so that they end inside the frame (x 131.2).
+    const QString wide = QString::fromUtf8("体").repeated(38);
+    comments({{3, wide + wide}});
+    strMultiCountry = "JAPAN";
+    rs = newMeasure({{"fat_xy", "09"}, {"age", 40}, {"pbf_rate", 20.0}});
+    rs.MoveLast();
+    Picture_Print_Measure_Body_Type_Judge_Table_SUVO582(rs);
+    for (const double y : {242.0, 246.0}) {
+        std::optional<platform::CanvasOp> line;
+        for (const platform::CanvasOp& op : page1.OpsOf(platform::CanvasOp::Text))
+            if (op.text == wide && op.y1 == y) line = op;
+        ASSERT_TRUE(line) << page1.Dump().toStdString();
+        EXPECT_LT(line->font.size, 9);
+        page1.SetFontName(line->font.name);
+        page1.SetFontSize(line->font.size);
+        EXPECT_LE(10 + page1.TextWidth(wide), 130.2 + 1e-6);
+    }
 }
 
 namespace {

@@ -5,7 +5,8 @@
 //
 // The sheet draws on them in pixels: the height and weight percentiles after the
 // two captions of the header band (from x 227 and 597 at y 27), the analyser's
-// two points on the chart panel at the left, the history of up to six
+// height point on the panel's height chart and its weight point on the weight
+// chart (both over the age, see below), the history of up to six
 // measurements in the plot at the right (columns at x 785 to 1025, 0 % on row
 // 194 up to 100 % on row 65, ten rows of 13 pixels), their dates under it from
 // y 220, and four lines of explanation from x 755 at y 250 to 310 (a box that the
@@ -34,12 +35,26 @@ constexpr Drawn_Mark kPercentRows[] = {
 // The history columns, newest first.
 constexpr Drawn_Mark kHistoryColumns[] = {{785, nullptr}, {833, nullptr}, {881, nullptr},
                                           {929, nullptr}, {979, nullptr}, {1025, nullptr}};
-// The grid of the chart panel, on which the analyser places its two points.
-constexpr Drawn_Mark kPanelRows[] = {{94, nullptr},  {128, nullptr}, {162, nullptr},
-                                     {196, nullptr}, {230, nullptr}, {264, nullptr}, {298, nullptr}};
-constexpr Drawn_Mark kPanelColumns[] = {{89, nullptr},  {148, nullptr}, {207, nullptr}, {266, nullptr},
-                                        {325, nullptr}, {384, nullptr}, {443, nullptr}, {502, nullptr},
-                                        {561, nullptr}, {620, nullptr}, {679, nullptr}};
+// The chart panel, on which the analyser places its two points: a height chart
+// at the left (x 30 - 350) and a weight chart at the right (x 358 - 674), each a
+// grid over the ages 2 to 18, 16 pixels a year (the height chart's from x 78, the
+// weight chart's from x 404), and over 80 to 190 cm or 0 to 110 kg, 2 pixels a
+// centimetre or kilogram (y 296 up to 76). Both pictures, the sheet's and the
+// narrower PLUSOMRE 414 one, have the panel where the analyser places its points.
+constexpr Drawn_Mark kHeightRows[] = {{296, "80"},  {276, nullptr}, {256, "100"}, {236, nullptr},
+                                      {216, "120"}, {196, nullptr}, {176, "140"}, {156, nullptr},
+                                      {136, "160"}, {116, nullptr}, {96, "180"},  {76, nullptr}};
+constexpr Drawn_Mark kWeightRows[] = {{296, "0"},  {276, nullptr}, {256, "20"}, {236, nullptr},
+                                      {216, "40"}, {196, nullptr}, {176, "60"}, {156, nullptr},
+                                      {136, "80"}, {116, nullptr}, {96, "100"}, {76, nullptr}};
+constexpr Drawn_Mark kHeightAges[] = {{78, "2"},   {94, nullptr},  {110, "4"},  {126, nullptr}, {142, "6"},
+                                      {158, nullptr}, {174, "8"},  {190, nullptr}, {206, "10"}, {222, nullptr},
+                                      {238, "12"}, {254, nullptr}, {270, "14"}, {286, nullptr}, {302, "16"},
+                                      {318, nullptr}, {334, "18"}};
+constexpr Drawn_Mark kWeightAges[] = {{404, "2"},  {420, nullptr}, {436, "4"},  {452, nullptr}, {468, "6"},
+                                      {484, nullptr}, {500, "8"},  {516, nullptr}, {532, "10"}, {548, nullptr},
+                                      {564, "12"}, {580, nullptr}, {596, "14"}, {612, nullptr}, {628, "16"},
+                                      {644, nullptr}, {660, "18"}};
 
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kInk{60, 60, 60};
@@ -48,55 +63,105 @@ struct Chart_Colours {
     Rgb dark, light, grid;
 };
 
-struct Chart {
-    std::array<Drawn_Fill, 5> fills;
+template <class T, size_t N, size_t M>
+constexpr std::array<T, N + M> join(const std::array<T, N>& a, const std::array<T, M>& b) {
+    std::array<T, N + M> out{};
+    for (size_t i = 0; i < N; ++i) out[i] = a[i];
+    for (size_t i = 0; i < M; ++i) out[N + i] = b[i];
+    return out;
+}
+
+// The header band's captions (the percentiles follow them) and the two charts of
+// the panel, with their scales, axis titles and the chart's title, common to both
+// pictures; `bandEnd` is where the header band ends.
+struct Panel {
+    std::array<Drawn_Fill, 3> fills;
     std::array<Drawn_Line, 8> lines;
     std::array<Drawn_Scale, 4> scales;
     std::array<Drawn_Text, 7> texts;
 };
 
-// `explained`: the box of the four explanation lines, which the sheet leaves empty
-// in JAPAN and ETC COUNTRY (there the box is white, without its frame).
-constexpr Chart chart(Chart_Colours c, const char* titleKey, const char* title, bool explained) {
-    const Rgb box = explained ? c.light : kWhite, boxLine = explained ? c.dark : kWhite;
+constexpr Panel panel(Chart_Colours c, const char* titleKey, const char* title, double bandEnd) {
     return {
         .fills = {{
-            {0, 0, 1120, 352, kWhite},
-            {10, 12, 740, 50, c.light},     // header band: the percentiles follow its captions
-            {30, 60, 738, 336, kWhite},     // chart panel
-            {765, 214, 1050, 236, c.light},  // dates of the history
-            {748, 244, 1112, 336, box},  // explanation
+            {10, 12, bandEnd, 50, c.light},
+            {30, 60, 350, 336, kWhite},
+            {358, 60, 674, 336, kWhite},
         }},
         .lines = {{
-            {30, 60, 738, 60, c.dark},
-            {30, 336, 738, 336, c.dark},
+            {30, 60, 350, 60, c.dark},
+            {30, 336, 350, 336, c.dark},
             {30, 60, 30, 336, c.dark},
-            {738, 60, 738, 336, c.dark},
-            {748, 244, 1112, 244, boxLine},
-            {748, 336, 1112, 336, boxLine},
-            {748, 244, 748, 336, boxLine},
-            {1112, 244, 1112, 336, boxLine},
+            {350, 60, 350, 336, c.dark},
+            {358, 60, 674, 60, c.dark},
+            {358, 336, 674, 336, c.dark},
+            {358, 60, 358, 336, c.dark},
+            {674, 60, 674, 336, c.dark},
         }},
         .scales = {{
-            {.vertical = true, .line = 30, .from = 60, .to = 336, .markLength = 0, .marks = kPanelRows,
-             .colour = c.dark, .gridTo = 738, .gridColour = c.grid},
-            {.vertical = false, .line = 336, .from = 30, .to = 738, .markLength = 0, .marks = kPanelColumns,
-             .colour = c.dark, .gridTo = 60, .gridColour = c.grid},
-            {.vertical = true, .line = 765, .from = 60, .to = 200, .markLength = 4, .marks = kPercentRows,
-             .colour = kInk, .fontSize = 7, .gridTo = 1045, .gridColour = c.grid},
-            {.vertical = false, .line = 200, .from = 765, .to = 1045, .markLength = 4, .marks = kHistoryColumns,
-             .colour = kInk, .gridTo = 60, .gridColour = c.grid},
+            {.vertical = true, .line = 78, .from = 76, .to = 296, .markLength = 4, .marks = kHeightRows,
+             .colour = kInk, .fontSize = 7, .gridTo = 334, .gridColour = c.grid},
+            {.vertical = false, .line = 296, .from = 78, .to = 334, .markLength = 4, .marks = kHeightAges,
+             .colour = kInk, .fontSize = 7, .gridTo = 76, .gridColour = c.grid},
+            {.vertical = true, .line = 404, .from = 76, .to = 296, .markLength = 4, .marks = kWeightRows,
+             .colour = kInk, .fontSize = 7, .gridTo = 660, .gridColour = c.grid},
+            {.vertical = false, .line = 296, .from = 404, .to = 660, .markLength = 4, .marks = kWeightAges,
+             .colour = kInk, .fontSize = 7, .gridTo = 76, .gridColour = c.grid},
         }},
         .texts = {{
             {30, 27, "left", "INI_SHEET_BACKGROUND/strHeightPercentile", "Height percentile", 12, true, c.dark},
             {400, 27, "left", "INI_SHEET_BACKGROUND/strWeightPercentile", "Weight percentile", 12, true, c.dark},
-            {775, 27, "left", "INI_SHEET_BACKGROUND/strPercentileHistory", "Percentile history", 10, true, c.dark},
-            {759, 46, "right", "-", "%", 7, false, kInk},
-            {40, 318, "left", titleKey, title, 9, true, c.dark},
-            {1045, 46, "right", "INI_SHEET_BACKGROUND/strHistoryOrder", "newest first", 7, false, kInk},
-            // the history's points: the height a round dot, the weight a square
-            {790, 46, "left", "INI_SHEET_BACKGROUND/strHistoryLegend", "\u25CF height  \u25A0 weight", 7, false, kInk},
+            {36, 62, "left", "INI_SHEET_BACKGROUND/strGrowthHeightAxis", "Height (cm)", 7, true, kInk},
+            {364, 62, "left", "INI_SHEET_BACKGROUND/strGrowthWeightAxis", "Weight (kg)", 7, true, kInk},
+            {334, 318, "right", "INI_SHEET_BACKGROUND/strGrowthAgeAxis", "Age (years)", 7, false, kInk},
+            {660, 318, "right", "INI_SHEET_BACKGROUND/strGrowthAgeAxis", "Age (years)", 7, false, kInk},
+            {36, 317, "left", titleKey, title, 9, true, c.dark},
         }},
+    };
+}
+
+struct Chart {
+    std::array<Drawn_Fill, 6> fills;
+    std::array<Drawn_Line, 12> lines;
+    std::array<Drawn_Scale, 6> scales;
+    std::array<Drawn_Text, 11> texts;
+};
+
+// The sheet's chart: the panel, then the history plot at the right with its dates
+// and the box of the four explanation lines. `explained`: that box, which the
+// sheet leaves empty in JAPAN and ETC COUNTRY (there it is white, without its frame).
+constexpr Chart chart(Chart_Colours c, const char* titleKey, const char* title, bool explained) {
+    const Rgb box = explained ? c.light : kWhite, boxLine = explained ? c.dark : kWhite;
+    const Panel p = panel(c, titleKey, title, 740);
+    return {
+        .fills = join(join(std::array<Drawn_Fill, 1>{{{0, 0, 1120, 352, kWhite}}}, p.fills),
+                      std::array<Drawn_Fill, 2>{{
+                          {765, 214, 1050, 236, c.light},  // dates of the history
+                          {748, 244, 1112, 336, box},      // explanation
+                      }}),
+        .lines = join(p.lines, std::array<Drawn_Line, 4>{{
+                                   {748, 244, 1112, 244, boxLine},
+                                   {748, 336, 1112, 336, boxLine},
+                                   {748, 244, 748, 336, boxLine},
+                                   {1112, 244, 1112, 336, boxLine},
+                               }}),
+        .scales = join(p.scales, std::array<Drawn_Scale, 2>{{
+                                     {.vertical = true, .line = 765, .from = 60, .to = 200, .markLength = 4,
+                                      .marks = kPercentRows, .colour = kInk, .fontSize = 7, .gridTo = 1045,
+                                      .gridColour = c.grid},
+                                     {.vertical = false, .line = 200, .from = 765, .to = 1045, .markLength = 4,
+                                      .marks = kHistoryColumns, .colour = kInk, .gridTo = 60, .gridColour = c.grid},
+                                 }}),
+        .texts = join(p.texts,
+                      std::array<Drawn_Text, 4>{{
+                          {775, 27, "left", "INI_SHEET_BACKGROUND/strPercentileHistory", "Percentile history", 10, true,
+                           c.dark},
+                          {759, 46, "right", "-", "%", 7, false, kInk},
+                          {1045, 46, "right", "INI_SHEET_BACKGROUND/strHistoryOrder", "newest first", 7, false, kInk},
+                          // the history's points: the height a round dot, the weight a square
+                          {790, 46, "left", "INI_SHEET_BACKGROUND/strHistoryLegend", "\u25CF height  \u25A0 weight", 7,
+                           false, kInk},
+                      }}),
     };
 }
 
@@ -127,50 +192,22 @@ constexpr Drawn_Picture kKidsManPlain = kidsChart("KIDS_MAN without explanation"
 constexpr Drawn_Picture kKidsWomanPlain =
     kidsChart("KIDS_WOMAN without explanation", kGirlsFiles, kGirlsPlain, kUnexplained);
 
-// The narrower chart: the header band and the chart panel up to x 674, the
-// panel's grid columns that fall inside it.
-constexpr Drawn_Mark kLinePanelColumns[] = {{89, nullptr},  {148, nullptr}, {207, nullptr}, {266, nullptr},
-                                            {325, nullptr}, {384, nullptr}, {443, nullptr}, {502, nullptr},
-                                            {561, nullptr}, {620, nullptr}};
-
+// The narrower chart: the panel alone, its header band up to x 674.
 struct Line_Chart {
-    std::array<Drawn_Fill, 3> fills;
-    std::array<Drawn_Line, 4> lines;
-    std::array<Drawn_Scale, 2> scales;
-    std::array<Drawn_Text, 3> texts;
+    std::array<Drawn_Fill, 4> fills;
+    std::array<Drawn_Line, 8> lines;
+    std::array<Drawn_Scale, 4> scales;
+    std::array<Drawn_Text, 7> texts;
 };
 
 constexpr Line_Chart lineChart(Chart_Colours c, const char* titleKey, const char* title) {
-    return {
-        .fills = {{
-            {0, 0, 684, 352, kWhite},
-            {10, 12, 674, 50, c.light},  // header band: the percentiles follow its captions
-            {30, 60, 674, 336, kWhite},  // chart panel
-        }},
-        .lines = {{
-            {30, 60, 674, 60, c.dark},
-            {30, 336, 674, 336, c.dark},
-            {30, 60, 30, 336, c.dark},
-            {674, 60, 674, 336, c.dark},
-        }},
-        .scales = {{
-            {.vertical = true, .line = 30, .from = 60, .to = 336, .markLength = 0, .marks = kPanelRows,
-             .colour = c.dark, .gridTo = 674, .gridColour = c.grid},
-            {.vertical = false, .line = 336, .from = 30, .to = 674, .markLength = 0, .marks = kLinePanelColumns,
-             .colour = c.dark, .gridTo = 60, .gridColour = c.grid},
-        }},
-        .texts = {{
-            {30, 27, "left", "INI_SHEET_BACKGROUND/strHeightPercentile", "Height percentile", 12, true, c.dark},
-            {400, 27, "left", "INI_SHEET_BACKGROUND/strWeightPercentile", "Weight percentile", 12, true, c.dark},
-            {40, 318, "left", titleKey, title, 9, true, c.dark},
-        }},
-    };
+    const Panel p = panel(c, titleKey, title, 674);
+    return {.fills = join(std::array<Drawn_Fill, 1>{{{0, 0, 684, 352, kWhite}}}, p.fills),
+            .lines = p.lines, .scales = p.scales, .texts = p.texts};
 }
 
-constexpr Line_Chart kBoysLine = lineChart({{30, 53, 87}, {222, 232, 245}, {205, 215, 232}},
-                                           "INI_SHEET_BACKGROUND/strGrowthBoy", "Growth chart (boys)");
-constexpr Line_Chart kGirlsLine = lineChart({{120, 30, 60}, {248, 226, 232}, {236, 205, 215}},
-                                            "INI_SHEET_BACKGROUND/strGrowthGirl", "Growth chart (girls)");
+constexpr Line_Chart kBoysLine = lineChart(kBoysColours, kBoysTitleKey, "Growth chart (boys)");
+constexpr Line_Chart kGirlsLine = lineChart(kGirlsColours, kGirlsTitleKey, "Growth chart (girls)");
 constexpr Drawn_File kBoysLineFiles[] = {{"OMRE KIDS MAN LINE.JPG"}};
 constexpr Drawn_File kGirlsLineFiles[] = {{"OMRE KIDS WOMAN LINE.JPG"}};
 

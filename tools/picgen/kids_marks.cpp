@@ -16,7 +16,7 @@ constexpr Drawn_Line kStarLines[] = {
     {8, 1.5, 12.1, 14.2, kStar, 2},  {12.1, 14.2, 1.3, 6.3, kStar, 2}, {1.3, 6.3, 14.7, 6.3, kStar, 2},
     {14.7, 6.3, 3.9, 14.2, kStar, 2}, {3.9, 14.2, 8, 1.5, kStar, 2},
 };
-constexpr Drawn_Text kOhm[] = {{8, 1, "center", "-", "Ω", 8, true, {0, 0, 0}}};
+constexpr Drawn_Text kOhm[] = {{8, -2.5, "center", "-", "Ω", 12.5, true, {0, 0, 0}}};
 
 constexpr Drawn_File kStarFile[] = {{"KIDS STAR MARK.JPG"}};
 constexpr Drawn_File kOhmFile[] = {{"OHM_Mark.jpg"}};

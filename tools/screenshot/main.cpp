@@ -28,7 +28,8 @@
 // --pedometer-days a reading of the simulated maker's pedometer (that many days
 // up to the measurement's day) is stored for the member before the measurement, as the pedometer's
 // read-and-save window stores it; --tab 3 then shows the pedometer page. With --child --history N
-// the child has N earlier children's measurements, half a year apart, for the growth chart's history.
+// the child has N earlier children's measurements, half a year apart, for the growth chart's history
+// (for PLUSOMRE 414 --child also switches on its growth-line option, so the sheet is the children's).
 // With --measurements N
 // the analyser sends N measurements of the member, a week apart up to now, each a little
 // heavier and fatter the earlier it is. With --windows-out PREFIX the way ends, instead of
@@ -42,6 +43,7 @@
 // text on standard error, and a step that does not come within 30 s ends it
 // with what was awaited and what was found.
 #include "analyser_sim.h"
+#include "body_model.h"
 #include "blood_monitor_sim.h"
 
 #include "database/database_files.h"
@@ -393,14 +395,17 @@ void storeChildHistory(int count) {
     if (member.IsEOF()) return;
     for (int k = 1; k <= count; ++k) {
         const QDate day = QDate::currentDate().addMonths(-6 * k);
+        const double age = 10 - 0.5 * k, height = 140.5 - 3 * k, weight = 35.2 - 1.5 * k;
+        const analyser_sim::Chart_Point h = analyser_sim::Height_Chart_Point(age, height),
+                                        w = analyser_sim::Weight_Chart_Point(age, weight);
         objTodayMeasureDB.Execute(
             "INSERT INTO member_data (pinfo_index, id_number, mname, received_date, received_time, measure_date, "
             "measure_time, sex, age, height, weight, pbf_rate, runo_kids_state, height_for_runo, weight_for_runo, "
             "height_xposition_for_runo, height_yposition_for_runo, weight_xposition_for_runo, "
             "weight_yposition_for_runo) VALUES (?, ?, 'Dana Example', ?, '10:00:00', ?, '10:00:00', '0', ?, ?, ?, 18, "
             "-1, ?, ?, ?, ?, ?, ?)",
-            {member.Fields(0), memberId(), day, day, std::max(10 - k / 2, 1), 140.5 - 3 * k, 35.2 - 1.5 * k,
-             480 - 25 * k + 40 * (k % 2), 560 - 30 * k, 280 - 12 * k, 175 + 5 * k, 280 - 12 * k, 259 + 6 * k});
+            {member.Fields(0), memberId(), day, day, std::max(10 - k / 2, 1), height, weight,
+             480 - 25 * k + 40 * (k % 2), 560 - 30 * k, h.x, h.y, w.x, w.y});
     }
 }
 
@@ -507,6 +512,8 @@ int main(int argc, char** argv) {
     System_Manager_Option_Table_Handling(2,
                                          "UPDATE option_for_country_machine SET multi_country = ?, select_machine = ?",
                                          {parser.value("country"), model});
+    if (parser.isSet("child") && model == QLatin1String("PLUSOMRE 414"))
+        System_Manager_Option_Table_Handling(2, "UPDATE option_for_eachform SET omre_runo_display = ?", {true});
     platform::Database_Release_Idle();
 
     endOnMessageBox();

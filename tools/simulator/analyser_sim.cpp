@@ -149,6 +149,8 @@ void putComposition(const Model& model, const Measurement& m, std::vector<std::s
                                       "left_foot_mbf_judge", "trunk_mbf_judge"})
                 if (auto it = body.find(judge); it != body.end() && it->second.size() == 1)
                     it->second = std::to_string(std::stoi(it->second) - 1);
+    // QALM 410 sends its edema judgement in the field where QALM 810 sends its flags.
+    if (std::string_view(model.name) == "QALM 410") body["reserve1_for_qalm810"] = body["bujong_judge"];
     const Machine_Protocol_Row row =
         Machine_Protocol_Layout(Machine_Type_Code(model.name), QString::fromStdString(m.country));
     // A country's variant may reach further and carry the ID elsewhere.

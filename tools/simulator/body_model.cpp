@@ -250,17 +250,30 @@ Body_Fields Body_Composition_Fields(const Body_Input& in) {
     // A child's growth chart: percentiles of height and weight and their places
     // on the chart, and the children's sheet flag of the models that print one.
     if (in.child) {
-        f["runo_height"] = whole(std::clamp(50 + (in.heightCm - (80 + age * 6)) * 3, 3.0, 97.0));
-        f["runo_weight"] = whole(std::clamp(50 + (w - (8 + age * 3)) * 4, 3.0, 97.0));
-        f["runo_height_x"] = whole(40 + age * 24);
-        f["runo_height_y"] = whole(400 - in.heightCm * 1.6);
-        f["runo_weight_x"] = whole(40 + age * 24);
-        f["runo_weight_y"] = whole(400 - w * 4);
+        // (the percentiles in tenths of a percent)
+        f["runo_height"] = scaled(std::clamp(50 + (in.heightCm - (80 + age * 6)) * 3, 3.0, 97.0), 10);
+        f["runo_weight"] = scaled(std::clamp(50 + (w - (8 + age * 3)) * 4, 3.0, 97.0), 10);
+        const Chart_Point height = Height_Chart_Point(age, in.heightCm), weight = Weight_Chart_Point(age, w);
+        f["runo_height_x"] = std::to_string(height.x);
+        f["runo_height_y"] = std::to_string(height.y);
+        f["runo_weight_x"] = std::to_string(weight.x);
+        f["runo_weight_y"] = std::to_string(weight.y);
         f["child_print"] = "True";
     } else {
         f["child_print"] = "False";
     }
     return f;
 }
+
+namespace {
+Chart_Point chartPoint(double left, double age, double value, double bottomValue) {
+    const double x = left + 16 * (std::clamp(age, 2.0, 18.0) - 2);
+    const double y = 296 - 2 * (std::clamp(value, bottomValue, bottomValue + 110) - bottomValue);
+    return {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))};
+}
+}  // namespace
+
+Chart_Point Height_Chart_Point(double age, double heightCm) { return chartPoint(78, age, heightCm, 80); }
+Chart_Point Weight_Chart_Point(double age, double weightKg) { return chartPoint(404, age, weightKg, 0); }
 
 }  // namespace analyser_sim

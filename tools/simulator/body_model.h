@@ -24,4 +24,14 @@ struct Body_Input {
 using Body_Fields = std::map<std::string, std::string>;
 Body_Fields Body_Composition_Fields(const Body_Input& in);
 
+// Where the analyser places a child's height and weight on its growth chart, in
+// pixels of the chart picture (1120 x 352): the height chart over the ages 2 to 18
+// from x 78 and 80 to 190 cm from y 296 up, the weight chart from x 404 and 0 to
+// 110 kg; 16 pixels a year, 2 a centimetre or kilogram, kept on the chart.
+struct Chart_Point {
+    int x = 0, y = 0;
+};
+Chart_Point Height_Chart_Point(double age, double heightCm);
+Chart_Point Weight_Chart_Point(double age, double weightKg);
+
 }  // namespace analyser_sim

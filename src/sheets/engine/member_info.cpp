@@ -189,13 +189,11 @@ void Draw_Member_Line(const char* name, platform::Canvas& target, platform::Reco
     double idEnd = 0;  // where the ID's line ends, for a name beside it
     run.step([&] {
         const QString id = Field_Text(rs, "id_number");
+        for (double size = l.fontSize; l.idEnd > 0 && size > 6 && l.idX + target.TextWidth(id) > l.idEnd;)
+            target.SetFontSize(size -= 0.5);
         idEnd = l.idX + target.TextWidth(id);
-        if (l.splitId && id.size() >= 10) {
-            Print_Text_At(target, l.idX, l.idUpperY, id.left(id.size() - 9));
-            Print_Text_At(target, l.idX, l.idLowerY, id.right(9));
-        } else {
-            Print_Text_At(target, l.idX, l.idY, id);
-        }
+        Print_Text_At(target, l.idX, l.idY, id);
+        target.SetFontSize(l.fontSize);
         store(l.fields.id, id);
     });
     run.step([&] {

@@ -124,9 +124,8 @@ enum class Age_Text : uint8_t {
 
 struct Member_Line_Layout {
     float y = 44.5f;                  // the row of every item but the ID (and the name where nameY is set)
-    float idX = 20, idY = 39;
-    bool splitId = false;             // an ID of 10 characters or more: its last nine at idLowerY,
-    float idUpperY = 37, idLowerY = 40;  // the characters before them at idUpperY
+    float idX = 20, idY = 39;         // the ID on one line, however long
+    float idEnd = 0;                  // > 0: an ID reaching this x is printed smaller (down to 6 points)
     float nameX = 20;
     float nameY = 0;                  // 0: the row y
     const char* namePrefix = "";      // printed before the name (" / " beside the ID)

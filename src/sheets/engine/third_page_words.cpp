@@ -27,6 +27,18 @@ void Print_Slices(platform::Canvas& target, const QString& text, double x, doubl
         Print_At(target, x, y + step * static_cast<double>(k), Trim_Blanks(lines[k]));
 }
 
+void Print_Slices_Within(platform::Canvas& target, const QString& text, double x, double y, int width, double step,
+                         double right) {
+    const QStringList lines = Comment_Lines(text, [&](const QString&, int) { return qsizetype(width); });
+    const auto tooWide = [&] {
+        for (const QString& line : lines)
+            if (x + target.TextWidth(Trim_Blanks(line)) > right) return true;
+        return false;
+    };
+    for (double size = target.FontSize(); size > 7 && tooWide();) target.SetFontSize(size -= 0.5);
+    Print_Slices(target, text, x, y, width, step);
+}
+
 void Print_Pieces(platform::Canvas& target, const QString& text, double x, double y, double step) {
     const QStringList pieces = text.split(QLatin1Char('|'));
     for (qsizetype i = 0; i < pieces.size(); ++i) Print_At(target, x, y + step * static_cast<double>(i), pieces[i]);

@@ -21,6 +21,10 @@ void Print_Slices(platform::Canvas& target, const QString& text, double x, doubl
 // The same with the first lines cut at `leadWidths` and every further one at `width`.
 void Print_Slices(platform::Canvas& target, const QString& text, double x, double y,
                   std::span<const int> leadWidths, int width, double step);
+// The same, set smaller (by halves of a point, down to 7) where a line at the size in
+// force would end past x `right`.
+void Print_Slices_Within(platform::Canvas& target, const QString& text, double x, double y, int width, double step,
+                         double right);
 // Prints each "|"-separated piece of `text` on its own line from (x, y), `step` apart.
 void Print_Pieces(platform::Canvas& target, const QString& text, double x, double y, double step);
 

@@ -26,13 +26,16 @@ QString genericFont() {
     return QStringLiteral("arial");
 }
 
-// The generic layout: the ID split from 10 characters on; height and age by country.
+// The generic layout: height and age by country. The ID keeps its row whole (a
+// number broken over two lines reads as two) and shrinks only where it would reach
+// the age's column; a long name ends before the height.
 Member_Line_Layout generic(bool printer) {
-    Member_Line_Layout l{.splitId = true, .nameX = printer ? 23.0f : 20.0f, .germanAgeSuffix = printer ? "Jahre" : "yrs"};
+    Member_Line_Layout l{.nameX = printer ? 23.0f : 20.0f, .germanAgeSuffix = printer ? "Jahre" : "yrs"};
     if (Country_Is("KOREA")) l.heightX = 49;
-    l.nameEnd = l.heightX - 1.5f;  // a long name ends before the height
+    l.nameEnd = l.heightX - 1.5f;
     if (Country_Is("ENGLISH") || Country_Is("GERMAN")) l.ageX = 67.5f;
     if (Country_Is("CHINA")) l.ageX = 69;
+    l.idEnd = l.ageX - 1.5f;
     return l;
 }
 

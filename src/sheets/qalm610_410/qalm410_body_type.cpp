@@ -92,7 +92,8 @@ void draw(const char* name, platform::Canvas& target, platform::Recordset& rs, b
         if (japan && edemaCase)
             Print_Text_At(target, 10, 239, comment);
         else if (japan)
-            kit::Print_Slices(target, comment, 10, 239, 38, 4);
+            // (lines of 38 wide characters at 9 points would reach the frame's right side, x 131.2)
+            kit::Print_Slices_Within(target, comment, 10, 239, 38, 4, 130.2);
         else
             kit::Print_Pieces(target, comment, 10, 234, 4);
     });

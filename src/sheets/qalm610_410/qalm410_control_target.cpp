@@ -71,6 +71,8 @@ kit::Control_Target_Panel panelOf(bool printer) {
         p.rules[i] = {r.x1 + px, r.y1 + dy, r.x2 + px, r.y2 + dy};
     }
     p.headings.size = 8;
+    // (the German headings fill their 10 mm cells: kept that far off the rules beside them)
+    p.headings.ruleMargin = 0.6;
     for (size_t i = 0; i < kit::Ct_Heading_Count; ++i) {
         const Word& w = kWords[i];
         p.headings.items[i] = Ct_Heading{.key = w.key,

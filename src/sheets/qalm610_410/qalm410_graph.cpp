@@ -22,6 +22,7 @@
 #include "sheets/engine/text_placement.h"
 #include "sheets/qalm610_410/qalm610_410_sections.h"
 
+#include <algorithm>
 #include <span>
 
 namespace {
@@ -105,10 +106,15 @@ constexpr kit::Bar_Scale kScale{
 
 constexpr float kX0 = 39.9f, kUnitX = 121.1f;
 
-// "(kg/m²)" in three pieces, the small 2 between; on paper 1 mm further right.
-void bmiUnit(platform::Canvas& target, float dx) {
+// "(kg/m²)" in three pieces, the small 2 between; on paper 1 mm further right, and
+// further on where the scale's last label (two decimals) would reach it.
+void bmiUnit(platform::Canvas& target, float dx, int16_t age) {
     constexpr float y = 160.8f;
     target.SetFontSize(6);
+    double values[9];
+    kit::BMI_Label_Values(strApplyBMI, age, values);
+    const double lastEnd = kTicks[8] - 2.0 + target.TextWidth(platform::vbFormat(values[8], "#0.00"));
+    dx = std::max<float>(dx, static_cast<float>(lastEnd + 0.6 - kUnitX));
     Print_Text_At(target, kUnitX + dx, y, "(kg/m");
     target.SetFontSize(3);
     Print_Text_At(target, 126.6 + dx, y, "2");
@@ -150,7 +156,7 @@ void drawGraph(const char* name, platform::Canvas& target, platform::Recordset& 
     unit(152.7f);
     if (age > 0) {
         run.step([&] { bmiMarks(159.6f, age); });
-        run.step([&] { bmiUnit(target, printer ? 1 : 0); });
+        run.step([&] { bmiUnit(target, printer ? 1 : 0, age); });
         if (valid) {
             run.step([&] {
                 if (age > 20)

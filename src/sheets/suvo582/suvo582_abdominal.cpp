@@ -79,7 +79,8 @@ Suvo_Abdominal suvoAbdominal(bool printer) {
     b.dx = s.dx;
     b.dy = s.dy;
     if (english) {
-        b.ratio.textY = !printer ? 207 : plus ? 207.5 : 205.5;
+        // (on paper as on screen: higher it would stand right under the top limit's label)
+        b.ratio.textY = printer && plus ? 207.5 : 207;
         b.caption = {.x = 16, .y = printer ? 207.0 : 206.0, .omitted = plus, .whrText = "W.H.R."};
     } else {
         b.ratio.textY = printer ? 207.5 : 208;

@@ -102,7 +102,8 @@ void drawSuvoBodyType(const char* name, platform::Canvas& target, platform::Reco
         if (Country_Is("KOREA"))
             kit::Print_Slices(target, comment, 10, 232, 43, 4);
         else if (japan)
-            kit::Print_Slices(target, comment, 10, 242, 38, 4);
+            // (lines of 38 wide characters at 9 points would reach the frame's right side, x 131.2)
+            kit::Print_Slices_Within(target, comment, 10, 242, 38, 4, 130.2);
         else if (Country_Is("CHINA"))
             Print_Align_Text(target, comment, 10, 234, 115, 1, 1, 9, QStringLiteral("Simsun"), false);
         else if (Country_Is("ENGLISH") || Country_Is("GERMAN"))
