@@ -75,7 +75,9 @@ constexpr kit::Abdominal_Bars kMainBarsPrinter = [] {
     kit::Abdominal_Bars a = kMainBars;
     a.waist.size = 8;
     a.bracket.form.visceralX = a.bracket.in[0].visceralX = a.bracket.in[1].visceralX = 48.2f;
-    a.bracket.form.subcutaneousX = a.bracket.in[0].subcutaneousX = a.bracket.in[1].subcutaneousX = 20.3f;
+    a.bracket.form.subcutaneousX = a.bracket.in[0].subcutaneousX = 20.3f;
+    // ETC COUNTRY's English word stands wider on paper: its bracket opens further left.
+    a.bracket.in[1].subcutaneousX = 19.6f;
     a.record = nullptr;
     return a;
 }();
