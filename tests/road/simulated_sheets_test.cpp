@@ -97,6 +97,16 @@ protected:
         strSelectMachine = model;
         return registerMember("00000123", "Kim", 171.5f, 65.3f);
     }
+    // Page 1 of the model's ENGLISH sheet for the member's last measurement.
+    void drawPage1(const char* model, double member, platform::RecordingCanvas& page) {
+        page.SetScaleMode(platform::vbMillimeters);
+        Sheet_Targets.picMemberResult = &page;
+        const Result_Dispatch dispatch = Result_Page_Dispatch(model, "ENGLISH", false, false);
+        ASSERT_GT(dispatch.count, 0);
+        platform::Recordset rs = GetMember_Record_Set(static_cast<int32_t>(member), QString(), QString(), 0);
+        dispatch.entries[0].run(static_cast<int32_t>(member), rs, 0);
+        Sheet_Targets.picMemberResult = nullptr;
+    }
 };
 
 TEST_P(SimulatedSheetsTest, MeasurementDrawsItsSheetWithValuesAndLimits) {
@@ -165,12 +175,7 @@ TEST_F(SimulatedSheetsTest, TheBoneMineralOfAnOrdinaryMemberLiesInItsNormalRange
     const float bone = query("SELECT bone_slim FROM member_data").Fields(0).toSingle();
 
     platform::RecordingCanvas page;
-    page.SetScaleMode(platform::vbMillimeters);
-    Sheet_Targets.picMemberResult = &page;
-    const Result_Dispatch dispatch = Result_Page_Dispatch(modelName, "ENGLISH", false, false);
-    ASSERT_GT(dispatch.count, 0);
-    platform::Recordset rs = GetMember_Record_Set(static_cast<int32_t>(member), QString(), QString(), 0);
-    dispatch.entries[0].run(static_cast<int32_t>(member), rs, 0);
+    ASSERT_NO_FATAL_FAILURE(drawPage1(modelName, member, page));
     EXPECT_GT(MeasureInfo_BONESLIM.low_limit, 0.0f);
     EXPECT_GE(bone, MeasureInfo_BONESLIM.low_limit);
     EXPECT_LE(bone, MeasureInfo_BONESLIM.top_limit);
@@ -194,17 +199,11 @@ TEST_F(SimulatedSheetsTest, EveryObruSegmentHasItsFatJudgement) {
         Receivec_Data_Analyze_And_Save_SQL(
             QString::fromStdString(analyser_sim::measurementRecord(model, sim.measurement)));
         platform::RecordingCanvas page;
-        page.SetScaleMode(platform::vbMillimeters);
-        Sheet_Targets.picMemberResult = &page;
-        const Result_Dispatch dispatch = Result_Page_Dispatch(modelName, "ENGLISH", false, false);
-        ASSERT_GT(dispatch.count, 0);
-        platform::Recordset rs = GetMember_Record_Set(static_cast<int32_t>(member), QString(), QString(), 0);
-        dispatch.entries[0].run(static_cast<int32_t>(member), rs, 0);
+        ASSERT_NO_FATAL_FAILURE(drawPage1(modelName, member, page));
         int judged = 0;
         for (const platform::CanvasOp& op : page.OpsOf(platform::CanvasOp::Text))
             if (op.y1 > 180 && op.y1 < 216 && op.x1 > 30 && op.x1 < 40 && words.contains(op.text)) ++judged;
         EXPECT_EQ(judged, 5) << "fat shift " << fatShift << "\n" << page.Dump().toStdString();
-        Sheet_Targets.picMemberResult = nullptr;
     }
 }
 
