@@ -70,6 +70,16 @@ bool overlap(const QRectF& a, const QRectF& b) {
     return a.adjusted(kGraze, kGraze, -kGraze, -kGraze).intersects(b.adjusted(kGraze, kGraze, -kGraze, -kGraze));
 }
 
+// A caption and a text side by side on one line closer than a thin space read as
+// one word ("タンパク質適正").
+constexpr double kWordSpace = 0.3;
+bool runsInto(const QRectF& a, const QRectF& b) {
+    const double common = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
+    if (common < 0.5 * std::min(a.height(), b.height())) return false;
+    const double gap = std::max(b.left() - a.right(), a.left() - b.right());
+    return gap < kWordSpace && gap > -kGraze * 2;
+}
+
 // "(x1, y1)-(x2, y2)" in millimetres to a tenth.
 QString corners(double x1, double y1, double x2, double y2) {
     return QString("(%1, %2)-(%3, %4)").arg(x1, 0, 'f', 1).arg(y1, 0, 'f', 1).arg(x2, 0, 'f', 1).arg(y2, 0, 'f', 1);
@@ -595,6 +605,9 @@ Problems_List Problems(const Page& page) {
         for (const Caption& c : bg.captions)
             if (overlap(c.box, d.box) && !allowed(page, text, Allowance::Captions, c.text))
                 report(Rule::Clear, what + " overlaps the caption \"" + c.text + "\" at " + place(c.box));
+            else if (runsInto(c.box, d.box) && !allowed(page, text, Allowance::Captions, c.text))
+                report(Rule::Clear, what + " runs into the caption \"" + c.text + "\" at " + place(c.box) +
+                                        " with no space between them");
         for (const Shape& p : pictures)
             if (overlap(p.box, d.box) && !allowed(page, text, Allowance::Pictures, p.name))
                 report(Rule::Clear, what + " is covered by the picture \"" + p.name + "\" at " + place(p.box));

@@ -1330,6 +1330,18 @@ TEST_F(SheetLayout, EachRuleFailsOnAPageChangedOnPurpose) {
          }},
         {"a mark painted over the value", Rule::Clear,
          [&](auto&, auto& c, auto&) { c.PaintPicture(mark(false), 42, 24, 6, 6); }},
+        {"a word run into the caption before it", Rule::Clear,
+         [&](auto& layout, auto& c, auto&) {
+             layout.steps.push_back(picgen::Text_Step(60, 30, "right", "-", "Protein"));
+             c.SetFontSize(6);
+             text(c, 60.1, 30, "Optimal");
+         }},
+        {"a word a space after the caption before it", std::nullopt,
+         [&](auto& layout, auto& c, auto&) {
+             layout.steps.push_back(picgen::Text_Step(60, 30, "right", "-", "Protein"));
+             c.SetFontSize(6);
+             text(c, 61.2, 30, "Optimal");
+         }},
         {"a mark over a background caption", Rule::Clear,
          [&](auto&, auto& c, auto&) { c.PaintPicture(mark(false), 14, 19, 6, 4); }},
         {"a mark whose clear margin lies over the value", std::nullopt,
