@@ -23,6 +23,8 @@
 #include "sheets/engine/text_placement.h"
 #include "sheets/kids/kids_sections.h"
 
+#include <QRectF>
+
 #include <cmath>
 
 namespace {
@@ -42,6 +44,11 @@ constexpr int kResultWidth = 762, kResultHeight = 239;
 // The pasted chart's width on the page and on plain paper (from x 5): it ends at
 // x 204.5, inside its frame and the printer's printable width.
 constexpr double kChartWidth = 199.5;
+
+// The PLUSOMRE 414 chart on its page and on paper: in place of the body type's
+// comment and its notes, inside the comment's frame under its title band (at
+// y 222 it stood over the abdominal frame's foot and the daily energy's note).
+constexpr QRectF kOmreChart(5.4, 231, 122.2, 60.1);
 
 bool kidsRow(const platform::Recordset& rs) {
     if (strSelectMachine != QLatin1String("SUVO RUNO") || tfRunoWHRVSRDisplay)
@@ -308,10 +315,11 @@ void PicTure_Print_Kids_Line(platform::Recordset& rs) {
     platform::Canvas& chart = Sheet_RunoLine_Target();
     analyserPoints(run, chart, rs);
     run.step([&] { Runo_Height_Weight_Graph_Draw(rs); });
+    // The OMRE 414 chart at the body type's place, on the window's page and in the export alike.
     run.step([&] {
         const platform::Picture result = condensed(chart);
-        if (!tfResultDrawForInterface && strSelectMachine == QLatin1String("PLUSOMRE 414"))
-            page.PaintPicture(result, 5, 222, 123, 64);
+        if (strSelectMachine == QLatin1String("PLUSOMRE 414"))
+            page.PaintPicture(result, kOmreChart.x(), kOmreChart.y(), kOmreChart.width(), kOmreChart.height());
         else
             page.PaintPicture(result, 5, 227.5, kChartWidth, 62);
     });
@@ -353,13 +361,24 @@ void REAL_PicTure_Print_Kids_Line(platform::Recordset& rs) {
     });
 }
 
+// The PLUSOMRE 414 children's chart on paper: the member's points and history
+// drawn on the chart canvas (the print reloads its picture for the record first),
+// then the canvas at the body type's place.
+void REAL_PicTure_Print_OMRE_Kids_Line(platform::Recordset& rs) {
+    kit::SectionRun run("REAL_PicTure_Print_OMRE_Kids_Line", &Sheet_Printer());
+    platform::Canvas& chart = Sheet_RunoLine_Target();
+    analyserPoints(run, chart, rs);
+    run.step([&] { Runo_Height_Weight_Graph_Draw(rs); });
+    run.step([] { Real_Load_Make_JPG_For_OMRE_Kids(); });
+}
+
 // The PLUSOMRE 414 children's page on paper: the window's chart canvas as it
 // stands, at the body type's place.
 void Real_Load_Make_JPG_For_OMRE_Kids() {
     platform::Canvas& printer = kit::Opened_Section("Real_Load_Make_JPG_For_OMRE_Kids", Sheet_Printer());
     const platform::Picture chart =
         platform::Picture::FromImage(chartImage(Sheet_RunoLine_Target()), QStringLiteral("picRunoLinePicture"));
-    printer.PaintPicture(chart, 5, 222, 123, 64);
+    printer.PaintPicture(chart, kOmreChart.x(), kOmreChart.y(), kOmreChart.width(), kOmreChart.height());
 }
 
 void REAL_Load_Make_JPG_For_Kids() {
