@@ -26,6 +26,8 @@
 #include <QRectF>
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -149,8 +151,20 @@ float weightLabelShift(float yh, float yw) {
     return yw > yh ? yh + 12 - yw : yh - 12 - yw;
 }
 
+// A point's label on a white ground the size of its ink: the history's lines,
+// drawn before the labels, pass under it rather than through its figures.
 void label(platform::Canvas& c, int p, bool weight, float x, float row, float shift) {
-    Print_Text_At(c, x + 6, row + 2 + shift, labelText(p, weight));
+    const QString text = labelText(p, weight);
+    const double left = x + 6, top = row + 2 + shift;
+    if (!text.isEmpty()) {
+        const std::optional<QRectF> ink = c.TextInk(text);
+        const QRectF ground = ink && !ink->isEmpty() ? ink->translated(left, top).adjusted(-1, -1, 1, 1)
+                                                     : QRectF(left, top, c.TextWidth(text), c.TextHeight(text));
+        c.SetFillStyle(platform::vbFSSolid);
+        c.SetFillColor(platform::vbWhite);
+        c.LineBox(ground.left(), ground.top(), ground.right(), ground.bottom(), platform::vbWhite);
+    }
+    Print_Text_At(c, left, top, text);
     const Band band = bandOf(p);
     if (!Country_Is("ENGLISH") || band == Middle) return;
     if (band == Lower)
@@ -250,6 +264,12 @@ void Runo_Height_Weight_Graph_Draw(platform::Recordset& rs) {
     if (!font.isEmpty()) run.step([&] { c.SetFontName(font); });
     if (rs.IsEOF()) return;
     const int remembered = rs.AbsolutePosition();
+    // The points' labels, printed once every line is drawn.
+    struct Labels {
+        int p, q;
+        float x, yh, yw;
+    };
+    std::vector<Labels> labels;
     int count = 0;
     float lastX = 0, lastH = 0, lastW = 0;
     while (true) {
@@ -281,12 +301,11 @@ void Runo_Height_Weight_Graph_Draw(platform::Recordset& rs) {
             c.SetFillStyle(platform::vbFSSolid);
             c.SetFillColor(platform::vbBlack);
             c.Circle(x, yh, 2, platform::vbBlack);
-            label(c, p, false, x, yh, 0);
             if (count > 0) c.Line(lastX, lastH, x, yh, platform::vbBlack);
             const float yw = Get_YPosition_Height_And_Weight(static_cast<float>(q));
             c.LineFilledBox(x - 2, yw - 2, x + 2, yw + 2);
-            label(c, q, true, x, yw, weightLabelShift(yh, yw));
             if (count > 0) c.Line(lastX, lastW, x, yw, platform::vbBlack);
+            labels.push_back({p, q, x, yh, yw});
             ++count;
             lastX = x;
             lastH = yh;
@@ -299,6 +318,13 @@ void Runo_Height_Weight_Graph_Draw(platform::Recordset& rs) {
         });
         if (count >= 6 || !more) break;
     }
+    for (const Labels& l : labels)
+        run.step([&] {
+            c.SetFontSize(8.25);
+            label(c, l.p, false, l.x, l.yh, 0);
+            label(c, l.q, true, l.x, l.yw, weightLabelShift(l.yh, l.yw));
+            c.SetFillColor(platform::vbBlack);
+        });
     run.step([&] {
         rs.MoveFirst();
         while (!rs.IsEOF() && rs.AbsolutePosition() != remembered) rs.MoveNext();
