@@ -328,6 +328,24 @@ void endRun(const QString& id, const QDate& date, const QTime& time) {
     reportFailures(id, date, time);
 }
 
+// The sheet window's flags while it is open: a run sets them for its own row, and
+// the window's print and redraws go on with the ones the window drew with.
+struct Window_Sheet_Flags {
+    const bool open = tfMemberResultPageWindowOpen;
+    const bool kids = tfKidsResultPageState, omreKids = tfOmreKidsPageState;
+    const bool childPrint = tfDK2ChildPrintState, manPage = tfDK2ManPageState;
+    Window_Sheet_Flags() = default;
+    Window_Sheet_Flags(const Window_Sheet_Flags&) = delete;
+    Window_Sheet_Flags& operator=(const Window_Sheet_Flags&) = delete;
+    ~Window_Sheet_Flags() {
+        if (!open) return;
+        tfKidsResultPageState = kids;
+        tfOmreKidsPageState = omreKids;
+        tfDK2ChildPrintState = childPrint;
+        tfDK2ManPageState = manPage;
+    }
+};
+
 // ---- The queue ----------------------------------------------------------------------
 
 struct Export_Job {
@@ -361,6 +379,7 @@ void queueJob(const Export_Job& job) {
 
 void pedometerSheetsRun(const QString& strMemberID) {
     Fill_LogSave("FUNCTIOM", "Export_LifeCorder_Sheets_For_Interface", 4);
+    const Window_Sheet_Flags windowFlags;
     Interface_Export_Failures.clear();
     Interface_Name_Clock = QDateTime::currentDateTime();
     Sheet_Export_LifeCorder_Target().SetScaleMode(platform::vbMillimeters);
@@ -404,6 +423,7 @@ void Form_Control_Setting_For_Interface() {
 void Make_Measure_Result_JPG_For_Interface(double dblMemberIndex, const QString& strMemberID, const QDate& dtDate,
                                            const QTime& dtTime) {
     Fill_LogSave("FUNCTIOM", kRunName, 4);
+    const Window_Sheet_Flags windowFlags;
     const QString model = machine();
     Interface_Export_Failures.clear();
     Interface_Name_Clock = QDateTime::currentDateTime();  // one composed name for all the run's files

@@ -626,6 +626,16 @@ TEST_F(ExportRunTest, AnOmreChildGetsTheChildrensPageThePreviewShows) {
                   90)
             << std::hex << got;
     }
+    // While the sheet window is open the run leaves the flags it drew with: an
+    // adult's measurement exported meanwhile does not turn the child's print adult.
+    tfOmreRunoDisplay = true;
+    tfMemberResultPageWindowOpen = true;
+    tfOmreKidsPageState = tfKidsResultPageState = tfDK2ChildPrintState = true;
+    objTodayMeasureDB.Execute("UPDATE member_data SET runo_kids_state = 0");
+    run();
+    EXPECT_TRUE(tfOmreKidsPageState && tfKidsResultPageState && tfDK2ChildPrintState);
+    tfMemberResultPageWindowOpen = false;
+    tfKidsResultPageState = tfDK2ChildPrintState = false;
     tfOmreRunoDisplay = omreRuno;
     tfOmreKidsPageState = false;
 }
