@@ -23,6 +23,7 @@
 #include "sheets/engine/comment_db.h"
 #include "sheets/engine/frm_member_result_page.h"
 #include "sheets/engine/pedometer_day.h"
+#include "sheets/engine/record_state.h"
 #include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_row.h"
 #include "sheets/engine/sheet_state.h"
@@ -214,12 +215,6 @@ void blankRunoLine() {
     chart.SetFont(platform::CanvasFont{});
 }
 
-bool kidsMeasurement(const platform::Recordset& rs, const QString& model) {
-    if (model == QLatin1String("RUNO 627") || tfRunoWHRVSRDisplay)
-        return !kit::Field_Is_Null(rs, "runo_kids_state") && kit::Field_Bool(rs, "runo_kids_state");
-    return !kit::Field_Is_Null(rs, "height_xposition_for_runo") && kit::Field_Val(rs, "height_xposition_for_runo") != 0;
-}
-
 // The pedometer average the sheets show in place of the measured calorie.
 void pedometerAverage(const platform::Recordset& rs, double memberIndex, const QString& id) {
     if (!tfLifeCorderDataExistState) {
@@ -229,31 +224,17 @@ void pedometerAverage(const platform::Recordset& rs, double memberIndex, const Q
     Set_LifeCorder_Sheet_State(id, Get_Member_LifeCorder_Info(memberIndex), rs.Fields("received_date").toDate());
 }
 
-// The backgrounds chosen by the row: the DELKAR DORE II child print, children or adults.
-void rowBackground(const platform::Recordset& rs, const QString& model, bool kids) {
+// The state and pictures the row chooses, as the sheet window takes them: the
+// DELKAR DORE II child print, children or adults of the RUNO models, the OMRE 414
+// children's page; the growth chart onto the export's chart picture, which the
+// children's pages draw on and paste onto page 1.
+void rowBackground(const platform::Recordset& rs, const QString& model) {
     platform::Canvas& page = page1Canvas();
-    if (model == QLatin1String("DELKAR DORE II")) {
-        // The page the preview shows: the child print's picture in KOREA only, where
-        // page 1 draws the child's body type.
-        const bool male = kit::Field_Text(rs, "sex") == QLatin1String("1");
-        if (const QString child =
-                Result_DK2_Child_Page1_Background(strMultiCountry, kit::Field_Bool(rs, "child_print"), male);
-            !child.isEmpty()) {
-            tfDK2ChildPrintState = true;
-            tfDK2ManPageState = male;
-            loadPicture(page, child);
-        } else if (!imperialPicture(model)) {
-            loadPicture(page, "DELKAR II MAIN.JPG");
-        }
-    } else if (model == QLatin1String("SUVO RUNO") || model == QLatin1String("RUNO 627")) {
-        tfKidsResultPageState = kids;
-        loadPicture(page, Result_Runo_Page1_Background(model, kids));
-        if (kids) {
-            // The growth chart the children's sheet draws on and pastes onto page 1.
-            const bool male = !kit::Field_Is_Null(rs, "sex") && kit::Field_Text(rs, "sex") == QLatin1String("1");
-            loadPicture(Sheet_Export_RunoLine_Target(), male ? "KIDS_MAN.JPG" : "KIDS_WOMAN.JPG");
-        }
-    }
+    Sheet_Record_State(rs, model, strMultiCountry, Sheet_Record_Reader::Export,
+                       {[&page](const QString& file) { loadPicture(page, file); },
+                        [](const QString& file) { loadPicture(Sheet_Export_RunoLine_Target(), file); }});
+    if (model == QLatin1String("DELKAR DORE II") && !tfDK2ChildPrintState && !imperialPicture(model))
+        loadPicture(page, "DELKAR II MAIN.JPG");
 }
 
 // A member ID longer than the ID field of the line's record: cut to the field it
@@ -347,6 +328,24 @@ void endRun(const QString& id, const QDate& date, const QTime& time) {
     reportFailures(id, date, time);
 }
 
+// The sheet window's flags while it is open: a run sets them for its own row, and
+// the window's print and redraws go on with the ones the window drew with.
+struct Window_Sheet_Flags {
+    const bool open = tfMemberResultPageWindowOpen;
+    const bool kids = tfKidsResultPageState, omreKids = tfOmreKidsPageState;
+    const bool childPrint = tfDK2ChildPrintState, manPage = tfDK2ManPageState;
+    Window_Sheet_Flags() = default;
+    Window_Sheet_Flags(const Window_Sheet_Flags&) = delete;
+    Window_Sheet_Flags& operator=(const Window_Sheet_Flags&) = delete;
+    ~Window_Sheet_Flags() {
+        if (!open) return;
+        tfKidsResultPageState = kids;
+        tfOmreKidsPageState = omreKids;
+        tfDK2ChildPrintState = childPrint;
+        tfDK2ManPageState = manPage;
+    }
+};
+
 // ---- The queue ----------------------------------------------------------------------
 
 struct Export_Job {
@@ -380,6 +379,7 @@ void queueJob(const Export_Job& job) {
 
 void pedometerSheetsRun(const QString& strMemberID) {
     Fill_LogSave("FUNCTIOM", "Export_LifeCorder_Sheets_For_Interface", 4);
+    const Window_Sheet_Flags windowFlags;
     Interface_Export_Failures.clear();
     Interface_Name_Clock = QDateTime::currentDateTime();
     Sheet_Export_LifeCorder_Target().SetScaleMode(platform::vbMillimeters);
@@ -404,7 +404,8 @@ void pedometerSheetsRun(const QString& strMemberID) {
 
 void Form_Control_Setting_For_Interface() {
     Fill_LogSave("FUNCTIOM", "Form_Control_Setting_For_Interface", 4);
-    tfKidsResultPageState = false;
+    tfKidsResultPageState = tfOmreKidsPageState = false;
+    tfDK2ChildPrintState = tfDK2ManPageState = false;
     const QString model = machine();
     for (const Background_Row& row : kBackgrounds) {
         if (model != QLatin1String(row.model)) continue;
@@ -414,13 +415,15 @@ void Form_Control_Setting_For_Interface() {
         if (imperialPicture(model)) background = Result_Imperial_Background(background);
         loadPicture(page1Canvas(), background);
     }
-    if (model == QLatin1String("SUVO RUNO") || model == QLatin1String("RUNO 627")) blankRunoLine();
+    if (model == QLatin1String("SUVO RUNO") || model == QLatin1String("RUNO 627") || model == QLatin1String("PLUSOMRE 414"))
+        blankRunoLine();
     loadPicture(Sheet_Export_LifeCorder_Target(), "LIFECORDER.JPG");
 }
 
 void Make_Measure_Result_JPG_For_Interface(double dblMemberIndex, const QString& strMemberID, const QDate& dtDate,
                                            const QTime& dtTime) {
     Fill_LogSave("FUNCTIOM", kRunName, 4);
+    const Window_Sheet_Flags windowFlags;
     const QString model = machine();
     Interface_Export_Failures.clear();
     Interface_Name_Clock = QDateTime::currentDateTime();  // one composed name for all the run's files
@@ -444,7 +447,8 @@ void Make_Measure_Result_JPG_For_Interface(double dblMemberIndex, const QString&
     });
     const bool drawable = rs.IsOpen() && !rs.IsEOF() && dblMemberIndex > 0;
     bool kids = false;
-    if (drawable) step([&] { kids = kidsMeasurement(rs, model); });
+    if (drawable && (model == QLatin1String("SUVO RUNO") || model == QLatin1String("RUNO 627")))
+        step([&] { kids = Sheet_Runo_Kids_Measurement(rs, model); });
     const std::optional<Export_Line_Choice> line = Export_Line_Of(model, strMultiCountry, kids);
     const Entry_Row* page1 = page1Row(model, strMultiCountry, tfCurrentIsKgLb, kids);
     if (!line && !page1) {
@@ -460,7 +464,7 @@ void Make_Measure_Result_JPG_For_Interface(double dblMemberIndex, const QString&
     if (drawable) {
         step([] { Pyrano_Comment_DataBase_Open(); });
         step([&] { pedometerAverage(rs, dblMemberIndex, strMemberID); });
-        step([&] { rowBackground(rs, model, kids); });
+        step([&] { rowBackground(rs, model); });
         if (const Entry_Row* row = page1) {
             const int32_t index = static_cast<int32_t>(std::llround(dblMemberIndex));
             // The page the window shows: a member in pounds may get the imperial sheet

@@ -585,6 +585,61 @@ TEST_F(ExportRunTest, AChildsMeasurementLeavesTheChildrensPageAndItsFields) {
     tfRunoWHRVSRDisplay = whrDisplay;
 }
 
+TEST_F(ExportRunTest, AnOmreChildGetsTheChildrensPageThePreviewShows) {
+    // PLUSOMRE 414 in KOREA with the children's display on: a child's measurement
+    // exports the growth line in the comment's frame, on the chart picture of the
+    // child's sex; an adult's, or any with the option off, the adults' page.
+    strSelectMachine = "PLUSOMRE 414";
+    strMultiCountry = "KOREA";
+    const bool omreRuno = tfOmreRunoDisplay;
+    for (const auto& [name, colour] : {std::pair{"OMRE KIDS MAN LINE.JPG", QColor(Qt::blue)},
+                                       std::pair{"OMRE KIDS WOMAN LINE.JPG", QColor(Qt::red)}}) {
+        QImage chart(684, 352, QImage::Format_RGB32);
+        chart.fill(colour);
+        ASSERT_TRUE(chart.save(Install_Folder("IMAGE") + name, "JPEG"));
+    }
+    struct Case {
+        bool option;
+        int kidsState, sex;
+        QRgb colour;  // inside the comment's frame
+        bool kidsPage;
+    };
+    const Case cases[] = {
+        {true, -1, 1, qRgb(0, 0, 255), true},
+        {true, -1, 0, qRgb(255, 0, 0), true},
+        {true, 0, 1, qRgb(255, 255, 255), false},
+        {false, -1, 1, qRgb(255, 255, 255), false},
+    };
+    const auto px = [](double mm) { return static_cast<int>(mm / 25.4 * 96); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.option) + " kids " + std::to_string(c.kidsState) + " sex " + std::to_string(c.sex));
+        tfOmreRunoDisplay = c.option;
+        objTodayMeasureDB.Execute("UPDATE member_data SET runo_kids_state = ?, sex = ?", {c.kidsState, c.sex});
+        for (const QString& f : writtenFiles()) QFile::remove(writeFolder() + f);
+        run();
+        EXPECT_EQ(tfOmreKidsPageState, c.kidsPage);
+        const QImage picture(writeFolder() + kBase + ".JPG");
+        ASSERT_FALSE(picture.isNull());
+        const QRgb got = picture.pixel(px(100), px(240));
+        EXPECT_LE(std::abs(qRed(got) - qRed(c.colour)) + std::abs(qGreen(got) - qGreen(c.colour)) +
+                      std::abs(qBlue(got) - qBlue(c.colour)),
+                  90)
+            << std::hex << got;
+    }
+    // While the sheet window is open the run leaves the flags it drew with: an
+    // adult's measurement exported meanwhile does not turn the child's print adult.
+    tfOmreRunoDisplay = true;
+    tfMemberResultPageWindowOpen = true;
+    tfOmreKidsPageState = tfKidsResultPageState = tfDK2ChildPrintState = true;
+    objTodayMeasureDB.Execute("UPDATE member_data SET runo_kids_state = 0");
+    run();
+    EXPECT_TRUE(tfOmreKidsPageState && tfKidsResultPageState && tfDK2ChildPrintState);
+    tfMemberResultPageWindowOpen = false;
+    tfKidsResultPageState = tfDK2ChildPrintState = false;
+    tfOmreRunoDisplay = omreRuno;
+    tfOmreKidsPageState = false;
+}
+
 TEST_F(ExportRunTest, Brev240DrawsThePageTheSheetWindowShowsAndKeepsTheEzaLine) {
     // The picture carries the BREV 240 page for a member in kilograms and the
     // imperial sheet on its own picture for one in pounds, as the sheet window

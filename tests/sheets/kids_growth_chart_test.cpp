@@ -105,6 +105,37 @@ TEST_F(KidsGrowthChart, EightChildrensRowsShowTheNewestSixAndAdultRowsAreSkipped
     EXPECT_EQ(field(F::height_for_runo), padded("0"));
 }
 
+TEST_F(KidsGrowthChart, TheHistoryLinesPassUnderThePointsLabels) {
+    // Four children's measurements whose ranks lie close: each line to the next
+    // column runs where the labels stand. Every label comes after every line, on a
+    // white ground over its ink.
+    const std::pair<int, int> ranks[] = {{471, 560}, {430, 585}, {455, 522}, {503, 614}};  // oldest first
+    for (const auto& [height, weight] : ranks) addRow(child({{"height_for_runo", height}, {"weight_for_runo", weight}}));
+    clearCanvases();
+    platform::Recordset rs = measures(member);
+    Runo_Height_Weight_Graph_Draw(rs);
+    const std::vector<platform::CanvasOp>& ops = chart.Ops();
+    size_t lastLine = 0, labels = 0;
+    for (size_t i = 0; i < ops.size(); ++i)
+        if (ops[i].kind == platform::CanvasOp::Line && ops[i].x1 >= 780) lastLine = i;
+    for (size_t i = 0; i < ops.size(); ++i) {
+        const platform::CanvasOp& op = ops[i];
+        if (op.kind != platform::CanvasOp::Text || op.x1 < 780 || op.y1 < 40 || op.y1 > 210) continue;
+        ++labels;
+        SCOPED_TRACE(op.text.toStdString() + " at " + std::to_string(op.y1));
+        EXPECT_GT(i, lastLine);
+        ASSERT_GT(i, 0u);
+        const platform::CanvasOp& ground = ops[i - 1];
+        EXPECT_EQ(ground.kind, platform::CanvasOp::Box);
+        EXPECT_EQ(ground.color, platform::vbWhite);
+        const QRectF box = QRectF(QPointF(ground.x1, ground.y1), QPointF(ground.x2, ground.y2)).normalized();
+        const double width = chart.TextWidth(op.text), height = chart.TextHeight(op.text);
+        EXPECT_TRUE(box.contains(QPointF(op.x1 + width / 2, op.y1 + height / 2))) << box.x() << " " << box.y();
+        EXPECT_GE(box.width(), width - 2);
+    }
+    EXPECT_EQ(labels, 8u);
+}
+
 TEST_F(KidsGrowthChart, ScreenPastesTheChartAndPaperKeepsItAsMakeRuno) {
     platform::Recordset rs = newMeasure(child({{"height_for_runo", 503}, {"weight_for_runo", 503},
                                                {"weight_xposition_for_runo", 420}, {"weight_yposition_for_runo", 160}}));

@@ -169,7 +169,9 @@ TEST_F(Omre414Lower, TheChildrensVariantDrawsTheGrowthLineInsteadOfTheComment) {
     EXPECT_EQ(field(F::body_type_comment).trimmed(), "kept");
     EXPECT_EQ(boxes(page1).size(), 1u);  // the mark all the same
 
-    // On paper the window's chart is pasted once a printed chart exists.
+    // On paper the chart is drawn and pasted whether or not a RUNO print left its
+    // chart file: the member's point on the chart canvas, the canvas inside the
+    // comment's frame.
     for (bool printed : {false, true}) {
         SCOPED_TRACE(printed);
         if (printed) {
@@ -177,15 +179,22 @@ TEST_F(Omre414Lower, TheChildrensVariantDrawsTheGrowthLineInsteadOfTheComment) {
             chart.fill(Qt::white);
             ASSERT_TRUE(chart.save(Kids_Make_Runo_Path(), "JPG"));
         }
-        rs = row({{"fat_xy", "52"}, {"age", 10}});
+        platform::RecordingCanvas chart;
+        Sheet_Targets.picRunoLinePicture = &chart;
+        rs = row({{"fat_xy", "52"}, {"age", 10}, {"height_xposition_for_runo", 222}, {"height_yposition_for_runo", 111}});
+        const size_t before = printer.OpsOf(platform::CanvasOp::Image).size();
+        const size_t onPage = page1.Ops().size();
         REAL_Picture_Print_Measure_Body_Type_Judge_Table_OMRE414(rs);
+        Sheet_Targets.picRunoLinePicture = nullptr;
         const auto pictures = printer.OpsOf(platform::CanvasOp::Image);
-        EXPECT_EQ(printer.Notes().contains("Real_Load_Make_JPG_For_OMRE_Kids"), printed);
+        EXPECT_TRUE(printer.Notes().contains("Real_Load_Make_JPG_For_OMRE_Kids"));
         EXPECT_EQ(printer.FindText("Total judgement"), nullptr);
-        if (!printed) continue;
-        ASSERT_EQ(pictures.size(), 1u);
-        EXPECT_EQ(QRectF(QPointF(pictures[0].x1, pictures[0].y1), QPointF(pictures[0].x2, pictures[0].y2)),
-                  QRectF(5, 222, 123, 64));
+        EXPECT_EQ(page1.Ops().size(), onPage) << "the print draws nothing on the window's page";
+        ASSERT_EQ(chart.OpsOf(platform::CanvasOp::Ellipse).size(), 1u);
+        EXPECT_EQ(chart.OpsOf(platform::CanvasOp::Ellipse)[0].x1, 222);
+        ASSERT_EQ(pictures.size(), before + 1);
+        EXPECT_EQ(QRectF(QPointF(pictures.back().x1, pictures.back().y1), QPointF(pictures.back().x2, pictures.back().y2)),
+                  QRectF(5.4, 231, 122.2, 60.1));
     }
 }
 

@@ -408,3 +408,48 @@ TEST_F(ResultPrint, CupsQueueReceivesAJobPerPage) {
     Result_Print_Start(static_cast<int32_t>(member), rs, nullptr);
     EXPECT_EQ(jobsQueued() - before, 2);
 }
+
+TEST_F(ResultPrint, AnOmreChildsPrintDrawsTheGrowthLineOnAFreshChart) {
+    // The flags as an export for another member left them, a chart the preview
+    // already drew on: the print reads the child's row again, loads the chart of
+    // the child's sex afresh, draws the point once and pastes the chart on paper.
+    strSelectMachine = "PLUSOMRE 414";
+    strMultiCountry = "KOREA";
+    const bool omreRuno = tfOmreRunoDisplay;
+    tfOmreRunoDisplay = true;
+    Print_Options{true, false, false, false, true, true, true, 0, 0}.apply();
+    ASSERT_NO_FATAL_FAILURE(ship("OMRE414DORE.SVG"));
+    QImage line(684, 352, QImage::Format_RGB32);
+    line.fill(Qt::white);
+    ASSERT_TRUE(line.save(Install_Folder("IMAGE") + "OMRE KIDS MAN LINE.JPG", "JPEG"));
+    const qint64 child = addMember("000124");
+    addMeasure(child, "000124", "2024-03-05", "14:07:09",
+               {{"sex", 1}, {"age", 10}, {"weight", 35.2}, {"runo_kids_state", -1}, {"height_xposition_for_runo", 222},
+                {"height_yposition_for_runo", 111}});
+    platform::Recordset childRows = measures(child);
+    RecordingCanvas chart;
+    chart.Circle(500, 100, 2);  // the preview's drawing
+    Sheet_Targets.picRunoLinePicture = &chart;
+    tfOmreKidsPageState = false;
+    Result_Print_Pages(static_cast<int32_t>(child), childRows);
+    Sheet_Targets.picRunoLinePicture = nullptr;
+    EXPECT_TRUE(tfOmreKidsPageState);
+    const std::vector<CanvasOp> backgrounds = chart.OpsOf(CanvasOp::Background);
+    ASSERT_EQ(backgrounds.size(), 1u);
+    EXPECT_TRUE(backgrounds[0].text.endsWith("OMRE KIDS MAN LINE.JPG")) << backgrounds[0].text.toStdString();
+    std::vector<double> drawnAfter;
+    bool loaded = false;
+    for (const CanvasOp& op : chart.Ops()) {
+        loaded = loaded || op.kind == CanvasOp::Background;
+        if (loaded && op.kind == CanvasOp::Ellipse) drawnAfter.push_back(op.x1);
+    }
+    EXPECT_EQ(drawnAfter, std::vector<double>{222});
+    std::vector<CanvasOp> pasted;
+    for (const CanvasOp& op : printer.OpsOf(CanvasOp::Image))
+        if (op.text == QLatin1String("picRunoLinePicture")) pasted.push_back(op);
+    ASSERT_EQ(pasted.size(), 1u);
+    EXPECT_EQ(QRectF(QPointF(pasted[0].x1, pasted[0].y1), QPointF(pasted[0].x2, pasted[0].y2)),
+              QRectF(5.4, 231, 122.2, 60.1));
+    childRows.Close();
+    tfOmreRunoDisplay = omreRuno;
+}

@@ -27,6 +27,7 @@
 #include "platform/raster_canvas.h"
 #include "sheets/engine/comment_db.h"
 #include "sheets/engine/frm_member_result_page.h"
+#include "sheets/engine/record_state.h"
 #include "sheets/engine/result_page_tables.h"
 #include "sheets/engine/result_real_print.h"
 #include "sheets/engine/sheet_row.h"
@@ -474,6 +475,11 @@ protected:
         frmTorvanel.optGender = {&man, &woman};
         const std::unique_ptr<void, std::function<void(void*)>> restore(&man, [&](void*) { frmTorvanel.optGender = options; });
         tfCurrentIsKgLb = sheet.lb;
+        // The OMRE 414 children's page is drawn only with the children's display option on.
+        const bool omreRuno = tfOmreRunoDisplay;
+        tfOmreRunoDisplay = sheet.kids;
+        const std::unique_ptr<const bool, std::function<void(const bool*)>> restoreOmre(
+            &omreRuno, [](const bool* was) { tfOmreRunoDisplay = *was; });
         openComments(country);
         addLogo();
         shipFoodMenus(country);
@@ -593,14 +599,18 @@ protected:
         return kit::Field_Text(rs, "sex") == QLatin1String("1");
     }
 
-    // The window's chart canvas of a children's sheet: the chart picture of the
-    // member's sex, loaded afresh for each drawing as the window loads it.
-    static std::unique_ptr<platform::RasterCanvas> growthChart(qint64 member) {
+    // The window's chart canvas of a children's sheet with the flags of the member's
+    // measurement: the chart picture of the model and the member's sex, loaded
+    // afresh for each drawing by the procedure the window, the print and the export use.
+    static std::unique_ptr<platform::RasterCanvas> growthChart(const Sheet& sheet, const QString& country,
+                                                               qint64 member) {
         auto chart = std::make_unique<platform::RasterCanvas>(kRunoLinePixelWidth, kRunoLinePixelHeight);
         platform::Recordset rs = measures(member);
         rs.MoveLast();
-        const bool male = kit::Field_Text(rs, "sex") == QLatin1String("1");
-        chart->SetPicture(platform::Kept_Picture(Install_Folder("IMAGE") + (male ? "KIDS_MAN.JPG" : "KIDS_WOMAN.JPG")));
+        Sheet_Record_State(rs, sheet.model, country, Sheet_Record_Reader::Export,
+                           {nullptr, [&chart](const QString& file) {
+                                chart->SetPicture(platform::Kept_Picture(Install_Folder("IMAGE") + file));
+                            }});
         return chart;
     }
 
@@ -709,13 +719,13 @@ protected:
         Sheet_Targets.picMemberResult = &pages[0];
         Sheet_Targets.picMemberResultSecond = &pages[1];
         Sheet_Targets.picMemberResultThird = &pages[2];
-        tfKidsResultPageState = sheet.kids;
+        tfKidsResultPageState = tfOmreKidsPageState = false;
         // Each member's sheet is a newly opened window: it holds no printed growth chart
         // (the one held would be an earlier member's print, in another country).
         frmMemberResultPage.imgKidsJPGConvertBox = QImage();
-        const std::unique_ptr<platform::RasterCanvas> chart = sheet.kids ? growthChart(member) : nullptr;
+        const std::unique_ptr<platform::RasterCanvas> chart = sheet.kids ? growthChart(sheet, country, member) : nullptr;
         Sheet_Targets.picRunoLinePicture = chart.get();
-        const Result_Dispatch dispatch = Result_Page_Dispatch(sheet.model, country, sheet.lb, sheet.kids);
+        const Result_Dispatch dispatch = Result_Page_Dispatch(sheet.model, country, sheet.lb, tfKidsResultPageState);
         for (int i = 0; i < dispatch.count; ++i) {
             platform::Recordset rs = measures(member);
             dispatch.entries[i].run(static_cast<int32_t>(member), rs, 0);
@@ -836,7 +846,8 @@ protected:
             if (!p.entry.run) continue;
             layout_check::Font_Canvas paper(300, layout_check::Printable_Area_Mm());
             Sheet_Targets.Printer = &paper;
-            const std::unique_ptr<platform::RasterCanvas> chart = sheet.kids ? growthChart(member) : nullptr;
+            const std::unique_ptr<platform::RasterCanvas> chart =
+                sheet.kids ? growthChart(sheet, country, member) : nullptr;
             Sheet_Targets.picRunoLinePicture = chart.get();
             platform::Recordset rs = measures(member);
             p.entry.run(static_cast<int32_t>(member), rs, -1);
@@ -951,6 +962,11 @@ const Sheet kSheets[] = {
        false, false, nullptr, false, kEtcOrdinary},
     // Its own sheet in KOREA only; elsewhere the model gets the SUVO 582 sheet.
     {"PLUSOMRE 414", {"KOREA"}, {kSquared}},
+    // A child's measurement with the children's display option on: the growth line
+    // in place of the body type's comment, on screen, on paper and in the export.
+    // The comment's frame is the adults' too: the chart covers its notes caption.
+    {"PLUSOMRE 414", {"KOREA"}, {kSquared, {"메모", Allowance::Pictures, "picRunoLinePicture(Result)?"}}, true, false,
+     "PLUSOMRE 414 kids"},
     // The KOREA segmental rows stand 2 mm apart: a mass in kg reaches the
     // percentage printed under it; a leg mass of two digits reaches the
     // practical panel's first part.

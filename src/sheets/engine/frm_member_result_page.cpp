@@ -28,6 +28,7 @@
 #include "sheets/engine/jpeg_save.h"
 #include "sheets/engine/panel_switch.h"
 #include "sheets/engine/pedometer_day.h"
+#include "sheets/engine/record_state.h"
 #include "sheets/engine/result_page_tables.h"
 #include "sheets/engine/result_real_print.h"
 #include "sheets/engine/section_run.h"
@@ -473,34 +474,17 @@ void setMillimetreScale(platform::Canvas& canvas) {
     canvas.SetScaleHeight(297);
 }
 
+// The record's pictures on the window's pictures: page 1 and the growth chart.
+Sheet_Record_Pictures windowPictures() {
+    return {[](const QString& file) { loadBackground(frmMemberResultPage.picMemberResult, file); },
+            [](const QString& file) { loadBackground(frmMemberResultPage.picRunoLinePicture, file); }};
+}
+
 // Kids pre-step of the first activation: the children's state and backgrounds.
 void kidsAndBackgroundPreStep(const platform::Recordset& rs) {
     FrmMemberResultPage_Controls& f = frmMemberResultPage;
-    const QString model = machine();
-    const bool male = !kit::Field_Is_Null(rs, "sex") && kit::Field_Text(rs, "sex") == QLatin1String("1");
-    if (model == QLatin1String("RUNO 627") || model == QLatin1String("SUVO RUNO")) {
-        bool kids;
-        if (model == QLatin1String("RUNO 627") || tfRunoWHRVSRDisplay)
-            kids = kit::Field_Bool(rs, "runo_kids_state");
-        else
-            kids = !kit::Field_Is_Null(rs, "height_xposition_for_runo") &&
-                   kit::Field_Whole(rs, "height_xposition_for_runo") != 0;
-        loadBackground(f.picMemberResult, Result_Runo_Page1_Background(model, kids));
-        tfKidsResultPageState = kids;
-        if (kids) loadBackground(f.picRunoLinePicture, male ? "KIDS_MAN.JPG" : "KIDS_WOMAN.JPG");
-    } else if (model == QLatin1String("PLUSOMRE 414")) {
-        tfOmreKidsPageState = tfOmreRunoDisplay && kit::Field_Bool(rs, "runo_kids_state");
-        if (tfOmreKidsPageState)
-            loadBackground(f.picRunoLinePicture, male ? "OMRE KIDS MAN LINE.JPG" : "OMRE KIDS WOMAN LINE.JPG");
-    } else if (model == QLatin1String("DELKAR DORE II") && strMultiCountry == QLatin1String("KOREA")) {
-        const QString child =
-            Result_DK2_Child_Page1_Background(strMultiCountry, kit::Field_Bool(rs, "child_print"), male);
-        if (!child.isEmpty()) {
-            tfDK2ChildPrintState = true;
-            tfDK2ManPageState = male;
-            loadBackground(f.picMemberResult, child);
-        }
-    } else if (model == QLatin1String("DELKAR DORE II") && strMultiCountry == QLatin1String("CHINA")) {
+    Sheet_Record_State(rs, machine(), strMultiCountry, Sheet_Record_Reader::Window, windowPictures());
+    if (machine() == QLatin1String("DELKAR DORE II") && strMultiCountry == QLatin1String("CHINA")) {
         loadBackground(f.picMemberResult, "DELKAR II MAIN.JPG");
         f.frmControlDisplayOption->show();
         setTabHidden(1, true);
@@ -521,12 +505,9 @@ void drawSheets() {
                                    Get_Member_LifeCorder_Info(kit::Field_Val(rs, "pinfo_index")),
                                    rs.Fields("received_date").toDate());
     }, name);
-    const QStringList kidsCountries{"KOREA", "ENGLISH", "GERMAN", "CHINA"};
-    if (kidsCountries.contains(strMultiCountry)) step([&] { kidsAndBackgroundPreStep(rs); }, name);
-    // Elsewhere the RUNO models take the adults' sheet: on the adults' page, not on
-    // the children's picture the window's set-up loaded.
-    else if (machine() == QLatin1String("RUNO 627") || machine() == QLatin1String("SUVO RUNO"))
-        step([&] { loadBackground(f.picMemberResult, Result_Runo_Page1_Background(machine(), false)); }, name);
+    // Outside its countries the RUNO models take the adults' page, not the
+    // children's picture the window's set-up loaded.
+    step([&] { kidsAndBackgroundPreStep(rs); }, name);
 
     if (panel != 0 && QStringList{"OBRU 6.6 DORE", "MIRDA 4.4 DORE", "TENBRIA 2.5 DORE", "PYRANO DORE", "QALM 610"}
                           .contains(machine()))

@@ -13,8 +13,10 @@
 #include "sheets/dk2/dk2_entry.h"
 #include "sheets/dk2/dk2_guidance_entries.h"
 #include "sheets/engine/frm_member_result_page.h"
+#include "sheets/engine/record_state.h"
 #include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_row.h"
+#include "sheets/engine/sheet_state.h"
 #include "sheets/eza/eza_entries.h"
 #include "sheets/imperial/imperial_entries.h"
 #include "sheets/kids/kids_entries.h"
@@ -396,8 +398,25 @@ void Result_Print_Pages(int32_t lngMemberIndex, platform::Recordset& rsMemberMea
         platform::MsgBox(noPageMessage(), platform::vbOKOnly);
         return;
     }
-    const bool plain = tfResultPaperNormal && Load_Result_File_WMF(false, false, false);
     const bool drawable = rsMemberMeasure.IsOpen() && lngMemberIndex > 0;
+    // The variant the window shows for the record, and its growth chart loaded
+    // afresh, so the print draws the member's points once, on a clean chart.
+    if (drawable) {
+        try {
+            if (kit::Has_Row(rsMemberMeasure)) {
+                rsMemberMeasure.MoveLast();
+                Sheet_Record_State(rsMemberMeasure, key(strSelectMachine), strMultiCountry, Sheet_Record_Reader::Window,
+                                   {nullptr, [](const QString& file) {
+                                        const QString path = Install_Folder("IMAGE") + file;
+                                        if (Sheet_Targets.picRunoLinePicture && File_Exist_Check(path))
+                                            Sheet_Targets.picRunoLinePicture->SetPicture(platform::Kept_Picture(path));
+                                    }});
+            }
+        } catch (const std::exception& e) {
+            RunTimeErr_LogSave("cmdPrint_Click", QString::fromUtf8(e.what()));
+        }
+    }
+    const bool plain = tfResultPaperNormal && Load_Result_File_WMF(false, false, false);
     if (plain) {
         if (drawable) plainPaperPath(lngMemberIndex, rsMemberMeasure);
         Fill_LogSave("RESULT_PRINT", "A4 Paper", 1);

@@ -11,8 +11,9 @@
 // missing the whole print takes the pre-printed path.
 //
 // The print options are the globals of database/settings.h (tfResultFirstPrint
-// ... lngResultLeftRightMargin); the per-sheet flags are those the sheet window
-// set when it drew the preview (sheet_state.h).
+// ... lngResultLeftRightMargin); the per-sheet flags are read again from the
+// window's record as the window reads them (record_state.h), which also loads the
+// growth chart afresh for the print.
 #include "platform/picture.h"
 #include "sheets/engine/sheet_entry.h"
 

@@ -23,7 +23,11 @@
 #include "sheets/engine/text_placement.h"
 #include "sheets/kids/kids_sections.h"
 
+#include <QRectF>
+
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -42,6 +46,11 @@ constexpr int kResultWidth = 762, kResultHeight = 239;
 // The pasted chart's width on the page and on plain paper (from x 5): it ends at
 // x 204.5, inside its frame and the printer's printable width.
 constexpr double kChartWidth = 199.5;
+
+// The PLUSOMRE 414 chart on its page and on paper: in place of the body type's
+// comment and its notes, inside the comment's frame under its title band (at
+// y 222 it stood over the abdominal frame's foot and the daily energy's note).
+constexpr QRectF kOmreChart(5.4, 231, 122.2, 60.1);
 
 bool kidsRow(const platform::Recordset& rs) {
     if (strSelectMachine != QLatin1String("SUVO RUNO") || tfRunoWHRVSRDisplay)
@@ -142,8 +151,20 @@ float weightLabelShift(float yh, float yw) {
     return yw > yh ? yh + 12 - yw : yh - 12 - yw;
 }
 
+// A point's label on a white ground the size of its ink: the history's lines,
+// drawn before the labels, pass under it rather than through its figures.
 void label(platform::Canvas& c, int p, bool weight, float x, float row, float shift) {
-    Print_Text_At(c, x + 6, row + 2 + shift, labelText(p, weight));
+    const QString text = labelText(p, weight);
+    const double left = x + 6, top = row + 2 + shift;
+    if (!text.isEmpty()) {
+        const std::optional<QRectF> ink = c.TextInk(text);
+        const QRectF ground = ink && !ink->isEmpty() ? ink->translated(left, top).adjusted(-1, -1, 1, 1)
+                                                     : QRectF(left, top, c.TextWidth(text), c.TextHeight(text));
+        c.SetFillStyle(platform::vbFSSolid);
+        c.SetFillColor(platform::vbWhite);
+        c.LineBox(ground.left(), ground.top(), ground.right(), ground.bottom(), platform::vbWhite);
+    }
+    Print_Text_At(c, left, top, text);
     const Band band = bandOf(p);
     if (!Country_Is("ENGLISH") || band == Middle) return;
     if (band == Lower)
@@ -243,6 +264,12 @@ void Runo_Height_Weight_Graph_Draw(platform::Recordset& rs) {
     if (!font.isEmpty()) run.step([&] { c.SetFontName(font); });
     if (rs.IsEOF()) return;
     const int remembered = rs.AbsolutePosition();
+    // The points' labels, printed once every line is drawn.
+    struct Labels {
+        int p, q;
+        float x, yh, yw;
+    };
+    std::vector<Labels> labels;
     int count = 0;
     float lastX = 0, lastH = 0, lastW = 0;
     while (true) {
@@ -274,12 +301,11 @@ void Runo_Height_Weight_Graph_Draw(platform::Recordset& rs) {
             c.SetFillStyle(platform::vbFSSolid);
             c.SetFillColor(platform::vbBlack);
             c.Circle(x, yh, 2, platform::vbBlack);
-            label(c, p, false, x, yh, 0);
             if (count > 0) c.Line(lastX, lastH, x, yh, platform::vbBlack);
             const float yw = Get_YPosition_Height_And_Weight(static_cast<float>(q));
             c.LineFilledBox(x - 2, yw - 2, x + 2, yw + 2);
-            label(c, q, true, x, yw, weightLabelShift(yh, yw));
             if (count > 0) c.Line(lastX, lastW, x, yw, platform::vbBlack);
+            labels.push_back({p, q, x, yh, yw});
             ++count;
             lastX = x;
             lastH = yh;
@@ -292,6 +318,13 @@ void Runo_Height_Weight_Graph_Draw(platform::Recordset& rs) {
         });
         if (count >= 6 || !more) break;
     }
+    for (const Labels& l : labels)
+        run.step([&] {
+            c.SetFontSize(8.25);
+            label(c, l.p, false, l.x, l.yh, 0);
+            label(c, l.q, true, l.x, l.yw, weightLabelShift(l.yh, l.yw));
+            c.SetFillColor(platform::vbBlack);
+        });
     run.step([&] {
         rs.MoveFirst();
         while (!rs.IsEOF() && rs.AbsolutePosition() != remembered) rs.MoveNext();
@@ -308,10 +341,11 @@ void PicTure_Print_Kids_Line(platform::Recordset& rs) {
     platform::Canvas& chart = Sheet_RunoLine_Target();
     analyserPoints(run, chart, rs);
     run.step([&] { Runo_Height_Weight_Graph_Draw(rs); });
+    // The OMRE 414 chart at the body type's place, on the window's page and in the export alike.
     run.step([&] {
         const platform::Picture result = condensed(chart);
-        if (!tfResultDrawForInterface && strSelectMachine == QLatin1String("PLUSOMRE 414"))
-            page.PaintPicture(result, 5, 222, 123, 64);
+        if (strSelectMachine == QLatin1String("PLUSOMRE 414"))
+            page.PaintPicture(result, kOmreChart.x(), kOmreChart.y(), kOmreChart.width(), kOmreChart.height());
         else
             page.PaintPicture(result, 5, 227.5, kChartWidth, 62);
     });
@@ -353,13 +387,24 @@ void REAL_PicTure_Print_Kids_Line(platform::Recordset& rs) {
     });
 }
 
+// The PLUSOMRE 414 children's chart on paper: the member's points and history
+// drawn on the chart canvas (the print reloads its picture for the record first),
+// then the canvas at the body type's place.
+void REAL_PicTure_Print_OMRE_Kids_Line(platform::Recordset& rs) {
+    kit::SectionRun run("REAL_PicTure_Print_OMRE_Kids_Line", &Sheet_Printer());
+    platform::Canvas& chart = Sheet_RunoLine_Target();
+    analyserPoints(run, chart, rs);
+    run.step([&] { Runo_Height_Weight_Graph_Draw(rs); });
+    run.step([] { Real_Load_Make_JPG_For_OMRE_Kids(); });
+}
+
 // The PLUSOMRE 414 children's page on paper: the window's chart canvas as it
 // stands, at the body type's place.
 void Real_Load_Make_JPG_For_OMRE_Kids() {
     platform::Canvas& printer = kit::Opened_Section("Real_Load_Make_JPG_For_OMRE_Kids", Sheet_Printer());
     const platform::Picture chart =
         platform::Picture::FromImage(chartImage(Sheet_RunoLine_Target()), QStringLiteral("picRunoLinePicture"));
-    printer.PaintPicture(chart, 5, 222, 123, 64);
+    printer.PaintPicture(chart, kOmreChart.x(), kOmreChart.y(), kOmreChart.width(), kOmreChart.height());
 }
 
 void REAL_Load_Make_JPG_For_Kids() {

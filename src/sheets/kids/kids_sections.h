@@ -36,7 +36,10 @@ void REAL_Picture_Print_Measure_Body_Composition_Detail_SUVORUNO(platform::Recor
 void REAL_Picture_Print_Measure_Part_Body_SUVORUNO(platform::Recordset& rs);
 void REAL_PicTure_Print_Kids_Line(platform::Recordset& rs);
 void REAL_Load_Make_JPG_For_Kids();
-// The PLUSOMRE 414 chart canvas on the printer page at (5, 222), 123 x 64 mm.
+// The PLUSOMRE 414 chart on paper: the member's points and history on the chart
+// canvas, then Real_Load_Make_JPG_For_OMRE_Kids.
+void REAL_PicTure_Print_OMRE_Kids_Line(platform::Recordset& rs);
+// The PLUSOMRE 414 chart canvas on the printer page at (5.4, 231), 122.2 x 60.1 mm.
 void Real_Load_Make_JPG_For_OMRE_Kids();
 }  // namespace ModResultPrintRunoReal
 

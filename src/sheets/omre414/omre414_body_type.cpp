@@ -2,8 +2,8 @@
 // 3 x 3 matrix at the place the analyser's code gives inside its cell, then at
 // the lower left the title, the comment of the cell, age and sex in lines of 43
 // characters and the fixed comment. In the children's variant the lower left
-// carries the child's growth line instead (on paper the chart of the window
-// pasted once "MAKE RUNO.JPG" exists). The screen writes the type's name (in
+// carries the child's growth line instead (on paper drawn afresh on the chart
+// the print loaded for the record). The screen writes the type's name (in
 // KOREA) and the comment into the export record; the square is 2 mm, on paper
 // red only with colour printing.
 #include "database/settings.h"
@@ -113,9 +113,10 @@ void draw(const char* name, platform::Canvas& target, platform::Recordset& rs, b
         }
     });
     if (tfOmreKidsPageState) {
-        run.step([&] { ModResultPrintRuno::PicTure_Print_Kids_Line(rs); });
-        if (printer && File_Exist_Check(Kids_Make_Runo_Path()))
-            run.step([] { ModResultPrintRunoReal::Real_Load_Make_JPG_For_OMRE_Kids(); });
+        if (printer)
+            run.step([&] { ModResultPrintRunoReal::REAL_PicTure_Print_OMRE_Kids_Line(rs); });
+        else
+            run.step([&] { ModResultPrintRuno::PicTure_Print_Kids_Line(rs); });
         return;
     }
     QString title;
