@@ -35,8 +35,9 @@ const QString kSample =
     QStringLiteral("0123456789 .,:;%()/-+<>~ ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz [] !?*=_'\"#&@|");
 
 // The sizes the sheets print the country's own letters in (labels, judgements,
-// comments), and how many of those letters one step draws.
-constexpr double kLetterSizes[] = {5.5, 6, 6.5, 7, 7.5, 8, 8.5, 9, 9.5, 10, 10.5, 11, 12};
+// comments; a smaller or rarer size loads its few glyphs when first drawn), and
+// how many of those letters one step draws.
+constexpr double kLetterSizes[] = {7, 7.5, 8, 8.5, 9, 10, 11, 12};
 constexpr qsizetype kLettersAStep = 48;
 
 // The fonts drawn, held with their font engines: the canvas keeps only so many
