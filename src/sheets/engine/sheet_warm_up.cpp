@@ -4,16 +4,20 @@
 #include "devicelink/port/frame_receive.h"
 #include "devicelink/port/qmt_block_receive.h"
 #include "foundation/folders.h"
+#include "foundation/language_ini.h"
 #include "foundation/link_state.h"
+#include "platform/codepage.h"
 #include "platform/kept_picture.h"
 #include "platform/raster_canvas.h"
 #include "sheets/engine/frm_member_result_page.h"
 #include "sheets/engine/result_page_tables.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QSet>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -26,8 +30,15 @@ namespace {
 constexpr double kSizes[] = {4.5, 5,  5.5, 6,  6.5, 7,  7.5, 8,  8.5, 9,  9.5,  10, 10.5,
                              11,  12, 13,  14, 15,  16, 18,  20, 22,  24};
 
-// Figures, Latin letters and the signs of values and units.
-const QString kSample = QStringLiteral("0123456789 .,:;%()/-+<>~ ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz");
+// Figures, Latin letters and the signs of values and units (the ranges' brackets too).
+const QString kSample =
+    QStringLiteral("0123456789 .,:;%()/-+<>~ ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz [] !?*=_'\"#&@|");
+
+// The sizes the sheets print the country's own letters in (labels, judgements,
+// comments; a smaller or rarer size loads its few glyphs when first drawn), and
+// how many of those letters one step draws.
+constexpr double kLetterSizes[] = {7, 7.5, 8, 8.5, 9, 10, 11, 12};
+constexpr qsizetype kLettersAStep = 48;
 
 // The fonts drawn, held with their font engines: the canvas keeps only so many
 // fonts, and Qt lets go of engines nobody holds.
@@ -35,7 +46,7 @@ std::vector<QFont> heldFonts;
 
 // One face in one weight and size on a small picture made at once, at each
 // quarter of a pixel (glyphs are kept by where they fall within a pixel).
-void drawFace(const QString& face, bool bold, double size) {
+void drawFace(const QString& face, bool bold, double size, const QString& sample = kSample) {
     platform::RasterCanvas page(240, 40);
     page.SetFontName(face);
     page.SetFontBold(bold);
@@ -43,7 +54,7 @@ void drawFace(const QString& face, bool bold, double size) {
     for (int quarter = 0; quarter < 4; ++quarter) {
         page.SetCurrentX(page.PixelsToScaleX(quarter / 4.0));
         page.SetCurrentY(0);
-        page.Print(kSample);
+        page.Print(sample);
     }
     QFont held(platform::toQFont(page.Font()), &page.Image());
     (void)QFontMetricsF(held).height();  // its engine loaded, so held
@@ -92,7 +103,26 @@ QStringList Sheet_Warm_Up_Faces(const QString& country) {
     if (country == QLatin1String("JAPAN")) return {QString::fromUtf8("ＭＳ ゴシック"), QStringLiteral("arial")};
     if (country == QLatin1String("CHINA"))
         return {QStringLiteral("Simsun"), QString::fromUtf8("굴림"), QStringLiteral("arial")};
+    // The English EZA sheets and the English print texts take the design face.
+    if (country == QLatin1String("ENGLISH"))
+        return {QString::fromUtf8("굴림"), QStringLiteral("arial"), QStringLiteral("MS Sans Serif")};
     return {QString::fromUtf8("굴림"), QStringLiteral("arial")};
+}
+
+QString Sheet_Warm_Up_Letters(const QString& textsFile, const QString& codePage) {
+    QFile file(textsFile);
+    if (textsFile.isEmpty() || !file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = file.readAll();
+    // Read as the texts are read: UTF-8 when the file is, else in the country's code page.
+    const QString texts = platform::isValidUtf8(bytes) ? QString::fromUtf8(bytes) : platform::decodeCodePage(bytes, codePage);
+    QString letters;
+    QSet<char32_t> seen;
+    for (const char32_t letter : texts.toUcs4()) {
+        if (letter < 0x80 || letter == 0xFFFD || !QChar::isPrint(letter) || seen.contains(letter)) continue;
+        seen.insert(letter);
+        letters += QString::fromUcs4(&letter, 1);
+    }
+    return letters;
 }
 
 QStringList Sheet_Warm_Up_Backgrounds(const QString& model, const QString& country) {
@@ -102,6 +132,11 @@ QStringList Sheet_Warm_Up_Backgrounds(const QString& model, const QString& count
             const QString name = Result_Page1_Background_For(model, country, lb, kids);
             if (!name.isEmpty() && !names.contains(name)) names << name;
         }
+    // The RUNO models draw on the adults' or the children's page, whichever the measurement is.
+    for (bool kids : {false, true}) {
+        const QString name = Result_Runo_Page1_Background(model, kids);
+        if (!name.isEmpty() && !names.contains(name)) names << name;
+    }
     return names;
 }
 
@@ -110,9 +145,22 @@ std::vector<std::function<void()>> Sheet_Warm_Up_Steps() {
     const QStringList paths = backgroundPaths();
     if (!paths.isEmpty())
         steps.push_back([paths] { QThreadPool::globalInstance()->start([paths] { decodeBackgrounds(paths); }); });
-    for (const QString& face : Sheet_Warm_Up_Faces(strMultiCountry))
+    const QStringList faces = Sheet_Warm_Up_Faces(strMultiCountry);
+    for (const QString& face : faces)
         for (bool bold : {false, true})
             for (double size : kSizes) steps.push_back([face, bold, size] { drawFace(face, bold, size); });
+    // The country's own letters, in its faces but arial (which has none of them).
+    const QString letters =
+        Sheet_Warm_Up_Letters(Country_Language_Ini_Path(), platform::codePageForCountry(strMultiCountry));
+    for (const QString& face : faces) {
+        if (face == QLatin1String("arial")) continue;
+        for (bool bold : {false, true})
+            for (double size : kLetterSizes)
+                for (qsizetype at = 0; at < letters.size(); at += kLettersAStep) {
+                    const QString some = letters.mid(at, kLettersAStep);
+                    steps.push_back([face, bold, size, some] { drawFace(face, bold, size, some); });
+                }
+    }
     // Last, the window itself made and painted hidden once (where it may be now).
     steps.push_back([] { (void)Sheet_Window_Rehearse(); });
     return steps;

@@ -1,7 +1,8 @@
 #pragma once
 // The warm-up of the sheet window's first opening. Once the main window is idle
 // after the start, the fonts the sheets of the country draw with are made and
-// drawn on a small hidden page (font engines, shaping, glyph caches), the
+// drawn on a small hidden page (font engines, shaping, glyph caches: the Latin
+// letters and figures, and the letters of the country's texts file), the
 // connected model's page-1 backgrounds of the country are decoded into the kept
 // pictures (platform/kept_picture.h), where the window takes them from, and the
 // window is made and painted hidden once (Sheet_Window_Rehearse).
@@ -13,8 +14,12 @@
 
 // The faces the sheets of a country draw with.
 QStringList Sheet_Warm_Up_Faces(const QString& country);
+// The letters beyond ASCII of the country's texts file (read as the texts are:
+// UTF-8 when it is, else in the code page), each once, in their order.
+QString Sheet_Warm_Up_Letters(const QString& textsFile, const QString& codePage);
 // The page-1 background files of a model in a country (kg and lb, adult and
-// children's sheet), each named once.
+// children's sheet, also the RUNO models' adults' and children's pages), each
+// named once.
 QStringList Sheet_Warm_Up_Backgrounds(const QString& model, const QString& country);
 
 // The warm-up as short steps for the model and country of the settings now.
