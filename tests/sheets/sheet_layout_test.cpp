@@ -259,6 +259,17 @@ bool convertsHeight(const QString& model) {
     return model == "QALM 410" || model == "QALM 810" || model == "SUVO 582 DORE";
 }
 
+// The longest name the member register takes (15 characters; 9 for SUVO RUNO in
+// ENGLISH), in the country's script and of its widest letters, which the
+// ordinary measurement's member carries with the longest ID.
+QString longestName(const QString& model, const QString& country) {
+    const QString name = country == "KOREA"   ? QString::fromUtf8("황보하늘별님구름햇님보다사랑스")
+                         : country == "JAPAN" ? QString::fromUtf8("寿限無寿限無五劫の擦り切れ海砂")
+                         : country == "CHINA" ? QString::fromUtf8("欧阳诸葛司马上官东方皇甫慕容端")
+                                              : QStringLiteral("WILHELM MOMMSEN");
+    return name.left(country == "ENGLISH" && model == "SUVO RUNO" ? 9 : 15);
+}
+
 // Only what every record carries.
 std::map<QString, QVariant> sparseRow() { return {{"sex", "0"}, {"age", 41}, {"height", 160.0}, {"weight", 55.0}}; }
 
@@ -500,6 +511,7 @@ protected:
                         for (const auto& [k, v] : sent.columns) row[k] = v;
             if (invalid)
                 for (const auto& [k, v] : invalidColumns()) row[k] = v;
+            if (kind == QLatin1String("ordinary") || invalid) row["mname"] = longestName(sheet.model, country);
             if (sheet.kids)
                 for (const auto& [k, v] : childColumns(kind)) row[k] = v;
             if (sheet.childPrint)
@@ -677,7 +689,7 @@ protected:
         layout_check::Page checked{
             .name = page, .country = country, .background = &bg, .drawn = &drawn, .allowances = sheet.allowances};
         checked.free = freeAreasOf(bg.name);
-        checked.own = {"Member", "Kim Minsu", "Wolfeschlegelsteinhausen", memberId(), sheet.model};
+        checked.own = {"Member", longestName(sheet.model, country), "Wolfeschlegelsteinhausen", memberId(), sheet.model};
         checked.corpus = &shippedTexts();
         checked.fullMeasurement = !page.contains("(sparse)") && !page.contains("(invalid)");
         checked.paper = page.endsWith(" paper");
@@ -870,11 +882,11 @@ protected:
 
     int members = 0;
     QString memberKind;  // the measurement's kind the member is made for
-    // The member's ID: on the ordinary measurement as long as the program makes an
-    // ID by default (20 characters, padded with "0"), on the others short.
+    // The member's ID: on the ordinary measurement (and the invalid one, drawn for the
+    // same member's row) as long as the ID box takes (20 digits), on the others short.
     QString memberId() const {
-        const QString id = QString("L%1").arg(members);
-        return memberKind == QLatin1String("ordinary") ? id.rightJustified(20, QLatin1Char('0')) : id;
+        const bool longest = memberKind == QLatin1String("ordinary") || memberKind == QLatin1String("invalid");
+        return longest ? QString::number(members).rightJustified(20, QLatin1Char('9')) : QString("L%1").arg(members);
     }
     const picgen::Picture_Layout* replaced = nullptr;  // drawn in place of the shipped layout of its name
     // A test about one page checks only it: the measurements of these kinds (none:
