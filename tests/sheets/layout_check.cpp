@@ -904,6 +904,7 @@ Problems_List Problems(const Page& page) {
             if (!holdsItem(box, titles)) {
                 QStringList named;
                 for (const size_t c : titles) named << bg.captions[c].text;
+                if (allowed(page, named.join(' '), Allowance::Empty, page.name)) continue;
                 report(Rule::Filled, "the frame at " + place(box) +
                                          (named.isEmpty() ? QString() : " titled \"" + named.join(' ') + "\"") +
                                          " holds nothing");
@@ -1210,9 +1211,15 @@ Problems_List Problems(const Page& page) {
                         captions << k.text;
                         atStart = atStart && k.box.center().x() < box.left() + 0.4 * box.width();
                     }
+                // A row for the clinic's notes is there to write in.
+                const QStringList noteWords{GetString_ofINI("INI_SHEET_BACKGROUND", "strMemo", "Notes"),
+                                            GetString_ofINI("INI_SHEET_BACKGROUND", "strMeasureNote", "Note")};
+                const bool notes = !captions.isEmpty() && std::all_of(captions.begin(), captions.end(), [&](const QString& c) {
+                    return noteWords.contains(c);
+                });
                 if (captions.isEmpty() && mustFill)
                     report(Rule::Rows, "the row " + place(row) + " of the table at " + place(box) + " is empty");
-                else if (!captions.isEmpty() && atStart && !classes)
+                else if (!captions.isEmpty() && atStart && !classes && !notes)
                     report(Rule::Rows, "the row caption \"" + captions.join(' ') + "\" at " + place(row) +
                                            " has nothing beside it");
             }

@@ -148,10 +148,12 @@ QString Layout_File_Of(const QString& picture, const QString& country);
 // An overlap a page makes on purpose: a drawn text (whole match of `text`)
 // may touch what `what` allows.
 struct Allowance {
-    enum What { Lines = 1, Captions = 2, Texts = 4, Pictures = 8, Boxes = 16, Anything = 31 };
+    enum What { Lines = 1, Captions = 2, Texts = 4, Pictures = 8, Boxes = 16, Anything = 31, Empty = 32 };
     QString text;   // regular expression of the drawn text
     int what = Anything;
     QString other;  // regular expression of the caption, text or picture it may touch ("" any)
+    // Empty (never part of Anything): the frame titled `text` may hold nothing on the
+    // pages whose name matches `other` (a measurement the sheet leaves it empty for).
 };
 
 // A part of a page whose texts need no frame, with the reason (the member's

@@ -148,3 +148,26 @@ TEST_F(MemberInfoBlock, EachProcedurePlacesItsRowsAndFillsItsRecord) {
         }
     }
 }
+
+// The register's longest name with a 20-digit ID: the line is printed smaller to
+// end inside the member frame (QALM 610: x 125, 1 mm inside); the rows after it
+// keep the block's size.
+TEST_F(MemberInfoBlock, ALongNameAndIdArePrintedSmallerToEndInsideTheFrame) {
+    strMultiCountry = "KOREA";
+    const QString name = QString::fromUtf8("황보하늘별님구름햇님보다사랑스"), id = "99999999999999999999";
+    const qint64 member = addMember(id);
+    addMeasure(member, id, "2024-05-06", "10:11:12", memberRow({{"mname", name}}));
+    platform::Recordset rs = measures(member);
+    ModResultPrintQALM610::Picture_Print_Member_Info_QALM610(rs, false);
+    const platform::CanvasOp* line = page1.FindText(name + "  /  " + id);
+    ASSERT_NE(line, nullptr);
+    EXPECT_LT(line->font.size, 10);
+    EXPECT_GE(line->font.size, 6);
+    page1.SetFontName(line->font.name);
+    page1.SetFontBold(line->font.bold);
+    page1.SetFontSize(line->font.size);
+    EXPECT_LE(line->x1 + page1.TextWidth(line->text), 124 + 1e-6);
+    const platform::CanvasOp* height = page1.FindText(" 99.5");
+    ASSERT_NE(height, nullptr);
+    EXPECT_EQ(height->font.size, 10);
+}

@@ -134,7 +134,7 @@ TEST_F(ObruMirdaSections, BodyTypeMarkByCellColourAndEdema) {
         const QString exported = obruSheet ? obru(OF::body_type_name) : mirda(MF::body_type_name);
         EXPECT_EQ(exported, padded(c.paper ? "" : c.name.left(10)));
     }
-    // The OBRU edema note in JAPAN at (157, 41.5), in the font the page left.
+    // The OBRU edema note in JAPAN at (157, 41), in the font the page left.
     strMultiCountry = "JAPAN";
     useModel("OBRU 6.6 DORE");
     platform::Recordset rs = newMeasure({{"fat_xy", "55"}, {"bujong_judge", "3"}});
@@ -144,7 +144,7 @@ TEST_F(ObruMirdaSections, BodyTypeMarkByCellColourAndEdema) {
     const CanvasOp note = exportPage.OpsOf(CanvasOp::Text).front();
     EXPECT_EQ(note.text, QString::fromUtf8("(浮腫の場合は体型判定未表示)"));
     EXPECT_DOUBLE_EQ(note.x1, 157);
-    EXPECT_DOUBLE_EQ(note.y1, 41.5);
+    EXPECT_DOUBLE_EQ(note.y1, 41);
     EXPECT_EQ(note.font.size, 11);
 }
 

@@ -339,8 +339,8 @@ TEST_F(PyranoSections, EdemaNoteOfKoreaAndOnPaper) {
         Picture_Print_Measure_Body_Type_Judge_Table_PYRANO(rs);
         REAL_Picture_Print_Measure_Body_Type_Judge_Table_PYRANO(rs);
         const bool korea = strMultiCountry == "KOREA";
-        expectTexts(page1, {{"Edema", korea ? 158.0 : 133.0, korea ? 36.0 : 31.0}});
-        expectTexts(printer, {{"Edema", korea ? 158.0 : 133.0, korea ? 36.0 : 31.0}});
+        expectTexts(page1, {{"Edema", korea ? 158.0 : 133.0, korea ? 35.5 : 31.0}});
+        expectTexts(printer, {{"Edema", korea ? 158.0 : 133.0, korea ? 35.5 : 31.0}});
         EXPECT_EQ(printer.FindText("Edema")->font.size, 8);
         EXPECT_TRUE(boxes(page1).empty());
     }

@@ -149,3 +149,24 @@ TEST_F(Qalm610BodyType, KoreaPrintsOnlyTheRedMarkAndFillsTheFieldsOnBothCodes) {
         EXPECT_EQ(stored(F::body_type_name), "Type3");
     }
 }
+
+// KOREA's own page has no comment panel (its segmental chart stands there): an
+// edema judgement prints the note in the grid alone and exports the comment.
+TEST_F(Qalm610BodyType, KoreaPrintsTheEdemaNoteAloneAndExportsTheComment) {
+    strMultiCountry = "KOREA";
+    for (int16_t code : {1, 2}) {
+        SCOPED_TRACE(code);
+        CORVANIL610_Measure_Data_For_Interface_INIT();
+        platform::Recordset rs = newMeasure({{"fat_xy", "84"}, {"bujong_judge", 3}});
+        ModResultPrintQALM610KOR::Picture_Print_Measure_Body_Type_Judge_Table_QALM610_KOR(rs, code);
+        const platform::RecordingCanvas& on = code == 2 ? printer : page1;
+        EXPECT_TRUE(marks(on).empty());
+        const std::vector<CanvasOp> texts = on.OpsOf(CanvasOp::Text);
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0].text, "Edema note");
+        EXPECT_NEAR(texts[0].x1, 151, 1e-4);
+        EXPECT_NEAR(texts[0].y1, 36.5, 1e-4);
+        EXPECT_EQ(stored(F::body_type_name), "Edema note");
+        EXPECT_EQ(stored(F::body_type_comment), "Edema comment");
+    }
+}

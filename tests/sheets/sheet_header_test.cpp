@@ -35,6 +35,7 @@ protected:
         savedTime = strTimeFormat;
         savedShortDate = strShortDateFormat;
         Sheet_Targets = {&page1, &page2, &page3, &pedometer, &exportPage, &exportPedometer, &printer};
+        for (RecordingCanvas* c : all()) c->SetScaleMode(platform::vbMillimeters);  // as the sheets draw
         member = addMember("000123");
         for (auto init : {DELKARPLUSII_Measure_Data_For_Interface_INIT, DELKARPLUS_Measure_Data_For_Interface_INIT,
                           CORVA_NIL_810_Data_For_Interface_INIT})
@@ -293,6 +294,32 @@ TEST_F(MemberInfo, LinePlacesByModelCountryAndTarget) {
                              {"72.3", 70 + c.o, 38.3 + c.m},
                              {"30", c.ageX + c.o, 38.3 + c.m},
                              {"Male", c.sexX + c.o, 38.3 + c.m}});
+    }
+}
+
+// The register's longest name with a 20-digit ID ends inside the member frame
+// (x 130; QALM 810's x 125.5), printed smaller; the next item has the size again.
+TEST_F(MemberInfo, ALongNameAndIdEndInsideTheFrame) {
+    strMultiCountry = "KOREA";
+    const QString name = QString::fromUtf8("황보하늘별님구름햇님보다사랑스");
+    const qint64 longMember = addMember("99999999999999999999");
+    addMeasure(longMember, "99999999999999999999", "2024-05-20", "09:30:00",
+               {{"mname", name}, {"height", 172.5}, {"weight", 72.3}, {"age", 30}, {"sex", "1"}});
+    for (const auto& [model, right] : {std::pair{"DELKAR DORE II", 130.0}, std::pair{"QALM 810", 125.5}}) {
+        SCOPED_TRACE(model);
+        strSelectMachine = model;
+        clearAll();
+        platform::Recordset rs = measures(longMember);
+        ModResultPrintDK2::Picture_Print_Member_Info(rs, false, false);
+        const std::vector<CanvasOp> ops = page1.OpsOf(CanvasOp::Text);
+        ASSERT_GE(ops.size(), 2u);
+        EXPECT_EQ(ops[0].text, name + "  /  99999999999999999999");
+        EXPECT_LT(ops[0].font.size, 9);
+        EXPECT_GE(ops[0].font.size, 6);
+        page1.SetFontName(ops[0].font.name);
+        page1.SetFontSize(ops[0].font.size);
+        EXPECT_LE(ops[0].x1 + page1.TextWidth(ops[0].text), right - 1 + 1e-6);
+        EXPECT_EQ(ops[1].font.size, 9);
     }
 }
 

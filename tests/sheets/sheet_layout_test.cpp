@@ -161,7 +161,8 @@ QString completeRow(const QString& model, const QString& country, std::map<QStri
     return missing.join(", ");
 }
 
-// Values at the ends of what the analysers send: three-digit masses, high shares.
+// Values at the ends of what the analysers send: three-digit masses, high shares,
+// the water ratios of an edema (the judgement itself where the analyser sends one).
 std::map<QString, QVariant> extremeRow() {
     std::map<QString, QVariant> row = ordinaryRow();
     const std::map<QString, QVariant> changes{
@@ -172,7 +173,9 @@ std::map<QString, QVariant> extremeRow() {
         {"muscle_control_value", "+10.4"}, {"vfa", 288.0}, {"mvf_level", 20}, {"waist_measurement", 148.2},
         {"whr_rate", 1.24}, {"vsr", 1.38}, {"bmr", 2899}, {"body_age", 99}, {"calory", 4999}, {"sys", 219},
         {"dias", 149}, {"pulse", 188}, {"prp", 41172}, {"trunk_muscle", 43.6}, {"trunk_mbf", 48.8},
-        {"left_foot_muscle", 15.3}, {"right_foot_muscle", 15.4}, {"edema", 0.452}
+        {"left_foot_muscle", 15.3}, {"right_foot_muscle", 15.4}, {"edema", 0.452},
+        {"left_hand_edema_ecw", 0.412}, {"right_hand_edema_ecw", 0.415}, {"trunk_ecw", 0.421},
+        {"left_foot_edema_ecw", 0.433}, {"right_foot_edema_ecw", 0.438},
     };
     for (const auto& [k, v] : changes) row[k] = v;
     return row;
@@ -208,13 +211,6 @@ const Sent_Columns kSentColumns[] = {
     // DELKAR DORE II sends in its bone-mineral column about half the soft lean mass
     // (the sheet judges it against 0.45 to 0.55 of it).
     {"DELKAR DORE II", false, {{"bone_slim", 25.3}}},
-    // The extreme measurement judged edema, which these sheets note instead of the
-    // body type.
-    {"DELKAR DORE II", false, {{"bujong_judge", 3}}, "extreme"},
-    {"EZA 461", false, {{"bujong_judge", 3}}, "extreme"},
-    {"EZA 868", false, {{"bujong_judge", 3}}, "extreme"},
-    {"TRELLIMAR 527", false, {{"bujong_judge", 3}}, "extreme"},
-    {"QALM 810", false, {{"bujong_judge", 3}}, "extreme"},
     // The BREV 240 record carries its waters as icf and ecf and no bone or segment
     // waters: those columns keep the 0 the measurement is saved with.
     {"BREV 240",
@@ -252,10 +248,27 @@ const Sent_Columns kSentColumns[] = {
       {"mvf_quantity", 0.41}, {"msf_quantity", 0.4}}},
 };
 
+// Whether the model's analyser sends an edema judgement (its record layout in the
+// country carries `bujong_judge`).
+bool sendsEdemaJudgement(const QString& model, const QString& country) {
+    return Machine_Protocol_Layout(Machine_Type_Code(model), country).pos[mpc::bujong_judge] >= 0;
+}
+
 // The models whose pound members' heights the imperial sheet converts from
 // centimetres; the others' analysers send inches.
 bool convertsHeight(const QString& model) {
     return model == "QALM 410" || model == "QALM 810" || model == "SUVO 582 DORE";
+}
+
+// The longest name the member register takes (15 characters; 9 for SUVO RUNO in
+// ENGLISH), in the country's script and of its widest letters, which the
+// ordinary measurement's member carries with the longest ID.
+QString longestName(const QString& model, const QString& country) {
+    const QString name = country == "KOREA"   ? QString::fromUtf8("황보하늘별님구름햇님보다사랑스")
+                         : country == "JAPAN" ? QString::fromUtf8("寿限無寿限無五劫の擦り切れ海砂")
+                         : country == "CHINA" ? QString::fromUtf8("欧阳诸葛司马上官东方皇甫慕容端")
+                                              : QStringLiteral("WILHELM MOMMSEN");
+    return name.left(country == "ENGLISH" && model == "SUVO RUNO" ? 9 : 15);
 }
 
 // Only what every record carries.
@@ -494,6 +507,9 @@ protected:
             if (kind != QLatin1String("sparse"))
                 if (const QString missing = completeRow(sheet.model, country, row); !missing.isEmpty())
                     problems.push_back({Rule::Values, sheet.model, country, "the check has no value of " + missing});
+            // The extreme measurement is judged edema wherever the analyser sends the
+            // judgement: the sheets note it (in place of the body type, as a word or a mark).
+            if (kind == QLatin1String("extreme") && sendsEdemaJudgement(sheet.model, country)) row["bujong_judge"] = 3;
             if (kind != QLatin1String("sparse"))
                 for (const Sent_Columns& sent : kSentColumns)
                     if (QLatin1String(sent.model) == sheet.model && (!sent.lbOnly || sheet.lb) &&
@@ -501,6 +517,7 @@ protected:
                         for (const auto& [k, v] : sent.columns) row[k] = v;
             if (invalid)
                 for (const auto& [k, v] : invalidColumns()) row[k] = v;
+            if (kind == QLatin1String("ordinary") || invalid) row["mname"] = longestName(sheet.model, country);
             if (sheet.kids)
                 for (const auto& [k, v] : childColumns(kind)) row[k] = v;
             if (sheet.childPrint)
@@ -682,7 +699,7 @@ protected:
         layout_check::Page checked{
             .name = page, .country = country, .background = &bg, .drawn = &drawn, .allowances = sheet.allowances};
         checked.free = freeAreasOf(bg.name);
-        checked.own = {"Member", "Kim Minsu", "Wolfeschlegelsteinhausen", memberId(), sheet.model};
+        checked.own = {"Member", longestName(sheet.model, country), "Wolfeschlegelsteinhausen", memberId(), sheet.model};
         checked.corpus = &shippedTexts();
         checked.fullMeasurement = !page.contains("(sparse)") && !page.contains("(invalid)");
         checked.paper = page.endsWith(" paper");
@@ -876,11 +893,11 @@ protected:
 
     int members = 0;
     QString memberKind;  // the measurement's kind the member is made for
-    // The member's ID: on the ordinary measurement as long as the program makes an
-    // ID by default (20 characters, padded with "0"), on the others short.
+    // The member's ID: on the ordinary measurement (and the invalid one, drawn for the
+    // same member's row) as long as the ID box takes (20 digits), on the others short.
     QString memberId() const {
-        const QString id = QString("L%1").arg(members);
-        return memberKind == QLatin1String("ordinary") ? id.rightJustified(20, QLatin1Char('0')) : id;
+        const bool longest = memberKind == QLatin1String("ordinary") || memberKind == QLatin1String("invalid");
+        return longest ? QString::number(members).rightJustified(20, QLatin1Char('9')) : QString("L%1").arg(members);
     }
     const picgen::Picture_Layout* replaced = nullptr;  // drawn in place of the shipped layout of its name
     // A test about one page checks only it: the measurements of these kinds (none:
@@ -897,6 +914,11 @@ const Allowance kEdemaMark{"OPTIMAL|LOW EDEMA|EDEMA", Allowance::Pictures, "imgB
 // The same mark under the translated class words of the NUVA and NUVEK sheet.
 const Allowance kEdemaMarkWords{"정상|경도|부종|正常|軽度|浮腫|轻度|水肿|Normal|Leicht|Ödem", Allowance::Pictures,
                                 "imgBodyTypeMarkNUVAAndNUVEK"};
+
+// On the edema-judged (extreme) measurement the NUVA and NUVEK sheet prints its note in
+// place of the body type and no body-type comment: the comment's frame stays empty.
+const Allowance kEdemaNoComment{"Body type comment|체형 소견|体型评语|Kommentar zum Körpertyp", Allowance::Empty,
+                                ".*\\(extreme\\).*"};
 
 // The countries besides a line's own that draw the imperial sheet of a model's
 // members in pounds, on the model's " INCH" background in their words and fonts.
@@ -1010,9 +1032,9 @@ const Sheet kSheets[] = {
      "SUVO RUNO adult", false, kEtcOrdinary},
     {"PLUSOMRE 414", {"JAPAN", "ENGLISH", "CHINA", "GERMAN"}, {kSquared}, false, false, nullptr, false, kEtcOrdinary},
     // The one page of the two models. The edema mark is a picture taller than its dot.
-    {"NUVA", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {kSquared, kEdemaMark, kEdemaMarkWords},
+    {"NUVA", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {kSquared, kEdemaMark, kEdemaMarkWords, kEdemaNoComment},
      false, false, nullptr, false, kEtcOrdinary},
-    {"NUVEK", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {kSquared, kEdemaMark, kEdemaMarkWords},
+    {"NUVEK", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {kSquared, kEdemaMark, kEdemaMarkWords, kEdemaNoComment},
      false, false, nullptr, false, kEtcOrdinary},
     // The imperial sheet: every TRELLIMAR 520 measurement (members in either unit) and the
     // members in pounds of the models that draw it, on their own " INCH" backgrounds.
@@ -1219,6 +1241,7 @@ TEST_F(SheetLayout, EachRuleFailsOnAPageChangedOnPurpose) {
         std::optional<Rule> rule;  // none: the page passes
         std::function<void(picgen::Picture_Layout&, layout_check::Font_Canvas&, QString& country)> change;
         bool paper = false;  // printed: drawn on the printable area
+        std::vector<Allowance> allowances = {};
     };
     const auto text = [](layout_check::Font_Canvas& c, double x, double y, const QString& t,
                          platform::VbColor colour = platform::vbBlack) {
@@ -1226,6 +1249,10 @@ TEST_F(SheetLayout, EachRuleFailsOnAPageChangedOnPurpose) {
         c.SetCurrentX(x);
         c.SetCurrentY(y);
         c.Print(t);
+    };
+    const auto emptyFrame = [](picgen::Picture_Layout& layout, layout_check::Font_Canvas&, QString&) {
+        layout.steps.push_back(picgen::Number_Step(Layout_Step::Frame, {10, 45, 100, 70}));
+        layout.steps.push_back(picgen::Text_Step(98, 46, "right", "-", "Fat"));
     };
     // A titled 3 x 3 grid beside the frame, a name in each cell but `left` (""
     // none left out); `split` breaks the middle cell's name over two lines.
@@ -1321,14 +1348,12 @@ TEST_F(SheetLayout, EachRuleFailsOnAPageChangedOnPurpose) {
         {"a judgement word with its \"/\"", Rule::Words, [&](auto&, auto& c, auto&) { text(c, 60, 25, "/Optimal"); }},
         {"a value with a \"/\" after it", Rule::Words, [&](auto&, auto& c, auto&) { text(c, 60, 25, "12.5/"); }},
         {"an empty bracket", Rule::Words, [&](auto&, auto& c, auto&) { text(c, 60, 25, "(      )"); }},
-        {"a titled frame holding nothing", Rule::Filled,
-         [](auto& layout, auto&, auto&) {
-             layout.steps.push_back(picgen::Number_Step(Layout_Step::Fill, {10, 45, 100, 51, 30, 53, 87}));
-             layout.steps.push_back(picgen::Color_Step(255, 255, 255));
-             layout.steps.push_back(picgen::Text_Step(12, 46, "left", "-", "Fat"));
-             layout.steps.push_back(picgen::Color_Step(60, 60, 60));
-             layout.steps.push_back(picgen::Number_Step(Layout_Step::Frame, {10, 52, 100, 70}));
-         }},
+        {"a titled frame holding nothing", Rule::Filled, emptyFrame},
+        // The sheet leaves the frame empty on some measurements: allowed on those pages alone.
+        {"a titled frame left empty on a page it may stay empty on", std::nullopt, emptyFrame, false,
+         {{"Fat", Allowance::Empty, "rules page"}}},
+        {"a titled frame left empty on another page", Rule::Filled, emptyFrame, false,
+         {{"Fat", Allowance::Empty, "other page"}, {"Fat", Allowance::Anything, ""}}},
         {"a frame holding only the title the page prints", Rule::Filled,
          [&](auto& layout, auto& c, auto&) {
              layout.steps.push_back(picgen::Number_Step(Layout_Step::Frame, {10, 45, 100, 70}));
@@ -1458,6 +1483,11 @@ TEST_F(SheetLayout, EachRuleFailsOnAPageChangedOnPurpose) {
              layout.steps.push_back(picgen::Number_Step(Layout_Step::HLines, {10, 100, 31}));
              layout.steps.push_back(picgen::Text_Step(12, 33, "left", "-", "Weight (kg)"));
          }},
+        {"a row for notes left empty to write in", std::nullopt,
+         [](auto& layout, auto&, auto&) {
+             layout.steps.push_back(picgen::Number_Step(Layout_Step::HLines, {10, 100, 31}));
+             layout.steps.push_back(picgen::Text_Step(12, 33, "left", "-", "Notes"));
+         }},
         {"a table whose rows hold a caption and its value", std::nullopt,
          [&](auto& layout, auto& c, auto&) {
              layout.steps.push_back(picgen::Number_Step(Layout_Step::HLines, {10, 100, 31}));
@@ -1486,7 +1516,8 @@ TEST_F(SheetLayout, EachRuleFailsOnAPageChangedOnPurpose) {
         k.change(layout, page, country);
         const layout_check::Background bg =
             layout.name.isEmpty() ? layout_check::Background{} : layout_check::Background_Of(layout, country);
-        layout_check::Page checked{.name = "rules page", .country = country, .background = &bg, .drawn = &page};
+        layout_check::Page checked{
+            .name = "rules page", .country = country, .background = &bg, .drawn = &page, .allowances = k.allowances};
         checked.corpus = &corpus;
         checked.paper = k.paper;
         QStringList lines, ofRule;

@@ -14,7 +14,7 @@ constexpr kit::Body_Type_Grid kScreen{
     .x = {132.1f, 137.7f, 143.3f, 148.9f, 152.24f, 155.58f, 158.92f, 162.26f, 165.6f, 174, 182.4f, 199.2f},
     .y = {118.6f, 112.65f, 106.7f, 100.65f, 94.6f, 88.5f, 82.4f, 76.4f, 70.4f, 64.35f, 58.3f},
     .y10 = {118.6f, 112.65f, 106.7f, 100.65f, 94.6f, 90.53333f, 86.46667f, 82.4f, 76.4f, 70.4f, 58.3f},
-    .edema = {.x = 158, .y = 54},
+    .edema = {.x = 158, .y = 53.4},
     .record = &DELKARPLUS_Measure_Data_For_Interface,
     .nameField = static_cast<int>(DELKARPLUS_Field::body_type_name),
 };

@@ -57,7 +57,7 @@ void drawBodyType(const char* name, platform::Canvas& target, platform::Recordse
                 target.SetFontSize(9);
             }
             const QString note = GetString_ofINI("INI_BODY_TYPE_EDEMA", "strBodyTypeSecondEdema  ", "");
-            Print_Text_At(target, 156, 40.5, note);
+            Print_Text_At(target, 130, 40.5, note);
             store(F::body_type_name, note);
         });
         return;

@@ -34,6 +34,7 @@ constexpr kit::Member_Info_Layout kScreen{
     .exports = true,
     .record = ExportRecordId::NUVA,
     .fields = kit::Member_Run_Fields<NUVA_Field>(),
+    .nameRight = 125.5f,  // the member frame's right edge, 1 mm inside
 };
 // ENGLISH moves the screen lines a further half millimetre up.
 constexpr kit::Member_Info_Layout screenEnglish() {

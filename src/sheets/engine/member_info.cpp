@@ -79,7 +79,12 @@ void Draw_Member_Info(const char* name, platform::Canvas& target, platform::Reco
             store(l.fields.id, id);
         }
         if (l.idX == 0) {
-            Print_Text_At(target, nameX, nameY, printed + idText);
+            const QString line = printed + idText;
+            const double size = target.FontSize();
+            while (l.nameRight > 0 && target.FontSize() > 6 && nameX + target.TextWidth(line) > l.nameRight)
+                target.SetFontSize(target.FontSize() - 0.5);
+            Print_Text_At(target, nameX, nameY, line);
+            target.SetFontSize(size);
         } else {
             Print_Text_At(target, nameX, nameY, printed);
             if (!idText.isEmpty()) {

@@ -91,6 +91,9 @@ struct Member_Info_Layout {
     bool exportStoredNumbers = false;          // height and weight go into their fields as stored, not formatted
     // The ID at its own x on the name's row, after `separator` (0: straight after the name).
     float idX = 0;
+    // Where the name with the ID after it must end: a longer line is printed smaller
+    // (down to 6 pt) to end there, inside its frame (0: as it comes).
+    float nameRight = 0;
     // Where an ID at its own x must end: a longer one is printed smaller (down to
     // 6 pt) to end there, inside its frame (0: as it comes).
     float idRight = 0;

@@ -223,7 +223,12 @@ void drawMemberInfo(kit::SectionRun& run, platform::Canvas& target, const platfo
             line += "  /  " + id;
             store(kId, id);
         }
-        Print_Text_At(target, 48 + off.o, 25.5 + off.m, line);
+        // A long name with a long ID is printed smaller (down to 6 pt) to end 1 mm
+        // inside the member frame (x 130; QALM 810's x 125.5).
+        const double right = qalm810 ? 124.5 : 129, x = 48 + off.o, size = target.FontSize();
+        while (target.FontSize() > 6 && x + target.TextWidth(line) > right) target.SetFontSize(target.FontSize() - 0.5);
+        Print_Text_At(target, x, 25.5 + off.m, line);
+        target.SetFontSize(size);
     });
     run.step([&] {
         const QString printFormat = german ? strShortDateFormat : strDateFormat;

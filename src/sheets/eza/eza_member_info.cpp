@@ -28,6 +28,7 @@ constexpr kit::Member_Info_Layout kScreen{
     .exports = true,
     .record = ExportRecordId::EZA,
     .fields = kit::Member_Run_Fields<EZA_Field>(),
+    .nameRight = 125,  // the member frame's right edge, 1 mm inside
 };
 constexpr kit::Member_Info_Layout printerLayout() {
     kit::Member_Info_Layout l = kScreen;

@@ -31,6 +31,9 @@ QString genericFont() {
 // the age's column; a long name ends before the height.
 Member_Line_Layout generic(bool printer) {
     Member_Line_Layout l{.nameX = printer ? 23.0f : 20.0f, .germanAgeSuffix = printer ? "Jahre" : "yrs"};
+    // On paper the name starts under the ID in JAPAN and CHINA too, where the
+    // register's longest name needs the room before the height.
+    if (printer && (Country_Is("JAPAN") || Country_Is("CHINA"))) l.nameX = 20;
     if (Country_Is("KOREA")) l.heightX = 49;
     l.nameEnd = l.heightX - 1.5f;
     if (Country_Is("ENGLISH") || Country_Is("GERMAN")) l.ageX = 67.5f;

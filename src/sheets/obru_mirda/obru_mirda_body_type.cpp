@@ -17,7 +17,7 @@ constexpr std::array<float, 10> kObruRows{105, 98.8f, 92.6f, 86.4f, 80.2f, 74, 6
 constexpr std::array<float, 10> kMirdaRows{137, 130.8f, 124.6f, 118.4f, 112.2f, 106, 99.8f, 93.6f, 87.4f, 81.2f};
 
 constexpr kit::Body_Type_Grid kObruScreen{
-    .edema = {.x = 157, .y = 41.5, .japaneseDefault = true},
+    .edema = {.x = 157, .y = 41, .japaneseDefault = true},
     .record = &OBRU66_Measure_Data_For_Interface,
     .nameField = static_cast<int>(OBRU66_Field::body_type_name),
     .centres = true,

@@ -36,6 +36,7 @@ constexpr kit::Member_Info_Layout kObru{
     .timeSeparator = "  ",
     .timeFormat = "HH:MM",
     .nullKeepsField = true,
+    .nameRight = 135,  // the member frame's right edge, 1 mm inside
 };
 
 constexpr kit::Member_Info_Layout mirda() {

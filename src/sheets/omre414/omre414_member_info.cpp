@@ -25,6 +25,7 @@ constexpr kit::Member_Info_Layout kScreen{
                .age = R::numberOf(F::age), .sex = R::numberOf(F::sex), .weight = R::numberOf(F::member_weight)},
     .blankNullDateAndSex = true,
     .exportStoredNumbers = true,
+    .nameRight = 127,  // the member frame's right edge, 1 mm inside
 };
 
 kit::Member_Info_Layout printer() {

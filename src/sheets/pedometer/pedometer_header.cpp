@@ -23,6 +23,7 @@ constexpr kit::Member_Info_Layout kScreen{
     .record = ExportRecordId::Lifecorder,
     .fields = kit::Member_Run_Fields<Lifecorder_Field>(true),
     .places = kPlaces,
+    .nameRight = 129,  // the member frame's right edge, 1 mm inside
 };
 
 constexpr kit::Member_Info_Layout printer(kit::Member_Info_Layout l) {

@@ -25,7 +25,7 @@ constexpr kit::Body_Type_Grid koreaGrid() {
     g.y = {92.5f, 87.25f, 82, 76.75f, 71.5f, 66.25f, 61, 55.75f, 50.5f, 45.25f, 40};
     g.y10 = {92.5f, 87.25f, 82, 76.75f, 71.5f, 68, 64.5f, 61, 55.75f, 50.5f, 40};
     g.edema.x = 158;
-    g.edema.y = 36;
+    g.edema.y = 35.5;
     return g;
 }
 constexpr kit::Body_Type_Grid kKorea = koreaGrid();

@@ -29,6 +29,7 @@ constexpr kit::Member_Info_Layout kScreen{
     .exports = true,
     .record = ExportRecordId::PYRANOPLUS,
     .fields = kit::Member_Run_Fields<PYRANOPLUS_Field>(),
+    .nameRight = 129,  // the member frame's right edge, 1 mm inside
 };
 constexpr kit::Member_Info_Layout printerLayout() {
     kit::Member_Info_Layout l = kScreen;

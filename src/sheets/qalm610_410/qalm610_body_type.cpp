@@ -118,14 +118,17 @@ void draw(const char* name, platform::Canvas& target, platform::Recordset& rs, c
     run.step([&] { edema = static_cast<int>(kit::Field_Whole(rs, "bujong_judge")); });
     // The grid draws the mark, or for an edema judgement the note at (151, 36.5).
     kit::Draw_Body_Type_Grid(run, target, rs, grid);
+    // KOREA's own page has no comment panel: the segmental chart stands where the
+    // edema comment and the fixed line would go, so there they are only exported.
+    const bool printed = texts != Texts::ExportOnly;
     if (edema == 3) {
         run.step([&] {
             store(F::body_type_name, GetString_ofINI("INI_BODY_TYPE_EDEMA", "strBodyTypeEdema  ", QString()));
             const QString comment = GetString_ofINI("INI_TOTAL_JUDGE", "strEdemaJudgeFixComment", QString());
-            Print_Text_At(target, 90, 236, comment);
+            if (printed) Print_Text_At(target, 90, 236, comment);
             store(F::body_type_comment, comment);
         });
-        fixedLine();
+        if (printed) fixedLine();
         return;
     }
     kit::Grid_Cell cell;
@@ -135,7 +138,6 @@ void draw(const char* name, platform::Canvas& target, platform::Recordset& rs, c
     const QString word = GetString_ofINI(section, "strQALM610FatType" + QString::number(keys.word), QString());
     const QString comment =
         GetString_ofINI(section, "strQALM610FatTypeComment" + QString::fromUtf8(keys.comment), QString());
-    const bool printed = texts != Texts::ExportOnly;
     QString sentence;
     run.step([&] {
         target.SetFontName(QString::fromUtf8(kit::Country_Face(strMultiCountry.toUtf8().constData(), kFaces, "굴림")));

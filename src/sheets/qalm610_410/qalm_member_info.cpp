@@ -20,6 +20,7 @@ constexpr kit::Member_Info_Layout kQalm610{
     .exports = true,
     .record = ExportRecordId::CORVANIL610,
     .fields = kit::Member_Run_Fields<CORVANIL610_Field>(),
+    .nameRight = 124,  // the member frame's right edge, 1 mm inside
 };
 constexpr kit::Member_Info_Layout qalm610Printer() {
     kit::Member_Info_Layout l = kQalm610;
@@ -43,6 +44,7 @@ constexpr kit::Member_Info_Layout kQalm410{
     .exports = true,
     .record = ExportRecordId::SUVO,
     .fields = kit::Member_Run_Fields<SUVO_Field>(true),
+    .nameRight = 127,  // the member frame's right edge, 1 mm inside
 };
 constexpr kit::Member_Info_Layout qalm410Printer() {
     kit::Member_Info_Layout l = kQalm410;

@@ -19,6 +19,7 @@ constexpr kit::Member_Info_Layout kSuvo582Member{
     .exports = true,
     .record = ExportRecordId::SUVO,
     .fields = kit::Member_Run_Fields<SUVO_Field>(true),
+    .nameRight = 127,  // the member frame's right edge, 1 mm inside
 };
 constexpr kit::Member_Info_Layout suvo582MemberPrinter() {
     kit::Member_Info_Layout l = kSuvo582Member;
