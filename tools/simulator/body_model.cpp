@@ -266,6 +266,81 @@ Body_Fields Body_Composition_Fields(const Body_Input& in) {
 }
 
 namespace {
+
+// A column of a pound record and the body field it carries, its text `times` as
+// many (where the column's scale is finer than the field's).
+struct Moved {
+    const char* column;
+    const char* field;
+    long times = 1;
+};
+
+// DELKAR DORE II: the ranges, in the scales the pound sheet reads them in.
+const Moved kDelkarPoundColumns[] = {
+    // Weight: the scale's ends and the normal range, in tenths.
+    {"rigth_hand_water", "weight_min_limit"}, {"left_hand_water", "weight_low_limit"},
+    {"right_foot_water", "weight_top_limit"}, {"left_foot_water", "weight_max_limit"},
+    // Water: the ends in columns of thousandths, the range in tenths.
+    {"left_hand_edema_ecf", "tbw_min_limit", 100}, {"mvf_quantity", "tbw_low_limit"},
+    {"msf_quantity", "tbw_top_limit"}, {"left_hand_edema_ecw", "tbw_max_limit", 100},
+    // Fat mass: its five limits, and the standards of the control target.
+    {"mbf_standard_under", "mbf_min_limit"}, {"right_foot_edema_ecw", "mbf_low_limit"},
+    {"left_foot_edema_ecf", "mbf_standard"}, {"right_foot_edema_ecf", "mbf_top_limit"},
+    {"beauty_weight", "mbf_max_limit"}, {"mbf_standard", "mbf_low_limit"}, {"trunk_water", "mbf_standard"},
+    {"mbf_standard_over", "mbf_top_limit"},
+    // Lean mass.
+    {"right_hand_edema_ecf", "lbm_min_limit"}, {"ecf", "lbm_low_limit"}, {"bcm", "lbm_top_limit"},
+    {"right_hand_edema_ecw", "lbm_max_limit"},
+    // Body fat share, in tenths of a percent.
+    {"vfa_05_year", "pbf_min_limit"}, {"vfa_10_year", "pbf_low_limit"}, {"vfa_15_year", "pbf_top_limit"},
+    {"vfa_20_year", "pbf_max_limit"},
+    // The segments' lean ranges (arms, legs, trunk) and lean masses, in hundredths.
+    {"bmr_05_year", "lbm_hand_min"}, {"bmr_10_year", "lbm_hand_low"}, {"bmr_15_year", "lbm_hand_top"},
+    {"bmr_20_year", "lbm_hand_max"}, {"protein_quantity", "lbm_foot_min"}, {"muscle_quantity", "lbm_foot_low"},
+    {"mineral_quantity", "lbm_foot_top"}, {"icf", "lbm_foot_max"}, {"right_hand_muscle", "lbm_trunk_min"},
+    {"left_hand_muscle", "lbm_trunk_low"}, {"right_foot_muscle", "lbm_trunk_top"},
+    {"left_foot_muscle", "lbm_trunk_max"}, {"right_hand_mbf", "right_hand_lbm"}, {"left_hand_bmf", "left_hand_lbm"},
+    {"right_foot_mbf", "right_foot_lbm"}, {"left_foot_mbf", "left_foot_lbm"}, {"trunk_mbf", "trunk_lbm"},
+};
+
+// QALM 410 and SUVO 582 DORE: the waters' ranges in tenths (the columns' hundredths
+// of tens of kilograms).
+const Moved kWaterPoundColumns[] = {
+    {"right_foot_mbf", "icw_top"}, {"left_foot_mbf", "icw_low"},
+    {"right_hand_mbf", "ecw_top"}, {"left_hand_bmf", "ecw_low"},
+};
+
+void move(const Body_Fields& body, Body_Fields& f, const Moved& m) {
+    const auto it = body.find(m.field);
+    if (it != body.end()) f[m.column] = std::to_string(std::stol(it->second) * m.times);
+}
+
+}  // namespace
+
+void Put_Pound_Record_Fields(const std::string& model, Body_Fields& f) {
+    const Body_Fields body = f;  // the fields as the body has them, some moved over others
+    if (model == "DELKAR DORE II") {
+        for (const Moved& m : kDelkarPoundColumns) move(body, f, m);
+        // The lean standard in the middle of its range, in tenths.
+        f["trunk_muscle"] =
+            std::to_string((std::stol(body.at("lbm_low_limit")) + std::stol(body.at("lbm_top_limit"))) / 2);
+        // The body type as a cell of the 4 x 5 chart, five a column, where the
+        // QALM 810 chart places the same code: the columns by weight (B.M.I. class
+        // 1-2, 3-7, 8-9), the rows by fat from the least (class 1, 2-3, ... 8-9).
+        const std::string& xy = body.at("fat_xy");
+        const int bmiClass = xy[0] - '0', pbfClass = xy[1] - '0';
+        const int column = bmiClass <= 2 ? 0 : bmiClass <= 7 ? 1 : 2;
+        f["fat_xy"] = std::to_string(column * 5 + pbfClass / 2);
+    } else if (model == "QALM 410" || model == "SUVO 582 DORE") {
+        for (const Moved& m : kWaterPoundColumns) move(body, f, m);
+        // The ratio of extracellular to total water: over from 0.41, slightly over
+        // from 0.40, in the columns' tenths.
+        f["mvf_quantity"] = "4.1";
+        f["msf_quantity"] = "4.0";
+    }
+}
+
+namespace {
 Chart_Point chartPoint(double left, double age, double value, double bottomValue) {
     const double x = left + 16 * (std::clamp(age, 2.0, 18.0) - 2);
     const double y = 296 - 2 * (std::clamp(value, bottomValue, bottomValue + 110) - bottomValue);

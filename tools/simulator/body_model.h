@@ -24,6 +24,16 @@ struct Body_Input {
 using Body_Fields = std::map<std::string, std::string>;
 Body_Fields Body_Composition_Fields(const Body_Input& in);
 
+// The record of a member kept in pounds, where a model sends it otherwise: some
+// limits in columns of other names (DELKAR DORE II: the weight, water, fat, fat
+// share and lean ranges, the segments' lean masses and their ranges, the body
+// type as one of the 20 cells of its own chart; QALM 410 and SUVO 582 DORE: the
+// ranges of the two waters in tens of kilograms in the segments' fat columns and
+// the range of their ratio in two spare columns). The fields are moved from the
+// body's own names, in the scale of the columns that carry them; other models'
+// fields are left as they are.
+void Put_Pound_Record_Fields(const std::string& model, Body_Fields& fields);
+
 // Where the analyser places a child's height and weight on its growth chart, in
 // pixels of the chart picture (1120 x 352): the height chart over the ages 2 to 18
 // from x 78 and 80 to 190 cm from y 296 up, the weight chart from x 404 and 0 to
