@@ -167,13 +167,12 @@ void putComposition(const Model& model, const Measurement& m, std::vector<std::s
     }
 }
 
-// A pound member's height as the model's analyser sends it: in centimetres to the
-// models whose program converts it, as feet and tenths of inches ("5063": 5 ft
+// A pound member's height as the model's analyser sends it: in centimetres but by
+// the analysers that send pounds, those as feet and tenths of inches ("5063": 5 ft
 // 6.3 in) where the program reads that form, else in tenths of inches.
 std::string heightField(const Model& model, const Measurement& m) {
     const std::string_view name = model.name;
-    if (!m.pounds || name == "QALM 410" || name == "QALM 810" || name == "SUVO 582 DORE")
-        return std::to_string(m.heightTenths);
+    if (!m.pounds || !Sends_Pounds(model.name)) return std::to_string(m.heightTenths);
     const long inchTenths = std::lround(m.heightTenths / 2.54);
     const bool feetInches = (name == "EZA 461" || name == "TRELLIMAR 527" || name == "BREV 240") && m.country == "ENGLISH";
     if (!feetInches && name != "TRELLIMAR 520") return std::to_string(inchTenths);
@@ -189,6 +188,7 @@ std::vector<std::string> recordFields(const Model& model, const Measurement& m) 
     f[model.idPos] = m.id;
     f[model.heightPos] = heightField(model, m);
     f[model.weightPos] = std::to_string(m.weightTenths);
+    if (m.pounds && Sends_Pounds(model.name)) f[model.weightPos] = In_Pounds(f[model.weightPos]);
     f[model.sexPos] = std::to_string(m.sex);
     f[model.agePos] = std::to_string(m.age);
     if (model.modelCodePos >= 0) f[model.modelCodePos] = model.modelCode;

@@ -11,10 +11,10 @@ namespace {
 // A value in units of 1/scale, as the record carries it ("184" for 18.4 at 10).
 std::string scaled(double value, double scale) { return std::to_string(std::lround(value * scale)); }
 std::string whole(double value) { return std::to_string(std::lround(value)); }
-// A signed amount with one decimal ("+1.5", "-3.6"), as the control values are sent.
-std::string signedKg(double value) {
+// A signed amount in tenths ("+15" for 1.5 kg, "-36"), as the control values are sent.
+std::string signedTenths(double value) {
     char buf[16];
-    std::snprintf(buf, sizeof buf, "%+.1f", std::round(value * 10) / 10);
+    std::snprintf(buf, sizeof buf, "%+ld", std::lround(value * 10));
     return buf;
 }
 
@@ -116,10 +116,10 @@ Body_Fields Body_Composition_Fields(const Body_Input& in) {
     // What to gain or lose to reach the standards.
     const double mbfControl = std::min(0.0, stdMbf - mbf) + (mbf < stdMbf * 0.8 ? stdMbf * 0.8 - mbf : 0);
     const double lbmControl = std::max(0.0, stdLbm - lbm);
-    f["weight_control_value"] = signedKg(mbfControl + lbmControl);
-    f["mbf_control_value"] = signedKg(mbfControl);
-    f["lbm_control_value"] = signedKg(lbmControl);
-    f["muscle_control_value"] = signedKg(lbmControl * 0.93);
+    f["weight_control_value"] = signedTenths(mbfControl + lbmControl);
+    f["mbf_control_value"] = signedTenths(mbfControl);
+    f["lbm_control_value"] = signedTenths(lbmControl);
+    f["muscle_control_value"] = signedTenths(lbmControl * 0.93);
     f["mbf_control_step"] = pbf > stdPbf + 5 ? "3" : pbf < stdPbf - 5 ? "1" : "2";
     f["beauty_weight"] = scaled(stdWeight * 0.95, 10);
     f["standard_beauty_weight"] = whole(stdWeight * 0.95);
@@ -310,6 +310,26 @@ const Moved kWaterPoundColumns[] = {
     {"right_hand_mbf", "ecw_top"}, {"left_hand_bmf", "ecw_low"},
 };
 
+// The masses of the body (its quantities, their limits, standards and control
+// values), the fields put in pounds for the models that send pounds.
+const char* const kMassFields[] = {
+    "mbf_quantity", "lbm_quantity", "tbw_quantity", "std_weight", "protein_quantity", "muscle_quantity",
+    "mineral_quantity", "bone_slim", "icf", "ecf", "bcm_in_water", "bcm_out_water", "bcm", "icw_low", "icw_top",
+    "ecw_low", "ecw_top", "muscle_standard", "protein_low_limit", "protein_top_limit", "mineral_low_limit",
+    "mineral_top_limit", "mbf_standard_under", "mbf_standard", "mbf_standard_over", "practical_tbw_under",
+    "practical_tbw_top", "practical_protein_under", "practical_protein_top", "practical_mineral_under",
+    "practical_mineral_top", "practical_bodyfat_under", "practical_bodyfat_top", "weight_control_value",
+    "mbf_control_value", "lbm_control_value", "muscle_control_value", "beauty_weight", "standard_beauty_weight",
+    "right_hand_muscle", "left_hand_muscle", "right_foot_muscle", "left_foot_muscle", "trunk_muscle",
+    "right_hand_mbf", "left_hand_bmf", "right_foot_mbf", "left_foot_mbf", "trunk_mbf", "rigth_hand_water",
+    "left_hand_water", "right_foot_water", "left_foot_water", "trunk_water", "right_hand_lbm", "left_hand_lbm",
+    "right_foot_lbm", "left_foot_lbm", "trunk_lbm", "mvf_quantity", "msf_quantity", "goal_predicted_weight",
+    "goal_predicted_fat_mass", "goal_control",
+};
+// The masses with four limits each: "<name>_min_limit" ... or "<name>_min" ....
+const char* const kLimitedMasses[] = {"weight", "lbm", "muscle", "tbw", "mbf"};
+const char* const kLimitedSegments[] = {"lbm_hand", "lbm_foot", "lbm_trunk"};
+
 void move(const Body_Fields& body, Body_Fields& f, const Moved& m) {
     const auto it = body.find(m.field);
     if (it != body.end()) f[m.column] = std::to_string(std::stol(it->second) * m.times);
@@ -317,7 +337,31 @@ void move(const Body_Fields& body, Body_Fields& f, const Moved& m) {
 
 }  // namespace
 
+bool Sends_Pounds(const std::string& model) {
+    for (const char* m : {"DELKAR DORE II", "EZA 461", "EZA 868", "TRELLIMAR 527", "BREV 240", "TRELLIMAR 520"})
+        if (model == m) return true;
+    return false;
+}
+
+std::string In_Pounds(const std::string& text) {
+    const size_t dot = text.find('.');
+    const int decimals = dot == std::string::npos ? 0 : static_cast<int>(text.size() - dot - 1);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, text[0] == '+' ? "%+.*f" : "%.*f", decimals, std::stod(text) * 2.2046);
+    return buf;
+}
+
 void Put_Pound_Record_Fields(const std::string& model, Body_Fields& f) {
+    if (Sends_Pounds(model)) {
+        const auto toPounds = [&f](const std::string& name) {
+            if (auto it = f.find(name); it != f.end()) it->second = In_Pounds(it->second);
+        };
+        for (const char* name : kMassFields) toPounds(name);
+        for (const char* name : kLimitedMasses)
+            for (const char* end : {"_min_limit", "_low_limit", "_top_limit", "_max_limit"}) toPounds(name + std::string(end));
+        for (const char* name : kLimitedSegments)
+            for (const char* end : {"_min", "_low", "_top", "_max"}) toPounds(name + std::string(end));
+    }
     const Body_Fields body = f;  // the fields as the body has them, some moved over others
     if (model == "DELKAR DORE II") {
         for (const Moved& m : kDelkarPoundColumns) move(body, f, m);
