@@ -5,6 +5,7 @@
 
 #include "database/database_files.h"
 #include "database/measure_queries.h"
+#include "database/record_layouts.h"
 #include "database/settings.h"
 #include "devicelink/dispatch/record_dispatch.h"
 #include "foundation/interface_state.h"
@@ -167,6 +168,12 @@ TEST_P(SimulatedSheetsTest, MeasurementDrawsItsSheetWithValuesAndLimits) {
         EXPECT_FALSE(text.isEmpty() || text == "0" || text == "F" || text == "False")
             << column << ": " << text.toStdString();
     }
+    // The fat control in tenths, as the analysers send it: an adult over the standard
+    // loses the fat above it.
+    const Machine_Protocol_Row layout = Machine_Protocol_Layout(Machine_Type_Code(c.model), c.country);
+    if (c.age >= 18 && !c.pounds && layout[mpc::mbf_control_value] >= 0 && layout[mpc::mbf_standard] >= 0)
+        EXPECT_NEAR(r.Fields("mbf_quantity").toDouble() + r.Fields("mbf_control_value").toDouble() / 10,
+                    r.Fields("mbf_standard").toDouble(), 0.15);
     // A pound member's height in inches, but where the program converts centimetres.
     const bool sentInCm = !c.pounds || QString(c.model).contains(QRegularExpression("^(QALM [48]10|SUVO 582 DORE)$"));
     EXPECT_DOUBLE_EQ(r.Fields("height").toDouble(), c.age < 18 ? 140.0 : sentInCm ? 171.5 : 67.5);
