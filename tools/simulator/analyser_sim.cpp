@@ -167,14 +167,15 @@ void putComposition(const Model& model, const Measurement& m, std::vector<std::s
     }
 }
 
-// A pound member's height as the model's analyser sends it: in centimetres but by
-// the analysers that send pounds, those as feet and tenths of inches ("5063": 5 ft
-// 6.3 in) where the program reads that form, else in tenths of inches.
+// The height as the model's analyser sends it: in centimetres, but for a pound
+// member of the analysers that send pounds, as feet and tenths of inches ("5063":
+// 5 ft 6.3 in) where the program reads that form, else in tenths of inches.
 std::string heightField(const Model& model, const Measurement& m) {
     const std::string_view name = model.name;
     if (!m.pounds || !Sends_Pounds(model.name)) return std::to_string(m.heightTenths);
     const long inchTenths = std::lround(m.heightTenths / 2.54);
-    const bool feetInches = (name == "EZA 461" || name == "TRELLIMAR 527" || name == "BREV 240") && m.country == "ENGLISH";
+    const bool feetInches =
+        (name == "EZA 461" || name == "TRELLIMAR 527" || name == "BREV 240") && m.country == "ENGLISH";
     if (!feetInches && name != "TRELLIMAR 520") return std::to_string(inchTenths);
     char buf[16];
     std::snprintf(buf, sizeof buf, "%ld%03ld", inchTenths / 120, inchTenths % 120);

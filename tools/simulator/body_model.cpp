@@ -358,7 +358,8 @@ void Put_Pound_Record_Fields(const std::string& model, Body_Fields& f) {
         };
         for (const char* name : kMassFields) toPounds(name);
         for (const char* name : kLimitedMasses)
-            for (const char* end : {"_min_limit", "_low_limit", "_top_limit", "_max_limit"}) toPounds(name + std::string(end));
+            for (const char* end : {"_min_limit", "_low_limit", "_top_limit", "_max_limit"})
+                toPounds(name + std::string(end));
         for (const char* name : kLimitedSegments)
             for (const char* end : {"_min", "_low", "_top", "_max"}) toPounds(name + std::string(end));
     }
