@@ -5,16 +5,21 @@
 
 #include "database/database_files.h"
 #include "database/measure_queries.h"
+#include "database/record_layouts.h"
 #include "database/settings.h"
 #include "devicelink/dispatch/record_dispatch.h"
 #include "foundation/interface_state.h"
 #include "foundation/language_ini.h"
 #include "foundation/measure_records.h"
+#include "foundation/units.h"
 #include "platform/recording_canvas.h"
 #include "sheets/engine/result_page_tables.h"
 #include "sheets/engine/sheet_state.h"
+#include "sheets/imperial/imperial_record.h"
 
 #include <QRegularExpression>
+
+#include <optional>
 
 namespace {
 
@@ -25,10 +30,14 @@ struct Simulated_Case {
     // The stored columns that must hold a value (the model sends them).
     std::vector<const char*> filled;
     bool kids = false;  // the children's record: the children's sheet
+    // A member kept in pounds: the model's pound record on the imperial sheet;
+    // `typeMark`: the sheet marks the body type on its chart.
+    bool pounds = false;
+    bool typeMark = true;
 };
 
 std::ostream& operator<<(std::ostream& os, const Simulated_Case& c) {
-    return os << c.model << " / " << c.country << " / " << c.age;
+    return os << c.model << " / " << c.country << " / " << c.age << (c.pounds ? " / lb" : "");
 }
 
 // What every model sends besides the member: body fat, lean and the weight's limits.
@@ -65,7 +74,27 @@ const Simulated_Case kCases[] = {
     {"SUVO RUNO", "KOREA", 10, {"height_for_runo", "height_yposition_for_runo"}, true},
     {"PLUSOMRE 414", "KOREA", 10, {"weight_for_runo"}},
     {"DELKAR DORE II", "KOREA", 10, {"child_print"}},
+    // Members kept in pounds: the records that carry limits in columns of other
+    // names, and the other imperial sheets for the same faults.
+    {"DELKAR DORE II", "ENGLISH", 35, {"rigth_hand_water", "vfa_10_year", "bmr_15_year", "fat_xy"}, false, true},
+    {"QALM 410", "ENGLISH", 35, {"right_foot_mbf", "left_hand_bmf", "mvf_quantity", "msf_quantity"}, false, true},
+    {"SUVO 582 DORE", "ENGLISH", 35, {"right_foot_mbf", "left_hand_bmf", "mvf_quantity"}, false, true},
+    {"QALM 810", "ENGLISH", 35, {"bcm_in_water", "icw_top"}, false, true},
+    {"EZA 461", "ENGLISH", 35, {"icw_low", "lbm_trunk_top"}, false, true},
+    {"EZA 868", "ENGLISH", 35, {"ecw_top"}, false, true, false},  // no body-type chart for pounds
+    {"TRELLIMAR 527", "ENGLISH", 35, {"lbm_hand_max"}, false, true},
+    {"BREV 240", "ENGLISH", 35, {"lbm_min_limit"}, false, true},
 };
+
+// The ends of a printed range "[a~b]" that does not rise (none: ordered, or no range).
+std::optional<std::pair<double, double>> unorderedRange(const QString& text) {
+    static const QRegularExpression range(R"(\[\s*(-?[0-9.]+)\s*~\s*(-?[0-9.]+)\s*\])");
+    const QRegularExpressionMatch m = range.match(text);
+    if (!m.hasMatch()) return std::nullopt;
+    const double low = m.captured(1).toDouble(), top = m.captured(2).toDouble();
+    if (low < top) return std::nullopt;
+    return std::make_pair(low, top);
+}
 
 // A range or a scale label made of zeros only: "[0.0~0.0]", "[00.0~00.0]", "0.00".
 bool zeroLimitText(const QString& text) {
@@ -118,6 +147,8 @@ TEST_P(SimulatedSheetsTest, MeasurementDrawsItsSheetWithValuesAndLimits) {
     sim.measurement.id = "123";
     sim.measurement.age = c.age;
     sim.measurement.country = c.country;
+    sim.measurement.pounds = c.pounds;
+    tfCurrentIsKgLb = c.pounds;
     if (c.age < 18) sim.measurement.heightTenths = 1400, sim.measurement.weightTenths = 345;
     // Three measurements make a history; the sheet draws the last.
     for (int i = 0; i < 3; ++i) {
@@ -137,9 +168,17 @@ TEST_P(SimulatedSheetsTest, MeasurementDrawsItsSheetWithValuesAndLimits) {
         EXPECT_FALSE(text.isEmpty() || text == "0" || text == "F" || text == "False")
             << column << ": " << text.toStdString();
     }
-    EXPECT_EQ(r.Fields("height").toDouble(), c.age < 18 ? 140.0 : 171.5);
+    // The fat control in tenths, as the analysers send it: an adult over the standard
+    // loses the fat above it.
+    const Machine_Protocol_Row layout = Machine_Protocol_Layout(Machine_Type_Code(c.model), c.country);
+    if (c.age >= 18 && !c.pounds && layout[mpc::mbf_control_value] >= 0 && layout[mpc::mbf_standard] >= 0)
+        EXPECT_NEAR(r.Fields("mbf_quantity").toDouble() + r.Fields("mbf_control_value").toDouble() / 10,
+                    r.Fields("mbf_standard").toDouble(), 0.15);
+    // A pound member's height in inches, but where the program converts centimetres.
+    const bool sentInCm = !c.pounds || QString(c.model).contains(QRegularExpression("^(QALM [48]10|SUVO 582 DORE)$"));
+    EXPECT_DOUBLE_EQ(r.Fields("height").toDouble(), c.age < 18 ? 140.0 : sentInCm ? 171.5 : 67.5);
 
-    const Result_Dispatch dispatch = Result_Page_Dispatch(c.model, c.country, false, c.kids);
+    const Result_Dispatch dispatch = Result_Page_Dispatch(c.model, c.country, c.pounds, c.kids);
     if (dispatch.count == 0) return;  // a model without a sheet
     platform::RecordingCanvas pages[3];
     for (platform::RecordingCanvas& p : pages) p.SetScaleMode(platform::vbMillimeters);
@@ -158,6 +197,35 @@ TEST_P(SimulatedSheetsTest, MeasurementDrawsItsSheetWithValuesAndLimits) {
     for (const QString& t : texts)
         if (zeroLimitText(t)) zeros << t;
     EXPECT_TRUE(zeros.isEmpty()) << zeros.join(" | ").toStdString() << "\n" << pages[0].Dump().toStdString();
+    if (!c.pounds) return;
+
+    // Every range rises; the waters and the weight lie in theirs, the lean mass on its scale.
+    QStringList unordered;
+    for (const QString& t : texts)
+        if (unorderedRange(t)) unordered << t;
+    EXPECT_TRUE(unordered.isEmpty()) << unordered.join(" | ").toStdString();
+    const Inch_Measure_Data_Structure& d = Inch_Measure_Data;
+    const float weight = Get_lb(r.Fields("weight").toSingle(), 1);
+    const struct {
+        const char* name;
+        float low, value, top;
+    } inRange[] = {{"ICW", d.icw_low, d.icw, d.icw_top},
+                   {"ECW", d.ecw_low, d.ecw, d.ecw_top},
+                   {"weight", MeasureInfo_Weight.low_limit, weight, MeasureInfo_Weight.top_limit},
+                   {"lean scale", d.lbm_min_limit, d.lbm, d.lbm_max_limit}};
+    for (const auto& q : inRange) {
+        EXPECT_LT(q.low, q.value) << q.name;
+        EXPECT_LT(q.value, q.top) << q.name;
+    }
+    EXPECT_LT(d.lbm_low_limit, d.lbm_top_limit);
+
+    // The body type marked on its chart (a picture, a box or a frame), unless the
+    // sheet has none.
+    int marks = 0;
+    for (const auto kind : {platform::CanvasOp::Image, platform::CanvasOp::Box, platform::CanvasOp::FilledBox})
+        for (const platform::CanvasOp& op : pages[0].OpsOf(kind))
+            if (op.x1 > 75 && op.x1 < 125 && op.y1 > 215 && op.y1 < 260) ++marks;
+    EXPECT_EQ(marks > 0, c.typeMark) << pages[0].Dump().toStdString();
 }
 
 // The DELKAR DORE II sheet judges the bone mineral against a range worked out from
@@ -208,7 +276,10 @@ TEST_F(SimulatedSheetsTest, EveryObruSegmentHasItsFatJudgement) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryModel, SimulatedSheetsTest, ::testing::ValuesIn(kCases), [](const auto& info) {
-    QString name = QString("%1_%2_%3").arg(info.param.model, info.param.country).arg(info.param.age);
+    QString name = QString("%1_%2_%3%4")
+                       .arg(info.param.model, info.param.country)
+                       .arg(info.param.age)
+                       .arg(info.param.pounds ? "_lb" : "");
     return name.replace(QRegularExpression("[^A-Za-z0-9]"), "_").toStdString();
 });
 

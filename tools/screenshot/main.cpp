@@ -647,17 +647,9 @@ int main(int argc, char** argv) {
         analyser.measurement.id = "123";
         analyser.measurement.sex = 0;
         analyser.measurement.age = child ? 10 : 40;
+        analyser.measurement.pounds = pounds;
         analyser.measurement.heightTenths = child ? 1405 : 1685;
         const Machine_Protocol_Row layout = Machine_Protocol_Layout(Machine_Type_Code(model), parser.value("country"));
-        // A pound member's height field as the analyser sends it: in centimetres to
-        // the models the program converts, else as feet and tenths of inches (5063:
-        // 5 ft 6.3 in) where the decoder reads that form, else in tenths of inches.
-        const bool converted = model == "QALM 410" || model == "QALM 810" || model == "SUVO 582 DORE";
-        const bool feetInchRecord = (model == "EZA 461" || model == "TRELLIMAR 527" || model == "BREV 240" ||
-                                     model == "TRELLIMAR 520") &&
-                                    (parser.value("country") == "ENGLISH" || model == "TRELLIMAR 520");
-        if (pounds && !converted && layout.pos[mpc::height] >= 0)
-            analyser.measurement.fields[layout.pos[mpc::height]] = feetInchRecord ? "5063" : "663";
         for (const QString& value : parser.values("value")) {
             const QString column = value.section('=', 0, 0), text = value.section('=', 1);
             for (int c = 0; c < mpc::kColumnCount; ++c) {

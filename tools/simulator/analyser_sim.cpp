@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -143,6 +144,7 @@ void putComposition(const Model& model, const Measurement& m, std::vector<std::s
     if (child && *model.childKind) f[0] = model.childKind;
     Body_Fields body = Body_Composition_Fields(
         {m.sex, m.age, m.heightTenths / 10.0, m.weightTenths / 10.0, m.fatShift, child});
+    if (m.pounds) Put_Pound_Record_Fields(model.name, body);
     for (const char* zeroBased : kZeroBasedSegmentJudges)
         if (std::string_view(model.name) == zeroBased)
             for (const char* judge : {"right_hand_mbf_judge", "left_hand_bmf_judge", "right_foot_mbf_judge",
@@ -165,13 +167,29 @@ void putComposition(const Model& model, const Measurement& m, std::vector<std::s
     }
 }
 
+// The height as the model's analyser sends it: in centimetres, but for a pound
+// member of the analysers that send pounds, as feet and tenths of inches ("5063":
+// 5 ft 6.3 in) where the program reads that form, else in tenths of inches.
+std::string heightField(const Model& model, const Measurement& m) {
+    const std::string_view name = model.name;
+    if (!m.pounds || !Sends_Pounds(model.name)) return std::to_string(m.heightTenths);
+    const long inchTenths = std::lround(m.heightTenths / 2.54);
+    const bool feetInches =
+        (name == "EZA 461" || name == "TRELLIMAR 527" || name == "BREV 240") && m.country == "ENGLISH";
+    if (!feetInches && name != "TRELLIMAR 520") return std::to_string(inchTenths);
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%ld%03ld", inchTenths / 120, inchTenths % 120);
+    return buf;
+}
+
 std::vector<std::string> recordFields(const Model& model, const Measurement& m) {
     std::vector<std::string> f(static_cast<size_t>(model.fields), "0");
     if (*model.kind) f[0] = model.kind;
     f[model.datePos] = dateField(model, m.when);
     f[model.idPos] = m.id;
-    f[model.heightPos] = std::to_string(m.heightTenths);
+    f[model.heightPos] = heightField(model, m);
     f[model.weightPos] = std::to_string(m.weightTenths);
+    if (m.pounds && Sends_Pounds(model.name)) f[model.weightPos] = In_Pounds(f[model.weightPos]);
     f[model.sexPos] = std::to_string(m.sex);
     f[model.agePos] = std::to_string(m.age);
     if (model.modelCodePos >= 0) f[model.modelCodePos] = model.modelCode;

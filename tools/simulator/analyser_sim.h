@@ -80,6 +80,8 @@ struct Measurement {
     // the fixed ones is "0".
     bool composition = false;
     double fatShift = 0;  // percentage points of body fat over the member's usual share
+    // The member is kept in pounds: the model's pound record (Put_Pound_Record_Fields).
+    bool pounds = false;
     std::string country = "ENGLISH";
     std::tm when = [] {
         std::tm t{};

@@ -11,10 +11,10 @@ namespace {
 // A value in units of 1/scale, as the record carries it ("184" for 18.4 at 10).
 std::string scaled(double value, double scale) { return std::to_string(std::lround(value * scale)); }
 std::string whole(double value) { return std::to_string(std::lround(value)); }
-// A signed amount with one decimal ("+1.5", "-3.6"), as the control values are sent.
-std::string signedKg(double value) {
+// A signed amount in tenths ("+15" for 1.5 kg, "-36"), as the control values are sent.
+std::string signedTenths(double value) {
     char buf[16];
-    std::snprintf(buf, sizeof buf, "%+.1f", std::round(value * 10) / 10);
+    std::snprintf(buf, sizeof buf, "%+ld", std::lround(value * 10));
     return buf;
 }
 
@@ -116,10 +116,10 @@ Body_Fields Body_Composition_Fields(const Body_Input& in) {
     // What to gain or lose to reach the standards.
     const double mbfControl = std::min(0.0, stdMbf - mbf) + (mbf < stdMbf * 0.8 ? stdMbf * 0.8 - mbf : 0);
     const double lbmControl = std::max(0.0, stdLbm - lbm);
-    f["weight_control_value"] = signedKg(mbfControl + lbmControl);
-    f["mbf_control_value"] = signedKg(mbfControl);
-    f["lbm_control_value"] = signedKg(lbmControl);
-    f["muscle_control_value"] = signedKg(lbmControl * 0.93);
+    f["weight_control_value"] = signedTenths(mbfControl + lbmControl);
+    f["mbf_control_value"] = signedTenths(mbfControl);
+    f["lbm_control_value"] = signedTenths(lbmControl);
+    f["muscle_control_value"] = signedTenths(lbmControl * 0.93);
     f["mbf_control_step"] = pbf > stdPbf + 5 ? "3" : pbf < stdPbf - 5 ? "1" : "2";
     f["beauty_weight"] = scaled(stdWeight * 0.95, 10);
     f["standard_beauty_weight"] = whole(stdWeight * 0.95);
@@ -263,6 +263,126 @@ Body_Fields Body_Composition_Fields(const Body_Input& in) {
         f["child_print"] = "False";
     }
     return f;
+}
+
+namespace {
+
+// A column of a pound record and the body field it carries, its text `times` as
+// many (where the column's scale is finer than the field's).
+struct Moved {
+    const char* column;
+    const char* field;
+    long times = 1;
+};
+
+// DELKAR DORE II: the ranges, in the scales the pound sheet reads them in.
+const Moved kDelkarPoundColumns[] = {
+    // Weight: the scale's ends and the normal range, in tenths.
+    {"rigth_hand_water", "weight_min_limit"}, {"left_hand_water", "weight_low_limit"},
+    {"right_foot_water", "weight_top_limit"}, {"left_foot_water", "weight_max_limit"},
+    // Water: the ends in columns of thousandths, the range in tenths.
+    {"left_hand_edema_ecf", "tbw_min_limit", 100}, {"mvf_quantity", "tbw_low_limit"},
+    {"msf_quantity", "tbw_top_limit"}, {"left_hand_edema_ecw", "tbw_max_limit", 100},
+    // Fat mass: its five limits, and the standards of the control target.
+    {"mbf_standard_under", "mbf_min_limit"}, {"right_foot_edema_ecw", "mbf_low_limit"},
+    {"left_foot_edema_ecf", "mbf_standard"}, {"right_foot_edema_ecf", "mbf_top_limit"},
+    {"beauty_weight", "mbf_max_limit"}, {"mbf_standard", "mbf_low_limit"}, {"trunk_water", "mbf_standard"},
+    {"mbf_standard_over", "mbf_top_limit"},
+    // Lean mass.
+    {"right_hand_edema_ecf", "lbm_min_limit"}, {"ecf", "lbm_low_limit"}, {"bcm", "lbm_top_limit"},
+    {"right_hand_edema_ecw", "lbm_max_limit"},
+    // Body fat share, in tenths of a percent.
+    {"vfa_05_year", "pbf_min_limit"}, {"vfa_10_year", "pbf_low_limit"}, {"vfa_15_year", "pbf_top_limit"},
+    {"vfa_20_year", "pbf_max_limit"},
+    // The segments' lean ranges (arms, legs, trunk) and lean masses, in hundredths.
+    {"bmr_05_year", "lbm_hand_min"}, {"bmr_10_year", "lbm_hand_low"}, {"bmr_15_year", "lbm_hand_top"},
+    {"bmr_20_year", "lbm_hand_max"}, {"protein_quantity", "lbm_foot_min"}, {"muscle_quantity", "lbm_foot_low"},
+    {"mineral_quantity", "lbm_foot_top"}, {"icf", "lbm_foot_max"}, {"right_hand_muscle", "lbm_trunk_min"},
+    {"left_hand_muscle", "lbm_trunk_low"}, {"right_foot_muscle", "lbm_trunk_top"},
+    {"left_foot_muscle", "lbm_trunk_max"}, {"right_hand_mbf", "right_hand_lbm"}, {"left_hand_bmf", "left_hand_lbm"},
+    {"right_foot_mbf", "right_foot_lbm"}, {"left_foot_mbf", "left_foot_lbm"}, {"trunk_mbf", "trunk_lbm"},
+};
+
+// QALM 410 and SUVO 582 DORE: the waters' ranges in tenths (the columns' hundredths
+// of tens of kilograms).
+const Moved kWaterPoundColumns[] = {
+    {"right_foot_mbf", "icw_top"}, {"left_foot_mbf", "icw_low"},
+    {"right_hand_mbf", "ecw_top"}, {"left_hand_bmf", "ecw_low"},
+};
+
+// The masses of the body (its quantities, their limits, standards and control
+// values), the fields put in pounds for the models that send pounds.
+const char* const kMassFields[] = {
+    "mbf_quantity", "lbm_quantity", "tbw_quantity", "std_weight", "protein_quantity", "muscle_quantity",
+    "mineral_quantity", "bone_slim", "icf", "ecf", "bcm_in_water", "bcm_out_water", "bcm", "icw_low", "icw_top",
+    "ecw_low", "ecw_top", "muscle_standard", "protein_low_limit", "protein_top_limit", "mineral_low_limit",
+    "mineral_top_limit", "mbf_standard_under", "mbf_standard", "mbf_standard_over", "practical_tbw_under",
+    "practical_tbw_top", "practical_protein_under", "practical_protein_top", "practical_mineral_under",
+    "practical_mineral_top", "practical_bodyfat_under", "practical_bodyfat_top", "weight_control_value",
+    "mbf_control_value", "lbm_control_value", "muscle_control_value", "beauty_weight", "standard_beauty_weight",
+    "right_hand_muscle", "left_hand_muscle", "right_foot_muscle", "left_foot_muscle", "trunk_muscle",
+    "right_hand_mbf", "left_hand_bmf", "right_foot_mbf", "left_foot_mbf", "trunk_mbf", "rigth_hand_water",
+    "left_hand_water", "right_foot_water", "left_foot_water", "trunk_water", "right_hand_lbm", "left_hand_lbm",
+    "right_foot_lbm", "left_foot_lbm", "trunk_lbm", "mvf_quantity", "msf_quantity", "goal_predicted_weight",
+    "goal_predicted_fat_mass", "goal_control",
+};
+// The masses with four limits each: "<name>_min_limit" ... or "<name>_min" ....
+const char* const kLimitedMasses[] = {"weight", "lbm", "muscle", "tbw", "mbf"};
+const char* const kLimitedSegments[] = {"lbm_hand", "lbm_foot", "lbm_trunk"};
+
+void move(const Body_Fields& body, Body_Fields& f, const Moved& m) {
+    const auto it = body.find(m.field);
+    if (it != body.end()) f[m.column] = std::to_string(std::stol(it->second) * m.times);
+}
+
+}  // namespace
+
+bool Sends_Pounds(const std::string& model) {
+    for (const char* m : {"DELKAR DORE II", "EZA 461", "EZA 868", "TRELLIMAR 527", "BREV 240", "TRELLIMAR 520"})
+        if (model == m) return true;
+    return false;
+}
+
+std::string In_Pounds(const std::string& text) {
+    const size_t dot = text.find('.');
+    const int decimals = dot == std::string::npos ? 0 : static_cast<int>(text.size() - dot - 1);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, text[0] == '+' ? "%+.*f" : "%.*f", decimals, std::stod(text) * 2.2046);
+    return buf;
+}
+
+void Put_Pound_Record_Fields(const std::string& model, Body_Fields& f) {
+    if (Sends_Pounds(model)) {
+        const auto toPounds = [&f](const std::string& name) {
+            if (auto it = f.find(name); it != f.end()) it->second = In_Pounds(it->second);
+        };
+        for (const char* name : kMassFields) toPounds(name);
+        for (const char* name : kLimitedMasses)
+            for (const char* end : {"_min_limit", "_low_limit", "_top_limit", "_max_limit"})
+                toPounds(name + std::string(end));
+        for (const char* name : kLimitedSegments)
+            for (const char* end : {"_min", "_low", "_top", "_max"}) toPounds(name + std::string(end));
+    }
+    const Body_Fields body = f;  // the fields as the body has them, some moved over others
+    if (model == "DELKAR DORE II") {
+        for (const Moved& m : kDelkarPoundColumns) move(body, f, m);
+        // The lean standard in the middle of its range, in tenths.
+        f["trunk_muscle"] =
+            std::to_string((std::stol(body.at("lbm_low_limit")) + std::stol(body.at("lbm_top_limit"))) / 2);
+        // The body type as a cell of the 4 x 5 chart, five a column, where the
+        // QALM 810 chart places the same code: the columns by weight (B.M.I. class
+        // 1-2, 3-7, 8-9), the rows by fat from the least (class 1, 2-3, ... 8-9).
+        const std::string& xy = body.at("fat_xy");
+        const int bmiClass = xy[0] - '0', pbfClass = xy[1] - '0';
+        const int column = bmiClass <= 2 ? 0 : bmiClass <= 7 ? 1 : 2;
+        f["fat_xy"] = std::to_string(column * 5 + pbfClass / 2);
+    } else if (model == "QALM 410" || model == "SUVO 582 DORE") {
+        for (const Moved& m : kWaterPoundColumns) move(body, f, m);
+        // The ratio of extracellular to total water: over from 0.41, slightly over
+        // from 0.40, in the columns' tenths.
+        f["mvf_quantity"] = "4.1";
+        f["msf_quantity"] = "4.0";
+    }
 }
 
 namespace {

@@ -24,6 +24,24 @@ struct Body_Input {
 using Body_Fields = std::map<std::string, std::string>;
 Body_Fields Body_Composition_Fields(const Body_Input& in);
 
+// The record of a member kept in pounds, where a model sends it otherwise: some
+// limits in columns of other names (DELKAR DORE II: the weight, water, fat, fat
+// share and lean ranges, the segments' lean masses and their ranges, the body
+// type as one of the 20 cells of its own chart; QALM 410 and SUVO 582 DORE: the
+// ranges of the two waters in tens of kilograms in the segments' fat columns and
+// the range of their ratio in two spare columns). The fields are moved from the
+// body's own names, in the scale of the columns that carry them, after the masses
+// are put in pounds where the model sends pounds; other models' fields are left
+// as they are.
+void Put_Pound_Record_Fields(const std::string& model, Body_Fields& fields);
+// The models whose analysers send a pound member's masses in pounds (DELKAR DORE
+// II, EZA 461, EZA 868, TRELLIMAR 527, BREV 240, TRELLIMAR 520): their pound
+// records carry every mass, limits and control values too, in pounds. QALM 410,
+// QALM 810 and SUVO 582 DORE send kilograms, which the program converts.
+bool Sends_Pounds(const std::string& model);
+// A mass field's text in pounds, in its scale ("612" -> "1349", "+15" -> "+33").
+std::string In_Pounds(const std::string& text);
+
 // Where the analyser places a child's height and weight on its growth chart, in
 // pixels of the chart picture (1120 x 352): the height chart over the ages 2 to 18
 // from x 78 and 80 to 190 cm from y 296 up, the weight chart from x 404 and 0 to

@@ -50,6 +50,8 @@ const char* const kUsage =
     "  raw HEX...              bytes as they are, e.g. raw 02 41 03 46\n"
     "  id ID | sex 1|0 | age YEARS | height TENTHS_CM   the member measured next\n"
     "  weight TENTHS_KG        the weight of the next measurement, as it is\n"
+    "  pounds 1|0              the member is kept in pounds: the model's pound record (limits\n"
+    "                          in the columns DELKAR DORE II, QALM 410, SUVO 582 DORE send them in)\n"
     "  trend TENTHS_KG         the weight change from one measurement to the next (default -3)\n"
     "  seed N                  the seed of the small variation between measurements\n"
     "  state NUVASTATE         the answer to the \"A\" poll, e.g. 6100 (ready, result waiting)\n"
@@ -136,6 +138,7 @@ struct Cli {
         else if (cmd == "seed" && in >> n) sim.seed(static_cast<unsigned>(n));
         else if (cmd == "sex" && in >> n) sim.measurement.sex = n;
         else if (cmd == "age" && in >> n) sim.measurement.age = n;
+        else if (cmd == "pounds" && in >> n) sim.measurement.pounds = n != 0;
         else if (cmd == "state" && in >> arg) sim.nuvaState = arg;
         else if (cmd == "result" && in >> n) sim.nuvaResult = n != 0;
         else if (cmd == "detail" && in >> arg) sim.tl520Detail = arg;
