@@ -30,7 +30,7 @@ QString genericFont() {
 // number broken over two lines reads as two) and shrinks only where it would reach
 // the age's column; a long name ends before the height.
 Member_Line_Layout generic(bool printer) {
-    Member_Line_Layout l{.nameX = printer ? 23.0f : 20.0f, .germanAgeSuffix = printer ? "Jahre" : "yrs"};
+    Member_Line_Layout l{.nameX = printer ? 23.0f : 20.0f};
     if (Country_Is("KOREA")) l.heightX = 49;
     l.nameEnd = l.heightX - 1.5f;
     if (Country_Is("ENGLISH") || Country_Is("GERMAN")) l.ageX = 67.5f;
