@@ -161,7 +161,7 @@ QString ageText(const platform::Recordset& rs, const Member_Line_Layout& l) {
     if (l.age == Age_Text::Yrs) return age + "yrs";
     // ETC COUNTRY reads the English pages: its age in years as ENGLISH has it.
     if (Is_One_Of(strMultiCountry, {"JAPAN", "ENGLISH", "ETC COUNTRY"})) return age + "yrs";
-    // GERMAN: the word "Jahre" of the background's years, the same on screen, paper and export.
+    // GERMAN: the years word of Language.ini ("Jahre"), one word on screen, on paper and in the export.
     if (strMultiCountry == QLatin1String("GERMAN"))
         return age + GetString_ofINI("INI_SHEET_BACKGROUND", "strPredictionYears", QStringLiteral("Jahre"));
     if (strMultiCountry == QLatin1String("CHINA")) return age + QString::fromUtf8("岁");
