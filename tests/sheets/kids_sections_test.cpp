@@ -212,7 +212,7 @@ TEST_F(KidsSections, MemberLineKeepsTheIdOnOneLineAndWritesTheHeaderFields) {
     } cases[] = {
         {"KOREA", "123456789", {{"123456789", 20, 39}, {"138.2cm", 49, 44.5}, {"32.4kg", 97, 44.5}}},
         {"KOREA", "00000000000000000123", {{"00000000000000000123", 20, 39}}},
-        {"GERMAN", "A1", {{"A1", 20, 39}, {"Member", 20, 44.5}, {"10yrs", 67.5, 44.5}, {"138.2cm", 46, 44.5}}},
+        {"GERMAN", "A1", {{"A1", 20, 39}, {"Member", 20, 44.5}, {"10Jahre", 67.5, 44.5}, {"138.2cm", 46, 44.5}}},
         {"CHINA", "A1", {{QString::fromUtf8("10岁"), 69, 44.5}}},
     };
     for (const Case& c : cases) {
@@ -270,6 +270,7 @@ TEST_F(KidsSections, MemberLineKeepsTheIdOnOneLineAndWritesTheHeaderFields) {
     REAL_Picture_Print_Member_Info_RUNO627_ENG(rs, 0);
     for (const platform::RecordingCanvas* target : {&page1, &printer})
         expectTexts(*target, {{" / Member", 35 + target->TextWidth("00000000000000000123"), 38.5}});
+    // GERMAN: the same years word on paper as on screen.
     rs = newMeasure(child({{"id_number", "0123456789"}}));
     strMultiCountry = "GERMAN";
     REAL_Picture_Print_Member_Info_Runo_Series(rs, 0);

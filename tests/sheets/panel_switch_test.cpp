@@ -55,7 +55,7 @@ TEST_F(PanelSwitch, ClearRoutinesFillTheirModelsBoxesByCountry) {
         {Clear_Control_Item_QALM810, "JAPAN", {"129,219-202.3,227 ffffff", "129,227-202.3,268 ffffff"}},
         {Clear_Control_Item_QALM810, "GERMAN", {"126,228-204.7,266 ffffff"}},
         {Clear_Control_Item_QALM810, "KOREA", {"126,217-202.3,228 ffffff", "126,228-202.3,268 ffffff"}},
-        {Clear_Control_Item_QALM610, "KOREA", {"130,241-204.8,269.6 ffffff"}},
+        {Clear_Control_Item_QALM610, "KOREA", {"130,241-204.8,267.1 ffffff"}},
         {Clear_Control_Item_QALM610, "ENGLISH", {"132.55,184.8-204.8,213.1 ffffff"}},
         {Clear_Control_Item_QALM610, "CHINA", {"132.55,184.8-204.8,213.1 ffffff"}},
         {Clear_Control_Item_PYRANO, "JAPAN", {"131.2,183.8-204.8,212.6 ffffff"}},

@@ -166,7 +166,9 @@ QString ageText(const platform::Recordset& rs, const Member_Line_Layout& l) {
     if (l.age == Age_Text::Yrs) return age + "yrs";
     // ETC COUNTRY reads the English pages: its age in years as ENGLISH has it.
     if (Is_One_Of(strMultiCountry, {"JAPAN", "ENGLISH", "ETC COUNTRY"})) return age + "yrs";
-    if (strMultiCountry == QLatin1String("GERMAN")) return age + QString::fromUtf8(l.germanAgeSuffix);
+    // GERMAN: the years word of Language.ini ("Jahre"), one word on screen, on paper and in the export.
+    if (strMultiCountry == QLatin1String("GERMAN"))
+        return age + GetString_ofINI("INI_SHEET_BACKGROUND", "strPredictionYears", QStringLiteral("Jahre"));
     if (strMultiCountry == QLatin1String("CHINA")) return age + QString::fromUtf8("岁");
     const int completed = Field_Whole(rs, "man_age");
     if (completed > 17) return age + QString::fromUtf8("세 ");

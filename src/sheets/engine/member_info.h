@@ -120,7 +120,7 @@ void Draw_Member_Info(const char* name, platform::Canvas& target, platform::Reco
 // at its own x on one row, from the newest row; the gender captions of the main
 // window as the sex word (a Null sex prints nothing).
 enum class Age_Text : uint8_t {
-    ByCountry,  // JAPAN, ENGLISH, GERMAN "yrs" (or `germanAgeSuffix`), CHINA "岁", else the Korean years with
+    ByCountry,  // JAPAN, ENGLISH "yrs", GERMAN the Language.ini years ("Jahre"), CHINA "岁", else the Korean years with
                 // the completed years in brackets below 18
     Yrs,        // "yrs" in every country
 };
@@ -136,7 +136,6 @@ struct Member_Line_Layout {
     float nameEnd = 0;                // > 0: a name reaching this x is printed smaller (down to 4.5 points)
     float heightX = 46, ageX = 68, weightX = 97, sexX = 118, dateX = 134.5f;
     Age_Text age = Age_Text::ByCountry;
-    const char* germanAgeSuffix = "yrs";
     double fontSize = 10;
     FixedFieldRecord* record = nullptr;  // nullptr writes no export field
     Member_Info_Fields fields{};

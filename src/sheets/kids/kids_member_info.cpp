@@ -30,7 +30,7 @@ QString genericFont() {
 // number broken over two lines reads as two) and shrinks only where it would reach
 // the age's column; a long name ends before the height.
 Member_Line_Layout generic(bool printer) {
-    Member_Line_Layout l{.nameX = printer ? 23.0f : 20.0f, .germanAgeSuffix = printer ? "Jahre" : "yrs"};
+    Member_Line_Layout l{.nameX = printer ? 23.0f : 20.0f};
     // On paper the name starts under the ID in JAPAN and CHINA too, where the
     // register's longest name needs the room before the height.
     if (printer && (Country_Is("JAPAN") || Country_Is("CHINA"))) l.nameX = 20;
