@@ -1057,6 +1057,32 @@ Problems_List Problems(const Page& page) {
                 break;
             }
         }
+        // Nor does a text begin on a frame's left edge or end on its right one: a
+        // first letter on the line reads as cut by it.
+        std::vector<Edge> sides;  // x, from y, to y; FrameTop: a left edge, BarTop: a right one
+        const auto frameSides = [&](const QRectF& f) {
+            sides.push_back({f.left(), f.top(), f.bottom(), FrameTop});
+            sides.push_back({f.right(), f.top(), f.bottom(), BarTop});
+        };
+        for (const QRectF& f : bg.frames) frameSides(f);
+        for (const Shape& o : outlines) frameSides(o.box);
+        for (const Shape& d : texts) {
+            if (d.box.width() <= 0.5) continue;
+            for (const Edge& e : sides) {
+                const double common = std::min(e.to, d.box.bottom()) - std::max(e.from, d.box.top());
+                if (common <= kGraze) continue;
+                const bool leftOn = e.side == FrameTop && d.box.left() >= e.y - kGraze && d.box.left() < e.y + kTouch &&
+                                    d.box.right() > e.y + kTouch;
+                const bool rightOn = e.side == BarTop && d.box.right() <= e.y + kGraze && d.box.right() > e.y - kTouch &&
+                                     d.box.left() < e.y - kTouch;
+                if (!leftOn && !rightOn) continue;
+                if (allowed(page, d.name, Allowance::Lines, "")) continue;
+                report(Rule::Edge, "\"" + d.name + "\" at " + place(d.box) +
+                                       (leftOn ? " begins on the left edge" : " ends on the right edge") +
+                                       QString(" of the frame at x %1").arg(e.y, 0, 'f', 2));
+                break;
+            }
+        }
     }
 
     // ---- breaks ----
