@@ -158,11 +158,22 @@ TEST_F(Qalm810Change, OneRowPlacesByCountryAndTarget) {
         else
             ModResultPrintQALM810::Picture_Print_Measure_Body_Composition_Change_QALM810(rs);
         const platform::RecordingCanvas& on = c.paper ? printer : page1;
-        // A Null body age prints 0; Null fat and muscle print nothing.
+        // A Null body age prints 0; Null fat and muscle print nothing. Without an
+        // earlier measurement the row above the shown one says so, in grey.
         expectTexts(on, {{" 0", 98 + c.dx, 276.6 + c.dy},
                          {c.date, 63.4 + c.dx, 269.9 + c.dy},
-                         {"61.0", 81.4 + c.dx, 269.9 + c.dy}});
-        EXPECT_EQ(on.OpsOf(CanvasOp::Text).size(), 3u);
+                         {"61.0", 81.4 + c.dx, 269.9 + c.dy},
+                         {"No earlier measurements", 63.4 + c.dx, 262.9 + c.dy}});
+        EXPECT_EQ(on.OpsOf(CanvasOp::Text).size(), 4u);
         EXPECT_EQ(on.FindText(c.date)->font.name, QString::fromUtf8(c.face));
+        EXPECT_EQ(on.FindText("No earlier measurements")->color, platform::vbRGB(110, 110, 110));
+        EXPECT_EQ(on.ForeColor(), platform::vbBlack);  // the colour is given back
     }
+}
+
+TEST_F(Qalm810Change, NoNoteWhereAnEarlierMeasurementStandsAbove) {
+    platform::Recordset rs = measurements(2);
+    ModResultPrintQALM810::Picture_Print_Measure_Body_Composition_Change_QALM810(rs);
+    EXPECT_NE(page1.FindText("24.07.01"), nullptr);
+    EXPECT_EQ(page1.OpsOf(CanvasOp::Text).size(), 9u);  // the body age and two rows of four
 }
