@@ -48,12 +48,16 @@ TEST_F(Qalm810Edema, LineByTargetStateAndCountry) {
         const char* line;  // nullptr: none
         const char* face;
         const char* code;
+        double y = 263.5;
     } cases[] = {
         {"ENGLISH", false, 2, "EDEMA Judge   :   LOW EDEMA", "arial", "2"},
         {"ENGLISH", true, 2, "EDEMA Judge : LOW EDEMA", "arial", ""},
         {"JAPAN", false, 1, "EDEMA Judge   :   OPTIMAL", "ＭＳ ゴシック", "1"},
         {"GERMAN", false, 3, "EDEMA Judge   :   EDEMA", "arial", "3"},
         {"CHINA", true, 3, "EDEMA Judge : EDEMA", "굴림", ""},
+        // ETC COUNTRY a millimetre higher, clear of the nutrition block's edema mark.
+        {"ETC COUNTRY", false, 2, "EDEMA Judge   :   LOW EDEMA", "굴림", "2", 262.5},
+        {"ETC COUNTRY", true, 1, "EDEMA Judge : OPTIMAL", "굴림", "", 262.5},
         {"ETC COUNTRY", false, 5, nullptr, "", "0"},
         {"CHINA", false, QVariant(), nullptr, "", "0"},
     };
@@ -74,7 +78,7 @@ TEST_F(Qalm810Edema, LineByTargetStateAndCountry) {
             ASSERT_EQ(texts.size(), 1u);
             EXPECT_EQ(texts[0].text, QString::fromUtf8(c.line));
             EXPECT_NEAR(texts[0].x1, 13, 0.001);
-            EXPECT_NEAR(texts[0].y1, 263.5, 0.001);
+            EXPECT_NEAR(texts[0].y1, c.y, 0.001);
             EXPECT_EQ(texts[0].font.name, QString::fromUtf8(c.face));
             EXPECT_EQ(texts[0].font.size, 9);
             EXPECT_FALSE(texts[0].font.bold);
