@@ -1071,6 +1071,36 @@ Problems_List Problems(const Page& page) {
                 break;
             }
         }
+        // Nor does a text begin on a frame's left edge or end on its right one: a
+        // first letter on the line reads as cut by it.
+        struct FrameSide {
+            double x, from, to;  // a frame's line down from y `from` to `to`
+            bool left;           // its left edge, else its right one
+        };
+        std::vector<FrameSide> sides;
+        const auto frameSides = [&](const QRectF& f) {
+            sides.push_back({f.left(), f.top(), f.bottom(), true});
+            sides.push_back({f.right(), f.top(), f.bottom(), false});
+        };
+        for (const QRectF& f : bg.frames) frameSides(f);
+        for (const Shape& o : outlines) frameSides(o.box);
+        for (const Shape& d : texts) {
+            if (d.box.width() <= 0.5) continue;
+            for (const FrameSide& e : sides) {
+                const double common = std::min(e.to, d.box.bottom()) - std::max(e.from, d.box.top());
+                if (common <= kGraze) continue;
+                const bool leftOn = e.left && d.box.left() >= e.x - kGraze && d.box.left() < e.x + kTouch &&
+                                    d.box.right() > e.x + kTouch;
+                const bool rightOn = !e.left && d.box.right() <= e.x + kGraze && d.box.right() > e.x - kTouch &&
+                                     d.box.left() < e.x - kTouch;
+                if (!leftOn && !rightOn) continue;
+                if (allowed(page, d.name, Allowance::Lines, "")) continue;
+                report(Rule::Edge, "\"" + d.name + "\" at " + place(d.box) +
+                                       (leftOn ? " begins on the left edge" : " ends on the right edge") +
+                                       QString(" of the frame at x %1").arg(e.x, 0, 'f', 2));
+                break;
+            }
+        }
     }
 
     // ---- breaks ----

@@ -189,8 +189,26 @@ TEST(Pictures, LayoutsAreReadWithTheirCountryAndTheirErrorsNamed) {
     ASSERT_TRUE(picgen::Read_Layout(dir.filePath("targets.layout"), "JAPAN", layout, error));
     EXPECT_EQ(layout.steps.size(), 3u);
 
+    // An include "at" a place moves every place of the file (and of the files it
+    // includes) by it; sizes, steps and colours stay; the place ends with the file.
+    write("shifted.inc", "hlines 1 2 3 4\nvlines 1 2 3\nticks 1 0.5 3 2 4\ninclude part.inc at 1 1\ntext 1 1 left - \"t\"\n");
+    write("shifted.layout",
+          "picture \"SHIFTED\"\ninclude shifted.inc at 10 100\nline 1 2 3 4\ncircle 1 2 3\n");
+    ASSERT_TRUE(picgen::Read_Layout(dir.filePath("shifted.layout"), "KOREA", layout, error)) << error.toStdString();
+    std::vector<std::vector<double>> numbers;
+    for (const picgen::Layout_Step& s : layout.steps) numbers.push_back(s.numbers);
+    EXPECT_EQ(numbers, (std::vector<std::vector<double>>{{11, 12, 103, 104},
+                                                        {101, 102, 13},
+                                                        {11, 0.5, 3, 102, 104},
+                                                        {11, 101, 21, 111, 1, 2, 3},
+                                                        {11, 101},
+                                                        {1, 2, 3, 4},
+                                                        {1, 2, 3}}));
+
     const std::pair<QByteArray, const char*> bad[] = {
         {"picture \"X\"\nframe 1 2 3\n", "bad.layout:2: frame wants 4 numbers"},
+        {"picture \"X\"\ninclude part.inc 1 2\n", "bad.layout:2: include wants a file, optionally \"at\" dx dy"},
+        {"picture \"X\"\ninclude part.inc at 1 y\n", "bad.layout:2: not a number: y"},
         {"picture \"X\"\nwobble 1\n", "bad.layout:2: unknown directive wobble"},
         {"picture \"X\"\ntext 1 2 middle - \"a\"\n", "bad.layout:2: alignment is left, center or right"},
         {"picture \"X\"\nif country KOREA\n", "an if has no end"},

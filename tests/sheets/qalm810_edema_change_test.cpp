@@ -48,12 +48,16 @@ TEST_F(Qalm810Edema, LineByTargetStateAndCountry) {
         const char* line;  // nullptr: none
         const char* face;
         const char* code;
+        double y = 263.5;
     } cases[] = {
         {"ENGLISH", false, 2, "EDEMA Judge   :   LOW EDEMA", "arial", "2"},
         {"ENGLISH", true, 2, "EDEMA Judge : LOW EDEMA", "arial", ""},
         {"JAPAN", false, 1, "EDEMA Judge   :   OPTIMAL", "ＭＳ ゴシック", "1"},
         {"GERMAN", false, 3, "EDEMA Judge   :   EDEMA", "arial", "3"},
         {"CHINA", true, 3, "EDEMA Judge : EDEMA", "굴림", ""},
+        // ETC COUNTRY a millimetre higher, clear of the nutrition block's edema mark.
+        {"ETC COUNTRY", false, 2, "EDEMA Judge   :   LOW EDEMA", "굴림", "2", 262.5},
+        {"ETC COUNTRY", true, 1, "EDEMA Judge : OPTIMAL", "굴림", "", 262.5},
         {"ETC COUNTRY", false, 5, nullptr, "", "0"},
         {"CHINA", false, QVariant(), nullptr, "", "0"},
     };
@@ -74,7 +78,7 @@ TEST_F(Qalm810Edema, LineByTargetStateAndCountry) {
             ASSERT_EQ(texts.size(), 1u);
             EXPECT_EQ(texts[0].text, QString::fromUtf8(c.line));
             EXPECT_NEAR(texts[0].x1, 13, 0.001);
-            EXPECT_NEAR(texts[0].y1, 263.5, 0.001);
+            EXPECT_NEAR(texts[0].y1, c.y, 0.001);
             EXPECT_EQ(texts[0].font.name, QString::fromUtf8(c.face));
             EXPECT_EQ(texts[0].font.size, 9);
             EXPECT_FALSE(texts[0].font.bold);
@@ -158,11 +162,22 @@ TEST_F(Qalm810Change, OneRowPlacesByCountryAndTarget) {
         else
             ModResultPrintQALM810::Picture_Print_Measure_Body_Composition_Change_QALM810(rs);
         const platform::RecordingCanvas& on = c.paper ? printer : page1;
-        // A Null body age prints 0; Null fat and muscle print nothing.
+        // A Null body age prints 0; Null fat and muscle print nothing. Without an
+        // earlier measurement the row above the shown one says so, in grey.
         expectTexts(on, {{" 0", 98 + c.dx, 276.6 + c.dy},
                          {c.date, 63.4 + c.dx, 269.9 + c.dy},
-                         {"61.0", 81.4 + c.dx, 269.9 + c.dy}});
-        EXPECT_EQ(on.OpsOf(CanvasOp::Text).size(), 3u);
+                         {"61.0", 81.4 + c.dx, 269.9 + c.dy},
+                         {"No earlier measurements", 63.4 + c.dx, 262.9 + c.dy}});
+        EXPECT_EQ(on.OpsOf(CanvasOp::Text).size(), 4u);
         EXPECT_EQ(on.FindText(c.date)->font.name, QString::fromUtf8(c.face));
+        EXPECT_EQ(on.FindText("No earlier measurements")->color, platform::vbRGB(110, 110, 110));
+        EXPECT_EQ(on.ForeColor(), platform::vbBlack);  // the colour is given back
     }
+}
+
+TEST_F(Qalm810Change, NoNoteWhereAnEarlierMeasurementStandsAbove) {
+    platform::Recordset rs = measurements(2);
+    ModResultPrintQALM810::Picture_Print_Measure_Body_Composition_Change_QALM810(rs);
+    EXPECT_NE(page1.FindText("24.07.01"), nullptr);
+    EXPECT_EQ(page1.OpsOf(CanvasOp::Text).size(), 9u);  // the body age and two rows of four
 }

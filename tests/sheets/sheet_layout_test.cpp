@@ -1413,6 +1413,14 @@ TEST_F(SheetLayout, EachRuleFailsOnAPageChangedOnPurpose) {
          [&](auto& layout, auto& c, auto&) {
              layout.steps.push_back(picgen::Number_Step(Layout_Step::Frame, {30, valueBox(c).bottom() - 0.05, 90, 38}));
          }},
+        {"a value beginning on a frame's left edge", Rule::Edge,
+         [&](auto& layout, auto& c, auto&) {
+             layout.steps.push_back(picgen::Number_Step(Layout_Step::Frame, {valueBox(c).left() + 0.05, 10, 90, 38}));
+         }},
+        {"a value ending on a frame's right edge", Rule::Edge,
+         [&](auto& layout, auto& c, auto&) {
+             layout.steps.push_back(picgen::Number_Step(Layout_Step::Frame, {8, 10, valueBox(c).right() - 0.05, 38}));
+         }},
         {"the page's bar 0.05 mm into the value's top", Rule::Edge,
          [&](auto&, auto& c, auto&) {
              c.LineFilledBox(30, valueBox(c).top() - 3, 80, valueBox(c).top() + 0.05, platform::vbRGB(0, 150, 140));

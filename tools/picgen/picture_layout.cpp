@@ -61,6 +61,38 @@ struct Reader {
     int depth = 0;
     // The target of an "include" inside "if target": its file's lines take it.
     Layout_Target included = Layout_Target::Both;
+    // The shift of an "include ... at dx dy": the included file's places are
+    // relative to it (the shifts of nested includes add up).
+    double shiftX = 0, shiftY = 0;
+
+    // The step's places moved by the shift in force.
+    void shift(Layout_Step& s) const {
+        if (shiftX == 0 && shiftY == 0) return;
+        std::vector<double>& n = s.numbers;
+        switch (s.kind) {
+            case Layout_Step::Fill:
+            case Layout_Step::Frame:
+            case Layout_Step::Line:
+                n[0] += shiftX, n[1] += shiftY, n[2] += shiftX, n[3] += shiftY;
+                break;
+            case Layout_Step::HLines:
+                n[0] += shiftX, n[1] += shiftX;
+                for (size_t i = 2; i < n.size(); ++i) n[i] += shiftY;
+                break;
+            case Layout_Step::VLines:
+                n[0] += shiftY, n[1] += shiftY;
+                for (size_t i = 2; i < n.size(); ++i) n[i] += shiftX;
+                break;
+            case Layout_Step::Ticks:  // x0 step count y1 y2
+                n[0] += shiftX, n[3] += shiftY, n[4] += shiftY;
+                break;
+            case Layout_Step::Text:
+            case Layout_Step::Circle:
+                n[0] += shiftX, n[1] += shiftY;
+                break;
+            default: break;
+        }
+    }
 
     bool fail(const QString& where, const QString& what) {
         error = where + ": " + what;
@@ -117,6 +149,7 @@ struct Reader {
                 }
             if (!known) return fail(where, "unknown directive " + d);
         }
+        shift(s);
         layout.steps.push_back(s);
         return true;
     }
@@ -187,13 +220,19 @@ struct Reader {
                 layout.editions = w.mid(1);
                 for (QString& c : layout.editions) c.replace('_', ' ');
             } else if (w[0] == "include") {
-                if (w.size() != 2) return fail(where, "include wants a file");
+                if (w.size() != 2 && (w.size() != 5 || w[2] != "at"))
+                    return fail(where, "include wants a file, optionally \"at\" dx dy");
+                std::vector<double> at;
+                if (w.size() == 5 && !numbers(w, 3, 2, at, where)) return false;
                 bool drawn = true;
                 const Layout_Target outer = included;
                 included = targetNow(drawn);
                 if (!drawn) return fail(where, "include inside branches of both targets");
+                const double outerX = shiftX, outerY = shiftY;
+                if (!at.empty()) shiftX += at[0], shiftY += at[1];
                 const bool read = file(QFileInfo(path).dir().filePath(w[1]));
                 included = outer;
+                shiftX = outerX, shiftY = outerY;
                 if (!read) return false;
             } else {
                 bool drawn = true;

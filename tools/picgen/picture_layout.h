@@ -12,6 +12,8 @@
 //   editions KOREA JAPAN            the picture is made only for editions of these
 //                                     countries (default: every edition)
 //   include dk2_page1.inc           the directives of another file of the folder
+//   include blood_line.inc at 151 209.1
+//                                   the same, its places taken from (151, 209.1)
 //   if country KOREA JAPAN          the lines up to "else" or "end" hold in these
 //   else / end                        countries of the edition
 //   if target screen|paper          the lines up to "else" or "end" are drawn only

@@ -1,6 +1,7 @@
 #include "sheets/engine/composition_change.h"
 
 #include "database/settings.h"
+#include "foundation/language_ini.h"
 #include "foundation/locale.h"
 #include "foundation/settings_values.h"
 #include "platform/canvas.h"
@@ -112,6 +113,14 @@ void Draw_Composition_Change(SectionRun& run, platform::Canvas& target, platform
         run.step([&] { rs.MovePrevious(); });
         y -= i == 0 ? kFirstStep : kStep;
     }
+    if (block.aloneKey && count == 1)
+        run.step([&] {
+            const platform::VbColor colour = target.ForeColor();
+            target.SetForeColor(platform::vbRGB(110, 110, 110));
+            Print_Text_At(target, x0, block.bottomY + o.dy - kFirstStep,
+                          GetString_ofINI("RESULT_PAPER_COMMENT", block.aloneKey, block.aloneText));
+            target.SetForeColor(colour);
+        });
 }
 
 }  // namespace kit

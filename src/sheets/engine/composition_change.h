@@ -54,6 +54,11 @@ struct Composition_Change {
     FixedFieldRecord* record = nullptr;  // the body age's export record (nullptr: none)
     int ageField = -1;
     const Change_Dots* dots = nullptr;  // the history as dot series (no body age, no rows)
+    // Where the shown measurement has none before it: this note (key of
+    // RESULT_PAPER_COMMENT and its default) in grey in the row over the newest,
+    // so the empty rows read as no history (nullptr: nothing).
+    const char* aloneKey = nullptr;
+    const char* aloneText = nullptr;
 };
 
 // The block for the record set standing on the shown measurement.

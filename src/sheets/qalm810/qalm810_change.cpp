@@ -23,6 +23,8 @@ constexpr kit::Composition_Change kBlock{
     .dateX = 63.4f,
     .offset = offsetOf,
     .germanShortDate = true,
+    .aloneKey = "strChangeNoHistory",
+    .aloneText = "No earlier measurements",
 };
 
 void drawChange(const char* name, platform::Canvas& target, platform::Recordset& rs, bool printer) {
