@@ -312,8 +312,8 @@ TEST_F(PyranoSections, BodyTypeMarksTheCellOrPrintsTheEdemaNote) {
         const std::vector<platform::CanvasOp> marks = boxes(exportPage);
         if (c.cx == 0) {
             EXPECT_TRUE(marks.empty());
-            // JAPAN without a Language.ini text: the Japanese note at (133, 31).
-            const auto note = textAt(exportPage, QString::fromUtf8("(浮腫の場合は体型判定未表示)"), 133, 31);
+            // JAPAN without a Language.ini text: the Japanese note at (134, 31).
+            const auto note = textAt(exportPage, QString::fromUtf8("(浮腫の場合は体型判定未表示)"), 134, 31);
             ASSERT_TRUE(note.has_value());
             EXPECT_EQ(note->font.size, 8.25);
             EXPECT_EQ(note->font.name, QString::fromUtf8("ＭＳ ゴシック"));
@@ -339,8 +339,8 @@ TEST_F(PyranoSections, EdemaNoteOfKoreaAndOnPaper) {
         Picture_Print_Measure_Body_Type_Judge_Table_PYRANO(rs);
         REAL_Picture_Print_Measure_Body_Type_Judge_Table_PYRANO(rs);
         const bool korea = strMultiCountry == "KOREA";
-        expectTexts(page1, {{"Edema", korea ? 158.0 : 133.0, korea ? 35.5 : 31.0}});
-        expectTexts(printer, {{"Edema", korea ? 158.0 : 133.0, korea ? 35.5 : 31.0}});
+        expectTexts(page1, {{"Edema", korea ? 158.0 : 134.0, korea ? 35.5 : 31.0}});
+        expectTexts(printer, {{"Edema", korea ? 158.0 : 134.0, korea ? 35.5 : 31.0}});
         EXPECT_EQ(printer.FindText("Edema")->font.size, 8);
         EXPECT_TRUE(boxes(page1).empty());
     }

@@ -15,7 +15,8 @@ constexpr kit::Body_Type_Grid kOther{
     .x = {133, 138, 143, 150, 153, 156, 159, 162, 166, 173, 181, 200},
     .y = {100, 94.6f, 89.2f, 81.8f, 77.4f, 71, 64.6f, 58.2f, 51.8f, 46.4f, 40},
     .y10 = {100, 94.6f, 89.2f, 81.8f, 77.4f, 72.8f, 68.2f, 63.6f, 57.2f, 51.8f, 40},
-    .edema = {.font = {.size = 8.25}, .x = 133, .y = 31, .japaneseDefault = true},
+    // The note 1 mm in from the frame's left edge at x 133, where its bracket stood.
+    .edema = {.font = {.size = 8.25}, .x = 134, .y = 31, .japaneseDefault = true},
     .record = &PYRANOPLUS_Measure_Data_For_Interface,
     .nameField = static_cast<int>(PYRANOPLUS_Field::body_type_name),
 };
