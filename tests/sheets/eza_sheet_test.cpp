@@ -852,11 +852,17 @@ TEST_F(EzaSheet, BodyFatChangeLinesFromTheMembersHistory) {
     EXPECT_EQ(fields(89, 95), QStringList({"70", "12", "50.1", "0", "0", "0", "0"}));
     EXPECT_FALSE(field(EZA_Field::change_date_1).isEmpty());
     expectAt(onLine(page1, "70.0", 278), 161, 278, "current weight");
+    // The empty previous line says in grey that there is no earlier measurement.
+    constexpr const char* kAlone = "No earlier measurements";
+    expectAt(onLine(page1, kAlone, 273), 140, 273, "no history note");
+    ASSERT_NE(page1.FindText(kAlone), nullptr);
+    EXPECT_EQ(page1.FindText(kAlone)->color, platform::vbRGB(110, 110, 110));
     EZA_Data_For_Interface_INIT();
     strMultiCountry = "JAPAN";
     draw(Get_Member_Result_Print_EZA461_JPN, -1);
     EXPECT_EQ(fields(92, 95), QStringList({"", "", "", ""}));
     expectAt(onLine(printer, "70.0", 278.6), 161, 278.6, "JAPAN current weight");
+    expectAt(onLine(printer, kAlone, 273.6), 140, 273.6, "JAPAN no history note");
 
     // A later measurement on the same day and one on the next: the sheet of the
     // middle one shows the first as previous, never the later one.
@@ -873,6 +879,7 @@ TEST_F(EzaSheet, BodyFatChangeLinesFromTheMembersHistory) {
     EXPECT_EQ(fields(93, 93), QStringList({"70"}));
     expectAt(onLine(page1, "70.0", 273), 161, 273, "previous weight");
     EXPECT_EQ(page1.FindText("60.0"), nullptr);
+    EXPECT_EQ(page1.FindText(kAlone), nullptr);
 
     // GERMAN: 2.5 mm right, the lines at 247.5 and 241.
     strMultiCountry = "GERMAN";

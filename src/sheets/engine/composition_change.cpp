@@ -115,12 +115,15 @@ void Draw_Composition_Change(SectionRun& run, platform::Canvas& target, platform
     }
     if (block.aloneKey && count == 1)
         run.step([&] {
-            const platform::VbColor colour = target.ForeColor();
-            target.SetForeColor(platform::vbRGB(110, 110, 110));
-            Print_Text_At(target, x0, block.bottomY + o.dy - kFirstStep,
-                          GetString_ofINI("RESULT_PAPER_COMMENT", block.aloneKey, block.aloneText));
-            target.SetForeColor(colour);
+            Draw_No_History_Note(target, x0, block.bottomY + o.dy - kFirstStep, block.aloneKey, block.aloneText);
         });
+}
+
+void Draw_No_History_Note(platform::Canvas& target, float x, float y, const char* key, const char* text) {
+    const platform::VbColor colour = target.ForeColor();
+    target.SetForeColor(platform::vbRGB(110, 110, 110));
+    Print_Text_At(target, x, y, GetString_ofINI("RESULT_PAPER_COMMENT", key, text));
+    target.SetForeColor(colour);
 }
 
 }  // namespace kit

@@ -65,4 +65,9 @@ struct Composition_Change {
 void Draw_Composition_Change(SectionRun& run, platform::Canvas& target, platform::Recordset& rs,
                              const Composition_Change& block, bool printer);
 
+// The note that the shown measurement has none before it (key of
+// RESULT_PAPER_COMMENT and its default), in grey at (x, y) in the canvas's font;
+// the change block's and the families' own change lines print it alike.
+void Draw_No_History_Note(platform::Canvas& target, float x, float y, const char* key, const char* text);
+
 }  // namespace kit

@@ -1,7 +1,8 @@
 // The body-fat change lines at the foot of the EZA sheet: the member's previous
 // measurement above and the shown one below, each with its date, weight, fat
 // mass and muscle mass. The previous one is the member's measurement just before
-// the shown one (never a later one), found by a query of the member's rows.
+// the shown one (never a later one), found by a query of the member's rows; on a
+// member's first measurement its line carries the kit's grey note that there is none.
 #include "database/measure_queries.h"
 #include "database/settings.h"
 #include "foundation/export_records.h"
@@ -9,6 +10,7 @@
 #include "platform/canvas.h"
 #include "platform/dao.h"
 #include "platform/vbformat.h"
+#include "sheets/engine/composition_change.h"
 #include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_row.h"
 #include "sheets/engine/sheet_state.h"
@@ -86,7 +88,12 @@ void drawChange(const Change_Kind& kind, platform::Canvas& target, platform::Rec
         }
     };
     print(current, kind.japanSheet ? 278.6f : 278 + dy, kCurrentFields, false);
-    print(previous, kind.japanSheet ? 273.6f : german ? 241 : 273, kPreviousFields, true);
+    const float previousY = kind.japanSheet ? 273.6f : german ? 241 : 273;
+    print(previous, previousY, kPreviousFields, true);
+    if (!previous.read)
+        run.step([&] {
+            kit::Draw_No_History_Note(target, kItemX[0] + dx, previousY, "strChangeNoHistory", "No earlier measurements");
+        });
 }
 
 }  // namespace
