@@ -430,6 +430,16 @@ bool hasLetters(const QString& text) {
     return false;
 }
 
+// A word of letters alone (no figures or signs): two such texts side by side
+// with no space between them read as one ("NiedrigNiedrig").
+bool isWord(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.size() < 2) return false;
+    for (const uint c : t.toUcs4())
+        if (scriptOf(c) == Script::None) return false;
+    return true;
+}
+
 // A drawn shape of the page or the background, in millimetres.
 struct Shape {
     QRectF box;
@@ -637,6 +647,10 @@ Problems_List Problems(const Page& page) {
             if (overlap(e.box, d.box) && !allowed(page, text, Allowance::Texts, e.name) &&
                 !allowed(page, e.name, Allowance::Texts, text))
                 report(Rule::Clear, what + " overlaps \"" + e.name + "\" at " + place(e.box));
+            else if (isWord(text) && isWord(e.name) && runsInto(e.box, d.box) &&
+                     !allowed(page, text, Allowance::Texts, e.name) && !allowed(page, e.name, Allowance::Texts, text))
+                report(Rule::Clear, what + " runs into \"" + e.name + "\" at " + place(e.box) +
+                                        " with no space between them");
         }
     }
 

@@ -1383,6 +1383,18 @@ TEST_F(SheetLayout, EachRuleFailsOnAPageChangedOnPurpose) {
              c.SetFontSize(6);
              text(c, 61.2, 30, "Optimal");
          }},
+        {"two words of a row with no space between them", Rule::Clear,
+         [&](auto&, auto& c, auto&) {
+             c.SetFontSize(6);
+             text(c, 30, 30, "Niedrig");
+             text(c, 30 + c.TextWidth("Niedrig") + 0.05, 30, "Niedrig");
+         }},
+        {"two words of a row a space apart", std::nullopt,
+         [&](auto&, auto& c, auto&) {
+             c.SetFontSize(6);
+             text(c, 30, 30, "Niedrig");
+             text(c, 30 + c.TextWidth("Niedrig") + 1.5, 30, "Niedrig");
+         }},
         {"a mark over a background caption", Rule::Clear,
          [&](auto&, auto& c, auto&) { c.PaintPicture(mark(false), 14, 19, 6, 4); }},
         {"a mark whose clear margin lies over the value", std::nullopt,

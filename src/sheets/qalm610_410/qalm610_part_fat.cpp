@@ -24,7 +24,8 @@ constexpr std::array<kit::Grade_Word, 3> kWords{{
 
 constexpr std::array<kit::In_Country_Text, 4> kFaces{{{"JAPAN", "ＭＳ ゴシック"}, {"ENGLISH", "arial"}}};
 
-// Every word at y 177 whatever its band.
+// Every word at y 177 whatever its band (8 pt in ENGLISH and GERMAN, whose words
+// are longer than the 11.5 mm between them).
 constexpr std::array<std::array<double, 3>, kit::Seg_Count> kWordRow{
     {{177, 177, 177}, {177, 177, 177}, {177, 177, 177}, {177, 177, 177}, {177, 177, 177}}};
 
@@ -42,7 +43,7 @@ constexpr kit::Segment_Judge_Layout layout(const kit::Per_Segment& wordX, const 
                                            Panel_Font::Bold japanBold, FixedFieldRecord* record) {
     return {
         .fillLimits = true,
-        .markFont = {.size = 9, .sizeIn = {{{"ENGLISH", 8}}}, .bold = Panel_Font::Off, .boldIn = {"JAPAN"},
+        .markFont = {.size = 9, .sizeIn = {{{"ENGLISH", 8}, {"GERMAN", 8}}}, .bold = Panel_Font::Off, .boldIn = {"JAPAN"},
                      .boldThere = japanBold, .name = "굴림", .nameIn = kFaces},
         .show = kit::Judge_Show::Word,
         .lean = {.x = wordX, .y = kWordRow, .words = kWords,
