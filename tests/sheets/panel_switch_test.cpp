@@ -51,7 +51,7 @@ TEST_F(PanelSwitch, ClearRoutinesFillTheirModelsBoxesByCountry) {
         {Clear_Control_Item, "KOREA", {"137,229-202,236 ffffff", "137,236-202,270 " + dk2Tint}},
         {Clear_Control_Item, "ETC COUNTRY", {"137,229-202,236 ffffff", "137,236-202,270 " + dk2Tint}},
         {Clear_Control_Item, "ENGLISH", {"137,229-202,236 ffffff", "137,236-202,270 " + dk2EnglishTint}},
-        {Clear_Control_Item_DELKAR, "CHINA", {"127,215-205.2,225 ffffff", "127,226-205.2,269 ffffff"}},
+        {Clear_Control_Item_DELKAR, "CHINA", {"127,216.7-205.2,225 ffffff", "127,226-205.2,269 ffffff"}},
         {Clear_Control_Item_QALM810, "JAPAN", {"129,219-202.3,227 ffffff", "129,227-202.3,268 ffffff"}},
         {Clear_Control_Item_QALM810, "GERMAN", {"126,228-204.7,266 ffffff"}},
         {Clear_Control_Item_QALM810, "KOREA", {"126,217-202.3,228 ffffff", "126,228-202.3,268 ffffff"}},

@@ -293,8 +293,12 @@ void drawRatio(SectionRun& run, Block& k, const platform::Recordset& rs) {
                                (!a.caption.onlyIn || inCountry(a.caption.onlyIn));
         Print_Text_At(target, end + b.textShift + k.dx, b.textY + k.dy,
                       captioned && a.caption.afterValue ? text + a.caption.separator + caption : text);
-        if (captioned && !a.caption.afterValue)
+        if (captioned && !a.caption.afterValue) {
+            const double valueSize = target.FontSize();
+            if (a.caption.size > 0) target.SetFontSize(a.caption.size);
             Print_Text_At(target, a.caption.x + k.dx, a.caption.y + k.dy, caption);
+            target.SetFontSize(valueSize);
+        }
         const char* fieldMask = isWhr ? a.whrFieldMask : a.vsrFieldMask;
         if (a.ratioField == Ab_Ratio_Field::Printed)
             setField(a.record, b.valueField, fieldMask ? platform::vbFormat(value, fieldMask) : text);
@@ -424,9 +428,9 @@ void Draw_Vfa_Prediction(SectionRun& run, platform::Canvas& target, const platfo
     // every square and every joining line of the graph.
     Clear_Boxes keepOff;
     for (const Vp_Box& b : p.frame) Add_Clear_Rule(keepOff, b.x1, b.y1, b.x2, b.y2);
-    const auto inked = [&](const QString& text, double x, double y) {
+    const auto inked = [&](const QString& text, double x, double y, double gap = 0) {
         if (const std::optional<QRectF> ink = target.TextInk(text); ink && !ink->isEmpty())
-            keepOff.push_back(ink->translated(x, y));
+            keepOff.push_back(ink->translated(x, y).adjusted(0, -gap, 0, gap));
     };
     run.step([&] {
         if (const char* face = Text_In(p.fontName, p.fontNameIn)) target.SetFontName(QString::fromUtf8(face));
@@ -434,11 +438,11 @@ void Draw_Vfa_Prediction(SectionRun& run, platform::Canvas& target, const platfo
         if (p.boldOff) target.SetFontBold(false);
         if (s.low != 0) {
             Print_Text_At(target, p.lowX, p.scaleY, plain(s.low));
-            inked(plain(s.low), p.lowX, p.scaleY);
+            inked(plain(s.low), p.lowX, p.scaleY, p.labelGap);
         }
         if (s.high != 0 && s.high < 301) {
             Print_Text_At(target, p.highX, p.scaleY, plain(s.high));
-            inked(plain(s.high), p.highX, p.scaleY);
+            inked(plain(s.high), p.highX, p.scaleY, p.labelGap);
         }
     });
     run.step([&] { zoneTexts(target, band, p); });

@@ -80,6 +80,7 @@ struct Ab_Caption {
     bool omitWhrOnly = false;    // the countries of omitIn keep the "(V.S.R.)" caption
     const char* onlyIn = nullptr;  // set: the caption in this country alone
     const char* whrText = nullptr;  // the W.H.R. caption's own text (nullptr: "(W.H.R.)")
+    double size = 0;  // a caption printed on its own: its size (0: the value's), the value's kept after it
 };
 
 // Which ratio the third bar shows: the W.H.R. always (the V.S.R. is not read);
@@ -350,6 +351,10 @@ struct Vfa_Prediction {
     bool boldOff = true;
     // The x of a zone text of 5 characters by zone (0: as any other length).
     std::array<float, 3> fiveCharX{};
+    // The room an area value keeps over and under the scale's labels (0: only the
+    // clearance every kept-off box has), so a value right over a label does not
+    // read as stacked on it.
+    double labelGap = 0;
 };
 
 // The prediction graph of `layout` on `target` for the current row of `rs`

@@ -36,8 +36,9 @@ constexpr Clear_Box kDk2[] = {{137, 229, 202, 236}, {137, 236, 202, 270, platfor
 // DELKAR DORE: from x 127, clear of the prediction's four-digit metabolic rates
 // (x 118.7 to 126.1) that stand left of the panel, down to y 269 under the study
 // panel's second comment line (printed at y 265.5, inked to 268.8), and to x 205.2,
-// inside the panel's frame at the page's margin.
-constexpr Clear_Box kDelkar[] = {{127, 215, 205.2, 225}, {127, 226, 205.2, 269}};
+// inside the panel's frame at the page's margin; from y 216.7, under the frame's top
+// edge, and around the rule at y 225.5 that parts the panels' titles from them.
+constexpr Clear_Box kDelkar[] = {{127, 216.7, 205.2, 225}, {127, 226, 205.2, 269}};
 // QALM 810: the title boxes reach the body boxes (an 11-point panel title inks down
 // to y 226.7, which a gap between them left on the page after a switch); GERMAN
 // clears to just inside the panel frame's right edge at the margin (x 205).

@@ -38,7 +38,9 @@ constexpr kit::Abdominal_Bars kObruScreen{
               .labels = {.lowX = {28.5, 28.5}, .topX = {44.3, 44.3}, .y = 215},
               .valueField = f(OF::whr_rate), .barField = f(OF::whr_bar)},
     .ratioChoice = kit::Ab_Ratio_Choice::WhrElseVsr,
-    .caption = {.x = 8.5f, .y = 222, .onlyIn = "JAPAN"},
+    // (the JAPAN caption a size smaller, 1 mm right: at 8 points from x 8.5 it
+    // stood on the frame's left edge and against the bar's start)
+    .caption = {.x = 9.5f, .y = 222, .onlyIn = "JAPAN", .size = 7},
     .masses = {.readMask = "#0.0#", .mask = "##0.0", .size = 9, .visceralX = 27.8, .subcutaneousX = 60.8, .y = 180,
                .visceralField = f(OF::mvf_quantity), .subcutaneousField = f(OF::msf_quantity),
                .yIn = {"JAPAN", 179.3}},
