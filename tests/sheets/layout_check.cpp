@@ -867,9 +867,18 @@ Problems_List Problems(const Page& page) {
                     report(Rule::Filled, "the column caption \"" + k.text + "\" at " + place(k.box) +
                                              " heads nothing in its column " + place(column));
             }
-            // A box to write in, titled with the sheet's note word.
+            // A box to write in, titled with the sheet's note word: tall enough to write
+            // in, or with a line across to write on (a strip with only its note word
+            // reads as an empty frame).
             const QString note = GetString_ofINI("INI_SHEET_BACKGROUND", "strMeasureNote", "Note");
-            if (titles.size() == 1 && bg.captions[titles[0]].text == note) continue;
+            if (titles.size() == 1 && bg.captions[titles[0]].text == note) {
+                bool writeOn = box.height() >= 15;
+                for (const QLineF& l : bg.lines)
+                    writeOn = writeOn || (std::abs(l.dy()) < 0.05 && box.adjusted(0.5, 0.5, -0.5, -0.5).contains(l.p1()) &&
+                                          box.adjusted(0.5, 0.5, -0.5, -0.5).contains(l.p2()) &&
+                                          std::abs(l.dx()) >= 0.5 * box.width());
+                if (writeOn) continue;
+            }
             // One of a row of like boxes, the box of the class the value falls in is filled.
             bool sibling = false;
             for (size_t j = 0; j < bg.frames.size() && !sibling; ++j) {

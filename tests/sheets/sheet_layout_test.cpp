@@ -1359,6 +1359,23 @@ TEST_F(SheetLayout, EachRuleFailsOnAPageChangedOnPurpose) {
              layout.steps.push_back(picgen::Number_Step(Layout_Step::Frame, {10, 45, 100, 70}));
              text(c, 12, 64, "Verdict");
          }},
+        // A note box to write in may stay empty; a strip too low to write in may not.
+        {"a tall note box left empty to write in", std::nullopt,
+         [](auto& layout, auto&, auto&) {
+             layout.steps.push_back(picgen::Number_Step(Layout_Step::Frame, {10, 45, 100, 70}));
+             layout.steps.push_back(picgen::Text_Step(12, 46, "left", "-", "Note"));
+         }},
+        {"a low note strip left empty", Rule::Filled,
+         [](auto& layout, auto&, auto&) {
+             layout.steps.push_back(picgen::Number_Step(Layout_Step::Frame, {10, 45, 100, 54}));
+             layout.steps.push_back(picgen::Text_Step(98, 46, "right", "-", "Note"));
+         }},
+        {"a low note strip with a line to write on", std::nullopt,
+         [](auto& layout, auto&, auto&) {
+             layout.steps.push_back(picgen::Number_Step(Layout_Step::Frame, {10, 45, 100, 54}));
+             layout.steps.push_back(picgen::Number_Step(Layout_Step::HLines, {20, 95, 52}));
+             layout.steps.push_back(picgen::Text_Step(12, 46, "left", "-", "Note"));
+         }},
         {"a title bar without its title", Rule::Filled,
          [](auto& layout, auto&, auto&) {
              layout.steps.push_back(picgen::Number_Step(Layout_Step::Fill, {10, 45, 100, 51, 30, 53, 87}));
