@@ -589,6 +589,22 @@ Problems_List Problems(const Page& page) {
         for (size_t j = i + 1; j < bg.captions.size(); ++j)
             if (overlap(c.box, bg.captions[j].box))
                 report(Rule::Clear, what + " overlaps the caption \"" + bg.captions[j].text + "\"");
+        // A name that fills its cell from the line on its left to the one on its
+        // right, with less than 0.4 mm on either side, reads as squeezed in.
+        if (hasLetters(c.text)) {
+            constexpr double kCellMargin = 0.4;
+            double left = -1e9, right = 1e9;
+            const double middle = c.box.center().y();
+            for (const QLineF& l : bg.lines) {
+                if (std::abs(l.dx()) > 0.05 || middle < std::min(l.y1(), l.y2()) || middle > std::max(l.y1(), l.y2()))
+                    continue;
+                if (l.x1() <= c.box.center().x()) left = std::max(left, l.x1());
+                else right = std::min(right, l.x1());
+            }
+            if (c.box.left() - left < kCellMargin && right - c.box.right() < kCellMargin)
+                report(Rule::Clear, what + " fills its cell from the line at x " + QString::number(left, 'f', 1) +
+                                        " to the one at x " + QString::number(right, 'f', 1));
+        }
         for (const Fill& f : bg.fills)
             if (overlap(f.box, c.box) && isBar(f.colour) &&
                 (!inside(c.box, f.box) || contrast(c.colour, f.colour) < kReadable)) {

@@ -1376,6 +1376,18 @@ TEST_F(SheetLayout, EachRuleFailsOnAPageChangedOnPurpose) {
              layout.steps.push_back(picgen::Number_Step(Layout_Step::HLines, {20, 95, 52}));
              layout.steps.push_back(picgen::Text_Step(12, 46, "left", "-", "Note"));
          }},
+        {"a cell's name from the line on its left to the one on its right", Rule::Clear,
+         [](auto& layout, auto&, auto&) {
+             layout.steps.push_back(picgen::Number_Step(Layout_Step::VLines, {30, 38, 60, 66.75}));
+             layout.steps.push_back(picgen::Font_Step(3.6, false));
+             layout.steps.push_back(picgen::Text_Step(63.4, 33, "center", "-", "Border line"));
+         }},
+        {"a cell's name with room on either side", std::nullopt,
+         [](auto& layout, auto&, auto&) {
+             layout.steps.push_back(picgen::Number_Step(Layout_Step::VLines, {30, 38, 59.5, 68}));
+             layout.steps.push_back(picgen::Font_Step(3.6, false));
+             layout.steps.push_back(picgen::Text_Step(63.75, 33, "center", "-", "Border line"));
+         }},
         {"a title bar without its title", Rule::Filled,
          [](auto& layout, auto&, auto&) {
              layout.steps.push_back(picgen::Number_Step(Layout_Step::Fill, {10, 45, 100, 51, 30, 53, 87}));
