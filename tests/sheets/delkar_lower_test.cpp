@@ -3,6 +3,7 @@
 // abdominal analysis and the prediction of the visceral fat area.
 #include "delkar_fixture.h"
 
+#include "layout_check.h"
 #include "sheets/delkar_nuva/delkar_nuva_sections.h"
 
 #include <optional>
@@ -200,6 +201,29 @@ TEST_F(DelkarLower, PredictionRowsByAgeTheirMarkersAndLines) {
     draw(Picture_Print_Measure_Prediction_Of_Abdominal_Fat_DELKAR, {{"age", 69}, {"vfa_10_year", 50}});
     ASSERT_EQ(boxes(page1).size(), 5u);
     for (const CanvasOp& op : boxes(page1)) EXPECT_NEAR(op.x1, 115, 0.001);
+}
+
+TEST_F(DelkarLower, PredictionValueStandsClearOfTheScaleLabelUnderIt) {
+    // Drawn with real glyphs: a man's area of 288 (band 6, the low label 202.4 at
+    // (86, 222.5)) prints its value left of its square, over the label; it keeps
+    // 1 mm over the label's ink, so the two do not read as one stack. So does
+    // the 84 of band 5 over its low label 75.6.
+    for (const auto& [vfa, label] : {std::pair{288.0, "202.4"}, std::pair{84.0, "75.6"}}) {
+        SCOPED_TRACE(label);
+        layout_check::Font_Canvas page;
+        drawOn(page, printer, &exportPage);
+        platform::Recordset rs = newMeasure({{"sex", "1"}, {"vfa", vfa}, {"age", 99}, {"bmr", 2899}});
+        Picture_Print_Measure_Prediction_Of_Abdominal_Fat_DELKAR(rs);
+        const CanvasOp *value = nullptr, *scale = nullptr;
+        for (const CanvasOp& op : page.Ops())
+            if (op.kind == CanvasOp::Text && op.text.trimmed() == QString::number(vfa)) value = &op;
+            else if (op.kind == CanvasOp::Text && op.text.trimmed() == label) scale = &op;
+        ASSERT_TRUE(value && scale) << page.Dump().toStdString();
+        const QRectF valueInk = layout_check::Ink_Box(*value, page), labelInk = layout_check::Ink_Box(*scale, page);
+        if (valueInk.right() > labelInk.left() && valueInk.left() < labelInk.right())
+            EXPECT_GE(labelInk.top() - valueInk.bottom(), 1.0);
+    }
+    drawOn(page1, printer, &exportPage);
 }
 
 TEST_F(DelkarLower, PredictionFrameZoneTextsFontsAndPrinter) {

@@ -249,11 +249,13 @@ TEST_F(ObruMirdaAbdominal, ObruMassesWaistCaptionAndPrinter) {
         EXPECT_EQ(obru(OF::mvf_quantity), padded("2.3"));
         EXPECT_TRUE(page1.FindText("10.0")->font.bold);
     }
-    // JAPAN: the ratio's caption, the fat masses 0.7 mm higher.
+    // JAPAN: the ratio's caption (7 point, 1 mm in from the frame's edge), the fat
+    // masses 0.7 mm higher.
     strMultiCountry = "JAPAN";
     platform::Recordset rs = newMeasure({{"sex", "1"}, {"whr_rate", 0.9}, {"mvf_quantity", 2}, {"vsr", QVariant()}});
     ModResultPrintOBRU::Picture_Print_Measure_Abdominal_Analysis_OBRU(rs);
-    EXPECT_EQ(placesOf(page1, "(W.H.R.)"), (Places{at(137.5, 162)}));
+    EXPECT_EQ(placesOf(page1, "(W.H.R.)"), (Places{at(138.5, 162)}));
+    EXPECT_EQ(page1.FindText("(W.H.R.)")->font.size, 7);
     EXPECT_EQ(placesOf(page1, "2.0"), (Places{at(156.8, 119.3)}));
     // The printer in JAPAN: 7 point, the origin at 129.4, the ratio labels at 155.3, the caption at 9, no field.
     OBRU66_Measure_Data_For_Interface_INIT();

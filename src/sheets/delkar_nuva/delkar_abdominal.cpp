@@ -79,7 +79,7 @@ constexpr kit::Vfa_Prediction kDelkarPredictionScreen{
     .fontNameIn = {{{"ENGLISH", "arial"}}},
     .boldOff = false,
     .fiveCharX = {0, 94, 0},
-    .labelGap = 0.8,
+    .labelGap = 1,
 };
 // On paper every text is a size smaller and the age stands half a millimetre right.
 constexpr kit::Vfa_Prediction delkarPredictionPrinter() {
