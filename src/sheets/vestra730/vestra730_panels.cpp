@@ -251,7 +251,8 @@ constexpr kit::Practical_Panel practical(bool english, const float (&x)[4], doub
     p.weight = {.font = {.size = english ? 7.0 : 8.0, .bold = kit::Panel_Font::Off},
                 .asText = true,
                 .nullRangesOnZero = true,
-                .label = {.key = "strPracticalWeight", .x = english ? 185.0 : 183.0, .y = 275},
+                // (the German word and a three-digit weight end inside the 205 mm margin)
+                .label = {.key = "strPracticalWeight", .x = english ? 185.0 : 183.0, .y = 275, .xIn = {"GERMAN", 180.5}},
                 .open = english ? " " : "",
                 .mask = "##.0",
                 .close = "[kg]",
