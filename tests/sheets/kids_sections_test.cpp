@@ -274,7 +274,7 @@ TEST_F(KidsSections, MemberLineKeepsTheIdOnOneLineAndWritesTheHeaderFields) {
     rs = newMeasure(child({{"id_number", "0123456789"}}));
     strMultiCountry = "GERMAN";
     REAL_Picture_Print_Member_Info_Runo_Series(rs, 0);
-    expectTexts(printer, {{" / Member", 20 + printer.TextWidth("0123456789"), 39}, {"10Jahre", 67.5, 44.5}});
+    expectTexts(printer, {{" / Member", 20 + printer.TextWidth("0123456789") + 1, 39}, {"10Jahre", 67.5, 44.5}});
 }
 
 TEST_F(KidsSections, TheNameFollowsTheIdOnItsRowAndShrinksOnlyPastTheBox) {
@@ -307,7 +307,7 @@ TEST_F(KidsSections, TheNameFollowsTheIdOnItsRowAndShrinksOnlyPastTheBox) {
         target.SetFontName(name->font.name);
         target.SetFontBold(name->font.bold);
         target.SetFontSize(lineSize);
-        EXPECT_NEAR(name->x1, c.idX + target.TextWidth(id), 0.01);
+        EXPECT_NEAR(name->x1, c.idX + target.TextWidth(id) + 1, 0.01);
         EXPECT_NEAR(name->y1, c.rowY, 0.01);
         if (c.size > 0) { EXPECT_EQ(name->font.size, c.size); }
         else { EXPECT_LT(name->font.size, lineSize); }

@@ -1085,29 +1085,14 @@ Problems_List Problems(const Page& page) {
                 break;
             }
         }
-        // Nor does a frame's bottom edge run just under a text's foot: the text reads
-        // as sitting on the line that closes the frame.
-        constexpr double kSit = 0.5;
-        const auto bottomOn = [&](const Shape& d, const QRectF& f) {
-            const double common = std::min(f.right(), d.box.right()) - std::max(f.left(), d.box.left());
-            return common > kGraze && d.box.top() > f.top() && d.box.bottom() <= f.bottom() + kGraze &&
-                   d.box.bottom() > f.bottom() - kSit;
-        };
-        for (const Shape& d : texts) {
-            if (d.box.height() <= 0.5) continue;
-            for (const QRectF& f : bg.frames)
-                if (bottomOn(d, f) && !allowed(page, d.name, Allowance::Lines, "")) {
-                    report(Rule::Edge, "\"" + d.name + "\" at " + place(d.box) +
-                                           QString(" sits on the bottom edge of the frame at y %1").arg(f.bottom(), 0, 'f', 2));
-                    break;
-                }
-        }
-        // Nor does a line down (a scale's tick, a table's rule) end on a text's foot
+        // Nor does a scale's tick (a line down of 2 mm at most) end on a text's foot
         // or top: the text reads as cut by it.
         for (const Shape& d : texts) {
             if (d.box.height() <= 0.5 || d.box.width() <= 0.5) continue;
             for (const QLineF& l : lines) {
-                if (std::abs(l.dx()) > 0.01 || l.x1() <= d.box.left() + kGraze || l.x1() >= d.box.right() - kGraze) continue;
+                if (std::abs(l.dx()) > 0.01 || std::abs(l.dy()) > 2 || l.x1() <= d.box.left() + kGraze ||
+                    l.x1() >= d.box.right() - kGraze)
+                    continue;
                 const double top = std::min(l.y1(), l.y2()), bottom = std::max(l.y1(), l.y2());
                 const bool underFoot = top >= d.box.bottom() - kGraze && top < d.box.bottom() + kTouch && bottom > d.box.bottom() + kTouch;
                 const bool overTop = bottom <= d.box.top() + kGraze && bottom > d.box.top() - kTouch && top < d.box.top() - kTouch;

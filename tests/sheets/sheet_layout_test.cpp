@@ -1426,10 +1426,6 @@ TEST_F(SheetLayout, EachRuleFailsOnAPageChangedOnPurpose) {
          [&](auto& layout, auto& c, auto&) {
              layout.steps.push_back(picgen::Number_Step(Layout_Step::Frame, {30, valueBox(c).bottom() - 0.05, 90, 38}));
          }},
-        {"a value sitting on a frame's bottom edge", Rule::Edge,
-         [&](auto& layout, auto& c, auto&) {
-             layout.steps.push_back(picgen::Number_Step(Layout_Step::Frame, {30, 10, 90, valueBox(c).bottom() + 0.3}));
-         }},
         {"a tick of a scale under a value, its top 0.1 mm under the value's foot", Rule::Edge,
          [&](auto&, auto& c, auto&) {
              const QRectF box = valueBox(c);

@@ -28,11 +28,11 @@ QString genericFont() {
 
 // The generic layout: height and age by country. The ID keeps its row whole (a
 // number broken over two lines reads as two) and shrinks only where it would reach
-// the age's column. The name follows it on its row after " / ", as the caption
+// the age's column. The name follows it on its row after a slash, as the caption
 // "ID / Name" over them reads: under the ID, before the height, the register's
 // longest name had to shrink to letters too small to read.
 Member_Line_Layout generic() {
-    Member_Line_Layout l{.nameY = 39, .namePrefix = " / ", .nameAfterLongId = true, .nameEnd = 200};
+    Member_Line_Layout l{.nameY = 39, .namePrefix = " / ", .nameAfterLongId = true, .nameGap = 1, .nameEnd = 200};
     if (Country_Is("KOREA")) l.heightX = 49;
     if (Country_Is("ENGLISH") || Country_Is("GERMAN")) l.ageX = 67.5f;
     if (Country_Is("CHINA")) l.ageX = 69;
@@ -42,7 +42,7 @@ Member_Line_Layout generic() {
 
 // The name beside the ID on its row, as on the other pages.
 constexpr Member_Line_Layout kSuvoRunoEnglish{.y = 44.7f, .idX = 22.5f, .idY = 39.2f, .nameX = 22.5f, .nameY = 39.2f,
-                                              .namePrefix = " / ", .nameAfterLongId = true, .nameEnd = 200,
+                                              .namePrefix = " / ", .nameAfterLongId = true, .nameGap = 1, .nameEnd = 200,
                                               .heightX = 44.5f, .ageX = 68, .weightX = 96.5f, .sexX = 115.5f,
                                               .dateX = 137, .age = kit::Age_Text::Yrs, .fontSize = 9};
 
