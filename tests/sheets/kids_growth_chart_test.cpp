@@ -10,6 +10,8 @@
 #include "sheets/kids/kids_sections.h"
 
 #include <QFile>
+
+#include <algorithm>
 #include <QLineF>
 #include <QRectF>
 
@@ -102,7 +104,8 @@ TEST_F(KidsGrowthChart, EightChildrensRowsShowTheNewestSixAndAdultRowsAreSkipped
         EXPECT_DOUBLE_EQ(points[i].x(), columns[i]);
         EXPECT_DOUBLE_EQ(points[i].y(), Get_YPosition_Height_And_Weight(static_cast<float>(percents[i])));
     }
-    EXPECT_EQ(chart.OpsOf(platform::CanvasOp::FilledBox).size(), 6u);
+    const auto squares = chart.OpsOf(platform::CanvasOp::FilledBox);
+    EXPECT_EQ(std::count_if(squares.begin(), squares.end(), [](const auto& op) { return op.color != platform::vbWhite; }), 6);
     // The sections after the chart read the newest measurement again.
     EXPECT_EQ(rs.AbsolutePosition(), newest);
     // Both values 0: the fields "0" and nothing drawn.
@@ -138,7 +141,8 @@ TEST_F(KidsGrowthChart, TheHistoryLabelsStandClearOfTheLinesThePointsAndEachOthe
                 lastLine = i;
             }
             if (op.kind == platform::CanvasOp::Ellipse) points.emplace_back(op.x1, op.y1);
-            if (op.kind == platform::CanvasOp::FilledBox && op.x1 >= 780) points.emplace_back((op.x1 + op.x2) / 2, (op.y1 + op.y2) / 2);
+            if (op.kind == platform::CanvasOp::FilledBox && op.x1 >= 780 && op.color != platform::vbWhite)
+                points.emplace_back((op.x1 + op.x2) / 2, (op.y1 + op.y2) / 2);
         }
         ASSERT_EQ(history.size(), 2 * (ranks->size() - 1));
         std::vector<QRectF> grounds;
@@ -147,8 +151,9 @@ TEST_F(KidsGrowthChart, TheHistoryLabelsStandClearOfTheLinesThePointsAndEachOthe
             if (op.kind != platform::CanvasOp::Text || op.x1 < 760 || op.y1 < 40 || op.y1 > 210) continue;
             SCOPED_TRACE(op.text.toStdString() + " at " + std::to_string(op.x1) + ", " + std::to_string(op.y1));
             EXPECT_GT(i, lastLine);
+            // (a filled box without an outline, whose pen would reach past it into the lines)
             const platform::CanvasOp& ground = ops[i - 1];
-            ASSERT_EQ(ground.kind, platform::CanvasOp::Box);
+            ASSERT_EQ(ground.kind, platform::CanvasOp::FilledBox);
             EXPECT_EQ(ground.color, platform::vbWhite);
             const QRectF box = QRectF(QPointF(ground.x1, ground.y1), QPointF(ground.x2, ground.y2)).normalized();
             EXPECT_TRUE(QRectF(765, 60, 280, 140).contains(box)) << box.x() << " " << box.y();
@@ -270,7 +275,7 @@ TEST_F(KidsGrowthChart, SentencesAndTheTwoLabelsOfOnePoint) {
         const std::vector<platform::CanvasOp>& ops = chart.Ops();
         for (size_t i = 1; i < ops.size(); ++i)
             if (ops[i].kind == platform::CanvasOp::Text && ops[i].x1 > 760 && ops[i].y1 > 40 && ops[i].y1 < 210 &&
-                ops[i - 1].kind == platform::CanvasOp::Box)
+                ops[i - 1].kind == platform::CanvasOp::FilledBox && ops[i - 1].color == platform::vbWhite)
                 grounds.push_back(QRectF(QPointF(ops[i - 1].x1, ops[i - 1].y1), QPointF(ops[i - 1].x2, ops[i - 1].y2)).normalized());
         ASSERT_EQ(grounds.size(), 2u) << chart.Dump().toStdString();
         EXPECT_FALSE(grounds[0].intersects(grounds[1]));

@@ -215,10 +215,9 @@ void label(platform::Canvas& c, int p, bool weight, float x, float row, Label_Ob
             bestTop = place.second;
             break;
         }
+    // (filled without an outline: the pen's width would reach past the ground into the lines)
     const QRectF ground = ink.translated(bestLeft, bestTop).adjusted(-1, -1, 1, 1);
-    c.SetFillStyle(platform::vbFSSolid);
-    c.SetFillColor(platform::vbWhite);
-    c.LineBox(ground.left(), ground.top(), ground.right(), ground.bottom(), platform::vbWhite);
+    c.LineFilledBox(ground.left(), ground.top(), ground.right(), ground.bottom(), platform::vbWhite);
     Print_Text_At(c, bestLeft, bestTop, text);
     obstacles.boxes.push_back(occupied(bestLeft, bestTop));
     if (arrow)
