@@ -11,6 +11,10 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <QLineF>
+#include <QRectF>
+
 using namespace ModResultPrintRuno;
 using namespace ModResultPrintRunoReal;
 using F = RUNO_Field;
@@ -52,8 +56,8 @@ TEST_F(KidsGrowthChart, HeadersAndLabelsByBand) {
     } cases[] = {
         // 970 upper band at x 227; 969 middle (96 %) at x 637.
         {"KOREA", 970, 969, {{QString::fromUtf8("97%이상"), 227, 27}, {"96%", 637, 27}, {QString::fromUtf8("97%↑"), 791, 72}}},
-        {"ENGLISH", 5, 503, {{"Less than 3%", 227, 27}, {"50%", 637, 27}, {"3%", 791, 195}}},
-        {"JAPAN", 5, 503, {{"50%", 637, 27}, {QString::fromUtf8("3%↓"), 791, 195}}},
+        {"ENGLISH", 5, 503, {{"Less than 3%", 227, 27}, {"50%", 637, 27}}},
+        {"JAPAN", 5, 503, {{"50%", 637, 27}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.country);
@@ -62,16 +66,21 @@ TEST_F(KidsGrowthChart, HeadersAndLabelsByBand) {
         Runo_Height_Weight_Graph_Draw(rs);
         expectTexts(chart, c.marks);
     }
-    // ENGLISH: the lower band's down arrow beside the label, three strokes from (808, 197).
+    // ENGLISH: the lower band's label over its point on the plot's last row (under it,
+    // it would stand on the axis), its down arrow's three strokes 17 pixels right of it.
     strMultiCountry = "ENGLISH";
     member = addMember("000628");  // one measurement: no history lines
     platform::Recordset rs = newMeasure(child({{"height_for_runo", 5}, {"weight_for_runo", 503}}));
     Runo_Height_Weight_Graph_Draw(rs);
+    const platform::CanvasOp* low = chart.FindText("3%");
+    ASSERT_NE(low, nullptr);
+    EXPECT_DOUBLE_EQ(low->x1, 791);
+    EXPECT_LT(low->y1 + chart.TextHeight("3%"), Get_YPosition_Height_And_Weight(1));
     const auto lines = chart.OpsOf(platform::CanvasOp::Line);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_DOUBLE_EQ(lines[0].x1, 808);
-    EXPECT_DOUBLE_EQ(lines[0].y1, 197);
-    EXPECT_DOUBLE_EQ(lines[0].y2, 207);
+    EXPECT_NEAR(lines[0].y1, low->y1 + 2, 0.01);
+    EXPECT_NEAR(lines[0].y2, low->y1 + 12, 0.01);
     ASSERT_NE(chart.FindText("In weight, you are the 50th out of"), nullptr);
     EXPECT_EQ(field(F::height_for_runo), padded("5"));
     EXPECT_EQ(field(F::weight_for_runo), padded("503"));
@@ -95,7 +104,8 @@ TEST_F(KidsGrowthChart, EightChildrensRowsShowTheNewestSixAndAdultRowsAreSkipped
         EXPECT_DOUBLE_EQ(points[i].x(), columns[i]);
         EXPECT_DOUBLE_EQ(points[i].y(), Get_YPosition_Height_And_Weight(static_cast<float>(percents[i])));
     }
-    EXPECT_EQ(chart.OpsOf(platform::CanvasOp::FilledBox).size(), 6u);
+    const auto squares = chart.OpsOf(platform::CanvasOp::FilledBox);
+    EXPECT_EQ(std::count_if(squares.begin(), squares.end(), [](const auto& op) { return op.color != platform::vbWhite; }), 6);
     // The sections after the chart read the newest measurement again.
     EXPECT_EQ(rs.AbsolutePosition(), newest);
     // Both values 0: the fields "0" and nothing drawn.
@@ -105,35 +115,56 @@ TEST_F(KidsGrowthChart, EightChildrensRowsShowTheNewestSixAndAdultRowsAreSkipped
     EXPECT_EQ(field(F::height_for_runo), padded("0"));
 }
 
-TEST_F(KidsGrowthChart, TheHistoryLinesPassUnderThePointsLabels) {
-    // Four children's measurements whose ranks lie close: each line to the next
-    // column runs where the labels stand. Every label comes after every line, on a
-    // white ground over its ink.
-    const std::pair<int, int> ranks[] = {{471, 560}, {430, 585}, {455, 522}, {503, 614}};  // oldest first
-    for (const auto& [height, weight] : ranks) addRow(child({{"height_for_runo", height}, {"weight_for_runo", weight}}));
-    clearCanvases();
-    platform::Recordset rs = measures(member);
-    Runo_Height_Weight_Graph_Draw(rs);
-    const std::vector<platform::CanvasOp>& ops = chart.Ops();
-    size_t lastLine = 0, labels = 0;
-    for (size_t i = 0; i < ops.size(); ++i)
-        if (ops[i].kind == platform::CanvasOp::Line && ops[i].x1 >= 780) lastLine = i;
-    for (size_t i = 0; i < ops.size(); ++i) {
-        const platform::CanvasOp& op = ops[i];
-        if (op.kind != platform::CanvasOp::Text || op.x1 < 780 || op.y1 < 40 || op.y1 > 210) continue;
-        ++labels;
-        SCOPED_TRACE(op.text.toStdString() + " at " + std::to_string(op.y1));
-        EXPECT_GT(i, lastLine);
-        ASSERT_GT(i, 0u);
-        const platform::CanvasOp& ground = ops[i - 1];
-        EXPECT_EQ(ground.kind, platform::CanvasOp::Box);
-        EXPECT_EQ(ground.color, platform::vbWhite);
-        const QRectF box = QRectF(QPointF(ground.x1, ground.y1), QPointF(ground.x2, ground.y2)).normalized();
-        const double width = chart.TextWidth(op.text), height = chart.TextHeight(op.text);
-        EXPECT_TRUE(box.contains(QPointF(op.x1 + width / 2, op.y1 + height / 2))) << box.x() << " " << box.y();
-        EXPECT_GE(box.width(), width - 2);
+TEST_F(KidsGrowthChart, TheHistoryLabelsStandClearOfTheLinesThePointsAndEachOther) {
+    // Ranks close together, each line to the next column running where a label
+    // would stand below right of its point; and ranks at the bands' ends, whose
+    // lines cross the plot and whose labels would stand on the axis and the edge.
+    // Every label comes after every line, on a white ground over its ink that no
+    // line or point reaches, inside the plot.
+    const std::vector<std::pair<int, int>> close = {{471, 560}, {430, 585}, {455, 522}, {503, 614}};  // oldest first
+    const std::vector<std::pair<int, int>> extreme = {{5, 980}, {980, 5}, {503, 503}, {5, 980}, {960, 5}, {990, 5}};
+    for (const auto* ranks : {&close, &extreme}) {
+        SCOPED_TRACE(ranks == &close ? "close ranks" : "ranks at the ends");
+        member = addMember(ranks == &close ? "000701" : "000702");
+        for (const auto& [height, weight] : *ranks) addRow(child({{"height_for_runo", height}, {"weight_for_runo", weight}}));
+        clearCanvases();
+        platform::Recordset rs = measures(member);
+        Runo_Height_Weight_Graph_Draw(rs);
+        const std::vector<platform::CanvasOp>& ops = chart.Ops();
+        std::vector<QLineF> history;
+        std::vector<QPointF> points;
+        size_t lastLine = 0;
+        for (size_t i = 0; i < ops.size(); ++i) {
+            const platform::CanvasOp& op = ops[i];
+            if (op.kind == platform::CanvasOp::Line && op.x1 >= 780 && op.x2 - op.x1 > 20) {
+                history.emplace_back(op.x1, op.y1, op.x2, op.y2);
+                lastLine = i;
+            }
+            if (op.kind == platform::CanvasOp::Ellipse) points.emplace_back(op.x1, op.y1);
+            if (op.kind == platform::CanvasOp::FilledBox && op.x1 >= 780 && op.color != platform::vbWhite)
+                points.emplace_back((op.x1 + op.x2) / 2, (op.y1 + op.y2) / 2);
+        }
+        ASSERT_EQ(history.size(), 2 * (ranks->size() - 1));
+        std::vector<QRectF> grounds;
+        for (size_t i = 1; i < ops.size(); ++i) {
+            const platform::CanvasOp& op = ops[i];
+            if (op.kind != platform::CanvasOp::Text || op.x1 < 760 || op.y1 < 40 || op.y1 > 210) continue;
+            SCOPED_TRACE(op.text.toStdString() + " at " + std::to_string(op.x1) + ", " + std::to_string(op.y1));
+            EXPECT_GT(i, lastLine);
+            // (a filled box without an outline, whose pen would reach past it into the lines)
+            const platform::CanvasOp& ground = ops[i - 1];
+            ASSERT_EQ(ground.kind, platform::CanvasOp::FilledBox);
+            EXPECT_EQ(ground.color, platform::vbWhite);
+            const QRectF box = QRectF(QPointF(ground.x1, ground.y1), QPointF(ground.x2, ground.y2)).normalized();
+            EXPECT_TRUE(QRectF(765, 60, 280, 140).contains(box)) << box.x() << " " << box.y();
+            for (const QLineF& l : history)
+                for (int k = 0; k <= 100; ++k) EXPECT_FALSE(box.contains(l.pointAt(k / 100.0))) << l.x1() << " " << l.y1();
+            for (const QPointF& p : points) EXPECT_FALSE(box.adjusted(-2, -2, 2, 2).contains(p)) << p.x() << " " << p.y();
+            for (const QRectF& other : grounds) EXPECT_FALSE(other.intersects(box));
+            grounds.push_back(box);
+        }
+        EXPECT_EQ(grounds.size(), 2 * ranks->size());
     }
-    EXPECT_EQ(labels, 8u);
 }
 
 TEST_F(KidsGrowthChart, ScreenPastesTheChartAndPaperKeepsItAsMakeRuno) {
@@ -206,20 +237,19 @@ TEST_F(KidsGrowthChart, ExplanationLinesEndInsideTheirBox) {
     }
 }
 
-TEST_F(KidsGrowthChart, SentencesAndTheWeightLabelOverTheHeightsRow) {
+TEST_F(KidsGrowthChart, SentencesAndTheTwoLabelsOfOnePoint) {
     struct Case {
         const char* country;
         double height, weight;
         std::vector<Mark> marks;
         int texts;  // every text the chart prints
     } cases[] = {
-        // 22th, as the sheet writes every ordinal; both on the row of 22 %: the weight label 12 pixels higher.
-        {"ENGLISH", 225, 229, {{"In height, you are the 22th out of", 755, 250}, {"22%", 791, 168}, {"22%", 791, 156},
+        // 22th, as the sheet writes every ordinal.
+        {"ENGLISH", 225, 229, {{"In height, you are the 22th out of", 755, 250},
                                {"your 100 peers in order from shortest to tallest.", 763, 270}}, 9},
         {"GERMAN", 970, 5, {{"mehr als 97 %", 227, 27}, {"weniger als 3 %", 597, 27},
                             {QString::fromUtf8("Ihr Höhe fällt aus 97. unter "), 755, 250}}, 9},
-        {"CHINA", 5, 5, {{QString::fromUtf8("3%↓"), 791, 195}, {QString::fromUtf8("3↓"), 791, 183},
-                         {QString::fromUtf8("身高从小到大排列时处于03位之前。 "), 755, 270}}, 9},
+        {"CHINA", 5, 5, {{QString::fromUtf8("身高从小到大排列时处于03位之前。 "), 755, 270}}, 9},
         // JAPAN: the header of the middle band only and empty explanation lines: a header, the date, two labels.
         {"JAPAN", 970, 503, {{"50%", 637, 27}, {QString::fromUtf8("97%↑"), 791, 72}}, 4},
     };
@@ -232,27 +262,26 @@ TEST_F(KidsGrowthChart, SentencesAndTheWeightLabelOverTheHeightsRow) {
         expectTexts(chart, c.marks);
         EXPECT_EQ(chart.OpsOf(platform::CanvasOp::Text).size(), static_cast<size_t>(c.texts)) << chart.Dump().toStdString();
     }
-    // Rows closer than a label's height: the weight label 12 pixels from the height's,
-    // under it for a lower weight, over it for a higher one; rows far apart keep their own.
+    // The height's and the weight's label of one point, on one row, on rows closer
+    // than a label's height and far apart: beside the point, neither over the other.
     strMultiCountry = "ENGLISH";
-    const struct {
-        double height, weight;
-        float apart;  // the weight label's row less the height label's
-    } near[] = {{530, 490, 12},
-                {490, 530, -12},
-                {800, 200, static_cast<float>(Get_YPosition_Height_And_Weight(20) - Get_YPosition_Height_And_Weight(80))}};
-    for (const auto& n : near) {
-        member = addMember(QString("N%1").arg(n.height));
-        platform::Recordset rs = newMeasure(child({{"height_for_runo", n.height}, {"weight_for_runo", n.weight}}));
+    const std::pair<double, double> ranks[] = {{225, 229}, {530, 490}, {490, 530}, {800, 200}, {5, 5}};
+    for (const auto& [height, weight] : ranks) {
+        SCOPED_TRACE(std::to_string(height) + " " + std::to_string(weight));
+        member = addMember(QString("N%1-%2").arg(height).arg(weight));
+        platform::Recordset rs = newMeasure(child({{"height_for_runo", height}, {"weight_for_runo", weight}}));
         Runo_Height_Weight_Graph_Draw(rs);
-        // the labels of the newest column (x 785 + 6), not the headers
-        const auto labelRow = [&](double percent) {
-            for (const platform::CanvasOp& op : chart.OpsOf(platform::CanvasOp::Text))
-                if (op.x1 == 791 && op.text == QString("%1%").arg(percent)) return op.y1;
-            return -1.0;
-        };
-        const double h = labelRow(n.height / 10), w = labelRow(n.weight / 10);
-        ASSERT_TRUE(h >= 0 && w >= 0) << chart.Dump().toStdString();
-        EXPECT_FLOAT_EQ(static_cast<float>(w - h), n.apart) << n.height;
+        std::vector<QRectF> grounds;
+        const std::vector<platform::CanvasOp>& ops = chart.Ops();
+        for (size_t i = 1; i < ops.size(); ++i)
+            if (ops[i].kind == platform::CanvasOp::Text && ops[i].x1 > 760 && ops[i].y1 > 40 && ops[i].y1 < 210 &&
+                ops[i - 1].kind == platform::CanvasOp::FilledBox && ops[i - 1].color == platform::vbWhite)
+                grounds.push_back(QRectF(QPointF(ops[i - 1].x1, ops[i - 1].y1), QPointF(ops[i - 1].x2, ops[i - 1].y2)).normalized());
+        ASSERT_EQ(grounds.size(), 2u) << chart.Dump().toStdString();
+        EXPECT_FALSE(grounds[0].intersects(grounds[1]));
+        for (const QRectF& g : grounds) {
+            EXPECT_TRUE(QRectF(765, 60, 280, 140).contains(g)) << g.x() << " " << g.y();
+            EXPECT_LT(std::abs(g.center().x() - 785), 40);
+        }
     }
 }

@@ -212,7 +212,7 @@ TEST_F(KidsSections, MemberLineKeepsTheIdOnOneLineAndWritesTheHeaderFields) {
     } cases[] = {
         {"KOREA", "123456789", {{"123456789", 20, 39}, {"138.2cm", 49, 44.5}, {"32.4kg", 97, 44.5}}},
         {"KOREA", "00000000000000000123", {{"00000000000000000123", 20, 39}}},
-        {"GERMAN", "A1", {{"A1", 20, 39}, {"Member", 20, 44.5}, {"10Jahre", 67.5, 44.5}, {"138.2cm", 46, 44.5}}},
+        {"GERMAN", "A1", {{"A1", 20, 39}, {"10Jahre", 67.5, 44.5}, {"138.2cm", 46, 44.5}}},
         {"CHINA", "A1", {{QString::fromUtf8("10岁"), 69, 44.5}}},
     };
     for (const Case& c : cases) {
@@ -274,35 +274,45 @@ TEST_F(KidsSections, MemberLineKeepsTheIdOnOneLineAndWritesTheHeaderFields) {
     rs = newMeasure(child({{"id_number", "0123456789"}}));
     strMultiCountry = "GERMAN";
     REAL_Picture_Print_Member_Info_Runo_Series(rs, 0);
-    expectTexts(printer, {{"Member", 23, 44.5}, {"10Jahre", 67.5, 44.5}});
+    expectTexts(printer, {{" / Member", 20 + printer.TextWidth("0123456789") + 1, 39}, {"10Jahre", 67.5, 44.5}});
 }
 
-TEST_F(KidsSections, ALongNameShrinksToEndBeforeTheHeight) {
+TEST_F(KidsSections, TheNameFollowsTheIdOnItsRowAndShrinksOnlyPastTheBox) {
+    // The register's longest names keep the line's size beside a 20-digit ID; a
+    // longer stored name shrinks to end inside the header box (x 200).
+    const QString korean = QString::fromUtf8("황보하늘별님구름햇님보다사랑스");
     const struct {
         const char* country;
         void (*draw)(platform::Recordset&, int16_t);
-        const char* name;
-        double nameX, heightX, size;  // size 0: smaller than the line's
+        QString name;
+        double idX, rowY, size;  // size 0: smaller than the line's
     } cases[] = {
-        {"KOREA", Picture_Print_Member_Info_Runo_Series, "Wolfeschlegelsteinhausen", 20, 49, 0},
-        {"ENGLISH", Picture_Print_Member_Info_SUVORUNO_ENG, "Wolfeschlegelsteinhausen", 22.5, 44.5, 0},
-        {"KOREA", Picture_Print_Member_Info_Runo_Series, "Mia", 20, 49, 10},
+        {"KOREA", Picture_Print_Member_Info_Runo_Series, korean, 20, 39, 10},
+        {"KOREA", REAL_Picture_Print_Member_Info_Runo_Series, korean, 20, 39, 10},
+        {"ENGLISH", Picture_Print_Member_Info_SUVORUNO_ENG, "WILHELM MOMMSEN", 22.5, 39.2, 9},
+        {"GERMAN", Picture_Print_Member_Info_Runo_Series, QString(20, 'W') + korean + korean, 20, 39, 0},
     };
+    const QString id = "00000000000000000123";
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.country) + " " + c.name);
+        SCOPED_TRACE(std::string(c.country) + " " + c.name.toStdString());
         strMultiCountry = c.country;
-        platform::Recordset rs = newMeasure(child({{"mname", c.name}}));
+        page1.Clear();
+        printer.Clear();
+        platform::Recordset rs = newMeasure(child({{"mname", c.name}, {"id_number", id}}));
         c.draw(rs, 0);
-        const platform::CanvasOp* name = page1.FindText(c.name);
+        platform::RecordingCanvas& target = page1.FindText(id) ? page1 : printer;
+        const platform::CanvasOp* name = target.FindText(" / " + c.name);
         ASSERT_NE(name, nullptr);
-        EXPECT_EQ(name->x1, c.nameX);
+        const double lineSize = target.FindText("138.2cm")->font.size;
+        target.SetFontName(name->font.name);
+        target.SetFontBold(name->font.bold);
+        target.SetFontSize(lineSize);
+        EXPECT_NEAR(name->x1, c.idX + target.TextWidth(id) + 1, 0.01);
+        EXPECT_NEAR(name->y1, c.rowY, 0.01);
         if (c.size > 0) { EXPECT_EQ(name->font.size, c.size); }
-        page1.SetFontName(name->font.name);
-        page1.SetFontSize(name->font.size);
-        page1.SetFontBold(name->font.bold);
-        EXPECT_LE(c.nameX + page1.TextWidth(c.name), c.heightX - 1);
-        // The items after the name keep the line's size.
-        EXPECT_EQ(page1.FindText("138.2cm")->font.size, page1.OpsOf(platform::CanvasOp::Text)[0].font.size);
+        else { EXPECT_LT(name->font.size, lineSize); }
+        target.SetFontSize(name->font.size);
+        EXPECT_LE(name->x1 + target.TextWidth(" / " + c.name), 200);
     }
 }
 

@@ -1110,6 +1110,24 @@ Problems_List Problems(const Page& page) {
                 break;
             }
         }
+        // Nor does a scale's tick (a line down of 2 mm at most) end on a text's foot
+        // or top: the text reads as cut by it.
+        for (const Shape& d : texts) {
+            if (d.box.height() <= 0.5 || d.box.width() <= 0.5) continue;
+            for (const QLineF& l : lines) {
+                if (std::abs(l.dx()) > 0.01 || std::abs(l.dy()) > 2 || l.x1() <= d.box.left() + kGraze ||
+                    l.x1() >= d.box.right() - kGraze)
+                    continue;
+                const double top = std::min(l.y1(), l.y2()), bottom = std::max(l.y1(), l.y2());
+                const bool underFoot = top >= d.box.bottom() - kGraze && top < d.box.bottom() + kTouch && bottom > d.box.bottom() + kTouch;
+                const bool overTop = bottom <= d.box.top() + kGraze && bottom > d.box.top() - kTouch && top < d.box.top() - kTouch;
+                if (!underFoot && !overTop) continue;
+                if (allowed(page, d.name, Allowance::Lines, "")) continue;
+                report(Rule::Edge, "\"" + d.name + "\" at " + place(d.box) + (underFoot ? " stands on the end of the " : " has over its top the end of the ") +
+                                       lineText(l));
+                break;
+            }
+        }
         // Nor does a text begin on a frame's left edge or end on its right one: a
         // first letter on the line reads as cut by it.
         struct FrameSide {

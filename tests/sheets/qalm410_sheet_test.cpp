@@ -409,7 +409,7 @@ TEST_F(Qalm410Sheet, AbdominalBlocksByCountry) {
     rs = newMeasure({{"pbf_rate", 2}, {"whr_level", 0}, {"whr_rate", 0.9}, {"waist_measurement", 85.5}});
     Picture_Print_Measure_Abdominal_Analysis_QALM410(rs);
     EXPECT_EQ(page1.Texts(), QStringList{"Impedance : 480"});
-    EXPECT_TRUE(textAt(page1, "Impedance : 480", 93, 230.5));
+    EXPECT_TRUE(textAt(page1, "Impedance : 480", 93, 229));
     EXPECT_EQ(field(47), "85.5");
     EXPECT_EQ(field(46), "480");
     EXPECT_EQ(field(41), "");

@@ -117,7 +117,7 @@ TEST_F(Qalm610BodyType, EdemaFromTheRoundedJudgementAndAnEmptyCode) {
         const CanvasOp* note = page1.FindText("Edema note");
         ASSERT_NE(note, nullptr);
         EXPECT_NEAR(note->x1, 151, 1e-4);
-        EXPECT_NEAR(note->y1, 36.5, 1e-4);
+        EXPECT_NEAR(note->y1, 36, 1e-4);
         EXPECT_NE(page1.FindText("Edema comment"), nullptr);
         EXPECT_NE(page1.FindText("Fixed"), nullptr);
         EXPECT_EQ(stored(F::body_type_name), "Edema note");
@@ -165,7 +165,7 @@ TEST_F(Qalm610BodyType, KoreaPrintsTheEdemaNoteAloneAndExportsTheComment) {
         ASSERT_EQ(texts.size(), 1u);
         EXPECT_EQ(texts[0].text, "Edema note");
         EXPECT_NEAR(texts[0].x1, 151, 1e-4);
-        EXPECT_NEAR(texts[0].y1, 36.5, 1e-4);
+        EXPECT_NEAR(texts[0].y1, 36, 1e-4);
         EXPECT_EQ(stored(F::body_type_name), "Edema note");
         EXPECT_EQ(stored(F::body_type_comment), "Edema comment");
     }

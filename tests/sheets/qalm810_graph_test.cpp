@@ -111,7 +111,7 @@ TEST_F(Qalm810Graph, BarsValuesAndExportInKorea) {
         {82.1, 140, 141, "66.0", 139, F::graph_weight, F::graph_weight_bar, "60"},
         {61, 148.5, 149.5, "18.5", 147.7, F::graph_bmi, F::graph_bmi_bar, "36"},
         {30.4, 157.1, 158.1, "0.0", 156.2, F::graph_pbf, F::graph_pbf_bar, "1"},
-        {82.1, 165.5, 166.5, "12.0", 164.6, F::graph_mbf, F::graph_mbf_bar, "60"},
+        {82.1, 165.5, 166.5, "12.0", 164.3, F::graph_mbf, F::graph_mbf_bar, "60"},
         {116.6, 174, 175, "95.0", 173.2, F::graph_muscle, F::graph_muscle_bar, "100"},
     };
     const std::vector<CanvasOp> drawn = bars(c);

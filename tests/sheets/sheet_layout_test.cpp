@@ -260,15 +260,16 @@ bool convertsHeight(const QString& model) {
     return model == "QALM 410" || model == "QALM 810" || model == "SUVO 582 DORE";
 }
 
-// The longest name the member register takes (15 characters; 9 for SUVO RUNO in
-// ENGLISH), in the country's script and of its widest letters, which the
-// ordinary measurement's member carries with the longest ID.
-QString longestName(const QString& model, const QString& country) {
+// The longest name the member register takes (15 characters: the entry box of
+// SUVO RUNO in ENGLISH takes 9, but a member registered before keeps the 15 of
+// the other models), in the country's script and of its widest letters, which
+// the ordinary measurement's member carries with the longest ID.
+QString longestName(const QString&, const QString& country) {
     const QString name = country == "KOREA"   ? QString::fromUtf8("황보하늘별님구름햇님보다사랑스")
                          : country == "JAPAN" ? QString::fromUtf8("寿限無寿限無五劫の擦り切れ海砂")
                          : country == "CHINA" ? QString::fromUtf8("欧阳诸葛司马上官东方皇甫慕容端")
                                               : QStringLiteral("WILHELM MOMMSEN");
-    return name.left(country == "ENGLISH" && model == "SUVO RUNO" ? 9 : 15);
+    return name;
 }
 
 // Only what every record carries.
@@ -1453,6 +1454,16 @@ TEST_F(SheetLayout, EachRuleFailsOnAPageChangedOnPurpose) {
         {"a value standing on a frame's top edge", Rule::Edge,
          [&](auto& layout, auto& c, auto&) {
              layout.steps.push_back(picgen::Number_Step(Layout_Step::Frame, {30, valueBox(c).bottom() - 0.05, 90, 38}));
+         }},
+        {"a tick of a scale under a value, its top 0.1 mm under the value's foot", Rule::Edge,
+         [&](auto&, auto& c, auto&) {
+             const QRectF box = valueBox(c);
+             c.Line(box.center().x(), box.bottom() + 0.1, box.center().x(), box.bottom() + 0.8, platform::vbBlack);
+         }},
+        {"a tick of a scale under a value, its top 0.7 mm under the value's foot", std::nullopt,
+         [&](auto&, auto& c, auto&) {
+             const QRectF box = valueBox(c);
+             c.Line(box.center().x(), box.bottom() + 0.7, box.center().x(), box.bottom() + 1.4, platform::vbBlack);
          }},
         {"a value beginning on a frame's left edge", Rule::Edge,
          [&](auto& layout, auto& c, auto&) {

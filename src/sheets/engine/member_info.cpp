@@ -206,9 +206,10 @@ void Draw_Member_Line(const char* name, platform::Canvas& target, platform::Reco
     run.step([&] {
         const QString member = Field_Text(rs, "mname");
         const QString text = QString::fromUtf8(l.namePrefix) + member;
-        for (double size = l.fontSize; l.nameEnd > 0 && size > 4.5 && target.TextWidth(text) > l.nameEnd - l.nameX;)
+        // (measured from where it starts: after a long ID it has that much less room)
+        const double x = l.nameAfterLongId ? std::max<double>(l.nameX, idEnd + l.nameGap) : l.nameX;
+        for (double size = l.fontSize; l.nameEnd > 0 && size > 4.5 && target.TextWidth(text) > l.nameEnd - x;)
             target.SetFontSize(size -= 0.5);
-        const double x = l.nameAfterLongId ? std::max<double>(l.nameX, idEnd) : l.nameX;
         Print_Text_At(target, x, l.nameY > 0 ? l.nameY : l.y, text);
         if (l.nameEnd > 0) target.SetFontSize(l.fontSize);
         store(l.fields.name, member);

@@ -133,6 +133,7 @@ struct Member_Line_Layout {
     float nameY = 0;                  // 0: the row y
     const char* namePrefix = "";      // printed before the name (" / " beside the ID)
     bool nameAfterLongId = false;     // beside the ID on its row: an ID reaching nameX pushes the name after it
+    float nameGap = 0;                // kept between such an ID's end and the name (the faces' ink runs past the advance)
     float nameEnd = 0;                // > 0: a name reaching this x is printed smaller (down to 4.5 points)
     float heightX = 46, ageX = 68, weightX = 97, sexX = 118, dateX = 134.5f;
     Age_Text age = Age_Text::ByCountry;

@@ -61,9 +61,10 @@ void Graduation_Nine(platform::Canvas& target, const Nine_Places& places, float 
                      bool interleaved) {
     const auto tick = [&](int i) {
         if (places.ticks && places.lineTicks)
-            target.Line(places.tick[i], y, places.tick[i], y + 0.7);
+            target.Line(places.tick[i], y + places.tickDy, places.tick[i], y + 0.7);
         else if (places.ticks)
-            target.LineFilledBox(places.tick[i] + places.tickLeft, y, places.tick[i] + places.tickRight, y + 0.7);
+            target.LineFilledBox(places.tick[i] + places.tickLeft, y + places.tickDy, places.tick[i] + places.tickRight,
+                                 y + 0.7);
     };
     const float labelY = y + places.labelDy;
     for (int i = 0; i < 9; ++i) {

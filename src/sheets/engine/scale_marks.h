@@ -39,6 +39,7 @@ struct Nine_Places {
     // The tick's sides from its x (a zero-width tick where both are the same).
     double tickLeft = -0.075, tickRight = 0.075;
     bool lineTicks = false;  // each tick a vertical line at its x instead of a box
+    float tickDy = 0;        // the ticks' top below y (their foot stays at y + 0.7)
 };
 void Graduation_Nine(platform::Canvas& target, const Nine_Places& places, float y, const QString (&labels)[9],
                      bool interleaved = false);

@@ -110,6 +110,8 @@ void Graph_Graduation_Mark_BMI_inch(int16_t intTarget, float y, int16_t age) {
         static constexpr float kLabels[9] = {36.45f, 47.4f, 57.75f, 68.4f, 79, 88.25f, 97.5f, 106.25f, 116};
         kit::Nine_Places places{};
         places.labelDy = 1;
+        // (shorter ticks: the weight's value just over the row reaches down to y + 0.1)
+        places.tickDy = 0.3f;
         for (int i = 0; i < 9; ++i) {
             places.tick[i] = kKidsTicks[i];
             places.label[i] = kLabels[i];

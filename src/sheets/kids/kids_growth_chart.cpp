@@ -23,8 +23,10 @@
 #include "sheets/engine/text_placement.h"
 #include "sheets/kids/kids_sections.h"
 
+#include <QLineF>
 #include <QRectF>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -142,35 +144,85 @@ QString labelText(int p, bool weight) {
     return {};
 }
 
-// The weight label's shift from its point's row: 12 pixels up when both points
-// share a row; for rows closer than a label's height (12 pixels) the label keeps
-// 12 pixels from the height's label on its point's side, so neither covers the other.
-float weightLabelShift(float yh, float yw) {
-    if (yw == yh) return -12;
-    if (std::fabs(yw - yh) >= 12) return 0;
-    return yw > yh ? yh + 12 - yw : yh - 12 - yw;
+// The history plot's inside (the axes at x 765 and y 200, the grid to x 1045 and y 60).
+constexpr QRectF kHistoryPlot(766, 61, 1044 - 766, 199 - 61);
+
+// What a label keeps clear of: the history's lines, its points and the labels
+// already placed.
+struct Label_Obstacles {
+    std::vector<QLineF> lines;
+    std::vector<QRectF> boxes;
+};
+
+bool crosses(const QLineF& line, const QRectF& box) {
+    const double length = line.length();
+    const int steps = std::max(1, static_cast<int>(std::ceil(length * 2)));
+    for (int i = 0; i <= steps; ++i)
+        if (box.contains(line.pointAt(static_cast<double>(i) / steps))) return true;
+    return false;
 }
 
-// A point's label on a white ground the size of its ink: the history's lines,
-// drawn before the labels, pass under it rather than through its figures.
-void label(platform::Canvas& c, int p, bool weight, float x, float row, float shift) {
+bool clear(const QRectF& box, const Label_Obstacles& o) {
+    if (!kHistoryPlot.contains(box)) return false;
+    for (const QLineF& l : o.lines)
+        if (crosses(l, box)) return false;
+    for (const QRectF& b : o.boxes)
+        if (b.intersects(box)) return false;
+    return true;
+}
+
+// A point's label on a white ground the size of its ink, beside its point where
+// it stays clear of the history's lines, the points and the other labels: below
+// right of the point, else above right, below left, above left, level right or
+// left of it, else the nearest place further off (the first place inside the plot
+// that is clear; none clear, the first). In ENGLISH the band's arrow follows the label.
+void label(platform::Canvas& c, int p, bool weight, float x, float row, Label_Obstacles& obstacles) {
     const QString text = labelText(p, weight);
-    const double left = x + 6, top = row + 2 + shift;
-    if (!text.isEmpty()) {
-        const std::optional<QRectF> ink = c.TextInk(text);
-        const QRectF ground = ink && !ink->isEmpty() ? ink->translated(left, top).adjusted(-1, -1, 1, 1)
-                                                     : QRectF(left, top, c.TextWidth(text), c.TextHeight(text));
-        c.SetFillStyle(platform::vbFSSolid);
-        c.SetFillColor(platform::vbWhite);
-        c.LineBox(ground.left(), ground.top(), ground.right(), ground.bottom(), platform::vbWhite);
-    }
-    Print_Text_At(c, left, top, text);
+    if (text.isEmpty()) return;
     const Band band = bandOf(p);
-    if (!Country_Is("ENGLISH") || band == Middle) return;
-    if (band == Lower)
-        Draw_Up_Down_Arrow(c, x + 23, row + shift + 4, 10, 4, 8, false);
-    else
-        Draw_Up_Down_Arrow(c, x + 30, row + shift + 4, 10, 4, 8, true);
+    const bool arrow = Country_Is("ENGLISH") && band != Middle;
+    const double arrowDx = band == Lower ? 17 : 24;  // the arrow's line from the label's left
+    const std::optional<QRectF> measured = c.TextInk(text);
+    const QRectF ink = measured && !measured->isEmpty() ? *measured : QRectF(0, 0, c.TextWidth(text), c.TextHeight(text));
+    const auto occupied = [&](double left, double top) {
+        QRectF box = ink.translated(left, top).adjusted(-1, -1, 1, 1);
+        if (arrow) box = box.united(QRectF(left + arrowDx - 4, top + 2, 8, 10));
+        return box;
+    };
+    const double width = occupied(0, 0).right(), height = ink.height() + 2;
+    const double right = x + 6, left = x - 6 - width, middle = x - width / 2;
+    const double below = row + 2 - std::min(0.0, ink.top()), above = row - 2 - ink.bottom() - 1;
+    const double level = row - ink.center().y();
+    // The places in order of preference, then the nearest further off that is clear.
+    std::vector<std::pair<double, double>> places = {{right, below}, {right, above}, {left, below},
+                                                     {left, above},  {right, level}, {left, level}};
+    std::vector<std::pair<double, double>> further;
+    for (int k = 1; k <= 4; ++k)
+        for (const double dx : {right, left, middle, right + 12 * k, left - 12 * k})
+            for (const double dy : {below + height * k, above - height * k, below, above, level})
+                further.emplace_back(dx, dy);
+    const auto distance = [&](const std::pair<double, double>& place) {
+        const QPointF centre = occupied(place.first, place.second).center();
+        return std::hypot(centre.x() - x, centre.y() - row);
+    };
+    std::stable_sort(further.begin(), further.end(),
+                     [&](const auto& a, const auto& b) { return distance(a) < distance(b); });
+    places.insert(places.end(), further.begin(), further.end());
+    double bestLeft = places[0].first, bestTop = places[0].second;
+    for (const auto& place : places)
+        if (clear(occupied(place.first, place.second), obstacles)) {
+            bestLeft = place.first;
+            bestTop = place.second;
+            break;
+        }
+    // (filled without an outline: the pen's width would reach past the ground into the lines)
+    const QRectF ground = ink.translated(bestLeft, bestTop).adjusted(-1, -1, 1, 1);
+    c.LineFilledBox(ground.left(), ground.top(), ground.right(), ground.bottom(), platform::vbWhite);
+    Print_Text_At(c, bestLeft, bestTop, text);
+    obstacles.boxes.push_back(occupied(bestLeft, bestTop));
+    if (arrow)
+        Draw_Up_Down_Arrow(c, static_cast<float>(bestLeft + arrowDx), static_cast<float>(bestTop + 2), 10, 4, 8,
+                           band == Upper);
 }
 
 QString chartFont() {
@@ -318,11 +370,21 @@ void Runo_Height_Weight_Graph_Draw(platform::Recordset& rs) {
         });
         if (count >= 6 || !more) break;
     }
+    Label_Obstacles obstacles;
+    for (size_t i = 0; i < labels.size(); ++i) {
+        const Labels& l = labels[i];
+        obstacles.boxes.push_back(QRectF(l.x - 3, l.yh - 3, 6, 6));
+        obstacles.boxes.push_back(QRectF(l.x - 3, l.yw - 3, 6, 6));
+        if (i > 0) {
+            obstacles.lines.emplace_back(labels[i - 1].x, labels[i - 1].yh, l.x, l.yh);
+            obstacles.lines.emplace_back(labels[i - 1].x, labels[i - 1].yw, l.x, l.yw);
+        }
+    }
     for (const Labels& l : labels)
         run.step([&] {
             c.SetFontSize(8.25);
-            label(c, l.p, false, l.x, l.yh, 0);
-            label(c, l.q, true, l.x, l.yw, weightLabelShift(l.yh, l.yw));
+            label(c, l.p, false, l.x, l.yh, obstacles);
+            label(c, l.q, true, l.x, l.yw, obstacles);
             c.SetFillColor(platform::vbBlack);
         });
     run.step([&] {

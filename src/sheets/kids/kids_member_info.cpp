@@ -28,24 +28,22 @@ QString genericFont() {
 
 // The generic layout: height and age by country. The ID keeps its row whole (a
 // number broken over two lines reads as two) and shrinks only where it would reach
-// the age's column; a long name ends before the height.
-Member_Line_Layout generic(bool printer) {
-    Member_Line_Layout l{.nameX = printer ? 23.0f : 20.0f};
-    // On paper the name starts under the ID in JAPAN and CHINA too, where the
-    // register's longest name needs the room before the height.
-    if (printer && (Country_Is("JAPAN") || Country_Is("CHINA"))) l.nameX = 20;
+// the age's column. The name follows it on its row after a slash, as the caption
+// "ID / Name" over them reads: under the ID, before the height, the register's
+// longest name had to shrink to letters too small to read.
+Member_Line_Layout generic() {
+    Member_Line_Layout l{.nameY = 39, .namePrefix = " / ", .nameAfterLongId = true, .nameGap = 1, .nameEnd = 200};
     if (Country_Is("KOREA")) l.heightX = 49;
-    l.nameEnd = l.heightX - 1.5f;
     if (Country_Is("ENGLISH") || Country_Is("GERMAN")) l.ageX = 67.5f;
     if (Country_Is("CHINA")) l.ageX = 69;
     l.idEnd = l.ageX - 1.5f;
     return l;
 }
 
-// The name under the ID (not 3 mm right of it), where a long one has room
-// to shrink into before the height.
-constexpr Member_Line_Layout kSuvoRunoEnglish{.y = 44.7f, .idX = 22.5f, .idY = 39.2f, .nameX = 22.5f,
-                                              .nameEnd = 43, .heightX = 44.5f, .ageX = 68, .weightX = 96.5f, .sexX = 115.5f,
+// The name beside the ID on its row, as on the other pages.
+constexpr Member_Line_Layout kSuvoRunoEnglish{.y = 44.7f, .idX = 22.5f, .idY = 39.2f, .nameX = 22.5f, .nameY = 39.2f,
+                                              .namePrefix = " / ", .nameAfterLongId = true, .nameGap = 1, .nameEnd = 200,
+                                              .heightX = 44.5f, .ageX = 68, .weightX = 96.5f, .sexX = 115.5f,
                                               .dateX = 137, .age = kit::Age_Text::Yrs, .fontSize = 9};
 
 // An ID reaching the name's place (one of more than about eight characters)
@@ -68,7 +66,7 @@ void draw(const char* name, platform::Canvas& target, platform::Recordset& rs, M
 
 namespace ModResultPrintRuno {
 void Picture_Print_Member_Info_Runo_Series(platform::Recordset& rs, int16_t) {
-    draw("Picture_Print_Member_Info_Runo_Series", Sheet_Page1_Target(), rs, generic(false), false, genericFont());
+    draw("Picture_Print_Member_Info_Runo_Series", Sheet_Page1_Target(), rs, generic(), false, genericFont());
 }
 void Picture_Print_Member_Info_SUVORUNO_ENG(platform::Recordset& rs, int16_t) {
     draw("Picture_Print_Member_Info_SUVORUNO_ENG", Sheet_Page1_Target(), rs, kSuvoRunoEnglish, false, "arial");
@@ -80,7 +78,7 @@ void Picture_Print_Member_Info_RUNO627_ENG(platform::Recordset& rs, int16_t) {
 
 namespace ModResultPrintRunoReal {
 void REAL_Picture_Print_Member_Info_Runo_Series(platform::Recordset& rs, int16_t) {
-    draw("REAL_Picture_Print_Member_Info_Runo_Series", Sheet_Printer(), rs, generic(true), true, genericFont());
+    draw("REAL_Picture_Print_Member_Info_Runo_Series", Sheet_Printer(), rs, generic(), true, genericFont());
 }
 void REAL_Picture_Print_Member_Info_RUNO627_ENG(platform::Recordset& rs, int16_t) {
     draw("REAL_Picture_Print_Member_Info_RUNO627_ENG", Sheet_Printer(), rs, runo627English(true), true, "arial");

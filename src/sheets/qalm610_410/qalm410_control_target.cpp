@@ -80,6 +80,9 @@ kit::Control_Target_Panel panelOf(bool printer) {
                                          .y = (japan ? w.yJapan : w.y) + dy,
                                          .size = japan ? w.sizeJapan : w.size};
     }
+    // The German weight word fills its cell: a millimetre further left it keeps off
+    // the rule and the bar that starts there.
+    p.headings.items[kit::Ct_Weight_Name].xIn = {{{"GERMAN", printer ? 140.0 : 139.0}}};
     p.units = {.text = "[kg]", .x = 197, .size = 7, .y = {(japan ? 227 : 226.5) + dy}, .lines = 1};
     p.numbers = {.size = 8, .name = faceOf()};
     const double valueX = 189.5 + px, controlX = 188 + px;

@@ -91,12 +91,14 @@ void scale(const char* name, platform::Canvas& target, Draw draw) {
 
 // ---- Graph ----
 
+// The values stand 0.6 mm over the bars' tops: lower, the country faces' digits
+// reach the ticks of the next row's scale.
 constexpr Bar_Row kRows[] = {
-    {"weight", "#00.0", Limit_Record::Weight, 156.5f, 157.7f, 155.8f, f(F::graph_weight), f(F::graph_weight_bar)},
-    {"bmi", "#0.0", Limit_Record::BMI, 165, 166.2f, 164.3f, f(F::graph_bmi), f(F::graph_bmi_bar)},
+    {"weight", "#00.0", Limit_Record::Weight, 156.5f, 157.7f, 155.2f, f(F::graph_weight), f(F::graph_weight_bar)},
+    {"bmi", "#0.0", Limit_Record::BMI, 165, 166.2f, 163.7f, f(F::graph_bmi), f(F::graph_bmi_bar)},
     // Drawn for a valid measurement only.
-    {"pbf_rate", "#0.0", Limit_Record::PBFRATE, 173.5f, 174.7f, 172.8f, f(F::graph_pbf), f(F::graph_pbf_bar)},
-    {"muscle_quantity", "#0.0", Limit_Record::SLM, 181.5f, 182.7f, 180.8f, f(F::graph_muscle),
+    {"pbf_rate", "#0.0", Limit_Record::PBFRATE, 173.5f, 174.7f, 172.2f, f(F::graph_pbf), f(F::graph_pbf_bar)},
+    {"muscle_quantity", "#0.0", Limit_Record::SLM, 181.5f, 182.7f, 180.2f, f(F::graph_muscle),
      f(F::graph_muscle_bar)},
 };
 constexpr int kAlwaysRows = 2;

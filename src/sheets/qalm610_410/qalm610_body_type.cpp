@@ -36,8 +36,9 @@ constexpr kit::Body_Type_Grid gridOf(bool printer) {
     kit::Body_Type_Grid g{};
     g.edema = {.font = {.size = 9, .sizeIn = {{{"ENGLISH", 8}}}, .bold = kit::Panel_Font::Off, .name = "굴림",
                         .nameIn = kFaces},
+               // (0.5 mm over its place: lower, the country faces' brackets reach the grid's top line)
                .x = 151,
-               .y = 36.5};
+               .y = 36};
     g.printer = printer;
     g.centres = true;
     g.markX = {141, 152, 157, 162.5f, 166.5f, 171.5f, 176.5f, 180.5f, 185.5f, 194, 194};
@@ -116,7 +117,7 @@ void draw(const char* name, platform::Canvas& target, platform::Recordset& rs, c
     int age = 0, edema = 0;
     run.step([&] { age = static_cast<int>(kit::Field_Whole(rs, "age")); });
     run.step([&] { edema = static_cast<int>(kit::Field_Whole(rs, "bujong_judge")); });
-    // The grid draws the mark, or for an edema judgement the note at (151, 36.5).
+    // The grid draws the mark, or for an edema judgement the note at (151, 36).
     kit::Draw_Body_Type_Grid(run, target, rs, grid);
     // KOREA's own page has no comment panel: the segmental chart stands where the
     // edema comment and the fixed line would go, so there they are only exported.

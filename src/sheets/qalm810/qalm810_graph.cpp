@@ -101,8 +101,10 @@ constexpr Bar_Row weight{"weight", "#00.0", Limit_Record::Weight, 140, 141, 139,
 constexpr Bar_Row bmi{"bmi", "#0.0", Limit_Record::BMI, 148.5f, 149.5f, 147.7f, f(F::graph_bmi), f(F::graph_bmi_bar)};
 constexpr Bar_Row pbf{"pbf_rate", "#0.0", Limit_Record::PBFRATE, 157.1f, 158.1f, 156.2f, f(F::graph_pbf),
                       f(F::graph_pbf_bar)};
+// (its value 0.3 mm higher than the bar's place gives it: lower, the Japanese face's
+// digits reach the ticks of the muscle's scale under it)
 constexpr Bar_Row mbf(float top) {
-    return {"mbf_quantity", "#0.0", Limit_Record::MBF, top, 166.5f, 164.6f, f(F::graph_mbf), f(F::graph_mbf_bar), 0,
+    return {"mbf_quantity", "#0.0", Limit_Record::MBF, top, 166.5f, 164.3f, f(F::graph_mbf), f(F::graph_mbf_bar), 0,
             nullptr, kit::Bar_Value::PercentOfStandardWeight};
 }
 // An empty muscle text stays empty, as a Null one.

@@ -152,6 +152,8 @@ kit::Control_Target_Panel controlPanel(const Ct_Geometry& g, bool english, bool 
     if (!english) {
         p.headings.subSizeIn = {"CHINA", printer ? 6.0 : 7.0};
         p.headings.subDxIn = {"CHINA", -1};
+        // The German control heading fills its cell: further left it ends clear of the rule.
+        p.headings.items[kit::Ct_Control_Heading].xIn = {{{"GERMAN", g.words[kit::Ct_Control_Heading].x - 1.9}}};
     }
     if (g.englishUnits)
         p.units = {.text = "[kg]", .x = 197, .size = 7, .y = {229.5}, .lines = 1};
@@ -251,7 +253,8 @@ constexpr kit::Practical_Panel practical(bool english, const float (&x)[4], doub
     p.weight = {.font = {.size = english ? 7.0 : 8.0, .bold = kit::Panel_Font::Off},
                 .asText = true,
                 .nullRangesOnZero = true,
-                .label = {.key = "strPracticalWeight", .x = english ? 185.0 : 183.0, .y = 275},
+                // (the German word and a three-digit weight end inside the 205 mm margin)
+                .label = {.key = "strPracticalWeight", .x = english ? 185.0 : 183.0, .y = 275, .xIn = {"GERMAN", 180.5}},
                 .open = english ? " " : "",
                 .mask = "##.0",
                 .close = "[kg]",
