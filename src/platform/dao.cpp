@@ -932,6 +932,35 @@ QByteArray pbkdf2Sha1(const QByteArray& password, const QByteArray& salt, int it
         SHA1_Final(out, &c);
         OPENSSL_cleanse(&c, sizeof c);
     };
+    // The rounds after the first: a digest under HMAC is one padded block for
+    // each of the two hashes, so a round is two block steps on the key's states.
+    const auto rounds = [&inner, &outer, iterations](unsigned char* u, unsigned char* out) {
+        unsigned char block[2][SHA_CBLOCK] = {};
+        for (auto& b : block) {
+            b[SHA_DIGEST_LENGTH] = 0x80;
+            const uint32_t bits = (SHA_CBLOCK + SHA_DIGEST_LENGTH) * 8;  // the pad block and the digest
+            b[SHA_CBLOCK - 2] = static_cast<unsigned char>(bits >> 8);
+            b[SHA_CBLOCK - 1] = static_cast<unsigned char>(bits);
+        }
+        const auto digestInto = [](const SHA_CTX& c, unsigned char* to) {
+            const SHA_LONG h[5] = {c.h0, c.h1, c.h2, c.h3, c.h4};
+            for (int w = 0; w < 5; ++w)
+                for (int k = 0; k < 4; ++k) to[4 * w + k] = static_cast<unsigned char>(h[w] >> (24 - 8 * k));
+        };
+        std::memcpy(block[0], u, SHA_DIGEST_LENGTH);
+        SHA_CTX c;
+        for (int i = 1; i < iterations; ++i) {
+            c = inner;
+            SHA1_Transform(&c, block[0]);
+            digestInto(c, block[1]);
+            c = outer;
+            SHA1_Transform(&c, block[1]);
+            digestInto(c, block[0]);
+            for (size_t k = 0; k < SHA_DIGEST_LENGTH; ++k) out[k] ^= block[0][k];
+        }
+        OPENSSL_cleanse(&c, sizeof c);
+        OPENSSL_cleanse(block, sizeof block);
+    };
     const int blocks = (length + SHA_DIGEST_LENGTH - 1) / SHA_DIGEST_LENGTH;
     std::vector<std::array<unsigned char, SHA_DIGEST_LENGTH>> t(static_cast<size_t>(blocks));
     const auto deriveBlock = [&](int n) {
@@ -941,10 +970,7 @@ QByteArray pbkdf2Sha1(const QByteArray& password, const QByteArray& salt, int it
         unsigned char* out = t[static_cast<size_t>(n - 1)].data();
         mac(reinterpret_cast<const unsigned char*>(first.constData()), static_cast<size_t>(first.size()), u);
         std::memcpy(out, u, sizeof u);
-        for (int i = 1; i < iterations; ++i) {
-            mac(u, sizeof u, u);
-            for (size_t k = 0; k < sizeof u; ++k) out[k] ^= u[k];
-        }
+        rounds(u, out);
         OPENSSL_cleanse(u, sizeof u);
     };
     std::vector<std::thread> beside;
