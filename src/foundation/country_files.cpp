@@ -402,7 +402,7 @@ void Shipped_Files_Copy_Begin(bool withCountryFiles) {
     shippedRound->sounds = jobs.size();
     shippedRound->countryFiles = withCountryFiles;
     if (withCountryFiles) Country_Files_Install(strMultiCountry, &jobs);
-    // Many small files: their data synced at once, then their names. The round
+    // Many small files: all written, then all synced, then their names. The round
     // and its writers (which take its policy) run only on a processor nothing
     // else wants, so they never hold back the window being made meanwhile; a
     // caller that waits for the round leaves it its processor.
