@@ -9,7 +9,9 @@
 // measurement database holds 100,000 members and 1,000,000 measurements; the
 // main window is loaded and shown (offscreen) with its own procedures, and its
 // member list shows the first --listed members by ID (all of them with
-// --listed 0; default 200).
+// --listed 0; default 200). The process keeps its heap for reuse as the
+// program does (platform::Keep_Heap_For_Reuse), so a run's pictures take
+// memory already faulted in, as they do in the program.
 // Each measurement is of another registered member, as a clinic measures its
 // members in turn: the members follow one another by a fixed stride over all of
 // them (each with its stored measurements), so that neither the member's rows
@@ -363,7 +365,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     Bench_Install install;
-    Bench_Prepare_Process(install, /*keepHeap=*/false);
+    Bench_Prepare_Process(install, /*keepHeap=*/true);
     QApplication app(argc, argv);
     strMultiCountry = "ENGLISH";
     if (!Bench_Make_Install(install, {.keep = keep, .programFolders = false, .noSuchPorts = false}) ||

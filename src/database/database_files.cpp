@@ -476,7 +476,7 @@ void hashCredentialsAhead(size_t k) {
     if (kCheckedFiles[k].path == Manager_Option_DataBase_Path)
         Manager_Option_Hashes_Ahead();
     else if (kCheckedFiles[k].path == User_Edit_DataBase_Path)
-        Hash_Password_Ahead(Default_User_Password());
+        Default_Credential_Hash_Ahead(Default_User_Password(), kShippedUserPassword);
 }
 
 bool checkFiles() {

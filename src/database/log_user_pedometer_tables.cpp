@@ -26,7 +26,7 @@ const char* const kLifeCorderRecordIndex =
     "lc_data_date, lc_data_time, lc_data_dee, lc_data_aee, lc_data_step_count, lc_data_received_date)";
 
 bool insertDefaultUser(const QString& path) {
-    const QString hash = Hash_Password(Default_User_Password());
+    const QString hash = Default_Credential_Hash(Default_User_Password(), kShippedUserPassword, kShippedUserPasswordHash);
     if (hash.isEmpty()) return false;
     return CreateTable_Execute(path, "INSERT INTO user_edit (user_id, password) VALUES (?, ?)",
                                {Default_User_ID(), platform::Secret(hash)});
@@ -36,7 +36,7 @@ bool insertDefaultUser(const QString& path) {
 
 QString Default_User_ID() { return App_Config_Value("DefaultUserID", "VANTU"); }
 
-QString Default_User_Password() { return App_Config_Value("DefaultUserPassword", "QUERTAMO"); }
+QString Default_User_Password() { return App_Config_Value("DefaultUserPassword", kShippedUserPassword); }
 
 bool Create_RunTime_Error_Table() {
     Fill_LogSave("FUNCTIOM", "Create_RunTime_Error_Table", 4);

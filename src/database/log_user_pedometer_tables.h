@@ -8,6 +8,11 @@
 // salted hash (foundation/password_hash.h).
 QString Default_User_ID();
 QString Default_User_Password();
+inline constexpr const char* kShippedUserPassword = "QUERTAMO";
+// Its stored hash while Torvanel.conf keeps the shipped default
+// (Default_Credential_Hash, foundation/password_hash.h).
+inline constexpr const char* kShippedUserPasswordHash =
+    "pbkdf2-sha256$200000$I5FRVswgYwt6U1eUm/wFrg==$CiOSxvHeV2MV624bZRlL0VePQ8KYmYUyLi9jHb1FoS4=";
 
 bool Create_RunTime_Error_Table();
 // user_edit, its index and the default user row.

@@ -192,12 +192,14 @@ QString resolveValue(const char* value) {
     // The default credentials are hashed once a run, so the row and the globals agree.
     if (v == "@manager_password") {
         managerHashesBegun = true;
-        static const QString hash = Hash_Password(Default_Manager_Password());
+        static const QString hash =
+            Default_Credential_Hash(Default_Manager_Password(), kShippedManagerPassword, kShippedManagerPasswordHash);
         return hash;
     }
     if (v == "@manager_sn") {
         managerHashesBegun = true;
-        static const QString hash = Hash_Password(Default_Manager_SN());
+        static const QString hash =
+            Default_Credential_Hash(Default_Manager_SN(), kShippedManagerSN, kShippedManagerSNHash);
         return hash;
     }
     return QString();
@@ -239,12 +241,12 @@ QString Default_Manager_ID() { return App_Config_Value("ManagerID", "VANTU"); }
 void Manager_Option_Hashes_Ahead() {
     if (option_tables::managerHashesBegun) return;
     option_tables::managerHashesBegun = true;
-    Hash_Password_Ahead(Default_Manager_Password());
-    Hash_Password_Ahead(Default_Manager_SN());
+    Default_Credential_Hash_Ahead(Default_Manager_Password(), kShippedManagerPassword);
+    Default_Credential_Hash_Ahead(Default_Manager_SN(), kShippedManagerSN);
 }
 
-QString Default_Manager_Password() { return App_Config_Value("ManagerPassword", "QUERTAMO"); }
-QString Default_Manager_SN() { return App_Config_Value("ManagerSN", "8317"); }
+QString Default_Manager_Password() { return App_Config_Value("ManagerPassword", kShippedManagerPassword); }
+QString Default_Manager_SN() { return App_Config_Value("ManagerSN", kShippedManagerSN); }
 
 namespace {
 

@@ -32,6 +32,14 @@ bool Check_System_Manager_Interface_Table(const QString& table);
 
 // The built-in administrator credentials, settings of Torvanel.conf
 // ("ManagerID", "ManagerPassword", "ManagerSN").
+inline constexpr const char* kShippedManagerPassword = "QUERTAMO";
+inline constexpr const char* kShippedManagerSN = "8317";
+// Their stored hashes while Torvanel.conf keeps the shipped defaults
+// (Default_Credential_Hash, foundation/password_hash.h).
+inline constexpr const char* kShippedManagerPasswordHash =
+    "pbkdf2-sha256$200000$9dHhyMBlAgK8zm81MukCEQ==$aFOv7RH8gS1YtJpaHHj8xszY6S/ED9qqYiOnZBCjZZ8=";
+inline constexpr const char* kShippedManagerSNHash =
+    "pbkdf2-sha256$200000$oioQpYyh7E7+OTTH9N43PA==$9Ofyn7vPZpV2RQBV++oFfDiw1Pp1diBL1pTUtbxhRs0=";
 QString Default_Manager_ID();
 QString Default_Manager_Password();
 QString Default_Manager_SN();

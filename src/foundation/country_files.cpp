@@ -11,6 +11,8 @@
 #include <QFileInfo>
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <sched.h>
 #include <openssl/evp.h>
 #include <unistd.h>
 #include <cerrno>
@@ -400,9 +402,15 @@ void Shipped_Files_Copy_Begin(bool withCountryFiles) {
     shippedRound->sounds = jobs.size();
     shippedRound->countryFiles = withCountryFiles;
     if (withCountryFiles) Country_Files_Install(strMultiCountry, &jobs);
-    // Many small files: their data synced at once, then their names.
-    shippedRound->writer =
-        std::thread([&jobs] { platform::Write_Files_Checked(jobs, {}, platform::Group_Sync::Together); });
+    // Many small files: all written, then all synced, then their names. The round
+    // and its writers (which take its policy) run only on a processor nothing
+    // else wants, so they never hold back the window being made meanwhile; a
+    // caller that waits for the round leaves it its processor.
+    shippedRound->writer = std::thread([&jobs] {
+        const sched_param idle{};
+        pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
+        platform::Write_Files_Checked(jobs, {}, platform::Group_Sync::Together);
+    });
 }
 
 void Shipped_Files_Copy_End() {

@@ -123,6 +123,14 @@ QString Hash_Password(const QString& password) {
     return begun.valid() ? begun.get() : hashNow(password);
 }
 
+QString Default_Credential_Hash(const QString& password, const char* shippedPassword, const char* shippedHash) {
+    return password == QLatin1String(shippedPassword) ? QString::fromLatin1(shippedHash) : Hash_Password(password);
+}
+
+void Default_Credential_Hash_Ahead(const QString& password, const char* shippedPassword) {
+    if (password != QLatin1String(shippedPassword)) Hash_Password_Ahead(password);
+}
+
 bool Verify_Password(const QString& password, const QString& stored) {
     const QStringList parts = stored.split('$');
     if (parts.size() != 4 || parts[0] != kScheme) return false;

@@ -13,5 +13,14 @@ QString Hash_Password(const QString& password);
 // be. Each hash made ahead, with its own salt, is handed out once.
 void Hash_Password_Ahead(const QString& password);
 
+// The stored hash of a default credential: `shippedHash` (a hash of
+// `shippedPassword` made once, with a salt of its own) while `password` is still
+// that shipped default, which everyone who has the program knows, so a fresh
+// hash on each new installation would hide nothing and only hold the first start
+// up; any other password (a default set in Torvanel.conf) gets Hash_Password.
+QString Default_Credential_Hash(const QString& password, const char* shippedPassword, const char* shippedHash);
+// Hash_Password_Ahead of a default credential that will need a fresh hash.
+void Default_Credential_Hash_Ahead(const QString& password, const char* shippedPassword);
+
 // True when `password` hashes to `stored` (a text made by Hash_Password).
 bool Verify_Password(const QString& password, const QString& stored);

@@ -12,7 +12,6 @@
 #include <cstring>
 #include <atomic>
 #include <chrono>
-#include <map>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -220,24 +219,15 @@ bool Write_File_Checked(const QString& path, const QByteArray& bytes, QString* e
 
 namespace {
 
-// Syncs the data of every file system that holds one of `folders`, once each:
-// by folder, 0 when synced, else the reason's error number.
-std::map<QString, int> syncFileSystems(const std::set<QString>& folders) {
-    std::map<QString, int> synced;
-    std::map<dev_t, int> devices;
-    for (const QString& folder : folders) {
-        const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        struct stat st {};
-        if (fd < 0 || ::fstat(fd, &st) != 0) {
-            synced[folder] = errno ? errno : EIO;
-            if (fd >= 0) ::close(fd);
-            continue;
-        }
-        if (!devices.count(st.st_dev)) devices[st.st_dev] = ::syncfs(fd) == 0 ? 0 : (errno ? errno : EIO);
-        synced[folder] = devices[st.st_dev];
-        ::close(fd);
-    }
-    return synced;
+// Syncs a closed temporary file (its data and its size); 0 when synced, else
+// the reason's error number. Only the group's own files are waited for, never
+// the rest of the file system's data.
+int syncTemporary(const QByteArray& temp) {
+    const int fd = ::open(temp.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno ? errno : EIO;
+    const int number = ::fsync(fd) == 0 ? 0 : (errno ? errno : EIO);
+    ::close(fd);
+    return number;
 }
 
 }  // namespace
@@ -279,15 +269,22 @@ bool Write_Files_Checked(std::vector<Checked_File_Job>& jobs, const std::functio
     }
     for (std::thread& writer : writers) writer.join();
     if (together) {
-        // Every file written and closed: one sync of their data, then each takes its name.
-        std::set<QString> written;
-        for (const Checked_File_Job& job : jobs)
-            if (job.ok) written.insert(QFileInfo(job.path).absolutePath());
-        const std::map<QString, int> synced = syncFileSystems(written);
+        // Every file written and closed: each synced, on threads of their own so
+        // that their waits for the disk fall together, then each takes its name.
+        std::vector<int> synced(jobs.size(), 0);
+        std::atomic<size_t> nextSync{0};
+        const auto syncing = [&] {
+            for (size_t k = nextSync++; k < jobs.size(); k = nextSync++)
+                if (jobs[k].ok) synced[k] = syncTemporary(temps[k].temp);
+        };
+        std::vector<std::thread> syncers;
+        for (size_t t = 1; t < std::min(jobs.size(), kMostWriterThreads); ++t) syncers.emplace_back(syncing);
+        syncing();
+        for (std::thread& syncer : syncers) syncer.join();
         for (size_t k = 0; k < jobs.size(); ++k) {
             Checked_File_Job& job = jobs[k];
             if (!job.ok) continue;
-            if (const int number = synced.at(QFileInfo(job.path).absolutePath())) {
+            if (const int number = synced[k]) {
                 ::unlink(temps[k].temp.constData());
                 job.error = systemError("sync", number);
                 job.ok = false;

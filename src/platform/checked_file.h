@@ -50,9 +50,9 @@ struct Checked_File_Job {
 };
 
 // How the data of a group's files reaches the disk: each file synced on its
-// writer's thread, or, for many small files, all of them by one sync of their
-// file system once every file is written (one wait for the disk instead of one
-// a file). Either way no file takes its name before its data is synced.
+// writer's thread, or, for many small files, every file written first and then
+// all of them synced on threads side by side, so that their waits for the disk
+// fall together. Either way no file takes its name before its data is synced.
 enum class Group_Sync { Each_File, Together };
 
 // Writes every file of the group as Write_File_Checked does, on threads of

@@ -906,7 +906,8 @@ const QByteArray& sessionSalt() {
 }
 
 // PBKDF2-HMAC-SHA1 (RFC 8018) with the key's inner and outer states computed
-// once, so no round allocates.
+// once, so no round allocates. The blocks of the key are independent: the
+// second and later ones are derived on threads of their own beside the first.
 QByteArray pbkdf2Sha1(const QByteArray& password, const QByteArray& salt, int iterations, int length) {
     unsigned char block[SHA_CBLOCK] = {};
     if (password.size() > SHA_CBLOCK)
@@ -920,31 +921,73 @@ QByteArray pbkdf2Sha1(const QByteArray& password, const QByteArray& salt, int it
     for (int i = 0; i < SHA_CBLOCK; ++i) pad[i] = block[i] ^ 0x5c;
     SHA1_Init(&outer);
     SHA1_Update(&outer, pad, sizeof pad);
-    auto mac = [&](const unsigned char* data, size_t size, unsigned char* out) {
+    OPENSSL_cleanse(block, sizeof block);
+    OPENSSL_cleanse(pad, sizeof pad);
+    const auto mac = [&inner, &outer](const unsigned char* data, size_t size, unsigned char* out) {
         SHA_CTX c = inner;
         SHA1_Update(&c, data, size);
         SHA1_Final(out, &c);
         c = outer;
         SHA1_Update(&c, out, SHA_DIGEST_LENGTH);
         SHA1_Final(out, &c);
+        OPENSSL_cleanse(&c, sizeof c);
     };
-    QByteArray out;
-    QByteArray first = salt + QByteArray(4, '\0');
-    for (uint32_t n = 1; out.size() < length; ++n) {
-        for (int k = 0; k < 4; ++k) first[salt.size() + k] = static_cast<char>(n >> (24 - 8 * k));
-        unsigned char u[SHA_DIGEST_LENGTH], t[SHA_DIGEST_LENGTH];
-        mac(reinterpret_cast<const unsigned char*>(first.constData()), static_cast<size_t>(first.size()), u);
-        std::memcpy(t, u, sizeof t);
-        for (int i = 1; i < iterations; ++i) {
-            mac(u, sizeof u, u);
-            for (size_t k = 0; k < sizeof t; ++k) t[k] ^= u[k];
+    // The rounds after the first: a digest under HMAC is one padded block for
+    // each of the two hashes, so a round is two block steps on the key's states.
+    const auto rounds = [&inner, &outer, iterations](unsigned char* u, unsigned char* out) {
+        unsigned char block[2][SHA_CBLOCK] = {};
+        for (auto& b : block) {
+            b[SHA_DIGEST_LENGTH] = 0x80;
+            const uint32_t bits = (SHA_CBLOCK + SHA_DIGEST_LENGTH) * 8;  // the pad block and the digest
+            b[SHA_CBLOCK - 2] = static_cast<unsigned char>(bits >> 8);
+            b[SHA_CBLOCK - 1] = static_cast<unsigned char>(bits);
         }
-        out.append(reinterpret_cast<const char*>(t), sizeof t);
+        const auto digestInto = [](const SHA_CTX& c, unsigned char* to) {
+            const SHA_LONG h[5] = {c.h0, c.h1, c.h2, c.h3, c.h4};
+            for (int w = 0; w < 5; ++w)
+                for (int k = 0; k < 4; ++k) to[4 * w + k] = static_cast<unsigned char>(h[w] >> (24 - 8 * k));
+        };
+        std::memcpy(block[0], u, SHA_DIGEST_LENGTH);
+        SHA_CTX c;
+        for (int i = 1; i < iterations; ++i) {
+            c = inner;
+            SHA1_Transform(&c, block[0]);
+            digestInto(c, block[1]);
+            c = outer;
+            SHA1_Transform(&c, block[1]);
+            digestInto(c, block[0]);
+            for (size_t k = 0; k < SHA_DIGEST_LENGTH; ++k) out[k] ^= block[0][k];
+        }
+        OPENSSL_cleanse(&c, sizeof c);
+        OPENSSL_cleanse(block, sizeof block);
+    };
+    const int blocks = (length + SHA_DIGEST_LENGTH - 1) / SHA_DIGEST_LENGTH;
+    std::vector<std::array<unsigned char, SHA_DIGEST_LENGTH>> t(static_cast<size_t>(blocks));
+    const auto deriveBlock = [&](int n) {
+        QByteArray first = salt + QByteArray(4, '\0');
+        for (int k = 0; k < 4; ++k) first[salt.size() + k] = static_cast<char>(static_cast<uint32_t>(n) >> (24 - 8 * k));
+        unsigned char u[SHA_DIGEST_LENGTH];
+        unsigned char* out = t[static_cast<size_t>(n - 1)].data();
+        mac(reinterpret_cast<const unsigned char*>(first.constData()), static_cast<size_t>(first.size()), u);
+        std::memcpy(out, u, sizeof u);
+        rounds(u, out);
         OPENSSL_cleanse(u, sizeof u);
-        OPENSSL_cleanse(t, sizeof t);
+    };
+    std::vector<std::thread> beside;
+    for (int n = 2; n <= blocks; ++n) {
+        try {
+            beside.emplace_back(deriveBlock, n);
+        } catch (const std::system_error&) {
+            deriveBlock(n);  // no thread to be had: derived here
+        }
     }
-    OPENSSL_cleanse(block, sizeof block);
-    OPENSSL_cleanse(pad, sizeof pad);
+    deriveBlock(1);
+    for (std::thread& thread : beside) thread.join();
+    QByteArray out;
+    for (auto& piece : t) {
+        out.append(reinterpret_cast<const char*>(piece.data()), static_cast<qsizetype>(piece.size()));
+        OPENSSL_cleanse(piece.data(), piece.size());
+    }
     OPENSSL_cleanse(&inner, sizeof inner);
     OPENSSL_cleanse(&outer, sizeof outer);
     out.truncate(length);

@@ -54,4 +54,15 @@ TEST(PasswordHash, FreshHashVerifiesOnlyItsPassword) {
     EXPECT_FALSE(Verify_Password("s3cret!", "plain text"));
 }
 
+// A default credential still as shipped takes the shipped hash; one set in the
+// settings gets a fresh hash of its own.
+TEST(PasswordHash, DefaultCredentialTakesTheShippedHashOnlyWhileShipped) {
+    const char* shippedHash = "pbkdf2-sha256$1$c2FsdA==$Eg+2z/z4syxD5yJSVsT4N6hlSMkszDVICAWYfLcL4Xs=";
+    EXPECT_TRUE(Verify_Password("password", shippedHash));
+    EXPECT_EQ(Default_Credential_Hash("password", "password", shippedHash), shippedHash);
+    const QString own = Default_Credential_Hash("Password", "password", shippedHash);
+    EXPECT_NE(own, shippedHash);
+    EXPECT_TRUE(Verify_Password("Password", own));
+}
+
 }  // namespace
