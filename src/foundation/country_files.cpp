@@ -11,8 +11,6 @@
 #include <QFileInfo>
 
 #include <fcntl.h>
-#include <pthread.h>
-#include <sched.h>
 #include <openssl/evp.h>
 #include <unistd.h>
 #include <cerrno>
@@ -403,12 +401,9 @@ void Shipped_Files_Copy_Begin(bool withCountryFiles) {
     shippedRound->countryFiles = withCountryFiles;
     if (withCountryFiles) Country_Files_Install(strMultiCountry, &jobs);
     // Many small files: all written, then all synced, then their names. The round
-    // and its writers (which take its policy) run only on a processor nothing
-    // else wants, so they never hold back the window being made meanwhile; a
-    // caller that waits for the round leaves it its processor.
+    // keeps the ordinary priority: logging in waits for it, and a thread of idle
+    // priority would wait as long as any other program keeps the processors busy.
     shippedRound->writer = std::thread([&jobs] {
-        const sched_param idle{};
-        pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
         platform::Write_Files_Checked(jobs, {}, platform::Group_Sync::Together);
     });
 }

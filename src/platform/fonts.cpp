@@ -7,9 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <pthread.h>
-#include <sched.h>
-
 #include <thread>
 
 namespace platform {
@@ -56,14 +53,9 @@ std::thread fontReader;
 void Fonts_Read_Ahead() {
     if (fontReader.joinable()) return;
     // The font database's functions lock it: the reading is this thread's alone.
-    // It runs only on a processor nothing else wants: what start-up does
-    // meanwhile (the database files' keys among it) is wanted first, the fonts
-    // only once the first window is made.
-    fontReader = std::thread([] {
-        const sched_param idle{};
-        pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
-        (void)QFontDatabase::families();
-    });
+    // It keeps the ordinary priority: start-up waits for it, and a thread of idle
+    // priority would wait for a processor as long as any other program is busy.
+    fontReader = std::thread([] { (void)QFontDatabase::families(); });
 }
 
 void Fonts_Read_Ahead_End() {
