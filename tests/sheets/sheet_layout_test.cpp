@@ -158,6 +158,13 @@ QString completeRow(const QString& model, const QString& country, std::map<QStri
     // The practical limits of NUVA and NUVEK, kept as one list in tenths.
     if (layout.pos[mpc::practical_tbw_under] >= 0 && !row.count("practical_limit_data_nuva_nuvek"))
         row["practical_limit_data_nuva_nuvek"] = "358|438|97|119|33|40|102|136";
+    // The weight mode the decoder keeps from the second character of the mode text
+    // (QALM 810: of its first spare field), so the JAPAN sheets print their weight note.
+    const char* modeText = layout.pos[mpc::reserve1_for_qalm810] >= 0 ? "reserve1_for_qalm810"
+                           : layout.pos[mpc::mode] >= 0                ? "mode"
+                                                                       : nullptr;
+    if (modeText && row.count(modeText) && !row.count("Weight_Mode"))
+        row["Weight_Mode"] = row[modeText].toString().mid(1, 1) == QLatin1String("1") ? 1 : 0;
     return missing.join(", ");
 }
 
@@ -385,6 +392,8 @@ struct Free_Area_Row {
 };
 const Free_Area_Row kFreeAreas[] = {
     {".*", QRectF(), "Logo.BMP", "the clinic's logo, where the sheet puts it"},
+    {"EZA868.*|QALM 810 MAIN.*", QRectF(5, 283.5, 125, 8), nullptr,
+     "the JAPAN weight note under the blocks, the footnote of the weight's mark"},
 };
 
 // Where the export run draws no page of the model at all, so that the export
