@@ -966,8 +966,8 @@ const Sheet kSheets[] = {
       // the prediction's visceral-fat figure of the present year.
       {" \\d+\\.\\d", Allowance::Texts, " \\d+"},
       // The small 2 of the BMI unit stands against the "m" of "(kg/m" in the
-      // wider Korean face; in GERMAN the smaller unit starts under the last BMI label.
-      {"\\(kg/m", Allowance::Texts, "2|\\d+[.,]\\d\\d"}}, false, false, nullptr, false, kEtcOrdinary},
+      // wider Korean face.
+      {"\\(kg/m", Allowance::Texts, "2"}}, false, false, nullptr, false, kEtcOrdinary},
     {"PYRANO DORE",
      {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"},
      {kSquared,
