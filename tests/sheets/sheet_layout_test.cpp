@@ -1357,6 +1357,16 @@ TEST_F(SheetLayout, EachRuleFailsOnAPageChangedOnPurpose) {
         {"a judgement word with its \"/\"", Rule::Words, [&](auto&, auto& c, auto&) { text(c, 60, 25, "/Optimal"); }},
         {"a value with a \"/\" after it", Rule::Words, [&](auto&, auto& c, auto&) { text(c, 60, 25, "12.5/"); }},
         {"an empty bracket", Rule::Words, [&](auto&, auto& c, auto&) { text(c, 60, 25, "(      )"); }},
+        {"a value carrying the unit printed just before it", Rule::Words,
+         [&](auto&, auto& c, auto&) {
+             text(c, 60 - c.TextWidth("cm ") - 0.5, 25, "cm ");
+             text(c, 60, 25, "84.5cm");
+         }},
+        {"a value after its unit", std::nullopt,
+         [&](auto&, auto& c, auto&) {
+             text(c, 60 - c.TextWidth("cm ") - 0.5, 25, "cm ");
+             text(c, 60, 25, "84.5");
+         }},
         {"a titled frame holding nothing", Rule::Filled, emptyFrame},
         // The sheet leaves the frame empty on some measurements: allowed on those pages alone.
         {"a titled frame left empty on a page it may stay empty on", std::nullopt, emptyFrame, false,
