@@ -748,6 +748,8 @@ TEST_F(EzaSheet, BloodPressureBoxesAndFields) {
         {"no PRP", "KOREA", QVariant(), 71, "", "   71", true},
         {"ENGLISH", "ENGLISH", 9088, 71, "", "   71", true},
         {"pulse 0", "KOREA", 9088, 0, " 9088", "    0", false},
+        // A P.R.P. beyond 16 bits (a pulse of 188 at 219 mmHg) is a reading too.
+        {"high PRP", "KOREA", 41172, 188, "41172", "  188", true},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -760,6 +762,7 @@ TEST_F(EzaSheet, BloodPressureBoxesAndFields) {
         expectAt(at(page1, "  128"), 152, 212, "sys");
         expectAt(at(page1, "   84"), 186.5, 212, "dias");
         EXPECT_EQ(page1.FindText(c.pulseText) != nullptr, c.pulsePrinted);
+        if (*c.prpText) EXPECT_NE(page1.FindText(c.prpText), nullptr);
         EXPECT_EQ(page1.FindText(" 9088") != nullptr, QString(c.prpText) == " 9088");
         EXPECT_EQ(EZA_Data_For_Interface.get(EZA_Field::sys), "  128     ");
         EXPECT_EQ(EZA_Data_For_Interface.get(EZA_Field::pulse).left(5), c.pulseText);
