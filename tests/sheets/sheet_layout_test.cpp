@@ -163,8 +163,14 @@ QString completeRow(const QString& model, const QString& country, std::map<QStri
     const char* modeText = layout.pos[mpc::reserve1_for_qalm810] >= 0 ? "reserve1_for_qalm810"
                            : layout.pos[mpc::mode] >= 0                ? "mode"
                                                                        : nullptr;
-    if (modeText && row.count(modeText) && !row.count("Weight_Mode"))
-        row["Weight_Mode"] = row[modeText].toString().mid(1, 1) == QLatin1String("1") ? 1 : 0;
+    // (The spare field is not kept under its name: its value is the analyser's.)
+    if (modeText && !row.count("Weight_Mode")) {
+        const auto sent = analyserColumns().find(modeText);
+        const QVariant mode = row.count(modeText) ? row[modeText]
+                              : sent != analyserColumns().end() ? sent->second
+                                                                : QVariant();
+        if (mode.isValid()) row["Weight_Mode"] = mode.toString().mid(1, 1) == QLatin1String("1") ? 1 : 0;
+    }
     return missing.join(", ");
 }
 
