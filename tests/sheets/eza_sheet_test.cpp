@@ -470,7 +470,8 @@ TEST_F(EzaSheet, JapanWeightNoteAndTheSexWordsFontOnPaper) {
 TEST_F(EzaSheet, GraphLayoutsOfGermanyAndTheJapanSheet) {
     addMeasure(member, "E461", "2024-05-01", "10:00:00", with(validRow(), {{"lbm_graph_percent", 150}, {"age", 19}}));
     platform::Recordset rs = measures(member);
-    // GERMAN: a lean-mass bar to the scale's end above a thinner muscle bar, both labelled at 7 point.
+    // GERMAN: a lean-mass bar to the scale's end above a thinner muscle bar, both labelled at 6 point,
+    // the muscle label level with its bar.
     strMultiCountry = "GERMAN";
     ModResultPrintEZACommon::Picture_Print_Measure_Body_Composition_EZA(rs);
     page1.Clear();
@@ -478,7 +479,11 @@ TEST_F(EzaSheet, GraphLayoutsOfGermanyAndTheJapanSheet) {
     const CanvasOp* lean = page1.FindText("150.0");
     ASSERT_NE(lean, nullptr);
     expectAt(QPointF(lean->x1, lean->y1), 118 + 1 + 0.8, 186.6 - 6, "lean-mass text");
-    EXPECT_EQ(lean->font.size, 7);
+    EXPECT_EQ(lean->font.size, 6);
+    const CanvasOp* muscle = page1.FindText("50.1");
+    ASSERT_NE(muscle, nullptr);
+    EXPECT_NEAR(muscle->y1, 189.1 - 6, 1e-4);
+    EXPECT_EQ(muscle->font.size, 6);
     bool thinMuscleBar = false;
     for (const CanvasOp& op : page1.OpsOf(CanvasOp::FilledBox))
         thinMuscleBar |= std::abs(op.y1 - (189.6 - 6)) < 1e-4 && std::abs(op.y2 - (190.6 - 6)) < 1e-4;
@@ -621,6 +626,31 @@ TEST_F(EzaSheet, AbdominalGraphLayoutOfTheJapanModels) {
     EXPECT_NE(page1.FindText(QString::fromUtf8("(W.H.R.)")), nullptr);
 }
 
+// The JAPAN captions of the abdominal block stand at the background's 6 points;
+// the waist bar is captioned with its unit, the waist text carries its own.
+TEST_F(EzaSheet, JapanAbdominalCaptionsNameTheWaistUnitOnce) {
+    strMultiCountry = "JAPAN";
+    tfWaistDisplayState = true;
+    // Each measurement a day after the one before, so that it is the one shown.
+    for (const auto& [mode, day] : {std::pair{"2", "2024-05-01"}, std::pair{"1", "2024-05-02"}}) {
+        SCOPED_TRACE(mode);
+        addMeasure(member, "E461", day, "10:00:00",
+                   with(validRow(), {{"whr_rate", 0.85}, {"waist_measurement", 84.5}, {"mode", mode}}));
+        page1.Clear();
+        draw(Get_Member_Result_Print_EZA, 0);
+        const bool graph = QLatin1String(mode) == "2";
+        int units = 0;
+        for (const CanvasOp& op : page1.OpsOf(CanvasOp::Text)) {
+            units += op.text.contains("cm");
+            if (op.text == QString::fromUtf8("腹  囲") || op.text == QString::fromUtf8("腹部肥満率"))
+                EXPECT_EQ(op.font.size, 6) << op.text.toStdString();
+        }
+        EXPECT_EQ(units, 1);
+        EXPECT_NE(page1.FindText(graph ? "84.5" : " 84.5cm"), nullptr);
+    }
+    tfWaistDisplayState = false;
+}
+
 TEST_F(EzaSheet, EdemaJudgementByCountryAndModel) {
     const struct {
         const char* name;
@@ -718,6 +748,8 @@ TEST_F(EzaSheet, BloodPressureBoxesAndFields) {
         {"no PRP", "KOREA", QVariant(), 71, "", "   71", true},
         {"ENGLISH", "ENGLISH", 9088, 71, "", "   71", true},
         {"pulse 0", "KOREA", 9088, 0, " 9088", "    0", false},
+        // A P.R.P. beyond 16 bits (a pulse of 188 at 219 mmHg) is a reading too.
+        {"high PRP", "KOREA", 41172, 188, "41172", "  188", true},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -730,6 +762,7 @@ TEST_F(EzaSheet, BloodPressureBoxesAndFields) {
         expectAt(at(page1, "  128"), 152, 212, "sys");
         expectAt(at(page1, "   84"), 186.5, 212, "dias");
         EXPECT_EQ(page1.FindText(c.pulseText) != nullptr, c.pulsePrinted);
+        if (*c.prpText) EXPECT_NE(page1.FindText(c.prpText), nullptr);
         EXPECT_EQ(page1.FindText(" 9088") != nullptr, QString(c.prpText) == " 9088");
         EXPECT_EQ(EZA_Data_For_Interface.get(EZA_Field::sys), "  128     ");
         EXPECT_EQ(EZA_Data_For_Interface.get(EZA_Field::pulse).left(5), c.pulseText);

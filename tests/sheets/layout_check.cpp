@@ -813,6 +813,30 @@ Problems_List Problems(const Page& page) {
         else if (bareText(s) && s.count('-') != s.size() && s != QString::fromUtf8("※") && !enclosesSomething(i))
             report(Rule::Words, what + " is only brackets and punctuation, round nothing");
     }
+    // A value that carries its unit ("84.5cm") with the same unit standing just
+    // before it (on its line, or a little lower as a unit under a caption's end)
+    // reads as the unit printed twice ("cm84.5cm"). A value's box may start with
+    // the blank of its sign.
+    static const QRegularExpression valueWithUnit("\\d([a-zA-Z%]+)$");
+    const auto unitBefore = [&](const QRectF& value, const QString& unit) -> const QRectF* {
+        const auto before = [&](const QRectF& b) {
+            const double common = std::min(value.bottom(), b.bottom()) - std::max(value.top(), b.top());
+            return common > -0.5 && b.left() < value.left() && b.right() <= value.left() + 1.5 &&
+                   value.left() - b.right() < 3;
+        };
+        for (const Caption& c : bg.captions)
+            if (c.text.trimmed() == unit && before(c.box)) return &c.box;
+        for (const Shape& t : texts)
+            if (t.name.trimmed() == unit && before(t.box)) return &t.box;
+        return nullptr;
+    };
+    for (const Shape& t : texts) {
+        const QRegularExpressionMatch m = valueWithUnit.match(t.name.trimmed());
+        if (!m.hasMatch()) continue;
+        if (const QRectF* unit = unitBefore(t.box, m.captured(1)))
+            report(Rule::Words, "\"" + t.name + "\" at " + place(t.box) + " carries its unit, which stands just before it at " +
+                                    place(*unit));
+    }
 
     // ---- filled ----
     // What the page or the background puts inside a box, but for the given captions.

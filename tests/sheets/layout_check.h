@@ -26,6 +26,8 @@
 //   words       no text begins or ends with "/" (a judgement word that lost
 //               its value); no text is made only of brackets, spaces and
 //               punctuation unless it stands round a word or value ("(  )");
+//               no value carrying its unit has that unit just before it
+//               ("cm 84.5cm");
 //   filled      on a page of a full measurement, every titled frame of the
 //               background holds something besides its title, and every
 //               column caption of a table heads something in its column;

@@ -55,9 +55,8 @@ TEST_F(Qalm810Edema, LineByTargetStateAndCountry) {
         {"JAPAN", false, 1, "EDEMA Judge   :   OPTIMAL", "ＭＳ ゴシック", "1"},
         {"GERMAN", false, 3, "EDEMA Judge   :   EDEMA", "arial", "3"},
         {"CHINA", true, 3, "EDEMA Judge : EDEMA", "굴림", ""},
-        // ETC COUNTRY a millimetre higher, clear of the nutrition block's edema mark.
-        {"ETC COUNTRY", false, 2, "EDEMA Judge   :   LOW EDEMA", "굴림", "2", 262.5},
-        {"ETC COUNTRY", true, 1, "EDEMA Judge : OPTIMAL", "굴림", "", 262.5},
+        {"ETC COUNTRY", false, 2, "EDEMA Judge   :   LOW EDEMA", "굴림", "2"},
+        {"ETC COUNTRY", true, 1, "EDEMA Judge : OPTIMAL", "굴림", ""},
         {"ETC COUNTRY", false, 5, nullptr, "", "0"},
         {"CHINA", false, QVariant(), nullptr, "", "0"},
     };

@@ -239,10 +239,10 @@ TEST_F(Qalm810Graph, BmiLabelsBySetLocaleAndCountry) {
     strSelectMachine = "QALM 810";
     ModResultPrintQALM810::Graph_Graduation_Mark_BMI_QALM810(144, 35);
     EXPECT_TRUE(textAt(page1, "14.50", 34.9, 145.3).has_value());
-    // GERMAN: the BMI unit smaller and lower, then the size back to 6.
+    // GERMAN: the BMI unit smaller and lower, starting as the others' does, then the size back to 6.
     strMultiCountry = "GERMAN";
     const platform::RecordingCanvas& german = draw(row());
-    expectTexts(german, {{"(kg/m", 116.6 + 3, 144.2}, {"2", 121.2 + 3, 144.2}, {")", 121.6 + 3, 144.2}});
+    expectTexts(german, {{"(kg/m", 119.1 + 3, 144.2}, {"2", 123.7 + 3, 144.2}, {")", 124.1 + 3, 144.2}});
     EXPECT_EQ(german.FindText("(kg/m")->font.size, 5);
     EXPECT_EQ(german.FindText("2")->font.size, 2);
     EXPECT_EQ(german.FindText(" 10")->font.size, 6);  // the percent-fat row after the unit

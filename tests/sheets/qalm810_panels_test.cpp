@@ -134,29 +134,31 @@ TEST_F(Qalm810Panels, NutritionBlockShiftsByCountryAndTakesTheCountryFace) {
     }
 }
 
-TEST_F(Qalm810Panels, NutritionEdemaRowOutsideJapanEnglishAndGerman) {
+// KOREA alone marks the edema state in the nutrition block: elsewhere the edema
+// judgement's line names it in words in that row.
+TEST_F(Qalm810Panels, NutritionEdemaRowInKoreaOnly) {
     const Row consult{{"bujong_judge", 3}};
     draw(Picture_Print_Measure_Nutritional_Assessment_QALM810, consult);
     expectTexts(page1, {{"의사상담 요망", 31.8, 264.6}, {"V", 55.4, 264.6}});
-    strMultiCountry = "CHINA";  // the mark moves down; the Korean consultation words stay out
-    draw(Picture_Print_Measure_Nutritional_Assessment_QALM810, consult);
-    expectTexts(page1, {{"V", 52.4, 265.9}});
-    EXPECT_FALSE(page1.FindText("의사상담 요망"));
     draw(Picture_Print_Measure_Nutritional_Assessment_QALM810, {{"bujong_judge", 1}});
-    expectTexts(page1, {{"V", 28.8, 265.9}});
+    expectTexts(page1, {{"V", 31.8, 264.6}});
     draw(Picture_Print_Measure_Nutritional_Assessment_QALM810, {{"bujong_judge", 2}});
-    expectTexts(page1, {{"V", 40.5, 265.9}});
+    expectTexts(page1, {{"V", 43.5, 264.6}});
     for (const QVariant& state : {QVariant(0), QVariant(5), QVariant()}) {
         draw(Picture_Print_Measure_Nutritional_Assessment_QALM810, {{"bujong_judge", state}});
-        EXPECT_FALSE(textAt(page1, "V", 28.8, 265.9) || textAt(page1, "V", 40.5, 265.9) ||
-                     textAt(page1, "V", 52.4, 265.9));
+        EXPECT_FALSE(textAt(page1, "V", 31.8, 264.6) || textAt(page1, "V", 43.5, 264.6) ||
+                     textAt(page1, "V", 55.4, 264.6));
     }
-    for (const char* country : {"JAPAN", "ENGLISH", "GERMAN"}) {
+    for (const char* country : {"JAPAN", "ENGLISH", "GERMAN", "CHINA", "ETC COUNTRY"}) {
         SCOPED_TRACE(country);
         strMultiCountry = country;
-        draw(Picture_Print_Measure_Nutritional_Assessment_QALM810, consult);
-        EXPECT_FALSE(page1.FindText("의사상담 요망"));
-        EXPECT_FALSE(textAt(page1, "V", 55.4, 264.6));
+        for (int state : {1, 2, 3}) {
+            draw(Picture_Print_Measure_Nutritional_Assessment_QALM810, {{"bujong_judge", state}});
+            EXPECT_FALSE(page1.FindText("의사상담 요망"));
+            int marks = 0;
+            for (const CanvasOp& op : page1.OpsOf(CanvasOp::Text)) marks += op.text == "V" && op.y1 > 262;
+            EXPECT_EQ(marks, 0) << state;
+        }
     }
 }
 

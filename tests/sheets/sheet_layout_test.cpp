@@ -158,6 +158,19 @@ QString completeRow(const QString& model, const QString& country, std::map<QStri
     // The practical limits of NUVA and NUVEK, kept as one list in tenths.
     if (layout.pos[mpc::practical_tbw_under] >= 0 && !row.count("practical_limit_data_nuva_nuvek"))
         row["practical_limit_data_nuva_nuvek"] = "358|438|97|119|33|40|102|136";
+    // The weight mode the decoder keeps from the second character of the mode text
+    // (QALM 810: of its first spare field), so the JAPAN sheets print their weight note.
+    const char* modeText = layout.pos[mpc::reserve1_for_qalm810] >= 0 ? "reserve1_for_qalm810"
+                           : layout.pos[mpc::mode] >= 0                ? "mode"
+                                                                       : nullptr;
+    // (The spare field is not kept under its name: its value is the analyser's.)
+    if (modeText && !row.count("Weight_Mode")) {
+        const auto sent = analyserColumns().find(modeText);
+        const QVariant mode = row.count(modeText) ? row[modeText]
+                              : sent != analyserColumns().end() ? sent->second
+                                                                : QVariant();
+        if (mode.isValid()) row["Weight_Mode"] = mode.toString().mid(1, 1) == QLatin1String("1") ? 1 : 0;
+    }
     return missing.join(", ");
 }
 
@@ -386,6 +399,8 @@ struct Free_Area_Row {
 };
 const Free_Area_Row kFreeAreas[] = {
     {".*", QRectF(), "Logo.BMP", "the clinic's logo, where the sheet puts it"},
+    {"EZA868.*|QALM 810 MAIN.*", QRectF(5, 283.5, 125, 8), nullptr,
+     "the JAPAN weight note under the blocks, the footnote of the weight's mark"},
 };
 
 // Where the export run draws no page of the model at all, so that the export
@@ -958,8 +973,8 @@ const Sheet kSheets[] = {
       // the prediction's visceral-fat figure of the present year.
       {" \\d+\\.\\d", Allowance::Texts, " \\d+"},
       // The small 2 of the BMI unit stands against the "m" of "(kg/m" in the
-      // wider Korean face; in GERMAN the smaller unit starts under the last BMI label.
-      {"\\(kg/m", Allowance::Texts, "2|\\d+[.,]\\d\\d"}}, false, false, nullptr, false, kEtcOrdinary},
+      // wider Korean face.
+      {"\\(kg/m", Allowance::Texts, "2"}}, false, false, nullptr, false, kEtcOrdinary},
     {"PYRANO DORE",
      {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"},
      {kSquared,
@@ -1349,6 +1364,16 @@ TEST_F(SheetLayout, EachRuleFailsOnAPageChangedOnPurpose) {
         {"a judgement word with its \"/\"", Rule::Words, [&](auto&, auto& c, auto&) { text(c, 60, 25, "/Optimal"); }},
         {"a value with a \"/\" after it", Rule::Words, [&](auto&, auto& c, auto&) { text(c, 60, 25, "12.5/"); }},
         {"an empty bracket", Rule::Words, [&](auto&, auto& c, auto&) { text(c, 60, 25, "(      )"); }},
+        {"a value carrying the unit printed just before it", Rule::Words,
+         [&](auto&, auto& c, auto&) {
+             text(c, 60 - c.TextWidth("cm ") - 0.5, 25, "cm ");
+             text(c, 60, 25, "84.5cm");
+         }},
+        {"a value after its unit", std::nullopt,
+         [&](auto&, auto& c, auto&) {
+             text(c, 60 - c.TextWidth("cm ") - 0.5, 25, "cm ");
+             text(c, 60, 25, "84.5");
+         }},
         {"a titled frame holding nothing", Rule::Filled, emptyFrame},
         // The sheet leaves the frame empty on some measurements: allowed on those pages alone.
         {"a titled frame left empty on a page it may stay empty on", std::nullopt, emptyFrame, false,

@@ -26,9 +26,8 @@ void Draw_Blood(SectionRun& run, platform::Canvas& target, const platform::Recor
                 text = Field_Text(rs, v.column);
                 stored = text;
                 if (panel.mask) text = platform::vbFormat(text, panel.mask);
-                const bool none = panel.zero == Bp_Zero::Whole16 ? Field_Whole(rs, v.column) == 0
-                                                                  : platform::vbRound(platform::vbVal(text)) == 0;
-                if (none) return;
+                // No reading: the text's number rounded to a whole number is 0.
+                if (platform::vbRound(platform::vbVal(text)) == 0) return;
                 Print_Text_At(target, v.x + move.x, Value_In(v.y, v.yIn) + move.y, text);
                 printed = true;
             });

@@ -18,10 +18,6 @@ namespace kit {
 
 class SectionRun;
 
-// What counts as no reading: the text's number rounded to a whole number is 0,
-// or (`Whole16`) that number does not fit 16 bits either.
-enum class Bp_Zero : uint8_t { Rounded, Whole16 };
-
 // A value in drawing order: its column, where it stands (its y by country
 // before the shift), its export field.
 struct Bp_Value {
@@ -34,7 +30,6 @@ struct Bp_Value {
 struct Blood_Panel {
     Panel_Font font{};
     const char* mask = nullptr;  // the stored text through this mask (nullptr: as stored)
-    Bp_Zero zero = Bp_Zero::Rounded;
     std::array<Bp_Value, 4> values{};
     Panel_Place move{};  // the block's shift, by country
     // A value that one country neither reads nor prints (its field is blanked).

@@ -47,7 +47,7 @@ struct Nt_Words {
 struct Nt_Edema {
     const char* column = nullptr;  // nullptr: no edema row
     float x = 0, y = 0;
-    std::array<const char*, 3> omitIn{};
+    std::array<const char*, 5> omitIn{};
     const char* consultText = nullptr;
     const char* consultIn = nullptr;  // nullptr: in every country that draws the row
     float consultY = 0;

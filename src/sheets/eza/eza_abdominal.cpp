@@ -19,7 +19,9 @@
 #include "sheets/eza/eza_sections.h"
 
 // The Japanese captions of the block (JAPAN only): grey lines on a picture,
-// black on the printer, where the VFA caption is bold.
+// black on the printer, where the VFA caption is bold. They stand in the 6 points
+// of the background's level caption beside them. The text layout's waist value
+// carries its unit, so only the graph layout captions the waist bar's "cm".
 void Draw_EZA_Result_Page(platform::Canvas& target, bool graphLayout, const QString& ratioKind) {
     kit::SectionRun run("Draw_EZA_Result_Page", nullptr);
     if (!Country_Is("JAPAN")) return;
@@ -27,28 +29,28 @@ void Draw_EZA_Result_Page(platform::Canvas& target, bool graphLayout, const QStr
     const platform::VbColor line = printer ? platform::vbBlack : platform::vbRGB(202, 202, 202);
     const QString font = QString::fromUtf8("ＭＳ ゴシック");
     const QString ratio = ratioKind == QLatin1String("WHR") ? "(W.H.R.)" : "(V.S.R.)";
+    constexpr float kCaptionSize = 6;
     const auto text = [&](const char* t, float x, float y, float width, int16_t align, float size, bool bold = false) {
         run.step([&] { Print_Align_Text(target, QString::fromUtf8(t), x, y, width, align, 1, size, font, bold); });
     };
     const auto ratioText = [&](float x, float y, float width) {
-        run.step([&] { Print_Align_Text(target, ratio, x, y, width, 2, 1, 8, font, false); });
+        run.step([&] { Print_Align_Text(target, ratio, x, y, width, 2, 1, kCaptionSize, font, false); });
     };
     if (graphLayout) {
         run.step([&] { target.Line(76.9, 217, 76.9, 222, line); });
-        text("腹部肥満率", 19.4f, 209, 19.6f, 2, 9);
+        text("腹部肥満率", 19.4f, 209, 19.6f, 2, kCaptionSize);
         ratioText(19.4f, 212.5f, 19.6f);
-        text("腹  囲", 19.4f, 217.5f, 19.6f, 2, 9);
-        text("cm ", 30.4f, 219.5f, 19.6f, 3, 7);
+        text("腹  囲", 19.4f, 217.5f, 19.6f, 2, kCaptionSize);
+        text("cm ", 30.4f, 219.5f, 19.6f, 3, 5);
         return;
     }
-    text("内臓脂肪面積", 19.4f, 210.5f, 19.6f, 2, 8, printer);
-    text("腹  囲", 19.4f, 217.5f, 19.6f, 2, 9);
-    text("cm ", 30.4f, 219.5f, 19.6f, 3, 7);
+    text("内臓脂肪面積", 19.4f, 210.5f, 19.6f, 2, kCaptionSize, printer);
+    text("腹  囲", 19.4f, 217.5f, 19.6f, 2, kCaptionSize);
     run.step([&] {
         target.Line(66.1, 215.5, 66.1, 222.2, line);
         target.Line(86.7, 215.5, 86.7, 222.2, line);
     });
-    text("腹部肥満率", 76.4f, 215.8f, 20.6f, 2, 9);
+    text("腹部肥満率", 76.4f, 215.8f, 20.6f, 2, kCaptionSize);
     ratioText(76.4f, 219.3f, 20.6f);
 }
 

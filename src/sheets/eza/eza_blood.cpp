@@ -18,7 +18,6 @@ constexpr int f(F field) { return static_cast<int>(field); }
 constexpr kit::Blood_Panel kScreen{
     .font = kit::Country_Font(10, kit::Panel_Font::Keep, kEzaFaces, kEzaFaceElsewhere),
     .mask = "@@@@@",
-    .zero = kit::Bp_Zero::Whole16,
     .values = {{
         {.column = "sys", .x = 152, .y = 212, .field = f(F::sys)},
         {.column = "pulse", .x = 152, .y = 220, .field = f(F::pulse)},

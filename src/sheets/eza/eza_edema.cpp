@@ -88,10 +88,11 @@ void Picture_Print_Measure_Part_Edema_EZA(platform::Recordset& rs, int16_t targe
         canvas.SetFontName(font);
         canvas.SetFontSize(7);
         canvas.SetFontBold(true);
+        // The row's title in the 5 points of the mass rows' captions above it.
         if (Country_Is("KOREA") && isModel("TRELLIMAR 527"))
             Print_Align_Text(canvas,
                              GetString_ofINI("INI_EDEMA_JUDGE_FOR_INTERFACE", "strEdemaJudgeTitle_1", "EDEMA Judge"),
-                             136, 197.5, 11, 2, 1, 7, font, false);
+                             136, 197.5, 11, 2, 1, 5, font, false);
     });
     QString texts[5];
     float values[5] = {};

@@ -94,10 +94,12 @@ constexpr Bar_Row kMuscleRow[] = {
     {"muscle_quantity", "#0.0", Limit_Record::SLM, 187.5f, 188.7f, 187, f(F::graph_muscle), f(F::graph_muscle_bar)},
 };
 // GERMAN: a thinner muscle bar under the lean-mass bar in percent of its standard.
+// The two bars end close to each other: their labels stand at 6 points, the lower
+// one level with its bar, so that they read as two.
 constexpr Bar_Row kGermanMuscleRows[] = {
-    {"muscle_quantity", "#0.0", Limit_Record::SLM, 189.6f, 190.6f, 188.7f, f(F::graph_muscle), f(F::graph_muscle_bar),
-     7},
-    {"lbm_graph_percent", "#0.0", Limit_Record::SLM, 187.5f, 188.5f, 186.6f, -1, -1, 7, Get_Geaph_Width_Percent_EZA},
+    {"muscle_quantity", "#0.0", Limit_Record::SLM, 189.6f, 190.6f, 189.1f, f(F::graph_muscle), f(F::graph_muscle_bar),
+     6},
+    {"lbm_graph_percent", "#0.0", Limit_Record::SLM, 187.5f, 188.5f, 186.6f, -1, -1, 6, Get_Geaph_Width_Percent_EZA},
 };
 
 struct Graph_Kind {

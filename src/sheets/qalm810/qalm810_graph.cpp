@@ -153,17 +153,18 @@ QString faceOf() {
     return QString::fromUtf8("굴림");
 }
 
-// "(kg/m²)" in three pieces, the small 2 between; GERMAN smaller and lower.
+// "(kg/m²)" in three pieces, the small 2 between; GERMAN smaller and lower, and
+// starting where the others' does, clear of the last BMI label before it.
 void bmiUnit(platform::Canvas& target, float q, float y) {
     const bool german = Country_Is("GERMAN");
     const double size = german ? 5 : 6;
     if (german) y = 144.2f;
     target.SetFontSize(size);
-    Print_Text_At(target, (german ? 116.6 : 119.1) + q, y, "(kg/m");
+    Print_Text_At(target, 119.1 + q, y, "(kg/m");
     target.SetFontSize(german ? 2 : 3);
-    Print_Text_At(target, (german ? 121.2 : 124.8) + q, y, "2");
+    Print_Text_At(target, (german ? 123.7 : 124.8) + q, y, "2");
     target.SetFontSize(size);
-    Print_Text_At(target, (german ? 121.6 : 125.6) + q, y, ")");
+    Print_Text_At(target, (german ? 124.1 : 125.6) + q, y, ")");
     if (german) target.SetFontSize(6);
 }
 

@@ -1,6 +1,6 @@
 // The nutritional assessment of QALM 810 page 1 (bottom left): a "V" in the
 // shortage, optimal or develop column of the protein, mineral and body-cell-mass
-// rows (and, outside JAPAN, ENGLISH and GERMAN, of the edema row), the basal
+// rows (and, in KOREA, of the edema row), the basal
 // metabolism and the energy figure with its caption, on the screen (filling
 // export fields 51 to 55) and on the printer.
 #include "foundation/export_records.h"
@@ -32,7 +32,9 @@ constexpr kit::Nutrition_Panel kScreen{
     .words = {.section = "INI_DEVELOP_OPTIMAL_SHORTAGE_JUDGE",
               .keys = {"strSHORTAGEJudge", "strOPTIMALJudge", "strDEVELOPJudge"},
               .words = {"SHORTAGE", "OPTIMAL", "DEVELOP"}},
-    .edema = {.column = "bujong_judge", .y = 264.6f, .omitIn = {"JAPAN", "ENGLISH", "GERMAN"},
+    // Where the edema judgement's line names the state in words in the row (every
+    // country but KOREA), the row carries no mark beside it.
+    .edema = {.column = "bujong_judge", .y = 264.6f, .omitIn = {"JAPAN", "ENGLISH", "GERMAN", "CHINA", "ETC COUNTRY"},
               .consultText = "의사상담 요망", .consultIn = "KOREA", .consultY = 264.6f},
     .figures = {{{.column = "bmr", .x = 38, .y = 269.8f, .field = f(F::bmr)}}},
     .energy = {.measured = {38, 276.4f}, .vuvi = {38, 276.4f}, .average = {38, 276.4f}, .field = f(F::calory),

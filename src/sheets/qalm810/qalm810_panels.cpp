@@ -142,9 +142,7 @@ constexpr kit::Blood_Panel kBloodPrinter = kit::Without_Export(kBloodScreen);
 // ---- Edema ----
 
 // "EDEMA Judge   :   OPTIMAL" at (13, 263.5); on paper one blank each side of the colon.
-// In ETC COUNTRY, whose Latin words in the Korean face reach the nutrition block's
-// edema mark under them, a millimetre higher (under the row line at 262.8).
-constexpr kit::Edema_Line kEdemaScreen{.place = {13, 263.5f, {{{"ETC COUNTRY", 13, 262.5f}}}}, .blanks = 3,
+constexpr kit::Edema_Line kEdemaScreen{.place = {13, 263.5f}, .blanks = 3,
                                        .record = &CORVA_NIL_810_Data_For_Interface, .codeField = f(F::edema_judge)};
 constexpr kit::Edema_Line kEdemaPrinter = [] {
     kit::Edema_Line line = kit::Without_Export(kEdemaScreen);
