@@ -308,6 +308,7 @@ struct Sheet {
     // fonts and background: the ordinary measurement alone is drawn in them (lean).
     std::vector<const char*> ordinaryOnly = {};
     bool childPrint = false;            // a child's measurement the analyser sends for the child print
+    int history = 0;                    // earlier measurements of the member (the sheet's change series)
 };
 
 // What a child's measurement adds: kids mode, the growth ranks and points (an
@@ -556,6 +557,16 @@ protected:
             const qint64 member = addMember(memberId(), row.at("sex").toString());
             addMeasure(member, memberId(), "2024-05-06", "10:11:12", row);
             if (sheet.kids && kind != QLatin1String("sparse")) addChildHistory(member, memberId(), kind, row);
+            // Earlier measurements, a week apart, the weight and water swinging round the present ones.
+            if (kind != QLatin1String("sparse"))
+                for (int i = sheet.history; i >= 1; --i) {
+                    std::map<QString, QVariant> earlier = row;
+                    const double swing = (i % 3 - 1) * 1.5 + i * 0.4;
+                    earlier["weight"] = row.at("weight").toDouble() + swing;
+                    earlier["tbw_quantity"] = row.at("tbw_quantity").toDouble() - swing / 2;
+                    addMeasure(member, memberId(), QDate(2024, 5, 6).addDays(-7 * i).toString("yyyy-MM-dd"), "10:11:12",
+                               earlier);
+                }
             const QString label =
                 QString(sheet.name ? sheet.name : sheet.model) + (sheet.lb ? " lb" : "") + " (" + kind + ")";
             if (sheet.pedometer) {
@@ -1086,11 +1097,9 @@ const Sheet kSheets[] = {
     {"TRELLIMAR 527", {"ENGLISH", "GERMAN"}, {kSquared}, false, true, nullptr, false,
      {"KOREA", "JAPAN", "CHINA", "ETC COUNTRY"}},
     {"BREV 240", {"ENGLISH"}, {kSquared}, false, true, nullptr, false, kImperialAbroad},
-    // The BREV 240 sheet of members in kilograms. A weight of 100 kg or more,
-    // printed at x 12.2, reaches its range at x 20.
-    {"BREV 240",
-     {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"},
-     {{"1\\d\\d\\.\\d", Allowance::Texts, "\\[.*\\]"}}, false, false, nullptr, false, kEtcOrdinary},
+    // The BREV 240 sheet of members in kilograms; its change graph draws the
+    // member's last measurements.
+    {"BREV 240", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {}, false, false, nullptr, false, kEtcOrdinary, false, 11},
     // The pedometer page (one for every model) in each country its sections tell apart.
     {"SUVO 582 DORE", {"JAPAN", "CHINA", "ENGLISH", "GERMAN", "KOREA"}, {}, false, false, "pedometer", true, kEtcOrdinary},
 };
@@ -1411,6 +1420,12 @@ TEST_F(SheetLayout, EachRuleFailsOnAPageChangedOnPurpose) {
              c.SetFontSize(6);
              text(c, 30, 30, "Niedrig");
              text(c, 30 + c.TextWidth("Niedrig") + 0.05, 30, "Niedrig");
+         }},
+        {"a value against its range", Rule::Clear,
+         [&](auto&, auto& c, auto&) {
+             c.SetFontSize(6);
+             text(c, 30, 30, "188.8");
+             text(c, 30 + c.TextWidth("188.8") + 0.05, 30, "[79.1~96.6]");
          }},
         {"two words of a row a space apart", std::nullopt,
          [&](auto&, auto& c, auto&) {
