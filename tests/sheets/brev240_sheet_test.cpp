@@ -95,10 +95,10 @@ TEST_F(Brev240Sheet, WithoutLimitColumnsEveryRangeIsZeroAndEveryPresentValueUppe
                {"protein_quantity", 9.8}, {"mineral_quantity", 3.2}, {"mbf_quantity", 14.3},
                {"icf", 20.5}, {"ecf", 12.6}, {"age", 35}});
     expectTexts(page1, {
-                           {"62.4", 12.2, 71.5},       {"[00.0~00.0]", 20, 71.5},   {"Upper", 21, 66.5},
-                           {"48.1", 12.2, 80.7},       {"[0.0~0.0]", 20, 80.7},     {"Upper", 21, 76.2},
-                           {"30.0", 12.2, 90},         {"[0.0~0.0]", 20, 90},       {"Upper", 21, 85.5},
-                           {"33.1", 12.2, 99.2},       {"[0.0~0.0]", 20, 99.2},     {"Upper", 19, 94.6},
+                           {"62.4", 12.2, 71.5},       {"[00.0~00.0]", 21.2, 71.5},   {"Upper", 21, 66.5},
+                           {"48.1", 12.2, 80.7},       {"[0.0~0.0]", 21.2, 80.7},     {"Upper", 21, 76.2},
+                           {"30.0", 12.2, 90},         {"[0.0~0.0]", 21.2, 90},       {"Upper", 21, 85.5},
+                           {"33.1", 12.2, 99.2},       {"[0.0~0.0]", 21.2, 99.2},     {"Upper", 19, 94.6},
                            {"9.8", 58.7, 98.2},        {"[0.0~0.0]", 57.2, 101.7},  {"Upper", 67, 94.7},
                            {"3.2", 81.6, 90},          {"[0.0~0.0]", 81.1, 93.7},   {"Upper", 90, 85.7},
                            {"14.3", 104.1, 80.2},      {"[0.0~0.0]", 104.1, 83.7},  {"Upper", 114, 76},
@@ -126,8 +126,8 @@ TEST_F(Brev240Sheet, TheRecordsTakeTheAnalysersLimitsAndThePercentFatStandardIsC
     EXPECT_FLOAT_EQ(MeasureInfo_SLM.low_limit, 28.f);
     EXPECT_FLOAT_EQ(MeasureInfo_TBW.top_limit, 36.f);
     EXPECT_EQ(MeasureInfo_TBW.standard, 0.f);
-    expectTexts(page1, {{"60.0", 43.7, 71.5}, {"[51.0~69.0]", 20, 71.5}, {"Optimal", 21, 66.5},
-                        {"[28.0~34.0]", 20, 90}});
+    expectTexts(page1, {{"60.0", 43.7, 71.5}, {"[51.0~69.0]", 21.2, 71.5}, {"Optimal", 21, 66.5},
+                        {"[28.0~34.0]", 21.2, 90}});
 }
 
 TEST_F(Brev240Sheet, TheMappersPlaceTheKnotsAndClampBetweenThem) {
@@ -171,10 +171,10 @@ TEST_F(Brev240Sheet, TheHistoryShowsTheLast24MeasurementsNewestAtTheRight) {
     }
 }
 
-// A value prints with three digits; a cell the analyser sent nothing for stays
+// A value prints with one decimal and no leading zero; a cell the analyser sent nothing for stays
 // empty, and so does a water of 0 (its record has no segment waters), rather
 // than reading as a measured zero.
-TEST_F(Brev240Sheet, SegmentCellsPrintThreeDigitsAndNothingForNullOrAnUnsentWater) {
+TEST_F(Brev240Sheet, SegmentCellsPrintOneDecimalAndNothingForNullOrAnUnsentWater) {
     Row row = measured();
     row["left_hand_bmf"] = QVariant();
     row["right_hand_mbf"] = 2.3;
@@ -185,9 +185,9 @@ TEST_F(Brev240Sheet, SegmentCellsPrintThreeDigitsAndNothingForNullOrAnUnsentWate
     drawSheet(row);
     EXPECT_TRUE(textsIn(page1, 199, 39, 51).isEmpty());
     EXPECT_TRUE(textsIn(page1, 187, 39, 109).isEmpty());  // the arms' waters
-    EXPECT_EQ(textsIn(page1, 239, 69, 81), QStringList{"00.0"});
-    EXPECT_EQ(textsIn(page1, 193, 39, 51), QStringList{"02.9"});
-    EXPECT_EQ(textsIn(page1, 199, 97, 109), QStringList{"02.3"});
+    EXPECT_EQ(textsIn(page1, 239, 69, 81), QStringList{"0.0"});
+    EXPECT_EQ(textsIn(page1, 193, 39, 51), QStringList{"2.9"});
+    EXPECT_EQ(textsIn(page1, 199, 97, 109), QStringList{"2.3"});
     EXPECT_EQ(textsIn(page1, 227, 69, 81), QStringList{"24.6"});
     // A measurement under 3 % body fat leaves the table empty.
     row["pbf_rate"] = 2.0;
@@ -209,7 +209,7 @@ TEST_F(Brev240Sheet, NutritionMarksStandInTheColumnOfTheirJudgement) {
 }
 
 // The record's waters are icf and ecf; it sends no bone, whose 0 prints no
-// value and no word, only the range computed from the muscle.
+// value, range or word; a bone it sends gets the range computed from the muscle.
 TEST_F(Brev240Sheet, TheWatersAreTheRecordsAndAnUnsentBoneIsNotJudged) {
     Row row = measured();
     row["icf"] = 19.5;
@@ -218,12 +218,12 @@ TEST_F(Brev240Sheet, TheWatersAreTheRecordsAndAnUnsentBoneIsNotJudged) {
     row["bcm_in_water"] = 0.0;
     row["bone_slim"] = 0.0;
     drawSheet(row);
-    expectTexts(page1, {{"19.5", 10.2, 106.5}, {"Balan.", 21, 103.9}, {"[13.5~16.5]", 51.2, 90}});
-    EXPECT_TRUE(textsIn(page1, 90, 43, 44).isEmpty());
+    expectTexts(page1, {{"19.5", 10.2, 106.5}, {"Balan.", 21, 103.9}});
+    EXPECT_TRUE(textsIn(page1, 90, 43, 62).isEmpty());
     EXPECT_TRUE(textsIn(page1, 85.5, 53, 54).isEmpty());
     row["bone_slim"] = 2.7;
     drawSheet(row);
-    expectTexts(page1, {{"2.7", 43.2, 90}, {"Low", 53, 85.5}});
+    expectTexts(page1, {{"2.7", 43.2, 90}, {"[13.5~16.5]", 51.2, 90}, {"Low", 53, 85.5}});
 }
 
 TEST_F(Brev240Sheet, ControlAmountsAndBloodPressure) {

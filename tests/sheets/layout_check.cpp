@@ -440,6 +440,14 @@ bool isWord(const QString& text) {
     return true;
 }
 
+// A value and a bracketed range side by side with no space between them read as
+// one figure ("188.8[79.1~96.6]").
+bool valueAndRange(const QString& a, const QString& b) {
+    static const QRegularExpression number("^[+-]?\\d+([.,]\\d+)?$");
+    const QString x = a.trimmed(), y = b.trimmed();
+    return (number.match(x).hasMatch() && y.startsWith('[')) || (number.match(y).hasMatch() && x.startsWith('['));
+}
+
 // A drawn shape of the page or the background, in millimetres.
 struct Shape {
     QRectF box;
@@ -663,7 +671,7 @@ Problems_List Problems(const Page& page) {
             if (overlap(e.box, d.box) && !allowed(page, text, Allowance::Texts, e.name) &&
                 !allowed(page, e.name, Allowance::Texts, text))
                 report(Rule::Clear, what + " overlaps \"" + e.name + "\" at " + place(e.box));
-            else if (isWord(text) && isWord(e.name) && runsInto(e.box, d.box) &&
+            else if (((isWord(text) && isWord(e.name)) || valueAndRange(text, e.name)) && runsInto(e.box, d.box) &&
                      !allowed(page, text, Allowance::Texts, e.name) && !allowed(page, e.name, Allowance::Texts, text))
                 report(Rule::Clear, what + " runs into \"" + e.name + "\" at " + place(e.box) +
                                         " with no space between them");
@@ -759,6 +767,7 @@ Problems_List Problems(const Page& page) {
             if (emptyRange.match(t.name.trimmed()).hasMatch())
                 report(Rule::Values, "\"" + t.name + "\" at " + place(t.box) + " shows limits the analyser did not send");
     }
+
 
     // ---- words ----
     // A text stands round a word or value: a caption or another text lies within its

@@ -91,7 +91,7 @@ TEST_F(PyranoSections, MainBodyCompositionOnPaperIsThePreviewMovedLeftAndUp) {
         EXPECT_NEAR(paper[i].y1, screen[i].y1 - up, 1e-4);
         EXPECT_EQ(paper[i].font.size, screen[i].font.size);
     }
-    expectTexts(page1, {{"64.5", 15, 72.9},       {"[54.0~66.0]", 22.8, 72.9}, {"Optimal", 26.8, 68.9},
+    expectTexts(page1, {{"64.5", 15, 72.9},       {"[54.0~66.0]", 24, 72.9}, {"Optimal", 26.8, 68.9},
                         {"60.0", 44, 72.9},       {"Beauty Weight", 63, 68.6}, {"58.0", 63, 72.9},
                         {"09.5", 15, 82.6},       {"Low", 26.8, 78.8},        {"9.5", 61.5, 102.6},
                         {"13.2", 108.4, 82.6},    {"[8.0~13.2]", 106.9, 86.1}, {"22.4", 15, 111.3},

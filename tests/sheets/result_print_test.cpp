@@ -155,6 +155,34 @@ TEST(ResultPrintTables, BackgroundNames) {
         EXPECT_EQ(Result_Print_Background_Name(c.model, c.country, c.choice), QString(c.name)) << c.model << c.country;
 }
 
+// The imperial sheet's own " INCH" backgrounds: its page 1 (not TRELLIMAR 520's,
+// which has only the one) and the DELKAR DORE II third page printed after it, in
+// the member's units.
+TEST(ResultPrintTables, ImperialBackgroundsFollowThePoundSheet) {
+    using C = Result_Background_Choice;
+    struct Case {
+        const char* model;
+        const char* country;
+        bool lb;
+        C choice;
+        const char* name;
+    } cases[] = {
+        {"DELKAR DORE II", "ENGLISH", true, {}, "DELKAR II MAIN INCH.SVG"},
+        {"DELKAR DORE II", "GERMAN", true, {.third = true}, "DELKAR II THIRD INCH.SVG"},
+        {"DELKAR DORE II", "GERMAN", false, {.third = true}, "DELKAR II THIRD.SVG"},
+        {"DELKAR DORE II", "KOREA", true, {.third = true}, "DELKAR II THIRD INCH.SVG"},
+        {"QALM 810", "KOREA", true, {.second = true}, "QALM 810 SECOND.SVG"},
+        {"QALM 810", "ENGLISH", true, {.color = false}, "QALM 810 MAIN INCH BLACK.SVG"},
+        {"TRELLIMAR 520", "ENGLISH", true, {}, "TRELLIMAR 520.SVG"},
+        {"DELKAR DORE II", "ENGLISH", true, {.lifeCorder = true}, "LIFECORDER.SVG"},
+    };
+    for (const Case& c : cases) {
+        C choice = c.choice;
+        choice.imperial = Result_Print_Imperial_Background(c.model, c.country, c.lb, false, choice);
+        EXPECT_EQ(Result_Print_Background_Name(c.model, c.country, choice), QString(c.name)) << c.model << c.country;
+    }
+}
+
 TEST(ResultPrintTables, FramesOfPrePrintedPaper) {
     struct Case {
         const char* model;

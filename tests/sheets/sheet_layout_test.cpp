@@ -11,6 +11,8 @@
 #include "layout_check.h"
 #include "sheet_fixture.h"
 
+#include "body_model.h"
+
 #include "database/database_files.h"
 #include "database/record_layouts.h"
 #include "database/settings.h"
@@ -232,22 +234,22 @@ const Sent_Columns kSentColumns[] = {
       {"left_hand_water", 0.0}, {"right_foot_water", 0.0}, {"left_foot_water", 0.0}, {"trunk_water", 0.0}}},
     // The pounds record of DELKAR DORE II carries the member's limits in columns of
     // other names (the same member's limits as the ordinary row's, in the record's
-    // scale): weight, water, fat mass, fat share and lean ranges, the control
-    // target's standards, the segments' lean masses and their ranges; its body type
-    // is one of the 20 cells of its own chart.
+    // scale, masses in pounds as the analyser sends them): weight, water, fat mass,
+    // fat share and lean ranges, the control target's standards, the segments' lean
+    // masses and their ranges; its body type is one of the 20 cells of its own chart.
     {"DELKAR DORE II",
      true,
-     {{"rigth_hand_water", 4.0}, {"left_hand_water", 5.63}, {"right_foot_water", 7.61}, {"left_foot_water", 12.0},
-      {"left_hand_edema_ecf", 25.0}, {"mvf_quantity", 35.8}, {"msf_quantity", 43.8}, {"left_hand_edema_ecw", 55.0},
-      {"mbf_standard_under", 4.0}, {"right_foot_edema_ecw", 0.08}, {"left_foot_edema_ecf", 0.106},
-      {"right_foot_edema_ecf", 0.132}, {"beauty_weight", 30.0}, {"left_foot_edema_ecw", 0.146},
-      {"trunk_water", 1.23}, {"ecf", 49.8}, {"bcm", 58.6}, {"trunk_muscle", 5.42}, {"right_hand_edema_ecf", 0.4},
-      {"right_hand_edema_ecw", 0.7}, {"vfa_05_year", 50}, {"vfa_10_year", 100}, {"vfa_15_year", 200},
-      {"vfa_20_year", 450}, {"bmr_05_year", 200}, {"bmr_10_year", 280}, {"bmr_15_year", 340}, {"bmr_20_year", 450},
-      {"protein_quantity", 60}, {"muscle_quantity", 82}, {"mineral_quantity", 100}, {"icf", 120},
-      {"right_hand_muscle", 18.0}, {"left_hand_muscle", 22.8}, {"right_foot_muscle", 27.8}, {"left_foot_muscle", 32.0},
-      {"right_hand_mbf", 3.1}, {"left_hand_bmf", 3.0}, {"right_foot_mbf", 9.1}, {"left_foot_mbf", 9.0},
-      {"trunk_mbf", 25.0}, {"fat_xy", "8"}}},
+     {{"rigth_hand_water", 8.8}, {"left_hand_water", 12.41}, {"right_foot_water", 16.78}, {"left_foot_water", 26.5},
+      {"left_hand_edema_ecf", 55.1}, {"mvf_quantity", 78.9}, {"msf_quantity", 96.6}, {"left_hand_edema_ecw", 121.3},
+      {"mbf_standard_under", 8.8}, {"right_foot_edema_ecw", 0.176}, {"left_foot_edema_ecf", 0.234},
+      {"right_foot_edema_ecf", 0.291}, {"beauty_weight", 66.1}, {"left_foot_edema_ecw", 0.322},
+      {"trunk_water", 2.71}, {"ecf", 109.8}, {"bcm", 129.2}, {"trunk_muscle", 11.95}, {"right_hand_edema_ecf", 0.88},
+      {"right_hand_edema_ecw", 1.54}, {"vfa_05_year", 50}, {"vfa_10_year", 100}, {"vfa_15_year", 200},
+      {"vfa_20_year", 450}, {"bmr_05_year", 441}, {"bmr_10_year", 617}, {"bmr_15_year", 750}, {"bmr_20_year", 992},
+      {"protein_quantity", 132}, {"muscle_quantity", 181}, {"mineral_quantity", 220}, {"icf", 265},
+      {"right_hand_muscle", 39.7}, {"left_hand_muscle", 50.3}, {"right_foot_muscle", 61.3}, {"left_foot_muscle", 70.5},
+      {"right_hand_mbf", 6.8}, {"left_hand_bmf", 6.6}, {"right_foot_mbf", 20.1}, {"left_foot_mbf", 19.8},
+      {"trunk_mbf", 55.1}, {"fat_xy", "8"}}},
     // The pounds records of QALM 410 and SUVO 582 DORE carry the ranges of the two
     // waters (in tens of kilograms) in the segments' fat columns and the range of
     // their ratio in two spare columns.
@@ -260,6 +262,26 @@ const Sent_Columns kSentColumns[] = {
      {{"right_foot_mbf", 2.69}, {"left_foot_mbf", 2.2}, {"right_hand_mbf", 1.65}, {"left_hand_bmf", 1.35},
       {"mvf_quantity", 0.41}, {"msf_quantity", 0.4}}},
 };
+
+// The masses of a row in pounds. A control value's text keeps its sign and
+// decimals, or drops them where the text would not fit its five characters.
+void putInPounds(std::map<QString, QVariant>& row) {
+    for (auto& [column, value] : row) {
+        if (!analyser_sim::Is_Pound_Mass_Field(column.toStdString())) continue;
+        if (value.typeId() == QMetaType::QString) {
+            const QString text = value.toString();
+            bool number = false;
+            const double kg = text.toDouble(&number);
+            if (!number) continue;
+            QString pounds = QString::fromStdString(analyser_sim::In_Pounds(text.toStdString()));
+            if (pounds.size() > 5)
+                pounds = (text.startsWith('+') ? "+" : "") + QString::number(std::lround(kg * 2.2046));
+            value = pounds;
+        } else {
+            value = std::round(value.toDouble() * 2.2046 * 100) / 100;
+        }
+    }
+}
 
 // Whether the model's analyser sends an edema judgement (its record layout in the
 // country carries `bujong_judge`).
@@ -300,6 +322,7 @@ struct Sheet {
     // fonts and background: the ordinary measurement alone is drawn in them (lean).
     std::vector<const char*> ordinaryOnly = {};
     bool childPrint = false;            // a child's measurement the analyser sends for the child print
+    int history = 0;                    // earlier measurements of the member (the sheet's change series)
 };
 
 // What a child's measurement adds: kids mode, the growth ranks and points (an
@@ -526,6 +549,9 @@ protected:
             // The extreme measurement is judged edema wherever the analyser sends the
             // judgement: the sheets note it (in place of the body type, as a word or a mark).
             if (kind == QLatin1String("extreme") && sendsEdemaJudgement(sheet.model, country)) row["bujong_judge"] = 3;
+            // The analysers that send a pound member's masses in pounds: every mass, its
+            // limits and control values in pounds, as their pound records carry them.
+            if (sheet.lb && analyser_sim::Sends_Pounds(sheet.model)) putInPounds(row);
             if (kind != QLatin1String("sparse"))
                 for (const Sent_Columns& sent : kSentColumns)
                     if (QLatin1String(sent.model) == sheet.model && (!sent.lbOnly || sheet.lb) &&
@@ -547,6 +573,16 @@ protected:
             const qint64 member = addMember(memberId(), row.at("sex").toString());
             addMeasure(member, memberId(), "2024-05-06", "10:11:12", row);
             if (sheet.kids && kind != QLatin1String("sparse")) addChildHistory(member, memberId(), kind, row);
+            // Earlier measurements, a week apart, the weight and water swinging round the present ones.
+            if (kind != QLatin1String("sparse"))
+                for (int i = sheet.history; i >= 1; --i) {
+                    std::map<QString, QVariant> earlier = row;
+                    const double swing = (i % 3 - 1) * 1.5 + i * 0.4;
+                    earlier["weight"] = row.at("weight").toDouble() + swing;
+                    earlier["tbw_quantity"] = row.at("tbw_quantity").toDouble() - swing / 2;
+                    addMeasure(member, memberId(), QDate(2024, 5, 6).addDays(-7 * i).toString("yyyy-MM-dd"), "10:11:12",
+                               earlier);
+                }
             const QString label =
                 QString(sheet.name ? sheet.name : sheet.model) + (sheet.lb ? " lb" : "") + " (" + kind + ")";
             if (sheet.pedometer) {
@@ -857,19 +893,17 @@ protected:
             const char* page;
         };
         const Sheet_Entry page1 = Result_Print_Page1_Entry(sheet.model, country, sheet.lb, sheet.kids, false);
+        Result_Background_Choice first{
+            .childPrint = sheet.childPrint, .manPage = sheet.childPrint && isMale(member), .kids = sheet.kids};
         // The imperial sheet prints on its own background ("... INCH"), but for TRELLIMAR 520, which has only that one.
-        const bool imperial = page1.run == Get_Member_Result_Print_inch && QLatin1String(sheet.model) != "TRELLIMAR 520";
-        std::vector<Printed> printed{{page1,
-                                      {.childPrint = sheet.childPrint,
-                                       .manPage = sheet.childPrint && isMale(member),
-                                       .kids = sheet.kids,
-                                       .imperial = imperial},
-                                      "page 1"}};
+        first.imperial = Result_Print_Imperial_Background(sheet.model, country, sheet.lb, sheet.kids, first);
+        std::vector<Printed> printed{{page1, first, "page 1"}};
         for (const Result_Print_Further_Page& p : Result_Print_Further_Pages(sheet.model, country, false)) {
             if (!p.plain || sheet.childPrint) continue;
             Result_Background_Choice c;
             c.second = p.option == Result_Print_Option::Second;
             c.third = p.option == Result_Print_Option::Third;
+            c.imperial = Result_Print_Imperial_Background(sheet.model, country, sheet.lb, sheet.kids, c);
             // A page whose background the country's edition does not ship is not printed.
             if (layout_check::Layout_File_Of(layout_check::Picture_Of(Result_Print_Background_Name(sheet.model, country, c)), country).isEmpty())
                 continue;
@@ -1079,11 +1113,9 @@ const Sheet kSheets[] = {
     {"TRELLIMAR 527", {"ENGLISH", "GERMAN"}, {kSquared}, false, true, nullptr, false,
      {"KOREA", "JAPAN", "CHINA", "ETC COUNTRY"}},
     {"BREV 240", {"ENGLISH"}, {kSquared}, false, true, nullptr, false, kImperialAbroad},
-    // The BREV 240 sheet of members in kilograms. A weight of 100 kg or more,
-    // printed at x 12.2, reaches its range at x 20.
-    {"BREV 240",
-     {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"},
-     {{"1\\d\\d\\.\\d", Allowance::Texts, "\\[.*\\]"}}, false, false, nullptr, false, kEtcOrdinary},
+    // The BREV 240 sheet of members in kilograms; its change graph draws the
+    // member's last measurements.
+    {"BREV 240", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {}, false, false, nullptr, false, kEtcOrdinary, false, 11},
     // The pedometer page (one for every model) in each country its sections tell apart.
     {"SUVO 582 DORE", {"JAPAN", "CHINA", "ENGLISH", "GERMAN", "KOREA"}, {}, false, false, "pedometer", true, kEtcOrdinary},
 };
@@ -1443,6 +1475,12 @@ TEST_F(SheetLayout, EachRuleFailsOnAPageChangedOnPurpose) {
              c.SetFontSize(6);
              text(c, 30, 30, "Niedrig");
              text(c, 30 + c.TextWidth("Niedrig") + 0.05, 30, "Niedrig");
+         }},
+        {"a value against its range", Rule::Clear,
+         [&](auto&, auto& c, auto&) {
+             c.SetFontSize(6);
+             text(c, 30, 30, "188.8");
+             text(c, 30 + c.TextWidth("188.8") + 0.05, 30, "[79.1~96.6]");
          }},
         {"two words of a row a space apart", std::nullopt,
          [&](auto&, auto& c, auto&) {

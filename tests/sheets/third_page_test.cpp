@@ -4,6 +4,7 @@
 #include "sheet_fixture.h"
 
 #include "database/settings.h"
+#include "foundation/locale.h"
 #include "foundation/measure_records.h"
 #include "platform/printer_canvas.h"
 #include "platform/recording_canvas.h"
@@ -176,6 +177,38 @@ TEST_F(ThirdPage, NullValuesLeaveCellsEmptyAndSkipTheirMarks) {
     // No ECW limits: every ratio above, the left arm without a square.
     EXPECT_EQ(squares(page3),
               (QStringList{"59.3,82.1 red", "39.9,91.3 red", "20.3,109.8 red", "59.3,109.8 red"}));
+}
+
+// A member kept in pounds (ENGLISH, after the imperial sheet): the record keeps the
+// segments' lean masses in pounds in the fat columns, judged against the lean-part
+// ranges that sheet reads, and no fat mass or ECW ratio (those columns carry its limits).
+TEST_F(ThirdPage, PoundRecordShowsTheLeanMassesItCarriesAndNothingElse) {
+    const bool kept = tfCurrentIsKgLb;
+    tfCurrentIsKgLb = true;
+    MeasureInfo_LBM_PART_Arm.low_limit = 5.0f;
+    MeasureInfo_LBM_PART_Arm.top_limit = 6.0f;
+    MeasureInfo_LBM_PART_Foot.low_limit = 16.0f;
+    MeasureInfo_LBM_PART_Foot.top_limit = 19.0f;
+    MeasureInfo_LBM_PART_Trunk.low_limit = 45.0f;
+    MeasureInfo_LBM_PART_Trunk.top_limit = 50.0f;
+    platform::Recordset rs = measure(with(kNormalRow, {{"left_hand_bmf", 5.5}, {"right_hand_mbf", 6.6}, {"trunk_mbf", 48.5},
+                                                       {"left_foot_mbf", 17.6}, {"right_foot_mbf", 17.6},
+                                                       {"left_hand_muscle", 39.68}, {"right_hand_muscle", 50.26},
+                                                       {"left_hand_edema_ecw", 121.3}}));
+    ModResultPrintDK2Real::REAL_Picture_Print_Measure_Part_Fat_Judge_ENG(rs);
+    // Lean ticks only: left arm normal, right arm high, legs and trunk normal.
+    EXPECT_EQ(ticks(printer), (QStringList{"25.3,77.3", "65.8,73.8", "25.3,105.6", "65.8,105.6", "45,90.7"}));
+    EXPECT_NE(printer.FindText(" 5.50"), nullptr);
+    EXPECT_NE(printer.FindText("48.50"), nullptr);
+    EXPECT_EQ(printer.FindText("39.68"), nullptr);
+    EXPECT_EQ(printer.FindText("121.300"), nullptr);
+    EXPECT_TRUE(squares(printer).isEmpty());
+    // The limbs' balance from the same masses: arms 5.5 / 6.6 apart, legs even.
+    printer.Clear();
+    ModResultPrintDK2Real::REAL_Picture_Print_Measure_Body_Balance_Judge_ENG(rs);
+    EXPECT_EQ(ticks(printer), (QStringList{"9.3,173.7", "48.3,169.6"}));
+    tfCurrentIsKgLb = kept;
+    MeasureInfo_LBM_PART_Arm = MeasureInfo_LBM_PART_Foot = MeasureInfo_LBM_PART_Trunk = {};
 }
 
 TEST_F(ThirdPage, BalanceTicksAndCommentTitles) {

@@ -351,18 +351,24 @@ std::string In_Pounds(const std::string& text) {
     return buf;
 }
 
+bool Is_Pound_Mass_Field(const std::string& field) {
+    if (field == "weight") return true;
+    for (const char* name : kMassFields)
+        if (field == name) return true;
+    for (const char* name : kLimitedMasses)
+        for (const char* end : {"_min_limit", "_low_limit", "_top_limit", "_max_limit"})
+            if (field == name + std::string(end)) return true;
+    for (const char* name : kLimitedSegments)
+        for (const char* end : {"_min", "_low", "_top", "_max"})
+            if (field == name + std::string(end)) return true;
+    return false;
+}
+
 void Put_Pound_Record_Fields(const std::string& model, Body_Fields& f) {
-    if (Sends_Pounds(model)) {
-        const auto toPounds = [&f](const std::string& name) {
-            if (auto it = f.find(name); it != f.end()) it->second = In_Pounds(it->second);
-        };
-        for (const char* name : kMassFields) toPounds(name);
-        for (const char* name : kLimitedMasses)
-            for (const char* end : {"_min_limit", "_low_limit", "_top_limit", "_max_limit"})
-                toPounds(name + std::string(end));
-        for (const char* name : kLimitedSegments)
-            for (const char* end : {"_min", "_low", "_top", "_max"}) toPounds(name + std::string(end));
-    }
+    // The weight has a place of its own in the record (the caller puts it in pounds).
+    if (Sends_Pounds(model))
+        for (auto& [name, text] : f)
+            if (name != "weight" && Is_Pound_Mass_Field(name)) text = In_Pounds(text);
     const Body_Fields body = f;  // the fields as the body has them, some moved over others
     if (model == "DELKAR DORE II") {
         for (const Moved& m : kDelkarPoundColumns) move(body, f, m);

@@ -41,6 +41,9 @@ void Put_Pound_Record_Fields(const std::string& model, Body_Fields& fields);
 bool Sends_Pounds(const std::string& model);
 // A mass field's text in pounds, in its scale ("612" -> "1349", "+15" -> "+33").
 std::string In_Pounds(const std::string& text);
+// Whether a body field is a mass (a quantity, its limits, standards or control
+// value, the weight too), which those models send in pounds.
+bool Is_Pound_Mass_Field(const std::string& field);
 
 // Where the analyser places a child's height and weight on its growth chart, in
 // pixels of the chart picture (1120 x 352): the height chart over the ages 2 to 18

@@ -7,8 +7,9 @@
 //
 // The analyser's record carries the two waters as icf and ecf, beside their
 // ranges icw_low/icw_top and ecw_low/ecw_top, and no bone value: bone_slim
-// stays the 0 a measurement is saved with, so its row prints no value and no
-// word ("0.0 Low" read as a measured bone), only its computed range.
+// stays the 0 a measurement is saved with, so its row prints no value, no range
+// and no word ("0.0 Low" read as a measured bone); its computed range goes into
+// the export fields.
 #include "platform/canvas.h"
 #include "platform/dao.h"
 #include "sheets/brev240/brev240_sections.h"
@@ -61,15 +62,17 @@ constexpr Limit_Op kScaleLimits[] = {
     {.kind = Limit_Op::FromColumns, .record = Limit_Record::MBF, .item = "mbf"},
 };
 
+// The ranges of the first column stand 1.2 mm right of where a weight of 100 kg
+// or more ends (x 20.4), so that the two read as two.
 constexpr Body_Row kRows[] = {
     {.column = "weight", .mask = "#00.0", .record = Limit_Record::Weight, .rangeMask = "#00.0",
-     .value = {12.2f, 71.5f}, .range = {20, 71.5f}, .word = {21, 66.5f}, .limits = kWeightLimits},
+     .value = {12.2f, 71.5f}, .range = {21.2f, 71.5f}, .word = {21, 66.5f}, .limits = kWeightLimits},
     {.column = "lbm_quantity", .mask = "#00.0", .record = Limit_Record::LBM, .value = {12.2f, 80.7f},
-     .range = {20, 80.7f}, .word = {21, 76.2f}, .limits = kLbmLimits},
+     .range = {21.2f, 80.7f}, .word = {21, 76.2f}, .limits = kLbmLimits},
     {.column = "muscle_quantity", .mask = "#00.0", .record = Limit_Record::SLM, .value = {12.2f, 90},
-     .range = {20, 90}, .word = {21, 85.5f}, .limits = kMuscleLimits},
+     .range = {21.2f, 90}, .word = {21, 85.5f}, .limits = kMuscleLimits},
     {.column = "tbw_quantity", .mask = "#00.0", .record = Limit_Record::TBW, .value = {12.2f, 99.2f},
-     .range = {20, 99.2f}, .word = {19, 94.6f}, .limits = kWaterLimits},
+     .range = {21.2f, 99.2f}, .word = {19, 94.6f}, .limits = kWaterLimits},
     {.column = "protein_quantity", .mask = "##0.0", .record = Limit_Record::PROTEIN, .value = {58.7f, 98.2f},
      .range = {57.2f, 101.7f}, .word = {67, 94.7f}, .limits = kProteinLimits},
     {.column = "bone_slim", .mask = "##0.0", .record = Limit_Record::BONESLIM, .value = {43.2f, 90},

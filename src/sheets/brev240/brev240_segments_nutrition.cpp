@@ -42,13 +42,14 @@ constexpr float kCellStep = 6, kCellWidth = 12;
 // The country whose segment-water columns hold the water limits.
 constexpr const char* kWaterLimitsIn = "JAPAN";
 
-// A cell's text: the column in "#00.0", nothing when it is Null or no number,
-// or 0 in a column the analyser never sends.
+// A cell's text: the column in "#0.0" (a leading zero, "02.9", reads as a
+// misprint), nothing when it is Null or no number, or 0 in a column the analyser
+// never sends.
 QString cellText(const platform::Recordset& rs, const char* column, bool unsent) {
     if (!column || kit::Field_Is_Null(rs, column)) return {};
     const auto value = platform::vbCDbl(kit::Field_Text(rs, column));
     if (!value || (unsent && *value == 0)) return {};
-    return platform::vbFormat(static_cast<float>(*value), "#00.0");
+    return platform::vbFormat(static_cast<float>(*value), "#0.0");
 }
 
 // The marks' face; the size stays what the earlier sections left.

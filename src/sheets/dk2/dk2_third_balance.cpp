@@ -3,6 +3,7 @@
 // country and target.
 #include "sheets/dk2/dk2_sections.h"
 #include "sheets/dk2/dk2_third_sections.h"
+#include "foundation/locale.h"
 #include "sheets/engine/body_balance.h"
 #include "sheets/engine/body_type_cell.h"
 #include "sheets/engine/sheet_row.h"
@@ -96,6 +97,14 @@ constexpr kit::Body_Balance japanPaper() {
 }
 constexpr kit::Body_Balance kJapanPaper = japanPaper();
 
+// The DELKAR DORE II third page: the record of a member kept in pounds (whose
+// printed page 1 is the imperial sheet) carries the limbs' lean masses in pounds
+// where it keeps them.
+void thirdBalance(const char* name, platform::Canvas& target, platform::Recordset& rs, kit::Body_Balance l) {
+    l.poundRecord = tfCurrentIsKgLb;
+    kit::Draw_Body_Balance(name, target, rs, l);
+}
+
 }  // namespace
 
 namespace third_page {
@@ -110,14 +119,14 @@ Body_Type_Cell Body_Type_Cell_Of(const QString& fatXY) {
 namespace ModResultPrintDK2 {
 
 void Picture_Print_Measure_Body_Balance_Judge_KOR(platform::Recordset& rs) {
-    kit::Draw_Body_Balance("Picture_Print_Measure_Body_Balance_Judge_KOR", Sheet_Page_Canvas(Sheet_Page::Third), rs, kKoreaScreen);
+    thirdBalance("Picture_Print_Measure_Body_Balance_Judge_KOR", Sheet_Page_Canvas(Sheet_Page::Third), rs, kKoreaScreen);
 }
 void Picture_Print_Measure_Body_Balance_Judge_ENG(platform::Recordset& rs) {
-    kit::Draw_Body_Balance("Picture_Print_Measure_Body_Balance_Judge_ENG", Sheet_Page_Canvas(Sheet_Page::Third), rs,
-            kEnglishScreen);
+    thirdBalance("Picture_Print_Measure_Body_Balance_Judge_ENG", Sheet_Page_Canvas(Sheet_Page::Third), rs,
+                 kEnglishScreen);
 }
 void Picture_Print_Measure_Body_Balance_Judge_CHN(platform::Recordset& rs, int16_t intTarget) {
-    kit::Draw_Body_Balance("Picture_Print_Measure_Body_Balance_Judge_CHN", third_page::Target_Of_Code(intTarget), rs, kChina);
+    thirdBalance("Picture_Print_Measure_Body_Balance_Judge_CHN", third_page::Target_Of_Code(intTarget), rs, kChina);
 }
 
 void Picture_Print_Measure_Body_Balance_Judge(platform::Recordset& rs) {
@@ -133,10 +142,10 @@ void REAL_Picture_Print_Measure_Body_Balance_Judge(platform::Recordset& rs) {
 }
 
 void REAL_Picture_Print_Measure_Body_Balance_Judge_KOR(platform::Recordset& rs) {
-    kit::Draw_Body_Balance("REAL_Picture_Print_Measure_Body_Balance_Judge_KOR", Sheet_Printer(), rs, kKoreaPaper);
+    thirdBalance("REAL_Picture_Print_Measure_Body_Balance_Judge_KOR", Sheet_Printer(), rs, kKoreaPaper);
 }
 void REAL_Picture_Print_Measure_Body_Balance_Judge_ENG(platform::Recordset& rs) {
-    kit::Draw_Body_Balance("REAL_Picture_Print_Measure_Body_Balance_Judge_ENG", Sheet_Printer(), rs, kEnglishPaper);
+    thirdBalance("REAL_Picture_Print_Measure_Body_Balance_Judge_ENG", Sheet_Printer(), rs, kEnglishPaper);
 }
 
 }  // namespace ModResultPrintDK2Real

@@ -5,6 +5,7 @@
 // segment judgements with a layout table per country and target.
 #include "sheets/dk2/dk2_sections.h"
 #include "sheets/dk2/dk2_third_sections.h"
+#include "foundation/locale.h"
 #include "sheets/engine/section_run.h"
 #include "sheets/engine/segment_judgements.h"
 #include "sheets/engine/sheet_state.h"
@@ -93,10 +94,22 @@ constexpr kit::Segment_Judge_Layout kJapan =
            kJapanValueX, {20.8, 59.8, 40.4, 20.8, 59.8}, kKoreaSquareY, kit::Square_Colour::PrintColour,
            kit::Trunk_Cell::Number);
 
+// The record of a member kept in pounds (whose printed page 1 is the imperial
+// sheet) carries the segments' lean masses in pounds where it keeps them.
+constexpr kit::Segment_Judge_Layout inPounds(kit::Segment_Judge_Layout l) {
+    l.poundRecord = true;
+    return l;
+}
+
 void partFat(const char* name, platform::Canvas& target, platform::Recordset& rs,
              const kit::Segment_Judge_Layout& layout, bool printer) {
     kit::SectionRun run(name, &target);
     kit::Draw_Segment_Judgements(run, target, rs, layout, printer);
+}
+// The DELKAR DORE II third page: the layout for the member's record.
+void thirdPartFat(const char* name, platform::Canvas& target, platform::Recordset& rs,
+                  const kit::Segment_Judge_Layout& layout, bool printer) {
+    partFat(name, target, rs, tfCurrentIsKgLb ? inPounds(layout) : layout, printer);
 }
 
 }  // namespace
@@ -104,16 +117,16 @@ void partFat(const char* name, platform::Canvas& target, platform::Recordset& rs
 namespace ModResultPrintDK2 {
 
 void Picture_Print_Measure_Part_Fat_Judge_KOR(platform::Recordset& rs) {
-    partFat("Picture_Print_Measure_Part_Fat_Judge_KOR", Sheet_Page_Canvas(Sheet_Page::Third), rs, kKoreaScreen,
-            false);
+    thirdPartFat("Picture_Print_Measure_Part_Fat_Judge_KOR", Sheet_Page_Canvas(Sheet_Page::Third), rs, kKoreaScreen,
+                 false);
 }
 void Picture_Print_Measure_Part_Fat_Judge_ENG(platform::Recordset& rs) {
-    partFat("Picture_Print_Measure_Part_Fat_Judge_ENG", Sheet_Page_Canvas(Sheet_Page::Third), rs, kEnglishScreen,
-            false);
+    thirdPartFat("Picture_Print_Measure_Part_Fat_Judge_ENG", Sheet_Page_Canvas(Sheet_Page::Third), rs, kEnglishScreen,
+                 false);
 }
 void Picture_Print_Measure_Part_Fat_Judge_CHN(platform::Recordset& rs, int16_t intTarget) {
-    partFat("Picture_Print_Measure_Part_Fat_Judge_CHN", third_page::Target_Of_Code(intTarget), rs, kChina,
-            intTarget != 2);
+    thirdPartFat("Picture_Print_Measure_Part_Fat_Judge_CHN", third_page::Target_Of_Code(intTarget), rs, kChina,
+                 intTarget != 2);
 }
 
 void Picture_Print_Measure_Part_Fat_Judge(platform::Recordset& rs) {
@@ -129,10 +142,10 @@ void REAL_Picture_Print_Measure_Part_Fat_Judge(platform::Recordset& rs) {
 }
 
 void REAL_Picture_Print_Measure_Part_Fat_Judge_KOR(platform::Recordset& rs) {
-    partFat("REAL_Picture_Print_Measure_Part_Fat_Judge_KOR", Sheet_Printer(), rs, kKoreaPaper, true);
+    thirdPartFat("REAL_Picture_Print_Measure_Part_Fat_Judge_KOR", Sheet_Printer(), rs, kKoreaPaper, true);
 }
 void REAL_Picture_Print_Measure_Part_Fat_Judge_ENG(platform::Recordset& rs) {
-    partFat("REAL_Picture_Print_Measure_Part_Fat_Judge_ENG", Sheet_Printer(), rs, kEnglishPaper, true);
+    thirdPartFat("REAL_Picture_Print_Measure_Part_Fat_Judge_ENG", Sheet_Printer(), rs, kEnglishPaper, true);
 }
 
 }  // namespace ModResultPrintDK2Real

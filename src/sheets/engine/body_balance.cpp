@@ -143,16 +143,18 @@ void drawBalance(const Steps& step, platform::Canvas& target, const platform::Re
         return;
     }
     float leftArm = 0, rightArm = 0, leftLeg = 0, rightLeg = 0;
-    step([&] { leftArm = Two_Decimals(rs, "left_hand_muscle"); });
-    step([&] { rightArm = Two_Decimals(rs, "right_hand_muscle"); });
-    step([&] { leftLeg = Two_Decimals(rs, "left_foot_muscle"); });
-    step([&] { rightLeg = Two_Decimals(rs, "right_foot_muscle"); });
+    const bool pounds = l.poundRecord;
+    step([&] { leftArm = Two_Decimals(rs, pounds ? "left_hand_bmf" : "left_hand_muscle"); });
+    step([&] { rightArm = Two_Decimals(rs, pounds ? "right_hand_mbf" : "right_hand_muscle"); });
+    step([&] { leftLeg = Two_Decimals(rs, pounds ? "left_foot_mbf" : "left_foot_muscle"); });
+    step([&] { rightLeg = Two_Decimals(rs, pounds ? "right_foot_mbf" : "right_foot_muscle"); });
+    const MeasureInfo_Part_Structure& arms = pounds ? MeasureInfo_LBM_PART_Arm : MeasureInfo_SLM_PART_Arm;
+    const MeasureInfo_Part_Structure& legs = pounds ? MeasureInfo_LBM_PART_Foot : MeasureInfo_SLM_PART_Foot;
     const float armMean = Set_Decimal_Point_Cut_Off((leftArm + rightArm) / 2, 2);
     const float legMean = Set_Decimal_Point_Cut_Off((leftLeg + rightLeg) / 2, 2);
     const int16_t armJudge =
-        Get_Compare_Measure_Data_Judge(MeasureInfo_SLM_PART_Arm.low_limit, MeasureInfo_SLM_PART_Arm.top_limit, armMean);
-    const int16_t legJudge = Get_Compare_Measure_Data_Judge(MeasureInfo_SLM_PART_Foot.low_limit,
-                                                            MeasureInfo_SLM_PART_Foot.top_limit, legMean);
+        Get_Compare_Measure_Data_Judge(arms.low_limit, arms.top_limit, armMean);
+    const int16_t legJudge = Get_Compare_Measure_Data_Judge(legs.low_limit, legs.top_limit, legMean);
     const QString mark = QString::fromUtf8(l.mark);
     if (l.judgeRows) {
         step([&] { Print_At(target, l.armX, l.judgeRows->y[static_cast<size_t>(armJudge)], mark); });

@@ -91,6 +91,10 @@ struct Body_Balance {
     bool piecesNeedBar = false;  // the pieces rule prints only a text that holds a "|"
     std::optional<double> bodyTypeStep{};  // the pieces' step of the body-type comment (else 3.5)
     std::optional<Balance_Judge_Rows> judgeRows{};  // none: the development is not marked
+    // The record of a member kept in pounds that the imperial sheet reads: the
+    // limbs' lean masses stand in their fat columns, judged against the lean-part
+    // records that sheet fills.
+    bool poundRecord = false;
 };
 
 // The BMI block's title of section INI_JPN_RESULT_PAGE at (x, y).

@@ -279,13 +279,15 @@ void drawRow(Drawing& block, const Limit_Inputs& in, const Body_Row& row) {
     const QString printed = row.printMask && !text.isEmpty()
                                 ? platform::vbFormat(platform::vbCDbl(text).value_or(0), row.printMask)
                                 : text;
+    // A value the analyser does not send has no range beside it either.
+    const bool withRange = !row.noRange && !(row.zeroIsUnsent && isNull);
     block.run.step([&] {
         const QString range = "[" + lowText + "~" + topText + "]";
-        if (table.rangeJoined && !row.noRange) {
+        if (table.rangeJoined && withRange) {
             block.print(row.value, printed + " " + range, table.valueSize, valueShift);
         } else {
             block.print(row.value, printed, table.valueSize, valueShift);
-            if (!row.noRange) block.print(row.range, range, table.valueSize);
+            if (withRange) block.print(row.range, range, table.valueSize);
         }
         block.print(row.word, printedWord, table.wordSize, wordShift);
     });

@@ -261,7 +261,8 @@ struct Body_Row {
     bool judgeOnPrintedRange = false;  // judged against the range ends as printed (read back)
     bool nullJudged = false;           // a value without a number is judged as 0: its word is printed
     // A column the model's analyser never sends: its 0 (the value a measurement is
-    // saved with) is printed and judged like a Null column.
+    // saved with) is printed and judged like a Null column, and no range stands
+    // beside it (its export fields keep the range).
     bool zeroIsUnsent = false;
 };
 

@@ -248,16 +248,20 @@ QString Result_Print_Background_Name(const QString& model, const QString& countr
     return c.color ? colour : blackName(colour);
 }
 
+bool Result_Print_Imperial_Background(const QString& model, const QString& country, bool lb, bool kids,
+                                      const Result_Background_Choice& c) {
+    if (c.second || c.lifeCorder || key(model) == QLatin1String("TRELLIMAR 520")) return false;
+    if (c.third && key(model) != QLatin1String("DELKAR DORE II")) return false;
+    return Result_Print_Page1_Entry(model, country, lb, kids, false).run == Get_Member_Result_Print_inch;
+}
+
 bool Load_Result_File_WMF(bool tfSecond, bool tfLifeCorder, bool tfThird) {
     try {
         Result_Background_Choice choice{.second = tfSecond, .lifeCorder = tfLifeCorder, .third = tfThird,
                                               .color = tfResultPrintColor, .childPrint = tfDK2ChildPrintState,
                                               .manPage = tfDK2ManPageState, .kids = tfKidsResultPageState};
-        // Page 1 of the imperial sheet lies on that sheet's own background (TRELLIMAR 520 has only that one).
-        choice.imperial = !tfSecond && !tfLifeCorder && !tfThird && key(strSelectMachine) != QLatin1String("TRELLIMAR 520") &&
-                          Result_Print_Page1_Entry(strSelectMachine, strMultiCountry, tfCurrentIsKgLb,
-                                                   tfKidsResultPageState, false)
-                                  .run == Get_Member_Result_Print_inch;
+        choice.imperial = Result_Print_Imperial_Background(strSelectMachine, strMultiCountry, tfCurrentIsKgLb,
+                                                           tfKidsResultPageState, choice);
         const QString name = Result_Print_Background_Name(strSelectMachine, strMultiCountry, choice);
         if (name.isEmpty()) return false;
         const QString path = Install_Folder("IMAGE") + name;

@@ -35,9 +35,14 @@ struct Result_Background_Choice {
     bool color = true;                          // false: the " BLACK" file
     bool childPrint = false, manPage = false;   // DELKAR DORE II page 1 on the child-print background
     bool kids = false;                          // RUNO sheets
-    bool imperial = false;                      // page 1 of the imperial sheet: its " INCH" file
+    bool imperial = false;                      // the imperial sheet's " INCH" file (Result_Print_Imperial_Background)
 };
 QString Result_Print_Background_Name(const QString& model, const QString& country, const Result_Background_Choice& c);
+// Whether the page prints on the imperial sheet's own " INCH" background: page 1 of
+// the imperial sheet (but TRELLIMAR 520's, which has only that one) and the
+// DELKAR DORE II third page printed after it, whose units are the member's.
+bool Result_Print_Imperial_Background(const QString& model, const QString& country, bool lb, bool kids,
+                                      const Result_Background_Choice& c);
 
 // The picture of picRealPrint: the background loaded last, kept until the next load.
 extern platform::Picture picRealPrint_Picture;

@@ -33,9 +33,14 @@ constexpr std::array<Segment_Columns, Seg_Count> kColumns{{
 // The order the bands are judged and shown in.
 constexpr Judged_Segment kOrder[] = {Seg_Left_Arm, Seg_Right_Arm, Seg_Left_Leg, Seg_Right_Leg, Seg_Trunk};
 
-MeasureInfo_Part_Structure& leanRecord(Judged_Segment s) {
+MeasureInfo_Part_Structure& leanRecord(Judged_Segment s, bool poundRecord) {
+    const bool arm = s == Seg_Left_Arm || s == Seg_Right_Arm;
+    if (poundRecord) {
+        if (s == Seg_Trunk) return MeasureInfo_LBM_PART_Trunk;
+        return arm ? MeasureInfo_LBM_PART_Arm : MeasureInfo_LBM_PART_Foot;
+    }
     if (s == Seg_Trunk) return MeasureInfo_SLM_PART_Trunk;
-    return s == Seg_Left_Arm || s == Seg_Right_Arm ? MeasureInfo_SLM_PART_Arm : MeasureInfo_SLM_PART_Foot;
+    return arm ? MeasureInfo_SLM_PART_Arm : MeasureInfo_SLM_PART_Foot;
 }
 const char* limitItem(Judged_Segment s) {
     if (s == Seg_Trunk) return "SLMPARTTRUNK";
@@ -109,7 +114,7 @@ void Draw_Segment_Judgements(SectionRun& run, platform::Canvas& target, const pl
     }
     std::array<Cell, Seg_Count> lean, fat, ecw;
     for (Judged_Segment s : kOrder) {
-        MeasureInfo_Part_Structure& r = leanRecord(s);
+        MeasureInfo_Part_Structure& r = leanRecord(s, layout.poundRecord);
         if (layout.fillLimits && (s == Seg_Left_Arm || s == Seg_Left_Leg || s == Seg_Trunk)) {
             const float base = MeasureInfo_Weight.standard;
             run.step([&] { r.low_limit = Get_Measure_Data_Limit_Value(sex, age, base, 1, limitItem(s), 0); });
@@ -117,11 +122,11 @@ void Draw_Segment_Judgements(SectionRun& run, platform::Canvas& target, const pl
             run.step([&] { r.top_limit = Get_Measure_Data_Limit_Value(sex, age, base, 3, limitItem(s), 0); });
         }
         run.step([&] {
-            lean[s] = readCell(rs, kColumns[s].lean, "#0.00");
+            lean[s] = readCell(rs, layout.poundRecord ? kColumns[s].fat : kColumns[s].lean, "#0.00");
             show(layout.lean, s, bandOf(lean[s].value, r.low_limit, r.top_limit));
         });
     }
-    if (layout.withFat) {
+    if (layout.withFat && !layout.poundRecord) {
         float lbm = 0, muscle = 0;
         run.step([&] { lbm = wholeBody(rs, "lbm_quantity", layout.wholeBodyMask); });
         run.step([&] { muscle = wholeBody(rs, "muscle_quantity", layout.wholeBodyMask); });
@@ -164,7 +169,7 @@ void Draw_Segment_Judgements(SectionRun& run, platform::Canvas& target, const pl
     };
     row(layout.leanRowY, layout.valueX, [&](int s) { return s == Seg_Trunk ? trunkText() : lean[s].text; },
         layout.leanFields, cellPad, [&](int s) { return lean[s].value >= 10 ? layout.leanLeftFromTen[s] : 0.0; });
-    if (layout.ecwRowY != 0) {
+    if (layout.ecwRowY != 0 && !layout.poundRecord) {
         for (int s = 0; s < Seg_Count; ++s) run.step([&] { ecw[s] = readCell(rs, kColumns[s].ecw, "#0.000"); });
         row(layout.ecwRowY, layout.ecwX, [&](int s) { return ecw[s].text; }, kNoFields, cellPad, noShift);
     }

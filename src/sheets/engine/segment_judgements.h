@@ -85,6 +85,11 @@ struct Segment_Judge_Layout {
     std::array<std::array<double, 3>, Seg_Count> squareY{};
     Square_Colour squareColour = Square_Colour::Red;
     FixedFieldRecord* record = nullptr;  // nullptr writes no export field
+    // The record of a member kept in pounds that the imperial sheet reads: the
+    // segments' lean masses stand in their fat columns and are judged against the
+    // lean-part records that sheet fills; it carries no segment fat mass or ECW
+    // ratio, so no fat band, fat cell, ECW cell or square is printed.
+    bool poundRecord = false;
 };
 
 // The block for the current row of `rs`; `printer` chooses the square colour of paper.

@@ -206,10 +206,12 @@ void Picture_Print_Measure_ECWTBW_BMR_Impedance(platform::Recordset& rs, int16_t
         if (box == 3) {
             // 7 points, so that the two lines 3 mm apart stand clear of each other; JAPAN's
             // face inks lower: its lines stand higher, clear of the frame under them.
+            // At x 80, inside the body-type chart's frame under the chart, right of the
+            // control target's frame.
             const float up = Country_Is("JAPAN") ? 0.5f : 0;
-            Print_Align_Text(target, kit::Sheet_Word("In case of ratio of ECW/TBW is over, "), 77, 260 - up, 50, 1, 1, 7,
+            Print_Align_Text(target, kit::Sheet_Word("In case of ratio of ECW/TBW is over, "), 80, 260 - up, 50, 1, 1, 7,
                              face, false);
-            Print_Align_Text(target, kit::Sheet_Word("body type is not displayed."), 77, 263 - up, 50, 1, 1, 7, face,
+            Print_Align_Text(target, kit::Sheet_Word("body type is not displayed."), 80, 263 - up, 50, 1, 1, 7, face,
                              false);
         }
     });

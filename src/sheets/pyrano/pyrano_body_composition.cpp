@@ -44,18 +44,20 @@ constexpr auto kMainUnprintedLimits = kit::Joined(kit::computed::Scales, kit::co
 enum Main_Row : int { MWeight, MLbm, MSlm, MTbw, MProtein, MBone, MMineral, MBodyFat, MBcm, MIcw, MEcw, MUnprinted, MainRowCount };
 using Main_Rows = std::array<Body_Row, MainRowCount>;
 
+// The first column's ranges stand 0.8 mm right of where a weight of 100 kg or more
+// ends (x 23.2), so that the two read as two.
 constexpr Main_Rows kMainRows{{
     {.column = "weight", .mask = "#00.0", .record = Limit_Record::Weight, .rangeMask = "#00.0",
-     .value = {15, 72.9f}, .range = {22.8f, 72.9f}, .word = {26.8f, 68.9f}, .valueField = f(F::weight),
+     .value = {15, 72.9f}, .range = {24, 72.9f}, .word = {26.8f, 68.9f}, .valueField = f(F::weight),
      .lowField = f(F::weight_low_limit), .topField = f(F::weight_top_limit), .limits = kit::computed::Weight},
     {.column = "lbm_quantity", .mask = "#00.0", .record = Limit_Record::LBM, .value = {15, 82.6f},
-     .range = {22.8f, 82.6f}, .word = {26.8f, 78.8f}, .valueField = f(F::lbm_quantity),
+     .range = {24, 82.6f}, .word = {26.8f, 78.8f}, .valueField = f(F::lbm_quantity),
      .lowField = f(F::lbm_low_limit), .topField = f(F::lbm_top_limit), .limits = kit::computed::LBM},
     {.column = "muscle_quantity", .mask = "#00.0", .record = Limit_Record::SLM, .value = {15, 92.6f},
-     .range = {22.8f, 92.6f}, .word = {26.8f, 88.8f}, .valueField = f(F::muscle_quantity),
+     .range = {24, 92.6f}, .word = {26.8f, 88.8f}, .valueField = f(F::muscle_quantity),
      .lowField = f(F::muscle_low_limit), .topField = f(F::muscle_top_limit), .limits = kit::computed::SLM},
     {.column = "tbw_quantity", .mask = "#00.0", .record = Limit_Record::TBW, .value = {15, 102.6f},
-     .range = {22.8f, 102.6f}, .word = {26.8f, 98.8f}, .valueField = f(F::tbw_quantity),
+     .range = {24, 102.6f}, .word = {26.8f, 98.8f}, .valueField = f(F::tbw_quantity),
      .lowField = f(F::tbw_low_limit), .topField = f(F::tbw_top_limit), .limits = kit::computed::TBW},
     {.column = "protein_quantity", .mask = "##0.0", .record = Limit_Record::PROTEIN, .value = {61.5f, 102.6f},
      .range = {60, 106.1f}, .word = {71.3f, 98.8f}, .valueField = f(F::protein_quantity),
