@@ -100,7 +100,7 @@ const std::set<QString>& Kept_Latin_Words() {
         "ID",    "BMI",   "kg",     "cm",     "cm2",   "m2",     "mmHg",  "kcal",   "P.R.P.", "VANTU",  "CPU",
         "USB",   "NUVA",  "NUVEK",  "OCS",    "EMR",   "RUNO",   "VER-B", "Omre",   "TXT",    "JPG",    "CSV",
         "Excel", "Imp.",  "Xc",     "Seg.",   "I",     "II",     "III",   "W.H.R.", "Kg/Lb",  "Y/N",    "A.M.B.",
-        "A/S",   "F",     "Lb",     "L.C.",   "E-mail", "Q",     "SYS",   "DIA",    "VFA",    "WHR",    "LBM",
+        "A/S",   "F",     "Lb",     "lb",   "L.C.",   "E-mail", "Q",     "SYS",   "DIA",    "VFA",    "WHR",    "LBM",
         "SLM",   "BCM",   "TBW",    "W/H",    "x",     "OK",     "RUNO627", "kg/m", "kg/m2",  "Torvanel", "ECW",
         "GIF",   "JPEG",  "M",      "S",  // file kinds; the analyser's measuring modes F, M and S
     };
