@@ -840,9 +840,11 @@ void Form_Activate() {
             const int rows = Result_Measure_Rows(strSelectMachine, strMultiCountry, tfCurrentIsKgLb);
             if (upToMeasurement) {
                 if (!f.strMeasureMemberID.isEmpty())
-                    f.rsMemberMeasure = GetMember_Recent_Record_Set(f.lngMemberIndex, date, time, 1, rows);
+                    f.rsMemberMeasure =
+                        GetMember_Recent_Record_Set(f.lngMemberIndex, date, time, 1, rows, Result_Earlier_Fields());
             } else {
-                f.rsMemberMeasure = GetMember_Recent_Record_Set(f.lngMemberIndex, QString(), QString(), 0, rows);
+                f.rsMemberMeasure = GetMember_Recent_Record_Set(f.lngMemberIndex, QString(), QString(), 0, rows,
+                                                                Result_Earlier_Fields());
             }
         }, name);
         if (f.rsMemberMeasure.IsOpen() && f.lngMemberIndex > 0) drawSheets();
