@@ -236,25 +236,64 @@ Recordset GetMember_Record_Set(int32_t lngMemberIndex, const QString& strDate, c
 }
 
 Recordset GetMember_Recent_Record_Set(int32_t lngMemberIndex, const QString& strDate, const QString& strTime,
-                                      int16_t intUpToFlag, int intRows) {
+                                      int16_t intUpToFlag, int intRows, const QStringList& earlierFields) {
     Fill_LogSave("FUNCTIOM", "GetMember_Recent_Record_Set", 4);
     Recordset rs;
     Recorded_Step("GetMember_Recent_Record_Set", [&] {
-        Sql_Query q = memberMeasures("SELECT simple_index FROM member_data", lngMemberIndex, strDate, strTime,
-                                     intUpToFlag,
-                                     "ORDER BY received_date DESC, received_time DESC, simple_index DESC LIMIT ?");
-        q.params.push_back(std::max(intRows, 1));
-        Recordset newest = Open_Filtered_Recordset(q);
+        // Newest first in the member index, so no sort: the newest row whole,
+        // then the earlier ones in part, turned round into the stored order.
+        const QString newestFirst = "ORDER BY received_date DESC, received_time DESC, simple_index DESC";
+        Sql_Query last = memberMeasures("SELECT * FROM member_data", lngMemberIndex, strDate, strTime, intUpToFlag,
+                                        newestFirst + " LIMIT 1");
+        Recordset newest = Open_Filtered_Recordset(last);
         if (newest.IsEOF()) return;
-        QStringList marks;
-        platform::DbParams indexes;
-        for (; !newest.IsEOF(); newest.MoveNext()) {
-            marks << QStringLiteral("?");
-            indexes.push_back(newest.Fields(0));
+        const int fields = newest.FieldCount();
+        QStringList names;
+        std::vector<DbValue> newestRow;
+        newestRow.reserve(static_cast<size_t>(fields));
+        for (int k = 0; k < fields; ++k) {
+            names << newest.FieldName(k);
+            newestRow.push_back(newest.Fields(k));
         }
-        Sql_Query rows{"SELECT * FROM member_data", "simple_index IN (" + marks.join(',') + ")",
-                       "ORDER BY received_date, received_time, simple_index", indexes};
-        rs = lastRowOrNone(Open_Filtered_Recordset(rows));
+        std::vector<int> partFields{newest.FieldIndex("simple_index")};
+        if (partFields[0] < 0) throw DbError(platform::dbErrItemNotFound, "Item not found in this collection.");
+        QStringList select{names[partFields[0]]};
+        for (const QString& name : earlierFields) {
+            const int k = newest.FieldIndex(name);
+            if (k < 0 || std::find(partFields.begin(), partFields.end(), k) != partFields.end()) continue;
+            partFields.push_back(k);
+            select << names[k];
+        }
+        std::vector<std::vector<DbValue>> rows;
+        std::vector<qint64> keys;
+        if (intRows > 1) {
+            Sql_Query q = memberMeasures("SELECT " + select.join(", ") + " FROM member_data", lngMemberIndex,
+                                         strDate, strTime, intUpToFlag, newestFirst + " LIMIT ? OFFSET 1");
+            q.params.push_back(intRows - 1);
+            for (Recordset earlier = Open_Filtered_Recordset(q); !earlier.IsEOF(); earlier.MoveNext()) {
+                std::vector<DbValue> row;
+                row.reserve(partFields.size());
+                for (size_t i = 0; i < partFields.size(); ++i) row.push_back(earlier.Fields(static_cast<int>(i)));
+                keys.push_back(earlier.Fields(0).toLong());
+                rows.push_back(std::move(row));
+            }
+            std::reverse(rows.begin(), rows.end());
+            std::reverse(keys.begin(), keys.end());
+        }
+        std::vector<bool> inPart(rows.size(), true);
+        rows.push_back(std::move(newestRow));
+        inPart.push_back(false);
+        const auto wholeRow = [keys = std::move(keys), names](int position) {
+            Sql_Query q{"SELECT * FROM member_data", "simple_index = ?", {}, {keys.at(static_cast<size_t>(position))}};
+            const Recordset whole = Open_Filtered_Recordset(q);
+            if (whole.IsEOF()) throw DbError(platform::dbErrRecordDeleted, "Record is deleted.");
+            std::vector<DbValue> values;
+            values.reserve(static_cast<size_t>(names.size()));
+            for (const QString& name : names) values.push_back(whole.Fields(name));
+            return values;
+        };
+        rs = Recordset::Of_Rows(names, std::move(rows), std::move(inPart), partFields, wholeRow);
+        rs.MoveLast();
     });
     return rs;
 }

@@ -19,6 +19,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -76,9 +77,13 @@ platform::Recordset GetMember_Record_Set(int32_t lngMemberIndex, const QString& 
 // the sections that show earlier measurements (the previous control-target
 // column, the body-composition change, the history dots, the growth chart) walk
 // back from it. The rows are found in the member index, so the cost does not
-// grow with the member's history.
+// grow with the member's history. The last row is read whole; of the earlier
+// ones only simple_index and the `earlierFields` the table has, until another
+// of their fields is asked for: that row is then read whole (3167 when it is no
+// longer stored), so every field reads as in GetMember_Record_Set's rows.
 platform::Recordset GetMember_Recent_Record_Set(int32_t lngMemberIndex, const QString& strDate,
-                                                const QString& strTime, int16_t intUpToFlag, int intRows);
+                                                const QString& strTime, int16_t intUpToFlag, int intRows,
+                                                const QStringList& earlierFields = {});
 // How many measurements the sheet window reads for a sheet that shows earlier
 // ones: more than any section walks back (the history dots take 24, the growth
 // chart 6 of a child's rows). A sheet of the drawn measurement alone reads it alone.

@@ -1684,7 +1684,38 @@ void Recordset::Close() {
     cursor.reset();
     rows.clear();
     names.clear();
+    inPart.clear();
+    part.reset();
     pos = 0;
+}
+
+Recordset Recordset::Of_Rows(QStringList names, std::vector<std::vector<DbValue>> rows, std::vector<bool> inPart,
+                             const std::vector<int>& partFields,
+                             std::function<std::vector<DbValue>(int position)> wholeRow) {
+    Recordset r;
+    r.names = std::move(names);
+    r.rows = std::move(rows);
+    r.inPart = std::move(inPart);
+    r.inPart.resize(r.rows.size(), false);
+    auto part = std::make_shared<Part_Rows>();
+    part->slot.assign(static_cast<size_t>(r.names.size()), -1);
+    for (size_t i = 0; i < partFields.size(); ++i)
+        if (partFields[i] >= 0 && partFields[i] < r.names.size())
+            part->slot[static_cast<size_t>(partFields[i])] = static_cast<int>(i);
+    for (size_t k = 0; k < r.rows.size(); ++k)
+        r.rows[k].resize(r.inPart[k] ? partFields.size() : static_cast<size_t>(r.names.size()));
+    part->wholeRow = std::move(wholeRow);
+    r.part = std::move(part);
+    r.open = true;
+    return r;
+}
+
+void Recordset::readWholeRow() const {
+    std::vector<DbValue> whole = part->wholeRow(pos);
+    if (whole.size() != static_cast<size_t>(names.size()))
+        throw DbError(dbErrReserved, "The row was read with other fields.");
+    rows[static_cast<size_t>(pos)] = std::move(whole);
+    inPart[static_cast<size_t>(pos)] = false;
 }
 
 void Recordset::objectInvalid() { throw DbError(dbErrObjectInvalid, "Object invalid or no longer set."); }
@@ -1806,6 +1837,11 @@ DbValue Recordset::Fields(int index) const {
     if (index < 0 || index >= FieldCount()) throw DbError(dbErrItemNotFound, "Item not found in this collection.");
     if (IsBOF() || IsEOF()) noCurrentRecord();
     if (cursor) return columnValue(cursor->statement.st, index);
+    if (part && inPart[static_cast<size_t>(pos)]) {
+        const int slot = part->slot[static_cast<size_t>(index)];
+        if (slot >= 0) return rows[static_cast<size_t>(pos)][static_cast<size_t>(slot)];
+        readWholeRow();
+    }
     return rows[static_cast<size_t>(pos)][static_cast<size_t>(index)];
 }
 

@@ -60,6 +60,7 @@ enum DbErrorNumber : int {
     dbErrNoSuchTable = 3078,
     dbErrCharactersAfterEnd = 3142,
     dbErrFieldTooSmall = 3163,         // a value longer than its column
+    dbErrRecordDeleted = 3167,         // a row no longer in its table
     dbErrFieldDefinedTwice = 3191,
     dbErrRelatedRecordsExist = 3200,   // delete of a row that other rows reference
     dbErrRelatedRecordRequired = 3201, // a row that references a missing row
@@ -171,6 +172,17 @@ class Recordset {
 public:
     Recordset() = default;
 
+    // A record set of rows its caller read, standing on its first row. A row
+    // holds a value for each of `names`, in their order; one flagged in `inPart`
+    // only the values of the fields `partFields` (indexes into `names`), in that
+    // order. The first time another field of such a row is asked for,
+    // `wholeRow(position)` reads all of the row's values, in the order of
+    // `names`, and the row is whole from then on in this copy of the record set.
+    // What `wholeRow` raises reaches the reader, and the row stays in part.
+    static Recordset Of_Rows(QStringList names, std::vector<std::vector<DbValue>> rows, std::vector<bool> inPart,
+                             const std::vector<int>& partFields,
+                             std::function<std::vector<DbValue>(int position)> wholeRow);
+
     bool IsOpen() const { return open; }
     bool IsForwardOnly() const { return cursor != nullptr; }
     void Close();
@@ -208,11 +220,21 @@ private:
     }
     [[noreturn]] static void objectInvalid();
 
+    void readWholeRow() const;
+
     bool open = false;
     int pos = 0;
     QStringList names;
-    std::vector<std::vector<DbValue>> rows;
+    // Mutable for the rows read in part, made whole on first use.
+    mutable std::vector<std::vector<DbValue>> rows;
     std::shared_ptr<Record_Cursor> cursor;  // forward-only
+    // Of_Rows: which rows are still in part, the fields they hold, how the rest is read.
+    struct Part_Rows {
+        std::vector<int> slot;  // by field index: its place in a row in part, -1 when not held
+        std::function<std::vector<DbValue>(int)> wholeRow;
+    };
+    mutable std::vector<bool> inPart;
+    std::shared_ptr<const Part_Rows> part;
 };
 
 struct DbColumnInfo {

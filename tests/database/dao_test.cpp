@@ -94,6 +94,54 @@ TEST_F(DaoTest, RecordSetMovesCountsAndFields) {
     EXPECT_EQ(errorOf([&] { none.MoveLast(); }), dbErrNoCurrentRecord);
 }
 
+TEST(DaoRowsInPart, AnotherFieldOfARowInPartReadsTheWholeRowOnceInThatCopy) {
+    // Three rows of fields a, b, c: the first two hold c and a only.
+    const auto value = [](int row, int field) { return DbValue::fromInteger(10 * row + field); };
+    std::vector<int> reads;
+    bool refuse = false;
+    Recordset rs = Recordset::Of_Rows(
+        {"a", "b", "c"}, {{value(0, 2), value(0, 0)}, {value(1, 2), value(1, 0)}, {value(2, 0), value(2, 1), value(2, 2)}},
+        {true, true, false}, {2, 0}, [&](int position) {
+            if (refuse) throw DbError(dbErrRecordDeleted, "Record is deleted.");
+            reads.push_back(position);
+            return std::vector<DbValue>{value(position, 0), value(position, 1), value(position, 2)};
+        });
+    ASSERT_TRUE(rs.IsOpen());
+    EXPECT_EQ(rs.RecordCount(), 3);
+    EXPECT_EQ(rs.FieldCount(), 3);
+    EXPECT_EQ(rs.AbsolutePosition(), 0);
+    EXPECT_EQ(rs.Fields("A").toLong(), 0);
+    EXPECT_EQ(rs.Fields(2).toLong(), 2);
+    rs.MoveLast();
+    EXPECT_EQ(rs.Fields("b").toLong(), 21);  // a whole row
+    EXPECT_TRUE(reads.empty());
+
+    rs.MovePrevious();
+    Recordset before = rs;  // copied while the row is in part
+    EXPECT_EQ(rs.Fields("b").toLong(), 11);
+    EXPECT_EQ(rs.Fields("c").toLong(), 12);
+    EXPECT_EQ(rs.Fields("b").toLong(), 11);
+    EXPECT_EQ(reads, std::vector<int>({1}));
+    EXPECT_EQ(before.Fields("b").toLong(), 11);  // the copy reads it for itself
+    EXPECT_EQ(reads, std::vector<int>({1, 1}));
+
+    // A failed read reaches the reader; the row stays in part and is read when asked again.
+    rs.MoveFirst();
+    refuse = true;
+    try {
+        rs.Fields("b");
+        ADD_FAILURE() << "no error";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.number, dbErrRecordDeleted);
+    }
+    EXPECT_EQ(rs.Fields("a").toLong(), 0);
+    refuse = false;
+    EXPECT_EQ(rs.Fields("b").toLong(), 1);
+    EXPECT_EQ(reads, std::vector<int>({1, 1, 0}));
+    rs.Close();
+    EXPECT_FALSE(rs.IsOpen());
+}
+
 TEST_F(DaoTest, EngineErrorsThatCallersRelyOn) {
     EXPECT_EQ(errorOf([&] { db.OpenRecordset("SELECT no_column FROM member_info"); }), dbErrTooFewParameters);
     EXPECT_EQ(errorOf([&] { db.Check_Statement("SELECT no_column FROM member_info"); }), dbErrTooFewParameters);

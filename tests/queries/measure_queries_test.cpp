@@ -72,30 +72,73 @@ TEST_F(MeasureQueries, RecordSetUpToAMomentHoldsTheEarlierRowsAndStandsOnTheLast
     }
 }
 
+// Every field of every row, as text with its kind, in the order of the rows.
+QStringList allValues(Recordset rs) {
+    QStringList out;
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
+        for (int k = 0; k < rs.FieldCount(); ++k)
+            out << rs.FieldName(k) + "=" + QString::number(rs.Fields(k).type()) + ":" + rs.Fields(k).toText();
+    return out;
+}
+
 TEST_F(MeasureQueries, TheRecentRecordSetIsTheTailOfTheWholeOne) {
     addHistory();
     addMeasure(member, "A001", "2024-03-05", "10:00:00");  // a second row of the same moment
+    objTodayMeasureDB.Execute("UPDATE member_data SET weight = 60 + simple_index, fat_xy = 'C' || simple_index");
     struct Case {
         QString date, time;
         int16_t upTo;
     };
     const Case cases[] = {{"2024/03/05", "10:00:00", 1}, {"2024/03/05", "09:59:59", -1}, {"2024/03/04", "23:59:59", 1},
                           {"", "", 0}, {"2024/02/28", "12:00:00", 1}};
+    // The earlier rows read with no field but their key, with some (a name in
+    // another case, one named twice, one the table lacks): every field reads the same.
+    const QStringList fieldLists[] = {{}, {"weight", "RECEIVED_DATE", "received_time", "weight", "no_such_column"}};
     for (const Case& c : cases)
-        for (const int rows : {1, 2, 50}) {
-            SCOPED_TRACE((c.date + " " + c.time + " rows " + QString::number(rows)).toStdString());
-            Recordset whole = GetMember_Record_Set(static_cast<int32_t>(member), c.date, c.time, c.upTo);
-            Recordset recent = GetMember_Recent_Record_Set(static_cast<int32_t>(member), c.date, c.time, c.upTo, rows);
-            ASSERT_EQ(recent.IsOpen(), whole.IsOpen());
-            if (!whole.IsOpen()) continue;
-            const QStringList all = receivedMoments(whole);
-            const QStringList expected = all.mid(std::max<int>(0, all.size() - rows));
-            EXPECT_EQ(recent.RecordCount(), expected.size());
-            EXPECT_EQ(recent.AbsolutePosition(), expected.size() - 1) << "on the newest row";
-            EXPECT_EQ(recent.FieldCount(), whole.FieldCount());
-            EXPECT_EQ(receivedMoments(recent), expected);
-        }
+        for (const int rows : {1, 2, 50})
+            for (const QStringList& fields : fieldLists) {
+                SCOPED_TRACE((c.date + " " + c.time + " rows " + QString::number(rows) + " fields " + fields.join(','))
+                                 .toStdString());
+                Recordset whole = GetMember_Record_Set(static_cast<int32_t>(member), c.date, c.time, c.upTo);
+                Recordset recent =
+                    GetMember_Recent_Record_Set(static_cast<int32_t>(member), c.date, c.time, c.upTo, rows, fields);
+                ASSERT_EQ(recent.IsOpen(), whole.IsOpen());
+                if (!whole.IsOpen()) continue;
+                const QStringList all = receivedMoments(whole);
+                const QStringList expected = all.mid(std::max<int>(0, all.size() - rows));
+                EXPECT_EQ(recent.RecordCount(), expected.size());
+                EXPECT_EQ(recent.AbsolutePosition(), expected.size() - 1) << "on the newest row";
+                EXPECT_EQ(recent.FieldCount(), whole.FieldCount());
+                EXPECT_EQ(receivedMoments(recent), expected);
+                const QStringList wholeValues = allValues(whole);
+                EXPECT_EQ(allValues(recent), wholeValues.mid(wholeValues.size() - expected.size() * whole.FieldCount()));
+            }
     EXPECT_TRUE(recordedErrors().isEmpty());
+}
+
+TEST_F(MeasureQueries, TheRecentRecordSetReadsTheOtherFieldsOfAnEarlierRowWhenAskedFor) {
+    addHistory();
+    Recordset recent = GetMember_Recent_Record_Set(static_cast<int32_t>(member), "", "", 0, 50, {"received_date"});
+    ASSERT_EQ(recent.RecordCount(), 6);
+    // The earlier rows gone from the file after the read: their fields read then
+    // stay, the others are no longer there to read; the newest row was read whole.
+    const QString newestTime = recent.Fields("received_time").toText();
+    recent.MovePrevious();
+    const QString earlierTime = recent.Fields("received_time").toText();  // read now, with the whole row
+    objTodayMeasureDB.Execute("DELETE FROM member_data");
+    EXPECT_EQ(recent.Fields("mname").toText(), "Member");
+    recent.MovePrevious();
+    EXPECT_EQ(recent.Fields("received_date").toText(), "2024-03-05");
+    try {
+        recent.Fields("received_time");
+        ADD_FAILURE() << "no error";
+    } catch (const platform::DbError& e) {
+        EXPECT_EQ(e.number, platform::dbErrRecordDeleted);
+    }
+    recent.MoveLast();
+    EXPECT_EQ(recent.Fields("received_time").toText(), newestTime);
+    EXPECT_EQ(newestTime, "07:00:00");
+    EXPECT_EQ(earlierTime, "11:00:00");
 }
 
 TEST_F(MeasureQueries, RecordSetsThatFindNothingOrFailAreClosed) {
@@ -376,8 +419,11 @@ TEST_F(MeasureQueries, LookupsUseAnIndexAlsoThroughTheFilterAndOldFilesGetIt) {
          "idxmemdata_received_time"},
         {{"SELECT * FROM member_data", "pinfo_index = ?", "ORDER BY received_date, received_time", {1}},
          "idxmemdata_member_received"},
-        {{"SELECT simple_index FROM member_data", "pinfo_index = ?",
+        {{"SELECT * FROM member_data", "pinfo_index = ?",
           "ORDER BY received_date DESC, received_time DESC, simple_index DESC LIMIT 1", {1}},
+         "idxmemdata_member_received"},
+        {{"SELECT simple_index, weight FROM member_data", "pinfo_index = ? AND received_date <= ?",
+          "ORDER BY received_date DESC, received_time DESC, simple_index DESC LIMIT ? OFFSET 1", {1, "2024-03-05", 49}},
          "idxmemdata_member_received"},
     };
     const auto checkPlans = [&] {

@@ -167,6 +167,42 @@ TEST_F(ResultPageWindow, ASheetShowingEarlierMeasurementsGetsThemUpToTheDrawnOne
     EXPECT_EQ(traced("Get_Member_Result_Print_QALM810"), 1);
 }
 
+// The window reads of the earlier measurements only the fields their sections
+// read: while the sheets draw, no earlier row is read again.
+TEST_F(ResultPageWindow, SheetsShowingEarlierMeasurementsReadNoEarlierRowAgain) {
+    traceOn("1001");
+    const bool whr = tfRunoWHRVSRDisplay;
+    tfRunoWHRVSRDisplay = false;
+    // Children's rows too, for the growth chart's history.
+    for (const char* day : {"2024-03-06", "2024-03-07"})
+        sheet_rows::addMeasure(member, "000123", day, "10:00:00",
+                               {{"sex", 1}, {"age", 9}, {"weight", 31.5}, {"tbw_quantity", 18.2},
+                                {"height_xposition_for_runo", 300}, {"height_for_runo", 503},
+                                {"weight_for_runo", 410}, {"runo_kids_state", -1}});
+    const auto rowsReadAgain = [] {
+        QFile f(strTraceFile);
+        if (!f.open(QIODevice::ReadOnly)) return -1;
+        return static_cast<int>(f.readAll().count("FROM member_data WHERE simple_index = "));
+    };
+    const std::pair<const char*, const char*> cases[] = {
+        {"QALM 810", "KOREA"},       {"QALM 810", "JAPAN"},     {"QALM 810", "ENGLISH"},  {"QALM 610", "KOREA"},
+        {"QALM 610", "ENGLISH"},     {"DELKAR DORE", "ENGLISH"}, {"DELKAR DORE", "GERMAN"}, {"PYRANO DORE", "KOREA"},
+        {"PYRANO DORE", "ENGLISH"},  {"PYRANO DORE", "JAPAN"},  {"SUVO RUNO", "KOREA"},   {"RUNO 627", "ENGLISH"},
+        {"BREV 240", "ENGLISH"}};
+    for (const auto& [model, country] : cases) {
+        SCOPED_TRACE(std::string(model) + " " + country);
+        strSelectMachine = model;
+        strMultiCountry = country;
+        QFile::remove(strTraceFile);
+        open();
+        ASSERT_TRUE(frmMemberResultPage.rsMemberMeasure.IsOpen());
+        EXPECT_EQ(frmMemberResultPage.rsMemberMeasure.RecordCount(), 4);
+        EXPECT_EQ(rowsReadAgain(), 0);
+        window.reset();
+    }
+    tfRunoWHRVSRDisplay = whr;
+}
+
 TEST_F(ResultPageWindow, CountryAndUnitsChooseTabsBackgroundsAndSheets) {
     struct Case {
         const char* country;

@@ -34,13 +34,18 @@ TEST(SheetWarmUp, LettersOfTheTextsFileEachOnceInTheirOrder) {
     EXPECT_TRUE(Sheet_Warm_Up_Letters(dir.filePath("missing.ini"), "CP949").isEmpty());
 }
 
-TEST(SheetWarmUp, TheRunoModelsBackgroundsAreTheAdultsAndTheChildrensPages) {
-    // The window draws a RUNO sheet on the page of the measurement's kind.
+TEST(SheetWarmUp, TheRunoModelsBackgroundsAreTheAdultsAndTheChildrensPagesAndTheCharts) {
+    // The window draws a RUNO sheet on the page of the measurement's kind, a
+    // child's with the growth chart of a boy or a girl.
     struct Case {
         const char* model;
         QStringList pages;
     };
-    const Case cases[] = {{"RUNO 627", {"RUNO627 ADULT.JPG", "RUNO627.JPG"}}, {"SUVO RUNO", {"SUVO.JPG", "SUVORUNO.JPG"}}};
+    const Case cases[] = {
+        {"RUNO 627", {"RUNO627 ADULT.JPG", "RUNO627.JPG", "KIDS_MAN.JPG", "KIDS_WOMAN.JPG"}},
+        {"SUVO RUNO", {"SUVO.JPG", "SUVORUNO.JPG", "KIDS_MAN.JPG", "KIDS_WOMAN.JPG"}},
+        {"PLUSOMRE 414", {"OMRE KIDS MAN LINE.JPG", "OMRE KIDS WOMAN LINE.JPG"}},
+    };
     for (const Case& c : cases) {
         QStringList names = Sheet_Warm_Up_Backgrounds(c.model, "ENGLISH");
         for (const QString& page : c.pages) EXPECT_TRUE(names.contains(page)) << c.model << " " << page.toStdString();

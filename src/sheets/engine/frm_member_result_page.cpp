@@ -39,6 +39,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
@@ -52,6 +53,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QTabWidget>
 
@@ -543,7 +545,7 @@ QDialog* Load_frmMemberResultPage() {
     return new FrmMemberResultPageDialog(frmTorvanel.form);
 }
 
-bool Sheet_Window_Rehearse() {
+bool Sheet_Window_Rehearse(std::vector<QFont>* fonts) {
     if (frmMemberResultPage.form || tfInterfaceExportRunning || QApplication::activeModalWidget()) return false;
     struct Rehearsal {
         Rehearsal() { rehearsal = true; }
@@ -552,6 +554,16 @@ bool Sheet_Window_Rehearse() {
     FrmMemberResultPageDialog window(frmTorvanel.form);
     QPixmap painted(window.size());
     window.render(&painted);
+    if (fonts) {
+        QSet<QString> kept;
+        for (const QWidget* control : window.findChildren<QWidget*>()) {
+            const QFont font = control->font();
+            if (kept.contains(font.key())) continue;
+            kept.insert(font.key());
+            (void)QFontMetricsF(font).height();  // its engine loaded, so held
+            fonts->push_back(font);
+        }
+    }
     return true;
 }
 
@@ -840,9 +852,11 @@ void Form_Activate() {
             const int rows = Result_Measure_Rows(strSelectMachine, strMultiCountry, tfCurrentIsKgLb);
             if (upToMeasurement) {
                 if (!f.strMeasureMemberID.isEmpty())
-                    f.rsMemberMeasure = GetMember_Recent_Record_Set(f.lngMemberIndex, date, time, 1, rows);
+                    f.rsMemberMeasure =
+                        GetMember_Recent_Record_Set(f.lngMemberIndex, date, time, 1, rows, Result_Earlier_Fields());
             } else {
-                f.rsMemberMeasure = GetMember_Recent_Record_Set(f.lngMemberIndex, QString(), QString(), 0, rows);
+                f.rsMemberMeasure = GetMember_Recent_Record_Set(f.lngMemberIndex, QString(), QString(), 0, rows,
+                                                                Result_Earlier_Fields());
             }
         }, name);
         if (f.rsMemberMeasure.IsOpen() && f.lngMemberIndex > 0) drawSheets();

@@ -9,6 +9,7 @@
 // work on the drawn pages.
 #include "platform/dao.h"
 
+#include <QFont>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
@@ -139,7 +140,9 @@ void Show_frmMemberResultPage();
 // event is dispatched meanwhile and nothing is shown, not even an error (the
 // comment database is only opened where it opens). Only while no sheet window
 // exists, no export runs and no modal window is open; false when it did not run.
-bool Sheet_Window_Rehearse();
+// The fonts of its controls, their engines loaded, are added to `fonts` where
+// given, for the caller to hold (the font cache lets go of engines nobody holds).
+bool Sheet_Window_Rehearse(std::vector<QFont>* fonts = nullptr);
 
 // The window's handlers (the main window has procedures of the same names).
 namespace FrmMemberResultPage {

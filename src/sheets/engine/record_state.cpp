@@ -25,6 +25,14 @@ bool Sheet_Runo_Kids_Measurement(const platform::Recordset& rs, const QString& m
     return !kit::Field_Is_Null(rs, "height_xposition_for_runo") && kit::Field_Whole(rs, "height_xposition_for_runo") != 0;
 }
 
+QString Sheet_Kids_Chart_Picture(const QString& model, bool male) {
+    if (model == QLatin1String("RUNO 627") || model == QLatin1String("SUVO RUNO"))
+        return male ? QStringLiteral("KIDS_MAN.JPG") : QStringLiteral("KIDS_WOMAN.JPG");
+    if (model == QLatin1String("PLUSOMRE 414"))
+        return male ? QStringLiteral("OMRE KIDS MAN LINE.JPG") : QStringLiteral("OMRE KIDS WOMAN LINE.JPG");
+    return {};
+}
+
 void Sheet_Record_State(const platform::Recordset& rs, const QString& model, const QString& country,
                         Sheet_Record_Reader reader, const Sheet_Record_Pictures& pictures) {
     const bool runo = model == QLatin1String("RUNO 627") || model == QLatin1String("SUVO RUNO");
@@ -38,11 +46,11 @@ void Sheet_Record_State(const platform::Recordset& rs, const QString& model, con
         const bool kids = Sheet_Runo_Kids_Measurement(rs, model);
         tfKidsResultPageState = kids;
         load(pictures.page1, Result_Runo_Page1_Background(model, kids));
-        if (kids) load(pictures.chart, male ? "KIDS_MAN.JPG" : "KIDS_WOMAN.JPG");
+        if (kids) load(pictures.chart, Sheet_Kids_Chart_Picture(model, male));
     } else if (model == QLatin1String("PLUSOMRE 414")) {
         tfOmreKidsPageState =
             tfOmreRunoDisplay && !kit::Field_Is_Null(rs, "runo_kids_state") && kit::Field_Bool(rs, "runo_kids_state");
-        if (tfOmreKidsPageState) load(pictures.chart, male ? "OMRE KIDS MAN LINE.JPG" : "OMRE KIDS WOMAN LINE.JPG");
+        if (tfOmreKidsPageState) load(pictures.chart, Sheet_Kids_Chart_Picture(model, male));
     } else if (model == QLatin1String("DELKAR DORE II")) {
         const QString child = Result_DK2_Child_Page1_Background(country, kit::Field_Bool(rs, "child_print"), male);
         tfDK2ChildPrintState = !child.isEmpty();

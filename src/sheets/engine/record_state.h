@@ -30,6 +30,10 @@ struct Sheet_Record_Pictures {
 // analyser's height position on the chart (not Null, not 0).
 bool Sheet_Runo_Kids_Measurement(const platform::Recordset& rs, const QString& model);
 
+// The children's growth-chart picture of a model for a boy or a girl; empty
+// for a model without one. `model` is trimmed and upper-cased.
+QString Sheet_Kids_Chart_Picture(const QString& model, bool male);
+
 // Sets tfKidsResultPageState (RUNO models), tfOmreKidsPageState (PLUSOMRE 414) and
 // tfDK2ChildPrintState / tfDK2ManPageState (DELKAR DORE II in KOREA) for the
 // record's current row and loads the pictures they take. `model` is trimmed and

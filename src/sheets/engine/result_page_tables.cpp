@@ -338,6 +338,14 @@ int Result_Measure_Rows(const QString& model, const QString& country, bool lb) {
     return earlier ? kSheetHistoryRows : 1;
 }
 
+QStringList Result_Earlier_Fields() {
+    // The change block's date and three values, the history dots' water and
+    // weight, the previous control-target column's three values, and the growth
+    // chart's date, height, weight and the marks of a children's row.
+    return {"received_date", "weight",          "mbf_quantity",    "muscle_quantity",           "tbw_quantity",
+            "height_for_runo", "weight_for_runo", "runo_kids_state", "height_xposition_for_runo"};
+}
+
 QString Result_Imperial_Background(const QString& background) {
     const qsizetype dot = background.lastIndexOf('.');
     if (background.isEmpty() || dot < 0) return background;

@@ -7,6 +7,7 @@
 #include "sheets/engine/sheet_entry.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -75,3 +76,6 @@ Result_Dispatch Result_Page_Dispatch(const QString& model, const QString& countr
 // kSheetHistoryRows where a sheet of the model, country and units (the
 // children's or not) shows earlier ones, else the drawn one alone.
 int Result_Measure_Rows(const QString& model, const QString& country, bool lb);
+// The fields those sections read of the rows before the drawn one: the window
+// reads only these of them (another field of such a row is read when asked for).
+QStringList Result_Earlier_Fields();

@@ -3,13 +3,16 @@
 #include "foundation/settings_values.h"
 #include "devicelink/port/frame_receive.h"
 #include "devicelink/port/qmt_block_receive.h"
+#include "database/measure_queries.h"
 #include "foundation/folders.h"
 #include "foundation/language_ini.h"
 #include "foundation/link_state.h"
+#include "foundation/locale.h"
 #include "platform/codepage.h"
 #include "platform/kept_picture.h"
 #include "platform/raster_canvas.h"
 #include "sheets/engine/frm_member_result_page.h"
+#include "sheets/engine/record_state.h"
 #include "sheets/engine/result_page_tables.h"
 
 #include <QCoreApplication>
@@ -25,10 +28,11 @@
 
 namespace {
 
-// The sizes the sheets print in: the tables' sizes and the half points the
-// drawers shrink a text by.
-constexpr double kSizes[] = {4.5, 5,  5.5, 6,  6.5, 7,  7.5, 8,  8.5, 9,  9.5,  10, 10.5,
-                             11,  12, 13,  14, 15,  16, 18,  20, 22,  24};
+// The sizes the sheets print in: the tables' sizes (the graphs' scale figures
+// at 3, the growth chart's labels at 8.25) and the half points the drawers
+// shrink a text by.
+constexpr double kSizes[] = {3,  4.5, 5,  5.5, 6,  6.5, 7,  7.1, 7.5, 7.7, 8,  8.25, 8.5, 9,  9.5,
+                             10, 10.5, 11, 12, 13, 14, 15, 16,  17,  18,  20, 22,   24};
 
 // Figures, Latin letters and the signs of values and units (the ranges' brackets too).
 const QString kSample =
@@ -137,6 +141,11 @@ QStringList Sheet_Warm_Up_Backgrounds(const QString& model, const QString& count
         const QString name = Result_Runo_Page1_Background(model, kids);
         if (!name.isEmpty() && !names.contains(name)) names << name;
     }
+    // A child's sheet pastes its growth chart on a picture of its own.
+    for (bool male : {true, false}) {
+        const QString name = Sheet_Kids_Chart_Picture(model.trimmed().toUpper(), male);
+        if (!name.isEmpty() && !names.contains(name)) names << name;
+    }
     return names;
 }
 
@@ -161,8 +170,14 @@ std::vector<std::function<void()>> Sheet_Warm_Up_Steps() {
                     steps.push_back([face, bold, size, some] { drawFace(face, bold, size, some); });
                 }
     }
+    // The window's read of the measurements compiled (a member index no row has).
+    steps.push_back([] {
+        (void)GetMember_Recent_Record_Set(0, QString(), QString(), 0,
+                                          Result_Measure_Rows(strSelectMachine, strMultiCountry, tfCurrentIsKgLb),
+                                          Result_Earlier_Fields());
+    });
     // Last, the window itself made and painted hidden once (where it may be now).
-    steps.push_back([] { (void)Sheet_Window_Rehearse(); });
+    steps.push_back([] { (void)Sheet_Window_Rehearse(&heldFonts); });
     return steps;
 }
 

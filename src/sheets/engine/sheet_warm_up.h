@@ -3,9 +3,11 @@
 // after the start, the fonts the sheets of the country draw with are made and
 // drawn on a small hidden page (font engines, shaping, glyph caches: the Latin
 // letters and figures, and the letters of the country's texts file), the
-// connected model's page-1 backgrounds of the country are decoded into the kept
-// pictures (platform/kept_picture.h), where the window takes them from, and the
-// window is made and painted hidden once (Sheet_Window_Rehearse).
+// connected model's page-1 backgrounds of the country and its growth charts are
+// decoded into the kept pictures (platform/kept_picture.h), where the window
+// takes them from, the window's read of the measurements is compiled, and the
+// window is made and painted hidden once (Sheet_Window_Rehearse), its controls'
+// fonts then held with the sheet faces.
 #include <QString>
 #include <QStringList>
 
@@ -18,8 +20,8 @@ QStringList Sheet_Warm_Up_Faces(const QString& country);
 // UTF-8 when it is, else in the code page), each once, in their order.
 QString Sheet_Warm_Up_Letters(const QString& textsFile, const QString& codePage);
 // The page-1 background files of a model in a country (kg and lb, adult and
-// children's sheet, also the RUNO models' adults' and children's pages), each
-// named once.
+// children's sheet, also the RUNO models' adults' and children's pages) and its
+// children's growth-chart pictures, each named once.
 QStringList Sheet_Warm_Up_Backgrounds(const QString& model, const QString& country);
 
 // The warm-up as short steps for the model and country of the settings now.
