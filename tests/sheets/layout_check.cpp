@@ -448,6 +448,15 @@ bool valueAndRange(const QString& a, const QString& b) {
     return (number.match(x).hasMatch() && y.startsWith('[')) || (number.match(y).hasMatch() && x.startsWith('['));
 }
 
+// A value and the unit printed as a text of its own beside it, with no space
+// between them, read as one ("156.1lbs.").
+bool valueAndUnit(const QString& a, const QString& b) {
+    static const QRegularExpression number("^[+-]?\\d+([.,]\\d+)?$");
+    const auto unit = [](const QString& t) { return !t.isEmpty() && t.front().isLetter(); };
+    const QString x = a.trimmed(), y = b.trimmed();
+    return (number.match(x).hasMatch() && unit(y)) || (number.match(y).hasMatch() && unit(x));
+}
+
 // A drawn shape of the page or the background, in millimetres.
 struct Shape {
     QRectF box;
@@ -671,7 +680,8 @@ Problems_List Problems(const Page& page) {
             if (overlap(e.box, d.box) && !allowed(page, text, Allowance::Texts, e.name) &&
                 !allowed(page, e.name, Allowance::Texts, text))
                 report(Rule::Clear, what + " overlaps \"" + e.name + "\" at " + place(e.box));
-            else if (((isWord(text) && isWord(e.name)) || valueAndRange(text, e.name)) && runsInto(e.box, d.box) &&
+            else if (((isWord(text) && isWord(e.name)) || valueAndRange(text, e.name) || valueAndUnit(text, e.name)) &&
+                     runsInto(e.box, d.box) &&
                      !allowed(page, text, Allowance::Texts, e.name) && !allowed(page, e.name, Allowance::Texts, text))
                 report(Rule::Clear, what + " runs into \"" + e.name + "\" at " + place(e.box) +
                                         " with no space between them");

@@ -1482,6 +1482,12 @@ TEST_F(SheetLayout, EachRuleFailsOnAPageChangedOnPurpose) {
              text(c, 30, 30, "188.8");
              text(c, 30 + c.TextWidth("188.8") + 0.05, 30, "[79.1~96.6]");
          }},
+        {"a value against its unit", Rule::Clear,
+         [&](auto&, auto& c, auto&) {
+             c.SetFontSize(7);
+             text(c, 30, 30, "156.1");
+             text(c, 30 + c.TextWidth("156.1") + 0.05, 30, "lbs.");
+         }},
         {"two words of a row a space apart", std::nullopt,
          [&](auto&, auto& c, auto&) {
              c.SetFontSize(6);

@@ -193,8 +193,9 @@ void Picture_Print_Unit_Label_inch(int16_t intTarget) {
         label(lb ? "[lb]" : "[kg]", x, y, 9, true);
     canvas.SetForeColor(platform::vbBlack);
     label(lb ? "lb" : "kg", 24, 133.2f, 7, false);
-    static constexpr std::pair<float, float> kFormulaUnits[] = {{183.1f, 67.5f}, {166.7f, 71.3f}, {138.9f, 74.5f},
-                                                                {177, 82.6f},    {168.8f, 86.5f}, {139.4f, 90.5f},
+    // The formula box's units, 4 - 5 mm right of the centres of its values (room for three digits).
+    static constexpr std::pair<float, float> kFormulaUnits[] = {{183.1f, 67.5f}, {166.7f, 71.3f}, {139.7f, 74.5f},
+                                                                {177, 82.6f},    {168.8f, 86.5f}, {140.4f, 90.5f},
                                                                 {183, 90.5f},    {155.1f, 94.2f}, {182.1f, 94.2f}};
     for (const auto& [x, y] : kFormulaUnits) label(lb ? "lbs." : "kg.", x, y, 7, false);
 }
