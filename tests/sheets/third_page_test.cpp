@@ -211,6 +211,43 @@ TEST_F(ThirdPage, PoundRecordShowsTheLeanMassesItCarriesAndNothingElse) {
     MeasureInfo_LBM_PART_Arm = MeasureInfo_LBM_PART_Foot = MeasureInfo_LBM_PART_Trunk = {};
 }
 
+// On screen in KOREA and CHINA page 1 of a pound member is the ordinary sheet, which
+// leaves the lean-part limits alone: the page takes them from the pound record itself
+// (arms in hundredths, legs in tenths, the trunk as sent), stale ones replaced.
+TEST_F(ThirdPage, PoundMemberIsJudgedAgainstTheLimitsOfItsOwnRecordWhateverPageOneRead) {
+    const bool kept = tfCurrentIsKgLb;
+    tfCurrentIsKgLb = true;
+    const std::map<QString, QVariant> poundRow = with(
+        kNormalRow, {{"left_hand_bmf", 5.5}, {"right_hand_mbf", 7.2}, {"trunk_mbf", 48.5}, {"left_foot_mbf", 15.9},
+                     {"right_foot_mbf", 17.6}, {"bmr_05_year", 300}, {"bmr_10_year", 500}, {"bmr_15_year", 700},
+                     {"bmr_20_year", 900}, {"protein_quantity", 120}, {"muscle_quantity", 160},
+                     {"mineral_quantity", 190}, {"icf", 230}, {"right_hand_muscle", 40}, {"left_hand_muscle", 45},
+                     {"right_foot_muscle", 50}, {"left_foot_muscle", 55}});
+    struct Case {
+        const char* country;
+        QStringList lean;  // left arm, right arm, left leg, right leg, trunk
+    } cases[] = {
+        // Arms 5.5 normal, 7.2 high (top 7.00); legs 15.9 low (low 16.0), 17.6 normal; trunk normal.
+        {"KOREA", {"23.4,73.5", "62.3,68.7", "23.4,106", "62.3,100.9", "42.9,82.5"}},
+        {"CHINA", {"23.9,73", "62.8,68.2", "23.9,105.5", "62.8,100.4", "43.4,82"}},
+    };
+    platform::Recordset rs = measure(poundRow);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.country);
+        strMultiCountry = c.country;
+        MeasureInfo_LBM_PART_Arm = MeasureInfo_LBM_PART_Foot = MeasureInfo_LBM_PART_Trunk = {};
+        MeasureInfo_LBM_PART_Arm.top_limit = 1.0f;  // a previous member's
+        page3.Clear();
+        Get_Member_Result_Print_Third_DELKARII(0, rs, 0);
+        EXPECT_EQ(ticks(page3).mid(0, 5), c.lean);
+        EXPECT_FLOAT_EQ(MeasureInfo_LBM_PART_Arm.low_limit, 5.0f);
+        EXPECT_FLOAT_EQ(MeasureInfo_LBM_PART_Foot.top_limit, 19.0f);
+        EXPECT_FLOAT_EQ(MeasureInfo_LBM_PART_Trunk.standard, 47.5f);
+    }
+    tfCurrentIsKgLb = kept;
+    MeasureInfo_LBM_PART_Arm = MeasureInfo_LBM_PART_Foot = MeasureInfo_LBM_PART_Trunk = {};
+}
+
 TEST_F(ThirdPage, BalanceTicksAndCommentTitles) {
     writeLanguageIni("[INI_JPN_RESULT_PAGE]\nstrSecondPageBMI=[BMI]\n[INI_BODY_TYPE_EDEMA]\nstrBodyTypeEdema  =Edema\n");
     // Arms 2.5/2.5 balanced, legs 8/9 (225) not.

@@ -1,8 +1,10 @@
 // The third page of DELKAR DORE II: logo, member header, then the country's
 // segmental fat, body balance and abdominal fat sections. JAPAN and ETC COUNTRY
-// have no sections. The page reads the limit records page 1 filled and resets none.
+// have no sections. The page reads the limit records page 1 filled and resets none;
+// for a member kept in pounds it fills the lean-part limits of the pound record.
 #include "database/settings.h"
 #include "foundation/folders.h"
+#include "foundation/locale.h"
 #include "platform/canvas.h"
 #include "platform/dao.h"
 #include "sheets/dk2/dk2_entry.h"
@@ -12,6 +14,7 @@
 #include "sheets/engine/sheet_header.h"
 #include "sheets/engine/sheet_row.h"
 #include "sheets/engine/sheet_state.h"
+#include "sheets/imperial/imperial_record.h"
 
 using namespace ModResultPrintDK2;
 using namespace ModResultPrintDK2Real;
@@ -89,6 +92,9 @@ void Get_Member_Result_Print_Third_DELKARII(int32_t, platform::Recordset& rsMemb
     progress(50);
     if (const Country_Sections* c = sectionsOf(strMultiCountry)) {
         const Third_Sections& s = printer ? c->printer : c->screen;
+        // A member kept in pounds is judged against the lean-part limits of the
+        // pound record, which page 1 reads only where it is the imperial sheet.
+        if (tfCurrentIsKgLb) run.step([&] { ModResultPrintUSA::Get_Lean_Parts_DELKAR_Dore_II(rsMemberMeasure); });
         run.step([&] { s.partFat(rsMemberMeasure); });
         progress(70);
         run.step([&] { s.balance(rsMemberMeasure); });

@@ -43,6 +43,11 @@ struct Reader {
     float lb(const char* c, int16_t decimals, float factor = 1) const {
         return has(c) ? Get_lb(raw(c) * factor, decimals) : 0.0f;
     }
+    // A limit sent in tenths or hundredths, cut after the division, in the display unit (0 for Null).
+    float scaled(const char* c, float divisor, float guard, int16_t cutTo, int16_t decimals) const {
+        if (!has(c)) return 0.0f;
+        return Get_lb(Set_Decimal_Point_Cut_Off(raw(c) / divisor + guard, cutTo), decimals);
+    }
     // The column read back through a mask.
     float masked(const char* c, const char* mask) const {
         if (!has(c)) return 0;
@@ -221,19 +226,19 @@ void Get_Data_DELKAR_Dore_II(platform::Recordset& rs) {
         MeasureInfo_MBF.standard = r.lb("trunk_water", 1, 10);
         MeasureInfo_MBF.top_limit = r.lb("mbf_standard_over", 1);
     });
-    // Limits sent in tenths or hundredths, cut after the division.
-    const auto scaled = [&](const char* c, float divisor, float guard, int16_t cutTo, int16_t decimals) {
-        if (!r.has(c)) return 0.0f;
-        return Get_lb(Set_Decimal_Point_Cut_Off(r.raw(c) / divisor + guard, cutTo), decimals);
-    };
     tryFill([&] {
-        MeasureInfo_PBFRATE.min_limit = scaled("vfa_05_year", 10, 0.0001f, 1, 1);
-        MeasureInfo_PBFRATE.low_limit = scaled("vfa_10_year", 10, 0.0001f, 1, 1);
-        MeasureInfo_PBFRATE.top_limit = scaled("vfa_15_year", 10, 0.0001f, 1, 1);
-        MeasureInfo_PBFRATE.max_limit = scaled("vfa_20_year", 10, 0.0001f, 1, 1);
+        MeasureInfo_PBFRATE.min_limit = r.scaled("vfa_05_year", 10, 0.0001f, 1, 1);
+        MeasureInfo_PBFRATE.low_limit = r.scaled("vfa_10_year", 10, 0.0001f, 1, 1);
+        MeasureInfo_PBFRATE.top_limit = r.scaled("vfa_15_year", 10, 0.0001f, 1, 1);
+        MeasureInfo_PBFRATE.max_limit = r.scaled("vfa_20_year", 10, 0.0001f, 1, 1);
         MeasureInfo_PBFRATE.standard =
             Get_Middle_Value(MeasureInfo_PBFRATE.low_limit, MeasureInfo_PBFRATE.top_limit, 1);
     });
+    Get_Lean_Parts_DELKAR_Dore_II(rs);
+}
+
+void Get_Lean_Parts_DELKAR_Dore_II(platform::Recordset& rs) {
+    const Reader r{rs};
     const auto part = [&](MeasureInfo_Part_Structure& p, std::initializer_list<float> limits) {
         const float* v = limits.begin();
         p.min_limit = v[0];
@@ -244,13 +249,13 @@ void Get_Data_DELKAR_Dore_II(platform::Recordset& rs) {
     };
     tryFill([&] {
         part(MeasureInfo_LBM_PART_Arm,
-             {scaled("bmr_05_year", 100, 0.001f, 2, 2), scaled("bmr_10_year", 100, 0.001f, 2, 2),
-              scaled("bmr_15_year", 100, 0.001f, 2, 2), scaled("bmr_20_year", 100, 0.001f, 2, 2)});
+             {r.scaled("bmr_05_year", 100, 0.001f, 2, 2), r.scaled("bmr_10_year", 100, 0.001f, 2, 2),
+              r.scaled("bmr_15_year", 100, 0.001f, 2, 2), r.scaled("bmr_20_year", 100, 0.001f, 2, 2)});
     });
     tryFill([&] {
         part(MeasureInfo_LBM_PART_Foot,
-             {scaled("protein_quantity", 10, 0.001f, 1, 2), scaled("muscle_quantity", 10, 0.001f, 1, 2),
-              scaled("mineral_quantity", 10, 0.001f, 1, 2), scaled("icf", 10, 0.001f, 1, 2)});
+             {r.scaled("protein_quantity", 10, 0.001f, 1, 2), r.scaled("muscle_quantity", 10, 0.001f, 1, 2),
+              r.scaled("mineral_quantity", 10, 0.001f, 1, 2), r.scaled("icf", 10, 0.001f, 1, 2)});
     });
     tryFill([&] {
         part(MeasureInfo_LBM_PART_Trunk, {r.lb("right_hand_muscle", 2), r.lb("left_hand_muscle", 2),

@@ -32,6 +32,10 @@ void Get_Data(platform::Recordset& rs);
 // DELKAR DORE II: its limits come in spare columns; also fills the weight, water,
 // fat, percent-fat and segmental lean limit records.
 void Get_Data_DELKAR_Dore_II(platform::Recordset& rs);
+// DELKAR DORE II, a member kept in pounds: the arm, leg and trunk lean limit
+// records (MeasureInfo_LBM_PART_*) from the spare columns of the current row.
+// Its third page reads them also where page 1 is not this sheet (KOREA, CHINA).
+void Get_Lean_Parts_DELKAR_Dore_II(platform::Recordset& rs);
 // top - (top - low) / 2 + 0.0001, cut to `decimals`.
 float Get_Middle_Value(float low, float top, int16_t decimals);
 // The model (strSelectMachine) is one of the analysers that send one record
