@@ -3,6 +3,7 @@
 // KOREA, ENGLISH/GERMAN and CHINA layouts.
 #include "sheet_fixture.h"
 
+#include "database/database_files.h"
 #include "database/settings.h"
 #include "foundation/locale.h"
 #include "foundation/measure_records.h"
@@ -10,9 +11,11 @@
 #include "platform/recording_canvas.h"
 #include "sheets/dk2/dk2_guidance_entries.h"
 #include "sheets/dk2/dk2_third_sections.h"
+#include "sheets/engine/comment_db.h"
 #include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_state.h"
 
+#include <QFile>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -246,6 +249,44 @@ TEST_F(ThirdPage, PoundMemberIsJudgedAgainstTheLimitsOfItsOwnRecordWhateverPageO
     }
     tfCurrentIsKgLb = kept;
     MeasureInfo_LBM_PART_Arm = MeasureInfo_LBM_PART_Foot = MeasureInfo_LBM_PART_Trunk = {};
+}
+
+// The pound record's body-type code is the index of its 4 x 5 chart's cell, in
+// the order of the body types: index n comments body type n + 1 (not the cell of
+// a two-figure code, which "12" and "8" would read as).
+TEST_F(ThirdPage, PoundRecordCommentsTheBodyTypeOfItsChartIndex) {
+    while (dbPyranoComment.IsOpen()) Pyrano_Comment_DataBase_Close();
+    const QString path = Pyrano_Comment_DataBase_Path();
+    QFile::remove(path);
+    {
+        platform::Database db = platform::CreateDatabase(path, Database_Password());
+        db.Execute(platform::Jet_Create_Table_SQL("body_type_poland", {{"body_index", "SHORT"}, {"body_type_comment", "MEMO"}}));
+        for (int n = 1; n <= 20; ++n)
+            db.Execute("INSERT INTO body_type_poland VALUES (?, ?)", {n, QString("Type %1").arg(n)});
+        db.Close();
+    }
+    platform::Database_Forget(path);
+    Pyrano_Comment_DataBase_Open();
+    strMultiCountry = "ENGLISH";
+    const bool kept = tfCurrentIsKgLb;
+    struct Case {
+        bool pounds;
+        const char* code;
+        const char* comment;
+    } cases[] = {
+        {true, "8", "Type 9"}, {true, "12", "Type 13"}, {true, "0", "Type 1"}, {true, "19", "Type 20"},
+        {true, "", "Type 1"},  {false, "12", "Type 2"},  {false, "8", "Type 15"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString("%1 %2").arg(c.pounds).arg(c.code).toStdString());
+        tfCurrentIsKgLb = c.pounds;
+        platform::Recordset rs = measure(with(kNormalRow, {{"fat_xy", c.code}}));
+        page3.Clear();
+        ModResultPrintDK2::Picture_Print_Measure_Body_Balance_Judge_ENG(rs);
+        EXPECT_NE(page3.FindText(c.comment), nullptr) << page3.Texts().join(" / ").toStdString();
+    }
+    tfCurrentIsKgLb = kept;
+    Pyrano_Comment_DataBase_Close();
 }
 
 TEST_F(ThirdPage, BalanceTicksAndCommentTitles) {

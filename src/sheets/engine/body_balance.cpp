@@ -117,7 +117,17 @@ void printBodyType(const Steps& step, platform::Canvas& target, const platform::
         comment = edemaNote(*l.edema);
     else
         step([&] {
-            const Body_Type_Codes cell = Body_Type_Codes_Of(Trim_Blanks(Field_Text(rs, "fat_xy")));
+            const QString code = Trim_Blanks(Field_Text(rs, "fat_xy"));
+            if (l.poundRecord) {
+                // The pound record's code is the cell index 0 to 19 of its own 4 x 5
+                // chart, which runs through the body types 1 to 20 in their order (a
+                // code that is no number stands for the first cell).
+                bool number = false;
+                const int index = code.toInt(&number);
+                comment = Get_Body_Fat_TYPE_DP_Judge_Comment(static_cast<int16_t>(number ? index + 1 : 1));
+                return;
+            }
+            const Body_Type_Codes cell = Body_Type_Codes_Of(code);
             comment = Get_Body_Type_From_FATTYPE(cell.head, cell.tail);
         });
     printComment(step, target, l, l.bodyType, comment, font);

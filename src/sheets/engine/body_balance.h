@@ -93,7 +93,8 @@ struct Body_Balance {
     std::optional<Balance_Judge_Rows> judgeRows{};  // none: the development is not marked
     // The record of a member kept in pounds that the imperial sheet reads: the
     // limbs' lean masses stand in their fat columns, judged against the lean-part
-    // records that sheet fills.
+    // records that sheet fills, and its body-type code is the index of a cell of
+    // that sheet's 4 x 5 chart (the comment of body type index + 1).
     bool poundRecord = false;
 };
 
