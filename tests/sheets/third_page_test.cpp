@@ -260,7 +260,8 @@ TEST_F(ThirdPage, PoundRecordCommentsTheBodyTypeOfItsChartIndex) {
     QFile::remove(path);
     {
         platform::Database db = platform::CreateDatabase(path, Database_Password());
-        db.Execute(platform::Jet_Create_Table_SQL("body_type_poland", {{"body_index", "SHORT"}, {"body_type_comment", "MEMO"}}));
+        db.Execute(platform::Jet_Create_Table_SQL("body_type_poland",
+                                                  {{"body_index", "SHORT"}, {"body_type_comment", "MEMO"}}));
         for (int n = 1; n <= 20; ++n)
             db.Execute("INSERT INTO body_type_poland VALUES (?, ?)", {n, QString("Type %1").arg(n)});
         db.Close();
