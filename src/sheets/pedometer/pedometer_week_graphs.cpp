@@ -445,11 +445,16 @@ void drawAeeAndWeight(const char* name, const LifeCorder_Period& p, bool printer
     // The weight points (no country offset), worked out before the columns.
     std::vector<QPointF> points;
     if (weight)
-        for (int i = 1; i <= n; ++i) {
-            const float w = rows->days[static_cast<size_t>(i - 1)].weight;
-            points.emplace_back(11.3 + pitch * i, wscale.flat ? 207 : Get_WEIGHT_Graph_Y_Position(
-                                                                          w, wscale.upper, wscale.lower, wscale.middle));
-        }
+        run.step([&] {
+            for (int i = 1; i <= n; ++i) {
+                const float w = rows->days[static_cast<size_t>(i - 1)].weight;
+                points.emplace_back(11.3 + pitch * i,
+                                    wscale.flat ? 207
+                                                : Get_WEIGHT_Graph_Y_Position(w, wscale.upper, wscale.lower,
+                                                                              wscale.middle));
+            }
+        });
+    if (points.size() != rows->days.size()) points.clear();  // none after an error
     const int16_t fillStyle = c.FillStyle();
     const platform::VbColor fillColor = c.FillColor();
     const auto weightPoint = [&](int i, const Week_Day&) {
@@ -478,7 +483,7 @@ void drawAeeAndWeight(const char* name, const LifeCorder_Period& p, bool printer
     for (const QPointF& at : points) keepOff.emplace_back(at - QPointF(0.7, 0.7), at + QPointF(0.7, 0.7));
     const size_t strokes = keepOff.size();
     drawWeekColumns(run, c, kAeeGraph, paint, off, *rows, rows->target, top,
-                    weight ? std::function<void(int, const Week_Day&)>(weightPoint) : nullptr, keepOff,
+                    !points.empty() ? std::function<void(int, const Week_Day&)>(weightPoint) : nullptr, keepOff,
                     kValueShift);
     c.SetFillStyle(fillStyle);
     c.SetFillColor(fillColor);
