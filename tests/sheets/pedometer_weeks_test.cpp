@@ -424,6 +424,54 @@ TEST_F(PedometerWeeks, VuviValuesStandClearOfTheWeightSeriesAndTheTargetLineOfIt
     }
 }
 
+TEST_F(PedometerWeeks, AMonthOfVuviColumnsClosesUpBeforeTheWeightLabelsInBothGraphs) {
+    // 30 days: the bars of 3.11 mm would end at x 198.2, under the weight labels
+    // ("64.0" ... "72.6", ending at x 201.7). With the VUVI pedometer the bars and
+    // points close up so the last bar ends 0.8 mm before the widest label; the
+    // step graph's columns stand under the energy graph's. A fortnight keeps its
+    // columns, and so does a month of the other pedometer.
+    for (int d = 0; d < 30; ++d) day(QDate(2013, 3, 21).addDays(d), 100, 500, d % 2 ? 70.4 : 66.1);
+    const auto barsAt = [](const platform::RecordingCanvas& c, double foot) {
+        std::vector<CanvasOp> bars;
+        for (const CanvasOp& op : boxes(c))
+            if (std::abs(op.y2 - foot) < 0.001) bars.push_back(op);
+        return bars;
+    };
+    for (const char* kind : {"VUVI", "VANTU"}) {
+        SCOPED_TRACE(kind);
+        strLifeCorderSelect = kind;
+        for (const bool fortnight : {false, true}) {
+            page.Clear();
+            const LifeCorder_Period p = period(fortnight);
+            Picture_Print_AEE_And_Weight_Graph(p);
+            Picture_Print_Step_Count_Graph(p);
+            const int n = fortnight ? 14 : 30;
+            const std::vector<CanvasOp> energy = barsAt(page, 238), steps = barsAt(page, 288);
+            ASSERT_EQ(energy.size(), static_cast<size_t>(n));
+            ASSERT_EQ(steps.size(), static_cast<size_t>(n));
+            for (size_t i = 0; i < energy.size(); ++i) {
+                EXPECT_NEAR(steps[i].x1, energy[i].x1, 1e-9);
+                EXPECT_NEAR(steps[i].x2, energy[i].x2, 1e-9);
+            }
+            const std::vector<CanvasOp> points = page.OpsOf(CanvasOp::Ellipse);
+            if (std::string(kind) == "VUVI" && !fortnight) {
+                const double labels = 201.7 - page.TextWidth("64.0");
+                EXPECT_LE(energy.back().x2, labels - 0.8 + 1e-9);
+                // (the bar width cut to hundredths, 60 of them to the last bar's end)
+                EXPECT_GT(energy.back().x2, labels - 0.8 - 0.61) << "closed up no more than it takes";
+                // Bars and points close up alike: the last point stays over the last bar.
+                ASSERT_EQ(points.size(), 30u);
+                const double w = energy.back().x2 - energy.back().x1;
+                EXPECT_GT(points.back().x1, energy.back().x1 - w);
+                EXPECT_LT(points.back().x1, energy.back().x2);
+            } else {
+                EXPECT_NEAR(energy.back().x1, columnX(n, n), 1e-9);
+                EXPECT_NEAR(energy.back().x2, columnX(n, n) + barWidth(n), 1e-9);
+            }
+        }
+    }
+}
+
 TEST_F(PedometerWeeks, CountryOffsetsMoveEverythingButTheWeightPoints) {
     // One day: 300 of target 300 (scale 500 ... 100, its bar from 214.75), 4000 steps (scale 5000 ... 1000,
     // its bar from 257), weight on the top line.
