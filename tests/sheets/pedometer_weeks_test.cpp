@@ -1,5 +1,6 @@
 // The pedometer sheet's two day-by-day graphs: activity energy with the target
 // line and the weight line, and step counts, on the recording canvas.
+#include "layout_check.h"
 #include "sheet_fixture.h"
 
 #include "database/database_files.h"
@@ -346,6 +347,129 @@ TEST_F(PedometerWeeks, WeightScaleAndLineOfTheVuviPedometer) {
     EXPECT_TRUE(page.OpsOf(CanvasOp::Ellipse).empty());
     EXPECT_FALSE(textAt(page, "0", 201.7 - page.TextWidth("0"), 236.25));
     EXPECT_FALSE(page.FindText("weight (kg)"));
+}
+
+TEST_F(PedometerWeeks, VuviValuesStandClearOfTheWeightSeriesAndTheTargetLineOfItsLabels) {
+    // An uneven fortnight whose values fall on the weight line and its points
+    // (a value lifted off a point, the line breaking off round a value), drawn
+    // with the screen's fonts and checked against the glyphs' ink.
+    for (int d = 0; d < 14; ++d) {
+        const int wave = (d * 37) % 11;
+        day(april(6 + d), 180 + wave * 25, 5000, 68 + wave % 4);
+    }
+    strLifeCorderSelect = "VUVI";
+    for (const char* country : {"JAPAN", "ENGLISH", "KOREA"}) {
+        SCOPED_TRACE(country);
+        strMultiCountry = country;
+        layout_check::Font_Canvas fonts;
+        fonts.SetScaleMode(platform::vbMillimeters);
+        Sheet_Targets.picLifeCorderResult = &fonts;
+        Picture_Print_AEE_And_Weight_Graph(period());
+        Sheet_Targets.picLifeCorderResult = &page;
+
+        std::vector<QRectF> values, labels;  // the ink of the day values and of the weight labels
+        double labelsLeft = 210;
+        for (const CanvasOp& op : fonts.OpsOf(CanvasOp::Text)) {
+            const QRectF ink = layout_check::Ink_Box(op, fonts);
+            if (op.x1 > 195) {
+                labels.push_back(ink);
+                if (op.y1 > 195) labelsLeft = std::min(labelsLeft, op.x1);
+            } else if (op.x1 > 11.3 && op.y1 > 195 && op.y1 < 236) {
+                values.push_back(ink);
+            }
+        }
+        ASSERT_EQ(values.size(), 14u);
+        const auto onStroke = [](const QRectF& ink, QPointF a, QPointF b) {
+            for (double t = 0; t <= 1; t += 0.002)
+                if (ink.contains(a + (b - a) * t)) return true;
+            return false;
+        };
+        std::vector<CanvasOp> weight, target;
+        for (const CanvasOp& op : fonts.OpsOf(CanvasOp::Line)) (op.color == kWeight ? weight : target).push_back(op);
+        ASSERT_EQ(target.size(), 1u);
+        // The target line ends before the weight labels and crosses none.
+        EXPECT_NEAR(target[0].x2, labelsLeft - 0.8, 1e-6);
+        for (const QRectF& l : labels)
+            EXPECT_FALSE(onStroke(l, {target[0].x1, target[0].y1}, {target[0].x2, target[0].y2}));
+        const std::vector<CanvasOp> points = fonts.OpsOf(CanvasOp::Ellipse);
+        ASSERT_EQ(points.size(), 14u);
+        for (const QRectF& v : values) {
+            for (const CanvasOp& p : points)
+                EXPECT_FALSE(v.intersects(QRectF(p.x1 - 0.5, p.y1 - 0.5, 1, 1))) << "a value on a weight point";
+            for (const CanvasOp& l : weight)
+                EXPECT_FALSE(onStroke(v, {l.x1, l.y1}, {l.x2, l.y2})) << "a value on the weight line";
+            EXPECT_FALSE(onStroke(v, {target[0].x1, target[0].y1}, {target[0].x2, target[0].y2}));
+            for (const CanvasOp& b : boxes(fonts))
+                EXPECT_FALSE(v.intersects(QRectF(QPointF(b.x1, b.y1), QPointF(b.x2, b.y2)))) << "a value on a bar";
+        }
+        // The line joins every point to the next, broken only under a value.
+        ASSERT_GT(weight.size(), 13u) << "the line breaks off round some value";
+        for (size_t k = 1; k < points.size(); ++k) {
+            const QPointF a(points[k - 1].x1, points[k - 1].y1), b(points[k].x1, points[k].y1);
+            double reached = 0;  // how far along a to b the pieces drawn so far run
+            for (const CanvasOp& l : weight) {
+                const QPointF from(l.x1, l.y1), to(l.x2, l.y2);
+                if (to.x() <= a.x() || from.x() >= b.x()) continue;
+                const double t0 = (from.x() - a.x()) / (b.x() - a.x()), t1 = (to.x() - a.x()) / (b.x() - a.x());
+                if (t0 > reached + 1e-9) {
+                    const QPointF gap = a + (b - a) * ((reached + t0) / 2);
+                    bool underValue = false;
+                    for (const QRectF& v : values) underValue = underValue || v.adjusted(-0.2, -0.2, 0.2, 0.2).contains(gap);
+                    EXPECT_TRUE(underValue) << "a gap at " << gap.x() << "," << gap.y();
+                }
+                reached = std::max(reached, t1);
+            }
+            EXPECT_NEAR(reached, 1, 1e-9) << "the join to point " << k + 1;
+        }
+    }
+}
+
+TEST_F(PedometerWeeks, AMonthOfVuviColumnsClosesUpBeforeTheWeightLabelsInBothGraphs) {
+    // 30 days: the bars of 3.11 mm would end at x 198.2, under the weight labels
+    // ("64.0" ... "72.6", ending at x 201.7). With the VUVI pedometer the bars and
+    // points close up so the last bar ends 0.8 mm before the widest label; the
+    // step graph's columns stand under the energy graph's. A fortnight keeps its
+    // columns, and so does a month of the other pedometer.
+    for (int d = 0; d < 30; ++d) day(QDate(2013, 3, 21).addDays(d), 100, 500, d % 2 ? 70.4 : 66.1);
+    const auto barsAt = [](const platform::RecordingCanvas& c, double foot) {
+        std::vector<CanvasOp> bars;
+        for (const CanvasOp& op : boxes(c))
+            if (std::abs(op.y2 - foot) < 0.001) bars.push_back(op);
+        return bars;
+    };
+    for (const char* kind : {"VUVI", "VANTU"}) {
+        SCOPED_TRACE(kind);
+        strLifeCorderSelect = kind;
+        for (const bool fortnight : {false, true}) {
+            page.Clear();
+            const LifeCorder_Period p = period(fortnight);
+            Picture_Print_AEE_And_Weight_Graph(p);
+            Picture_Print_Step_Count_Graph(p);
+            const int n = fortnight ? 14 : 30;
+            const std::vector<CanvasOp> energy = barsAt(page, 238), steps = barsAt(page, 288);
+            ASSERT_EQ(energy.size(), static_cast<size_t>(n));
+            ASSERT_EQ(steps.size(), static_cast<size_t>(n));
+            for (size_t i = 0; i < energy.size(); ++i) {
+                EXPECT_NEAR(steps[i].x1, energy[i].x1, 1e-9);
+                EXPECT_NEAR(steps[i].x2, energy[i].x2, 1e-9);
+            }
+            const std::vector<CanvasOp> points = page.OpsOf(CanvasOp::Ellipse);
+            if (std::string(kind) == "VUVI" && !fortnight) {
+                const double labels = 201.7 - page.TextWidth("64.0");
+                EXPECT_LE(energy.back().x2, labels - 0.8 + 1e-9);
+                // (the bar width cut to hundredths, 60 of them to the last bar's end)
+                EXPECT_GT(energy.back().x2, labels - 0.8 - 0.61) << "closed up no more than it takes";
+                // Bars and points close up alike: the last point stays over the last bar.
+                ASSERT_EQ(points.size(), 30u);
+                const double w = energy.back().x2 - energy.back().x1;
+                EXPECT_GT(points.back().x1, energy.back().x1 - w);
+                EXPECT_LT(points.back().x1, energy.back().x2);
+            } else {
+                EXPECT_NEAR(energy.back().x1, columnX(n, n), 1e-9);
+                EXPECT_NEAR(energy.back().x2, columnX(n, n) + barWidth(n), 1e-9);
+            }
+        }
+    }
 }
 
 TEST_F(PedometerWeeks, CountryOffsetsMoveEverythingButTheWeightPoints) {

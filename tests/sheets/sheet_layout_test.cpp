@@ -323,6 +323,7 @@ struct Sheet {
     std::vector<const char*> ordinaryOnly = {};
     bool childPrint = false;            // a child's measurement the analyser sends for the child print
     int history = 0;                    // earlier measurements of the member (the sheet's change series)
+    const char* pedometerKind = "VANTU";  // the pedometer setting the pedometer page is drawn for
 };
 
 // What a child's measurement adds: kids mode, the growth ranks and points (an
@@ -928,6 +929,10 @@ protected:
 
     // The pedometer page on screen (the window's pedometer tab) and on plain paper.
     Problems_List pedometerProblems(const Sheet& sheet, const QString& country, qint64 member, const QString& label) {
+        const QString kind = strLifeCorderSelect;
+        strLifeCorderSelect = sheet.pedometerKind;
+        const std::unique_ptr<const QString, std::function<void(const QString*)>> restoreKind(
+            &kind, [](const QString* was) { strLifeCorderSelect = *was; });
         layout_check::Font_Canvas page, paper(300, layout_check::Printable_Area_Mm());
         Sheet_Targets.picLifeCorderResult = &page;
         Sheet_Targets.Printer = &paper;
@@ -1118,6 +1123,9 @@ const Sheet kSheets[] = {
     {"BREV 240", {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"}, {}, false, false, nullptr, false, kEtcOrdinary, false, 11},
     // The pedometer page (one for every model) in each country its sections tell apart.
     {"SUVO 582 DORE", {"JAPAN", "CHINA", "ENGLISH", "GERMAN", "KOREA"}, {}, false, false, "pedometer", true, kEtcOrdinary},
+    // The same page for the vendor's pedometer, whose weight line and scale the energy graph adds.
+    {"SUVO 582 DORE", {"JAPAN", "CHINA", "ENGLISH", "GERMAN", "KOREA"}, {}, false, false, "pedometer VUVI", true,
+     kEtcOrdinary, false, 0, "VUVI"},
 };
 
 // The pages that still break a rule, each row a sheet of kSheets (by its pages'

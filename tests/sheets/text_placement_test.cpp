@@ -189,3 +189,48 @@ TEST(CallAutoStringToPrint, LinesFinishTheCutWordAndHonourLineBreaks) {
         }
     }
 }
+
+TEST(LineClear, BreaksOffRoundTheBoxesItCrossesAndDrawsTheRest) {
+    // A line from (10, 10) to (30, 20): x runs twice as fast as y. Each piece
+    // drawn stops 0.1 mm (the clearance) off the boxes.
+    struct Piece {
+        double x1, y1, x2, y2;
+    };
+    struct Case {
+        const char* what;
+        std::vector<QRectF> boxes;
+        std::vector<Piece> pieces;
+    } cases[] = {
+        {"no box: the whole line", {}, {{10, 10, 30, 20}}},
+        {"a box off the line", {QRectF(10, 25, 5, 5)}, {{10, 10, 30, 20}}},
+        {"a box across the middle (x 18 to 22)",
+         {QRectF(18, 0, 4, 40)},
+         {{10, 10, 17.9, 13.95}, {22.1, 16.05, 30, 20}}},
+        {"two boxes that overlap: one gap",
+         {QRectF(18, 0, 4, 40), QRectF(21, 0, 3, 40)},
+         {{10, 10, 17.9, 13.95}, {24.1, 17.05, 30, 20}}},
+        {"a box over the start", {QRectF(5, 5, 7, 7)}, {{12.1, 11.05, 30, 20}}},
+        {"a box over the whole line", {QRectF(0, 0, 50, 50)}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Page page;
+        Line_Clear(page, 10, 10, 30, 20, 0x123456, c.boxes);
+        const std::vector<CanvasOp> lines = page.OpsOf(CanvasOp::Line);
+        ASSERT_EQ(lines.size(), c.pieces.size()) << page.Dump().toStdString();
+        for (size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_NEAR(lines[i].x1, c.pieces[i].x1, 1e-9);
+            EXPECT_NEAR(lines[i].y1, c.pieces[i].y1, 1e-9);
+            EXPECT_NEAR(lines[i].x2, c.pieces[i].x2, 1e-9);
+            EXPECT_NEAR(lines[i].y2, c.pieces[i].y2, 1e-9);
+            EXPECT_EQ(lines[i].color, 0x123456u);
+        }
+    }
+    // Upright and level lines break the same way.
+    Page page;
+    Line_Clear(page, 50, 10, 50, 30, 0, std::vector<QRectF>{QRectF(45, 15, 10, 5)});
+    const std::vector<CanvasOp> lines = page.OpsOf(CanvasOp::Line);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NEAR(lines[0].y2, 14.9, 1e-9);
+    EXPECT_NEAR(lines[1].y1, 20.1, 1e-9);
+}

@@ -232,16 +232,16 @@ bool inkTouches(const platform::Canvas& target, const QString& text, double x, d
 }  // namespace
 
 Clear_Place Clear_Place_Of(platform::Canvas& target, const QString& text, double x, double y,
-                           std::span<const QRectF> keepOff, double leftmost, double smallest) {
+                           std::span<const QRectF> keepOff, double leftmost, double smallest, double shift) {
     const double size = target.FontSize();
     const Clear_Place kept{x, y, size};
     bool known = false;
     if (text.trimmed().isEmpty() || !inkTouches(target, text, x, y, keepOff, known) || !known) return kept;
     // The places tried at each size, nearest first: left in tenths of a
-    // millimetre to `leftmost`, then up and down by up to kClearShift.
+    // millimetre to `leftmost`, then up and down by up to `shift`.
     std::vector<QPointF> places{{x, y}};
     for (double left = x - 0.1; leftmost < x && left >= leftmost - 1e-9; left -= 0.1) places.emplace_back(left, y);
-    for (double d = 0.1; d <= kClearShift + 1e-9; d += 0.1) {
+    for (double d = 0.1; d <= shift + 1e-9; d += 0.1) {
         places.emplace_back(x, y - d);
         places.emplace_back(x, y + d);
     }
@@ -261,12 +261,45 @@ Clear_Place Clear_Place_Of(platform::Canvas& target, const QString& text, double
 }
 
 void Print_Clear(platform::Canvas& target, double x, double y, const QString& text, Clear_Boxes& keepOff,
-                 double leftmost, double smallest) {
+                 double leftmost, double smallest, double shift) {
     const double size = target.FontSize();
-    const Clear_Place place = Clear_Place_Of(target, text, x, y, keepOff, leftmost < 0 ? x : leftmost, smallest);
+    const Clear_Place place =
+        Clear_Place_Of(target, text, x, y, keepOff, leftmost < 0 ? x : leftmost, smallest, shift);
     if (place.size != size) target.SetFontSize(place.size);
     Print_Text_At(target, place.x, place.y, text);
     if (const std::optional<QRectF> ink = target.TextInk(text); ink && !ink->isEmpty())
         keepOff.push_back(ink->translated(place.x, place.y));
     if (place.size != size) target.SetFontSize(size);
+}
+
+void Line_Clear(platform::Canvas& target, double x1, double y1, double x2, double y2, uint32_t colour,
+                std::span<const QRectF> keepOff) {
+    // The stretches of the line (as parts t of 0 to 1) inside each box, by cutting
+    // the line with the box's four sides; what is left of 0 to 1 is drawn.
+    const double dx = x2 - x1, dy = y2 - y1;
+    std::vector<std::pair<double, double>> hidden;
+    for (const QRectF& raw : keepOff) {
+        const QRectF box = raw.adjusted(-kClearance, -kClearance, kClearance, kClearance);
+        double from = 0, to = 1;
+        const auto cut = [&](double p, double q) {  // keeps the part where p * t <= q
+            if (p == 0) return q >= 0;
+            const double t = q / p;
+            if (p < 0) from = std::max(from, t);
+            else to = std::min(to, t);
+            return from <= to;
+        };
+        if (cut(-dx, x1 - box.left()) && cut(dx, box.right() - x1) && cut(-dy, y1 - box.top()) &&
+            cut(dy, box.bottom() - y1) && from < to)
+            hidden.emplace_back(from, to);
+    }
+    std::sort(hidden.begin(), hidden.end());
+    double at = 0;
+    const auto draw = [&](double a, double b) {
+        if (b > a) target.Line(x1 + dx * a, y1 + dy * a, x1 + dx * b, y1 + dy * b, colour);
+    };
+    for (const auto& [from, to] : hidden) {
+        draw(at, from);
+        at = std::max(at, to);
+    }
+    draw(at, 1);
 }

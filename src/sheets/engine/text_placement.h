@@ -63,17 +63,26 @@ inline constexpr double kSmallestClearSize = 5;
 // Where and how large `text` is printed so that its ink keeps `kClearance` off
 // every box of `keepOff`: at (x, y) in the current size where it already does;
 // else the nearest place that does, moved left (not before `leftmost`, a cell's
-// left edge; x itself: not moved) or up or down by at most `kClearShift`, first
-// in the current size, then in each half-point step down to `smallest`. Where
-// nothing clears it (or the canvas cannot tell ink) it keeps its place and size.
+// left edge; x itself: not moved) or up or down by at most `shift` (`kClearShift`
+// unless told), first in the current size, then in each half-point step down to
+// `smallest`. Where nothing clears it (or the canvas cannot tell ink) it keeps
+// its place and size.
 inline constexpr double kClearShift = 1;
 struct Clear_Place {
     double x = 0, y = 0, size = 0;
 };
 Clear_Place Clear_Place_Of(platform::Canvas& target, const QString& text, double x, double y,
-                           std::span<const QRectF> keepOff, double leftmost, double smallest = kSmallestClearSize);
+                           std::span<const QRectF> keepOff, double leftmost, double smallest = kSmallestClearSize,
+                           double shift = kClearShift);
 
 // Prints `text` at its clear place (the canvas's size put back afterwards) and
 // adds its ink to `keepOff`.
 void Print_Clear(platform::Canvas& target, double x, double y, const QString& text, Clear_Boxes& keepOff,
-                 double leftmost = -1, double smallest = kSmallestClearSize);
+                 double leftmost = -1, double smallest = kSmallestClearSize, double shift = kClearShift);
+
+// Draws the line from (x1, y1) to (x2, y2) in `colour` but for the stretches
+// that come within `kClearance` of a box of `keepOff` (the texts printed over a
+// chart's series): the line breaks off round each text, so it never runs
+// through one.
+void Line_Clear(platform::Canvas& target, double x1, double y1, double x2, double y2, uint32_t colour,
+                std::span<const QRectF> keepOff);

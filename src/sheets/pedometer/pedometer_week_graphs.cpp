@@ -202,13 +202,25 @@ void setWeekFont(platform::Canvas& c) {
 
 double round2(double v) { return std::round(v * 100) / 100; }
 
-// The columns of n days: bars w wide, column i's from X(i) to X(i) + w.
+// The columns of n days: bars w wide, column i's from X(i) to X(i) + w; the
+// weight points p apart from x 11.3. The columns fill 190 mm but where the last
+// bar would reach `right` (the VUVI pedometer's weight labels, which stand at
+// the graph's end: a month's columns); there bars and points close up in
+// proportion so the last bar ends before it.
 struct Week_Columns {
     int n;
-    double w;
+    double w, p;
     double x(int i) const { return 11.3 + w * (2 * i - 1); }
 };
-Week_Columns columnsOf(int n) { return {n, round2(190.0 / (2 * n + 1))}; }
+Week_Columns columnsOf(int n, double right = 0) {
+    Week_Columns cols{n, round2(190.0 / (2 * n + 1)), round2(190.0 / (n + 1))};
+    if (right > 0 && 11.3 + cols.w * 2 * n > right) {
+        const double width = (right - 11.3) / (2 * n) * (2 * n + 1);  // of the 190 the columns may take
+        cols.w = std::floor(width / (2 * n + 1) * 100) / 100;
+        cols.p = std::floor(width / (n + 1) * 100) / 100;
+    }
+    return cols;
+}
 
 // The period's days, oldest first (a failing query throws).
 Week_Rows readWeekDays(const Week_Graph& g, const LifeCorder_Period& p, const Week_Span& span) {
@@ -270,12 +282,13 @@ void printWeekDayLabel(platform::Canvas& c, const QDate& date, int i, int n, dou
 
 // The day columns: each day's bar (none for 0), `afterBar` (the weight point),
 // its value and its label; the values joined by "|" into the export field. A
-// value keeps clear of the strokes in `keepOff` (the target line).
+// value keeps clear of the strokes in `keepOff` (the target line, the weight
+// points, the bars), moved up or down by at most `shift`; its ink joins `keepOff`.
 void drawWeekColumns(kit::SectionRun& run, platform::Canvas& c, const Week_Graph& g, const Week_Paint& paint,
-                     const Week_Offset& off, const Week_Rows& rows, int32_t threshold,
+                     const Week_Offset& off, const Week_Rows& rows, const Week_Columns& cols, int32_t threshold,
                      const std::function<float(int32_t)>& top,
-                     const std::function<void(int i, const Week_Day&)>& afterBar, Clear_Boxes keepOff = {}) {
-    const Week_Columns cols = columnsOf(static_cast<int>(rows.days.size()));
+                     const std::function<void(int i, const Week_Day&)>& afterBar, Clear_Boxes& keepOff,
+                     double shift = kClearShift) {
     QStringList values;
     for (int i = 1; i <= cols.n; ++i) {
         const Week_Day& d = rows.days[static_cast<size_t>(i - 1)];
@@ -294,7 +307,7 @@ void drawWeekColumns(kit::SectionRun& run, platform::Canvas& c, const Week_Graph
         run.step([&] {
             const QString text = QString::number(d.value);
             const double dx = g.valueDx[static_cast<size_t>(std::clamp<qsizetype>(text.size(), 1, 5) - 1)];
-            Print_Clear(c, left + dx + off.dx, valueY + off.dy, text, keepOff);
+            Print_Clear(c, left + dx + off.dx, valueY + off.dy, text, keepOff, -1, kSmallestClearSize, shift);
         });
         run.step([&] { printWeekDayLabel(c, d.date, i, cols.n, left + off.dx, g.labelY + off.dy); });
     }
@@ -362,17 +375,52 @@ Weight_Scale weightScaleOf(float wmax, float wmin) {
 // at x 203, on screen and paper alike.
 constexpr double kWeightTextRight = 201.7;
 constexpr double kWeightLegendRight = 201.8;
+// The target line's end, and the room it leaves before the weight labels.
+constexpr double kTargetLineRight = 201.3;
+constexpr double kTargetLineGap = 0.8;
+// The title bar over the graph, whose foot the day values keep under.
+constexpr double kGraphTop = 194.8;
+// How far a day's value moves up or down off a line or weight point.
+constexpr double kValueShift = 3;
 
-void printWeightLabels(kit::SectionRun& run, platform::Canvas& c, const Week_Offset& off, float wmax,
-                       const Weight_Scale& scale) {
-    struct Label {
-        double steps;  // the value is wmax + steps x step
-        float y;
-    };
-    static constexpr Label kLabels[] = {{-3, 228.25f}, {-2, 220.6f}, {-1, 212.75f}, {0, 205}, {1, 198.3f}};
+struct Weight_Label {
+    double steps;  // the value is wmax + steps x step
+    float y;
+};
+constexpr Weight_Label kWeightLabels[] = {{-3, 228.25f}, {-2, 220.6f}, {-1, 212.75f}, {0, 205}, {1, 198.3f}};
+QString weightLabelText(float wmax, const Weight_Scale& scale, const Weight_Label& l) {
+    return platform::vbFormat(static_cast<double>(wmax) + l.steps * scale.step, "##0.0");
+}
+
+// The left edge of the widest weight label (without the country's shift).
+double weightLabelsLeft(const platform::Canvas& c, float wmax, const Weight_Scale& scale) {
+    double left = kWeightTextRight - c.TextWidth("0");
+    for (const Weight_Label& l : kWeightLabels)
+        left = std::min(left, kWeightTextRight - c.TextWidth(weightLabelText(wmax, scale, l)));
+    return left;
+}
+
+// Where the day columns end (no country shift) for the VUVI pedometer, before
+// its weight labels; 0 for the other kinds. The step graph's columns stand
+// under the energy graph's.
+double weekColumnsRight(kit::SectionRun& run, const platform::Canvas& c, float wmax, float wmin) {
+    if (strLifeCorderSelect != "VUVI") return 0;
+    double right = 0;
+    run.step([&] { right = weightLabelsLeft(c, wmax, weightScaleOf(wmax, wmin)) - kTargetLineGap; });
+    return right;
+}
+
+// Prints the weight scale's unit and labels, adding the labels' ink to `inks`;
+// the labels' leftmost left edge.
+double printWeightLabels(kit::SectionRun& run, platform::Canvas& c, const Week_Offset& off, float wmax,
+                         const Weight_Scale& scale, Clear_Boxes& inks) {
+    double leftmost = kWeightTextRight + off.dx;
     const auto label = [&](double y, const QString& text) {
         const double x = kWeightTextRight + off.dx - c.TextWidth(text);
+        leftmost = std::min(leftmost, x);
         Print_Text_At(c, x, y, text);
+        if (const std::optional<QRectF> ink = c.TextInk(text); ink && !ink->isEmpty())
+            inks.push_back(ink->translated(x, y));
     };
     // The background's title bar names the energy scale alone (one picture serves
     // every pedometer kind); the weight scale's unit goes at the bar's right end.
@@ -387,11 +435,9 @@ void printWeightLabels(kit::SectionRun& run, platform::Canvas& c, const Week_Off
         c.SetForeColor(colour);
     });
     run.step([&] { label(236.25 + off.dy, "0"); });
-    for (const Label& l : kLabels)
-        run.step([&] {
-            const double value = static_cast<double>(wmax) + l.steps * scale.step;
-            label(l.y + off.dy, platform::vbFormat(value, "##0.0"));
-        });
+    for (const Weight_Label& l : kWeightLabels)
+        run.step([&] { label(l.y + off.dy, weightLabelText(wmax, scale, l)); });
+    return leftmost;
 }
 
 void drawAeeAndWeight(const char* name, const LifeCorder_Period& p, bool printer) {
@@ -412,11 +458,16 @@ void drawAeeAndWeight(const char* name, const LifeCorder_Period& p, bool printer
     run.step([&] { rows = readWeekDays(kAeeGraph, p, span); });
     if (!rows || rows->days.empty()) return;
     const int n = static_cast<int>(rows->days.size());
-    const double pitch = round2(190.0 / (n + 1));
+    const Week_Columns cols = columnsOf(n, weekColumnsRight(run, c, wmax, wmin));
 
     const bool weight = strLifeCorderSelect == "VUVI";
     const Weight_Scale wscale = weightScaleOf(wmax, wmin);
-    if (weight) printWeightLabels(run, c, off, wmax, wscale);
+    // The target line stops short of the weight labels, which stand at its end;
+    // the values keep clear of the labels (a month's last value is wider than its bar).
+    double targetRight = kTargetLineRight + off.dx;
+    Clear_Boxes keepOff{QRectF(QPointF(0, kGraphTop - 4), QPointF(210, kGraphTop))};
+    if (weight)
+        targetRight = std::min(targetRight, printWeightLabels(run, c, off, wmax, wscale, keepOff) - kTargetLineGap);
 
     std::array<int32_t, 5> s{};
     run.step([&] {
@@ -426,37 +477,61 @@ void drawAeeAndWeight(const char* name, const LifeCorder_Period& p, bool printer
 
     const auto top = [&](int32_t v) { return Get_AEE_Graph_Y_Position(v, s[0], s[1], s[2], s[3], s[4]); };
     constexpr platform::VbColor kWeightGrey = vbRGB(75, 75, 75);
+    // The weight points (no country offset), worked out before the columns.
+    std::vector<QPointF> points;
+    if (weight)
+        run.step([&] {
+            for (int i = 1; i <= n; ++i) {
+                const float w = rows->days[static_cast<size_t>(i - 1)].weight;
+                points.emplace_back(11.3 + cols.p * i,
+                                    wscale.flat ? 207
+                                                : Get_WEIGHT_Graph_Y_Position(w, wscale.upper, wscale.lower,
+                                                                              wscale.middle));
+            }
+        });
+    if (points.size() != rows->days.size()) points.clear();  // none after an error
     const int16_t fillStyle = c.FillStyle();
     const platform::VbColor fillColor = c.FillColor();
-    double lastX = 0, lastY = 0;
-    const auto weightPoint = [&](int i, const Week_Day& d) {
-        const double x = 11.3 + pitch * i;
-        const double y =
-            wscale.flat ? 207 : Get_WEIGHT_Graph_Y_Position(d.weight, wscale.upper, wscale.lower, wscale.middle);
+    const auto weightPoint = [&](int i, const Week_Day&) {
+        const QPointF& at = points[static_cast<size_t>(i - 1)];
         c.SetFillStyle(platform::vbFSSolid);
         c.SetFillColor(kWeightGrey);
-        c.Circle(x, y, 0.5, kWeightGrey);
-        if (i >= 2) c.Line(lastX, lastY, x, y, kWeightGrey);
-        lastX = x;
-        lastY = y;
+        c.Circle(at.x(), at.y(), 0.5, kWeightGrey);
     };
-    // The target line is drawn after the columns; their values keep clear of it.
-    Clear_Boxes targetLine;
+    // The target line is drawn after the columns; the values keep clear of it, of
+    // the weight points, of the bars and of the title bar.
     if (rows->target != 0)
         run.step([&] {
             const double y = top(rows->target) + off.dy;
-            Add_Clear_Rule(targetLine, 11.3 + off.dx, y, 201.3 + off.dx, y);
+            Add_Clear_Rule(keepOff, 11.3 + off.dx, y, targetRight, y);
         });
-    drawWeekColumns(run, c, kAeeGraph, paint, off, *rows, rows->target, top,
-                    weight ? std::function<void(int, const Week_Day&)>(weightPoint) : nullptr, targetLine);
+    for (int i = 1; i <= n; ++i)
+        if (const int32_t v = rows->days[static_cast<size_t>(i - 1)].value; v != 0)
+            run.step([&] {
+                const double from = std::min<double>(top(v), kAeeGraph.foot);
+                keepOff.emplace_back(QPointF(cols.x(i) + off.dx, from + off.dy),
+                                     QPointF(cols.x(i) + cols.w + off.dx, kAeeGraph.foot + off.dy));
+            });
+    // (a point a little larger than it is drawn: a value just under it reads as cut by it)
+    for (const QPointF& at : points) keepOff.emplace_back(at - QPointF(0.7, 0.7), at + QPointF(0.7, 0.7));
+    const size_t strokes = keepOff.size();
+    drawWeekColumns(run, c, kAeeGraph, paint, off, *rows, cols, rows->target, top,
+                    !points.empty() ? std::function<void(int, const Week_Day&)>(weightPoint) : nullptr, keepOff,
+                    kValueShift);
     c.SetFillStyle(fillStyle);
     c.SetFillColor(fillColor);
+    // The weight line joins the points, breaking off round the values that stand on it.
+    const std::span<const QRectF> values = std::span<const QRectF>(keepOff).subspan(strokes);
+    for (size_t k = 1; k < points.size(); ++k)
+        run.step([&] {
+            Line_Clear(c, points[k - 1].x(), points[k - 1].y(), points[k].x(), points[k].y(), kWeightGrey, values);
+        });
 
     if (rows->target != 0)
         run.step([&] {
             const double y = top(rows->target) + off.dy;
             c.SetDrawStyle(platform::vbDot);
-            c.Line(11.3 + off.dx, y, 201.3 + off.dx, y, paint.targetLine);
+            c.Line(11.3 + off.dx, y, targetRight, y, paint.targetLine);
         });
     if (paint.exports)
         run.step([&] {
@@ -511,7 +586,13 @@ void drawStepCounts(const char* name, const LifeCorder_Period& p, bool printer) 
     const auto top = [g](int32_t v) {
         return Get_StepCount_Graph_Y_Position_Step_Count(v, 5 * g, 4 * g, 3 * g, 2 * g, g, g);
     };
-    drawWeekColumns(run, c, kStepGraph, paint, off, *rows, 0, top, nullptr);
+    double right = 0;
+    if (strLifeCorderSelect == "VUVI")
+        right = weekColumnsRight(run, c, Get_Max_Min_LifeCorder_Weight(p.strMemberID, p.strCPUNo, span.start, span.last, true),
+                                 Get_Max_Min_LifeCorder_Weight(p.strMemberID, p.strCPUNo, span.start, span.last, false));
+    Clear_Boxes keepOff;
+    drawWeekColumns(run, c, kStepGraph, paint, off, *rows, columnsOf(static_cast<int>(rows->days.size()), right), 0,
+                    top, nullptr, keepOff);
 }
 
 }  // namespace
