@@ -164,7 +164,7 @@ TEST_F(TransferTest, DelkarDoreIIInJapanSendsTheNamePictureAfterTheAcceptance) {
     EXPECT_EQ(toQt(sent[0]), toQt(frame(toSim("B000123" "1" + QByteArray::number(c).rightJustified(4, '0') + "1715" "02" +
                                               nameBytes))));
     EXPECT_EQ(sent[1], "\x02" "N0000734" "\x03\xB1");
-    // The picture: the 1-bit bitmap file of the Part's layout, then its byte sum.
+    // The picture: the 1-bit bitmap file of the analyser's layout, then its byte sum.
     QByteArray bmp(62, '\0');
     const unsigned char header[] = {'B', 'M', 0xDE, 0x02, 0, 0, 0, 0, 0, 0, 62, 0, 0, 0, 40, 0, 0, 0, 224, 0, 0, 0,
                                     24, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0xA0, 0x02, 0, 0};

@@ -280,7 +280,7 @@ TEST_F(PedometerWeeks, ColumnsAreTheStoredDaysAndTheirLabelsFollowOneRule) {
             EXPECT_TRUE(boxAt(page, columnX(i, n), 230.25)) << "energy bar " << i;
         }
     }
-    // The widths of the Part's examples.
+    // The widths of the worked examples of the page's columns.
     EXPECT_NEAR(barWidth(14), 6.55, 1e-9);
     EXPECT_NEAR(barWidth(30), 3.11, 1e-9);
 }
