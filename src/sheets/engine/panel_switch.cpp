@@ -61,8 +61,10 @@ constexpr Clear_Box kQalm610[] = {{132.55, 184.8, 204.8, 213.1}};
 constexpr Clear_Box kPyranoJapan[] = {{131.2, 183.8, 204.8, 212.6}};
 constexpr Clear_Box kPyranoEnglish[] = {{132.9, 157.7, 204.8, 184.8}};
 constexpr Clear_Box kPyrano[] = {{133, 190.7, 202, 212.5}};
-constexpr Clear_Box kObru[] = {{138, 238, 203, 266}};
-constexpr Clear_Box kMirda[] = {{138, 238, 203, 265}};
+// OBRU and MIRDA: from the practical panel's title bar at the frame's top (y 236),
+// just inside the frame's sides.
+constexpr Clear_Box kObru[] = {{137.3, 236, 204.8, 266}};
+constexpr Clear_Box kMirda[] = {{137.3, 236, 204.8, 265}};
 
 const Clear_Case kClearDk2[] = {{"ENGLISH", kDk2English}, {nullptr, kDk2}};
 const Clear_Case kClearDelkar[] = {{nullptr, kDelkar}};
