@@ -142,11 +142,7 @@ void Draw_Practical(SectionRun& run, platform::Canvas& target, const platform::R
         if (w.unit) inkAt(forTitle, QString::fromUtf8(w.unit), w.unitX, w.unitY);
         target.SetFont(font);
         Set_Panel_Font(target, panel.titleFont);
-        const Pr_Title_Bar& bar = panel.titleBar;
-        if (bar.x2 > bar.x1) {
-            target.LineFilledBox(bar.x1, bar.y1, bar.x2, bar.y2, colour ? bar.color : bar.gray);
-            target.SetForeColor(platform::vbWhite);
-        }
+        Paint_Title_Bar(target, panel.titleBar, colour);
         const size_t before = forTitle.size();
         printText(target, panel.title, practicalText(panel.title.key), forTitle);
         target.SetForeColor(platform::vbBlack);

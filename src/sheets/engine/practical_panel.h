@@ -77,15 +77,6 @@ struct Pr_Part {
     int valueField = -1, lowField = -1, topField = -1, shareField = -1;
 };
 
-// A bar the panel paints behind its title, in the colour of the page's other
-// section bars (grey where the parts' colours are grey), the title on it in white;
-// none where x2 is not past x1. The bar is the panel's own: a switch to the other
-// panel clears it with the panel.
-struct Pr_Title_Bar {
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    platform::VbColor color = 0, gray = 0;
-};
-
 // Colours: always, or on paper only while colour printing is on (else grey).
 enum class Pr_Colours : uint8_t { Always, PrintColourSetting };
 
@@ -93,7 +84,7 @@ struct Practical_Panel {
     Pr_Impedance impedance{};
     Panel_Font titleFont{};
     Pr_Text title{};
-    Pr_Title_Bar titleBar{};
+    Panel_Title_Bar titleBar{};
     Pr_Weight weight{};
     Panel_Font partFont{.size = 7};
     float squareSize = 0;  // the legend squares' side (0: none)
