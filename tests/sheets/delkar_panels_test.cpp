@@ -75,15 +75,22 @@ TEST_F(DelkarPanels, ControlValuesRangesBarsBordersAndImpedance) {
     draw(Picture_Print_Measure_Control_target_DELKAR,
          {{"mbf_quantity", 1.0}, {"muscle_quantity", 50.0}, {"weight", 90.0}, {"mbf_low_limit", 8.04},
           {"mbf_top_limit", 13.0}, {"impedance", 480}});
-    expectTexts(page1, {{"Target", 136, 218}, {"Fat", 138, 240.7}, {"(kg)", 141.14, 244}, {"(kg)", 141.14, 258},
+    expectTexts(page1, {{"Target", 129, 218.6}, {"Fat", 138, 240.7}, {"(kg)", 141.14, 244}, {"(kg)", 141.14, 258},
                         {"1.0", 184.5, 241}, {"50.0", 184.5, 248}, {"90.0", 184.5, 255},
                         {"8.0", 156, 241}, {"0.0", 164, 241}, {"13.0", 172, 241},
                         {"45.0", 156, 248}, {"50.0", 164, 248}, {"55.0", 172, 248},
                         {"68.0 (STD)", 161, 255}, {"Impedance : 480", 136.4, 262.5}});
-    // The title and headings keep the page's face; the numbers take the sheet's.
-    EXPECT_EQ(textAt(page1, "Target", 136, 218)->font.name, "arial");
-    EXPECT_EQ(textAt(page1, "Target", 136, 218)->font.size, 10);
-    EXPECT_FALSE(textAt(page1, "Target", 136, 218)->font.bold);
+    // The title and headings keep the page's face; the numbers take the sheet's. The
+    // title stands white on the bar of the panel's head row, which the switch clears.
+    const std::optional<CanvasOp> title = textAt(page1, "Target", 129, 218.6);
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->font.name, "arial");
+    EXPECT_EQ(title->font.size, 9);
+    EXPECT_TRUE(title->font.bold);
+    EXPECT_EQ(title->color, platform::vbWhite);
+    ASSERT_FALSE(page1.OpsOf(CanvasOp::FilledBox).empty());
+    EXPECT_EQ(platform::RecordingCanvas::Describe(page1.OpsOf(CanvasOp::FilledBox).front()),
+              "FB (127,216.7)-(205.2,225) fg=604018");
     EXPECT_EQ(textAt(page1, "90.0", 184.5, 255)->font.name, QString::fromUtf8("굴림"));
     EXPECT_EQ(value(F::control_mbf_low_limit), "8.0");
     EXPECT_EQ(value(F::control_mbf_standard), "0.0");  // a Null limit
@@ -113,10 +120,10 @@ TEST_F(DelkarPanels, ControlValuesRangesBarsBordersAndImpedance) {
     EXPECT_EQ(field(F::control_std_weight), padded("104.5"));
     EXPECT_TRUE(textAt(page1, "Impedance : 0", 136.4, 262.5));
 
-    // The printer puts the title 2 mm lower and writes no field.
+    // The printer puts the title on the same bar and writes no field.
     DELKARPLUS_Measure_Data_For_Interface_INIT();
     draw(REAL_Picture_Print_Measure_Control_target_DELKAR, {{"weight", 90.0}, {"impedance", 480}});
-    expectTexts(printer, {{"Target", 136, 220}, {"Impedance : 480", 136.4, 262.5}});
+    expectTexts(printer, {{"Target", 129, 218.6}, {"Impedance : 480", 136.4, 262.5}});
     EXPECT_EQ(DELKARPLUS_Measure_Data_For_Interface.text().trimmed(), "");
 }
 
@@ -138,9 +145,12 @@ TEST_F(DelkarPanels, PracticalPlacesAndTheFatRangeOfAWeightOnTheStandard) {
     EXPECT_EQ(value(F::practical_mbf_low_limit), "8.0");
     EXPECT_EQ(value(F::practical_mbf_top_limit), "13.0");
     EXPECT_EQ(value(F::impedance), "");  // the impedance goes into no field here
-    // The bar from x 134, 63.3 mm long, in the colour set.
-    const std::vector<CanvasOp> bar = page1.OpsOf(CanvasOp::FilledBox);
-    ASSERT_EQ(bar.size(), 4u);
+    // The title bar of the panel's head row, then the bar from x 134, 63.3 mm long,
+    // in the colour set.
+    std::vector<CanvasOp> bar = page1.OpsOf(CanvasOp::FilledBox);
+    ASSERT_EQ(bar.size(), 5u);
+    EXPECT_EQ(platform::RecordingCanvas::Describe(bar[0]), "FB (127,216.7)-(205.2,225) fg=604018");
+    bar.erase(bar.begin());
     EXPECT_NEAR(bar[0].x1, 134, 0.001);
     EXPECT_NEAR(bar[0].y1, 237, 0.001);
     EXPECT_NEAR(bar[0].y2, 240, 0.001);
@@ -155,7 +165,8 @@ TEST_F(DelkarPanels, PracticalPlacesAndTheFatRangeOfAWeightOnTheStandard) {
     DELKARPLUS_Measure_Data_For_Interface_INIT();
     draw(REAL_Picture_Print_Measure_Practical_DELKAR, row);
     expectTexts(printer, {{"[9.5-14.5]", 185, 246}, {"Impedance : 480", 136.4, 255}});
-    EXPECT_EQ(printer.OpsOf(CanvasOp::FilledBox)[0].color, platform::vbRGB(114, 113, 114));
+    EXPECT_EQ(printer.OpsOf(CanvasOp::FilledBox)[0].color, platform::vbRGB(55, 55, 55));  // the title bar
+    EXPECT_EQ(printer.OpsOf(CanvasOp::FilledBox)[1].color, platform::vbRGB(114, 113, 114));
     EXPECT_EQ(DELKARPLUS_Measure_Data_For_Interface.text().trimmed(), "");
 }
 

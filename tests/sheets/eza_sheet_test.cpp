@@ -232,7 +232,7 @@ TEST_F(EzaSheet, ExportRunDrawsOnTheExportPictureAndFillsTheRecord) {
 TEST_F(EzaSheet, MemberHeaderByProcedure) {
     addMeasure(member, "E461", "2024-05-01", "10:00:00", with(validRow(), {{"weight", 100.0}}));
     draw(Get_Member_Result_Print_EZA, 0);
-    expectAt(at(page1, "Kim / E461"), 34, 35.5, "name and ID");
+    expectAt(at(page1, "Kim / E461"), 34, 35, "name and ID");
     expectAt(at(page1, "100.0"), 34, 53.5, "weight above 99");
     draw(Get_Member_Result_Print_EZA, -1);
     EXPECT_NE(printer.FindText("Kim  /  E461"), nullptr);

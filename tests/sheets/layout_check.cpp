@@ -1153,13 +1153,13 @@ Problems_List Problems(const Page& page) {
                 break;
             }
         }
-        // Nor does a scale's tick (a line down of 2 mm at most) end on a text's foot
-        // or top: the text reads as cut by it.
+        // Nor does a line down (a scale's tick, a table's column line) end on a
+        // text's foot or top: the text reads as cut by it, or as run into the
+        // column under it.
         for (const Shape& d : texts) {
             if (d.box.height() <= 0.5 || d.box.width() <= 0.5) continue;
             for (const QLineF& l : lines) {
-                if (std::abs(l.dx()) > 0.01 || std::abs(l.dy()) > 2 || l.x1() <= d.box.left() + kGraze ||
-                    l.x1() >= d.box.right() - kGraze)
+                if (std::abs(l.dx()) > 0.01 || l.x1() <= d.box.left() + kGraze || l.x1() >= d.box.right() - kGraze)
                     continue;
                 const double top = std::min(l.y1(), l.y2()), bottom = std::max(l.y1(), l.y2());
                 const bool underFoot = top >= d.box.bottom() - kGraze && top < d.box.bottom() + kTouch && bottom > d.box.bottom() + kTouch;

@@ -60,9 +60,9 @@ TEST_F(PanelSwitch, ClearRoutinesFillTheirModelsBoxesByCountry) {
         {Clear_Control_Item_QALM610, "CHINA", {"132.55,184.8-204.8,213.1 ffffff"}},
         {Clear_Control_Item_PYRANO, "JAPAN", {"131.2,183.8-204.8,212.6 ffffff"}},
         {Clear_Control_Item_PYRANO, "ENGLISH", {"132.9,157.7-204.8,184.8 ffffff"}},
-        {Clear_Control_Item_PYRANO, "KOREA", {"133,190.7-202,212.5 ffffff"}},
-        {Clear_Control_Item_OBRU, "JAPAN", {"138,238-203,266 ffffff"}},
-        {Clear_Control_Item_MIRDA, "ENGLISH", {"138,238-203,265 ffffff"}},
+        {Clear_Control_Item_PYRANO, "KOREA", {"131.2,183.8-204.8,212.6 ffffff"}},
+        {Clear_Control_Item_OBRU, "JAPAN", {"137.3,236.2-204.8,266 ffffff"}},
+        {Clear_Control_Item_MIRDA, "ENGLISH", {"137.3,236.2-204.8,265 ffffff"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.country);
@@ -76,7 +76,7 @@ TEST_F(PanelSwitch, ClearRoutinesFillTheirModelsBoxesByCountry) {
     tfResultDrawForInterface = true;
     Clear_Control_Item_OBRU();
     EXPECT_TRUE(boxes(page1).isEmpty());
-    EXPECT_EQ(boxes(exportPage), QStringList{"138,238-203,266 ffffff"});
+    EXPECT_EQ(boxes(exportPage), QStringList{"137.3,236.2-204.8,266 ffffff"});
 }
 
 TEST_F(PanelSwitch, HandlerClearsAndDrawsThePanelOfTheModelsRow) {

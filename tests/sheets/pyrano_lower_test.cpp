@@ -197,26 +197,31 @@ TEST_F(PyranoLower, PracticalTextsFatRangeAndPaperColours) {
     platform::Recordset rs = newMeasure(row);
     Picture_Print_Measure_Practical_PYRANO(rs);
     REAL_Picture_Print_Measure_Practical_PYRANO(rs);
-    expectTexts(page1, {{"Impedance : 487", 175, 191}, {"Practical", 135, 191}, {"Weight[ 70.0 ]", 136, 195.7},
+    expectTexts(page1, {{"Impedance : 487", 175, 191}, {"Practical", 133, 184.6}, {"Weight[ 70.0 ]", 136, 195.7},
                         {"[kg]", 191, 195.7}, {"TBW:35.5", 135, 206}, {"Protein:9.6", 152, 206},
                         {"Mineral:3.3", 168, 206}, {"Fat:21.6", 183, 206}, {"[9.0-15.0]", 183, 209}});
-    EXPECT_FALSE(textAt(page1, "Practical", 135, 191)->font.bold);
-    EXPECT_TRUE(textAt(printer, "Practical", 135, 191)->font.bold);
+    // The title in white bold on its bar across the frame's top, grey on paper without colour printing.
+    EXPECT_TRUE(textAt(page1, "Practical", 133, 184.6)->font.bold);
+    EXPECT_EQ(textAt(page1, "Practical", 133, 184.6)->color, platform::vbWhite);
+    EXPECT_TRUE(textAt(printer, "Practical", 133, 184.6)->font.bold);
+    EXPECT_EQ(platform::RecordingCanvas::Describe(page1.OpsOf(CanvasOp::FilledBox).front()),
+              "FB (131.2,183.8)-(204.8,188.8) fg=604018");
+    EXPECT_EQ(printer.OpsOf(CanvasOp::FilledBox).front().color, platform::vbRGB(55, 55, 55));
     EXPECT_EQ(textAt(printer, "TBW:35.5", 135, 206)->font.size, 6);
     EXPECT_EQ(field(88), padded("21.6"));
     EXPECT_EQ(field(89), padded("9.0"));
     EXPECT_EQ(field(90), padded("15.0"));
     EXPECT_EQ(field(95), padded("487"));
     // The picture keeps the colours; paper without colour printing is grey.
-    EXPECT_EQ(page1.OpsOf(CanvasOp::FilledBox).front().color, platform::vbRGB(0, 181, 163));
-    EXPECT_EQ(printer.OpsOf(CanvasOp::FilledBox).front().color, platform::vbRGB(114, 113, 114));
+    EXPECT_EQ(page1.OpsOf(CanvasOp::FilledBox)[1].color, platform::vbRGB(0, 181, 163));
+    EXPECT_EQ(printer.OpsOf(CanvasOp::FilledBox)[1].color, platform::vbRGB(114, 113, 114));
 
     // The ENGLISH page higher up, storing nothing.
     PYRANOPLUS_Measure_Data_For_Interface_INIT();
     strMultiCountry = "ENGLISH";
     rs = newMeasure(row);
     Picture_Print_Measure_Practical_PYRANO_ENG(rs, 1);
-    expectTexts(page1, {{"Impedance : 487", 179, 166}, {"Practical", 133.5, 166}, {"Weight[ 70.0 ]", 136, 169.7},
+    expectTexts(page1, {{"Impedance : 487", 179, 166}, {"Practical", 134.4, 158.5}, {"Weight[ 70.0 ]", 136, 169.7},
                         {"[kg]", 191, 169.7}, {"TBW:35.5", 135, 177.5}, {"[9.0-15.0]", 183, 180.5}});
     EXPECT_EQ(segments(page1, 174).size(), 4);
     EXPECT_EQ(field(95), padded(""));

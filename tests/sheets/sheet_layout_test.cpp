@@ -196,6 +196,22 @@ std::map<QString, QVariant> extremeRow() {
     return row;
 }
 
+// The extreme measurement taken in the analyser's other mode: a mode text whose
+// first character is not 1 (the JAPAN EZA sheets draw their abdominal graph) and
+// whose second is 1 (the weight entered by hand: the JAPAN weight note says so).
+std::map<QString, QVariant> otherModeRow() {
+    std::map<QString, QVariant> row = extremeRow();
+    row["mode"] = "01";
+    row["Weight_Mode"] = 1;
+    return row;
+}
+
+// Whether the model's analyser sends the mode in the country whose sheets show it (JAPAN).
+bool sendsModeThatShows(const QString& model, const QString& country) {
+    const Machine_Protocol_Row layout = Machine_Protocol_Layout(Machine_Type_Code(model), country);
+    return country == QLatin1String("JAPAN") && (layout.pos[mpc::mode] >= 0 || layout.pos[mpc::reserve1_for_qalm810] >= 0);
+}
+
 // What an analyser stores of a measurement it could not take whole: zeros where a
 // quantity failed, a negative share, a control value it could not work out,
 // limits in the wrong order (laid over the ordinary row, shown on screen).
@@ -539,11 +555,15 @@ protected:
         if (sheet.kids) shipGrowthCharts(country);
         Problems_List problems;
         const std::pair<const char*, std::map<QString, QVariant>> rows[] = {
-            {"ordinary", ordinaryRow()}, {"extreme", extremeRow()}, {"sparse", sparseRow()}, {"invalid", ordinaryRow()}};
+            {"ordinary", ordinaryRow()}, {"extreme", extremeRow()},     {"sparse", sparseRow()},
+            {"invalid", ordinaryRow()},  {"other mode", otherModeRow()}};
         for (auto [kind, row] : rows) {
             if (!onlyKinds.empty() && !onlyKinds.count(kind)) continue;
             const bool invalid = kind == QLatin1String("invalid");
             if (invalid && sheet.pedometer) continue;
+            if (kind == QLatin1String("other mode") &&
+                (!sendsModeThatShows(sheet.model, country) || sheet.pedometer || sheet.kids || sheet.childPrint))
+                continue;
             if (kind != QLatin1String("sparse"))
                 if (const QString missing = completeRow(sheet.model, country, row); !missing.isEmpty())
                     problems.push_back({Rule::Values, sheet.model, country, "the check has no value of " + missing});
@@ -1541,6 +1561,16 @@ TEST_F(SheetLayout, EachRuleFailsOnAPageChangedOnPurpose) {
          [&](auto&, auto& c, auto&) {
              const QRectF box = valueBox(c);
              c.Line(box.center().x(), box.bottom() + 0.7, box.center().x(), box.bottom() + 1.4, platform::vbBlack);
+         }},
+        {"a table's column line starting 0.1 mm under the value's foot", Rule::Edge,
+         [&](auto& layout, auto& c, auto&) {
+             const QRectF box = valueBox(c);
+             layout.steps.push_back(picgen::Number_Step(Layout_Step::VLines, {box.bottom() + 0.1, 39, box.center().x()}));
+         }},
+        {"a table's column line starting 0.7 mm under the value's foot", std::nullopt,
+         [&](auto& layout, auto& c, auto&) {
+             const QRectF box = valueBox(c);
+             layout.steps.push_back(picgen::Number_Step(Layout_Step::VLines, {box.bottom() + 0.7, 39, box.center().x()}));
          }},
         {"a value beginning on a frame's left edge", Rule::Edge,
          [&](auto& layout, auto& c, auto&) {

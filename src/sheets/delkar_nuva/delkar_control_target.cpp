@@ -12,9 +12,12 @@ namespace {
 using F = DELKARPLUS_Field;
 constexpr int f(F field) { return static_cast<int>(field); }
 
-// The table at x 136 to 196, y 229.5 to 261, the title above it.
+// The table at x 136 to 196, y 229.5 to 261, the title above it on a bar filling
+// the panel frame's head row (y 216.7 to 225, where the panel switch clears it),
+// as the page's other sections have theirs.
 constexpr kit::Control_Target_Panel kDelkarControlScreen{
-    .title = {.key = "strControlTargetTitle", .x = 136, .y = 218, .size = 10},
+    .title = {.key = "strControlTargetTitle", .x = 129, .y = 218.6, .size = 9, .bold = true,
+              .bar = kDelkarPanelTitleBar},
     .rules = kit::kRules_136_196,
     .headings = {
         .size = 8,
@@ -75,10 +78,9 @@ constexpr kit::Control_Target_Panel kDelkarControlScreen{
     .record = &DELKARPLUS_Measure_Data_For_Interface,
 };
 
-// On paper the title stands 2 mm lower and no export field is written.
+// On paper no export field is written.
 constexpr kit::Control_Target_Panel delkarControlPrinter() {
     kit::Control_Target_Panel p = kDelkarControlScreen;
-    p.title.y = 220;
     p.record = nullptr;
     return p;
 }

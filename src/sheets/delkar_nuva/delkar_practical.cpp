@@ -19,14 +19,16 @@ constexpr kit::Pr_Part delkarPracticalPart(const char* key, float x, F value, F 
             .valueField = f(value), .lowField = f(value) + 1, .topField = f(value) + 2, .shareField = f(share)};
 }
 
-// The impedance line at (136.4, 255), the title and the weight at y 220 and 230,
-// the bar from x 134 at y 237 to 240, the four parts at y 243 and 246.
+// The impedance line at (136.4, 255), the title on the bar of the panel frame's head
+// row (as the control target's), the weight at y 230, the bar from x 134 at y 237 to
+// 240, the four parts at y 243 and 246.
 constexpr kit::Practical_Panel kDelkarPracticalScreen{
     .impedance = {.shown = true, .font = {.size = 9, .bold = kit::Panel_Font::Off}, .x = 136.4, .y = 255},
-    .titleFont = {.size = 9, .name = "굴림", .nameIn = {{{"JAPAN", "ＭＳ ゴシック"}}}},
-    .title = {.key = "strPracticalTitle", .x = 136, .y = 220},
-    .weight = {.asText = true, .label = {.key = "strPracticalWeight", .x = 135, .y = 230}, .unitX = 190,
-               .unitY = 230},
+    .titleFont = {.size = 9, .bold = kit::Panel_Font::On, .name = "굴림", .nameIn = {{{"JAPAN", "ＭＳ ゴシック"}}}},
+    .title = {.key = "strPracticalTitle", .x = 129, .y = 218.6},
+    .titleBar = kDelkarPanelTitleBar,
+    .weight = {.font = {.size = 9, .bold = kit::Panel_Font::Off}, .asText = true,
+               .label = {.key = "strPracticalWeight", .x = 135, .y = 230}, .unitX = 190, .unitY = 230},
     .partFont = {.size = 8},
     .parts = {{
         delkarPracticalPart("strPracticalTBW", 132, F::practical_tbw, F::tbw_share, platform::vbRGB(0, 181, 163),

@@ -19,11 +19,13 @@ constexpr std::array<float, 6> kDelkarFrequencyValueX{145.5, 154.5, 163.5, 172.5
 constexpr std::array<float, 6> kDelkarSegmentX{146.5, 156.5, 166.5, 176.5, 186.5};
 constexpr std::array<float, 6> kDelkarSegmentValueX{147, 157, 167, 177, 187};
 
-// The table at x 134.5 to 196.5, y 227 to 261, the title above it, the comments below.
+// The table at x 134.5 to 196.5, y 227 to 261, the title above it on the bar of the
+// panel frame's head row (as the control target's), the comments below.
 constexpr kit::Study_Panel kDelkarStudyScreen{
-    .titleFont = {.size = 10, .bold = kit::Panel_Font::Off, .name = "굴림", .nameIn = kDelkarJapanFace},
-    .title = {.text = "strStudyItemTitle ", .x = 136, .y = 220},
-    .commentFont = {.size = 7, .name = "굴림", .nameIn = {{{"JAPAN", "MS UI Gothic"}}}},
+    .titleFont = {.size = 9, .bold = kit::Panel_Font::On, .name = "굴림", .nameIn = kDelkarJapanFace},
+    .title = {.text = "strStudyItemTitle ", .x = 129, .y = 218.6},
+    .titleBar = kDelkarPanelTitleBar,
+    .commentFont = {.size = 7, .bold = kit::Panel_Font::Off, .name = "굴림", .nameIn = {{{"JAPAN", "MS UI Gothic"}}}},
     .comments = {{
         // The Korean first line (with its bracketed unit) stands taller than the 2.7 mm
         // between the two lines: there it starts 0.6 mm higher, clear of the second.
@@ -35,7 +37,7 @@ constexpr kit::Study_Panel kDelkarStudyScreen{
         {144.5, 227, 144.5, 238}, {144.5, 241, 144.5, 252}, {144.5, 254, 144.5, 261},
     }},
     .ruleKind = kit::Sd_Rule_Kind::Line,
-    .labelFont = {.size = 8, .name = "굴림", .nameIn = kDelkarJapanFace},
+    .labelFont = {.size = 8, .bold = kit::Panel_Font::Off, .name = "굴림", .nameIn = kDelkarJapanFace},
     .labels = {{
         {"Freq.", 136, 227}, {"Rt.Imp.", 134.5, 231}, {"Lt.Imp.", 134.5, 235}, {"Freq.", 136, 241},
         {"Rt.Xc", 135.5, 245}, {"Lt.Xc", 135.5, 249}, {"Seg.", 136.8, 254}, {"Imp.", 136.8, 258},
@@ -70,7 +72,7 @@ constexpr kit::Study_Panel kDelkarStudyScreen{
 // On paper the comments are in the title's face at size 5, and no field is written.
 constexpr kit::Study_Panel delkarStudyPrinter() {
     kit::Study_Panel p = kDelkarStudyScreen;
-    p.commentFont = {.size = 5, .name = "굴림", .nameIn = kDelkarJapanFace};
+    p.commentFont = {.size = 5, .bold = kit::Panel_Font::Off, .name = "굴림", .nameIn = kDelkarJapanFace};
     p.record = nullptr;
     return p;
 }

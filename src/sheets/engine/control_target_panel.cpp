@@ -225,8 +225,11 @@ void drawPanel(SectionRun& run, platform::Canvas& target, const platform::Record
     if (panel.title.key) run.step([&] {
         target.SetFontSize(panel.title.size);
         target.SetFontBold(panel.title.bold);
-        if (!In_This_Country(panel.title.omitIn))
+        if (!In_This_Country(panel.title.omitIn)) {
+            const bool onBar = Paint_Title_Bar(target, panel.title.bar);
             Print_Clear(target, Value_In(panel.title.x, panel.title.xIn), panel.title.y, panelText(panel.title.key), keepOff);
+            if (onBar) target.SetForeColor(platform::vbBlack);
+        }
         if (panel.title.bold) target.SetFontBold(false);
     });
     run.step([&] {

@@ -41,6 +41,7 @@ struct Ct_Title {
     In_Country xIn{};
     const char* omitIn = nullptr;  // the country where the title's text is not printed
     bool bold = false;             // the title in bold (the headings after it are not)
+    Panel_Title_Bar bar{};         // the title on a bar of its own (none: on the page)
 };
 
 // The headings in the order they are printed; the last three are the

@@ -56,20 +56,22 @@ constexpr Clear_Box kQalm810[] = {{126, 217, 202.3, 228}, {126, 228, 202.3, 268}
 constexpr Clear_Box kQalm610Korea[] = {{130, 241, 204.8, 267.1}};
 constexpr Clear_Box kQalm610[] = {{132.55, 184.8, 204.8, 213.1}};
 // PYRANO DORE: the whole of the switched panel's frame, just inside its edges (the
-// JAPAN main page at x 131 - 205, y 183.6 - 212.8; the ENGLISH page at x 132.7 - 205,
-// y 157.5 - 185), so no line of the panel drawn before stays under the chosen one.
-constexpr Clear_Box kPyranoJapan[] = {{131.2, 183.8, 204.8, 212.6}};
+// main page at x 131 - 205, y 183.6 - 212.8; the ENGLISH page at x 132.7 - 205,
+// y 157.5 - 185), so no line of the panel drawn before, nor the practical panel's
+// title bar, stays under the chosen one.
 constexpr Clear_Box kPyranoEnglish[] = {{132.9, 157.7, 204.8, 184.8}};
-constexpr Clear_Box kPyrano[] = {{133, 190.7, 202, 212.5}};
-constexpr Clear_Box kObru[] = {{138, 238, 203, 266}};
-constexpr Clear_Box kMirda[] = {{138, 238, 203, 265}};
+constexpr Clear_Box kPyrano[] = {{131.2, 183.8, 204.8, 212.6}};
+// OBRU and MIRDA: from the practical panel's title bar, just inside the frame's
+// top edge (y 236) and sides.
+constexpr Clear_Box kObru[] = {{137.3, 236.2, 204.8, 266}};
+constexpr Clear_Box kMirda[] = {{137.3, 236.2, 204.8, 265}};
 
 const Clear_Case kClearDk2[] = {{"ENGLISH", kDk2English}, {nullptr, kDk2}};
 const Clear_Case kClearDelkar[] = {{nullptr, kDelkar}};
 const Clear_Case kClearQalm810[] = {{"JAPAN", kQalm810Japan}, {"GERMAN", kQalm810German}, {nullptr, kQalm810}};
 const Clear_Case kClearQalm610[] = {
     {"KOREA", kQalm610Korea}, {nullptr, kQalm610}};
-const Clear_Case kClearPyrano[] = {{"JAPAN", kPyranoJapan}, {"ENGLISH", kPyranoEnglish}, {nullptr, kPyrano}};
+const Clear_Case kClearPyrano[] = {{"ENGLISH", kPyranoEnglish}, {nullptr, kPyrano}};
 const Clear_Case kClearObru[] = {{nullptr, kObru}};
 const Clear_Case kClearMirda[] = {{nullptr, kMirda}};
 

@@ -50,4 +50,11 @@ const char* Country_Face(const char* country, const std::array<In_Country_Text, 
     return elsewhere;
 }
 
+bool Paint_Title_Bar(platform::Canvas& target, const Panel_Title_Bar& bar, bool colour) {
+    if (bar.x2 <= bar.x1) return false;
+    target.LineFilledBox(bar.x1, bar.y1, bar.x2, bar.y2, colour ? bar.color : bar.gray);
+    target.SetForeColor(platform::vbWhite);
+    return true;
+}
+
 }  // namespace kit

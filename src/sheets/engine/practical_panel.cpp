@@ -142,8 +142,10 @@ void Draw_Practical(SectionRun& run, platform::Canvas& target, const platform::R
         if (w.unit) inkAt(forTitle, QString::fromUtf8(w.unit), w.unitX, w.unitY);
         target.SetFont(font);
         Set_Panel_Font(target, panel.titleFont);
+        Paint_Title_Bar(target, panel.titleBar, colour);
         const size_t before = forTitle.size();
         printText(target, panel.title, practicalText(panel.title.key), forTitle);
+        target.SetForeColor(platform::vbBlack);
         if (forTitle.size() > before) keepOff.push_back(forTitle.back());  // the title's ink, not the weight's
     });
     run.step([&] {

@@ -84,6 +84,7 @@ struct Practical_Panel {
     Pr_Impedance impedance{};
     Panel_Font titleFont{};
     Pr_Text title{};
+    Panel_Title_Bar titleBar{};
     Pr_Weight weight{};
     Panel_Font partFont{.size = 7};
     float squareSize = 0;  // the legend squares' side (0: none)

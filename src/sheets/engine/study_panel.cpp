@@ -56,7 +56,9 @@ void Draw_Study(SectionRun& run, platform::Canvas& target, const platform::Recor
     Clear_Boxes keepOff = ruleBoxes(panel);
     run.step([&] {
         Set_Panel_Font(target, panel.titleFont);
+        const bool onBar = Paint_Title_Bar(target, panel.titleBar);
         printText(target, panel.title, studyText(panel.title), keepOff);
+        if (onBar) target.SetForeColor(platform::vbBlack);
         printText(target, panel.subtitle, Sheet_Word(panel.subtitle.text), keepOff);
     });
     run.step([&] {

@@ -56,6 +56,7 @@ struct Sd_Headers {
 struct Study_Panel {
     Panel_Font titleFont{};
     Sd_Text title{};
+    Panel_Title_Bar titleBar{};  // the title on a bar of its own (none: on the page)
     Sd_Text subtitle{};          // a second heading in the title's font (a literal text)
     Panel_Font font{};           // the comments, labels, headers and cells
     Panel_Font commentFont{};    // the comments (then `font` again where `commentFontBack`)

@@ -17,7 +17,7 @@
 namespace {
 
 constexpr kit::Member_Info_Layout kScreen{
-    .rows = {35.5f, 41.5f, 47.5f, 53.5f},
+    .rows = {35.0f, 41.5f, 47.5f, 53.5f},  // the name half a millimetre up: its descenders clear the row line
     .separator = " / ",
     .printedDate = kit::Date_Format::ShortDate,
     .exportedDate = kit::Date_Format::ShortDate,

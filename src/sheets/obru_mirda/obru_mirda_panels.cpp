@@ -215,7 +215,8 @@ constexpr kit::Pr_Part practicalPart(const char* key, float x, F value, F share,
             .valueField = f(value), .lowField = f(value) + 1, .topField = f(value) + 2, .shareField = f(share)};
 }
 
-// The impedance line at (138, 261), the title and the weight at y 238 and 244,
+// The impedance line at (138, 261), the title on its bar across the panel's top
+// (y 236.2 to 241.2, inside its frame, as the page's other sections have theirs) and the weight at y 244,
 // the bar from x 139 at y 248 to 251, the four parts at y 253 and 256.
 template <class F>
 constexpr kit::Practical_Panel practical(float proteinX, float mineralX, double partSize,
@@ -223,9 +224,11 @@ constexpr kit::Practical_Panel practical(float proteinX, float mineralX, double 
     return {
         .impedance = {.shown = true, .font = {.size = 9, .bold = kit::Panel_Font::Off}, .x = 138, .y = 261,
                       .field = f(F::impedance)},
-        .titleFont = sheetFont(10),
-        .title = {.key = "strPracticalTitle", .x = 140, .y = 238},
-        .weight = {.asText = true, .nullRangesOnZero = true, .label = {.key = "strPracticalWeight", .x = 140, .y = 244}, .unitX = 190,
+        .titleFont = sheetFont(8, kit::Panel_Font::On),
+        .title = {.key = "strPracticalTitle", .x = 139.1, .y = 237},
+        .titleBar = {137.3, 236.2, 204.8, 241.2, platform::vbRGB(24, 64, 96), platform::vbRGB(55, 55, 55)},
+        .weight = {.font = sheetFont(10, kit::Panel_Font::Off), .asText = true, .nullRangesOnZero = true,
+                   .label = {.key = "strPracticalWeight", .x = 140, .y = 244}, .unitX = 190,
                    .unitY = 244},
         .partFont = {.size = partSize},
         .parts = {{

@@ -35,15 +35,17 @@ constexpr std::array<kit::Pr_Part, 4> parts(float valueY, float rangeY) {
     }};
 }
 
-// The impedance line at (175, 191) beside the title (JAPAN from x 162, room for
-// its longer word before the frame), the weight at y 195.7 (0.3 mm up: its
-// brackets' ink would touch the bar's top), the parts at y 206 and 209, the bar
-// from x 135 at y 200 to 203. The title is bold in JAPAN only.
+// The title on its bar across the frame's top (y 183.8 to 188.8, as the page's
+// other sections have theirs), the impedance line at (175, 191) (JAPAN from x 162,
+// room for its longer word before the frame), the weight at y 195.7 (0.3 mm up:
+// its brackets' ink would touch the bar's top), the parts at y 206 and 209, the bar
+// from x 135 at y 200 to 203.
 constexpr kit::Practical_Panel kScreen{
     .impedance = {.shown = true, .font = {.size = 8, .bold = Panel_Font::Off}, .x = 175, .y = 191,
                   .xIn = {"JAPAN", 162}, .field = f(F::impedance)},
-    .titleFont = {.size = 10, .bold = Panel_Font::Off, .boldIn = {"JAPAN"}, .name = "굴림", .nameIn = kFaces},
-    .title = {.key = "strPracticalTitle", .x = 135, .y = 191},
+    .titleFont = {.size = 8, .bold = Panel_Font::On, .name = "굴림", .nameIn = kFaces},
+    .title = {.key = "strPracticalTitle", .x = 133, .y = 184.6},
+    .titleBar = {131.2, 183.8, 204.8, 188.8, platform::vbRGB(24, 64, 96), platform::vbRGB(55, 55, 55)},
     .weight = {.font = {.size = 9, .bold = Panel_Font::Off}, .asText = true, .nullRangesOnZero = true,
                .label = {.key = "strPracticalWeight", .x = 136, .y = 195.7f}, .unitX = 191, .unitY = 195.7f},
     .partFont = {.size = 7, .bold = Panel_Font::Off},
@@ -54,11 +56,9 @@ constexpr kit::Practical_Panel kScreen{
     .record = &PYRANOPLUS_Measure_Data_For_Interface,
 };
 
-// On paper the title is bold everywhere, the parts are smaller and the colours
-// follow the colour-printing setting.
+// On paper the parts are smaller and the colours follow the colour-printing setting.
 constexpr kit::Practical_Panel kPrinter = [] {
     kit::Practical_Panel p = kScreen;
-    p.titleFont.bold = Panel_Font::On;
     p.partFont.size = 6;
     p.colours = kit::Pr_Colours::PrintColourSetting;
     p.record = nullptr;
@@ -69,8 +69,8 @@ constexpr kit::Practical_Panel kEnglish = [] {
     kit::Practical_Panel p = kScreen;
     p.impedance.font.size = 7.5;
     p.impedance.x = 179, p.impedance.y = 166;
-    p.titleFont.size = 8;
-    p.title.x = 133.5, p.title.y = 166;
+    p.title.x = 134.4, p.title.y = 158.5;
+    p.titleBar.x1 = 132.9, p.titleBar.y1 = 157.7, p.titleBar.y2 = 162.7;
     p.weight.label.y = 169.7f, p.weight.unitY = 169.7f;
     p.parts = parts(177.5f, 180.5f);
     p.barTop = 174, p.barBottom = 177;
