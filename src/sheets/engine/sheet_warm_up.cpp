@@ -140,13 +140,15 @@ void runNext(const std::shared_ptr<Warm_Up_Run>& run) {
 }  // namespace
 
 QStringList Sheet_Warm_Up_Faces(const QString& country) {
-    if (country == QLatin1String("JAPAN")) return {QString::fromUtf8("ＭＳ ゴシック"), QStringLiteral("arial")};
-    if (country == QLatin1String("CHINA"))
-        return {QStringLiteral("Simsun"), QString::fromUtf8("굴림"), QStringLiteral("arial")};
+    // Arial both as most sheets spell it and as the part-fat values and guides
+    // do: fonts are kept by the name as written, so each spelling has its glyphs.
+    const QString arial = QStringLiteral("arial"), Arial = QStringLiteral("Arial");
+    if (country == QLatin1String("JAPAN")) return {QString::fromUtf8("ＭＳ ゴシック"), arial, Arial};
+    if (country == QLatin1String("CHINA")) return {QStringLiteral("Simsun"), QString::fromUtf8("굴림"), arial, Arial};
     // The English EZA sheets and the English print texts take the design face.
     if (country == QLatin1String("ENGLISH"))
-        return {QString::fromUtf8("굴림"), QStringLiteral("arial"), QStringLiteral("MS Sans Serif")};
-    return {QString::fromUtf8("굴림"), QStringLiteral("arial")};
+        return {QString::fromUtf8("굴림"), arial, Arial, QStringLiteral("MS Sans Serif")};
+    return {QString::fromUtf8("굴림"), arial, Arial};
 }
 
 QString Sheet_Warm_Up_Letters(const QString& textsFile, const QString& codePage) {
@@ -198,7 +200,7 @@ std::vector<std::function<void()>> Sheet_Warm_Up_Steps() {
     const QString letters =
         Sheet_Warm_Up_Letters(Country_Language_Ini_Path(), platform::codePageForCountry(strMultiCountry));
     for (const QString& face : faces) {
-        if (face == QLatin1String("arial")) continue;
+        if (face.compare(QLatin1String("arial"), Qt::CaseInsensitive) == 0) continue;
         for (bool bold : {false, true})
             for (double size : kLetterSizes)
                 for (qsizetype at = 0; at < letters.size(); at += kLettersAStep) {
