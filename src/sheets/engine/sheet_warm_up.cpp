@@ -140,8 +140,8 @@ void runNext(const std::shared_ptr<Warm_Up_Run>& run) {
 }  // namespace
 
 QStringList Sheet_Warm_Up_Faces(const QString& country) {
-    // Arial both as most sheets spell it and as the part-fat values and guides
-    // do: fonts are kept by the name as written, so each spelling has its glyphs.
+    // Arial both as most sheets spell it ("arial") and as the part-fat values and
+    // guides do ("Arial"): fonts are kept by the name as written, each with its glyphs.
     const QString arial = QStringLiteral("arial"), Arial = QStringLiteral("Arial");
     if (country == QLatin1String("JAPAN")) return {QString::fromUtf8("ＭＳ ゴシック"), arial, Arial};
     if (country == QLatin1String("CHINA")) return {QStringLiteral("Simsun"), QString::fromUtf8("굴림"), arial, Arial};
