@@ -42,6 +42,7 @@
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHash>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -556,12 +557,20 @@ bool Sheet_Window_Rehearse(std::vector<QFont>* fonts) {
     window.render(&painted);
     if (fonts) {
         QSet<QString> kept;
-        for (const QWidget* control : window.findChildren<QWidget*>()) {
-            const QFont font = control->font();
-            if (kept.contains(font.key())) continue;
+        const auto hold = [&](const QFont& font) {
+            if (kept.contains(font.key())) return;
             kept.insert(font.key());
             (void)QFontMetricsF(font).height();  // its engine loaded, so held
             fonts->push_back(font);
+        };
+        for (const QWidget* control : window.findChildren<QWidget*>()) {
+            hold(control->font());
+            // A grid's header sizes its sections in the bold of its font.
+            if (qobject_cast<const QHeaderView*>(control)) {
+                QFont bold = control->font();
+                bold.setBold(true);
+                hold(bold);
+            }
         }
     }
     return true;

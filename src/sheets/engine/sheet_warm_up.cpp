@@ -20,10 +20,12 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QSemaphore>
 #include <QSet>
 #include <QThreadPool>
 #include <QTimer>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -71,6 +73,40 @@ bool linkQuiet() {
            byteLinkTransferState == 0;
 }
 
+// The warm-up's jobs on the worker pool, each releasing one when done (the
+// benchmark waits for them; waiting for the whole pool would end its workers).
+QSemaphore poolJobsDone;
+std::atomic<int> poolJobs{0};
+
+void onPool(std::function<void()> job) {
+    ++poolJobs;
+    QThreadPool::globalInstance()->start([job = std::move(job)] {
+        job();
+        poolJobsDone.release();
+    });
+}
+
+// Qt hands big fills, picture scalings and conversions to the global worker
+// pool and waits for them, so the window's first opening started the workers
+// (and again after they had stood idle for the pool's 30 s). They are kept for
+// the program's life and all started now: each job holds its worker until the
+// last has one (or a while has passed, should the pool be busy with others).
+void startWorkers() {
+    QThreadPool* pool = QThreadPool::globalInstance();
+    pool->setExpiryTimeout(-1);
+    const int workers = pool->maxThreadCount();
+    struct Gate {
+        std::atomic<int> arrived{0};
+        QSemaphore open;
+    };
+    auto gate = std::make_shared<Gate>();
+    for (int k = 0; k < workers; ++k)
+        onPool([gate, workers] {
+            if (++gate->arrived == workers) gate->open.release(workers - 1);
+            else (void)gate->open.tryAcquire(1, 200);
+        });
+}
+
 void decodeBackgrounds(const QStringList& paths) {
     for (const QString& path : paths) (void)platform::Kept_Picture(path).Image();
 }
@@ -104,13 +140,15 @@ void runNext(const std::shared_ptr<Warm_Up_Run>& run) {
 }  // namespace
 
 QStringList Sheet_Warm_Up_Faces(const QString& country) {
-    if (country == QLatin1String("JAPAN")) return {QString::fromUtf8("ＭＳ ゴシック"), QStringLiteral("arial")};
-    if (country == QLatin1String("CHINA"))
-        return {QStringLiteral("Simsun"), QString::fromUtf8("굴림"), QStringLiteral("arial")};
+    // Arial both as most sheets spell it ("arial") and as the part-fat values and
+    // guides do ("Arial"): fonts are kept by the name as written, each with its glyphs.
+    const QString arial = QStringLiteral("arial"), Arial = QStringLiteral("Arial");
+    if (country == QLatin1String("JAPAN")) return {QString::fromUtf8("ＭＳ ゴシック"), arial, Arial};
+    if (country == QLatin1String("CHINA")) return {QStringLiteral("Simsun"), QString::fromUtf8("굴림"), arial, Arial};
     // The English EZA sheets and the English print texts take the design face.
     if (country == QLatin1String("ENGLISH"))
-        return {QString::fromUtf8("굴림"), QStringLiteral("arial"), QStringLiteral("MS Sans Serif")};
-    return {QString::fromUtf8("굴림"), QStringLiteral("arial")};
+        return {QString::fromUtf8("굴림"), arial, Arial, QStringLiteral("MS Sans Serif")};
+    return {QString::fromUtf8("굴림"), arial, Arial};
 }
 
 QString Sheet_Warm_Up_Letters(const QString& textsFile, const QString& codePage) {
@@ -151,9 +189,9 @@ QStringList Sheet_Warm_Up_Backgrounds(const QString& model, const QString& count
 
 std::vector<std::function<void()>> Sheet_Warm_Up_Steps() {
     std::vector<std::function<void()>> steps;
+    steps.push_back(startWorkers);
     const QStringList paths = backgroundPaths();
-    if (!paths.isEmpty())
-        steps.push_back([paths] { QThreadPool::globalInstance()->start([paths] { decodeBackgrounds(paths); }); });
+    if (!paths.isEmpty()) steps.push_back([paths] { onPool([paths] { decodeBackgrounds(paths); }); });
     const QStringList faces = Sheet_Warm_Up_Faces(strMultiCountry);
     for (const QString& face : faces)
         for (bool bold : {false, true})
@@ -162,7 +200,7 @@ std::vector<std::function<void()>> Sheet_Warm_Up_Steps() {
     const QString letters =
         Sheet_Warm_Up_Letters(Country_Language_Ini_Path(), platform::codePageForCountry(strMultiCountry));
     for (const QString& face : faces) {
-        if (face == QLatin1String("arial")) continue;
+        if (face.compare(QLatin1String("arial"), Qt::CaseInsensitive) == 0) continue;
         for (bool bold : {false, true})
             for (double size : kLetterSizes)
                 for (qsizetype at = 0; at < letters.size(); at += kLettersAStep) {
@@ -194,5 +232,5 @@ void Sheet_Warm_Up_Start() {
 
 void Sheet_Warm_Up_Run_All() {
     for (const std::function<void()>& step : Sheet_Warm_Up_Steps()) step();
-    QThreadPool::globalInstance()->waitForDone();
+    poolJobsDone.acquire(poolJobs.exchange(0));
 }

@@ -7,7 +7,9 @@
 // decoded into the kept pictures (platform/kept_picture.h), where the window
 // takes them from, the window's read of the measurements is compiled, and the
 // window is made and painted hidden once (Sheet_Window_Rehearse), its controls'
-// fonts then held with the sheet faces.
+// fonts then held with the sheet faces. First of all, the global worker pool's
+// workers, to which Qt hands big fills and picture scalings, are started and
+// kept for the program's life (they would end after 30 s idle).
 #include <QString>
 #include <QStringList>
 
@@ -35,5 +37,5 @@ void Sheet_Warm_Up_Arm();
 // or a transfer is under way. The backgrounds decode on a worker thread.
 // Runs once a process.
 void Sheet_Warm_Up_Start();
-// Runs every step now and waits for the backgrounds (the benchmark).
+// Runs every step now and waits for the steps' jobs on the workers (the benchmark).
 void Sheet_Warm_Up_Run_All();
