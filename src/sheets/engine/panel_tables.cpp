@@ -58,3 +58,6 @@ bool Paint_Title_Bar(platform::Canvas& target, const Panel_Title_Bar& bar, bool 
 }
 
 }  // namespace kit
+
+static_assert(kit::Panel_Title_Bar{}.color == platform::vbRGB(24, 64, 96) &&
+              kit::Panel_Title_Bar{}.gray == platform::vbRGB(55, 55, 55));

@@ -81,7 +81,8 @@ void Set_Panel_Font(platform::Canvas& target, const Panel_Font& font);
 // another panel clears it with the panel.
 struct Panel_Title_Bar {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    uint32_t color = 0, gray = 0;  // platform::VbColor
+    // platform::VbColor (0x00BBGGRR): the section bars' RGB 24, 64, 96 and its grey
+    uint32_t color = 0x604018, gray = 0x373737;
 };
 // Paints the bar (`colour`: in its colour, else grey) and sets the white fore
 // colour for the title; true when there is a bar (the caller sets black again).

@@ -226,7 +226,7 @@ constexpr kit::Practical_Panel practical(float proteinX, float mineralX, double 
                       .field = f(F::impedance)},
         .titleFont = sheetFont(8, kit::Panel_Font::On),
         .title = {.key = "strPracticalTitle", .x = 139.1, .y = 237},
-        .titleBar = {137.3, 236.2, 204.8, 241.2, platform::vbRGB(24, 64, 96), platform::vbRGB(55, 55, 55)},
+        .titleBar = {137.3, 236.2, 204.8, 241.2},
         .weight = {.font = sheetFont(10, kit::Panel_Font::Off), .asText = true, .nullRangesOnZero = true,
                    .label = {.key = "strPracticalWeight", .x = 140, .y = 244}, .unitX = 190,
                    .unitY = 244},

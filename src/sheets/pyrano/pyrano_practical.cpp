@@ -45,7 +45,7 @@ constexpr kit::Practical_Panel kScreen{
                   .xIn = {"JAPAN", 162}, .field = f(F::impedance)},
     .titleFont = {.size = 8, .bold = Panel_Font::On, .name = "굴림", .nameIn = kFaces},
     .title = {.key = "strPracticalTitle", .x = 133, .y = 184.6},
-    .titleBar = {131.2, 183.8, 204.8, 188.8, platform::vbRGB(24, 64, 96), platform::vbRGB(55, 55, 55)},
+    .titleBar = {131.2, 183.8, 204.8, 188.8},
     .weight = {.font = {.size = 9, .bold = Panel_Font::Off}, .asText = true, .nullRangesOnZero = true,
                .label = {.key = "strPracticalWeight", .x = 136, .y = 195.7f}, .unitX = 191, .unitY = 195.7f},
     .partFont = {.size = 7, .bold = Panel_Font::Off},
