@@ -16,6 +16,10 @@
 #include <QEventLoop>
 #include <QFile>
 
+#include <sys/stat.h>
+
+#include <future>
+#include <memory>
 #include <vector>
 
 QStringList Interface_Export_Failures;
@@ -50,6 +54,26 @@ struct Kept_File {
 };
 std::vector<Kept_File> keptFiles;
 bool collecting = false;
+// What the collecting run saw of the files it read or looked for, once each.
+std::vector<Interface_Kept_Files::Seen> runSeenFiles;
+
+Interface_Kept_Files::Seen seenNow(const QString& path) {
+    Interface_Kept_Files::Seen seen{path};
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0) {
+        seen.exists = true;
+        seen.size = st.st_size;
+        seen.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+        seen.inode = st.st_ino;
+    }
+    return seen;
+}
+
+void noteSeen(const QString& path) {
+    for (const Interface_Kept_Files::Seen& s : runSeenFiles)
+        if (s.path == path) return;
+    runSeenFiles.push_back(seenNow(path));
+}
 
 Kept_File* keptFile(const QString& path) {
     for (Kept_File& kept : keptFiles)
@@ -58,7 +82,11 @@ Kept_File* keptFile(const QString& path) {
 }
 
 // Whether the file is there, or kept by the run to be written.
-bool fileExists(const QString& path) { return keptFile(path) || QFile::exists(path); }
+bool fileExists(const QString& path) {
+    if (keptFile(path)) return true;
+    if (collecting) noteSeen(path);
+    return QFile::exists(path);
+}
 
 // The whole file under a temporary name in its folder, renamed over `path`
 // when complete and checked on the disk; owner-only like the rest of the
@@ -83,6 +111,7 @@ bool readExisting(const QString& path, QByteArray* bytes, QString* error) {
         *bytes = kept->job.bytes;
         return true;
     }
+    if (collecting) noteSeen(path);
     QFile file(path);
     if (!file.exists()) return true;
     if (!file.open(QIODevice::ReadOnly)) {
@@ -256,23 +285,67 @@ void Save_Measure_Result_JPG_For_Interface(const QString& strMemberID, const QDa
 
 void Interface_Files_Begin() {
     keptFiles.clear();
+    runSeenFiles.clear();
     collecting = true;
+}
+
+Interface_Kept_Files Interface_Files_Keep() {
+    collecting = false;
+    Interface_Kept_Files kept;
+    for (Kept_File& file : keptFiles) {
+        if (file.job.make) {
+            // Encoded now on a thread of its own; the writer takes what it made.
+            struct Made {
+                bool ok = false;
+                QByteArray bytes;
+                QString error;
+            };
+            std::shared_future<Made> made =
+                std::async(std::launch::async, [make = std::move(file.job.make)] {
+                    Made m;
+                    m.ok = make(&m.bytes, &m.error);
+                    return m;
+                }).share();
+            file.job.make = [made](QByteArray* bytes, QString* error) {
+                const Made& m = made.get();
+                *bytes = m.bytes;
+                *error = m.error;
+                return m.ok;
+            };
+        }
+        kept.jobs.push_back(std::move(file.job));
+        kept.procedures.push_back(file.procedure);
+    }
+    keptFiles.clear();
+    kept.seen = std::move(runSeenFiles);
+    runSeenFiles.clear();
+    return kept;
+}
+
+bool Interface_Files_Still_Hold(const Interface_Kept_Files& kept) {
+    for (const Interface_Kept_Files::Seen& seen : kept.seen)
+        if (!(seenNow(seen.path) == seen)) return false;
+    return true;
+}
+
+void Interface_Files_Write_Kept(Interface_Kept_Files& kept) {
+    // The event loop goes on while the files reach the disk (a measurement's
+    // reply among its events); a run asked for meanwhile waits in the queue.
+    platform::Write_Files_Checked(kept.jobs, [] {
+        if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+    for (size_t k = 0; k < kept.jobs.size(); ++k)
+        if (!kept.jobs[k].ok) failed(kept.procedures[k], kept.jobs[k].path, kept.jobs[k].error);
 }
 
 void Interface_Files_Write() {
     collecting = false;
-    std::vector<platform::Checked_File_Job> jobs;
-    std::vector<const char*> procedures;
-    for (Kept_File& kept : keptFiles) {
-        jobs.push_back(std::move(kept.job));
-        procedures.push_back(kept.procedure);
+    Interface_Kept_Files kept;
+    for (Kept_File& file : keptFiles) {
+        kept.jobs.push_back(std::move(file.job));
+        kept.procedures.push_back(file.procedure);
     }
     keptFiles.clear();
-    // The event loop goes on while the files reach the disk (a measurement's
-    // reply among its events); a run asked for meanwhile waits in the queue.
-    platform::Write_Files_Checked(jobs, [] {
-        if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    });
-    for (size_t k = 0; k < jobs.size(); ++k)
-        if (!jobs[k].ok) failed(procedures[k], jobs[k].path, jobs[k].error);
+    runSeenFiles.clear();
+    Interface_Files_Write_Kept(kept);
 }

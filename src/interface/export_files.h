@@ -18,7 +18,10 @@
 #include <QStringList>
 #include <QTime>
 
+#include "platform/checked_file.h"
+
 #include <cstdint>
+#include <vector>
 
 // The JPEG quality of the exported picture.
 inline constexpr int kInterfaceJpegQuality = 90;
@@ -77,3 +80,26 @@ void Save_Measure_Result_JPG_For_Interface(const QString& strMemberID, const QDa
 // as above. Outside such a run every writer writes its file at once.
 void Interface_Files_Begin();
 void Interface_Files_Write();
+
+// A run's files made ahead of their moment (the wait after a save): what a
+// run kept, the pictures already being encoded on threads of their own, and
+// what the run saw of the files it read or looked for.
+struct Interface_Kept_Files {
+    struct Seen {
+        QString path;
+        bool exists = false;
+        qint64 size = 0, modifiedNs = 0;
+        quint64 inode = 0;
+        bool operator==(const Seen&) const = default;
+    };
+    std::vector<platform::Checked_File_Job> jobs;
+    std::vector<const char*> procedures;
+    std::vector<Seen> seen;
+};
+// Ends the collecting as Interface_Files_Write does, but keeps the files.
+Interface_Kept_Files Interface_Files_Keep();
+// Whether every file the run read or looked for is still as it saw it (the
+// outside program took none away, no other run wrote one).
+bool Interface_Files_Still_Hold(const Interface_Kept_Files& kept);
+// Writes kept files as Interface_Files_Write writes a run's.
+void Interface_Files_Write_Kept(Interface_Kept_Files& kept);

@@ -12,6 +12,7 @@
 #include "interface/export_files.h"
 #include "interface/export_line.h"
 #include "interface/export_line_models.h"
+#include "platform/dao.h"
 #include "platform/msgbox.h"
 #include "platform/kept_picture.h"
 #include "platform/picture.h"
@@ -44,6 +45,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 
 namespace {
@@ -361,20 +363,84 @@ bool runInProgress = false;
 
 void pedometerSheetsRun(const QString& strMemberID);
 
-// Runs the job now, or after the run in progress: runs share the export
-// pictures, the records and the line buffer, so they never nest.
-void queueJob(const Export_Job& job) {
-    queuedJobs.append(job);
-    if (runInProgress) return;  // the run in progress takes it when it ends
+// A measurement's run drawn in the wait before its moment
+// (Make_Measure_Result_Ahead_For_Interface): at its moment only its files are
+// written, unless anything it was made of changed meanwhile.
+struct Made_Ahead {
+    Export_Job job;
+    Interface_Kept_Files files;
+    QStringList failures;
+    uint64_t databaseMark = 0;
+    QStringList settings;
+};
+std::optional<Made_Ahead> madeAhead;
+
+// What a run's files depend on besides the databases and the files it reads:
+// the country, the model, the member's units, the export and name settings
+// and the name the outside program asked for.
+QStringList exportSettings() {
+    const auto yes = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
+    QStringList values{strMultiCountry,
+                       strSelectMachine,
+                       yes(tfCurrentIsKgLb),
+                       strInterfaceWriteFilePath,
+                       yes(tfCheckMakeMeasureText),
+                       yes(tfCheckMakeMeasureCSV),
+                       yes(tfCheckMakeMeasureJPG),
+                       yes(tfMakeWholeOneFile),
+                       yes(tfMakeTextFileNameDefault),
+                       strUserDefineChar,
+                       Interface_Member_Info.result_file_name};
+    for (const int n : {intTextFileNameFirstIndex, intTextFileNameSecondIndex, intTextFileNameThirdIndex,
+                        intTextFileNameFourthIndex, intTextFileNameFifthIndex, intTextFileNameFirstSep,
+                        intTextFileNameSecondSep, intTextFileNameThirdSep, intTextFileNameFourthSep, intIDFormat})
+        values << QString::number(n);
+    return values;
+}
+
+bool sameMeasurement(const Export_Job& a, const Export_Job& b) {
+    return !a.pedometerSheets && !b.pedometerSheets && a.memberIndex == b.memberIndex && a.memberId == b.memberId &&
+           a.date == b.date && a.time == b.time;
+}
+
+// The run of a measurement: its files as drawn ahead when they still hold,
+// else drawn now.
+void measurementRun(const Export_Job& job) {
+    if (madeAhead && sameMeasurement(madeAhead->job, job)) {
+        Made_Ahead made = std::move(*madeAhead);
+        madeAhead.reset();
+        if (made.databaseMark == platform::Database_Change_Mark() && made.settings == exportSettings() &&
+            Interface_Files_Still_Hold(made.files)) {
+            Fill_LogSave("FUNCTIOM", kRunName, 4);
+            Interface_Export_Failures = made.failures;
+            Interface_Files_Write_Kept(made.files);
+            endRun(job.memberId, job.date, job.time);
+            return;
+        }
+    }
+    Make_Measure_Result_JPG_For_Interface(job.memberIndex, job.memberId, job.date, job.time);
+}
+
+// Runs the queued jobs unless a run is in progress (it takes them when it
+// ends): runs share the export pictures, the records and the line buffer, so
+// they never nest.
+void runQueue() {
+    if (runInProgress) return;
     runInProgress = true;
     while (!queuedJobs.isEmpty()) {
         const Export_Job next = queuedJobs.takeFirst();
         if (next.pedometerSheets)
             pedometerSheetsRun(next.memberId);
         else
-            Make_Measure_Result_JPG_For_Interface(next.memberIndex, next.memberId, next.date, next.time);
+            measurementRun(next);
     }
     runInProgress = false;
+}
+
+// Runs the job now, or after the run in progress.
+void queueJob(const Export_Job& job) {
+    queuedJobs.append(job);
+    runQueue();
 }
 
 void pedometerSheetsRun(const QString& strMemberID) {
@@ -420,13 +486,19 @@ void Form_Control_Setting_For_Interface() {
     loadPicture(Sheet_Export_LifeCorder_Target(), "LIFECORDER.JPG");
 }
 
-void Make_Measure_Result_JPG_For_Interface(double dblMemberIndex, const QString& strMemberID, const QDate& dtDate,
-                                           const QTime& dtTime) {
-    Fill_LogSave("FUNCTIOM", kRunName, 4);
+namespace {
+
+// A run up to its files: the page drawn, the lines joined, every file kept by
+// the writers (Interface_Files_Begin); false when nothing is to be written
+// (then the run has ended). `clock` names the run's moment for composed names.
+// `ahead`: drawn in the wait before the run's moment, so a model without an
+// export layout is left to the run itself to tell.
+bool drawRun(double dblMemberIndex, const QString& strMemberID, const QDate& dtDate, const QTime& dtTime,
+             const QDateTime& clock, bool ahead) {
     const Window_Sheet_Flags windowFlags;
     const QString model = machine();
     Interface_Export_Failures.clear();
-    Interface_Name_Clock = QDateTime::currentDateTime();  // one composed name for all the run's files
+    Interface_Name_Clock = clock;  // one composed name for all the run's files
     // A blank page first: a picture of another member never goes out under this one's name.
     if (auto* raster = dynamic_cast<platform::RasterCanvas*>(&page1Canvas()))
         raster->Reset(platform::kA4PixelWidth, platform::kA4PixelHeight);
@@ -452,12 +524,13 @@ void Make_Measure_Result_JPG_For_Interface(double dblMemberIndex, const QString&
     const std::optional<Export_Line_Choice> line = Export_Line_Of(model, strMultiCountry, kids);
     const Entry_Row* page1 = page1Row(model, strMultiCountry, tfCurrentIsKgLb, kids);
     if (!line && !page1) {
+        if (ahead) return false;
         // Without a sheet and a line the files would be a bare picture and an empty
         // line, which the outside program takes for results: none are written.
         RunTimeErr_LogSave(kRunName, "The model " + model + " has no export layout in " + strMultiCountry +
                                          "; no export files are written.");
         endRun(strMemberID, dtDate, dtTime);
-        return;
+        return false;
     }
     // The record is blanked in every case, so a line never carries an earlier run's values.
     if (line) step([&] { Export_Record_INIT(line->table->record); });
@@ -493,6 +566,15 @@ void Make_Measure_Result_JPG_For_Interface(double dblMemberIndex, const QString&
     if (tfCheckMakeMeasureJPG) step([&] { Save_Measure_Result_JPG_For_Interface(strMemberID, dtDate, dtTime, 0); });
     if (tfLifeCorderDataExistState && strMultiCountry == QLatin1String("KOREA") && model == QLatin1String("SUVO 582 DORE"))
         pedometerPasses(strMemberID, dtDate, dtTime);
+    return true;
+}
+
+}  // namespace
+
+void Make_Measure_Result_JPG_For_Interface(double dblMemberIndex, const QString& strMemberID, const QDate& dtDate,
+                                           const QTime& dtTime) {
+    Fill_LogSave("FUNCTIOM", kRunName, 4);
+    if (!drawRun(dblMemberIndex, strMemberID, dtDate, dtTime, QDateTime::currentDateTime(), false)) return;
     Interface_Files_Write();
     endRun(strMemberID, dtDate, dtTime);
 }
@@ -500,6 +582,27 @@ void Make_Measure_Result_JPG_For_Interface(double dblMemberIndex, const QString&
 void Queue_Measure_Result_For_Interface(double dblMemberIndex, const QString& strMemberID, const QDate& dtDate,
                                         const QTime& dtTime) {
     queueJob({dblMemberIndex, strMemberID, dtDate, dtTime});
+}
+
+void Make_Measure_Result_Ahead_For_Interface(double dblMemberIndex, const QString& strMemberID, const QDate& dtDate,
+                                             const QTime& dtTime) {
+    // Drawn only while no run is in progress or waiting: a later one replaces it.
+    if (runInProgress || !queuedJobs.isEmpty()) return;
+    Fill_LogSave("FUNCTIOM", "Make_Measure_Result_Ahead_For_Interface", 4);
+    runInProgress = true;
+    madeAhead.reset();
+    // Composed names carry the run's moment, the end of the wait.
+    const QDateTime due = QDateTime::currentDateTime().addMSecs(intInterfaceExportWaitMs);
+    if (drawRun(dblMemberIndex, strMemberID, dtDate, dtTime, due, true)) {
+        Made_Ahead made{{dblMemberIndex, strMemberID, dtDate, dtTime}, Interface_Files_Keep(), Interface_Export_Failures,
+                        platform::Database_Change_Mark(), exportSettings()};
+        madeAhead = std::move(made);
+    }
+    Interface_Export_Failures.clear();
+    Interface_Name_Clock = QDateTime();
+    runInProgress = false;
+    // A run asked for while this one drew (the sheets' waits let events in).
+    runQueue();
 }
 
 bool Interface_Export_Busy() { return runInProgress || !queuedJobs.isEmpty(); }

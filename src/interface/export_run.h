@@ -24,6 +24,14 @@ void Make_Measure_Result_JPG_For_Interface(double dblMemberIndex, const QString&
 // Runs the export of the measurement now, or after the run in progress.
 void Queue_Measure_Result_For_Interface(double dblMemberIndex, const QString& strMemberID, const QDate& dtDate,
                                         const QTime& dtTime);
+// Draws the run of a measurement in the wait before its moment, when no run is
+// in progress or waiting: the page, the lines and the pictures' encoding are
+// done, so that the run (Queue_Measure_Result_For_Interface with the same
+// measurement) then only writes the files. The run draws afresh when anything
+// they were made of changed meanwhile: a database opened or committed to, an
+// export or name setting, the asked name, a file the run read or looked for.
+void Make_Measure_Result_Ahead_For_Interface(double dblMemberIndex, const QString& strMemberID, const QDate& dtDate,
+                                             const QTime& dtTime);
 // True while a run is in progress or queued.
 bool Interface_Export_Busy();
 

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <utility>
 #include <cerrno>
 #include <charconv>
@@ -1056,7 +1057,11 @@ void checkpointLater(const std::weak_ptr<Connection>& connection) {
     });
 }
 
+// Opens and commits of every connection (Database_Change_Mark).
+std::atomic<uint64_t> changeMark{0};
+
 int logCommitted(void* connection, sqlite3*, const char*, int frames) {
+    ++changeMark;
     Connection& c = *static_cast<Connection*>(connection);
     if (frames >= kLogFramesLimit || (frames >= kCheckpointFrames && !QCoreApplication::instance())) {
         checkpointNow(c);
@@ -1070,6 +1075,7 @@ int logCommitted(void* connection, sqlite3*, const char*, int frames) {
 // Opens (or creates) the file with its key and sets up the connection.
 std::shared_ptr<Connection> openConnection(const QString& path, const QString& key, bool create,
                                            bool unsynced = false) {
+    ++changeMark;
     auto c = std::make_shared<Connection>();
     c->path = path;
     c->keyDigest = keyDigest(key);
@@ -1434,6 +1440,8 @@ void Database_Release_Idle() {
 }
 
 void Database_Forget(const QString& path) { pool().erase(poolKey(path)); }
+
+uint64_t Database_Change_Mark() { return changeMark.load(); }
 
 QStringList Database_Log_Files(const QString& path) { return {path + "-wal", path + "-shm", path + "-journal"}; }
 

@@ -38,6 +38,7 @@
 #include <QTime>
 #include <QVariant>
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -362,6 +363,11 @@ extern const char* Database_Test_File_Layer;
 // Drops the pooled connection of a file (before the file is deleted or replaced);
 // handles still holding it keep working on it.
 void Database_Forget(const QString& path);
+
+// A mark that moves whenever a connection of this process opens a database file
+// or commits to one: work made from the files' contents still holds while the
+// mark stays where it was.
+uint64_t Database_Change_Mark();
 
 // Column definitions from the original engine's type words: AUTOINCREMENT (or
 // COUNTER), SHORT, INTEGER, LONG, SINGLE, DOUBLE, BIT, DATE, TIME, DATETIME,

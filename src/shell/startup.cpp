@@ -114,6 +114,7 @@ void Connect_Ports() {
     Connect_Pedometer_Port();
     Connect_Measure_List_Port();
     Measure_Export_Queue = Queue_Measure_Result_For_Interface;
+    Measure_Export_Ahead = Make_Measure_Result_Ahead_For_Interface;
     LifeCorder_Sheets_Export = Export_LifeCorder_Sheets_For_Interface;
     Register_Window("frmLogoMaker", Show_frmLogoMaker, Unload_frmLogoMaker);
     Register_Window("frmManagerPassword", Show_frmManagerPassword);

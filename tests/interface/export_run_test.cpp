@@ -301,6 +301,67 @@ TEST_F(ExportRunTest, ARunAskedForDuringARunFollowsIt) {
     EXPECT_EQ(readWritten("20240305_140800_000123.TXT").count("\r\n"), 1);
 }
 
+// A run drawn in the wait after the save writes, at its moment, the files a run
+// drawn then would write, and draws nothing more; anything it was made of that
+// changed meanwhile has the run draw afresh.
+TEST_F(ExportRunTest, ARunDrawnInTheWaitWritesItsFilesAtItsMomentUnlessWhatItReadChanged) {
+    tfMakeWholeOneFile = true;
+    const QString daily = "ALL MEASURE DATA -20240305.CSV";
+    const auto files = [&] {
+        QList<QByteArray> bytes;
+        for (const QString& f : writtenFiles()) bytes << f.toUtf8() << readWritten(f);
+        return bytes;
+    };
+    const auto clear = [&] {
+        for (const QString& f : writtenFiles()) QFile::remove(writeFolder() + f);
+    };
+    run();
+    const QList<QByteArray> drawnAtItsMoment = files();
+    ASSERT_EQ(writtenFiles().size(), 5);
+    clear();
+    // Drawn ahead, then run at its moment; the page is looked at on a recording canvas.
+    const auto aheadThenRun = [&](const std::function<void()>& meanwhile) {
+        const QStringList earlier = writtenFiles();
+        Make_Measure_Result_Ahead_For_Interface(memberIndex, "000123", kDate, kTime);
+        EXPECT_EQ(writtenFiles(), earlier);  // nothing before its moment
+        meanwhile();
+        platform::RecordingCanvas page;
+        platform::Canvas* const before = Sheet_Targets.picMemberResultForInterface;
+        Sheet_Targets.picMemberResultForInterface = &page;
+        Queue_Measure_Result_For_Interface(memberIndex, "000123", kDate, kTime);
+        Sheet_Targets.picMemberResultForInterface = before;
+        EXPECT_FALSE(Interface_Export_Busy());
+        return !page.Ops().empty();
+    };
+    EXPECT_FALSE(aheadThenRun([] {}));
+    EXPECT_EQ(files(), drawnAtItsMoment);
+    EXPECT_TRUE(platform::msgboxShown().empty());
+
+    // The outside program took the daily file away: it starts again with this line.
+    clear();
+    {
+        QFile earlier(writeFolder() + daily);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("an earlier line\r\n");
+    }
+    EXPECT_TRUE(aheadThenRun([&] { QFile::remove(writeFolder() + daily); }));
+    EXPECT_EQ(readWritten(daily).count("\r\n"), 1);
+    EXPECT_FALSE(readWritten(daily).contains("earlier"));
+
+    // The stored measurement changed: its new weight goes out.
+    clear();
+    EXPECT_TRUE(aheadThenRun([&] {
+        objTodayMeasureDB.Execute("UPDATE member_data SET weight = 71.8 WHERE pinfo_index = ?", {memberIndex});
+    }));
+    EXPECT_TRUE(readWritten(kBase + ".TXT").contains("71.8")) << readWritten(kBase + ".TXT").toStdString();
+
+    // A switch turned off meanwhile: that file is not written.
+    clear();
+    EXPECT_TRUE(aheadThenRun([] { tfCheckMakeMeasureJPG = false; }));
+    EXPECT_FALSE(writtenFiles().contains(kBase + ".JPG"));
+    EXPECT_EQ(writtenFiles().size(), 4);
+}
+
 // The pedometer sheets of a stored reading, asked for while a run draws, wait
 // for it; they are named after the member's latest measurement.
 TEST_F(ExportRunTest, PedometerSheetsAskedForDuringARunFollowIt) {

@@ -28,6 +28,7 @@ TEST_F(Ports, ConnectPortsFillsEveryPort) {
     Error_Log_Row_Writer = nullptr;
     platform::Comm_Config_Value = nullptr;
     Measure_Export_Queue = nullptr;
+    Measure_Export_Ahead = nullptr;
     Sheet_Pedometer_Average_DEE = nullptr;
     LifeCorder_Sheets_Export = nullptr;
 
@@ -46,6 +47,7 @@ TEST_F(Ports, ConnectPortsFillsEveryPort) {
     EXPECT_TRUE(Error_Log_Row_Writer);
     EXPECT_TRUE(platform::Comm_Config_Value);
     EXPECT_TRUE(Measure_Export_Queue);
+    EXPECT_TRUE(Measure_Export_Ahead);
     EXPECT_TRUE(Sheet_Pedometer_Average_DEE);
     EXPECT_TRUE(LifeCorder_Sheets_Export);
 }

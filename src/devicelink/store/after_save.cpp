@@ -17,7 +17,7 @@ void Make_JPG_TEXT_CSV_Interface(double dblMemberIndex, const QString& strMember
                                  const QTime& dtTime, bool mayWaitForBlood) {
     Fill_LogSave("FUNCTIOM", "Make_JPG_TEXT_CSV_Interface", 4);
     if (!Interface_Export_Switched_On()) return;
-    QTimer::singleShot(intInterfaceExportWaitMs, QCoreApplication::instance(), [=] {
+    QTimer::singleShot(intInterfaceExportWaitMs, Qt::PreciseTimer, QCoreApplication::instance(), [=] {
         if (byteBloodDataWaitState == 1 && mayWaitForBlood) {
             // The export waits for the blood-pressure reading of this measurement.
             ELKBloodData_And_Interface_Init();
@@ -26,10 +26,16 @@ void Make_JPG_TEXT_CSV_Interface(double dblMemberIndex, const QString& strMember
         }
         if (Measure_Export_Queue) Measure_Export_Queue(dblMemberIndex, strMemberID, dtDate, dtTime);
     });
+    // A run that will follow the wait is drawn in it, once the reply and this
+    // event's other work are done, so that at its moment only its files are written.
+    if (Measure_Export_Ahead && !(byteBloodDataWaitState == 1 && mayWaitForBlood))
+        QTimer::singleShot(0, QCoreApplication::instance(),
+                           [=] { Measure_Export_Ahead(dblMemberIndex, strMemberID, dtDate, dtTime); });
 }
 
 Blood_Export_Pending_Record Blood_Export_Pending;
 std::function<void(double, const QString&, const QDate&, const QTime&)> Measure_Export_Queue;
+std::function<void(double, const QString&, const QDate&, const QTime&)> Measure_Export_Ahead;
 
 void ELKBloodData_And_Interface_System_Variable_Init() {
     Blood_Export_Pending = {0, QString(), QDate::currentDate(), QTime::currentTime()};

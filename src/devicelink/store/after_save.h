@@ -25,6 +25,11 @@ extern Blood_Export_Pending_Record Blood_Export_Pending;
 extern std::function<void(double dblMemberIndex, const QString& strMemberID, const QDate& dtDate,
                           const QTime& dtTime)>
     Measure_Export_Queue;
+// Draws that export ahead, in the wait (interface/export_run); empty, the run
+// draws it at its moment.
+extern std::function<void(double dblMemberIndex, const QString& strMemberID, const QDate& dtDate,
+                          const QTime& dtTime)>
+    Measure_Export_Ahead;
 
 // Blanks the waiting export (today, now); takes the measurement just saved as the
 // one waiting.
