@@ -133,11 +133,8 @@ bool Main() {
     // The installed fonts are read while the files below are checked and made.
     platform::Fonts_Read_Ahead();
     struct Fonts_Read { ~Fonts_Read() { platform::Fonts_Read_Ahead_End(); } } fontsRead;
-    INSTALL_ROOT = platform::installRoot();
+    Main_Ahead();
     strAppPath = platform::programFolder();
-    // The database check's slow steps (the files' keys, on a first start the
-    // default credentials' hashes) run on workers while the folders are made.
-    Checking_The_DataBase_File_Ahead();
 
     Get_International_Date_Format();
     Get_International_Date_Format_Sep_Mark();
@@ -188,6 +185,13 @@ bool Main() {
     Sheet_Warm_Up_Arm();
     Show_frmStartWindow();
     return true;
+}
+
+void Main_Ahead() {
+    INSTALL_ROOT = platform::installRoot();
+    // The database check's slow steps (the files' keys, on a first start the
+    // default credentials' hashes) run on workers while the folders are made.
+    Checking_The_DataBase_File_Ahead();
 }
 
 void Torvanel_Software_Terminate() {
