@@ -397,6 +397,8 @@ struct Shipped_Round {
     }
 };
 std::unique_ptr<Shipped_Round> shippedRound;
+// A round to begin later (Shipped_Files_Copy_Begin_Later): whether with the country's files.
+std::optional<bool> pendingRound;
 
 }  // namespace
 
@@ -424,7 +426,20 @@ void Shipped_Files_Copy_Begin(bool withCountryFiles) {
     });
 }
 
+void Shipped_Files_Copy_Begin_Later(bool withCountryFiles) {
+    Shipped_Files_Copy_End();
+    pendingRound = withCountryFiles;
+}
+
+void Shipped_Files_Copy_Begin_Pending() {
+    if (!pendingRound) return;
+    const bool withCountryFiles = *pendingRound;
+    pendingRound.reset();
+    Shipped_Files_Copy_Begin(withCountryFiles);
+}
+
 void Shipped_Files_Copy_End() {
+    Shipped_Files_Copy_Begin_Pending();
     if (!shippedRound) return;
     shippedRound->writer.join();
     const std::unique_ptr<Shipped_Round> round = std::move(shippedRound);
