@@ -8,6 +8,7 @@
 #include "shell/startup.h"
 #include "support/full_disk.h"
 #include "support/install_fixture.h"
+#include "support/modal_answer.h"
 
 #include <QApplication>
 #include <QDate>
@@ -96,6 +97,27 @@ TEST_F(StartUp, LoginWindowIsTheFirstWindowWhateverTheCountry) {
         for (QWidget* w : QApplication::topLevelWidgets()) w->close();
         QCoreApplication::processEvents();
     }
+}
+
+// The shipped copies wait until the login window is on the screen; a step that
+// needs them before (the databases' opening, the program's end) makes them itself.
+TEST_F(StartUp, ShippedCopiesBeginOnceTheLoginWindowIsPainted) {
+    QDir().mkpath(program + "DATAFILE");
+    QFile shipped(program + "DATAFILE/ReceiveData.wav");
+    ASSERT_TRUE(shipped.open(QIODevice::WriteOnly));
+    shipped.write("shipped");
+    shipped.close();
+    const QString copy = Install_Folder("SOUND") + "ReceiveData.wav";
+    ASSERT_TRUE(Main());
+    EXPECT_FALSE(QFileInfo::exists(copy));
+    EXPECT_TRUE(Wait_Until([&] { return QFileInfo::exists(copy); }));
+    Shipped_Files_Copy_End();
+    EXPECT_EQ(readInstallFile("SOUND/ReceiveData.wav"), "shipped");
+
+    ASSERT_TRUE(QFile::remove(copy));
+    Shipped_Files_Copy_Begin_Later(true);
+    Shipped_Files_Copy_End();
+    EXPECT_EQ(readInstallFile("SOUND/ReceiveData.wav"), "shipped");
 }
 
 // A daily automatic backup that is due: start-up runs it in KOREA only.
