@@ -318,7 +318,8 @@ TEST_F(Program, FirstStartCreatesTheTreeAndShowsTheLogin) {
 
 // A second copy is refused from the same session, from another login session
 // (a runtime folder of its own, the same install folder), and however long the
-// first has been running (its lock files aged past the lock's default 30 s).
+// first has been running (its lock files aged past the lock's default 30 s);
+// once the first is killed, a copy starts.
 TEST_F(Program, SecondCopyRefusesAndLeavesTheFirstAlone) {
     QTemporaryDir runtimes;
     ASSERT_TRUE(runtimes.isValid());
@@ -376,8 +377,18 @@ TEST_F(Program, SecondCopyRefusesAndLeavesTheFirstAlone) {
         EXPECT_EQ(first.state(), QProcess::Running);
     }
 
+    // Killed, the first copy leaves no lock behind: the next start goes through.
     first.kill();
     first.waitForFinished(30000);
+    QProcess next;
+    QProcessEnvironment nextEnv = env(true);
+    nextEnv.insert("XDG_RUNTIME_DIR", firstRuntime);
+    next.setProcessEnvironment(nextEnv);
+    next.start(TORVANEL_BINARY, {});
+    ASSERT_TRUE(next.waitForStarted(30000));
+    ASSERT_TRUE(next.waitForFinished(60000));
+    EXPECT_EQ(next.exitCode(), 0);
+    EXPECT_FALSE(next.readAllStandardError().contains("already executed"));
 }
 
 TEST_F(Program, InstallFolderThatCannotBeMadeEndsStartUpWithTheMessage) {
