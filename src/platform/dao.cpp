@@ -1517,11 +1517,34 @@ void deriveAhead(const QString& key, const QByteArray& salt) {
 }
 }  // namespace
 
+namespace {
+// The crypto library sets itself up (its configuration, its random generator)
+// at its first use, some 2 ms: on a worker, ahead of the first opening of a file
+// (waited for when the program ends).
+void cryptoSetUpAhead() {
+    static std::future<void> setUp;
+    if (setUp.valid()) return;
+    try {
+        setUp = std::async(std::launch::async, [] {
+            OPENSSL_init_crypto(OPENSSL_INIT_LOAD_CONFIG, nullptr);
+            unsigned char byte = 0;
+            (void)RAND_bytes(&byte, 1);
+        });
+    } catch (const std::system_error&) {
+        // No worker to be had: the first opening sets the library up.
+    }
+}
+}  // namespace
+
 void Derive_Database_Key_Ahead(const QString& path, const QString& key) {
+    cryptoSetUpAhead();
     const QByteArray salt = fileSalt(path);
     if (!salt.isEmpty()) deriveAhead(key, salt);
 }
 
+// The run's salt is drawn on the caller's thread: drawn on the worker, the
+// random generator's first use (the crypto library's set-up) would hold the
+// key's derivation up.
 void Derive_New_Database_Key_Ahead(const QString& key) { deriveAhead(key, sessionSalt()); }
 
 namespace {
