@@ -42,8 +42,9 @@ bool acquireSingleInstanceLock(const QString& name, const QString& folder) {
     // The owner in the form Qt's lock files have (process, program, machine), so
     // that a program locking the file that way sees it held while this copy runs
     // and abandoned after it.
-    const QByteArray owner = QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
-                             QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n' +
+    const QString program =
+        QCoreApplication::instance() ? QFileInfo(QCoreApplication::applicationFilePath()).fileName() : name;
+    const QByteArray owner = QByteArray::number(QCoreApplication::applicationPid()) + '\n' + program.toUtf8() + '\n' +
                              QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' +
                              QSysInfo::bootUniqueId() + '\n';
     if (::ftruncate(fd, 0) == 0) (void)!::write(fd, owner.constData(), static_cast<size_t>(owner.size()));
