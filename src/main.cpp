@@ -20,6 +20,8 @@ double cpuMs(clockid_t clock) {
 
 int main(int argc, char** argv) {
     platform::Keep_Heap_For_Reuse();
+    // The database key is derived while the window system is set up.
+    Main_Ahead();
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(true);
     if (!Main()) return 0;

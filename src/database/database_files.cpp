@@ -22,6 +22,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <map>
 #include <set>
 
 using platform::Database;
@@ -174,13 +175,40 @@ void reportFieldError(const Field_Addition_Target& t, const DbError& e) {
     RunTimeErr_LogSave(t.procedure, Error_Text(e.number, e.description));
 }
 
+// While the check runs, the columns each table of a file had when the check
+// first asked about one of them: a column among them is there, with no
+// statement to tell (every start asks about some hundred columns of five
+// files, many of them more than once). Columns are only added meanwhile.
+std::map<QString, QSet<QString>> columnsSeen;  // "<file>|<table>": lower-case names
+
+bool seenPresent(const QString& path, const QString& table, const QString& column) {
+    if (!checkRunning) return false;
+    const QString key = path + '|' + table.toLower();
+    auto seen = columnsSeen.find(key);
+    if (seen == columnsSeen.end()) {
+        QSet<QString> names;
+        try {
+            Database db = Open_Database_File(path);
+            for (const platform::DbColumnInfo& c : db.TableColumns(table)) names.insert(c.name.toLower());
+        } catch (const DbError&) {
+            names.clear();  // the column's own statement meets the failure and reports it
+        }
+        seen = columnsSeen.emplace(key, std::move(names)).first;
+    }
+    return seen->second.contains(column.toLower());
+}
+
 void fieldAddition(const Field_Addition_Target& t, const QString& table, const QString& column, int typeCode,
                    const QString& value, int length) {
     Fill_LogSave("FUNCTIOM", t.procedure, 4);
     const QString path = t.path();
     bool missing = false;
-    Database_File_Attribute_Reset(path);
     const QString select = "SELECT " + column + " FROM " + table;
+    if (seenPresent(path, table, column)) {
+        Fill_LogSave("QUERY_HIGH", select, 3);
+        return;
+    }
+    Database_File_Attribute_Reset(path);
     try {
         Database db = Open_Database_File(path);
         Fill_LogSave("QUERY_HIGH", select, 3);
@@ -517,6 +545,7 @@ bool Checking_The_DataBase_File() {
     checkRunning = true;
     checkReported = false;
     causesShown.clear();
+    columnsSeen.clear();
     bool ok = false;
     builtFolders.clear();
     try {
@@ -527,6 +556,7 @@ bool Checking_The_DataBase_File() {
     for (const QString& folder : builtFolders) platform::Sync_Folder(folder);
     builtFolders.clear();
     credentialsHashed.clear();
+    columnsSeen.clear();
     checkRunning = false;
     return ok;
 }

@@ -50,6 +50,19 @@ std::vector<platform::Checked_File_Job>* gRound = nullptr;
 std::vector<Pending_Copy> gPending;
 std::optional<Shipped_Record> gPendingRecord;
 
+// The entries of the program's folders, each listed once during an install,
+// which looks for every pattern in the same folders more than once.
+std::map<QString, QStringList>* gListings = nullptr;
+
+// Matching_Files of a program folder, from its listing while an install runs.
+QStringList shippedMatching(const QString& folder, const QString& pattern) {
+    if (!gListings) return Matching_Files(folder, pattern);
+    const QString key = folder.endsWith('/') ? folder : folder + '/';
+    auto listed = gListings->find(key);
+    if (listed == gListings->end()) listed = gListings->emplace(key, Matching_Files(key, "*")).first;
+    return Matching_Names(listed->second, pattern);
+}
+
 const char* const kPicturePatterns[] = {"*.JPG", "*.SVG"};
 const char* const kCommentDatabase = "PyranoComment.mdb";
 
@@ -131,7 +144,7 @@ void writeRecord(const Shipped_Record& record) {
 std::map<QString, QString> shippedFilesOf(const QString& source) {
     std::map<QString, QString> files;
     for (const char* pattern : kPicturePatterns)
-        for (const QString& name : Matching_Files(source, pattern)) files["IMAGE/" + name] = source + name;
+        for (const QString& name : shippedMatching(source, pattern)) files["IMAGE/" + name] = source + name;
     if (QFileInfo::exists(source + kCommentDatabase)) files[QString("DATABASE/") + kCommentDatabase] = source + kCommentDatabase;
     return files;
 }
@@ -262,6 +275,9 @@ void Country_Files_Install(const QString& country) {
 
 void Country_Files_Install(const QString& country, std::vector<platform::Checked_File_Job>* round) {
     Fill_LogSave("FUNCTIOM", "Country_Files_Install", 4);
+    std::map<QString, QStringList> listings;
+    gListings = &listings;
+    struct Listed { ~Listed() { gListings = nullptr; } } listed;
     const QString source = Country_DataFile_Folder(country);
     const std::map<QString, QString> files = shippedFilesOf(source);
     const bool recorded = QFileInfo::exists(recordPath());
@@ -310,7 +326,7 @@ void Copy_All_JPG_File_For_ResultSecondPage(const QString& strFindFileName,
     QString folder = strTempTorvanelProgramInstallPath;
     if (!folder.endsWith('/')) folder += '/';
     const QString image = Install_Folder("IMAGE");
-    for (const QString& name : Matching_Files(folder, strFindFileName)) {
+    for (const QString& name : shippedMatching(folder, strFindFileName)) {
         if (!QFileInfo::exists(image + name)) JPGDataFile_Copy(image + name, folder + name);
         QCoreApplication::processEvents();
     }
@@ -381,6 +397,8 @@ struct Shipped_Round {
     }
 };
 std::unique_ptr<Shipped_Round> shippedRound;
+// A round to begin later (Shipped_Files_Copy_Begin_Later): whether with the country's files.
+std::optional<bool> pendingRound;
 
 }  // namespace
 
@@ -408,7 +426,20 @@ void Shipped_Files_Copy_Begin(bool withCountryFiles) {
     });
 }
 
+void Shipped_Files_Copy_Begin_Later(bool withCountryFiles) {
+    Shipped_Files_Copy_End();
+    pendingRound = withCountryFiles;
+}
+
+void Shipped_Files_Copy_Begin_Pending() {
+    if (!pendingRound) return;
+    const bool withCountryFiles = *pendingRound;
+    pendingRound.reset();
+    Shipped_Files_Copy_Begin(withCountryFiles);
+}
+
 void Shipped_Files_Copy_End() {
+    Shipped_Files_Copy_Begin_Pending();
     if (!shippedRound) return;
     shippedRound->writer.join();
     const std::unique_ptr<Shipped_Round> round = std::move(shippedRound);

@@ -47,6 +47,11 @@ void Country_Files_Round_Written(const std::vector<platform::Checked_File_Job>& 
 // whole. A round begun while one runs ends that one first.
 void Shipped_Files_Copy_Begin(bool withCountryFiles = true);
 void Shipped_Files_Copy_End();
+// The same round, begun later: Shipped_Files_Copy_Begin_Pending begins it (start-up
+// calls it once its first window is on the screen), and Shipped_Files_Copy_End
+// begins it first when it has not begun yet.
+void Shipped_Files_Copy_Begin_Later(bool withCountryFiles);
+void Shipped_Files_Copy_Begin_Pending();
 
 // A restore has put the file at `path` (in the install folder) in place of the
 // installed one: byte for byte a file of its name that some country ships, it is

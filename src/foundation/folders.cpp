@@ -136,16 +136,20 @@ bool Checking_The_Torvanel_Directory() {
     return true;
 }
 
-QStringList Matching_Files(const QString& folder, const QString& pattern, bool filesOnly) {
+QStringList Matching_Names(const QStringList& names, const QString& pattern) {
     // Wildcards match without regard to case, as the file system of the original installation did.
     const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(pattern),
                                 QRegularExpression::CaseInsensitiveOption);
-    const QDir::Filters filter = (filesOnly ? QDir::Files : QDir::AllEntries) | QDir::Hidden | QDir::System |
-                                 QDir::NoDotAndDotDot;
     QStringList out;
-    for (const QString& name : QDir(folder).entryList(filter, QDir::Name))
+    for (const QString& name : names)
         if (re.match(name).hasMatch()) out << name;
     return out;
+}
+
+QStringList Matching_Files(const QString& folder, const QString& pattern, bool filesOnly) {
+    const QDir::Filters filter = (filesOnly ? QDir::Files : QDir::AllEntries) | QDir::Hidden | QDir::System |
+                                 QDir::NoDotAndDotDot;
+    return Matching_Names(QDir(folder).entryList(filter, QDir::Name), pattern);
 }
 
 bool File_Exist_Check(const QString& path) {

@@ -29,6 +29,8 @@ bool File_Exist_Check(const QString& path);
 // Names of the entries of `folder` matching the wildcard `pattern` without regard to
 // case, in name order; `filesOnly` leaves folders out.
 QStringList Matching_Files(const QString& folder, const QString& pattern, bool filesOnly = true);
+// The names among `names` that match the wildcard pattern, as Matching_Files matches them.
+QStringList Matching_Names(const QStringList& names, const QString& pattern);
 QString GetFileName(QWidget* owner, const QString& filter, int mode);
 bool Read_Registry_Value(const QString& root, const QString& key, const QString& valueName,
                          const QString& expected);

@@ -13,7 +13,7 @@
 // and the LIKE operator without regard to case, beyond ASCII too ("Müller" equals
 // "MÜLLER").
 //
-// Deriving a file's key from its password is slow (some 30 ms): it is done once
+// Deriving a file's key from its password is slow (6 to 15 ms): it is done once
 // per password and file salt in a run (or ahead, on a worker thread, for a file
 // opened later: Derive_Database_Key_Ahead), and the files made in one run share
 // their salt. Opening a file that is already open reuses its connection; a connection

@@ -1,17 +1,23 @@
 #include "platform/single_instance.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QLockFile>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QSysInfo>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <map>
-#include <memory>
 
 namespace platform {
 
 namespace {
-std::map<QString, std::unique_ptr<QLockFile>> held;
+// The lock files held, each by its open descriptor.
+std::map<QString, int> held;
 }
 
 bool acquireSingleInstanceLock(const QString& name, const QString& folder) {
@@ -23,15 +29,32 @@ bool acquireSingleInstanceLock(const QString& name, const QString& folder) {
     }
     const QString path = QDir(dir).filePath(name + "-" + QSysInfo::machineHostName() + ".lock");
     if (held.count(path)) return true;
-    auto lock = std::make_unique<QLockFile>(path);
-    // By default a lock older than 30 s counts as stale even while its owner
-    // runs; here only a lock whose process is gone is taken over.
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) return false;
-    held.emplace(path, std::move(lock));
+    // The lock is the kernel's on a file that stays in place: it is held while the
+    // descriptor is open and given back when the process ends, however it ends,
+    // so it never outlives its copy; taking it writes nothing, so no sync waits
+    // for the disk.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    // The owner in the form Qt's lock files have (process, program, machine), so
+    // that a program locking the file that way sees it held while this copy runs
+    // and abandoned after it.
+    const QString program =
+        QCoreApplication::instance() ? QFileInfo(QCoreApplication::applicationFilePath()).fileName() : name;
+    const QByteArray owner = QByteArray::number(QCoreApplication::applicationPid()) + '\n' + program.toUtf8() + '\n' +
+                             QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' +
+                             QSysInfo::bootUniqueId() + '\n';
+    if (::ftruncate(fd, 0) == 0) (void)!::write(fd, owner.constData(), static_cast<size_t>(owner.size()));
+    held.emplace(path, fd);
     return true;
 }
 
-void releaseSingleInstanceLock() { held.clear(); }
+void releaseSingleInstanceLock() {
+    for (const auto& [path, fd] : held) ::close(fd);
+    held.clear();
+}
 
 }  // namespace platform

@@ -6,9 +6,9 @@ namespace platform {
 
 // Takes the lock named `name` for the rest of the process: in `folder`, or in
 // the user's runtime folder when `folder` is empty. False when another live
-// process on this machine holds it. A lock stays held however long the copy
-// runs; one left by a copy that died is taken over. Taking a lock already
-// held by this process succeeds.
+// process on this machine holds it (or the lock file cannot be made). A lock
+// stays held however long the copy runs and goes with its process, however that
+// ends. Taking a lock already held by this process succeeds.
 bool acquireSingleInstanceLock(const QString& name, const QString& folder = {});
 
 // Gives every lock back before the process ends.

@@ -40,6 +40,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
+#include <QWidget>
 
 #include <vector>
 
@@ -61,6 +63,33 @@ void loadMachineStateTexts(bool withTL520) {
 }
 
 QString boolText(bool v) { return v ? "True" : "False"; }
+
+// Calls `step` once from the event loop after `window` was first painted, so
+// that the window is on the screen before the step's work; a window closed
+// before it is painted calls nothing.
+class First_Paint_Watch : public QObject {
+public:
+    First_Paint_Watch(QWidget* window, void (*step)()) : QObject(window), step_(step) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && step_) {
+            QTimer::singleShot(0, QCoreApplication::instance(), step_);
+            step_ = nullptr;
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    void (*step_)();
+};
+
+void After_First_Paint(QWidget* window, void (*step)()) {
+    if (window) new First_Paint_Watch(window, step);
+}
 
 // The single-copy lock in `folder` (the runtime folder when empty); false after
 // the message when another copy holds it.
@@ -134,11 +163,8 @@ bool Main() {
     // The installed fonts are read while the files below are checked and made.
     platform::Fonts_Read_Ahead();
     struct Fonts_Read { ~Fonts_Read() { platform::Fonts_Read_Ahead_End(); } } fontsRead;
-    INSTALL_ROOT = platform::installRoot();
+    Main_Ahead();
     strAppPath = platform::programFolder();
-    // The database check's slow steps (the files' keys, on a first start the
-    // default credentials' hashes) run on workers while the folders are made.
-    Checking_The_DataBase_File_Ahead();
 
     Get_International_Date_Format();
     Get_International_Date_Format_Sep_Mark();
@@ -155,9 +181,10 @@ bool Main() {
     Delete_CSV_File_For_LifeCorder();
     const bool databasesChecked = Checking_The_DataBase_File();
     // The shipped sounds, and the pictures and comment database of the country
-    // the settings name, are copied in one round while start-up goes on.
+    // the settings name, are copied in one round, begun once the first window
+    // is on the screen (or when a step that needs the files comes first).
     Fill_LogSave("FUNCTIOM", "Sound_File_Copy_To_Each_Directory", 4);
-    Shipped_Files_Copy_Begin(databasesChecked);
+    Shipped_Files_Copy_Begin_Later(databasesChecked);
 
     if (!databasesChecked) {
         Shipped_Files_Copy_End();
@@ -184,11 +211,18 @@ bool Main() {
     // member-file option; only the choice of state texts depends on them.
     const bool japanWithLogin = !tfCheckMemberInfoFile && strMultiCountry == "JAPAN";
     loadMachineStateTexts(!japanWithLogin);
-    // The login window needs none of the round's files: the round goes on while
-    // it is made, and ends when the databases are opened (or the program ends).
+    // The login window needs none of the round's files: the round begins once
+    // it is painted, and ends when the databases are opened (or the program ends).
     Sheet_Warm_Up_Arm();
-    Show_frmStartWindow();
+    After_First_Paint(Show_frmStartWindow(), Shipped_Files_Copy_Begin_Pending);
     return true;
+}
+
+void Main_Ahead() {
+    INSTALL_ROOT = platform::installRoot();
+    // The database check's slow steps (the files' keys, on a first start the
+    // default credentials' hashes) run on workers while the folders are made.
+    Checking_The_DataBase_File_Ahead();
 }
 
 void Torvanel_Software_Terminate() {

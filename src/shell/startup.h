@@ -8,6 +8,11 @@
 // Runs start-up up to the first window. False when the program is to end at once
 // (a second copy, a folder tree or database file that could not be made).
 bool Main();
+// The first of start-up's slow steps that need no window system: the database
+// files' key (and, for files still to be made, the default credentials' hashes)
+// begun on workers. main() calls it before the application object is made;
+// Main() calls it again, which then finds them begun.
+void Main_Ahead();
 // Fills the ports through which the lower layers reach the main window, the
 // shut-down, the pedometer and the other windows; the first step of Main() (and
 // of the tests' set-up).

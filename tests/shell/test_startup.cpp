@@ -8,6 +8,7 @@
 #include "shell/startup.h"
 #include "support/full_disk.h"
 #include "support/install_fixture.h"
+#include "support/modal_answer.h"
 
 #include <QApplication>
 #include <QDate>
@@ -96,6 +97,27 @@ TEST_F(StartUp, LoginWindowIsTheFirstWindowWhateverTheCountry) {
         for (QWidget* w : QApplication::topLevelWidgets()) w->close();
         QCoreApplication::processEvents();
     }
+}
+
+// The shipped copies wait until the login window is on the screen; a step that
+// needs them before (the databases' opening, the program's end) makes them itself.
+TEST_F(StartUp, ShippedCopiesBeginOnceTheLoginWindowIsPainted) {
+    QDir().mkpath(program + "DATAFILE");
+    QFile shipped(program + "DATAFILE/ReceiveData.wav");
+    ASSERT_TRUE(shipped.open(QIODevice::WriteOnly));
+    shipped.write("shipped");
+    shipped.close();
+    const QString copy = Install_Folder("SOUND") + "ReceiveData.wav";
+    ASSERT_TRUE(Main());
+    EXPECT_FALSE(QFileInfo::exists(copy));
+    EXPECT_TRUE(Wait_Until([&] { return QFileInfo::exists(copy); }));
+    Shipped_Files_Copy_End();
+    EXPECT_EQ(readInstallFile("SOUND/ReceiveData.wav"), "shipped");
+
+    ASSERT_TRUE(QFile::remove(copy));
+    Shipped_Files_Copy_Begin_Later(true);
+    Shipped_Files_Copy_End();
+    EXPECT_EQ(readInstallFile("SOUND/ReceiveData.wav"), "shipped");
 }
 
 // A daily automatic backup that is due: start-up runs it in KOREA only.
@@ -296,7 +318,8 @@ TEST_F(Program, FirstStartCreatesTheTreeAndShowsTheLogin) {
 
 // A second copy is refused from the same session, from another login session
 // (a runtime folder of its own, the same install folder), and however long the
-// first has been running (its lock files aged past the lock's default 30 s).
+// first has been running (its lock files aged past the lock's default 30 s);
+// once the first is killed, a copy starts.
 TEST_F(Program, SecondCopyRefusesAndLeavesTheFirstAlone) {
     QTemporaryDir runtimes;
     ASSERT_TRUE(runtimes.isValid());
@@ -354,8 +377,18 @@ TEST_F(Program, SecondCopyRefusesAndLeavesTheFirstAlone) {
         EXPECT_EQ(first.state(), QProcess::Running);
     }
 
+    // Killed, the first copy leaves no lock behind: the next start goes through.
     first.kill();
     first.waitForFinished(30000);
+    QProcess next;
+    QProcessEnvironment nextEnv = env(true);
+    nextEnv.insert("XDG_RUNTIME_DIR", firstRuntime);
+    next.setProcessEnvironment(nextEnv);
+    next.start(TORVANEL_BINARY, {});
+    ASSERT_TRUE(next.waitForStarted(30000));
+    ASSERT_TRUE(next.waitForFinished(60000));
+    EXPECT_EQ(next.exitCode(), 0);
+    EXPECT_FALSE(next.readAllStandardError().contains("already executed"));
 }
 
 TEST_F(Program, InstallFolderThatCannotBeMadeEndsStartUpWithTheMessage) {
