@@ -35,19 +35,15 @@ constexpr Clear_Box kDk2English[] = {{137, 229, 202, 236}, {137, 236, 202, 270, 
 constexpr Clear_Box kDk2[] = {{137, 229, 202, 236}, {137, 236, 202, 270, platform::vbRGB(232, 236, 235)}};
 // DELKAR DORE: from x 127, clear of the prediction's four-digit metabolic rates
 // (x 118.7 to 126.1) that stand left of the panel, down to y 269 under the study
-// panel's second comment line (printed at y 265.5, inked to 268.8), and to x 205.2,
-// inside the panel's frame at the page's margin; from y 216.7, under the frame's top
+// panel's second comment line (printed at y 265.5, inked to 268.8), and to x 204.8,
+// inside the panel's frame at the page's margin (x 205); from y 216.7, under the frame's top
 // edge, and around the rule at y 225.5 that parts the panels' titles from them.
-constexpr Clear_Box kDelkar[] = {{127, 216.7, 205.2, 225}, {127, 226, 205.2, 269}};
-// QALM 810: the title boxes reach the body boxes (an 11-point panel title inks down
-// to y 226.7, which a gap between them left on the page after a switch); GERMAN
-// clears to just inside the panel frame's right edge at the margin (x 205).
-// JAPAN clears to y 268 (inside the frame at 268.5): a panel's ink reaches below 266.
-// Elsewhere the boxes end just inside the frame's right edge (x 202.6), which
-// stands inside the printable width of the paper.
-constexpr Clear_Box kQalm810Japan[] = {{129, 219, 202.3, 227}, {129, 227, 202.3, 268}};
-constexpr Clear_Box kQalm810German[] = {{126, 228, 204.7, 266}};
-constexpr Clear_Box kQalm810[] = {{126, 217, 202.3, 228}, {126, 228, 202.3, 268}};
+constexpr Clear_Box kDelkar[] = {{127, 216.7, 204.8, 225}, {127, 226, 204.8, 269}};
+// QALM 810: the whole panel just inside its frame (x 128.5 to 205, y 216.5 to 268.5),
+// the title bar across its top included; GERMAN, whose panels print no title, from
+// y 228 under the background's own bar.
+constexpr Clear_Box kQalm810German[] = {{128.7, 228, 204.8, 266}};
+constexpr Clear_Box kQalm810[] = {{128.7, 216.7, 204.8, 268.3}};
 // QALM 610: the whole panel inside its frame, the impedance line and the study
 // title included (a gap between two boxes, or a box ending at x 199, left part of
 // the panel drawn first on the export picture); from just inside the frame's left
@@ -68,7 +64,7 @@ constexpr Clear_Box kMirda[] = {{137.3, 236.2, 204.8, 265}};
 
 const Clear_Case kClearDk2[] = {{"ENGLISH", kDk2English}, {nullptr, kDk2}};
 const Clear_Case kClearDelkar[] = {{nullptr, kDelkar}};
-const Clear_Case kClearQalm810[] = {{"JAPAN", kQalm810Japan}, {"GERMAN", kQalm810German}, {nullptr, kQalm810}};
+const Clear_Case kClearQalm810[] = {{"GERMAN", kQalm810German}, {nullptr, kQalm810}};
 const Clear_Case kClearQalm610[] = {
     {"KOREA", kQalm610Korea}, {nullptr, kQalm610}};
 const Clear_Case kClearPyrano[] = {{"ENGLISH", kPyranoEnglish}, {nullptr, kPyrano}};

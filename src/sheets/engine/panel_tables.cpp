@@ -1,6 +1,7 @@
 #include "sheets/engine/panel_tables.h"
 
 #include "database/settings.h"
+#include "foundation/settings_values.h"
 #include "platform/canvas.h"
 
 #include <QString>
@@ -52,6 +53,7 @@ const char* Country_Face(const char* country, const std::array<In_Country_Text, 
 
 bool Paint_Title_Bar(platform::Canvas& target, const Panel_Title_Bar& bar, bool colour) {
     if (bar.x2 <= bar.x1) return false;
+    if (bar.printColourSetting && !tfResultPrintColor) colour = false;
     target.LineFilledBox(bar.x1, bar.y1, bar.x2, bar.y2, colour ? bar.color : bar.gray);
     target.SetForeColor(platform::vbWhite);
     return true;

@@ -142,7 +142,8 @@ void Draw_Practical(SectionRun& run, platform::Canvas& target, const platform::R
         if (w.unit) inkAt(forTitle, QString::fromUtf8(w.unit), w.unitX, w.unitY);
         target.SetFont(font);
         Set_Panel_Font(target, panel.titleFont);
-        Paint_Title_Bar(target, panel.titleBar, colour);
+        // The bar goes with its title: none where the title is not printed.
+        if (!In_This_Country(panel.title.omitIn)) Paint_Title_Bar(target, panel.titleBar, colour);
         const size_t before = forTitle.size();
         printText(target, panel.title, practicalText(panel.title.key), forTitle);
         target.SetForeColor(platform::vbBlack);
