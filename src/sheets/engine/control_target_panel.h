@@ -78,6 +78,9 @@ struct Ct_Units {
     double x = 0, size = 7;
     std::array<double, 3> y{};
     int lines = 3;  // how many of the y are printed (one caption over the table: 1)
+    // The caption in white on the title's bar, at the right of the title (where the
+    // title is printed on a bar).
+    bool onTitleBar = false;
 };
 
 // ---- The rows' numbers ----
