@@ -44,13 +44,13 @@ constexpr Clear_Box kDelkar[] = {{127, 216.7, 204.8, 225}, {127, 226, 204.8, 269
 // y 228 under the background's own bar.
 constexpr Clear_Box kQalm810German[] = {{128.7, 228, 204.8, 266}};
 constexpr Clear_Box kQalm810[] = {{128.7, 216.7, 204.8, 268.3}};
-// QALM 610: the whole panel inside its frame, the impedance line and the study
-// title included (a gap between two boxes, or a box ending at x 199, left part of
-// the panel drawn first on the export picture); from just inside the frame's left
-// edge (x 132), where the edge pixels of the study labels at x 133 stand. KOREA
-// ends above the rule at y 267.3 that parts the panel from the blood pressure's title.
+// QALM 610: the whole panel inside its frame, the title bar across its top included
+// (a gap between two boxes, or a box ending at x 199, left part of the panel drawn
+// first on the export picture); from just inside the frame's left edge (x 132),
+// where the edge pixels of the study labels at x 133 stand. KOREA ends above the
+// rule at y 267.3 that parts the panel from the blood pressure's title.
 constexpr Clear_Box kQalm610Korea[] = {{130, 241, 204.8, 267.1}};
-constexpr Clear_Box kQalm610[] = {{132.55, 184.8, 204.8, 213.1}};
+constexpr Clear_Box kQalm610[] = {{132.2, 183.9, 204.8, 213.1}};
 // PYRANO DORE: the whole of the switched panel's frame, just inside its edges (the
 // main page at x 131 - 205, y 183.6 - 212.8; the ENGLISH page at x 132.7 - 205,
 // y 157.5 - 185), so no line of the panel drawn before, nor the practical panel's
