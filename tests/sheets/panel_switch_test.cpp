@@ -48,9 +48,9 @@ TEST_F(PanelSwitch, ClearRoutinesFillTheirModelsBoxesByCountry) {
         const char* country;
         QStringList boxes;
     } cases[] = {
-        {Clear_Control_Item, "KOREA", {"137,229-202,236 ffffff", "137,236-202,270 " + dk2Tint}},
-        {Clear_Control_Item, "ETC COUNTRY", {"137,229-202,236 ffffff", "137,236-202,270 " + dk2Tint}},
-        {Clear_Control_Item, "ENGLISH", {"137,229-202,236 ffffff", "137,236-202,270 " + dk2EnglishTint}},
+        {Clear_Control_Item, "KOREA", {"135.2,227.7-203.8,236 ffffff", "137,236-202,270 " + dk2Tint}},
+        {Clear_Control_Item, "ETC COUNTRY", {"135.2,227.7-203.8,236 ffffff", "137,236-202,270 " + dk2Tint}},
+        {Clear_Control_Item, "ENGLISH", {"135.2,227.7-203.8,236 ffffff", "137,236-202,270 " + dk2EnglishTint}},
         {Clear_Control_Item_DELKAR, "CHINA", {"127,216.7-204.8,225 ffffff", "127,226-204.8,269 ffffff"}},
         {Clear_Control_Item_QALM810, "JAPAN", {"128.7,216.7-204.8,268.3 ffffff"}},
         {Clear_Control_Item_QALM810, "GERMAN", {"128.7,228-204.8,266 ffffff"}},

@@ -28,11 +28,12 @@ struct Clear_Case {
     std::span<const Clear_Box> boxes;
 };
 
-// DELKAR DORE II: the white head box reaches the tinted field, and the field the
+// DELKAR DORE II: the white head box, from the panel's title bar just inside the
+// frame (x 135 to 204 from y 227.5), reaches the tinted field, and the field the
 // frame at y 270, so that no ink of the study panel's second comment line (down to
 // y 269.8 in the wider faces) or of a heading between them stays after a switch.
-constexpr Clear_Box kDk2English[] = {{137, 229, 202, 236}, {137, 236, 202, 270, platform::vbRGB(219, 226, 228)}};
-constexpr Clear_Box kDk2[] = {{137, 229, 202, 236}, {137, 236, 202, 270, platform::vbRGB(232, 236, 235)}};
+constexpr Clear_Box kDk2English[] = {{135.2, 227.7, 203.8, 236}, {137, 236, 202, 270, platform::vbRGB(219, 226, 228)}};
+constexpr Clear_Box kDk2[] = {{135.2, 227.7, 203.8, 236}, {137, 236, 202, 270, platform::vbRGB(232, 236, 235)}};
 // DELKAR DORE: from x 127, clear of the prediction's four-digit metabolic rates
 // (x 118.7 to 126.1) that stand left of the panel, down to y 269 under the study
 // panel's second comment line (printed at y 265.5, inked to 268.8), and to x 204.8,
