@@ -122,14 +122,14 @@ double aboveRuleUnder(const Control_Target_Panel& panel, platform::Canvas& targe
     return under > 0 && at.bottom() > lowest ? y - (at.bottom() - lowest) : y;
 }
 
-// Where the unit captions go and the ink they take there, so the row names
-// printed before them leave them their room.
 // True when the title is printed on a bar of its own.
 bool titleOnBar(const Ct_Title& title) {
     const Panel_Title_Bar bar = Bar_Here(title.bar);
     return title.key && !In_This_Country(title.omitIn) && bar.x2 > bar.x1;
 }
 
+// Where the unit captions go and the ink they take there, so the row names
+// printed before them leave them their room.
 Clear_Boxes unitPlaces(const Control_Target_Panel& panel, platform::Canvas& target, std::array<double, 3>& y) {
     Clear_Boxes boxes;
     const double size = target.FontSize();

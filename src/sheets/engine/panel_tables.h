@@ -75,14 +75,16 @@ constexpr Panel_Font Country_Font(double size, Panel_Font::Bold bold = Panel_Fon
 const char* Country_Face(const char* country, const std::array<In_Country_Text, 4>& faces, const char* elsewhere);
 void Set_Panel_Font(platform::Canvas& target, const Panel_Font& font);
 
-// A bar a panel paints behind its title, in the colour of the page's other
-// section bars (`gray` where the panel's colours are grey), the title on it in
-// white; none where x2 is not past x1. The bar is the panel's own: a switch to
-// another panel clears it with the panel.
+// A box one country has in place of the table's own.
 struct In_Country_Box {
     const char* country = nullptr;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
+
+// A bar a panel paints behind its title, in the colour of the page's other
+// section bars (`gray` where the panel's colours are grey), the title on it in
+// white; none where x2 is not past x1. The bar is the panel's own: a switch to
+// another panel clears it with the panel.
 struct Panel_Title_Bar {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     // platform::VbColor (0x00BBGGRR): the section bars' RGB 24, 64, 96 and its grey
