@@ -90,7 +90,7 @@ TEST_F(DelkarPanels, ControlValuesRangesBarsBordersAndImpedance) {
     EXPECT_EQ(title->color, platform::vbWhite);
     ASSERT_FALSE(page1.OpsOf(CanvasOp::FilledBox).empty());
     EXPECT_EQ(platform::RecordingCanvas::Describe(page1.OpsOf(CanvasOp::FilledBox).front()),
-              "FB (127,216.7)-(205.2,225) fg=604018");
+              "FB (127,216.7)-(204.8,225) fg=604018");
     EXPECT_EQ(textAt(page1, "90.0", 184.5, 255)->font.name, QString::fromUtf8("굴림"));
     EXPECT_EQ(value(F::control_mbf_low_limit), "8.0");
     EXPECT_EQ(value(F::control_mbf_standard), "0.0");  // a Null limit
@@ -125,6 +125,15 @@ TEST_F(DelkarPanels, ControlValuesRangesBarsBordersAndImpedance) {
     draw(REAL_Picture_Print_Measure_Control_target_DELKAR, {{"weight", 90.0}, {"impedance", 480}});
     expectTexts(printer, {{"Target", 129, 218.6}, {"Impedance : 480", 136.4, 262.5}});
     EXPECT_EQ(DELKARPLUS_Measure_Data_For_Interface.text().trimmed(), "");
+    EXPECT_EQ(printer.OpsOf(CanvasOp::FilledBox)[0].color, platform::vbRGB(24, 64, 96));
+    // Without colour printing the bar is grey on paper, as the background's bars are; the screen keeps its colour.
+    tfResultPrintColor = false;
+    printer.Clear();
+    draw(REAL_Picture_Print_Measure_Control_target_DELKAR, {{"weight", 90.0}, {"impedance", 480}});
+    EXPECT_EQ(printer.OpsOf(CanvasOp::FilledBox)[0].color, platform::vbRGB(55, 55, 55));
+    page1.Clear();
+    draw(Picture_Print_Measure_Control_target_DELKAR, {{"weight", 90.0}, {"impedance", 480}});
+    EXPECT_EQ(page1.OpsOf(CanvasOp::FilledBox)[0].color, platform::vbRGB(24, 64, 96));
 }
 
 // ---- Practical ----
@@ -149,7 +158,7 @@ TEST_F(DelkarPanels, PracticalPlacesAndTheFatRangeOfAWeightOnTheStandard) {
     // in the colour set.
     std::vector<CanvasOp> bar = page1.OpsOf(CanvasOp::FilledBox);
     ASSERT_EQ(bar.size(), 5u);
-    EXPECT_EQ(platform::RecordingCanvas::Describe(bar[0]), "FB (127,216.7)-(205.2,225) fg=604018");
+    EXPECT_EQ(platform::RecordingCanvas::Describe(bar[0]), "FB (127,216.7)-(204.8,225) fg=604018");
     bar.erase(bar.begin());
     EXPECT_NEAR(bar[0].x1, 134, 0.001);
     EXPECT_NEAR(bar[0].y1, 237, 0.001);

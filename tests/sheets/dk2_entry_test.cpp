@@ -100,7 +100,7 @@ TEST_F(Dk2Entry, Page1BlanksTheLimitRecordsAndCallsTheSectionsInOrder) {
         // control-target bars have white notches) the JAPAN box is the one white box.
         QStringList whiteBoxes;
         for (const CanvasOp& op : page1.OpsOf(CanvasOp::FilledBox))
-            if (op.color == platform::vbWhite && !(op.x1 >= 137 && op.y1 >= 229))
+            if (op.color == platform::vbWhite && !(op.x1 >= 135 && op.y1 >= 227.5))
                 whiteBoxes << platform::RecordingCanvas::Describe(op);
         EXPECT_EQ(whiteBoxes, QString(c.country) == "JAPAN" ? QStringList{"FB (110,216)-(122,218) fg=FFFFFF"}
                                                              : QStringList{});

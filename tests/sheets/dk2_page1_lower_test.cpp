@@ -70,7 +70,14 @@ protected:
     static QString field(F f) { return DELKARPLUSII_Measure_Data_For_Interface.get(f).trimmed(); }
 
     static bool hasText(const RecordingCanvas& canvas, const QString& text) { return canvas.FindText(text); }
-    static std::vector<CanvasOp> boxes(const RecordingCanvas& canvas) { return canvas.OpsOf(CanvasOp::FilledBox); }
+    // The filled boxes but the panels' title bar (the page's bar colour or its grey).
+    static std::vector<CanvasOp> boxes(const RecordingCanvas& canvas) {
+        std::vector<CanvasOp> ops = canvas.OpsOf(CanvasOp::FilledBox);
+        std::erase_if(ops, [](const CanvasOp& op) {
+            return op.color == platform::vbRGB(30, 53, 87) || op.color == platform::vbRGB(55, 55, 55);
+        });
+        return ops;
+    }
     static void expectBox(const CanvasOp& op, double x1, double y1, double x2, double y2) {
         EXPECT_NEAR(op.x1, x1, 0.001);
         EXPECT_NEAR(op.y1, y1, 0.001);
@@ -324,7 +331,7 @@ TEST_F(Dk2Lower, StudyCellsAndTheirLists) {
                   {"trunk_impedance", 25.4}};
     strMultiCountry = "KOREA";
     draw(Picture_Print_Measure_Study_Item, row);
-    expectTexts(page1, {{"Study", 140, 229},
+    expectTexts(page1, {{"Study", 137.2, 228.2},
                         {"one", 137, 264.1},
                         {"two", 137, 267},
                         {" 512", 148, 240},
@@ -341,17 +348,27 @@ TEST_F(Dk2Lower, StudyCellsAndTheirLists) {
     EXPECT_EQ(field(F::segment_impedance_list), "0,0,0,0,25");
     EXPECT_EQ(DELKARPLUSII_Measure_Data_For_Interface.get(F::segment_impedance_list).size(), 30);
     EXPECT_EQ(errorRows("Picture_Print_Measure_Study_Item"), 1);  // the value beyond 16 bits
-    EXPECT_EQ(boxes(page1).size(), 6u);                            // the grid rules
+    // The title bar across the frame's top in the page's bar colour, then the grid rules;
+    // the title in white 8-point bold on it, the notes black and not bold.
+    EXPECT_EQ(boxes(page1).size(), 6u);
+    EXPECT_EQ(RecordingCanvas::Describe(page1.OpsOf(CanvasOp::FilledBox)[0]), "FB (135.2,227.7)-(203.8,232.7) fg=57351E");
+    EXPECT_EQ(textAt(page1, "Study", 137.2, 228.2)->color, platform::vbWhite);
+    EXPECT_TRUE(textAt(page1, "Study", 137.2, 228.2)->font.bold);
+    EXPECT_EQ(textAt(page1, "one", 137, 264.1)->color, platform::vbBlack);
+    EXPECT_FALSE(textAt(page1, "one", 137, 264.1)->font.bold);
 
-    // ENGLISH: title 3 mm left; the notes in 6 points at the same places; the
-    // printer writes no field.
+    // ENGLISH: the same title place; the notes in 6 points at the same places; the
+    // printer writes no field and greys the bar without colour printing.
     strMultiCountry = "ENGLISH";
     draw(Picture_Print_Measure_Study_Item, row);
-    expectTexts(page1, {{"Study", 137, 229}, {"one", 137, 264.1}, {"two", 137, 267}});
+    expectTexts(page1, {{"Study", 137.2, 228.2}, {"one", 137, 264.1}, {"two", 137, 267}});
     EXPECT_EQ(textAt(page1, "one", 137, 264.1)->font.size, 6);
     DELKARPLUSII_Measure_Data_For_Interface_INIT();
+    tfResultPrintColor = false;
     draw(REAL_Picture_Print_Measure_Study_Item, row);
-    expectTexts(printer, {{"Study", 137, 229}, {"one", 140, 264.1}, {"two", 140, 267}});
+    tfResultPrintColor = true;
+    EXPECT_EQ(printer.OpsOf(CanvasOp::FilledBox)[0].color, platform::vbRGB(55, 55, 55));
+    expectTexts(printer, {{"Study", 137.2, 228.2}, {"one", 140, 264.1}, {"two", 140, 267}});
     EXPECT_EQ(textAt(printer, "one", 140, 264.1)->font.size, 5);
     EXPECT_EQ(DELKARPLUSII_Measure_Data_For_Interface.text().trimmed(), "");
 }

@@ -54,7 +54,8 @@ protected:
         SheetFixture::TearDown();
     }
 
-    // The page's texts whose ink reaches a line or a filled box of the page, or a text before them.
+    // The page's texts whose ink reaches a line or a filled box of the page, or a text
+    // before them; a text wholly on a filled box (a title on its bar) stands on it.
     static QStringList struck(const layout_check::Font_Canvas& page) {
         std::vector<QRectF> strokes;
         for (const CanvasOp& op : page.Ops()) {
@@ -67,7 +68,7 @@ protected:
         for (const CanvasOp& op : page.OpsOf(CanvasOp::Text)) {
             const QRectF ink = layout_check::Ink_Box(op, page).adjusted(0.12, 0.12, -0.12, -0.12);
             bool hit = false;
-            for (const QRectF& s : strokes) hit = hit || ink.intersects(s);
+            for (const QRectF& s : strokes) hit = hit || (ink.intersects(s) && !s.contains(ink));
             for (const QRectF& other : inks) hit = hit || ink.intersects(other);
             if (hit) found << op.text;
             inks.push_back(ink);

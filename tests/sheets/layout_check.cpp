@@ -659,12 +659,20 @@ Problems_List Problems(const Page& page) {
         std::vector<Shape> under;
         for (const Fill& f : bg.fills) under.push_back({f.box, f.colour, -1, {}});
         under.insert(under.end(), fills.begin(), fills.end());
+        // A fill under the text is read only where no fill painted after it, and
+        // before the text, holds the whole text (a title bar over a cleared box).
+        const auto hidden = [&](const Shape& f) {
+            for (const Shape& g : under)
+                if (g.order > f.order && g.order < d.order && inside(d.box, g.box, 0.1)) return true;
+            return false;
+        };
         for (const Shape& f : under) {
             if (!overlap(f.box, d.box) || allowed(page, text, Allowance::Boxes, "")) continue;
             if (f.order > d.order) {
                 report(Rule::Clear, what + " is painted over by a box at " + place(f.box));
                 break;
             }
+            if (hidden(f)) continue;
             const bool title = inside(d.box, f.box, 0.1);
             if ((isBar(f.colour) && !title) || contrast(d.colour, f.colour) < kReadable) {
                 report(Rule::Clear, what + " stands on the filled bar at " + place(f.box) +

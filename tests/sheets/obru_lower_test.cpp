@@ -150,6 +150,15 @@ TEST_F(ObruMirdaLower, StudyItemsRoundCutAndOverflow) {
     EXPECT_EQ(placesOf(page1, "[Segmental Impedance]"), (Places{{140, 252}}));
     EXPECT_EQ(page1.FindText("[Segmental Impedance]")->font.size, 8);
     EXPECT_EQ(page1.FindText("Trunk")->font.size, 7);
+    // The title in white 8-point bold on the bar across the panel's top, the practical panel's
+    // bar; the segments' heading black, the labels not bold.
+    EXPECT_EQ(placesOf(page1, "[Multi Frequency]"), (Places{{139.1, 237}}));
+    EXPECT_EQ(page1.FindText("[Multi Frequency]")->color, platform::vbWhite);
+    EXPECT_TRUE(page1.FindText("[Multi Frequency]")->font.bold);
+    EXPECT_EQ(page1.FindText("[Segmental Impedance]")->color, platform::vbBlack);
+    EXPECT_FALSE(page1.FindText("Trunk")->font.bold);
+    EXPECT_EQ(platform::RecordingCanvas::Describe(page1.OpsOf(platform::CanvasOp::FilledBox).front()),
+              "FB (137.3,236.2)-(204.8,241.2) fg=604018");
 
     // MIRDA: four frequencies, the numbers in "굴림체", the lists in 20 places.
     useModel("MIRDA 4.4 DORE");
@@ -160,8 +169,12 @@ TEST_F(ObruMirdaLower, StudyItemsRoundCutAndOverflow) {
     EXPECT_EQ(mirda(MF::left_impedance_list).trimmed(), "0,0,0,0");
     EXPECT_EQ(page1.FindText(" 499")->font.name, QString::fromUtf8("굴림체"));
     EXPECT_EQ(page1.FindText("Freq.")->font.name, QString::fromUtf8("ＭＳ ゴシック"));
+    EXPECT_FALSE(page1.FindText("Freq.")->font.bold);
+    tfResultPrintColor = false;
     ModResultPrintMIRDAReal::REAL_MIRDA_Picture_Print_Measure_Study_Item(rs);
     EXPECT_EQ(printer.FindText(" 499")->font.name, QString::fromUtf8("ＭＳ ゴシック"));
+    // On paper without colour printing the title bar is grey.
+    EXPECT_EQ(printer.OpsOf(platform::CanvasOp::FilledBox).front().color, platform::vbRGB(55, 55, 55));
 }
 
 TEST_F(ObruMirdaLower, SegmentalBarsAndTable) {

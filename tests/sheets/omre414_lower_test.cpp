@@ -53,8 +53,13 @@ protected:
         rs.MoveLast();
         return rs;
     }
+    // The filled boxes but the panels' title bars (the section bars' colour or its grey).
     static std::vector<platform::CanvasOp> boxes(const platform::RecordingCanvas& c) {
-        return c.OpsOf(platform::CanvasOp::FilledBox);
+        std::vector<platform::CanvasOp> ops = c.OpsOf(platform::CanvasOp::FilledBox);
+        std::erase_if(ops, [](const platform::CanvasOp& op) {
+            return op.color == platform::vbRGB(24, 64, 96) || op.color == platform::vbRGB(55, 55, 55);
+        });
+        return ops;
     }
     // The filled box starting at (x1, y1), to a thousandth of a mm.
     static const platform::CanvasOp* boxAt(const std::vector<platform::CanvasOp>& ops, double x1, double y1) {
@@ -238,7 +243,7 @@ TEST_F(Omre414Lower, TheControlTargetShowsTheControlAmountsRangesAndBars) {
                             {"65.0 (STD)", 163, 255},
                             {"First part", 130, 263},
                             {"Second part", 130, 266.5},
-                            {"Control", 133, 225}});
+                            {"Control", 133.7, 223}});
         EXPECT_EQ(field(F::muscle_control).trimmed(), c.muscleText);
         EXPECT_EQ(field(F::mbf_control).trimmed(), c.fatText);
         EXPECT_EQ(field(F::weight_control).trimmed(), c.weightText);
@@ -246,9 +251,13 @@ TEST_F(Omre414Lower, TheControlTargetShowsTheControlAmountsRangesAndBars) {
         EXPECT_EQ(field(F::control_muscle_standard).trimmed(), "30.0");
         EXPECT_EQ(field(F::control_mbf_top_limit).trimmed(), "16.4");
     }
+    // The title in 7-point bold white on the bar across the frame's top.
     const platform::CanvasOp* title = page1.FindText("Control");
     EXPECT_TRUE(title->font.bold);
-    EXPECT_EQ(title->font.size, 10);
+    EXPECT_EQ(title->font.size, 7);
+    EXPECT_EQ(title->color, platform::vbWhite);
+    EXPECT_EQ(platform::RecordingCanvas::Describe(page1.OpsOf(platform::CanvasOp::FilledBox).front()),
+              "FB (131.7,222.6)-(204.8,227.4) fg=604018");
     EXPECT_EQ(page1.FindText("First part")->font.size, 7);
     EXPECT_FALSE(page1.FindText("(+0.0)")->font.bold);
     EXPECT_EQ(page1.FindText("(+0.0)")->font.name, QString::fromUtf8("굴림"));
@@ -317,13 +326,19 @@ TEST_F(Omre414Lower, ThePracticalBarSplitsTheBodyIntoItsShares) {
     EXPECT_EQ(field(F::protein_share).trimmed(), "15");
     EXPECT_EQ(field(F::mineral_share).trimmed(), "5");
     EXPECT_EQ(field(F::mbf_share).trimmed(), "25");
-    expectTexts(page1, {{"Weight65.3[kg]", 183, 275}, {"Water:35.2", 137, 283}});
+    expectTexts(page1, {{"Weight65.3[kg]", 183, 271.7}, {"Water:35.2", 137, 283}});
     EXPECT_FALSE(field(F::practical_tbw_top_limit).trimmed().isEmpty());
+    // The title and the weight line in white on the bar across the frame's top, the parts black.
+    EXPECT_EQ(platform::RecordingCanvas::Describe(page1.OpsOf(platform::CanvasOp::FilledBox).front()),
+              "FB (131.7,271.4)-(204.8,276.2) fg=604018");
+    EXPECT_EQ(page1.FindText("Weight65.3[kg]")->color, platform::vbWhite);
+    EXPECT_EQ(page1.FindText("Water:35.2")->color, platform::vbBlack);
 
-    // On paper the greys without colour printing.
+    // On paper the greys without colour printing, the title bar's too.
     tfResultPrintColor = false;
     REAL_Picture_Print_Measure_Practical_OMRE414(rs);
     EXPECT_EQ(boxes(printer)[0].color, platform::vbRGB(114, 113, 114));
+    EXPECT_EQ(printer.OpsOf(platform::CanvasOp::FilledBox).front().color, platform::vbRGB(55, 55, 55));
     tfResultPrintColor = true;
 }
 
@@ -353,7 +368,7 @@ TEST_F(Omre414Lower, ThePracticalFatRangeIsTheAnalysersAtTheStandardWeight) {
     OMRE414_Measure_Data_For_Interface_INIT();
     platform::Recordset rs = row({{"pbf_rate", 2.9}});
     Picture_Print_Measure_Practical_OMRE414(rs);
-    expectTexts(page1, {{"Weight    [kg]", 183, 275}, {"Water", 137, 283}});
+    expectTexts(page1, {{"Weight    [kg]", 183, 271.7}, {"Water", 137, 283}});
     EXPECT_TRUE(boxes(page1).empty());
     const auto outlines = page1.OpsOf(platform::CanvasOp::Box);
     ASSERT_EQ(outlines.size(), 1u);

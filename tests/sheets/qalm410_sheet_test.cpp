@@ -318,7 +318,10 @@ TEST_F(Qalm410Sheet, PracticalSharesAndTheEmptyBar) {
     strMultiCountry = "JAPAN";
     rs = newMeasure({{"pbf_rate", 2.9}});
     Picture_Print_Measure_Practical_QALM410(rs);
-    EXPECT_TRUE(page1.OpsOf(CanvasOp::FilledBox).empty());
+    // Only the title bar across the frame's top (JAPAN's frame from x 131.6, y 272.3).
+    const auto filled = page1.OpsOf(CanvasOp::FilledBox);
+    ASSERT_EQ(filled.size(), 1u);
+    EXPECT_EQ(platform::RecordingCanvas::Describe(filled[0]), "FB (131.8,272.5)-(204.8,277.3) fg=604018");
     const auto frame = page1.OpsOf(CanvasOp::Box);
     ASSERT_EQ(frame.size(), 1u);
     EXPECT_NEAR(frame[0].x2, 200, 1e-3);

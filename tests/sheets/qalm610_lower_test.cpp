@@ -293,8 +293,13 @@ TEST_F(Qalm610Lower, PracticalSharesBarAndJapanFields) {
     const double ends[] = {169.815, 179.31, 182.475, 198.3};
     for (int i = 0; i < 4; ++i) EXPECT_NEAR(segments[i].x2, ends[i], 1e-3) << i;
     EXPECT_NEAR(segments[0].x1, 135, 1e-3);
-    expectTexts(page1, {{"Impedance : 512.3", 175, 185}, {"Practical", 135, 191}, {"Weight[ 65.0 ]", 136, 196},
+    expectTexts(page1, {{"Impedance : 512.3", 175, 192}, {"Practical", 134.2, 184.5}, {"Weight[ 65.0 ]", 136, 196},
                         {"[kg]", 191, 196}, {"TBW:36.2", 135, 206}, {"Fat:15.6", 183, 206}});
+    // The title in white 8-point bold on the bar across the frame's top (from x 132, y 183.7).
+    EXPECT_EQ(textAt(page1, "Practical", 134.2, 184.5)->color, platform::vbWhite);
+    EXPECT_EQ(textAt(page1, "Practical", 134.2, 184.5)->font.size, 8);
+    EXPECT_EQ(platform::RecordingCanvas::Describe(page1.OpsOf(CanvasOp::FilledBox).front()),
+              "FB (132.2,183.9)-(204.8,188.9) fg=604018");
     EXPECT_EQ(boxesAt(page1, 207)[0].x1, 133);  // ENGLISH: the squares half a millimetre left
     EXPECT_EQ(field(83), padded(""));  // outside JAPAN no field
 
@@ -305,7 +310,7 @@ TEST_F(Qalm610Lower, PracticalSharesBarAndJapanFields) {
     EXPECT_EQ(field(87), padded("512.3"));
     // In JAPAN the line starts at x 162, where its longer Japanese word ends inside the frame.
     expectTexts(page1, {{"Impedance : 512.3", 162, 192}, {"TBW:36.2", 134.5, 206}});
-    EXPECT_EQ(textAt(page1, "Practical", 135, 191)->font.bold, true);
+    EXPECT_EQ(textAt(page1, "Practical", 134.2, 184.5)->font.bold, true);
     EXPECT_EQ(boxesAt(page1, 207)[3].x1, 185);
 
     // A Null part: the shares 0, 0, 0 and 100.
@@ -321,14 +326,18 @@ TEST_F(Qalm610Lower, PracticalOnPaperAndInKorea) {
     strMultiCountry = "CHINA";
     tfResultPrintColor = false;
     draw(REAL_Picture_Print_Measure_Practical_QALM610, row, true);
-    // The title shares its line with the impedance at x 175: 8 points end before it.
-    EXPECT_EQ(textAt(printer, "Practical", 135, 191)->font.size, 8);
+    // The title on its bar, grey without colour printing.
+    EXPECT_EQ(textAt(printer, "Practical", 134.2, 184.5)->font.size, 8);
+    EXPECT_EQ(printer.OpsOf(CanvasOp::FilledBox).front().color, platform::vbRGB(55, 55, 55));
     EXPECT_EQ(textAt(printer, "TBW:36.2", 135, 206)->font.size, 6);
     EXPECT_EQ(boxesAt(printer, 207)[0].x1, 133.5);
     EXPECT_EQ(boxesAt(printer, 200)[0].color, platform::vbRGB(114, 113, 114));
     strMultiCountry = "KOREA";
     drawKorea(Picture_Print_Measure_Practical_QALM610_KOR, row, 2);
-    expectTexts(printer, {{"Practical", 134, 250}, {"Weight 65.0 ", 174, 250}, {"TBW:36.2", 136.8, 260}});
+    // KOREA: the title and the weight in white on the bar of the panel's column (from y 241.2).
+    expectTexts(printer, {{"Practical", 138, 241.8}, {"Weight 65.0 ", 174, 241.5}, {"TBW:36.2", 136.8, 260}});
+    EXPECT_EQ(textAt(printer, "Weight 65.0 ", 174, 241.5)->color, platform::vbWhite);
+    EXPECT_EQ(textAt(printer, "TBW:36.2", 136.8, 260)->color, platform::vbBlack);
     EXPECT_EQ(boxesAt(printer, 254)[0].color, platform::vbRGB(0, 181, 163));  // colour on paper too
     const CanvasOp square = boxesAt(printer, 260)[0];
     EXPECT_NEAR(square.x1, 134.6, 1e-3);  // clear of a leg mass at the end of its bar
@@ -353,7 +362,7 @@ TEST_F(Qalm610Lower, StudyValuesListsAndLayoutByCountryAndTarget) {
     strMultiCountry = "JAPAN";
     draw(Picture_Print_Measure_Study_Item_QALM610, row);
     EXPECT_EQ(field(88), QString("12345,12345,12345,12345,12345,"));
-    expectTexts(page1, {{"Study", 135, 185.5}});
+    expectTexts(page1, {{"Study", 134.2, 184.5}});
     EXPECT_EQ(page1.FindText("First note")->font.size, 6);
 
     CORVANIL610_Measure_Data_For_Interface_INIT();

@@ -151,10 +151,11 @@ TEST_F(Qalm810ControlTarget, WhiteMarksCrossEveryBarAtTheRulesThenBlackAgain) {
                                   "FB (161,251.5)-(161.15,252.5) fg=FFFFFF", "FB (171,251.5)-(171,252.5) fg=FFFFFF",
                                   "FB (161,258.5)-(161.15,259.5) fg=FFFFFF", "FB (171,258.5)-(171,259.5) fg=FFFFFF"}));
     EXPECT_EQ(page1.ForeColor(), platform::vbBlack);
-    // The marks come after the bars, so they cut them.
+    // The title bar first; the marks come after the bars, so they cut them.
     const std::vector<CanvasOp> boxes = page1.OpsOf(CanvasOp::FilledBox);
-    ASSERT_FALSE(boxes.empty());
-    EXPECT_EQ(boxes.front().color, platform::vbBlack);
+    ASSERT_GE(boxes.size(), 2u);
+    EXPECT_EQ(boxes.front().color, platform::vbRGB(24, 64, 96));
+    EXPECT_EQ(boxes[1].color, platform::vbBlack);
     EXPECT_EQ(boxes.back().color, platform::vbWhite);
 }
 
@@ -232,11 +233,18 @@ TEST_F(Qalm810ControlTarget, GermanHasNoTitleNormAndImpendanz) {
     EXPECT_FALSE(page1.FindText("Target"));
     EXPECT_FALSE(page1.FindText("Opt"));
     expectTexts(page1, {{"Normal", 161.9, 230.98}, {"60.0 (Norm)", 161, 255}, {"Impendanz : 480", 136.4, 262.5}});
+    // No title, no title bar: the background's own bar names the place.
+    EXPECT_NE(page1.OpsOf(CanvasOp::FilledBox).front().color, platform::vbRGB(24, 64, 96));
     strMultiCountry = "ENGLISH";
     draw({{"impedance", 480}});
-    expectTexts(page1, {{"Target", 132, 221}, {"60.0 (STD)", 161, 255}, {"Impedance : 480", 136.4, 262.5}});
-    EXPECT_EQ(textAt(page1, "Target", 132, 221)->font.size, 11);
-    EXPECT_FALSE(textAt(page1, "Target", 132, 221)->font.bold);
+    expectTexts(page1, {{"Target", 130.7, 217.3}, {"60.0 (STD)", 161, 255}, {"Impedance : 480", 136.4, 262.5}});
+    // The title in white 8-point bold on the bar across the frame's top, the headings black again.
+    EXPECT_EQ(textAt(page1, "Target", 130.7, 217.3)->font.size, 8);
+    EXPECT_TRUE(textAt(page1, "Target", 130.7, 217.3)->font.bold);
+    EXPECT_EQ(textAt(page1, "Target", 130.7, 217.3)->color, platform::vbWhite);
+    EXPECT_EQ(textAt(page1, "Item", 139.5, 233.23)->color, platform::vbBlack);
+    EXPECT_EQ(RecordingCanvas::Describe(page1.OpsOf(CanvasOp::FilledBox).front()),
+              "FB (128.7,216.7)-(204.8,221.7) fg=604018");
 }
 
 TEST_F(Qalm810ControlTarget, NumbersTakeTheCountryFontHeadingsKeepTheTargets) {
@@ -265,7 +273,8 @@ TEST_F(Qalm810ControlTarget, PrinterTwinSizesRulesAndUpperHeading) {
         SCOPED_TRACE(country);
         strMultiCountry = country;
         draw({{"weight", 72.0}}, true);
-        EXPECT_EQ(textAt(printer, "Target", 132, 221)->font.size, 10);
+        ASSERT_TRUE(textAt(printer, "Target", 130.7, 217.3));
+        EXPECT_EQ(textAt(printer, "Target", 130.7, 217.3)->font.size, 8);
         EXPECT_EQ(textAt(printer, "Item", 139.5, 233.23)->font.size, 7);
         EXPECT_EQ(textAt(printer, "72.0", 184.5, 255)->font.size, 7);
         EXPECT_EQ(textAt(printer, "(kg)", 141.14, 244)->font.size, 7);
@@ -273,10 +282,13 @@ TEST_F(Qalm810ControlTarget, PrinterTwinSizesRulesAndUpperHeading) {
         EXPECT_TRUE(textAt(printer, "High", 173.3, 230.98));
         EXPECT_TRUE(textAt(printer, "Low", strMultiCountry == "ENGLISH" ? 152.3 : 153.3, 230.98));
         EXPECT_TRUE(printer.OpsOf(CanvasOp::Line).empty());
-        // The rules come first, as filled boxes 0.1 mm thick from the same starts.
+        // After the title bar the rules, as filled boxes 0.1 mm thick from the same starts.
+        const std::vector<CanvasOp> boxes = printer.OpsOf(CanvasOp::FilledBox);
+        ASSERT_FALSE(boxes.empty());
+        EXPECT_EQ(RecordingCanvas::Describe(boxes.front()), "FB (128.7,216.7)-(204.8,221.7) fg=604018");
         QStringList rules;
-        for (const CanvasOp& op : printer.OpsOf(CanvasOp::FilledBox))
-            if (rules.size() < 12) rules << RecordingCanvas::Describe(op).replace(" fg=000000", "");
+        for (size_t i = 1; i < boxes.size() && rules.size() < 12; ++i)
+            rules << RecordingCanvas::Describe(boxes[i]).replace(" fg=000000", "");
         EXPECT_EQ(rules, (QStringList{"FB (136,229.5)-(196,229.6)", "FB (136,261)-(196,261.1)",
                                       "FB (136,229.5)-(136.1,261)", "FB (196,229.5)-(196.1,261)",
                                       "FB (151,229.5)-(151.1,261)", "FB (181,229.5)-(181.1,261)",

@@ -276,21 +276,27 @@ TEST_F(Qalm810Panels, StudyCellsAtTheirPlacesJoinedIntoTheirFields) {
 TEST_F(Qalm810Panels, StudyFrameLabelsHeadersAndFonts) {
     page1.SetFontName("Target Face");
     draw(Picture_Print_Measure_Study_Item_QALM810, kImpedances);
-    expectTexts(page1, {{"Study", 132, 221},   {"First note", 131, 253}, {"Second note", 131, 256},
+    expectTexts(page1, {{"Study", 130.7, 217.3}, {"First note", 131, 253}, {"Second note", 131, 256},
                         {"Freq.", 137, 230},   {"Imp.", 137.8, 248},     {"Seg.", 137.8, 244},
                         {"Rt.Imp.", 135.5, 234}, {"Lt.Imp.", 135.5, 238}, {"1K", 147.5, 230},
                         {"5K", 156.5, 230},    {"50K", 165.5, 230},      {"250K", 174.5, 230},
                         {"550K", 183.5, 230},  {"1M", 192.5, 230},       {"R.arm", 147.5, 244},
                         {"L.arm", 157.5, 244}, {"R.leg", 167.5, 244},    {"L.leg", 177.5, 244},
                         {"Trunk", 187.5, 244}});
-    EXPECT_EQ(textAt(page1, "Study", 132, 221)->font.size, 11);
-    EXPECT_EQ(textAt(page1, "Study", 132, 221)->font.name, "Target Face");
+    // The title in 8-point bold white on the bar across the frame's top; the labels black, not bold.
+    EXPECT_EQ(textAt(page1, "Study", 130.7, 217.3)->font.size, 8);
+    EXPECT_TRUE(textAt(page1, "Study", 130.7, 217.3)->font.bold);
+    EXPECT_EQ(textAt(page1, "Study", 130.7, 217.3)->color, platform::vbWhite);
+    EXPECT_EQ(textAt(page1, "Study", 130.7, 217.3)->font.name, "Target Face");
+    EXPECT_EQ(textAt(page1, "Freq.", 137, 230)->color, platform::vbBlack);
+    EXPECT_FALSE(textAt(page1, "Freq.", 137, 230)->font.bold);
     EXPECT_EQ(textAt(page1, "Freq.", 137, 230)->font.name, QString::fromUtf8("굴림"));
     EXPECT_EQ(textAt(page1, "Freq.", 137, 230)->font.size, 7.7);
     EXPECT_EQ(textAt(page1, "1K", 147.5, 230)->font.name, QString::fromUtf8("굴림체"));
     EXPECT_EQ(textAt(page1, " 380", 146.5, 234)->font.name, QString::fromUtf8("굴림체"));
     EXPECT_EQ(boxes(page1, CanvasOp::FilledBox),
-              (QStringList{"(135.5,233)-(197.5,233.2) 000000", "(135.5,247)-(197.5,247.2) 000000",
+              (QStringList{"(128.7,216.7)-(204.8,221.7) 604018",
+                           "(135.5,233)-(197.5,233.2) 000000", "(135.5,247)-(197.5,247.2) 000000",
                            "(145.5,230)-(145.7,241) 000000", "(145.5,244)-(145.7,251) 000000"}));
     // On paper: the comments smaller at 135.5, every text in the country face.
     const QString before = CORVA_NIL_810_Data_For_Interface.text();
@@ -309,9 +315,10 @@ TEST_F(Qalm810Panels, StudyByCountry) {
     EXPECT_EQ(textAt(page1, "1K", 147.5, 230)->font.name, "arial");
     draw(REAL_Picture_Print_Measure_Study_Item_QALM810, kImpedances, true);
     expectTexts(printer, {{"First note", 135.5, 253}});
-    strMultiCountry = "GERMAN";  // no title and no comments; the table is unchanged
+    strMultiCountry = "GERMAN";  // no title, no title bar and no comments; the table is unchanged
     draw(Picture_Print_Measure_Study_Item_QALM810, kImpedances);
     EXPECT_FALSE(page1.FindText("Study") || page1.FindText("First note") || page1.FindText("Second note"));
+    EXPECT_TRUE(boxes(page1, CanvasOp::FilledBox).filter("604018").isEmpty());
     expectTexts(page1, {{"Freq.", 137, 230}, {" 380", 146.5, 234}});
     EXPECT_EQ(field(106), padded("380|365|330|310|305|300", 30));
 }
@@ -342,14 +349,16 @@ TEST_F(Qalm810Panels, PracticalBarSharesEndsAndFields) {
 TEST_F(Qalm810Panels, PracticalTextsSquaresAndFonts) {
     page1.SetFontName("Target Face");
     draw(Picture_Print_Measure_Practical_QALM810, kComposition);
-    expectTexts(page1, {{"Impedance : 487", 135, 255}, {"Practical", 132, 221}, {"Weight[ 72.5 ]", 135, 230},
+    expectTexts(page1, {{"Impedance : 487", 135, 255}, {"Practical", 130.7, 217.3}, {"Weight[ 72.5 ]", 135, 230},
                         {"[kg]", 190, 230},          {"TBW:40.0", 134, 243},  {"Protein:10.0", 151, 243},
                         {"Mineral:3.5", 168, 243},   {"Fat:20.0", 184, 243}});
     EXPECT_EQ(textAt(page1, "Impedance : 487", 135, 255)->font.name, "Target Face");
     EXPECT_EQ(textAt(page1, "Impedance : 487", 135, 255)->font.size, 8);
-    EXPECT_EQ(textAt(page1, "Practical", 132, 221)->font.size, 11);
-    EXPECT_EQ(textAt(page1, "Practical", 132, 221)->font.name, QString::fromUtf8("굴림"));
+    EXPECT_EQ(textAt(page1, "Practical", 130.7, 217.3)->font.size, 8);
+    EXPECT_TRUE(textAt(page1, "Practical", 130.7, 217.3)->font.bold);
+    EXPECT_EQ(textAt(page1, "Practical", 130.7, 217.3)->font.name, QString::fromUtf8("굴림"));
     EXPECT_EQ(textAt(page1, "Weight[ 72.5 ]", 135, 230)->font.size, 10);
+    EXPECT_FALSE(textAt(page1, "Weight[ 72.5 ]", 135, 230)->font.bold);
     EXPECT_EQ(textAt(page1, "TBW:40.0", 134, 243)->font.size, 7);
     // The legend squares, 1 mm, in the colours on screen, each outlined in black.
     QStringList squares = boxes(page1, CanvasOp::FilledBox).filter(",244)-");
@@ -383,6 +392,7 @@ TEST_F(Qalm810Panels, PracticalInGermanStandsInTwoRows) {
     strMultiCountry = "GERMAN";
     draw(Picture_Print_Measure_Practical_QALM810, kComposition);
     EXPECT_FALSE(page1.FindText("Practical"));
+    EXPECT_TRUE(boxes(page1, CanvasOp::FilledBox).filter("604018").isEmpty());  // nor its bar
     expectTexts(page1, {{"Impendanz : 487", 135, 258}, {"TBW:40.0", 134, 243}, {"Protein:10.0", 134, 250},
                         {"Mineral:3.5", 168, 243},   {"Fat:20.0", 168, 250}});
     EXPECT_EQ(boxes(page1, CanvasOp::FilledBox).filter("(132,251)-(133,252)").size(), 1);

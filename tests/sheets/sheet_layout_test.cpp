@@ -564,6 +564,9 @@ protected:
             if (kind == QLatin1String("other mode") &&
                 (!sendsModeThatShows(sheet.model, country) || sheet.pedometer || sheet.kids || sheet.childPrint))
                 continue;
+            // The switchable panel the row chooses (the check draws the control target's choice).
+            if (const QByteArray panel = qgetenv("TORVANEL_LAYOUT_PANEL"); !panel.isEmpty())
+                row["print_option_ctrl"] = panel.toInt();
             if (kind != QLatin1String("sparse"))
                 if (const QString missing = completeRow(sheet.model, country, row); !missing.isEmpty())
                     problems.push_back({Rule::Values, sheet.model, country, "the check has no value of " + missing});

@@ -32,15 +32,22 @@ protected:
     qint64 member = 0;
 };
 
-TEST_F(StudyPanel, TitleOnlyInJapanBold) {
-    // The QALM 610 panel: the title only in JAPAN, 11 pt bold at (135, 185.5).
+TEST_F(StudyPanel, TitleOnlyInJapanBoldOnItsBar) {
+    // A title only in JAPAN, 11 pt bold at (135, 185.5), on a bar of its own: the bar
+    // goes with the title, none where the title is not printed.
     const kit::Study_Panel panel{.titleFont = {.size = 11, .bold = kit::Panel_Font::On},
-                                 .title = {.text = "strStudyItemTitle ", .x = 135, .y = 185.5, .onlyIn = "JAPAN"}};
+                                 .title = {.text = "strStudyItemTitle ", .x = 135, .y = 185.5, .onlyIn = "JAPAN"},
+                                 .titleBar = {132, 184, 204, 189}};
     EXPECT_FALSE(draw(panel).FindText("Study"));
+    EXPECT_TRUE(canvas.OpsOf(CanvasOp::FilledBox).empty());
     strMultiCountry = "JAPAN";
     expectTexts(draw(panel), {{"Study", 135, 185.5}});
     EXPECT_TRUE(textAt(canvas, "Study", 135, 185.5)->font.bold);
     EXPECT_EQ(textAt(canvas, "Study", 135, 185.5)->font.size, 11);
+    EXPECT_EQ(textAt(canvas, "Study", 135, 185.5)->color, platform::vbWhite);
+    ASSERT_EQ(canvas.OpsOf(CanvasOp::FilledBox).size(), 1u);
+    EXPECT_EQ(platform::RecordingCanvas::Describe(canvas.OpsOf(CanvasOp::FilledBox)[0]), "FB (132,184)-(204,189) fg=604018");
+    EXPECT_EQ(canvas.ForeColor(), platform::vbBlack);  // black again after the title
 }
 
 TEST_F(StudyPanel, FixedTitleTextAndRulesAsLines) {

@@ -72,7 +72,14 @@ protected:
         return rs;
     }
     static QString field(int number) { return SUVO_Measure_Data_For_Interface.number(number).trimmed(); }
-    static std::vector<CanvasOp> boxes(const RecordingCanvas& c) { return c.OpsOf(CanvasOp::FilledBox); }
+    // The filled boxes but the panels' title bars (the section bars' colour or its grey).
+    static std::vector<CanvasOp> boxes(const RecordingCanvas& c) {
+        std::vector<CanvasOp> ops = c.OpsOf(CanvasOp::FilledBox);
+        std::erase_if(ops, [](const CanvasOp& op) {
+            return op.color == platform::vbRGB(24, 64, 96) || op.color == platform::vbRGB(55, 55, 55);
+        });
+        return ops;
+    }
     // The filled box starting at (x1, y1), to a thousandth of a mm.
     static const CanvasOp* boxAt(const std::vector<CanvasOp>& ops, double x1, double y1) {
         for (const CanvasOp& op : ops)
@@ -173,8 +180,8 @@ TEST_F(Suvo582Lower, TheControlTargetLayoutsPlaceTheirWordsAndCommentsAndPaperWr
          8, 7},
         {"KOREA", REAL_Picture_Print_Measure_Control_target_SUVO582, true, {{"One", 137, 263}, {"Two", 137, 266.5}}, 8, 5},
         {"JAPAN", Picture_Print_Measure_Control_target_SUVO582JP, false,
-         {{"Fat", 140.4, 245.7}, {"[kg]", 197, 230}, {"14.0", 189.5, 244}, {"65.0 (STD)", 162, 258},
-          {"One", 137, 265}, {"Two", 137, 267.3}},
+         {{"Fat", 140.4, 245.7}, {"14.0", 189.5, 244}, {"65.0 (STD)", 162, 258},
+          {"One", 137, 265}, {"Two", 137, 267.3}, {"[kg]", 197, 227.4}},
          9, 6},
         {"JAPAN", REAL_Picture_Print_Measure_Control_target_SUVO582JP, true, {{"Fat", 140.4, 245.7}}, 8, 6},
         {"CHINA", Picture_Print_Measure_Control_target_SUVO582_CHN, false,
@@ -193,6 +200,12 @@ TEST_F(Suvo582Lower, TheControlTargetLayoutsPlaceTheirWordsAndCommentsAndPaperWr
         EXPECT_EQ(canvas.FindText("Fat")->font.size, c.fatSize);
         EXPECT_EQ(canvas.FindText("One")->font.size, c.commentSize);
         EXPECT_EQ(field(74).isEmpty(), c.onPaper);
+        // The title bar across the frame's top, first (KOREA and CHINA from y 222.6, JAPAN 226.9).
+        const std::vector<CanvasOp> filled = canvas.OpsOf(CanvasOp::FilledBox);
+        ASSERT_FALSE(filled.empty());
+        EXPECT_EQ(RecordingCanvas::Describe(filled.front()),
+                  QString(c.country) == "JAPAN" ? "FB (131.8,226.9)-(204.8,231.7) fg=604018"
+                                                : "FB (131.7,222.6)-(204.8,227.4) fg=604018");
     }
 }
 
@@ -212,13 +225,13 @@ TEST_F(Suvo582Lower, ThePracticalBarSplitsTheBodyAndTheRestTakesWhatTheCutLoses)
         bool squares, fields;
     } cases[] = {
         {"KOREA", Picture_Print_Measure_Practical_SUVO582, &page1,
-         {{"Weight70.0[kg]", 178, 275}, {"Water:36.0", 137, 283}, {"[40.3-42.8]", 137, 286}, {"[11.2-12.6]", 159, 286},
+         {{"Weight70.0[kg]", 178, 271.7}, {"Water:36.0", 137, 283}, {"[40.3-42.8]", 137, 286}, {"[11.2-12.6]", 159, 286},
           {"[4.0-4.2]", 174.5, 286}, {"[10.5-14.0]", 190, 286}},
          platform::vbRGB(0, 181, 163), false, true},
         {"KOREA", REAL_Picture_Print_Measure_Practical_SUVO582, &printer, {{"Water:36.0", 137, 283}},
          platform::vbRGB(0, 181, 163), false, false},
         {"JAPAN", Picture_Print_Measure_Practical_SUVO582JP, &page1,
-         {{"Weight 70.0[kg]", 179, 275}, {"Water:36.0", 134, 283}, {"[10.5-14.0]", 188, 286}},
+         {{"Weight 70.0[kg]", 179, 272.8}, {"Water:36.0", 134, 283}, {"[10.5-14.0]", 188, 286}},
          platform::vbRGB(114, 113, 114), true, true},
     };
     for (const Case& c : cases) {
@@ -251,7 +264,7 @@ TEST_F(Suvo582Lower, AnInvalidOrPartlyEmptyPracticalPanel) {
         SUVO_Measure_Data_For_Interface_INIT();
         platform::Recordset rs = row({{"pbf_rate", pbf}});
         Picture_Print_Measure_Practical_SUVO582(rs);
-        expectTexts(page1, {{"Weight    [kg]", 178, 275}});
+        expectTexts(page1, {{"Weight    [kg]", 178, 271.7}});
         EXPECT_TRUE(boxes(page1).empty());
         const auto frame = page1.OpsOf(CanvasOp::Box);
         ASSERT_EQ(frame.size(), 1u);

@@ -456,7 +456,12 @@ TEST_F(Vestra730Sheet, ControlTargetRowsBarsAndFields) {
     strMultiCountry = "ENGLISH";
     rs = newMeasure({{"weight_control_value", -25}});
     Picture_Print_Measure_Control_target_VESTRA730_ENG(rs);
-    expectTexts(page1, {{"(-2.5)", 188, 260.5}, {"70.0", 189.5, 257.5}, {"[kg]", 197, 229.5}});
+    expectTexts(page1, {{"(-2.5)", 188, 260.5}, {"70.0", 189.5, 257.5}, {"[kg]", 197, 228}});
+    // The title and the unit caption in white on the bar across the frame's top (from x 127.4, y 227.3).
+    EXPECT_EQ(page1.FindText("[kg]")->color, platform::vbWhite);
+    EXPECT_EQ(page1.FindText("70.0")->color, platform::vbBlack);
+    EXPECT_EQ(RecordingCanvas::Describe(page1.OpsOf(CanvasOp::FilledBox).front()),
+              "FB (127.6,227.5)-(204.8,232.1) fg=604018");
     EXPECT_NEAR(barsAt(page1, 261.5).at(0).x1, 152, 1e-3);
     for (int n = 53; n <= 65; ++n) EXPECT_EQ(VESTRA730_Measure_Data_For_Interface.number(n).trimmed(), "") << n;
     REAL_Picture_Print_Measure_Control_target_VESTRA730_ENG(rs);
@@ -480,5 +485,13 @@ TEST_F(Vestra730Sheet, PracticalSharesAndRanges) {
     const double ends[] = {172.448, 181.943, 185.108, 200.3};
     for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(bar[i].x2, ends[i], 1e-3) << i;
     // The weight equals the standard weight: the analyser's own fat range.
-    expectTexts(page1, {{"[8.7-14.0]", 188.5, 286}, {":36.0", 135, 283}, {"65.0[kg]", 183, 275}});
+    expectTexts(page1, {{"[8.7-14.0]", 188.5, 286}, {":36.0", 135, 283}, {"65.0[kg]", 183, 273.3}});
+    // The weight line in white on the title bar; in JAPAN the bar starts with its frame at x 132.85.
+    EXPECT_EQ(page1.FindText("65.0[kg]")->color, platform::vbWhite);
+    EXPECT_EQ(RecordingCanvas::Describe(page1.OpsOf(CanvasOp::FilledBox).front()), "FB (132,273)-(204.8,277.8) fg=604018");
+    strMultiCountry = "JAPAN";
+    page1.Clear();
+    Picture_Print_Measure_Practical_VESTRA730(rs);
+    EXPECT_EQ(RecordingCanvas::Describe(page1.OpsOf(CanvasOp::FilledBox).front()),
+              "FB (133.05,273)-(204.8,277.8) fg=604018");
 }

@@ -78,9 +78,11 @@ constexpr kit::Control_Target_Panel kDelkarControlScreen{
     .record = &DELKARPLUS_Measure_Data_For_Interface,
 };
 
-// On paper no export field is written.
+// On paper the title bar is grey while colour printing is off, and no export
+// field is written.
 constexpr kit::Control_Target_Panel delkarControlPrinter() {
     kit::Control_Target_Panel p = kDelkarControlScreen;
+    p.title.bar = kit::On_Paper(p.title.bar);
     p.record = nullptr;
     return p;
 }

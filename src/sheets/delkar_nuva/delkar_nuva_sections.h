@@ -15,7 +15,7 @@ class Recordset;
 // The bar of the DELKAR DORE page-1 switchable panel's head row (y 216.7 to 225,
 // inside the frame, where the panel switch clears it): each of the three panels
 // prints its title on it, as the page's other sections have theirs.
-inline constexpr kit::Panel_Title_Bar kDelkarPanelTitleBar{127, 216.7, 205.2, 225};
+inline constexpr kit::Panel_Title_Bar kDelkarPanelTitleBar{127, 216.7, 204.8, 225};
 
 // Page 1 of DELKAR DORE outside JAPAN. The body-composition section fills the
 // limit records every later section (and pages 2 and 3) read.

@@ -69,9 +69,11 @@ constexpr kit::Study_Panel kDelkarStudyScreen{
     .record = &DELKARPLUS_Measure_Data_For_Interface,
 };
 
-// On paper the comments are in the title's face at size 5, and no field is written.
+// On paper the comments are in the title's face at size 5, the title bar grey while
+// colour printing is off, and no field is written.
 constexpr kit::Study_Panel delkarStudyPrinter() {
     kit::Study_Panel p = kDelkarStudyScreen;
+    p.titleBar = kit::On_Paper(p.titleBar);
     p.commentFont = {.size = 5, .bold = kit::Panel_Font::Off, .name = "굴림", .nameIn = kDelkarJapanFace};
     p.record = nullptr;
     return p;

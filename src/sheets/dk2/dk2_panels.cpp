@@ -18,6 +18,14 @@ constexpr int f(F field) { return static_cast<int>(field); }
 
 // ---- Study items ----
 
+// The bar across the top of the switchable panel's frame (x 135 to 204 from y 227.5,
+// over its white head, where the panel switch clears it), in the page's section bars'
+// colour (RGB 30, 53, 87): each of the three panels prints its title on it in
+// 8-point bold, as the page's other sections have theirs; on paper grey while
+// colour printing is off.
+constexpr kit::Panel_Title_Bar kTitleBar{.x1 = 135.2, .y1 = 227.7, .x2 = 203.8, .y2 = 232.7, .color = 0x57351E};
+constexpr double kTitleX = 137.2, kTitleY = 228.2;
+
 constexpr std::array<const char*, 6> kFrequencies{"1K", "5K", "50K", "250K", "550K", "1M"};
 constexpr std::array<float, 6> kFrequencyX{149, 158, 167, 176, 185, 194};
 constexpr std::array<float, 6> kFrequencyValueX{148, 157, 166, 175, 184, 193};
@@ -25,11 +33,12 @@ constexpr std::array<float, 6> kSegmentX{149, 159, 169, 179, 189};
 
 // The table at x 139 to 200.5, y 236 to 264, under the title, the two comment lines below it.
 constexpr kit::Study_Panel kStudyScreen{
-    .titleFont = {.size = 10, .bold = kit::Panel_Font::Off},
-    .title = {.text = "strStudyItemTitle ", .x = 140, .y = 229, .xIn = {"ENGLISH", 137}},
+    .titleFont = {.size = 8, .bold = kit::Panel_Font::On},
+    .title = {.text = "strStudyItemTitle ", .x = kTitleX, .y = kTitleY},
+    .titleBar = kTitleBar,
     // The two notes under the table in 6 points, 2.9 mm apart, between the last
     // row's labels and the field's lower edge at y 270.
-    .commentFont = {.size = 6},
+    .commentFont = {.size = 6, .bold = kit::Panel_Font::Off},
     .comments = {{
         {.text = "strStudyItme_DP_DK2_ImpeComment1", .x = 137, .y = 264.1},
         {.text = "strStudyItme_DP_DK2_ImpeComment2", .x = 137, .y = 267},
@@ -72,6 +81,7 @@ constexpr kit::Study_Panel kStudyScreen{
 // On paper the comment lines are smaller, start at x 140 and stand at one height in every country.
 constexpr kit::Study_Panel kStudyPrinter = [] {
     kit::Study_Panel p = kStudyScreen;
+    p.titleBar = kit::On_Paper(p.titleBar);
     p.commentFont.size = 5;
     for (kit::Sd_Text& c : p.comments) c.x = 140, c.yIn = {};
     p.record = nullptr;
@@ -83,7 +93,7 @@ constexpr kit::Study_Panel kStudyPrinter = [] {
 
 // The panel in its frame at x 140 to 200, y 236.5 to 268, the title above it.
 constexpr kit::Control_Target_Panel kControlScreen{
-    .title = {.key = "strControlTargetTitle", .x = 140, .y = 229, .size = 10, .xIn = {"ENGLISH", 137}},
+    .title = {.key = "strControlTargetTitle", .x = kTitleX, .y = kTitleY, .size = 8, .bold = true, .bar = kTitleBar},
     .rules = {{
         {140, 236.5, 200, 236.5}, {140, 268, 200, 268}, {140, 236.5, 140, 268}, {200, 236.5, 200, 268},
         {155, 236.5, 155, 268},   {185, 236.5, 185, 268}, {155, 242.5, 185, 242.5}, {140, 247, 200, 247},
@@ -151,9 +161,10 @@ constexpr kit::Control_Target_Panel kControlScreen{
     .record = &DELKARPLUSII_Measure_Data_For_Interface,
 };
 
-// The printer moves five labels (the sub-headings' size in CHINA with them)
-// and writes no export field.
+// The printer moves five labels (the sub-headings' size in CHINA with them), greys
+// the title bar while colour printing is off and writes no export field.
 constexpr kit::Ct_Patch kControlPrinterDifferences[] = {
+    {.what = kit::Ct_Patch::TitleBarOnPaper},
     {.what = kit::Ct_Patch::HeadingX, .slot = kit::Ct_Fat_Name, .value = 142},
     {.what = kit::Ct_Patch::HeadingX, .slot = kit::Ct_Weight_Name, .value = 143.4},
     {.what = kit::Ct_Patch::HeadingX, .slot = kit::Ct_Low, .value = 157.3},
@@ -173,12 +184,14 @@ constexpr kit::Pr_Part practicalPart(const char* key, float x, F value, F share,
             .lowField = f(value) + 1, .topField = f(value) + 2, .shareField = f(share)};
 }
 
-// The title and the weight at y 229 and 237, the four parts at y 250 and 253,
-// the bar from x 137.3 at y 244 to 247.
+// The title on the panel's bar, the weight at y 237, the four parts at y 250 and
+// 253, the bar from x 137.3 at y 244 to 247.
 constexpr kit::Practical_Panel kPracticalScreen{
-    .titleFont = {.size = 9, .bold = kit::Panel_Font::Off},
-    .title = {.key = "strPracticalTitle", .x = 140, .y = 229, .xIn = {"ENGLISH", 137}},
-    .weight = {.label = {.key = "strPracticalWeight", .x = 138.3, .y = 237}, .unitX = 193.3, .unitY = 237},
+    .titleFont = {.size = 8, .bold = kit::Panel_Font::On},
+    .title = {.key = "strPracticalTitle", .x = kTitleX, .y = kTitleY},
+    .titleBar = kTitleBar,
+    .weight = {.font = {.bold = kit::Panel_Font::Off}, .label = {.key = "strPracticalWeight", .x = 138.3, .y = 237},
+               .unitX = 193.3, .unitY = 237},
     .parts = {{
         practicalPart("strPracticalTBW", 137.3f, F::practical_tbw, F::tbw_share, platform::vbRGB(0, 181, 163),
                       platform::vbRGB(114, 113, 114)),

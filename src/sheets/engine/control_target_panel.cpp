@@ -122,6 +122,12 @@ double aboveRuleUnder(const Control_Target_Panel& panel, platform::Canvas& targe
     return under > 0 && at.bottom() > lowest ? y - (at.bottom() - lowest) : y;
 }
 
+// True when the title is printed on a bar of its own.
+bool titleOnBar(const Ct_Title& title) {
+    const Panel_Title_Bar bar = Bar_Here(title.bar);
+    return title.key && !In_This_Country(title.omitIn) && bar.x2 > bar.x1;
+}
+
 // Where the unit captions go and the ink they take there, so the row names
 // printed before them leave them their room.
 Clear_Boxes unitPlaces(const Control_Target_Panel& panel, platform::Canvas& target, std::array<double, 3>& y) {
@@ -131,7 +137,10 @@ Clear_Boxes unitPlaces(const Control_Target_Panel& panel, platform::Canvas& targ
     const QString text = QString::fromUtf8(panel.units.text);
     for (int i = 0; i < panel.units.lines && i < 3; ++i) {
         const size_t n = static_cast<size_t>(i);
-        y[n] = aboveRuleUnder(panel, target, text, panel.units.x, panel.units.y[n]);
+        // (on the title's bar no rule stands under it)
+        y[n] = panel.units.onTitleBar && titleOnBar(panel.title)
+                   ? panel.units.y[n]
+                   : aboveRuleUnder(panel, target, text, panel.units.x, panel.units.y[n]);
         if (const std::optional<QRectF> ink = target.TextInk(text); ink && !ink->isEmpty())
             boxes.push_back(ink->translated(panel.units.x, y[n]));
     }
@@ -281,8 +290,11 @@ void drawPanel(SectionRun& run, platform::Canvas& target, const platform::Record
     });
     if (panel.units.text) run.step([&] {
         target.SetFontSize(panel.units.size);
+        const bool onBar = panel.units.onTitleBar && titleOnBar(panel.title);
+        if (onBar) target.SetForeColor(platform::vbWhite);
         for (int i = 0; i < panel.units.lines && i < 3; ++i)
             Print_Clear(target, panel.units.x, unitY[static_cast<size_t>(i)], panel.units.text, keepOff);
+        if (onBar) target.SetForeColor(platform::vbBlack);
     });
     run.step([&] {
         const Ct_Number_Font& font = panel.numbers;

@@ -78,6 +78,9 @@ struct Ct_Units {
     double x = 0, size = 7;
     std::array<double, 3> y{};
     int lines = 3;  // how many of the y are printed (one caption over the table: 1)
+    // The caption in white on the title's bar, at the right of the title (where the
+    // title is printed on a bar).
+    bool onTitleBar = false;
 };
 
 // ---- The rows' numbers ----
@@ -291,6 +294,7 @@ void Draw_Control_Target(SectionRun& run, platform::Canvas& target, const platfo
 struct Ct_Patch {
     enum What : uint8_t {
         TitleSize,             // value
+        TitleBarOnPaper,       // the title bar grey while colour printing is off
         Rules,                 // ruleKind
         HeadingSize,           // value
         HeadingX,              // the heading `slot` at x `value`, its country places kept
@@ -310,6 +314,7 @@ constexpr Control_Target_Panel Patched(Control_Target_Panel panel, std::span<con
     for (const Ct_Patch& p : patches) {
         switch (p.what) {
         case Ct_Patch::TitleSize: panel.title.size = p.value; break;
+        case Ct_Patch::TitleBarOnPaper: panel.title.bar = On_Paper(panel.title.bar); break;
         case Ct_Patch::Rules: panel.ruleKind = p.ruleKind; break;
         case Ct_Patch::HeadingSize: panel.headings.size = p.value; break;
         case Ct_Patch::HeadingX: panel.headings.items[static_cast<size_t>(p.slot)].x = p.value; break;

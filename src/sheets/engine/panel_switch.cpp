@@ -28,33 +28,30 @@ struct Clear_Case {
     std::span<const Clear_Box> boxes;
 };
 
-// DELKAR DORE II: the white head box reaches the tinted field, and the field the
+// DELKAR DORE II: the white head box, from the panel's title bar just inside the
+// frame (x 135 to 204 from y 227.5), reaches the tinted field, and the field the
 // frame at y 270, so that no ink of the study panel's second comment line (down to
 // y 269.8 in the wider faces) or of a heading between them stays after a switch.
-constexpr Clear_Box kDk2English[] = {{137, 229, 202, 236}, {137, 236, 202, 270, platform::vbRGB(219, 226, 228)}};
-constexpr Clear_Box kDk2[] = {{137, 229, 202, 236}, {137, 236, 202, 270, platform::vbRGB(232, 236, 235)}};
+constexpr Clear_Box kDk2English[] = {{135.2, 227.7, 203.8, 236}, {137, 236, 202, 270, platform::vbRGB(219, 226, 228)}};
+constexpr Clear_Box kDk2[] = {{135.2, 227.7, 203.8, 236}, {137, 236, 202, 270, platform::vbRGB(232, 236, 235)}};
 // DELKAR DORE: from x 127, clear of the prediction's four-digit metabolic rates
 // (x 118.7 to 126.1) that stand left of the panel, down to y 269 under the study
-// panel's second comment line (printed at y 265.5, inked to 268.8), and to x 205.2,
-// inside the panel's frame at the page's margin; from y 216.7, under the frame's top
+// panel's second comment line (printed at y 265.5, inked to 268.8), and to x 204.8,
+// inside the panel's frame at the page's margin (x 205); from y 216.7, under the frame's top
 // edge, and around the rule at y 225.5 that parts the panels' titles from them.
-constexpr Clear_Box kDelkar[] = {{127, 216.7, 205.2, 225}, {127, 226, 205.2, 269}};
-// QALM 810: the title boxes reach the body boxes (an 11-point panel title inks down
-// to y 226.7, which a gap between them left on the page after a switch); GERMAN
-// clears to just inside the panel frame's right edge at the margin (x 205).
-// JAPAN clears to y 268 (inside the frame at 268.5): a panel's ink reaches below 266.
-// Elsewhere the boxes end just inside the frame's right edge (x 202.6), which
-// stands inside the printable width of the paper.
-constexpr Clear_Box kQalm810Japan[] = {{129, 219, 202.3, 227}, {129, 227, 202.3, 268}};
-constexpr Clear_Box kQalm810German[] = {{126, 228, 204.7, 266}};
-constexpr Clear_Box kQalm810[] = {{126, 217, 202.3, 228}, {126, 228, 202.3, 268}};
-// QALM 610: the whole panel inside its frame, the impedance line and the study
-// title included (a gap between two boxes, or a box ending at x 199, left part of
-// the panel drawn first on the export picture); from just inside the frame's left
-// edge (x 132), where the edge pixels of the study labels at x 133 stand. KOREA
-// ends above the rule at y 267.3 that parts the panel from the blood pressure's title.
+constexpr Clear_Box kDelkar[] = {{127, 216.7, 204.8, 225}, {127, 226, 204.8, 269}};
+// QALM 810: the whole panel just inside its frame (x 128.5 to 205, y 216.5 to 268.5),
+// the title bar across its top included; GERMAN, whose panels print no title, from
+// y 228 under the background's own bar.
+constexpr Clear_Box kQalm810German[] = {{128.7, 228, 204.8, 266}};
+constexpr Clear_Box kQalm810[] = {{128.7, 216.7, 204.8, 268.3}};
+// QALM 610: the whole panel inside its frame, the title bar across its top included
+// (a gap between two boxes, or a box ending at x 199, left part of the panel drawn
+// first on the export picture); from just inside the frame's left edge (x 132),
+// where the edge pixels of the study labels at x 133 stand. KOREA ends above the
+// rule at y 267.3 that parts the panel from the blood pressure's title.
 constexpr Clear_Box kQalm610Korea[] = {{130, 241, 204.8, 267.1}};
-constexpr Clear_Box kQalm610[] = {{132.55, 184.8, 204.8, 213.1}};
+constexpr Clear_Box kQalm610[] = {{132.2, 183.9, 204.8, 213.1}};
 // PYRANO DORE: the whole of the switched panel's frame, just inside its edges (the
 // main page at x 131 - 205, y 183.6 - 212.8; the ENGLISH page at x 132.7 - 205,
 // y 157.5 - 185), so no line of the panel drawn before, nor the practical panel's
@@ -68,7 +65,7 @@ constexpr Clear_Box kMirda[] = {{137.3, 236.2, 204.8, 265}};
 
 const Clear_Case kClearDk2[] = {{"ENGLISH", kDk2English}, {nullptr, kDk2}};
 const Clear_Case kClearDelkar[] = {{nullptr, kDelkar}};
-const Clear_Case kClearQalm810[] = {{"JAPAN", kQalm810Japan}, {"GERMAN", kQalm810German}, {nullptr, kQalm810}};
+const Clear_Case kClearQalm810[] = {{"GERMAN", kQalm810German}, {nullptr, kQalm810}};
 const Clear_Case kClearQalm610[] = {
     {"KOREA", kQalm610Korea}, {nullptr, kQalm610}};
 const Clear_Case kClearPyrano[] = {{"ENGLISH", kPyranoEnglish}, {nullptr, kPyrano}};

@@ -1,6 +1,7 @@
 #include "sheets/engine/panel_tables.h"
 
 #include "database/settings.h"
+#include "foundation/settings_values.h"
 #include "platform/canvas.h"
 
 #include <QString>
@@ -50,8 +51,20 @@ const char* Country_Face(const char* country, const std::array<In_Country_Text, 
     return elsewhere;
 }
 
-bool Paint_Title_Bar(platform::Canvas& target, const Panel_Title_Bar& bar, bool colour) {
+Panel_Title_Bar Bar_Here(const Panel_Title_Bar& bar) {
+    Panel_Title_Bar here = bar;
+    for (const In_Country_Box& b : bar.in)
+        if (In_This_Country(b.country)) {
+            here.x1 = b.x1, here.y1 = b.y1, here.x2 = b.x2, here.y2 = b.y2;
+            break;
+        }
+    return here;
+}
+
+bool Paint_Title_Bar(platform::Canvas& target, const Panel_Title_Bar& placed, bool colour) {
+    const Panel_Title_Bar bar = Bar_Here(placed);
     if (bar.x2 <= bar.x1) return false;
+    if (bar.printColourSetting && !tfResultPrintColor) colour = false;
     target.LineFilledBox(bar.x1, bar.y1, bar.x2, bar.y2, colour ? bar.color : bar.gray);
     target.SetForeColor(platform::vbWhite);
     return true;

@@ -75,15 +75,32 @@ constexpr Panel_Font Country_Font(double size, Panel_Font::Bold bold = Panel_Fon
 const char* Country_Face(const char* country, const std::array<In_Country_Text, 4>& faces, const char* elsewhere);
 void Set_Panel_Font(platform::Canvas& target, const Panel_Font& font);
 
-// A bar a switchable panel paints behind its title, in the colour of the page's
-// other section bars (`gray` where the panel's colours are grey), the title on it
-// in white; none where x2 is not past x1. The bar is the panel's own: a switch to
+// A box one country has in place of the table's own.
+struct In_Country_Box {
+    const char* country = nullptr;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// A bar a panel paints behind its title, in the colour of the page's other
+// section bars (`gray` where the panel's colours are grey), the title on it in
+// white; none where x2 is not past x1. The bar is the panel's own: a switch to
 // another panel clears it with the panel.
 struct Panel_Title_Bar {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     // platform::VbColor (0x00BBGGRR): the section bars' RGB 24, 64, 96 and its grey
     uint32_t color = 0x604018, gray = 0x373737;
+    // On paper: grey while colour printing is off, as the paper background's bars are.
+    bool printColourSetting = false;
+    // The places countries have instead (the first entry of the current country).
+    std::array<In_Country_Box, 2> in{};
 };
+// The bar with the place of the current country.
+Panel_Title_Bar Bar_Here(const Panel_Title_Bar& bar);
+// The bar on paper: grey while colour printing is off.
+constexpr Panel_Title_Bar On_Paper(Panel_Title_Bar bar) {
+    bar.printColourSetting = true;
+    return bar;
+}
 // Paints the bar (`colour`: in its colour, else grey) and sets the white fore
 // colour for the title; true when there is a bar (the caller sets black again).
 bool Paint_Title_Bar(platform::Canvas& target, const Panel_Title_Bar& bar, bool colour = true);

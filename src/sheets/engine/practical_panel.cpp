@@ -133,6 +133,7 @@ void Draw_Practical(SectionRun& run, platform::Canvas& target, const platform::R
             boxes.push_back(ink->translated(x, y));
     };
     const bool weightShown = !In_This_Country(w.label.omitIn);
+    bool onBar = false;
     run.step([&] {
         // The title keeps off the weight line and its unit beside it as well.
         Clear_Boxes forTitle = keepOff;
@@ -142,7 +143,8 @@ void Draw_Practical(SectionRun& run, platform::Canvas& target, const platform::R
         if (w.unit) inkAt(forTitle, QString::fromUtf8(w.unit), w.unitX, w.unitY);
         target.SetFont(font);
         Set_Panel_Font(target, panel.titleFont);
-        Paint_Title_Bar(target, panel.titleBar, colour);
+        // The bar goes with its title: none where the title is not printed.
+        onBar = !In_This_Country(panel.title.omitIn) && Paint_Title_Bar(target, panel.titleBar, colour);
         const size_t before = forTitle.size();
         printText(target, panel.title, practicalText(panel.title.key), forTitle);
         target.SetForeColor(platform::vbBlack);
@@ -153,9 +155,12 @@ void Draw_Practical(SectionRun& run, platform::Canvas& target, const platform::R
         Clear_Boxes forLabel = keepOff;
         if (w.unit) inkAt(forLabel, QString::fromUtf8(w.unit), w.unitX, w.unitY);
         const size_t before = forLabel.size();
+        const bool white = onBar && w.onTitleBar;
+        if (white) target.SetForeColor(platform::vbWhite);
         printText(target, w.label, weightLine(), forLabel);
         if (forLabel.size() > before) keepOff.push_back(forLabel.back());
         if (w.unit) Print_Clear(target, w.unitX, w.unitY, QString::fromUtf8(w.unit), keepOff);
+        if (white) target.SetForeColor(platform::vbBlack);
         Set_Panel_Font(target, panel.partFont);
     });
     float values[4] = {};

@@ -62,6 +62,9 @@ struct Pr_Weight {
     double unitX = 0, unitY = 0;
     // An invalid measurement still shows `open` and the weight.
     bool shownWhenInvalid = false;
+    // The line and its unit in white on the title's bar, at the right of the title
+    // (where the title is printed on a bar).
+    bool onTitleBar = false;
 };
 
 // A part: its label key, the value line (key, ":", value) and the range line

@@ -23,8 +23,12 @@ QString studyText(const Sd_Text& t) {
     return t.literal ? Sheet_Word(t.text) : GetString_ofINI("INI_STUDY_ITEM", t.text, QString());
 }
 
+bool shown(const Sd_Text& t) {
+    return t.text && !In_This_Country(t.omitIn) && (!t.onlyIn || In_This_Country(t.onlyIn));
+}
+
 void printText(platform::Canvas& target, const Sd_Text& t, const QString& text, Clear_Boxes& keepOff) {
-    if (!t.text || In_This_Country(t.omitIn) || (t.onlyIn && !In_This_Country(t.onlyIn))) return;
+    if (!shown(t)) return;
     Print_Clear(target, Value_In(t.x, t.xIn), Value_In(t.y, t.yIn), text, keepOff);
 }
 
@@ -56,7 +60,8 @@ void Draw_Study(SectionRun& run, platform::Canvas& target, const platform::Recor
     Clear_Boxes keepOff = ruleBoxes(panel);
     run.step([&] {
         Set_Panel_Font(target, panel.titleFont);
-        const bool onBar = Paint_Title_Bar(target, panel.titleBar);
+        // The bar goes with its title: none where the title is not printed.
+        const bool onBar = shown(panel.title) && Paint_Title_Bar(target, panel.titleBar);
         printText(target, panel.title, studyText(panel.title), keepOff);
         if (onBar) target.SetForeColor(platform::vbBlack);
         printText(target, panel.subtitle, Sheet_Word(panel.subtitle.text), keepOff);

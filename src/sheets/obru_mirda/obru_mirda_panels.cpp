@@ -127,12 +127,17 @@ constexpr kit::Control_Target_Panel kMirdaTargetPrinter = [] {
 
 // ---- Study items ----
 
-// OBRU: the impedances of both sides at six frequencies and of the five segments.
-// The CHINA title's brackets ink lower: it stands half a millimetre higher, so the
-// row head under it can rise clear of the rule.
+// The bar across the bottom panel's top (y 236.2 to 241.2, inside its frame, where the
+// panel switch clears it): the study and practical titles in 8-point bold on it, as
+// the page's other sections have theirs.
+constexpr kit::Panel_Title_Bar kPanelTitleBar{137.3, 236.2, 204.8, 241.2};
+
+// OBRU: the impedances of both sides at six frequencies and of the five segments;
+// the title on the panel's bar, the segments' heading in its bold black.
 constexpr kit::Study_Panel kObruStudy{
-    .titleFont = {.size = 8},
-    .title = {.text = "[Multi Frequency]", .x = 140, .y = 238, .yIn = {"CHINA", 237.5}, .literal = true},
+    .titleFont = sheetFont(8, kit::Panel_Font::On),
+    .title = {.text = "[Multi Frequency]", .x = 139.1, .y = 237, .literal = true},
+    .titleBar = kPanelTitleBar,
     .subtitle = {.text = "[Segmental Impedance]", .x = 140, .y = 252, .literal = true},
     .font = sheetFont(8, kit::Panel_Font::Off),
     .commentFont = {.size = 6},
@@ -165,20 +170,24 @@ constexpr kit::Study_Panel kObruStudy{
     }},
     .record = &OBRU66_Measure_Data_For_Interface,
 };
-// On paper the comment lines are smaller and half a millimetre lower.
+// On paper the comment lines are smaller and half a millimetre lower, the title bar
+// grey while colour printing is off.
 constexpr kit::Study_Panel kObruStudyPrinter = [] {
     kit::Study_Panel p = kObruStudy;
+    p.titleBar = kit::On_Paper(p.titleBar);
     p.commentFont = {.size = 5.5};
     p.comments[0].y = 261.5, p.comments[1].y = 264;
     p.record = nullptr;
     return p;
 }();
 
-// MIRDA: the impedances of both sides at four frequencies, in "굴림체".
+// MIRDA: the impedances of both sides at four frequencies, in "굴림체"; the title on
+// the panel's bar.
 constexpr kit::Study_Panel kMirdaStudy{
-    .titleFont = sheetFont(11, kit::Panel_Font::Off),
-    .title = {.text = "[Multi Frequency]", .x = 140, .y = 238, .literal = true},
-    .commentFont = {.size = 7.1},
+    .titleFont = sheetFont(8, kit::Panel_Font::On),
+    .title = {.text = "[Multi Frequency]", .x = 139.1, .y = 237, .literal = true},
+    .titleBar = kPanelTitleBar,
+    .commentFont = {.size = 7.1, .bold = kit::Panel_Font::Off},
     .comments = {{
         {.text = "strStudyItmeQ_M_TImpeComment1", .x = 138, .y = 260},
         {.text = "strStudyItmeQ_M_TImpeComment2", .x = 138, .y = 263},
@@ -199,7 +208,8 @@ constexpr kit::Study_Panel kMirdaStudy{
 // On paper the comments start at x 141 in size 6, the numbers take the country's face.
 constexpr kit::Study_Panel kMirdaStudyPrinter = [] {
     kit::Study_Panel p = kMirdaStudy;
-    p.commentFont = {.size = 6};
+    p.titleBar = kit::On_Paper(p.titleBar);
+    p.commentFont = {.size = 6, .bold = kit::Panel_Font::Off};
     for (kit::Sd_Text& c : p.comments) c.x = 141;
     p.numberFont = {.name = "굴림체", .nameIn = kJapanFace};
     p.record = nullptr;
@@ -226,7 +236,7 @@ constexpr kit::Practical_Panel practical(float proteinX, float mineralX, double 
                       .field = f(F::impedance)},
         .titleFont = sheetFont(8, kit::Panel_Font::On),
         .title = {.key = "strPracticalTitle", .x = 139.1, .y = 237},
-        .titleBar = {137.3, 236.2, 204.8, 241.2},
+        .titleBar = kPanelTitleBar,
         .weight = {.font = sheetFont(10, kit::Panel_Font::Off), .asText = true, .nullRangesOnZero = true,
                    .label = {.key = "strPracticalWeight", .x = 140, .y = 244}, .unitX = 190,
                    .unitY = 244},

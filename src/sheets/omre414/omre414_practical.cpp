@@ -25,17 +25,21 @@ constexpr kit::Pr_Part part(const char* key, float x, F low, F share, platform::
 }
 
 constexpr kit::Practical_Panel kScreen{
-    .titleFont = {.size = 10, .bold = Panel_Font::On, .name = "굴림", .nameIn = kFaces},
-    .title = {.key = "strPracticalTitle", .x = 133, .y = 275},
+    // The title and the weight line in white on a bar across the frame's top (x 131.5
+    // to 205 from y 271.2), as the page's other sections have their titles.
+    .titleFont = {.size = 7, .bold = Panel_Font::On, .name = "굴림", .nameIn = kFaces},
+    .title = {.key = "strPracticalTitle", .x = 133.7, .y = 271.8},
+    .titleBar = {131.7, 271.4, 204.8, 276.2},
     .weight = {.font = {.size = 8, .bold = Panel_Font::Off},
                .asText = true,
                .nullRangesOnZero = true,
-               .label = {.key = "strPracticalWeight", .x = 183, .y = 275},
+               .label = {.key = "strPracticalWeight", .x = 183, .y = 271.7},
                .open = "",
                .mask = "##.0",
                .close = "[kg]",
                .invalidNumber = "    ",
-               .unit = nullptr},
+               .unit = nullptr,
+               .onTitleBar = true},
     .partFont = {.size = 7},
     .parts = {{
         part("strPracticalTBW", 137, F::practical_tbw_low_limit, F::tbw_share, platform::vbRGB(0, 181, 163),
@@ -59,7 +63,7 @@ constexpr kit::Practical_Panel kScreen{
 
 constexpr kit::Practical_Panel kPrinter = [] {
     kit::Practical_Panel p = kScreen;
-    p.colours = kit::Pr_Colours::PrintColourSetting;
+    p.colours = kit::Pr_Colours::PrintColourSetting;  // the title bar's colour too
     p.record = nullptr;
     return p;
 }();

@@ -15,7 +15,10 @@ constexpr kit::Control_Target_Panel Omre_Suvo_Control_Target(FixedFieldRecord* r
     using kit::Limit_Source;
     constexpr auto field = [](Field f) { return static_cast<int>(f); };
     return kit::Control_Target_Panel{
-        .title = {.key = "strControlTargetTitle", .x = 133, .y = 225, .size = 10, .bold = true},
+        // The title on a bar across the frame's top (x 131.5 to 205 from y 222.4), as the
+        // page's other sections have theirs.
+        .title = {.key = "strControlTargetTitle", .x = 133.7, .y = 223.0, .size = 7, .bold = true,
+                  .bar = {131.7, 222.6, 204.8, 227.4}},
         .rules = {{
             {138, 229.5, 198, 229.5}, {138, 261, 198, 261}, {138, 229.5, 138, 261}, {198, 229.5, 198, 261},
             {153, 229.5, 153, 261},   {183, 229.5, 183, 261}, {153, 235.5, 183, 235.5}, {138, 240, 198, 240},
@@ -85,9 +88,11 @@ constexpr kit::Control_Target_Panel Omre_Suvo_Control_Target(FixedFieldRecord* r
     };
 }
 
-// On paper: no export field, the fixed comment in 5 pt from x 137.
+// On paper: no export field, the fixed comment in 5 pt from x 137, the title bar
+// grey while colour printing is off.
 constexpr kit::Control_Target_Panel Omre_Suvo_Control_Target_On_Paper(kit::Control_Target_Panel p) {
     p.record = nullptr;
+    p.title.bar = kit::On_Paper(p.title.bar);
     p.comment.x = 137;
     p.comment.size = 5;
     return p;

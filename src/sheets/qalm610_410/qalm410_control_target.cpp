@@ -65,7 +65,13 @@ kit::Control_Target_Panel panelOf(bool printer) {
     const double px = printer ? 1 : 0;  // paper's shift of the frame and the numbers
     const double jy = japan ? 0.5 : 0;  // JAPAN's values and controls stand lower
     kit::Control_Target_Panel p{};
-    p.title = {.key = "strControlTargetTitle", .x = japan ? 133.0 : 128.0, .y = 225 + dy, .size = 10, .bold = true};
+    // The title on a bar across the frame's top (x 126.3 to 205 from y 223.2; JAPAN
+    // from x 131.6, y 226.7), the unit caption at its right, as the page's other
+    // sections have their titles.
+    p.title = {.key = "strControlTargetTitle", .x = japan ? 133.8 : 128.5, .y = japan ? 227.3 : 223.8, .size = 7,
+               .bold = true};
+    p.title.bar = japan ? kit::Panel_Title_Bar{131.8, 226.9, 204.8, 231.7} : kit::Panel_Title_Bar{126.5, 223.4, 204.8, 228.2};
+    if (printer) p.title.bar = kit::On_Paper(p.title.bar);
     for (size_t i = 0; i < 12; ++i) {
         const kit::Ct_Rule& r = kRules[i];
         p.rules[i] = {r.x1 + px, r.y1 + dy, r.x2 + px, r.y2 + dy};
@@ -83,7 +89,7 @@ kit::Control_Target_Panel panelOf(bool printer) {
     // The German weight word fills its cell: a millimetre further left it keeps off
     // the rule and the bar that starts there.
     p.headings.items[kit::Ct_Weight_Name].xIn = {{{"GERMAN", printer ? 140.0 : 139.0}}};
-    p.units = {.text = "[kg]", .x = 197, .size = 7, .y = {(japan ? 227 : 226.5) + dy}, .lines = 1};
+    p.units = {.text = "[kg]", .x = 197, .size = 7, .y = {japan ? 227.4 : 223.9}, .lines = 1, .onTitleBar = true};
     p.numbers = {.size = 8, .name = faceOf()};
     const double valueX = 189.5 + px, controlX = 188 + px;
     const auto control = [&](kit::Ct_Control::Kind kind, const char* tenths, double y, int field) {

@@ -26,20 +26,28 @@ constexpr kit::Pr_Part part(const char* key, float x, float squareX, platform::V
             .gray = color, .lowField = f(low), .topField = f(low) + 1, .shareField = f(share)};
 }
 
+// The title and the weight line in white on a bar across the frame's top (x 126.3
+// to 205 from y 270.8; JAPAN from x 131.6, y 272.3), as the page's other sections
+// have their titles.
+constexpr kit::Panel_Title_Bar kTitleBar{
+    .x1 = 126.5, .y1 = 271, .x2 = 204.8, .y2 = 275.8, .in = {{{"JAPAN", 131.8, 272.5, 204.8, 277.3}}}};
+
 constexpr kit::Practical_Panel kScreen{
-    .titleFont = kit::Country_Font(10, kit::Panel_Font::On, kFaces),
-    .title = {.key = "strPracticalTitle", .x = 128, .y = 274, .xIn = {"JAPAN", 133}, .yIn = {"JAPAN", 275}},
+    .titleFont = kit::Country_Font(7, kit::Panel_Font::On, kFaces),
+    .title = {.key = "strPracticalTitle", .x = 128.5, .y = 271.4, .xIn = {"JAPAN", 133.8}, .yIn = {"JAPAN", 272.9}},
+    .titleBar = kTitleBar,
     .weight = {.font = {.size = 7, .sizeIn = {{{"JAPAN", 8}}}, .bold = kit::Panel_Font::Off},
                .asText = true,
                .nullRangesOnZero = true,
                // 3 mm left of x 185 (JAPAN 183), so that a three-digit weight ends
                // inside the printer's printable width.
-               .label = {.key = "strPracticalWeight", .x = 182, .y = 275, .xIn = {"JAPAN", 180}},
+               .label = {.key = "strPracticalWeight", .x = 182, .y = 271.5, .xIn = {"JAPAN", 180}, .yIn = {"JAPAN", 272.8}},
                .open = " ",
                .mask = "##.0",
                .close = "[kg]",
                .invalidNumber = "    ",
-               .unit = nullptr},
+               .unit = nullptr,
+               .onTitleBar = true},
     .partFont = {.size = 7},
     .squareSize = 1,
     .squareHeight = 1.2f,
@@ -62,10 +70,9 @@ constexpr kit::Practical_Panel kScreen{
     .record = &SUVO_Measure_Data_For_Interface,
 };
 
-// ENGLISH: every text and the bar 1 mm higher, the legend squares where they are.
+// ENGLISH: every text under the title bar and the bar 1 mm higher, the legend
+// squares where they are.
 constexpr kit::Practical_Panel english(kit::Practical_Panel p) {
-    p.title.y -= 1;
-    p.weight.label.y -= 1;
     for (kit::Pr_Part& part : p.parts) {
         part.label.y -= 1;
         part.range.y -= 1;
@@ -74,9 +81,11 @@ constexpr kit::Practical_Panel english(kit::Practical_Panel p) {
     p.barBottom -= 1;
     return p;
 }
-// On paper the parts in 6 pt and no export field.
+// On paper the parts in 6 pt, the title bar grey while colour printing is off,
+// and no export field.
 constexpr kit::Practical_Panel onPaper(kit::Practical_Panel p) {
     p.partFont.size = 6;
+    p.titleBar = kit::On_Paper(p.titleBar);
     p.record = nullptr;
     return p;
 }

@@ -3,12 +3,20 @@
 // KOREA take the record set, their printer twins carry the prefix REAL_; the KOREA
 // sections are single procedures that take a target code after the record set
 // (1 the page picture, or the export picture during an export run; 2 the printer).
+#include "sheets/engine/panel_tables.h"
+
 #include <cstdint>
 
 namespace platform {
 class Canvas;
 class Recordset;
 }  // namespace platform
+
+// The bar across the top of the QALM 610 switchable panel's frame outside KOREA (x 132
+// to 205 from y 183.7; the panel switch clears it): the practical title, and JAPAN's
+// study title, in 8-point bold on it, as the page's other sections have theirs.
+inline constexpr kit::Panel_Title_Bar kQalm610PanelTitleBar{132.2, 183.9, 204.8, 188.9};
+inline constexpr double kQalm610PanelTitleX = 134.2, kQalm610PanelTitleY = 184.5;
 
 namespace ModResultPrintQALM610 {
 // The member block on page 1, or on page 2 with `tfSecondPage` (the export picture during an export run).

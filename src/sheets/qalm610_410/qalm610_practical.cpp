@@ -40,21 +40,21 @@ constexpr Panel_Font titleFont(double size) {
             .nameIn = {{{"JAPAN", "ＭＳ ゴシック"}, {"ENGLISH", "arial"}}}};
 }
 
-// Outside KOREA: the impedance line at (175, 192) (JAPAN from x 162, room for its
-// longer word before the frame), in ENGLISH at (175, 185); the
-// title, the weight at y 196, the bar from x 135 at y 200 to 203, the parts at y
-// 206 and 209; the legend squares half a millimetre further left in ENGLISH.
-// Where the title shares its line with the impedance (not ENGLISH) it is 8
-// points, so that it ends before x 175.
+// Outside KOREA: the title in 8-point bold on a bar across the frame's top (x 132
+// to 205 from y 183.7), as the page's other sections have theirs; the impedance
+// line at (175, 192) (JAPAN from x 162, room for its longer word before the frame),
+// the weight at y 196, the bar from x 135 at y 200 to 203, the parts at y 206 and
+// 209; the legend squares half a millimetre further left in ENGLISH.
 constexpr kit::Practical_Panel kScreen{
     .impedance = {.shown = true, .font = {.size = 8, .bold = Panel_Font::Off}, .x = 175, .y = 192,
-                  .xIn = {"JAPAN", 162}, .yIn = {"ENGLISH", 185}},
+                  .xIn = {"JAPAN", 162}},
     .titleFont = [] {
         Panel_Font font = titleFont(8);
-        font.sizeIn = {{{"ENGLISH", 10}}};
+        font.bold = Panel_Font::On;
         return font;
     }(),
-    .title = {.key = "strPracticalTitle", .x = 135, .y = 191},
+    .title = {.key = "strPracticalTitle", .x = kQalm610PanelTitleX, .y = kQalm610PanelTitleY},
+    .titleBar = kQalm610PanelTitleBar,
     .weight = {.font = {.size = 9, .bold = Panel_Font::Off}, .asText = true, .nullRangesOnZero = true,
                .label = {.key = "strPracticalWeight", .x = 136, .y = 196}, .unitX = 191, .unitY = 196},
     .partFont = {.size = 7},
@@ -95,19 +95,22 @@ constexpr kit::Practical_Panel kJapan = [] {
     return p;
 }();
 
-// KOREA: lower on the page, the weight on the title's line between blanks (the
-// title at 8 points ends before it; the unit at x 195, clear of a weight of
-// three digits), the squares 2 mm wide; in colour on every target. The parts and
+// KOREA: lower on the page, the title and the weight between blanks in white on a
+// bar across the top of the panel's column of the frame (x 136 to 205 from y 240.4;
+// the unit at x 195, clear of a weight of three digits), the impedance line under
+// it, the squares 2 mm wide; in colour on every target. The parts and
 // their squares stand 3.8 mm right of their places (the first label at 136.8): a
 // leg's mass of two digits at the end of its bar reaches x 134.5, just under the
 // first square.
 constexpr kit::Practical_Panel kKorea = [] {
     kit::Practical_Panel p = kScreen;
-    p.impedance.y = 244, p.impedance.yIn = {};
-    p.title.x = 134, p.title.y = 250;
-    p.weight.label.x = 174, p.weight.label.y = 250;
+    p.impedance.y = 247.4, p.impedance.yIn = {};
+    p.title.x = 138, p.title.y = 241.8;
+    p.titleBar = {136, 241.2, 204.8, 246.2};
+    p.weight.label.x = 174, p.weight.label.y = 241.5;
     p.weight.open = " ", p.weight.close = " ";
-    p.weight.unitX = 195, p.weight.unitY = 250;
+    p.weight.unitX = 195, p.weight.unitY = 241.5;
+    p.weight.onTitleBar = true;
     p.squareSize = 2;
     p.parts = parts({136.8f, 153.8f, 170.8f, 186.3f}, {134.6f, 151.6f, 168.6f, 184.1f}, 260, 0);
     p.squareDxIn = {};

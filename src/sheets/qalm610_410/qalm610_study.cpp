@@ -25,8 +25,10 @@ constexpr std::array<float, 6> steps(float x0) { return {x0, x0 + 9, x0 + 18, x0
 // its comment lines at (cx, cy) and (cx, cy + 3).
 constexpr kit::Study_Panel panel(float x0, float y0, float cx, float cy) {
     return {
-        .titleFont = {.size = 11, .bold = Panel_Font::On, .name = kFaceElsewhere, .nameIn = kFaces},
-        .title = {.text = "strStudyItemTitle ", .x = 135, .y = 185.5, .onlyIn = "JAPAN"},
+        // (the title, JAPAN's only, on the bar across the frame's top as the practical panel's)
+        .titleFont = {.size = 8, .bold = Panel_Font::On, .name = kFaceElsewhere, .nameIn = kFaces},
+        .title = {.text = "strStudyItemTitle ", .x = kQalm610PanelTitleX, .y = kQalm610PanelTitleY, .onlyIn = "JAPAN"},
+        .titleBar = kQalm610PanelTitleBar,
         .font = {.size = 8, .bold = Panel_Font::Off, .name = kFaceElsewhere, .nameIn = kFaces},
         .commentFont = {.size = 7, .sizeIn = {{{"JAPAN", 6}, {"ENGLISH", 7.7}}}, .bold = Panel_Font::Off},
         .commentFontBack = true,
@@ -53,6 +55,7 @@ constexpr kit::Study_Panel kScreen = panel(133, 192, 133, 206);
 constexpr kit::Study_Panel kPrinter = [] {
     kit::Study_Panel p = kit::Without_Export(kScreen);
     p.commentFont.size = 7.7;
+    p.titleBar = kit::On_Paper(p.titleBar);
     return p;
 }();
 

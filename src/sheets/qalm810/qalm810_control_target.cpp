@@ -23,7 +23,8 @@ constexpr std::array<kit::In_Country, 2> elsewhere(double english, double german
 constexpr std::array<kit::In_Country, 2> raised(double y) { return {{{"ENGLISH", y - 0.5}, {"GERMAN", y - 0.5}}}; }
 
 constexpr kit::Control_Target_Panel kScreen{
-    .title = {.key = "strControlTargetTitle", .x = 132, .y = 221, .size = 11, .omitIn = "GERMAN"},
+    .title = {.key = "strControlTargetTitle", .x = kQalm810PanelTitleX, .y = kQalm810PanelTitleY, .size = 8,
+              .omitIn = "GERMAN", .bold = true, .bar = kQalm810PanelTitleBar},
     .rules = {{
         {136, 229.5, 196, 229.5}, {136, 261, 196, 261}, {136, 229.5, 136, 261}, {196, 229.5, 196, 261},
         {151, 229.5, 151, 261},   {181, 229.5, 181, 261}, {151, 235.5, 181, 235.5}, {136, 240, 196, 240},
@@ -93,11 +94,12 @@ constexpr kit::Control_Target_Panel kScreen{
     .record = &CORVA_NIL_810_Data_For_Interface,
 };
 
-// On paper: smaller title and texts, the rules as thin boxes, the Upper heading
-// and the controls at one place in every country, and no export field.
+// On paper: smaller texts, the rules as thin boxes, the Upper heading and the
+// controls at one place in every country, the title bar grey while colour printing
+// is off, and no export field.
 constexpr kit::Ct_Patch kPrinterDifferences[] = {
     {.what = kit::Ct_Patch::NoExport},
-    {.what = kit::Ct_Patch::TitleSize, .value = 10},
+    {.what = kit::Ct_Patch::TitleBarOnPaper},
     {.what = kit::Ct_Patch::Rules, .ruleKind = kit::Ct_Rule_Kind::Box},
     {.what = kit::Ct_Patch::HeadingSize, .value = 7},
     {.what = kit::Ct_Patch::NumberSize, .value = 7},

@@ -22,11 +22,13 @@ constexpr int f(F field) { return static_cast<int>(field); }
 constexpr std::array<const char*, 6> kFrequencies{"1K", "5K", "50K", "250K", "550K", "1M"};
 constexpr std::array<float, 6> kFrequencyValueX{146.5f, 155.5f, 164.5f, 173.5f, 182.5f, 191.5f};
 
-// The table at x 135.5 to 197.5, y 230 to 251, the comment lines below it.
+// The table at x 135.5 to 197.5, y 230 to 251, the comment lines below it; the
+// title on the panel's bar.
 constexpr kit::Study_Panel kStudyScreen{
-    .titleFont = {.size = 11, .bold = kit::Panel_Font::Off},
-    .title = {.text = "strStudyItemTitle ", .x = 132, .y = 221, .omitIn = "GERMAN"},
-    .font = kit::Country_Font(7.7),
+    .titleFont = {.size = 8, .bold = kit::Panel_Font::On},
+    .title = {.text = "strStudyItemTitle ", .x = kQalm810PanelTitleX, .y = kQalm810PanelTitleY, .omitIn = "GERMAN"},
+    .titleBar = kQalm810PanelTitleBar,
+    .font = kit::Country_Font(7.7, kit::Panel_Font::Off),
     .comments = {{
         {.text = "strStudyItmeQ_M_TImpeComment1", .x = 131, .y = 253, .xIn = {"ENGLISH", 137}, .omitIn = "GERMAN"},
         {.text = "strStudyItmeQ_M_TImpeComment2", .x = 131, .y = 256, .xIn = {"ENGLISH", 137}, .omitIn = "GERMAN"},
@@ -56,9 +58,11 @@ constexpr kit::Study_Panel kStudyScreen{
 };
 
 // On paper the comment lines are smaller and start at x 135.5 in every country,
-// and the headers and numbers keep the country face.
+// the headers and numbers keep the country face, and the title bar is grey while
+// colour printing is off.
 constexpr kit::Study_Panel kStudyPrinter = [] {
     kit::Study_Panel p = kStudyScreen;
+    p.titleBar = kit::On_Paper(p.titleBar);
     p.commentFont = {.size = 6};
     p.commentFontBack = true;
     for (kit::Sd_Text& c : p.comments) c.x = 135.5, c.xIn = {};
@@ -76,16 +80,17 @@ constexpr kit::Pr_Part practicalPart(const char* key, float x, F value, F share,
             .shareField = f(share)};
 }
 
-// The impedance line at y 255, the title and the weight at y 221 and 230, the
-// four parts at y 243 and 246 behind their legend squares, the bar from x 134
+// The impedance line at y 255, the title on the panel's bar, the weight at y 230,
+// the four parts at y 243 and 246 behind their legend squares, the bar from x 134
 // at y 237 to 240. In GERMAN protein and fat stand in a second row.
 constexpr kit::Practical_Panel kPracticalScreen = [] {
     kit::Practical_Panel p{
         .impedance = {.shown = true, .font = {.size = 8, .bold = kit::Panel_Font::Off}, .x = 135, .y = 255,
                       .yIn = {"GERMAN", 258}, .captionIn = {"GERMAN", "Impendanz : "}},
-        .titleFont = kit::Country_Font(11),
-        .title = {.key = "strPracticalTitle", .x = 132, .y = 221, .omitIn = "GERMAN"},
-        .weight = {.font = {.size = 10}, .asText = true, .label = {.key = "strPracticalWeight", .x = 135, .y = 230},
+        .titleFont = kit::Country_Font(8, kit::Panel_Font::On),
+        .title = {.key = "strPracticalTitle", .x = kQalm810PanelTitleX, .y = kQalm810PanelTitleY, .omitIn = "GERMAN"},
+        .titleBar = kQalm810PanelTitleBar,
+        .weight = {.font = {.size = 10, .bold = kit::Panel_Font::Off}, .asText = true, .label = {.key = "strPracticalWeight", .x = 135, .y = 230},
                    .unitX = 190, .unitY = 230},
         .partFont = {.size = 7},
         .squareSize = 1,

@@ -3,11 +3,20 @@
 // Each takes the record set standing on the measurement; the screen sections of
 // page 1 draw on page 1 (the export picture during an export run), the twins on
 // the printer. They read the limit records the body-composition section filled.
+#include "sheets/engine/panel_tables.h"
+
 #include <cstdint>
 
 namespace platform {
 class Recordset;
 }
+
+// The bar across the top of the page-1 switchable panel's frame (x 128.5 to 205 from
+// y 216.5; the panel switch clears it): each of the three panels prints its title on
+// it, in 8-point bold as the page's other sections have theirs. GERMAN prints no
+// panel title: the background's own bar there names the place.
+inline constexpr kit::Panel_Title_Bar kQalm810PanelTitleBar{128.7, 216.7, 204.8, 221.7};
+inline constexpr double kQalm810PanelTitleX = 130.7, kQalm810PanelTitleY = 217.3;
 
 namespace ModResultPrintQALM810 {
 void Picture_Print_Measure_Study_Item_QALM810(platform::Recordset& rs);

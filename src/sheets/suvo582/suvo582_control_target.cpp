@@ -25,7 +25,9 @@ constexpr kit::Control_Target_Panel kKorea =
 
 constexpr kit::Control_Target_Panel japan(bool printer) {
     kit::Control_Target_Panel p = kKorea;
-    p.title.y = 228;
+    // the title and the unit caption on the bar of the frame's top (x 131.6 to 205 from y 226.7)
+    p.title.y = 227.3;
+    p.title.bar = {.x1 = 131.8, .y1 = 226.9, .x2 = 204.8, .y2 = 231.7, .printColourSetting = printer};
     p.rules = {{
         {137, 232.5, 202, 232.5}, {137, 264, 202, 264}, {137, 232.5, 137, 264}, {202, 232.5, 202, 264},
         {152, 232.5, 152, 264},   {182, 232.5, 182, 264}, {152, 238.5, 182, 238.5}, {137, 243, 202, 243},
@@ -45,7 +47,7 @@ constexpr kit::Control_Target_Panel japan(bool printer) {
         {.key = "strControlTargetSecond", .x = 163.3, .y = 239.41},
         {.key = "strControlTargetFirst", .x = 173.3, .y = 239.41},
     }};
-    p.units = {.text = "[kg]", .x = 197, .size = 7, .y = {230}, .lines = 1};
+    p.units = {.text = "[kg]", .x = 197, .size = 7, .y = {227.4}, .lines = 1, .onTitleBar = true};
     p.numbers.name = "ＭＳ ゴシック";
     const double valueY[3] = {244, 251, 258};
     for (size_t i = 0; i < 3; ++i) {

@@ -33,24 +33,33 @@ constexpr SF kLowFields[4] = {SF::practical_tbw_low_limit, SF::practical_protein
                               SF::practical_mineral_low_limit, SF::practical_mbf_low_limit};
 constexpr SF kShareFields[4] = {SF::tbw_share, SF::protein_share, SF::mineral_share, SF::mbf_share};
 
+// The title and the weight line in white on a bar across the frame's top (x 131.5
+// to 205 from y 271.2; GERMAN from x 126.3, y 270.8; JAPAN from x 131.6, y 272.3), as
+// the page's other sections have their titles.
+constexpr kit::Panel_Title_Bar kTitleBar{.x1 = 131.7, .y1 = 271.4, .x2 = 204.8, .y2 = 276.2,
+                                         .in = {{{"GERMAN", 126.5, 271, 204.8, 275.8},
+                                                 {"JAPAN", 131.8, 272.5, 204.8, 277.3}}}};
+
 // The panel with its columns' x (labels at y 283, ranges at 286), its face and
 // the weight's text between label and number.
 constexpr kit::Practical_Panel suvoPractical(const float (&x)[4], const char* face, const char* open) {
     kit::Practical_Panel p{
-        .titleFont = {.size = 10, .bold = kit::Panel_Font::On, .name = face},
-        .title = {.key = "strPracticalTitle", .x = 133, .y = 275},
+        .titleFont = {.size = 7, .bold = kit::Panel_Font::On, .name = face},
+        .title = {.key = "strPracticalTitle", .x = 133.7, .y = 271.8, .xIn = {"GERMAN", 128.5}, .yIn = {"GERMAN", 271.4}},
+        .titleBar = kTitleBar,
         .weight = {.font = {.size = 8, .bold = kit::Panel_Font::Off},
                    .asText = true,
                    .nullRangesOnZero = true,
                    // 5 mm left of x 183, so that the longest line (GERMAN, or an
                    // English label with a three-digit weight) ends inside the
                    // printer's printable width; JAPAN's stands at 179 (below).
-                   .label = {.key = "strPracticalWeight", .x = 178, .y = 275},
+                   .label = {.key = "strPracticalWeight", .x = 178, .y = 271.7, .yIn = {"GERMAN", 271.3}},
                    .open = open,
                    .mask = "##.0",
                    .close = "[kg]",
                    .invalidNumber = "    ",
-                   .unit = nullptr},
+                   .unit = nullptr,
+                   .onTitleBar = true},
         .partFont = {.size = 7},
         .fatLowColumn = "mbf_standard_under",
         .fatTopColumn = "mbf_standard_over",
@@ -85,7 +94,9 @@ constexpr kit::Practical_Panel kPrinter = [] {
 // the weight line 4 mm left, inside the printable width too.
 constexpr kit::Practical_Panel kJapan = [] {
     kit::Practical_Panel p = suvoPractical(kJapanColumns, "ＭＳ ゴシック", " ");
+    p.title.y = 272.9;
     p.weight.label.x = 179;
+    p.weight.label.y = 272.8;
     constexpr float squareX[4] = {132.5f, 151.5f, 170, 186.5f};
     p.squareSize = 1;
     p.squareHeight = 1.2f;
@@ -95,7 +106,11 @@ constexpr kit::Practical_Panel kJapan = [] {
     }
     return p;
 }();
-constexpr kit::Practical_Panel kJapanPrinter = kit::Without_Export(kJapan);
+constexpr kit::Practical_Panel kJapanPrinter = [] {
+    kit::Practical_Panel p = kit::Without_Export(kJapan);
+    p.titleBar = kit::On_Paper(p.titleBar);
+    return p;
+}();
 
 }  // namespace
 

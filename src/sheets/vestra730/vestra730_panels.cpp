@@ -37,6 +37,7 @@ constexpr int f(F field) { return static_cast<int>(field); }
 struct Ct_Geometry {
     std::array<kit::Ct_Rule, 12> rules;
     kit::Panel_Point title;
+    kit::Panel_Title_Bar bar;  // across the frame's top, under the title
     // Item, fat, muscle, weight, low, optimal, upper, control, the three sub-headings: place and size.
     struct Word {
         double x, y, size;
@@ -61,7 +62,9 @@ constexpr Ct_Geometry kGeneral{
     .rules = {{{138, 229.5, 198, 229.5}, {138, 240, 198, 240}, {138, 247, 198, 247}, {138, 254, 198, 254},
                {138, 261, 198, 261}, {153, 235.5, 183, 235.5}, {138, 229.5, 138, 261}, {153, 229.5, 153, 261},
                {183, 229.5, 183, 261}, {198, 229.5, 198, 261}, {163, 229.5, 163, 240}, {173, 229.5, 173, 240}}},
-    .title = {133, 225},
+    // (the frame from x 131.8, JAPAN 132.85, at y 223.9)
+    .title = {134, 224.5},
+    .bar = {.x1 = 132, .y1 = 224.1, .x2 = 204.8, .y2 = 228.9, .in = {{{"JAPAN", 133.05, 224.1, 204.8, 228.9}}}},
     // The row headings 0.7 mm (the weight's 0.8 mm) above their places and the units
     // under them higher too: each unit in its 7 mm row then clears the row's rule
     // also in the taller Asian faces.
@@ -95,7 +98,9 @@ constexpr std::array<kit::Ct_Rule, 12> englishRules(double left, double right, d
 
 constexpr Ct_Geometry kEnglish{
     .rules = englishRules(137, 202, 152, 182),
-    .title = {128, 228},
+    // (the frame from x 127.4 at y 227.3, the table from y 232.5)
+    .title = {129.6, 227.8},
+    .bar = {127.6, 227.5, 204.8, 232.1},
     .words = {{140.5, 236.23, 8}, {138, 245.7, 8}, {140.4, 252.8, 8}, {139.5, 259.7, 8}, {153.3, 233.98, 7},
               {162.5, 233.98, 7}, {174.3, 233.98, 7}, {186, 236.23, 8}, {154.64, 239.41, 7},
               {164.64, 239.41, 7}, {174.64, 239.41, 7}},
@@ -143,7 +148,10 @@ constexpr Ct_Geometry kEnglishPaper = englishPaper();
 
 kit::Control_Target_Panel controlPanel(const Ct_Geometry& g, bool english, bool printer) {
     kit::Control_Target_Panel p{};
-    p.title = {.key = "strControlTargetTitle", .x = g.title.x, .y = g.title.y, .size = 10, .bold = true};
+    // The title on the bar across the frame's top, as the page's other sections have theirs.
+    p.title = {.key = "strControlTargetTitle", .x = g.title.x, .y = g.title.y, .size = 7, .bold = true,
+               .bar = printer ? kit::On_Paper(g.bar) : g.bar};
+    if (!english) p.title.xIn = {"JAPAN", g.title.x + 1.05};
     p.rules = g.rules;
     p.headings.size = 8;
     for (size_t i = 0; i < kit::Ct_Heading_Count; ++i)
@@ -156,7 +164,7 @@ kit::Control_Target_Panel controlPanel(const Ct_Geometry& g, bool english, bool 
         p.headings.items[kit::Ct_Control_Heading].xIn = {{{"GERMAN", g.words[kit::Ct_Control_Heading].x - 1.9}}};
     }
     if (g.englishUnits)
-        p.units = {.text = "[kg]", .x = 197, .size = 7, .y = {229.5}, .lines = 1};
+        p.units = {.text = "[kg]", .x = 197, .size = 7, .y = {228}, .lines = 1, .onTitleBar = true};
     else
         p.units = {.text = "(kg)", .x = 143.14, .size = 7, .y = {243.3, 250.3, 258}, .lines = 3};
     p.numbers = {.size = 8, .name = "arial"};
@@ -245,21 +253,29 @@ constexpr std::array<kit::In_Country_Text, 4> kFaces{
 // The panel with its parts at x (the legend squares 1.5 mm before them in ENGLISH).
 constexpr kit::Practical_Panel practical(bool english, const float (&x)[4], double partSize, bool colourSetting) {
     kit::Practical_Panel p{};
-    // Outside ENGLISH the title takes 9 points and the ENGLISH line, 1 mm higher: at
-    // 10 points 4 mm over the bar the country faces' descenders reach it.
-    p.titleFont = english ? kit::Country_Font(10, kit::Panel_Font::On, {}, "arial")
-                          : kit::Country_Font(9, kit::Panel_Font::On, kFaces, "arial");
-    p.title = {.key = "strPracticalTitle", .x = english ? 128.0 : 133.0, .y = 274.0};
+    // The title and the weight line in white on a bar across the frame's top (from
+    // y 272.8; x 131.8, JAPAN 132.85, ENGLISH 127.4), as the page's other sections
+    // have their titles.
+    p.titleFont = english ? kit::Country_Font(7, kit::Panel_Font::On, {}, "arial")
+                          : kit::Country_Font(7, kit::Panel_Font::On, kFaces, "arial");
+    p.title = {.key = "strPracticalTitle", .x = english ? 129.6 : 134.0, .y = 273.4};
+    if (!english) p.title.xIn = {"JAPAN", 135.05};
+    p.titleBar = english ? kit::Panel_Title_Bar{127.6, 273, 204.8, 277.8}
+                         : kit::Panel_Title_Bar{.x1 = 132, .y1 = 273, .x2 = 204.8, .y2 = 277.8,
+                                                .in = {{{"JAPAN", 133.05, 273, 204.8, 277.8}}}};
+    if (colourSetting) p.titleBar.printColourSetting = true;
     p.weight = {.font = {.size = english ? 7.0 : 8.0, .bold = kit::Panel_Font::Off},
                 .asText = true,
                 .nullRangesOnZero = true,
                 // (the German word and a three-digit weight end inside the 205 mm margin)
-                .label = {.key = "strPracticalWeight", .x = english ? 185.0 : 183.0, .y = 275, .xIn = {"GERMAN", 180.5}},
+                .label = {.key = "strPracticalWeight", .x = english ? 185.0 : 183.0, .y = english ? 273.6 : 273.3,
+                          .xIn = {"GERMAN", 180.5}},
                 .open = english ? " " : "",
                 .mask = "##.0",
                 .close = "[kg]",
                 .invalidNumber = "    ",
-                .unit = nullptr};
+                .unit = nullptr,
+                .onTitleBar = true};
     p.partFont = {.size = partSize};
     p.squareSize = english ? 1 : 0;
     p.squareHeight = english ? 1.2f : 0;
@@ -331,7 +347,9 @@ void REAL_Picture_Print_Measure_Practical_VESTRA730(platform::Recordset& rs) {
                         practical(false, kEnglishX, 6, true));
 }
 void REAL_Picture_Print_Measure_Practical_VESTRA730_ENG(platform::Recordset& rs) {
-    kit::Draw_Practical("REAL_Picture_Print_Measure_Practical_VESTRA730_ENG", Sheet_Printer(), rs,
-                        practical(true, kEnglishX, 6, false));
+    // (its parts grey in every case, its title bar grey while colour printing is off)
+    kit::Practical_Panel panel = practical(true, kEnglishX, 6, false);
+    panel.titleBar = kit::On_Paper(panel.titleBar);
+    kit::Draw_Practical("REAL_Picture_Print_Measure_Practical_VESTRA730_ENG", Sheet_Printer(), rs, panel);
 }
 }  // namespace ModResultPrintVESTRAReal
