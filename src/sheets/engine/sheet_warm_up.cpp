@@ -196,6 +196,10 @@ std::vector<std::function<void()>> Sheet_Warm_Up_Steps() {
     for (const QString& face : faces)
         for (bool bold : {false, true})
             for (double size : kSizes) steps.push_back([face, bold, size] { drawFace(face, bold, size); });
+    // The pedometer page's averages and body fat, bold at 10 points in "굴림체"
+    // (ＭＳ ゴシック in JAPAN, drawn above).
+    if (strMultiCountry != QLatin1String("JAPAN"))
+        steps.push_back([] { drawFace(QString::fromUtf8("굴림체"), true, 10); });
     // The country's own letters, in its faces but arial (which has none of them).
     const QString letters =
         Sheet_Warm_Up_Letters(Country_Language_Ini_Path(), platform::codePageForCountry(strMultiCountry));
