@@ -407,6 +407,22 @@ TEST_F(PedometerFrame, PracticalRowsAndBars) {
     }
 }
 
+TEST_F(PedometerFrame, PreviousRowIsThePeriodsLastMeasurement) {
+    day(april(12), 300);
+    addMeasure(member, "000123", "2013-04-19", "10:00:00", {{"weight", 70.0}, {"std_weight", 65.0}});
+    // In the previous period: the last by date and time, of two at the same time the later stored.
+    addMeasure(member, "000123", "2013-04-02", "09:00:00", {{"weight", 81.0}, {"pbf_rate", "21.0"}});
+    addMeasure(member, "000123", "2013-04-02", "09:00:00", {{"weight", 82.0}, {"pbf_rate", "22.0"}});
+    addMeasure(member, "000123", "2013-04-02", "08:00:00", {{"weight", 83.0}, {"pbf_rate", "23.0"}});
+    addMeasure(member, "000123", "2013-03-30", "11:00:00", {{"weight", 84.0}, {"pbf_rate", "24.0"}});
+    platform::Recordset rs = measures(member);
+    PicTure_Print_LifeCorder_Data_AEE_Attainment(period(), rs);
+    EXPECT_EQ(field(F::before_date), "13/04/02");
+    EXPECT_EQ(field(F::before_weight), "82.0");
+    EXPECT_EQ(field(F::before_pbf), "22.0");
+    expectTexts(screen, {{"13/04/02", 140.5, 83.5}, {"82.0", 154.5, 80}, {"22.0", 45, 81.5}});
+}
+
 TEST_F(PedometerFrame, PreviousPeriodWithoutMeasurement) {
     day(april(12), 300);
     addMeasure(member, "000123", "2013-04-19", "10:00:00",

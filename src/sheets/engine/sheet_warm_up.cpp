@@ -36,9 +36,13 @@ namespace {
 constexpr double kSizes[] = {3,  4.5, 5,  5.5, 6,  6.5, 7,  7.1, 7.5, 7.7, 8,  8.25, 8.5, 9,  9.5,
                              10, 10.5, 11, 12, 13, 14, 15, 16,  17,  18,  20, 22,   24};
 
-// Figures, Latin letters and the signs of values and units (the ranges' brackets too).
+// Figures, Latin letters and the signs of values and units (the ranges' brackets
+// too); and the figures and signs alone: a text of them alone (a value, a date, a
+// range) is shaped without the letters' script, and the CJK faces give it other
+// glyphs of their figures than a text with letters.
 const QString kSample =
     QStringLiteral("0123456789 .,:;%()/-+<>~ ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz [] !?*=_'\"#&@|");
+const QString kFigures = QStringLiteral("0123456789 .,:;%()/-+<>~ [] !?*=_'\"#&@|");
 
 // The sizes the sheets print the country's own letters in (labels, judgements,
 // comments; a smaller or rarer size loads its few glyphs when first drawn), and
@@ -52,16 +56,17 @@ std::vector<QFont> heldFonts;
 
 // One face in one weight and size on a small picture made at once, at each
 // quarter of a pixel (glyphs are kept by where they fall within a pixel).
-void drawFace(const QString& face, bool bold, double size, const QString& sample = kSample) {
+void drawFace(const QString& face, bool bold, double size, const QStringList& samples = {kSample, kFigures}) {
     platform::RasterCanvas page(240, 40);
     page.SetFontName(face);
     page.SetFontBold(bold);
     page.SetFontSize(size);
-    for (int quarter = 0; quarter < 4; ++quarter) {
-        page.SetCurrentX(page.PixelsToScaleX(quarter / 4.0));
-        page.SetCurrentY(0);
-        page.Print(sample);
-    }
+    for (const QString& sample : samples)
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            page.SetCurrentX(page.PixelsToScaleX(quarter / 4.0));
+            page.SetCurrentY(0);
+            page.Print(sample);
+        }
     QFont held(platform::toQFont(page.Font()), &page.Image());
     (void)QFontMetricsF(held).height();  // its engine loaded, so held
     heldFonts.push_back(held);
@@ -196,6 +201,10 @@ std::vector<std::function<void()>> Sheet_Warm_Up_Steps() {
     for (const QString& face : faces)
         for (bool bold : {false, true})
             for (double size : kSizes) steps.push_back([face, bold, size] { drawFace(face, bold, size); });
+    // The pedometer page's averages and body fat, bold at 10 points in "굴림체"
+    // (ＭＳ ゴシック in JAPAN, drawn above).
+    if (strMultiCountry != QLatin1String("JAPAN"))
+        steps.push_back([] { drawFace(QString::fromUtf8("굴림체"), true, 10); });
     // The country's own letters, in its faces but arial (which has none of them).
     const QString letters =
         Sheet_Warm_Up_Letters(Country_Language_Ini_Path(), platform::codePageForCountry(strMultiCountry));
@@ -205,7 +214,7 @@ std::vector<std::function<void()>> Sheet_Warm_Up_Steps() {
             for (double size : kLetterSizes)
                 for (qsizetype at = 0; at < letters.size(); at += kLettersAStep) {
                     const QString some = letters.mid(at, kLettersAStep);
-                    steps.push_back([face, bold, size, some] { drawFace(face, bold, size, some); });
+                    steps.push_back([face, bold, size, some] { drawFace(face, bold, size, {some}); });
                 }
     }
     // The window's read of the measurements compiled (a member index no row has).

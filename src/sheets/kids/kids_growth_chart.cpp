@@ -155,6 +155,14 @@ struct Label_Obstacles {
 };
 
 bool crosses(const QLineF& line, const QRectF& box) {
+    // The line's points lie within its ends' bounds (give or take a rounding):
+    // a box clear of those bounds is clear of the line, without walking it.
+    constexpr double kRounding = 1e-6;
+    if (std::max(line.x1(), line.x2()) < box.left() - kRounding ||
+        std::min(line.x1(), line.x2()) > box.right() + kRounding ||
+        std::max(line.y1(), line.y2()) < box.top() - kRounding ||
+        std::min(line.y1(), line.y2()) > box.bottom() + kRounding)
+        return false;
     const double length = line.length();
     const int steps = std::max(1, static_cast<int>(std::ceil(length * 2)));
     for (int i = 0; i <= steps; ++i)
@@ -194,27 +202,37 @@ void label(platform::Canvas& c, int p, bool weight, float x, float row, Label_Ob
     const double below = row + 2 - std::min(0.0, ink.top()), above = row - 2 - ink.bottom() - 1;
     const double level = row - ink.center().y();
     // The places in order of preference, then the nearest further off that is clear.
-    std::vector<std::pair<double, double>> places = {{right, below}, {right, above}, {left, below},
-                                                     {left, above},  {right, level}, {left, level}};
-    std::vector<std::pair<double, double>> further;
-    for (int k = 1; k <= 4; ++k)
-        for (const double dx : {right, left, middle, right + 12 * k, left - 12 * k})
-            for (const double dy : {below + height * k, above - height * k, below, above, level})
-                further.emplace_back(dx, dy);
-    const auto distance = [&](const std::pair<double, double>& place) {
-        const QPointF centre = occupied(place.first, place.second).center();
-        return std::hypot(centre.x() - x, centre.y() - row);
-    };
-    std::stable_sort(further.begin(), further.end(),
-                     [&](const auto& a, const auto& b) { return distance(a) < distance(b); });
-    places.insert(places.end(), further.begin(), further.end());
+    const std::pair<double, double> places[] = {{right, below}, {right, above}, {left, below},
+                                                {left, above},  {right, level}, {left, level}};
     double bestLeft = places[0].first, bestTop = places[0].second;
-    for (const auto& place : places)
-        if (clear(occupied(place.first, place.second), obstacles)) {
-            bestLeft = place.first;
-            bestTop = place.second;
-            break;
-        }
+    const auto firstClear = [&](const auto& candidates) {
+        for (const auto& place : candidates)
+            if (clear(occupied(place.first, place.second), obstacles)) {
+                bestLeft = place.first;
+                bestTop = place.second;
+                return true;
+            }
+        return false;
+    };
+    if (!firstClear(places)) {
+        // The places further off, nearest first (each one's distance reckoned once).
+        struct Further {
+            double distance;
+            std::pair<double, double> place;
+        };
+        std::vector<Further> further;
+        for (int k = 1; k <= 4; ++k)
+            for (const double dx : {right, left, middle, right + 12 * k, left - 12 * k})
+                for (const double dy : {below + height * k, above - height * k, below, above, level}) {
+                    const QPointF centre = occupied(dx, dy).center();
+                    further.push_back({std::hypot(centre.x() - x, centre.y() - row), {dx, dy}});
+                }
+        std::stable_sort(further.begin(), further.end(),
+                         [](const Further& a, const Further& b) { return a.distance < b.distance; });
+        std::vector<std::pair<double, double>> nearestFirst;
+        for (const Further& f : further) nearestFirst.push_back(f.place);
+        (void)firstClear(nearestFirst);
+    }
     // (filled without an outline: the pen's width would reach past the ground into the lines)
     const QRectF ground = ink.translated(bestLeft, bestTop).adjusted(-1, -1, 1, 1);
     c.LineFilledBox(ground.left(), ground.top(), ground.right(), ground.bottom(), platform::vbWhite);

@@ -90,14 +90,18 @@ std::optional<platform::DbValue> averageAee(const QString& id, const QString& cp
     return rs.Fields("average_aee");
 }
 
-// The measurements of the member in from..to, by received date and time; closed when none.
-platform::Recordset measurementsIn(double pinfoIndex, const QDate& from, const QDate& to) {
-    Sql_Query q{"SELECT * FROM member_data", "pinfo_index = ? AND received_date BETWEEN ? AND ?",
-                "ORDER BY received_date, received_time",
+// The last measurement of the member in from..to, by received date and time
+// (of two at the same time the later stored); closed when none. Only that row
+// is read, however many the period holds, and of it the fields a practical row
+// and the body fat print.
+platform::Recordset lastMeasurementIn(double pinfoIndex, const QDate& from, const QDate& to) {
+    Sql_Query q{"SELECT received_date, sex, age, weight, tbw_quantity, protein_quantity, mineral_quantity, "
+                "mbf_quantity, pbf_rate FROM member_data",
+                "pinfo_index = ? AND received_date BETWEEN ? AND ?",
+                "ORDER BY received_date DESC, received_time DESC, simple_index DESC LIMIT 1",
                 {static_cast<qlonglong>(pinfoIndex), from.toString(Qt::ISODate), to.toString(Qt::ISODate)}};
     platform::Recordset rs = Open_Filtered_Recordset(q);
     if (rs.IsEOF()) return {};
-    rs.MoveLast();
     return rs;
 }
 
@@ -248,7 +252,7 @@ void practicalBlock(const char* name, const char* rowName, const Side& s, bool p
     run.step([&] { pinfo = kit::Field_Val(rs, "pinfo_index"); });
     if (pinfo == 0) return;
     bool measured = false;
-    run.step([&] { measured = measurementsIn(pinfo, currentStart, sheetDay).IsOpen(); });
+    run.step([&] { measured = lastMeasurementIn(pinfo, currentStart, sheetDay).IsOpen(); });
     if (!measured) return;
     practicalRow(rowName, s, rs, 1);
     practicalRow(rowName, s, rs, 2);
@@ -274,7 +278,7 @@ void practicalBlock(const char* name, const char* rowName, const Side& s, bool p
         return;
     }
     platform::Recordset previous;
-    run.step([&] { previous = measurementsIn(pinfo, previousStart, previousEnd); });
+    run.step([&] { previous = lastMeasurementIn(pinfo, previousStart, previousEnd); });
     if (!previous.IsOpen()) {
         run.step([&] {
             s.put(F::before_pbf, "-");
