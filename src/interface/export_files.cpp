@@ -289,36 +289,46 @@ void Interface_Files_Begin() {
     collecting = true;
 }
 
-Interface_Kept_Files Interface_Files_Keep() {
+namespace {
+
+// Ends the collecting: the run's files and what it saw of the others.
+Interface_Kept_Files takeKeptFiles() {
     collecting = false;
     Interface_Kept_Files kept;
     for (Kept_File& file : keptFiles) {
-        if (file.job.make) {
-            // Encoded now on a thread of its own; the writer takes what it made.
-            struct Made {
-                bool ok = false;
-                QByteArray bytes;
-                QString error;
-            };
-            std::shared_future<Made> made =
-                std::async(std::launch::async, [make = std::move(file.job.make)] {
-                    Made m;
-                    m.ok = make(&m.bytes, &m.error);
-                    return m;
-                }).share();
-            file.job.make = [made](QByteArray* bytes, QString* error) {
-                const Made& m = made.get();
-                *bytes = m.bytes;
-                *error = m.error;
-                return m.ok;
-            };
-        }
         kept.jobs.push_back(std::move(file.job));
         kept.procedures.push_back(file.procedure);
     }
     keptFiles.clear();
     kept.seen = std::move(runSeenFiles);
     runSeenFiles.clear();
+    return kept;
+}
+
+}  // namespace
+
+Interface_Kept_Files Interface_Files_Keep() {
+    Interface_Kept_Files kept = takeKeptFiles();
+    for (platform::Checked_File_Job& job : kept.jobs) {
+        if (!job.make) continue;
+        // Encoded now on a thread of its own; the writer takes what it made.
+        struct Made {
+            bool ok = false;
+            QByteArray bytes;
+            QString error;
+        };
+        std::shared_future<Made> made = std::async(std::launch::async, [make = std::move(job.make)] {
+                                            Made m;
+                                            m.ok = make(&m.bytes, &m.error);
+                                            return m;
+                                        }).share();
+        job.make = [made](QByteArray* bytes, QString* error) {
+            const Made& m = made.get();
+            *bytes = m.bytes;
+            *error = m.error;
+            return m.ok;
+        };
+    }
     return kept;
 }
 
@@ -339,13 +349,6 @@ void Interface_Files_Write_Kept(Interface_Kept_Files& kept) {
 }
 
 void Interface_Files_Write() {
-    collecting = false;
-    Interface_Kept_Files kept;
-    for (Kept_File& file : keptFiles) {
-        kept.jobs.push_back(std::move(file.job));
-        kept.procedures.push_back(file.procedure);
-    }
-    keptFiles.clear();
-    runSeenFiles.clear();
+    Interface_Kept_Files kept = takeKeptFiles();
     Interface_Files_Write_Kept(kept);
 }
