@@ -312,6 +312,8 @@ const char* Rule_Name(Rule rule) {
     case Rule::Breaks: return "breaks";
     case Rule::Paper: return "paper";
     case Rule::Rows: return "rows";
+    case Rule::Sections: return "sections";
+    case Rule::Bare: return "bare";
     case Rule::Reference: return "reference";
     }
     return "";
@@ -1362,6 +1364,12 @@ Problems_List Problems(const Page& page) {
                                            " has nothing beside it");
             }
         }
+    std::vector<QRectF> inked;
+    for (const std::vector<Shape>* shapes : {&texts, &pictures, &fills, &outlines})
+        for (const Shape& s : *shapes)
+            if (s.colour != QColor(Qt::white)) inked.push_back(s.box);
+    const Problems_List covered = Cover_Problems(page, inked, lines);
+    problems.insert(problems.end(), covered.begin(), covered.end());
     return problems;
 }
 
