@@ -69,6 +69,12 @@ float Set_Decimal_Point_Cut_Off(float sngValue, int16_t intDigits) {
     return static_cast<float>(*value) + 0.0f;  // no negative zero
 }
 
+void Set_Current_Member_Unit(const QString& strIsKgLb) {
+    if (upperModel() == QLatin1String("TRELLIMAR 520")) return;
+    const auto code = readNumber(strIsKgLb.trimmed());
+    tfCurrentIsKgLb = code && *code == 1;
+}
+
 float Get_lb(float sngKg, int16_t intDigits) {
     Fill_LogSave("FUNCTIOM", "Get_lb", 4);
     if (!convertsToImperial()) return sngKg;

@@ -1,7 +1,8 @@
 #pragma once
 // Cutting measured values to a fixed number of decimals (never rounding), the
-// pound, inch and feet-inch forms of members kept in imperial units, the fatness
-// text, the TRELLIMAR 520 mode text and the height range of the model.
+// pound, inch and feet-inch forms of members kept in imperial units, the current
+// member's unit, the fatness text, the TRELLIMAR 520 mode text and the height
+// range of the model.
 #include <QString>
 
 #include <cstdint>
@@ -12,6 +13,14 @@
 // value outside 16 bits, an unreadable text) is logged and gives 0. A value whose
 // text has an exponent is cut on its digits written out, so a tiny value gives 0.
 float Set_Decimal_Point_Cut_Off(float sngValue, int16_t intDigits);
+
+// The current member's unit (tfCurrentIsKgLb), set whenever the main window makes a
+// member current (a row of its member lists, the member a measurement comes for):
+// `strIsKgLb` is that member's member_info IsKgLb, "1" for a member kept in pounds
+// and feet-inches; any other code, or none, kilograms and centimetres. TRELLIMAR
+// 520 keeps the program's unit of its unit setting (its member lists refuse a
+// member of the other unit), so the flag is left as it is.
+void Set_Current_Member_Unit(const QString& strIsKgLb);
 
 // For a member in pounds on QALM 410, QALM 810 or SUVO 582 DORE (the model as
 // stored): kg x 2.2046, and cm / 2.54 + 0.05 (a height rounded half up to a
