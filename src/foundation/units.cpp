@@ -11,9 +11,9 @@ namespace {
 QString upperModel() { return strSelectMachine.trimmed().toUpper(); }
 
 // Models whose stored values are kilograms and centimetres even for a member in pounds.
-bool convertsToImperial() {
-    return tfCurrentIsKgLb && Is_One_Of(strSelectMachine, {"QALM 410", "QALM 810", "SUVO 582 DORE"});
-}
+bool recordStaysMetric() { return Is_One_Of(strSelectMachine, {"QALM 410", "QALM 810", "SUVO 582 DORE"}); }
+
+bool convertsToImperial() { return tfCurrentIsKgLb && recordStaysMetric(); }
 
 bool feetInchApplies(std::initializer_list<const char*> models) {
     return tfCurrentIsKgLb &&
@@ -80,6 +80,8 @@ float Get_lb(float sngKg, int16_t intDigits) {
     if (!convertsToImperial()) return sngKg;
     return Set_Decimal_Point_Cut_Off(static_cast<float>(sngKg * 2.2046), intDigits);
 }
+
+bool Record_Holds_Pounds() { return tfCurrentIsKgLb && !recordStaysMetric(); }
 
 float Get_inch(float sngCm, int16_t intDigits) {
     Fill_LogSave("FUNCTIOM", "Get_inch", 4);

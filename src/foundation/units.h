@@ -27,6 +27,9 @@ void Set_Current_Member_Unit(const QString& strIsKgLb);
 // tenth), each cut to `intDigits`; any other case gives the value unchanged.
 float Get_lb(float sngKg, int16_t intDigits);
 float Get_inch(float sngCm, int16_t intDigits);
+// True for a member in pounds on every other model: the analyser sends that
+// member's masses in pounds and lengths in inches, and the record keeps them so.
+bool Record_Holds_Pounds();
 
 // Feet-inch codes, for a member in pounds with the country "ENGLISH" or the model
 // "TRELLIMAR 520", on the models of each procedure's list; otherwise, and when the

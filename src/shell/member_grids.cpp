@@ -9,7 +9,6 @@
 #include "foundation/locale.h"
 #include "foundation/logs.h"
 #include "foundation/progress.h"
-#include "foundation/units.h"
 #include "platform/captions.h"
 #include "platform/control_events.h"
 #include "platform/dao.h"
@@ -214,7 +213,7 @@ void GridMemberInfo_RowColChange() {
     byteMemberListSource = 1;
     intMemberListView = 1;
     if (!memberUnitsMatch(grid)) return;
-    Set_Current_Member_Unit(grid->TextMatrix(grid->Row(), 23));
+    Current_Member_Unit_Of_Index(grid->TextMatrix(grid->Row(), 0));
     const QString id = grid->TextMatrix(grid->Row(), 1).trimmed();
     if (f.GridMeasureFirstInfo && f.GridMeasureFirstInfo->TextMatrix(1, 2).trimmed() != id)
         All_Clear_Measure_Info_Grid();

@@ -13,7 +13,6 @@
 #include "foundation/member_id.h"
 #include "foundation/model_lists.h"
 #include "foundation/progress.h"
-#include "foundation/units.h"
 #include "foundation/window_helpers.h"
 #include "platform/captions.h"
 #include "platform/control_events.h"
@@ -384,7 +383,7 @@ void GridVerifyMemberInfo_RowColChange() {
         return;
     }
     if (f.tfVerifySearchBusy) return;
-    Set_Current_Member_Unit(unit);
+    Current_Member_Unit_Of_Index(grid->TextMatrix(row, 0));
     byteMemberListSource = 2;
     intMemberListView = 2;
     if (platform::Caption(f.lblDisplayVerifyMemberID).trimmed() == grid->TextMatrix(row, 1).trimmed()) return;

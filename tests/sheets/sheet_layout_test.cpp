@@ -236,14 +236,15 @@ struct Sent_Columns {
 const Sent_Columns kSentColumns[] = {
     // The EZA analysers send one of the two abdominal ratios; given both, the
     // sheet prints neither.
-    // Their GERMAN analysers also send the lean mass in percent of its standard.
-    {"EZA 461", false, {{"vsr", 0.0}, {"lbm_graph_percent", 98.0}}},
-    {"EZA 868", false, {{"vsr", 0.0}, {"lbm_graph_percent", 98.0}}},
+    // The TRELLIMAR 527 GERMAN analyser also sends the lean mass in percent of its
+    // standard; the EZA records do not carry it and keep the 0 they are saved with.
+    {"EZA 461", false, {{"vsr", 0.0}, {"lbm_graph_percent", 0.0}}},
+    {"EZA 868", false, {{"vsr", 0.0}, {"lbm_graph_percent", 0.0}}},
     {"TRELLIMAR 527", false, {{"vsr", 0.0}, {"lbm_graph_percent", 98.0}}},
-    // DELKAR DORE II sends in its bone-mineral column about half the soft lean mass
-    // (the sheet judges it against 0.45 to 0.55 of it).
+    // DELKAR DORE II sends in its bone_slim column the skeletal muscle mass, about
+    // half the soft lean mass (the sheet judges it against 0.45 to 0.55 of it).
     {"DELKAR DORE II", false, {{"bone_slim", 25.3}}},
-    // The BREV 240 record carries its waters as icf and ecf and no bone or segment
+    // The BREV 240 record carries its waters as icf and ecf and no skeletal muscle or segment
     // waters: those columns keep the 0 the measurement is saved with.
     {"BREV 240",
      false,
