@@ -357,8 +357,11 @@ int Analyser::noise(int spread) {
 }
 
 void Analyser::nextMeasurement() {
+    // The next date the record tells apart from the last one's: the next second,
+    // or the next minute's start.
     std::tm last = measurement.when;
-    const std::time_t at = std::max(std::time(nullptr), std::mktime(&last) + dateStepSeconds(model));
+    const std::time_t lastAt = std::mktime(&last), step = dateStepSeconds(model);
+    const std::time_t at = std::max(std::time(nullptr), lastAt - lastAt % step + step);
     localtime_r(&at, &measurement.when);
     measurement.composition = true;
     if (!keepWeight) measurement.weightTenths = std::max(100, measurement.weightTenths + weightTrend + noise(2));

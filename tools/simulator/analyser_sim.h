@@ -168,8 +168,8 @@ public:
     void sendDamagedMeasurement(int times);
     void sendTwoMeasurementsInOneWrite();
     // The next measurement of a member who steps on again: dated now, or when
-    // that is within the date's step of the last one (dateStepSeconds), the last
-    // one's date and the step, so that it is no repeat (msUntilMeasurementDue
+    // that is within the date's step of the last one (dateStepSeconds), the next
+    // date the record tells apart from it, so that it is no repeat (msUntilMeasurementDue
     // says when the clock reaches it); the weight moved by weightTrend tenths
     // and a little noise, the body fat by a little; the noise comes from `seed`.
     // A weight set since the last one (keepWeight) is measured as it is.
