@@ -1014,9 +1014,9 @@ const Allowance kEdemaMarkWords{"정상|경도|부종|正常|軽度|浮腫|轻�
 const Allowance kEdemaNoComment{"Body type comment|체형 소견|体型评语|Kommentar zum Körpertyp", Allowance::Empty,
                                 ".*\\(extreme\\).*"};
 
-// The countries besides a line's own that draw the imperial sheet of a model's
-// members in pounds, on the model's " INCH" background in their words and fonts
-// (besides KOREA and ENGLISH, ENGLISH, ENGLISH and GERMAN).
+// The countries besides a line's own (KOREA and ENGLISH; ENGLISH; ENGLISH and
+// GERMAN) that draw the imperial sheet of a model's members in pounds, on the
+// model's " INCH" background in their words and fonts.
 const std::vector<const char*> kImperialElsewhere{"JAPAN", "CHINA", "GERMAN", "ETC COUNTRY"};
 const std::vector<const char*> kImperialAbroad{"KOREA", "JAPAN", "CHINA", "GERMAN", "ETC COUNTRY"};
 const std::vector<const char*> kImperialBesidesEnglishGerman{"KOREA", "JAPAN", "CHINA", "ETC COUNTRY"};
