@@ -5,6 +5,7 @@
 #include "sheet_fixture.h"
 #include "support/comment_tables.h"
 #include "support/mainwindow_fixture.h"
+#include "support/modal_answer.h"
 
 #include "analyser_sim.h"
 #include "database/database_files.h"
@@ -26,8 +27,6 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QImage>
 #include <QPrinter>
@@ -42,18 +41,6 @@
 #include <memory>
 
 namespace {
-
-bool waitUntil(const std::function<bool()>& done, int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.hasExpired(ms)) return false;
-        QEventLoop loop;
-        QTimer::singleShot(2, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
-}
 
 // The analyser on a pseudo-terminal, served by the event loop.
 struct Pty_Line {
@@ -130,14 +117,7 @@ protected:
         MainWindowTest::TearDown();
     }
 
-    static int traced(const QString& procedure) {
-        QFile f(strTraceFile);
-        if (!f.open(QIODevice::ReadOnly)) return 0;
-        int n = 0;
-        for (const QByteArray& line : f.readAll().split('\n'))
-            if (line.trimmed().endsWith(": " + procedure.toUtf8())) ++n;
-        return n;
-    }
+    static int traced(const QString& procedure) { return sheet_rows::tracedCalls(procedure); }
     QImage background(bool lb) const {
         return QImage(Install_Folder("IMAGE") + backgrounds[lb]).convertToFormat(QImage::Format_RGB32);
     }
@@ -159,7 +139,7 @@ TEST_P(PoundMember, GetsThePoundPageInTheExportPictureTheWindowAndThePrint) {
     pty->sim.nextMeasurement();
     pty->sim.sendMeasurement();
     const QDir out(Install_Folder("INTERFACE/INTERFACE WRITE"));
-    ASSERT_TRUE(waitUntil(
+    ASSERT_TRUE(Wait_Until(
         [&] { return !out.entryList({"*.JPG"}, QDir::Files).isEmpty() && !Interface_Export_Busy(); }, 15000));
     EXPECT_TRUE(tfCurrentIsKgLb);
     EXPECT_EQ(traced("Get_Member_Result_Print_inch"), 1);
