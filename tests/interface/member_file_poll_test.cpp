@@ -204,17 +204,19 @@ TEST_F(MemberFilePoll, AFileThatCannotBeMovedIsRetriedAfterAWhileWithOneErrorEnt
     };
     drop("stuck.TXT", "5871|KIM|1|1980-05-30|172.5");
     for (int i = 0; i < 6; ++i) trmCurrencyTime_Timer();
+    // The member is registered before its file moves; the file stays to be handled again.
+    EXPECT_EQ(memberColumn("005871", "pname"), "KIM");
     EXPECT_TRUE(QFile::exists(readFolder() + "stuck.TXT"));
     EXPECT_EQ(errorRows(), 1);
     // Once the folder can be made, a later poll takes the file.
     ASSERT_TRUE(QFile::remove(dated));
     EXPECT_TRUE(Wait_Until(
-        [] {
+        [this] {
             trmCurrencyTime_Timer();
-            return !memberColumn("005871", "pname").isEmpty();
+            return !QFile::exists(readFolder() + "stuck.TXT");
         },
         8000));
-    EXPECT_FALSE(QFile::exists(readFolder() + "stuck.TXT"));
+    EXPECT_EQ(datedFiles(false).size(), 1);
     EXPECT_EQ(errorRows(), 1);
     lngInterfaceFailedFileRetryMs = savedWait;
 }
