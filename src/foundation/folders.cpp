@@ -20,6 +20,7 @@
 #include <QWidget>
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstring>
 
@@ -134,6 +135,14 @@ bool Checking_The_Torvanel_Directory() {
         if (!makeFolder(folder)) return false;
     }
     return true;
+}
+
+QString Install_Folder_Not_Writable() {
+    for (const char* relative : kInstallFolders) {
+        const QString folder = platform::joinPath(INSTALL_ROOT, relative);
+        if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0) return folder;
+    }
+    return QString();
 }
 
 QStringList Matching_Names(const QStringList& names, const QString& pattern) {

@@ -92,10 +92,14 @@ void After_First_Paint(QWidget* window, void (*step)()) {
 }
 
 // The single-copy lock in `folder` (the runtime folder when empty); false after
-// the message when another copy holds it.
+// the message when another copy holds it or the folder cannot be written.
 bool takeSingleCopyLock(const QString& folder) {
-    if (platform::acquireSingleInstanceLock("torvanel", folder)) return true;
-    platform::MsgBox(Already_Executed_Text(TORVANEL_BUILD_LANGUAGE), platform::vbCritical);
+    bool notWritable = false;
+    if (platform::acquireSingleInstanceLock("torvanel", folder, &notWritable)) return true;
+    platform::MsgBox(notWritable ? Folder_Not_Writable_Text(TORVANEL_BUILD_LANGUAGE,
+                                                            platform::singleInstanceLockFolder(folder), !folder.isEmpty())
+                                 : Already_Executed_Text(TORVANEL_BUILD_LANGUAGE),
+                     platform::vbCritical);
     return false;
 }
 
@@ -108,6 +112,23 @@ QString Already_Executed_Text(const QString& language) {
     if (language == "CHINA") return QString::fromUtf8("Torvanel 程序已在运行。");
     if (language == "GERMAN") return QString::fromUtf8("Das Torvanel-Programm läuft bereits.");
     return "Torvanel Program is already executed.";
+}
+
+QString Folder_Not_Writable_Text(const QString& language, const QString& folder, bool installFolder) {
+    // Shown before the settings are read, like the message of a second copy.
+    const QString path = QDir::toNativeSeparators(folder);
+    if (language == "KOREA")
+        return QString::fromUtf8(installFolder ? "설치 폴더에 쓸 수 없습니다: " : "폴더에 쓸 수 없습니다: ") + path;
+    if (language == "JAPAN")
+        return QString::fromUtf8(installFolder ? "インストールフォルダに書き込めません: " : "フォルダに書き込めません: ") +
+               path;
+    if (language == "CHINA")
+        return QString::fromUtf8(installFolder ? "无法写入安装文件夹：" : "无法写入文件夹：") + path;
+    if (language == "GERMAN")
+        return QString::fromUtf8(installFolder ? "In den Installationsordner kann nicht geschrieben werden: "
+                                               : "In den Ordner kann nicht geschrieben werden: ") +
+               path;
+    return QString(installFolder ? "The install folder cannot be written: " : "The folder cannot be written: ") + path;
 }
 
 void Write_Start_Banner() {
@@ -171,6 +192,13 @@ bool Main() {
     Checking_International_Decimal_Point_String();
 
     if (!Checking_The_Torvanel_Directory()) return false;
+    // A folder of the tree that is read-only would fail every step below with a
+    // reason of its own (a second copy, a missing file): it is named at once.
+    const QString notWritable = Install_Folder_Not_Writable();
+    if (!notWritable.isEmpty()) {
+        platform::MsgBox(Folder_Not_Writable_Text(TORVANEL_BUILD_LANGUAGE, notWritable, true), platform::vbCritical);
+        return false;
+    }
     // A copy of another login session has a runtime folder of its own; the
     // install folder's lock stops it before it reaches any file.
     if (!takeSingleCopyLock(INSTALL_ROOT)) return false;

@@ -28,6 +28,10 @@ void Sound_File_Copy_To_Each_Directory();
 
 // The message of a second copy in the build's language (TORVANEL_EDITION_COUNTRY).
 QString Already_Executed_Text(const QString& language);
+// The message of a start in a folder it cannot write (the install folder, or,
+// with `installFolder` false, the runtime folder of the single-copy lock), in
+// the build's language: the settings that name the country are not read yet.
+QString Folder_Not_Writable_Text(const QString& language, const QString& folder, bool installFolder);
 
 // The start banner of the trace log.
 void Write_Start_Banner();
