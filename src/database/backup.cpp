@@ -24,6 +24,8 @@
 #include <cstdio>
 #include <unistd.h>
 
+int64_t lngBackupCopyStepBytes = 1 << 20;
+
 const Backup_File kBackupFiles[kBackupFileCount] = {
     {"Today_Measure.mdb", Today_Measure_DataBase_Path},   {"Verify_Measure.mdb", Verify_Measure_DataBase_Path},
     {"LifeCorder.mdb", LifeCorder_DataBase_Path},         {"User_Edit.mdb", User_Edit_DataBase_Path},
@@ -284,7 +286,8 @@ QString fuDatabaseBackup(const QString& strSourcePath, const QString& strRunFold
         if (!platform::Make_Private_Folders(runFolder)) throw platform::DbError(76, "Path not found " + runFolder);
         if (!QFileInfo(strSourcePath).isFile()) return QString();
         Database_File_Attribute_Reset(strSourcePath);
-        platform::BackupDatabase(strSourcePath, runFolder + name, Database_Password_For(strSourcePath), betweenSteps);
+        platform::BackupDatabase(strSourcePath, runFolder + name, Database_Password_For(strSourcePath), betweenSteps,
+                                 lngBackupCopyStepBytes);
         return runFolder + name;
     } catch (const platform::DbError& e) {
         RunTimeErr_LogSave_To_File("fuDatabaseFileBackup", Error_Text(e.number, e.description));

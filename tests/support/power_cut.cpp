@@ -28,9 +28,10 @@ struct Disk_Image {
     std::set<QString> folders;
 };
 
-struct Model {
+struct Follower {
     std::recursive_mutex mutex;
     bool following = false;
+    Model model = Model::Strict;
     QStringList roots;
     std::map<QString, ino_t> durableNames;  // names as of their folder's last sync
     std::set<QString> durableFolders;
@@ -43,14 +44,14 @@ struct Model {
     Disk_Image atCutImage;
 };
 
-Model& model() {
-    static Model m;
+Follower& state() {
+    static Follower m;
     return m;
 }
 
 bool below(const QString& path) {
     const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    for (const QString& root : model().roots)
+    for (const QString& root : state().roots)
         if (clean == root || clean.startsWith(root + "/")) return true;
     return false;
 }
@@ -69,7 +70,7 @@ QString clean(const QString& path) { return QDir::cleanPath(QFileInfo(path).abso
 
 // The names of one folder become durable as they are now.
 void syncFolderNames(const QString& folderPath) {
-    Model& m = model();
+    Follower& m = state();
     const QString folder = clean(folderPath);
     for (auto it = m.durableNames.begin(); it != m.durableNames.end();)
         it = QFileInfo(it->first).path() == folder ? m.durableNames.erase(it) : std::next(it);
@@ -83,12 +84,23 @@ void syncFolderNames(const QString& folderPath) {
     }
 }
 
-// What the disk would hold if the power went now.
-Disk_Image imageNow() {
-    Model& m = model();
+bool isRoot(const QString& folder) {
+    return state().roots.contains(folder);
+}
+
+// What the disk would hold if the power went now, in the strict model: the
+// names of each folder as of its last sync, below folders whose own names are
+// durable, with the bytes of their last sync.
+Disk_Image strictImage() {
+    Follower& m = state();
     Disk_Image image;
-    image.folders = m.durableFolders;
+    // A folder is there when its name is durable in a folder that is there.
+    std::vector<QString> folders(m.durableFolders.begin(), m.durableFolders.end());
+    std::sort(folders.begin(), folders.end(), [](const QString& a, const QString& b) { return a.size() < b.size(); });
+    for (const QString& folder : folders)
+        if (isRoot(folder) || image.folders.count(QFileInfo(folder).path())) image.folders.insert(folder);
     for (const auto& [path, inode] : m.durableNames) {
+        if (!image.folders.count(QFileInfo(path).path())) continue;
         const auto kept = m.synced.find(inode);
         QByteArray bytes = kept == m.synced.end() ? QByteArray() : kept->second;
         // A file that is not the engine's and was written in place since its
@@ -102,8 +114,39 @@ Disk_Image imageNow() {
     return image;
 }
 
+// The mixed model: every name as it is now; what was written since a file's
+// sync survives in part (its first half), the engine's writes whole.
+Disk_Image mixedImage() {
+    Follower& m = state();
+    Disk_Image image;
+    for (const QString& root : m.roots) {
+        image.folders.insert(root);
+        QDirIterator it(root, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = clean(it.next());
+            if (it.fileInfo().isDir()) {
+                image.folders.insert(path);
+                continue;
+            }
+            const ino_t inode = inodeOf(path);
+            const QByteArray now = bytesOf(path);
+            const auto kept = m.synced.find(inode);
+            if (m.engineFiles.count(inode) || (kept != m.synced.end() && kept->second == now)) {
+                image.files[path] = now;
+                continue;
+            }
+            const qsizetype base = kept != m.synced.end() && now.startsWith(kept->second) ? kept->second.size() : 0;
+            image.files[path] = now.left(base + (now.size() - base) / 2);
+        }
+    }
+    return image;
+}
+
+Disk_Image imageNow() { return state().model == Model::Mixed ? mixedImage() : strictImage(); }
+
 void step(const QString& what = QString()) {
-    Model& m = model();
+    Follower& m = state();
     ++m.steps;
     if (qEnvironmentVariableIsSet("POWER_CUT_TRACE")) fprintf(stderr, "step %d %s\n", m.steps, qPrintable(what));
     if (m.cutAt > 0 && m.steps == m.cutAt && !m.cutCame) {
@@ -116,12 +159,12 @@ void step(const QString& what = QString()) {
 void noteSync(const QString& path, bool engine) {
     const ino_t inode = inodeOf(path);
     if (!inode) return;
-    model().synced[inode] = bytesOf(path);
-    if (engine) model().engineFiles.insert(inode);
+    state().synced[inode] = bytesOf(path);
+    if (engine) state().engineFiles.insert(inode);
 }
 
 void observe(platform::File_Step kind, const QString& path, const QString& to) {
-    Model& m = model();
+    Follower& m = state();
     std::lock_guard<std::recursive_mutex> lock(m.mutex);
     if (!m.following || !(below(path) || (!to.isEmpty() && below(to)))) return;
     if (kind == platform::File_Step::Sync) noteSync(path, false);
@@ -145,7 +188,7 @@ sqlite3_file* realOf(sqlite3_file* f) { return reinterpret_cast<Shim_File*>(f)->
 Shim_File* shimOf(sqlite3_file* f) { return reinterpret_cast<Shim_File*>(f); }
 
 void engineStep(Shim_File* f, bool sync) {
-    Model& m = model();
+    Follower& m = state();
     std::lock_guard<std::recursive_mutex> lock(m.mutex);
     if (!m.following || !f->followed || !below(QString::fromUtf8(f->path))) return;
     const QString path = QString::fromUtf8(f->path);
@@ -221,7 +264,7 @@ int shimOpen(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int*
 
 int shimDelete(sqlite3_vfs*, const char* name, int syncFolder) {
     const int rc = lower()->xDelete(lower(), name, syncFolder);
-    Model& m = model();
+    Follower& m = state();
     std::lock_guard<std::recursive_mutex> lock(m.mutex);
     const QString path = QString::fromUtf8(name);
     if (rc == SQLITE_OK && m.following && below(path)) {
@@ -246,7 +289,7 @@ const char* shimName() {
 }
 
 void putImage(const Disk_Image& image) {
-    for (const QString& root : model().roots) {
+    for (const QString& root : state().roots) {
         QDirIterator it(root, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
                         QDirIterator::Subdirectories);
         QStringList files, folders;
@@ -272,9 +315,10 @@ void putImage(const Disk_Image& image) {
 
 }  // namespace
 
-void Begin(const QStringList& roots) {
-    Model& m = model();
+void Begin(const QStringList& roots, Model kind) {
+    Follower& m = state();
     std::lock_guard<std::recursive_mutex> lock(m.mutex);
+    m.model = kind;
     m.roots.clear();
     for (const QString& r : roots) m.roots << clean(r);
     m.durableNames.clear();
@@ -309,24 +353,24 @@ void Begin(const QStringList& roots) {
 }
 
 void Cut_After(int stepNumber, std::function<void()> atCut) {
-    Model& m = model();
+    Follower& m = state();
     std::lock_guard<std::recursive_mutex> lock(m.mutex);
     m.cutAt = stepNumber;
     m.atCut = std::move(atCut);
 }
 
 int Steps() {
-    std::lock_guard<std::recursive_mutex> lock(model().mutex);
-    return model().steps;
+    std::lock_guard<std::recursive_mutex> lock(state().mutex);
+    return state().steps;
 }
 
 bool Cut_Came() {
-    std::lock_guard<std::recursive_mutex> lock(model().mutex);
-    return model().cutCame;
+    std::lock_guard<std::recursive_mutex> lock(state().mutex);
+    return state().cutCame;
 }
 
 void End(bool applyCut) {
-    Model& m = model();
+    Follower& m = state();
     Disk_Image image;
     {
         std::lock_guard<std::recursive_mutex> lock(m.mutex);
@@ -348,9 +392,10 @@ std::vector<int> Cut_Points(int steps, int most) {
 }
 
 void Every_Cut(const QStringList& roots, const std::function<void()>& reset, const std::function<void()>& operation,
-               const std::function<void(int, bool)>& afterCut, int most, const std::function<void()>& atCut) {
+               const std::function<void(int, bool)>& afterCut, int most, const std::function<void()>& atCut,
+               Model kind) {
     reset();
-    Begin(roots);
+    Begin(roots, kind);
     operation();
     const int steps = Steps();
     End(false);
@@ -358,7 +403,7 @@ void Every_Cut(const QStringList& roots, const std::function<void()>& reset, con
     for (int cut : Cut_Points(steps, most)) {
         SCOPED_TRACE("power cut after step " + std::to_string(cut) + " of " + std::to_string(steps));
         reset();
-        Begin(roots);
+        Begin(roots, kind);
         Cut_After(cut, atCut);
         operation();
         End(true);
