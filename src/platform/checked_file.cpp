@@ -22,12 +22,12 @@
 namespace platform {
 
 Checked_Write_Disk_Limit Checked_Write_Test_Limit;
+std::function<void(File_Step, const QString&, const QString&)> File_Step_Observer;
 
 namespace {
 // The temporary files' names: this and six letters or digits (mkostemp's).
 constexpr char kTemporaryPrefix[] = ".torvanel-";
 }  // namespace
-std::function<void(File_Step, const QString&, const QString&)> File_Step_Observer;
 
 void Note_File_Step(File_Step step, const QString& path, const QString& to) {
     if (File_Step_Observer) File_Step_Observer(step, path, to);

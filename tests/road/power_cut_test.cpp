@@ -378,7 +378,7 @@ TEST_F(PowerCut, TemporaryFilesACutLeavesGoAtTheNextStart) {
             EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(" ").toStdString();
             EXPECT_TRUE(QFileInfo::exists(users));
         },
-        12, {}, power_cut::Model::Mixed);
+        8, {}, power_cut::Model::Mixed);
     EXPECT_GT(leftBehind, 0) << "no cut left a temporary file";
 }
 

@@ -68,6 +68,15 @@ QByteArray bytesOf(const QString& path) {
 
 QString clean(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
 
+// Every folder and file below `root`, hidden ones too, by their clean paths.
+void walk(const QString& root, const std::function<void(const QString& path, bool folder)>& visit) {
+    QDirIterator it(root, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = clean(it.next());
+        visit(path, it.fileInfo().isDir());
+    }
+}
+
 // The names of one folder become durable as they are now.
 void syncFolderNames(const QString& folderPath) {
     Follower& m = state();
@@ -121,24 +130,21 @@ Disk_Image mixedImage() {
     Disk_Image image;
     for (const QString& root : m.roots) {
         image.folders.insert(root);
-        QDirIterator it(root, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = clean(it.next());
-            if (it.fileInfo().isDir()) {
+        walk(root, [&](const QString& path, bool folder) {
+            if (folder) {
                 image.folders.insert(path);
-                continue;
+                return;
             }
             const ino_t inode = inodeOf(path);
             const QByteArray now = bytesOf(path);
             const auto kept = m.synced.find(inode);
             if (m.engineFiles.count(inode) || (kept != m.synced.end() && kept->second == now)) {
                 image.files[path] = now;
-                continue;
+                return;
             }
             const qsizetype base = kept != m.synced.end() && now.startsWith(kept->second) ? kept->second.size() : 0;
             image.files[path] = now.left(base + (now.size() - base) / 2);
-        }
+        });
     }
     return image;
 }
@@ -290,13 +296,8 @@ const char* shimName() {
 
 void putImage(const Disk_Image& image) {
     for (const QString& root : state().roots) {
-        QDirIterator it(root, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
-                        QDirIterator::Subdirectories);
         QStringList files, folders;
-        while (it.hasNext()) {
-            const QString path = clean(it.next());
-            (it.fileInfo().isDir() ? folders : files) << path;
-        }
+        walk(root, [&](const QString& path, bool folder) { (folder ? folders : files) << path; });
         for (const QString& f : files)
             if (!image.files.count(f)) QFile::remove(f);
         std::sort(folders.begin(), folders.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
@@ -332,18 +333,15 @@ void Begin(const QStringList& roots, Model kind) {
     m.atCutImage = {};
     for (const QString& root : m.roots) {
         m.durableFolders.insert(root);
-        QDirIterator it(root, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = clean(it.next());
-            if (it.fileInfo().isDir()) {
+        walk(root, [&](const QString& path, bool folder) {
+            if (folder) {
                 m.durableFolders.insert(path);
-                continue;
+                return;
             }
             const ino_t inode = inodeOf(path);
             m.durableNames[path] = inode;
             m.synced[inode] = bytesOf(path);
-        }
+        });
     }
     // Connections opened before go through the program's own layer.
     platform::Database_Release_Idle();
@@ -415,13 +413,12 @@ void Every_Cut(const QStringList& roots, const std::function<void()>& reset, con
 void Copy_Tree(const QString& from, const QString& to) {
     QDir(to).removeRecursively();
     QDir().mkpath(to);
-    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString target = to + "/" + QDir(from).relativeFilePath(path);
-        if (it.fileInfo().isDir()) QDir().mkpath(target);
+    const QDir source(clean(from));
+    walk(source.path(), [&](const QString& path, bool folder) {
+        const QString target = to + "/" + source.relativeFilePath(path);
+        if (folder) QDir().mkpath(target);
         else if (!QFile::copy(path, target)) ADD_FAILURE() << "cannot copy " << path.toStdString();
-    }
+    });
 }
 
 }  // namespace power_cut
