@@ -53,9 +53,9 @@ protected:
         RoadFixture::TearDown();
     }
 
-    // The install folder as it is now becomes the state every run starts from.
     // A backup's small files copied in several steps, as a clinic's large ones are.
     void copyInSmallSteps() { lngBackupCopyStepBytes = 8 * 1024; }
+    // The install folder as it is now becomes the state every run starts from.
     void keepAsStart() {
         All_Database_Closing();
         platform::Database_Release_Idle();
