@@ -22,8 +22,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <sys/stat.h>
 #include <unistd.h>
+
+int64_t lngBackupCopyStepBytes = 1 << 20;
 
 const Backup_File kBackupFiles[kBackupFileCount] = {
     {"Today_Measure.mdb", Today_Measure_DataBase_Path},   {"Verify_Measure.mdb", Verify_Measure_DataBase_Path},
@@ -261,19 +262,6 @@ struct Run_Progress {
     }
 };
 
-// Makes the folder and every missing folder above it private to the user
-// (0700), as the rest of the install; folders already there keep their modes.
-bool makePrivateFolders(const QString& folder) {
-    const QString clean = QDir::cleanPath(folder);
-    if (QFileInfo(clean).isDir()) return true;
-    const QString parent = QFileInfo(clean).path();
-    if (parent != clean && !makePrivateFolders(parent)) return false;
-    if (::mkdir(QFile::encodeName(clean).constData(), 0700) != 0) return QFileInfo(clean).isDir();
-    // The new folder's name is durable before copies are named in it.
-    platform::Sync_Folder(parent);
-    return true;
-}
-
 }  // namespace
 
 QString Backup_Folder_Path(const QString& folder) {
@@ -295,10 +283,11 @@ QString fuDatabaseBackup(const QString& strSourcePath, const QString& strRunFold
         if (name.isEmpty() || backupFolder.isEmpty())
             throw platform::DbError(53, "File not found " + strSourcePath);
         const QString runFolder = backupFolder + strRunFolder + "/";
-        if (!makePrivateFolders(runFolder)) throw platform::DbError(76, "Path not found " + runFolder);
+        if (!platform::Make_Private_Folders(runFolder)) throw platform::DbError(76, "Path not found " + runFolder);
         if (!QFileInfo(strSourcePath).isFile()) return QString();
         Database_File_Attribute_Reset(strSourcePath);
-        platform::BackupDatabase(strSourcePath, runFolder + name, Database_Password_For(strSourcePath), betweenSteps);
+        platform::BackupDatabase(strSourcePath, runFolder + name, Database_Password_For(strSourcePath), betweenSteps,
+                                 lngBackupCopyStepBytes);
         return runFolder + name;
     } catch (const platform::DbError& e) {
         RunTimeErr_LogSave_To_File("fuDatabaseFileBackup", Error_Text(e.number, e.description));
