@@ -396,10 +396,10 @@ void Build_Controls(QDialog* form) {
     w.dtpSearchStartDate = make<QDateEdit>(s, "dtpSearchStartDate", QString(), 2070, 960, 2145, 405);
     w.lblDisplayMark = make<QLabel>(s, "lblDisplayMark", "~", 4500, 990, 300, 400);
     w.dtpSearchEndDate = make<QDateEdit>(s, "dtpSearchEndDate", QString(), 4950, 960, 2145, 405);
-    // Dates in digits, as in the main window: no month names of the system's language.
+    // Dates in digits in the short-date form of the country, as the lists show them.
     for (QDateEdit* picker : {w.dtpSearchStartDate, w.dtpSearchEndDate}) {
         picker->setCalendarPopup(true);
-        picker->setDisplayFormat("yyyy-MM-dd");
+        picker->setDisplayFormat(Date_Picker_Format());
     }
     w.txtSearchContent = make<QLineEdit>(s, "txtSearchContent", QString(), 2040, 1590, 5055, 375);
     for (QLabel* label : {w.lblSearchItem, w.lblSearchDate, w.lblDisplayMark}) label->setStyleSheet("color: white;");

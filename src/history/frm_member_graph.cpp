@@ -101,10 +101,10 @@ void Build_Controls(QDialog* form) {
     w.dtpSearchStartDate = make<QDateEdit>(s, "dtpSearchStartDate", QString(), 2880, 300, 2145, 405);
     w.lblDisplayMark = make<QLabel>(s, "lblDisplayMark", "~", 5160, 360, 300, 315);
     w.dtpSearchEndDate = make<QDateEdit>(s, "dtpSearchEndDate", QString(), 5520, 300, 2145, 405);
-    // Dates in digits, as in the main window: no month names of the system's language.
+    // Dates in digits in the short-date form of the country, as the lists show them.
     for (QDateEdit* picker : {w.dtpSearchStartDate, w.dtpSearchEndDate}) {
         picker->setCalendarPopup(true);
-        picker->setDisplayFormat("yyyy-MM-dd");
+        picker->setDisplayFormat(Date_Picker_Format());
     }
     w.lblSearchItem = make<QLabel>(s, "lblSearchItem", "Display Search Item :", 150, 870, 2700, 315);
     static const char* const kCaptions[8] = {"Weight", "P.B.F.", "S.L.M.", "M.B.F.", "L.B.M.", "T.B.W.", "B.M.R.", "W.H.R."};

@@ -169,7 +169,9 @@ public:
             QComboBox* box = lists_[i];
             const QSignalBlocker block(box);
             const Option_List& list = m.lists[i];
-            const QStringList& shown = list.items;
+            // Values stored as written (TRUE, FALSE, the countries) show in the country's words.
+            QStringList shown;
+            for (const QString& item : list.items) shown << Value_Word_Caption(item);
             if (box->count() != shown.size() || (box->count() && box->itemText(0) != shown[0])) {
                 box->clear();
                 box->addItems(shown);

@@ -661,7 +661,7 @@ void FrmTorvanelWindow::makeControls() {
     f.dtpVerifyEndDate = make<QDateEdit>(v, "dtpVerifyEndDate", 2400, 1710, 3300, 360);
     for (QDateEdit* date : {f.dtpVerifyStartDate, f.dtpVerifyEndDate}) {
         date->setCalendarPopup(true);
-        date->setDisplayFormat("yyyy-MM-dd");
+        date->setDisplayFormat(Date_Picker_Format());
         date->setDate(QDate::currentDate());
     }
     for (QWidget* hidden : std::initializer_list<QWidget*>{f.lblVerifyStartIDNumber, f.txtVerifyStartIDNumber,

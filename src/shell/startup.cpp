@@ -195,8 +195,10 @@ bool Main() {
         return false;
     }
     Use_Log_Option_Setting();
-    // Qt's own dialogs speak the language of the country the settings name.
+    // Qt's own dialogs speak the language of the country the settings name, and
+    // dates take the country's form.
     Qt_Translation_Load(strMultiCountry);
+    Country_Date_Format_Apply(strMultiCountry);
     tfStartUpFinished = true;
     Write_Start_Banner();
 
