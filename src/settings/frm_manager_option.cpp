@@ -121,18 +121,31 @@ public:
         if (compact) layoutCompact();
         else layoutFull();
         Form_Control_ForNuva_And_Nuvek();
-        if (compact) captionCompactButtons();
-        if (!compact) {
-            SetLanguage_Manager_Option_Form(this);
-            for (Option_Text_Id id : {txtOptionManagerPassword, txtOptionManagerSerialNo})
-                texts_[id]->setPlaceholderText(strManagerOptionKeepStoredText);
-        }
+        speakCountry();
         Manager_Option.changed = [] {
             if (gWindow) gWindow->refresh();
+        };
+        Manager_Option.countryChanged = [] {
+            if (!gWindow) return;
+            gWindow->Form_Control_ForNuva_And_Nuvek();
+            gWindow->speakCountry();
+            gWindow->refresh();
+            gWindow->fitDefaults();
         };
         System_Manager_Option_Value_Setting(entry);
         refresh();
         fitDefaults();
+    }
+
+    // The window's texts in the language of the country in force.
+    void speakCountry() {
+        if (entry_ == Manager_Option_Entry::IDSetting) {
+            captionCompactButtons();
+            return;
+        }
+        SetLanguage_Manager_Option_Form(this);
+        for (Option_Text_Id id : {txtOptionManagerPassword, txtOptionManagerSerialNo})
+            texts_[id]->setPlaceholderText(strManagerOptionKeepStoredText);
     }
 
     // Each line of the model-default listing whole, in the font it ends up with:
@@ -147,6 +160,7 @@ public:
     }
     ~FrmManagerOption() override {
         Manager_Option.changed = nullptr;
+        Manager_Option.countryChanged = nullptr;
         Manager_Option_Unload();
         Trace_Window_Unload(entry_ == Manager_Option_Entry::IDSetting ? "IDSetting" : "ManagerOption");
     }
