@@ -146,6 +146,7 @@ public:
         SetLanguage_Manager_Option_Form(this);
         for (Option_Text_Id id : {txtOptionManagerPassword, txtOptionManagerSerialNo})
             texts_[id]->setPlaceholderText(strManagerOptionKeepStoredText);
+        if (defaults_) defaults_->setPlainText(Default_Machine_Setting_Text().replace("\r\n", "\n"));
     }
 
     // Each line of the model-default listing whole, in the font it ends up with:

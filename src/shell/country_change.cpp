@@ -2,6 +2,7 @@
 
 #include "database/grid_setup.h"
 #include "foundation/fonts.h"
+#include "foundation/link_state.h"
 #include "foundation/locale.h"
 #include "foundation/logs.h"
 #include "foundation/machine_state.h"
@@ -20,8 +21,10 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QMainWindow>
 #include <QSignalBlocker>
+#include <QStatusBar>
 
 #include <algorithm>
 #include <vector>
@@ -59,11 +62,23 @@ void writeBack(const Grid_Cells& kept) {
     }
 }
 
-// The grids laid again: the received measurement keeps its values; the member
-// list of view I is read again (sex and dates in the new words and form) with
-// the member of the entry panel as its current row, not shown again (what the
-// panel holds stays); so is the member's measurement list when it is shown.
-void layGridsAgain() {
+// The received measurement's date and sex in the new country's form and words.
+void receivedMeasureInNewWords(const QString (&oldGender)[2]) {
+    const FrmTorvanel_Controls& f = frmTorvanel;
+    FlexGrid* first = f.GridMeasureFirstInfo;
+    if (!first || first->Rows() < 2 || first->TextMatrix(1, 2).trimmed().isEmpty()) return;
+    if (dtReceivedDate.isValid() && !first->TextMatrix(1, 0).isEmpty())
+        first->setTextMatrix(1, 0, platform::vbFormatDate(dtReceivedDate, strShortDateFormat));
+    for (int i = 0; i < 2; ++i)
+        if (first->TextMatrix(1, 3) == oldGender[i]) first->setTextMatrix(1, 3, f.optGender[i]->text());
+}
+
+// The grids laid again: the received measurement keeps its values (its date
+// and sex in the new form and words); the member list of view I is read again
+// (sex and dates in the new words and form) with the member of the entry panel
+// as its current row, not shown again (what the panel holds stays); so is the
+// member's measurement list when it is shown.
+void layGridsAgain(const QString (&oldGender)[2]) {
     FrmTorvanel_Controls& f = frmTorvanel;
     std::vector<Grid_Cells> results;
     for (FlexGrid* grid : {f.GridMeasureFirstInfo, f.GridMeasureSecondInfo, f.GridMeasureThirdInfo,
@@ -73,6 +88,7 @@ void layGridsAgain() {
 
     All_Grid_Setting();
     for (const Grid_Cells& kept : results) writeBack(kept);
+    receivedMeasureInNewWords(oldGender);
     if (!tfCheckMemberInfoFile) All_Grid_Display();
     FlexGrid* list = f.GridMemberInfo;
     if (member.isEmpty() || !list) return;
@@ -97,6 +113,7 @@ void Main_Window_Country_Change() {
     if (!f.form) return;
     Fill_LogSave("FUNCTIOM", "Main_Window_Country_Change", 4);
     const int activity = f.cobMemberInfo->currentIndex();
+    const QString oldGender[2] = {f.optGender[0]->text(), f.optGender[1]->text()};
 
     Change_Font_Name_Each_Country(f.form, false);
     SetLanguage_Torvanel_Form();
@@ -111,7 +128,9 @@ void Main_Window_Country_Change() {
     if (strSelectMachine.trimmed().toUpper() == QLatin1String("TRELLIMAR 520")) fuWeight_DesplaySetting();
     Machine_State_Box_Display();
 
-    layGridsAgain();
+    layGridsAgain(oldGender);
+    // A passing line of the status bar was in the old language.
+    f.stsBar->clearMessage();
     Main_Window_State_Bar_Display();
     f.stsBarPanel[2]->setText(platform::vbFormatDate(QDate::currentDate(), strShortDateFormat));
     frmTorvanel_Form_Resize();
