@@ -138,6 +138,18 @@ const Country_Texts kRestoreComplete = {
                       "もう一度起動してください。"),
 };
 
+// Cancel at the question (its default answer, Enter): nothing was replaced.
+const Country_Texts kRestoreCancelled = {
+    "The restore was cancelled: the database is unchanged. The backup made just now stays in the backup folder.",
+    QString::fromUtf8("Die Wiederherstellung wurde abgebrochen: Die Datenbank ist unverändert. Die soeben angelegte "
+                      "Sicherung bleibt im Sicherungsordner."),
+    QString::fromUtf8("복원을 취소했습니다. 데이터베이스는 바뀌지 않았습니다. 방금 만든 백업은 백업 폴더에 "
+                      "남아 있습니다."),
+    QString::fromUtf8("已取消恢复，数据库未作更改。刚才创建的备份保留在备份文件夹中。"),
+    QString::fromUtf8("復元を取り消しました。データベースは変更されていません。今作成したバックアップはバックアップ"
+                      "フォルダーに残っています。"),
+};
+
 QString restoreTitle() { return "Database Restore"; }
 
 // Why the file at `path` cannot stand in for the installed file `index`, "" when it can.
@@ -431,6 +443,7 @@ Restore_Result Database_Restore_From_Folder(const QString& strSource) {
     if (platform::MsgBox(question, platform::vbOKCancel | platform::vbExclamation | platform::vbDefaultButton2,
                          "Database Backup") != platform::vbOK) {
         removeStaged(staged);
+        platform::MsgBox(Text_For_Country(kRestoreCancelled), platform::vbInformation, restoreTitle());
         return Restore_Result::Cancelled;
     }
 

@@ -304,8 +304,10 @@ bool Main() {
     // The export and backup folders the settings name, before the backup below uses them.
     Remove_Leftover_Setting_Folder_Files();
     Use_Log_Option_Setting();
-    // Qt's own dialogs speak the language of the country the settings name.
+    // Qt's own dialogs speak the language of the country the settings name, and
+    // dates take the country's form.
     Qt_Translation_Load(strMultiCountry);
+    Country_Date_Format_Apply(strMultiCountry);
     tfStartUpFinished = true;
     Write_Start_Banner();
 
