@@ -328,7 +328,7 @@ void rollbackQuietly(Database& db) {
     try {
         db.Rollback();
     } catch (const DbError&) {
-        // The engine may have undone the transaction itself after a failed write.
+        // The failure that led here is the one reported.
     }
 }
 
