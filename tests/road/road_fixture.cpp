@@ -14,6 +14,7 @@
 #include "foundation/folders.h"
 #include "foundation/interface_state.h"
 #include "foundation/locale.h"
+#include "foundation/logs.h"
 #include "platform/flexgrid.h"
 #include "platform/msgbox.h"
 #include "platform/profile.h"
@@ -170,7 +171,9 @@ int RoadFixture::rows(const QString& sql, const platform::DbParams& params) cons
 }
 
 int RoadFixture::errorRows() const {
-    return objErrorLogDB.OpenRecordset("SELECT COUNT(*) FROM runtime_err").Fields(0).toInt();
+    // Errors counted on a row so far are written to it first.
+    Error_Log_Repeats_End();
+    return objErrorLogDB.OpenRecordset("SELECT COALESCE(SUM(COALESCE(err_count, 1)), 0) FROM runtime_err").Fields(0).toInt();
 }
 
 void RoadFixture::remakeFieldTable() {

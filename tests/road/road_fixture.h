@@ -65,6 +65,7 @@ protected:
 
     int rows(const QString& sql, const platform::DbParams& params = {}) const;
     platform::Recordset query(const QString& sql, const platform::DbParams& params = {}) const;
+    // The errors in the error table: a row and the repeats counted on it.
     int errorRows() const;
 
     std::unique_ptr<Pty_Analyser> pty;

@@ -82,6 +82,8 @@ void InstallFixture::SetUp() {
 }
 
 void InstallFixture::TearDown() {
+    // Errors counted by this test are written to its own log, not counted on in the next test's.
+    Error_Log_Repeats_End();
     TL520_Query_Time = {};
     tfStartUpFinished = false;
     tfUsedMenuLog = 0;
