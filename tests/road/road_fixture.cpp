@@ -24,6 +24,9 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 
+#include <poll.h>
+#include <unistd.h>
+
 bool waitFor(const std::function<bool()>& done, int ms) {
     QElapsedTimer clock;
     clock.start();
@@ -34,6 +37,20 @@ bool waitFor(const std::function<bool()>& done, int ms) {
         loop.exec();
     }
     return true;
+}
+
+void Flood::run(int fd) {
+    size_t at = 0;
+    while (at < bytes_.size()) {
+        const ssize_t n = ::write(fd, bytes_.data() + at, std::min<size_t>(bytes_.size() - at, 65536));
+        if (n > 0) {
+            at += static_cast<size_t>(n);
+        } else {
+            pollfd p{fd, POLLOUT, 0};
+            ::poll(&p, 1, 50);
+        }
+    }
+    done_ = true;
 }
 
 void whenNewMemberDialogShows(std::function<void()> action) {
