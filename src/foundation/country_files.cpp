@@ -47,6 +47,13 @@ struct Pending_Copy {
     bool picture = false;  // a copy of a missing file, whose loss JPGDataFile_Copy logs too
 };
 std::vector<platform::Checked_File_Job>* gRound = nullptr;
+
+// Copies made one at a time keep the windows answering between them. While a
+// round is only being collected nothing is copied yet, and an event handled
+// then could reach the round (a login ending it) before it has its writer.
+void keepWindowsAlive() {
+    if (!gRound) QCoreApplication::processEvents();
+}
 std::vector<Pending_Copy> gPending;
 std::optional<Shipped_Record> gPendingRecord;
 
@@ -250,7 +257,7 @@ void replaceUntouched(Shipped_Record& record, const std::map<QString, QString>& 
         }
         if (!sameContent(shipped->second, installed)) copyShipped(shipped->second, installed, it->first);
         ++it;
-        QCoreApplication::processEvents();
+        keepWindowsAlive();
     }
 }
 
@@ -328,7 +335,7 @@ void Copy_All_JPG_File_For_ResultSecondPage(const QString& strFindFileName,
     const QString image = Install_Folder("IMAGE");
     for (const QString& name : shippedMatching(folder, strFindFileName)) {
         if (!QFileInfo::exists(image + name)) JPGDataFile_Copy(image + name, folder + name);
-        QCoreApplication::processEvents();
+        keepWindowsAlive();
     }
 }
 
@@ -405,8 +412,10 @@ std::optional<bool> pendingRound;
 void Shipped_Files_Copy_Begin(bool withCountryFiles) {
     Shipped_Files_Copy_End();
     const QString source = strAppPath + "DATAFILE/";
-    shippedRound = std::make_unique<Shipped_Round>();
-    std::vector<platform::Checked_File_Job>& jobs = shippedRound->jobs;
+    // The round is published once its writer runs, so that an end asked for
+    // meanwhile finds either no round or one it can wait for.
+    auto round = std::make_unique<Shipped_Round>();
+    std::vector<platform::Checked_File_Job>& jobs = round->jobs;
     // The copy is the user's own: readable and writable by its owner only. It is
     // written whole and synced before it takes its name, so a cut copy never
     // stands as an empty or short file that is then never copied again.
@@ -415,15 +424,16 @@ void Shipped_Files_Copy_Begin(bool withCountryFiles) {
         if (QFileInfo::exists(target) || !QFileInfo::exists(source + sound)) continue;
         jobs.push_back(platform::Checked_Copy_Job(source + sound, target, platform::kOwnerOnlyFile));
     }
-    shippedRound->sounds = jobs.size();
-    shippedRound->countryFiles = withCountryFiles;
+    round->sounds = jobs.size();
+    round->countryFiles = withCountryFiles;
     if (withCountryFiles) Country_Files_Install(strMultiCountry, &jobs);
     // Many small files: all written, then all synced, then their names. The round
     // keeps the ordinary priority: logging in waits for it, and a thread of idle
     // priority would wait as long as any other program keeps the processors busy.
-    shippedRound->writer = std::thread([&jobs] {
+    round->writer = std::thread([&jobs] {
         platform::Write_Files_Checked(jobs, {}, platform::Group_Sync::Together);
     });
+    shippedRound = std::move(round);
 }
 
 void Shipped_Files_Copy_Begin_Later(bool withCountryFiles) {

@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -118,6 +119,29 @@ TEST_F(StartUp, ShippedCopiesBeginOnceTheLoginWindowIsPainted) {
     Shipped_Files_Copy_Begin_Later(true);
     Shipped_Files_Copy_End();
     EXPECT_EQ(readInstallFile("SOUND/ReceiveData.wav"), "shipped");
+}
+
+// The login pressed while the round is being set up (the picture copies of a
+// changed country take a while to list) waits for the round once it runs; it
+// is not handled in the middle of the set-up, where the round has no writer yet.
+TEST_F(StartUp, LoginPressedWhileTheShippedCopiesAreSetUpWaitsForThem) {
+    QDir().mkpath(program + "DATAFILE");
+    for (const char* name : {"A.JPG", "B.JPG", "C.SVG"}) {
+        QFile f(program + "DATAFILE/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(name);
+    }
+    ASSERT_TRUE(Checking_The_Torvanel_Directory());
+    bool ended = false;
+    QTimer::singleShot(0, [&] {
+        Shipped_Files_Copy_End();
+        ended = true;
+    });
+    Shipped_Files_Copy_Begin(true);
+    EXPECT_FALSE(ended);
+    EXPECT_TRUE(Wait_Until([&] { return ended; }));
+    for (const char* name : {"A.JPG", "B.JPG", "C.SVG"})
+        EXPECT_EQ(readInstallFile(QString("IMAGE/") + name), name);
 }
 
 // A daily automatic backup that is due: start-up runs it in KOREA only.

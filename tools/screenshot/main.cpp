@@ -6,6 +6,7 @@
 //       [--value mbf_quantity=200 ...] [--scroll 50] [--blood-settings] [--page-out page.png]
 //       [--export-dir DIR] [--comment-viewer] [--pedometer-days 14] [--child [--history 3]] [--login-out login.png]
 //       [--main-window] [--measured-main-out main.png] [--measurements 5] [--windows-out PREFIX]
+//       [--member optimal|over-fat|lean]
 //
 // A fresh installation is made in a temporary folder with the model and country
 // chosen; the program starts as usual (login with the default user), the member
@@ -30,7 +31,9 @@
 // read-and-save window stores it; --tab 3 then shows the pedometer page. With --child --history N
 // the child has N earlier children's measurements, half a year apart, for the growth chart's history
 // (for PLUSOMRE 414 --child also switches on its growth-line option, so the sheet is the children's).
-// With --measurements N
+// With --member the member's body fat is the standard share of the age and sex
+// (optimal), 10 points over it (over-fat) or 7 under it (lean); by default the
+// usual share of the B.M.I. and age. With --measurements N
 // the analyser sends N measurements of the member, a week apart up to now, each a little
 // heavier and fatter the earlier it is. With --windows-out PREFIX the way ends, instead of
 // RESULT PAGE, in the windows that show the member's measurements, each saved as
@@ -417,6 +420,7 @@ int main(int argc, char** argv) {
     parser.addOption({"out", "The PNG file to write.", "file"});
     parser.addOption({"model", "Analyser model.", "model", "DELKAR DORE II"});
     parser.addOption({"country", "Country setting.", "country", "ENGLISH"});
+    parser.addOption({"member", "The member's body fat: optimal, over-fat or lean.", "kind"});
     parser.addOption({"tab", "Tab of the sheet window to show.", "n", "0"});
     parser.addOption({"save-panel", "Open the sheet window's JPEG save panel before the picture is taken."});
     parser.addOption({"value", "A field of the measurement record as the analyser sends it, by its column name, "
@@ -450,6 +454,10 @@ int main(int argc, char** argv) {
     if (!parser.isSet("out")) parser.showHelp(2);
     const QString out = parser.value("out");
     const QString model = parser.value("model");
+    if (parser.isSet("member") && !QStringList{"optimal", "over-fat", "lean"}.contains(parser.value("member"))) {
+        std::fprintf(stderr, "torvanel-screenshot: --member is optimal, over-fat or lean\n");
+        return 2;
+    }
 
     QTemporaryDir home;
     qputenv("TORVANEL_HOME", (home.path() + "/install").toUtf8());
@@ -604,12 +612,21 @@ int main(int argc, char** argv) {
     const int measurements = std::max(1, parser.value("measurements").toInt());
     int sent = 0;
     // The next measurement: the earlier it is, the heavier and fatter the member.
-    const auto sendNext = [&analyser, &sent, measurements, child] {
+    const QString kind = parser.value("member");
+    const auto sendNext = [&analyser, &sent, measurements, child, kind] {
         const int weeksBefore = measurements - 1 - sent++;
         const std::time_t at = std::time(nullptr) - static_cast<std::time_t>(weeksBefore) * 7 * 24 * 3600;
         localtime_r(&at, &analyser.measurement.when);
-        analyser.measurement.weightTenths = (child ? 352 : 612) + 6 * weeksBefore;
-        analyser.measurement.fatShift = 0.4 * weeksBefore;
+        analyser_sim::Measurement& m = analyser.measurement;
+        m.weightTenths = (child ? 352 : 612) + 6 * weeksBefore;
+        // The body fat asked for: the standard share, or 10 points over it, or 7 under it.
+        double shift = 0;
+        if (!kind.isEmpty()) {
+            const analyser_sim::Body_Input in{m.sex, m.age, m.heightTenths / 10.0, m.weightTenths / 10.0, 0, child};
+            shift = analyser_sim::Standard_Body_Fat(in) - analyser_sim::Body_Fat_Share(in) +
+                    (kind == "over-fat" ? 10 : kind == "lean" ? -7 : 0.5);
+        }
+        m.fatShift = shift + 0.4 * weeksBefore;
         analyser.sendMeasurement();
     };
     // True once every measurement is stored; sends the next one when the one before

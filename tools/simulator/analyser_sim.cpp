@@ -3,6 +3,7 @@
 #include "raw_pty.h"
 
 #include "database/record_layouts.h"
+#include "devicelink/decode/link_models.h"
 
 #include <QString>
 
@@ -73,12 +74,13 @@ std::string printable(std::string_view bytes) {
 // Fixed positions from the record layouts of the models (0-based fields).
 const std::vector<Model>& models() {
     using D = DateForm;
+    using G = Segment_Grades;
     static const std::vector<Model> table = {
         // name, baud, fields, kind, date form, date, ID, height, weight, sex, age, model code, blocks, "A" poll,
-        // a child's record kind
+        // a child's record kind, the segments' grades
         {"PLUSOMRE 414", 19200, 108, "V", D::YYMMDDhhmmss, 1, 2, 3, 4, 5, 6, -1, "", false, false, "K"},
         {"VESTRA 730 DORE", 19200, 101, "V", D::YYMMDDhhmmss, 1, 2, 3, 4, 5, 6, -1, "", false, false, ""},
-        {"OBRU 6.6 DORE", 9600, 89, "", D::QmtDate, 0, 2, 3, 4, 5, 6, 48, "7", true, false, ""},
+        {"OBRU 6.6 DORE", 9600, 89, "", D::QmtDate, 0, 2, 3, 4, 5, 6, 48, "7", true, false, "", G::JudgesFromZero},
         {"MIRDA 4.4 DORE", 9600, 89, "", D::QmtDate, 0, 2, 3, 4, 5, 6, 48, "7", true, false, ""},
         {"TENBRIA 2.5 DORE", 9600, 89, "", D::QmtDate, 0, 2, 3, 4, 5, 6, 48, "7", true, false, ""},
         {"DELKAR DORE", 38400, 134, "", D::KindYYYYMMDDhhmmss, 0, 2, 3, 4, 5, 6, 1, "4", false, false, ""},
@@ -90,13 +92,13 @@ const std::vector<Model>& models() {
         {"SUVO 582 DORE", 19200, 104, "S", D::YYMMDDhhmmss, 1, 2, 3, 4, 5, 6, -1, "", false, false, ""},
         {"SUVO RUNO", 19200, 110, "L", D::YYMMDDhhmmss, 1, 2, 3, 4, 5, 6, -1, "", false, false, "L"},
         {"RUNO 627", 19200, 107, "G", D::YYMMDDhhmmss, 1, 2, 3, 4, 5, 6, -1, "", false, false, "K"},
-        {"NUVA", 38400, 112, "N", D::YYMMDDhhmm, 1, 2, 5, 6, 3, 4, -1, "", false, true, ""},
-        {"NUVEK", 38400, 112, "N", D::YYMMDDhhmm, 1, 2, 5, 6, 3, 4, -1, "", false, true, ""},
-        {"EZA 461", 38400, 141, "E", D::YYMMDDhhmm, 1, 2, 5, 6, 3, 4, -1, "", false, true, ""},
-        {"EZA 868", 38400, 141, "E", D::YYMMDDhhmm, 1, 2, 5, 6, 3, 4, -1, "", false, true, ""},
+        {"NUVA", 38400, 112, "N", D::YYMMDDhhmm, 1, 2, 5, 6, 3, 4, -1, "", false, true, "", G::FiveInOne},
+        {"NUVEK", 38400, 112, "N", D::YYMMDDhhmm, 1, 2, 5, 6, 3, 4, -1, "", false, true, "", G::FiveInOne},
+        {"EZA 461", 38400, 141, "E", D::YYMMDDhhmm, 1, 2, 5, 6, 3, 4, -1, "", false, true, "", G::FiveInOne},
+        {"EZA 868", 38400, 141, "E", D::YYMMDDhhmm, 1, 2, 5, 6, 3, 4, -1, "", false, true, "", G::FiveInOne},
         {"TRELLIMAR 520", 38400, 141, "X4", D::YYMMDDhhmmss, 1, 2, 3, 4, 5, 6, -1, "", false, false, ""},
-        {"TRELLIMAR 527", 38400, 141, "E", D::YYMMDDhhmm, 1, 2, 5, 6, 3, 4, -1, "", false, true, ""},
-        {"BREV 240", 38400, 141, "E", D::YYMMDDhhmm, 1, 2, 5, 6, 3, 4, -1, "", false, true, ""},
+        {"TRELLIMAR 527", 38400, 141, "E", D::YYMMDDhhmm, 1, 2, 5, 6, 3, 4, -1, "", false, true, "", G::FiveInOne},
+        {"BREV 240", 38400, 141, "E", D::YYMMDDhhmm, 1, 2, 5, 6, 3, 4, -1, "", false, true, "", G::FiveInOne},
     };
     return table;
 }
@@ -105,6 +107,15 @@ const Model* findModel(std::string_view name) {
     for (const Model& m : models())
         if (name == m.name) return &m;
     return nullptr;
+}
+
+const std::vector<std::string>& countries() {
+    static const std::vector<std::string> names = {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN", "ETC COUNTRY"};
+    return names;
+}
+
+int dateStepSeconds(const Model& model) {
+    return model.date == DateForm::YYMMDDhhmm || model.date == DateForm::QmtDate ? 60 : 1;
 }
 
 namespace {
@@ -134,9 +145,44 @@ std::string join(const std::vector<std::string>& fields, size_t from, size_t to)
     return out;
 }
 
-// The models whose analyser sends each segment's fat judgement as a code from 0
-// (0 low, 1 optimal, 2 upper) rather than the grade from 1 the others send.
-constexpr const char* kZeroBasedSegmentJudges[] = {"OBRU 6.6 DORE"};
+// A column that carries another body field than its own in a country's variant.
+struct Carried {
+    const char* column;
+    const char* field;
+};
+// JAPAN, the analysers whose icf, ecf and segment-water fields carry the
+// intracellular and extracellular waters and their ranges, and the waist.
+constexpr Carried kJapanWaterFields[] = {
+    {"icf", "bcm_in_water"},          {"ecf", "bcm_out_water"},       {"rigth_hand_water", "icw_low"},
+    {"left_hand_water", "icw_top"},   {"right_foot_water", "ecw_low"}, {"left_foot_water", "ecw_top"},
+    {"trunk_water", "waist_measurement"},
+};
+
+// The body's fields as the model's analyser sends them in the member's country.
+void putCountryVariant(const Model& model, const Measurement& m, bool child, Body_Fields& body) {
+    const Body_Fields own = body;
+    const bool japan = m.country == "JAPAN";
+    const Link_Model* link = Find_Link_Model(model.name);
+    if (link && japan && link->has(kJapanWaterRemap))
+        for (const Carried& c : kJapanWaterFields) body[c.column] = own.at(c.field);
+    if (link && japan && link->has(kJapanWaistInReserved)) body["reserved"] = own.at("waist_measurement");
+    // Outside JAPAN a child's body type of the children's chart (the program reads
+    // it with the waist-hip option).
+    if (link && !japan && child && link->has(kKidsBodyTypeInReserved)) body["reserved"] = own.at("fat_xy");
+}
+
+// The segments' grades in the form the model sends them.
+void putSegmentGrades(const Model& model, Body_Fields& body) {
+    if (model.grades == Segment_Grades::FiveInOne) {
+        body["muscle_grade_i"] = body.at("lean_grades_five");
+        body["right_hand_mbf_judge"] = body.at("fat_grades_five");
+    } else if (model.grades == Segment_Grades::JudgesFromZero) {
+        for (const char* judge : {"right_hand_mbf_judge", "left_hand_bmf_judge", "right_foot_mbf_judge",
+                                  "left_foot_mbf_judge", "trunk_mbf_judge"})
+            if (auto it = body.find(judge); it != body.end() && it->second.size() == 1)
+                it->second = std::to_string(std::stoi(it->second) - 1);
+    }
+}
 
 // Every field of the model's layout that the body composition has a value for.
 void putComposition(const Model& model, const Measurement& m, std::vector<std::string>& f) {
@@ -144,13 +190,11 @@ void putComposition(const Model& model, const Measurement& m, std::vector<std::s
     if (child && *model.childKind) f[0] = model.childKind;
     Body_Fields body = Body_Composition_Fields(
         {m.sex, m.age, m.heightTenths / 10.0, m.weightTenths / 10.0, m.fatShift, child});
+    // The analysers send the waist-hip ratio; the V.S.R. stays 0.
+    body["vsr"] = "0";
+    putSegmentGrades(model, body);
+    putCountryVariant(model, m, child, body);
     if (m.pounds) Put_Pound_Record_Fields(model.name, body);
-    for (const char* zeroBased : kZeroBasedSegmentJudges)
-        if (std::string_view(model.name) == zeroBased)
-            for (const char* judge : {"right_hand_mbf_judge", "left_hand_bmf_judge", "right_foot_mbf_judge",
-                                      "left_foot_mbf_judge", "trunk_mbf_judge"})
-                if (auto it = body.find(judge); it != body.end() && it->second.size() == 1)
-                    it->second = std::to_string(std::stoi(it->second) - 1);
     // QALM 410 sends its edema judgement in the field where QALM 810 sends its flags.
     if (std::string_view(model.name) == "QALM 410") body["reserve1_for_qalm810"] = body["bujong_judge"];
     const Machine_Protocol_Row row =
@@ -313,15 +357,23 @@ int Analyser::noise(int spread) {
 }
 
 void Analyser::nextMeasurement() {
-    std::time_t now = std::time(nullptr);
+    // The next date the record tells apart from the last one's: the next second,
+    // or the next minute's start.
     std::tm last = measurement.when;
-    const std::time_t after = std::mktime(&last) + 60;
-    if (now < after) now = after;
-    localtime_r(&now, &measurement.when);
+    const std::time_t lastAt = std::mktime(&last), step = dateStepSeconds(model);
+    const std::time_t at = std::max(std::time(nullptr), lastAt - lastAt % step + step);
+    localtime_r(&at, &measurement.when);
     measurement.composition = true;
     if (!keepWeight) measurement.weightTenths = std::max(100, measurement.weightTenths + weightTrend + noise(2));
     keepWeight = false;
     measurement.fatShift += weightTrend / 10.0 + noise(2) / 10.0;
+}
+
+int Analyser::msUntilMeasurementDue() const {
+    std::tm when = measurement.when;
+    const auto due = std::chrono::system_clock::from_time_t(std::mktime(&when));
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - std::chrono::system_clock::now());
+    return left.count() > 0 ? static_cast<int>(left.count()) : 0;
 }
 
 void Analyser::sendTwoMeasurementsInOneWrite() {

@@ -47,6 +47,14 @@ enum class DateForm {
     QmtDate,             // two unused characters, YYMMDD, hhmm
 };
 
+// How a model's analyser sends the segments' grades: three digits in each
+// grade text (right arm, left arm, right leg; left leg, trunk, a spare) and each
+// segment's fat judgement from 1; the same with the judgements from 0 (0 low,
+// 1 optimal, 2 upper); or the five lean grades in `muscle_grade_i` and the five
+// fat grades in `right_hand_mbf_judge` (left arm, right arm, left leg, right leg,
+// trunk).
+enum class Segment_Grades { Texts, JudgesFromZero, FiveInOne };
+
 // One analyser model: its line speed and the fixed positions of its record.
 struct Model {
     const char* name;
@@ -60,10 +68,16 @@ struct Model {
     bool blocks;         // QMT group: ENQ header, data blocks, EOT, no checksum
     bool nuvaPoll;       // polled with "A", result fetched with "M"
     const char* childKind;  // record kind of a child's measurement, "" when the kind does not change
+    Segment_Grades grades = Segment_Grades::Texts;
 };
 const std::vector<Model>& models();
 // The model of that name (upper case, as the settings hold it); nullptr when unknown.
 const Model* findModel(std::string_view name);
+// The program's country settings, each with the record variants it has.
+const std::vector<std::string>& countries();
+// The seconds between two measurements that the record's date tells apart: 1, or
+// 60 where it carries no seconds (a measurement of the same minute is a repeat).
+int dateStepSeconds(const Model& model);
 
 struct Measurement {
     std::string id = "123";
@@ -82,6 +96,7 @@ struct Measurement {
     double fatShift = 0;  // percentage points of body fat over the member's usual share
     // The member is kept in pounds: the model's pound record (Put_Pound_Record_Fields).
     bool pounds = false;
+    // The program's country setting: the record variant of the country.
     std::string country = "ENGLISH";
     std::tm when = [] {
         std::tm t{};
@@ -152,12 +167,15 @@ public:
     // ("MR00", or the QMT group's STX ENQ ETX); the whole record after that.
     void sendDamagedMeasurement(int times);
     void sendTwoMeasurementsInOneWrite();
-    // The next measurement of a member who steps on again: the present time (a
-    // minute after the last one at the latest, so that it is no repeat), the
-    // weight moved by weightTrend tenths and a little noise, the body fat by a
-    // little; the noise comes from `seed`. A weight set since the last one
-    // (keepWeight) is measured as it is.
+    // The next measurement of a member who steps on again: dated now, or when
+    // that is within the date's step of the last one (dateStepSeconds), the next
+    // date the record tells apart from it, so that it is no repeat (msUntilMeasurementDue
+    // says when the clock reaches it); the weight moved by weightTrend tenths
+    // and a little noise, the body fat by a little; the noise comes from `seed`.
+    // A weight set since the last one (keepWeight) is measured as it is.
     void nextMeasurement();
+    // Milliseconds until the clock reaches the measurement's date (0 when it has).
+    int msUntilMeasurementDue() const;
     void seed(unsigned value) { rng_ = value ? value : 1; }
     int weightTrend = -3;
     bool keepWeight = false;

@@ -1,6 +1,11 @@
 #include "body_model.h"
 
+#include "sheets/engine/normal_limits.h"
+
+#include <QString>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -18,18 +23,90 @@ std::string signedTenths(double value) {
     return buf;
 }
 
-// The analyser's four limits of a quantity: the normal range (low to top) and
-// the ends of its scale (min to max), as shares of its standard.
-void putLimits(Body_Fields& f, const std::string& name, double standard, double scale, double min, double low,
-               double top, double max) {
-    f[name + "_min_limit"] = scaled(standard * min, scale);
-    f[name + "_low_limit"] = scaled(standard * low, scale);
-    f[name + "_top_limit"] = scaled(standard * top, scale);
-    f[name + "_max_limit"] = scaled(standard * max, scale);
-}
-
 // A grade 1 to 3 (under, normal, over) of a value against its normal range.
 std::string grade(double value, double low, double top) { return value < low ? "1" : value > top ? "3" : "2"; }
+
+// The analyser's standards are the program's normal ranges: the limit of an item
+// at a level (1 low, 2 standard, 3 top) on the standard weight, with the age term.
+double limitOf(const Body_Input& in, const char* item, int level, double base) {
+    // A large base keeps the decimals the limit function cuts.
+    return Get_Measure_Data_Limit_Value(QString::number(in.sex), static_cast<int16_t>(in.age), 1000.0f,
+                                        static_cast<int16_t>(level), item, 0) /
+           1000.0 * base;
+}
+
+// The body-fat range in percent: 1 low, 2 standard, 3 top.
+double pbfLimit(const Body_Input& in, int level) {
+    return Get_Measure_Data_Limit_Value(QString::number(in.sex), static_cast<int16_t>(in.age), 0,
+                                        static_cast<int16_t>(level), "PBFRATE", 0);
+}
+
+}  // namespace
+
+double Standard_Body_Fat(const Body_Input& in) { return pbfLimit(in, 2); }
+
+double Body_Fat_Share(const Body_Input& in) {
+    const bool male = in.sex == 1;
+    const double h = in.heightCm / 100, bmi = in.weightKg / (h * h);
+    // Body fat from B.M.I., age and sex; the usual share of the member moved by fatShift.
+    const double pbf = in.child ? 1.51 * bmi - 0.70 * in.age - 3.6 * (male ? 1 : 0) + 1.4
+                                : 1.2 * bmi + 0.23 * in.age - 10.8 * (male ? 1 : 0) - 5.4;
+    return std::clamp(pbf + in.fatShift, 4.0, 55.0);
+}
+
+namespace {
+
+// A cell of the body-type chart: the column (0-10) and the row (0-9).
+struct Body_Type_Code {
+    int head = 0, tail = 0;
+};
+
+Body_Type_Code Body_Type_Code_Of(const Body_Input& in, double bmi, double pbf) {
+    // Columns by B.M.I.: 0-2 under its normal range, 3-7 in it, 8-10 over it.
+    const auto age = static_cast<int16_t>(in.age);
+    const double bmiLow = Get_BMI_Limit_Value("EXTERNAL", age, 1), bmiTop = Get_BMI_Limit_Value("EXTERNAL", age, 3);
+    const int head = bmi < bmiLow   ? std::max(0, 2 - static_cast<int>((bmiLow - bmi) / 1.5))
+                     : bmi <= bmiTop ? std::min(7, 3 + static_cast<int>((bmi - bmiLow) / (bmiTop - bmiLow) * 5))
+                                     : std::min(10, 8 + static_cast<int>((bmi - bmiTop) / 5));
+    // Rows by body fat: 0-1 under its normal range, 2-3 in it (3 from the
+    // standard), 4-9 over it.
+    const double low = pbfLimit(in, 1), standard = pbfLimit(in, 2), top = pbfLimit(in, 3);
+    const int tail = pbf < low      ? (low - pbf > 3 ? 0 : 1)
+                     : pbf <= top   ? (pbf < standard ? 2 : 3)
+                                    : std::min(9, 4 + static_cast<int>((pbf - top) / 2.5));
+    return {head, tail};
+}
+
+std::string Body_Type_Code_Text(const Body_Type_Code& code) {
+    return (code.head == 10 ? std::string(":") : std::to_string(code.head)) + std::to_string(code.tail);
+}
+
+int Body_Type_Number_Of(const Body_Type_Code& code) {
+    // The types 0-9 of the chart's cells: thinner, thin, over fat, low fat muscular,
+    // standard, muscular, over weight, borderline, obese I, obese II.
+    static constexpr int kTypes[5][5] = {
+        {0, 0, 2, 2, 2}, {1, 1, 2, 2, 2}, {3, 4, 2, 2, 2}, {5, 6, 7, 8, 9}, {5, 6, 8, 8, 9},
+    };
+    const int h = code.head, group = h == 0 ? 0 : h <= 2 ? 1 : h <= 7 ? 2 : h == 8 ? 3 : 4;
+    return kTypes[group][std::clamp(code.tail, 0, 9) / 2];
+}
+
+// A segment's columns, the item of its normal range and its share of the body.
+struct Body_Segment {
+    const char *name, *muscle, *fat, *water, *lbm, *fatJudge, *limitItem;
+    double share;
+};
+const std::array<Body_Segment, 5> kBodySegments = {{
+    {"right_hand", "right_hand_muscle", "right_hand_mbf", "rigth_hand_water", "right_hand_lbm",
+     "right_hand_mbf_judge", "SLMPARTARM", 0.0665},
+    {"left_hand", "left_hand_muscle", "left_hand_bmf", "left_hand_water", "left_hand_lbm", "left_hand_bmf_judge",
+     "SLMPARTARM", 0.0665},
+    {"right_foot", "right_foot_muscle", "right_foot_mbf", "right_foot_water", "right_foot_lbm",
+     "right_foot_mbf_judge", "SLMPARTFOOT", 0.1835},
+    {"left_foot", "left_foot_muscle", "left_foot_mbf", "left_foot_water", "left_foot_lbm", "left_foot_mbf_judge",
+     "SLMPARTFOOT", 0.1835},
+    {"trunk", "trunk_muscle", "trunk_mbf", "trunk_water", "trunk_lbm", "trunk_mbf_judge", "SLMPARTTRUNK", 0.5},
+}};
 
 }  // namespace
 
@@ -39,21 +116,26 @@ Body_Fields Body_Composition_Fields(const Body_Input& in) {
     const double h = in.heightCm / 100, w = in.weightKg, age = in.age;
     const double bmi = w / (h * h);
 
-    // Body fat from B.M.I., age and sex; the usual share of the member moved by fatShift.
-    double pbf = in.child ? 1.51 * bmi - 0.70 * age - 3.6 * (male ? 1 : 0) + 1.4
-                          : 1.2 * bmi + 0.23 * age - 10.8 * (male ? 1 : 0) - 5.4;
-    pbf = std::clamp(pbf + in.fatShift, 4.0, 55.0);
+    const double pbf = Body_Fat_Share(in);
     const double mbf = w * pbf / 100, lbm = w - mbf;
-    const double tbw = lbm * 0.732, icf = tbw * 0.62, ecf = tbw - icf;
-    const double protein = lbm * 0.198, mineral = lbm * 0.069, muscle = tbw + protein;
+    // The shares of the lean mass as the standards have them: muscle (soft lean)
+    // and water of it, protein the muscle beyond the water, mineral the rest.
+    const double muscleShare = limitOf(in, "SLM", 2, 1) / limitOf(in, "LBM", 2, 1);
+    const double muscle = lbm * muscleShare, tbw = lbm * 0.72, icf = tbw * 0.62, ecf = tbw - icf;
+    const double protein = muscle - tbw, mineral = lbm - muscle;
 
-    // The standards: the weight of a standard B.M.I., its body fat and lean shares.
+    // The standards: the weight of a standard B.M.I., and the program's normal
+    // ranges on it (body fat, fat mass, lean, muscle, water, protein, mineral).
     const double stdBmi = in.child ? 16.5 + std::max(0.0, age - 6) * 0.45 : male ? 22.0 : 21.0;
     const double stdWeight = stdBmi * h * h;
-    const double stdPbf = in.child ? 18.0 : male ? 15.0 : 23.0;
-    const double stdMbf = stdWeight * stdPbf / 100, stdLbm = stdWeight - stdMbf;
-    const double stdTbw = stdLbm * 0.732, stdProtein = stdLbm * 0.198, stdMineral = stdLbm * 0.069;
-    const double stdMuscle = stdTbw + stdProtein;
+    const auto on = [&](const char* item, int level) { return limitOf(in, item, level, stdWeight); };
+    const double pbfLow = pbfLimit(in, 1), stdPbf = pbfLimit(in, 2), pbfTop = pbfLimit(in, 3);
+    const double stdMbf = stdWeight * stdPbf / 100, mbfLow = stdWeight * pbfLow / 100,
+                 mbfTop = stdWeight * pbfTop / 100;
+    const double stdLbm = on("LBM", 2), stdTbw = on("TBW", 2), stdMuscle = on("SLM", 2);
+    const std::array<double, 2> lbmRange{on("LBM", 1), on("LBM", 3)}, tbwRange{on("TBW", 1), on("TBW", 3)},
+        muscleRange{on("SLM", 1), on("SLM", 3)}, proteinRange{on("PROTEIN", 1), on("PROTEIN", 3)},
+        mineralRange{on("MINERAL", 1), on("MINERAL", 3)};
 
     f["pbf_rate"] = scaled(pbf, 10);
     f["mbf_quantity"] = scaled(mbf, 10);
@@ -76,103 +158,105 @@ Body_Fields Body_Composition_Fields(const Body_Input& in) {
     f["bcm_in_water"] = scaled(icf, 10);
     f["bcm_out_water"] = scaled(ecf, 10);
     f["bcm"] = scaled(icf + protein, 10);
-    f["icw_low"] = scaled(stdTbw * 0.62 * 0.9, 10);
-    f["icw_top"] = scaled(stdTbw * 0.62 * 1.1, 10);
-    f["ecw_low"] = scaled(stdTbw * 0.38 * 0.9, 10);
-    f["ecw_top"] = scaled(stdTbw * 0.38 * 1.1, 10);
+    f["icw_low"] = scaled(tbwRange[0] * 0.62, 10);
+    f["icw_top"] = scaled(tbwRange[1] * 0.62, 10);
+    f["ecw_low"] = scaled(tbwRange[0] * 0.38, 10);
+    f["ecw_top"] = scaled(tbwRange[1] * 0.38, 10);
     f["muscle_standard"] = scaled(stdMuscle, 10);
-    f["lbm_low_limit"] = scaled(stdLbm * 0.9, 10);
-    f["lbm_top_limit"] = scaled(stdLbm * 1.1, 10);
+    f["lbm_low_limit"] = scaled(lbmRange[0], 10);
+    f["lbm_top_limit"] = scaled(lbmRange[1], 10);
     f["lbm_min_limit"] = scaled(stdLbm * 0.6, 10);
     f["lbm_max_limit"] = scaled(stdLbm * 1.5, 10);
-    f["protein_low_limit"] = scaled(stdProtein * 0.9, 10);
-    f["protein_top_limit"] = scaled(stdProtein * 1.1, 10);
-    f["mineral_low_limit"] = scaled(stdMineral * 0.9, 10);
-    f["mineral_top_limit"] = scaled(stdMineral * 1.1, 10);
-    f["protein_grade"] = grade(protein, stdProtein * 0.9, stdProtein * 1.1);
-    f["mineral_grade"] = grade(mineral, stdMineral * 0.9, stdMineral * 1.1);
-    f["lbm_grade"] = grade(lbm, stdLbm * 0.9, stdLbm * 1.1);
+    f["protein_low_limit"] = scaled(proteinRange[0], 10);
+    f["protein_top_limit"] = scaled(proteinRange[1], 10);
+    f["mineral_low_limit"] = scaled(mineralRange[0], 10);
+    f["mineral_top_limit"] = scaled(mineralRange[1], 10);
+    f["protein_grade"] = grade(protein, proteinRange[0], proteinRange[1]);
+    f["mineral_grade"] = grade(mineral, mineralRange[0], mineralRange[1]);
+    f["lbm_grade"] = grade(lbm, lbmRange[0], lbmRange[1]);
 
-    // The limits of the graph rows: normal range and scale ends.
-    putLimits(f, "weight", stdWeight, 10, 0.55, 0.85, 1.15, 1.9);
-    f["bmi_min_limit"] = "100", f["bmi_low_limit"] = "185", f["bmi_top_limit"] = "250", f["bmi_max_limit"] = "400";
+    // The limits of the graph rows: the scale ends and the normal range.
+    f["weight_min_limit"] = scaled(on("WEIGHT", 0), 10), f["weight_low_limit"] = scaled(on("WEIGHT", 1), 10);
+    f["weight_top_limit"] = scaled(on("WEIGHT", 3), 10), f["weight_max_limit"] = scaled(on("WEIGHT", 4), 10);
+    const auto bmiLimit = [&](int level) {
+        return scaled(Get_BMI_Limit_Value("EXTERNAL", static_cast<int16_t>(age), static_cast<int16_t>(level)), 10);
+    };
+    f["bmi_min_limit"] = bmiLimit(0), f["bmi_low_limit"] = bmiLimit(1), f["bmi_top_limit"] = bmiLimit(3);
+    f["bmi_max_limit"] = bmiLimit(4);
     f["pbf_min_limit"] = "0";
-    f["pbf_low_limit"] = scaled(stdPbf - 5, 10);
-    f["pbf_top_limit"] = scaled(stdPbf + 5, 10);
+    f["pbf_low_limit"] = scaled(pbfLow, 10);
+    f["pbf_top_limit"] = scaled(pbfTop, 10);
     f["pbf_max_limit"] = "500";
-    putLimits(f, "muscle", stdMuscle, 10, 0.7, 0.9, 1.1, 1.7);
-    putLimits(f, "tbw", stdTbw, 10, 0.7, 0.9, 1.1, 1.7);
-    putLimits(f, "mbf", stdMbf, 10, 0.2, 0.8, 1.6, 5.0);
+    f["muscle_min_limit"] = scaled(stdMuscle * 0.7, 10), f["muscle_low_limit"] = scaled(muscleRange[0], 10);
+    f["muscle_top_limit"] = scaled(muscleRange[1], 10), f["muscle_max_limit"] = scaled(stdMuscle * 1.7, 10);
+    f["tbw_min_limit"] = scaled(stdTbw * 0.7, 10), f["tbw_low_limit"] = scaled(tbwRange[0], 10);
+    f["tbw_top_limit"] = scaled(tbwRange[1], 10), f["tbw_max_limit"] = scaled(stdTbw * 1.7, 10);
+    f["mbf_min_limit"] = scaled(stdMbf * 0.2, 10), f["mbf_low_limit"] = scaled(mbfLow, 10);
+    f["mbf_top_limit"] = scaled(mbfTop, 10), f["mbf_max_limit"] = scaled(stdMbf * 5, 10);
     f["mbf_standard_under"] = f["mbf_low_limit"];
     f["mbf_standard"] = scaled(stdMbf, 10);
     f["mbf_standard_over"] = f["mbf_top_limit"];
-    f["practical_tbw_under"] = scaled(stdTbw * 0.9, 10), f["practical_tbw_top"] = scaled(stdTbw * 1.1, 10);
-    f["practical_protein_under"] = scaled(stdProtein * 0.9, 10);
-    f["practical_protein_top"] = scaled(stdProtein * 1.1, 10);
-    f["practical_mineral_under"] = scaled(stdMineral * 0.9, 10);
-    f["practical_mineral_top"] = scaled(stdMineral * 1.1, 10);
-    f["practical_bodyfat_under"] = scaled(stdMbf * 0.8, 10), f["practical_bodyfat_top"] = scaled(stdMbf * 1.6, 10);
+    f["practical_tbw_under"] = f["tbw_low_limit"], f["practical_tbw_top"] = f["tbw_top_limit"];
+    f["practical_protein_under"] = f["protein_low_limit"], f["practical_protein_top"] = f["protein_top_limit"];
+    f["practical_mineral_under"] = f["mineral_low_limit"], f["practical_mineral_top"] = f["mineral_top_limit"];
+    f["practical_bodyfat_under"] = f["mbf_low_limit"], f["practical_bodyfat_top"] = f["mbf_top_limit"];
 
     // What to gain or lose to reach the standards.
-    const double mbfControl = std::min(0.0, stdMbf - mbf) + (mbf < stdMbf * 0.8 ? stdMbf * 0.8 - mbf : 0);
+    const double mbfControl = std::min(0.0, stdMbf - mbf) + (mbf < mbfLow ? mbfLow - mbf : 0);
     const double lbmControl = std::max(0.0, stdLbm - lbm);
     f["weight_control_value"] = signedTenths(mbfControl + lbmControl);
     f["mbf_control_value"] = signedTenths(mbfControl);
     f["lbm_control_value"] = signedTenths(lbmControl);
-    f["muscle_control_value"] = signedTenths(lbmControl * 0.93);
-    f["mbf_control_step"] = pbf > stdPbf + 5 ? "3" : pbf < stdPbf - 5 ? "1" : "2";
+    f["muscle_control_value"] = signedTenths(lbmControl * muscleShare);
+    f["mbf_control_step"] = pbf > pbfTop ? "3" : pbf < pbfLow ? "1" : "2";
     f["beauty_weight"] = scaled(stdWeight * 0.95, 10);
     f["standard_beauty_weight"] = whole(stdWeight * 0.95);
 
-    // Body type: the B.M.I. class and the body-fat class, each 1 to 9.
-    const int bmiClass = std::clamp(static_cast<int>(std::lround((bmi - 10.5) / 2.5)), 1, 9);
-    const int pbfClass = std::clamp(static_cast<int>(std::lround((pbf - stdPbf) / 3)) + 5, 1, 9);
-    f["fat_xy"] = std::to_string(bmiClass) + std::to_string(pbfClass);
-    f["fat_type"] = std::to_string(std::clamp((bmiClass - 1) / 3 * 3 + (pbfClass - 1) / 3 + 1, 1, 9));
+    // Body type: the chart's cell of B.M.I. and body fat, and the type of that cell.
+    const Body_Type_Code code = Body_Type_Code_Of(in, bmi, pbf);
+    f["fat_xy"] = Body_Type_Code_Text(code);
+    f["fat_type"] = std::to_string(Body_Type_Number_Of(code));
 
-    // Segments: arms, legs and trunk of muscle, fat, water and lean mass, in hundredths.
-    struct Segment {
-        const char *muscle, *fat, *water, *lbm;
-        double leanShare, fatShare;
-    };
-    const Segment segments[] = {
-        {"right_hand_muscle", "right_hand_mbf", "rigth_hand_water", "right_hand_lbm", 0.058, 0.065},
-        {"left_hand_muscle", "left_hand_bmf", "left_hand_water", "left_hand_lbm", 0.056, 0.066},
-        {"right_foot_muscle", "right_foot_mbf", "right_foot_water", "right_foot_lbm", 0.172, 0.16},
-        {"left_foot_muscle", "left_foot_mbf", "left_foot_water", "left_foot_lbm", 0.170, 0.16},
-        {"trunk_muscle", "trunk_mbf", "trunk_water", "trunk_lbm", 0.47, 0.50},
-    };
-    for (const Segment& s : segments) {
-        f[s.muscle] = scaled(muscle * s.leanShare, 100);
-        f[s.fat] = scaled(mbf * s.fatShare, 100);
-        f[s.water] = scaled(tbw * s.leanShare, 100);
-        f[s.lbm] = scaled(lbm * s.leanShare, 100);
+    // Segments: arms, legs and trunk, each its share of the muscle, the fat, the
+    // water and the lean mass (the shares the segments' normal ranges take of
+    // the standards), so each segment's fat share is the body's. Each is graded
+    // against its own range: the lean mass 1 to 3 (short, normal, developed), the
+    // fat by its share against the body-fat range.
+    std::string leanGrades, fatGrades;  // right arm, left arm, right leg, left leg, trunk
+    for (const Body_Segment& s : kBodySegments) {
+        const double segmentMuscle = muscle * s.share, segmentFat = mbf * s.share;
+        f[s.muscle] = scaled(segmentMuscle, 100);
+        f[s.fat] = scaled(segmentFat, 100);
+        f[s.water] = scaled(tbw * s.share, 100);
+        f[s.lbm] = scaled(lbm * s.share, 100);
+        leanGrades += grade(segmentMuscle, limitOf(in, s.limitItem, 1, stdWeight),
+                            limitOf(in, s.limitItem, 3, stdWeight));
+        fatGrades += grade(100 * segmentFat / (lbm * s.share + segmentFat), pbfLow, pbfTop);
+        f[s.fatJudge] = fatGrades.substr(fatGrades.size() - 1);
     }
-    struct Part_Limits {
+    struct Part_Range {
         const char* name;
-        double share;
+        const char* item;
     };
-    for (const Part_Limits& p : {Part_Limits{"hand", 0.057}, {"foot", 0.171}, {"trunk", 0.47}}) {
-        const double standard = stdLbm * p.share;
+    for (const Part_Range& p : {Part_Range{"hand", "LBMPARTARM"}, {"foot", "LBMPARTFOOT"}, {"trunk", "LBMPARTTRUNK"}}) {
+        const double standard = limitOf(in, p.item, 2, stdWeight);
         const std::string n = std::string("lbm_") + p.name;
         f[n + "_min"] = scaled(standard * 0.6, 100);
-        f[n + "_low"] = scaled(standard * 0.9, 100);
-        f[n + "_top"] = scaled(standard * 1.1, 100);
+        f[n + "_low"] = scaled(limitOf(in, p.item, 1, stdWeight), 100);
+        f[n + "_top"] = scaled(limitOf(in, p.item, 3, stdWeight), 100);
         f[n + "_max"] = scaled(standard * 1.5, 100);
     }
-    for (const char* judge : {"right_hand_mbf_judge", "left_hand_bmf_judge", "right_foot_mbf_judge",
-                              "left_foot_mbf_judge", "trunk_mbf_judge"})
-        f[judge] = grade(pbf, stdPbf - 5, stdPbf + 5);
-    // The segments' grades as the analyser sends them, one digit a segment: the
-    // first text right arm, left arm, right leg; the second left leg, trunk and a
-    // spare digit. Each segment takes its share of the body's mass, so all grade alike.
-    const std::string muscleGrade = grade(muscle, stdMuscle * 0.9, stdMuscle * 1.1);
-    const std::string fatGrade = grade(mbf, stdMbf * 0.8, stdMbf * 1.6);
-    f["muscle_grade_i"] = muscleGrade + muscleGrade + muscleGrade;
-    f["muscle_grade_ii"] = f["muscle_grade_i"];
-    f["mbf_grade_i"] = fatGrade + fatGrade + fatGrade;
-    f["mbf_grade_ii"] = f["mbf_grade_i"];
-
+    // The grade texts as most analysers send them, three digits each: right arm,
+    // left arm and right leg; then left leg, trunk and a spare digit (the trunk's).
+    f["muscle_grade_i"] = leanGrades.substr(0, 3);
+    f["muscle_grade_ii"] = leanGrades.substr(3, 2) + leanGrades.substr(4, 1);
+    f["mbf_grade_i"] = fatGrades.substr(0, 3);
+    f["mbf_grade_ii"] = fatGrades.substr(3, 2) + fatGrades.substr(4, 1);
+    // The same grades in the segment order left arm, right arm, left leg, right
+    // leg, trunk, for the analysers that send five digits in one text.
+    const auto fiveInOne = [](const std::string& g) { return std::string{g[1], g[0], g[3], g[2], g[4]}; };
+    f["lean_grades_five"] = fiveInOne(leanGrades);
+    f["fat_grades_five"] = fiveInOne(fatGrades);
     // Water balance: the extracellular share of each segment and of the body.
     const double ecwRatio = 0.375 + std::max(0.0, age - 40) * 0.0003;
     f["edema"] = scaled(ecwRatio, 1000);
@@ -376,12 +460,12 @@ void Put_Pound_Record_Fields(const std::string& model, Body_Fields& f) {
         f["trunk_muscle"] =
             std::to_string((std::stol(body.at("lbm_low_limit")) + std::stol(body.at("lbm_top_limit"))) / 2);
         // The body type as a cell of the 4 x 5 chart, five a column, where the
-        // QALM 810 chart places the same code: the columns by weight (B.M.I. class
-        // 1-2, 3-7, 8-9), the rows by fat from the least (class 1, 2-3, ... 8-9).
+        // QALM 810 chart places the same code: the columns by weight (B.M.I. columns
+        // 0-2, 3-7, 8-10), the rows by fat from the least (rows 0-1, 2-3, ... 8-9).
         const std::string& xy = body.at("fat_xy");
-        const int bmiClass = xy[0] - '0', pbfClass = xy[1] - '0';
-        const int column = bmiClass <= 2 ? 0 : bmiClass <= 7 ? 1 : 2;
-        f["fat_xy"] = std::to_string(column * 5 + pbfClass / 2);
+        const int head = xy[0] == ':' ? 10 : xy[0] - '0', tail = xy.back() - '0';
+        const int column = head <= 2 ? 0 : head <= 7 ? 1 : 2;
+        f["fat_xy"] = std::to_string(column * 5 + tail / 2);
     } else if (model == "QALM 410" || model == "SUVO 582 DORE") {
         for (const Moved& m : kWaterPoundColumns) move(body, f, m);
         // The ratio of extracellular to total water: over from 0.41, slightly over

@@ -5,7 +5,12 @@
 // and hip, the analyser's limits and standard values and a child's growth-chart
 // values. The values come out as the texts of the record fields, by the names
 // of the field table's columns (machine_protocol), scaled as the analysers send
-// them; which of them a model sends is its record layout's affair.
+// them; which of them a model sends is its record layout's affair. The limits
+// and standards are the program's normal ranges on the standard weight, and
+// every code and grade comes from the composition against them: the body type
+// (`fat_xy`: the chart's column by B.M.I., its row by body fat; `fat_type` the
+// type 0-9 of that cell), the segments' grades of lean and fat (each segment
+// its share of the body, as the segments' ranges take it), the fat control step.
 #include <map>
 #include <string>
 
@@ -20,8 +25,16 @@ struct Body_Input {
     bool child = false;      // measured as a child (growth-chart values, children's grades)
 };
 
+// The member's percent body fat (the usual share of the age, sex and B.M.I.,
+// moved by fatShift), and the standard share of the age and sex: the middle of
+// the normal range the program judges it against.
+double Body_Fat_Share(const Body_Input& in);
+double Standard_Body_Fat(const Body_Input& in);
+
 // Column name -> field text ("pbf_rate" -> "184" for 18.4 %).
 using Body_Fields = std::map<std::string, std::string>;
+// Besides the columns, "lean_grades_five" and "fat_grades_five" hold the five
+// segments' grades in the order left arm, right arm, left leg, right leg, trunk.
 Body_Fields Body_Composition_Fields(const Body_Input& in);
 
 // The record of a member kept in pounds, where a model sends it otherwise: some

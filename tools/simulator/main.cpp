@@ -7,14 +7,17 @@
 #include "analyser_sim.h"
 #include "blood_monitor_sim.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <poll.h>
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <utility>
 
 using namespace analyser_sim;
 
@@ -27,15 +30,19 @@ const char* const kUsage =
     "                             [--monitor-link PATH] [--quiet]\n"
     "  --model NAME      the analyser played (default \"DELKAR DORE II\"), one of:\n"
     "%s"
-    "  --country NAME    the program's country setting, for the layouts that differ by\n"
-    "                    country (SUVO RUNO in CHINA, TRELLIMAR 527 in GERMAN); default ENGLISH\n"
+    "  --country NAME    the program's country setting, for the records that differ by country:\n"
+    "                    KOREA, ENGLISH (the default), JAPAN (OBRU 6.6 DORE: the waters' ranges\n"
+    "                    and the waist in the segment-water fields; SUVO 582 DORE: the waist),\n"
+    "                    CHINA (SUVO RUNO's layout), GERMAN (TRELLIMAR 527's), ETC COUNTRY\n"
     "  --link PATH       a link to the terminal at PATH (for Com1Device in Torvanel.conf)\n"
     "  --monitor-link PATH  also play a blood-pressure monitor on a second terminal linked there\n"
     "  --logo-pbm PATH   write a logo the program sends as a PBM picture (it is always reported\n"
     "                    as LOGO family WxH, black pixels, checksum)\n"
     "  --quiet           do not print every write and read\n"
     "commands (standard input, one a line):\n"
-    "  measure                 a new measurement in one write: the present time, the member's ID,\n"
+    "  measure                 a new measurement in one write: the present time (the analysers\n"
+    "                          that send no seconds wait for the next minute after the last one,\n"
+    "                          printing WAIT), the member's ID,\n"
     "                          sex, age and height, the weight moved by the trend, and the body\n"
     "                          composition and limits computed from them (a member under 18 gets\n"
     "                          the children's record where the model has one)\n"
@@ -104,7 +111,23 @@ struct Cli {
     BloodMonitor* monitor = nullptr;
     Clock::time_point start = Clock::now();
     Clock::time_point resumeAt = Clock::now();
+    // A measurement that waits for the clock to reach its date.
+    std::function<void()> due = nullptr;
     bool quit = false;
+
+    // The next measurement, sent by `send` once the clock has reached its date:
+    // the commands wait until then.
+    void measure(std::function<void()> send) {
+        sim.nextMeasurement();
+        const int wait = sim.msUntilMeasurementDue();
+        if (wait == 0) return send();
+        std::printf("WAIT %.1f s: the last measurement was this %s, and the program would take one of the same "
+                    "date for a repeat\n",
+                    wait / 1000.0, dateStepSeconds(sim.model) == 60 ? "minute" : "second");
+        std::fflush(stdout);
+        resumeAt = Clock::now() + std::chrono::milliseconds(wait);
+        due = std::move(send);
+    }
 
     void print(const Analyser::Event& e) const {
         const double ms = std::chrono::duration<double, std::milli>(e.at - start).count();
@@ -119,11 +142,17 @@ struct Cli {
         if (!(in >> cmd)) return true;
         int n = 0;
         std::string arg;
-        if (cmd == "measure") sim.nextMeasurement(), sim.sendMeasurement();
-        else if (cmd == "split" && in >> n)
-            sim.nextMeasurement(), sim.sendMeasurementSplit(n, (in >> arg) ? std::stoi(arg) : 50);
-        else if (cmd == "late-checksum") sim.nextMeasurement(), sim.sendMeasurementLateChecksum((in >> n) ? n : 50);
-        else if (cmd == "damaged") sim.nextMeasurement(), sim.sendDamagedMeasurement((in >> n) ? n : 1);
+        if (cmd == "measure") measure([this] { sim.sendMeasurement(); });
+        else if (cmd == "split" && in >> n) {
+            const int gap = (in >> arg) ? std::stoi(arg) : 50;
+            measure([this, n, gap] { sim.sendMeasurementSplit(n, gap); });
+        } else if (cmd == "late-checksum") {
+            const int gap = (in >> n) ? n : 50;
+            measure([this, gap] { sim.sendMeasurementLateChecksum(gap); });
+        } else if (cmd == "damaged") {
+            const int times = (in >> n) ? n : 1;
+            measure([this, times] { sim.sendDamagedMeasurement(times); });
+        }
         else if (cmd == "two") sim.sendTwoMeasurementsInOneWrite();
         else if (cmd == "poll-answer" && in >> n) sim.pollAnswers = n;
         else if (cmd == "frame" && in >> arg) sim.write(frame(unescape(arg)));
@@ -205,6 +234,12 @@ int main(int argc, char** argv) {
             return a == "--help" ? 0 : 2;
         }
     }
+    if (std::find(countries().begin(), countries().end(), country) == countries().end()) {
+        std::fprintf(stderr, "unknown country \"%s\"; known:", country.c_str());
+        for (const std::string& c : countries()) std::fprintf(stderr, " \"%s\"", c.c_str());
+        std::fputs("\n", stderr);
+        return 2;
+    }
     const Model* model = findModel(modelName);
     if (!model) {
         std::fprintf(stderr, "unknown model \"%s\"; known:", modelName.c_str());
@@ -268,6 +303,7 @@ int main(int argc, char** argv) {
             if (n <= 0) inputOpen = false;  // keeps answering until quit or a signal
             else pendingInput.append(buf, static_cast<size_t>(n));
         }
+        if (cli.due && Clock::now() >= cli.resumeAt) std::exchange(cli.due, nullptr)();
         size_t nl;
         while (!cli.quit && Clock::now() >= cli.resumeAt && (nl = pendingInput.find('\n')) != std::string::npos) {
             const std::string line = pendingInput.substr(0, nl);
