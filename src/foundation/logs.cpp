@@ -134,7 +134,6 @@ QString errorFilePath(const Error_Moment& now) {
 }
 
 // One entry of the day's file: a stamp line, a text line and an empty line.
-
 QByteArray errorFileEntry(const QDateTime& now, const QString& text) {
     return ("[ " + now.date().toString("yyyyMMdd") + "   " + now.time().toString("hh:mm") + "]\r\n" + text +
             "\r\n\r\n")

@@ -286,16 +286,7 @@ TEST_F(OptionTables, TableThatCannotBeOpenedIsReportedAndTakesItsDefaults) {
     start();
     exec("DROP TABLE option_for_date_time");
     ASSERT_TRUE(All_Database_Openning());  // the error rows go to the open error log
-    platform::Database errors = Open_Database_File(ErrorLog_DataBase_Path());
-    // The errors logged: the rows and the repeats counted on them.
-    const auto logged = [&] {
-        Error_Log_Repeats_End();
-        return errors
-            .OpenRecordset("SELECT COALESCE(SUM(COALESCE(err_count, 1)), 0) FROM runtime_err "
-                           "WHERE err_function = 'System_Manager_Option_Table_Handling'")
-            .Fields(0)
-            .toInt();
-    };
+    const auto logged = [] { return Logged_Errors("System_Manager_Option_Table_Handling"); };
     for (const Case& c : cases) {
         strMultiCountry = c.country;  // the loader reads the country before its own table sets it
         strDateFormat = "dd.mm.yyyy";
@@ -311,7 +302,6 @@ TEST_F(OptionTables, TableThatCannotBeOpenedIsReportedAndTakesItsDefaults) {
             EXPECT_TRUE(platform::msgboxShown().empty()) << c.country;
         }
     }
-    errors.Close();
     All_Database_Closing();
     strMultiCountry = "ENGLISH";
 }

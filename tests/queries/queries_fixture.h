@@ -83,7 +83,6 @@ protected:
         return objTodayMeasureDB.LastAutoNumber();
     }
 
-    // The procedures named in the error log, in order.
     // The procedures of the errors recorded, an error counted on its row as often as it came.
     QStringList recordedErrors() {
         Error_Log_Repeats_End();

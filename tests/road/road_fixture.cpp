@@ -187,11 +187,7 @@ int RoadFixture::rows(const QString& sql, const platform::DbParams& params) cons
     return query(sql, params).Fields(0).toInt();
 }
 
-int RoadFixture::errorRows() const {
-    // Errors counted on a row so far are written to it first.
-    Error_Log_Repeats_End();
-    return objErrorLogDB.OpenRecordset("SELECT COALESCE(SUM(COALESCE(err_count, 1)), 0) FROM runtime_err").Fields(0).toInt();
-}
+int RoadFixture::errorRows() const { return Logged_Errors(); }
 
 void RoadFixture::remakeFieldTable() {
     objMachineProtocolDB.Execute("DELETE FROM machine_protocol");
