@@ -234,8 +234,8 @@ void writeCount(const Counted_Error& e) {
     if (e.inTable && Error_Log_Row_Writer.countRow && Error_Log_Row_Writer.countRow(e.row, e.count)) return;
     // Without the table, the count goes to the day's text file.
     const QString text = e.procedure + "   " + e.message + "   (" + QString::number(e.count) + " times from " +
-                         e.first.local().time().toString("hh:mm:ss") + " to " + e.last.local().time().toString("hh:mm:ss") +
-                         ")";
+                         e.first.local().time().toString("hh:mm:ss") + " to " +
+                         e.last.local().time().toString("hh:mm:ss") + ")";
     if (!INSTALL_ROOT.isEmpty())
         appendErrorEntry(e.inTable ? errorFilePath(e.last) : e.file, errorFileEntry(e.last.local(), text));
 }
@@ -280,14 +280,25 @@ bool countedAgain(bool inTable, const QString& file, const QString& procedure, c
     return false;
 }
 
-void countFrom(Counted_Error e) {
+// Counts the kind of an error just written: in the table (`row`) or in the text file `file`.
+void countFrom(bool inTable, const QString& file, const QString& procedure, const QString& kind,
+               const QString& message, const Error_Moment& now, qint64 row) {
     if (counted.size() >= kCountedKinds) {
-        const auto oldest = std::min_element(counted.begin(), counted.end(),
-                                             [](const Counted_Error& a, const Counted_Error& b) { return a.first.ms < b.first.ms; });
+        const auto oldest =
+            std::min_element(counted.begin(), counted.end(),
+                             [](const Counted_Error& a, const Counted_Error& b) { return a.first.ms < b.first.ms; });
         const Counted_Error ended = std::move(*oldest);
         counted.erase(oldest);
         writeCount(ended);
     }
+    Counted_Error e;
+    e.inTable = inTable;
+    e.file = file;
+    e.procedure = procedure;
+    e.kind = kind;
+    e.message = message;
+    e.first = e.last = now;
+    e.row = row;
     counted.push_back(std::move(e));
     armCountTimer();
 }
@@ -312,14 +323,7 @@ bool writeErrorRow(const QString& procedure, const QString& message, const QStri
     qint64 row = 0;
     if (!RuntimeErr_Execute(errDateText(now.local()), procedure, message, &row)) return false;
     Fill_LogSave("RUNTIMEERR", procedure + "." + message, 1);
-    Counted_Error e;
-    e.inTable = true;
-    e.procedure = procedure;
-    e.kind = kind;
-    e.message = message;
-    e.first = e.last = now;
-    e.row = row;
-    countFrom(std::move(e));
+    countFrom(true, QString(), procedure, kind, message, now, row);
     return true;
 }
 }  // namespace
@@ -346,13 +350,7 @@ void RunTimeErr_LogSave_To_File(const QString& strFunction2, const QString& strE
     const QString kind = errorKind(strErrMsg2);
     if (countedAgain(false, path, strFunction2, kind, now)) return;
     appendErrorEntry(path, errorFileEntry(now.local(), strFunction2 + "   " + strErrMsg2));
-    Counted_Error e;
-    e.file = path;
-    e.procedure = strFunction2;
-    e.kind = kind;
-    e.message = strErrMsg2;
-    e.first = e.last = now;
-    countFrom(std::move(e));
+    countFrom(false, path, strFunction2, kind, strErrMsg2, now, 0);
 }
 
 void Trace_Window_Load(const QString& windowName) {
