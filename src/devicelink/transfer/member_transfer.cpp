@@ -438,20 +438,20 @@ void cmdSendMember_Click() {
 namespace {
 
 const Country_Texts kAccepted = {"SEND MEMBER: the analyser accepted member %1.",
-                                 "SEND MEMBER: das Gerät hat den Kunden %1 angenommen.",
-                                 "SEND MEMBER: 측정기가 회원 %1 을(를) 받았습니다.", "SEND MEMBER: 测定仪已接收会员 %1。",
-                                 "SEND MEMBER: 本体が会員 %1 を受け取りました。"};
+                                 "Mitglied senden: das Gerät hat den Kunden %1 angenommen.",
+                                 "회원 전송: 측정기가 회원 %1 을(를) 받았습니다.", "发送会员: 测定仪已接收会员 %1。",
+                                 "会員送信: 本体が会員 %1 を受け取りました。"};
 const Country_Texts kRefused = {"SEND MEMBER: the analyser refused member %1. Send it again.",
-                                "SEND MEMBER: das Gerät hat den Kunden %1 abgelehnt. Senden Sie ihn erneut.",
-                                "SEND MEMBER: 측정기가 회원 %1 을(를) 거부했습니다. 다시 전송하십시오.",
-                                "SEND MEMBER: 测定仪拒绝了会员 %1。请再传输。",
-                                "SEND MEMBER: 本体が会員 %1 を拒否しました。もう一度送信してください。"};
+                                "Mitglied senden: das Gerät hat den Kunden %1 abgelehnt. Senden Sie ihn erneut.",
+                                "회원 전송: 측정기가 회원 %1 을(를) 거부했습니다. 다시 전송하십시오.",
+                                "发送会员: 测定仪拒绝了会员 %1。请再传输。",
+                                "会員送信: 本体が会員 %1 を拒否しました。もう一度送信してください。"};
 const Country_Texts kNoAnswer = {
     "SEND MEMBER: no answer from the analyser for member %1. Check that it is on and waiting, and send it again.",
-    "SEND MEMBER: keine Antwort des Geräts auf den Kunden %1. Prüfen Sie, ob es bereit ist, und senden Sie erneut.",
-    "SEND MEMBER: 회원 %1 에 대한 측정기의 응답이 없습니다. 측정기를 확인하고 다시 전송하십시오.",
-    "SEND MEMBER: 测定仪对会员 %1 没有应答。请检查测定仪后再传输。",
-    "SEND MEMBER: 会員 %1 について本体から応答がありません。本体を確認してもう一度送信してください。"};
+    "Mitglied senden: keine Antwort des Geräts auf den Kunden %1. Prüfen Sie, ob es bereit ist, und senden Sie erneut.",
+    "회원 전송: 회원 %1 에 대한 측정기의 응답이 없습니다. 측정기를 확인하고 다시 전송하십시오.",
+    "发送会员: 测定仪对会员 %1 没有应答。请检查测定仪后再传输。",
+    "会員送信: 会員 %1 について本体から応答がありません。本体を確認してもう一度送信してください。"};
 
 }  // namespace
 
