@@ -163,13 +163,7 @@ TEST_F(NuvaControlGuide, FatAndMuscleGuides) {
 // A calory that is no 16-bit whole number ends the panel after the body age,
 // its failure logged; a calory that rounds to 0 is no energy.
 TEST_F(NuvaControlGuide, ACaloryOutsideSixteenBitsOrRoundingToZeroEndsThePanel) {
-    const auto errorRows = [] {
-        return objErrorLogDB
-            .OpenRecordset("SELECT COUNT(*) FROM runtime_err WHERE err_function = ?",
-                           {QString("Picture_Print_Measure_Control_Guide_NUVA")})
-            .Fields(0)
-            .toInt();
-    };
+    const auto errorRows = [] { return Logged_Errors("Picture_Print_Measure_Control_Guide_NUVA"); };
     const struct {
         const char *calory, *shown;
         int logged;

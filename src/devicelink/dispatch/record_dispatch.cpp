@@ -10,6 +10,7 @@
 #include "devicelink/decode/received_measure.h"
 #include "devicelink/dispatch/reply_routes.h"
 #include "devicelink/link_state.h"
+#include "devicelink/port/frame_receive.h"
 #include "foundation/logs.h"
 #include "foundation/progress.h"
 
@@ -70,6 +71,7 @@ void measurementRecord(const QStringList& fields) {
     Machine_Protocol_Row row;
     if (!Read_Machine_Protocol_Row(strSelectMachine.trimmed().toUpper(), &row)) return;
     byteLinkTransferState = 4;
+    Held_Input_Watch_Start();
     if (objTodayMeasureDB.IsOpen()) {
         Receive_Data_Analyze_Save_Variable_SQL(fields, row);
     } else {
