@@ -45,7 +45,7 @@ bool Searching_Not_Permission_Character_In_TextBox(const QString& strText, QLine
                "unerlaubtes Zeichen" + gap + found,
                QString::fromUtf8("허용하지 않는 문자입니다.") + gap + found,
                QString::fromUtf8("非法字符") + gap + found,
-               QString::fromUtf8("使用できない文字です。") + gap + found,
+               QString::fromUtf8("入力できない文字です。") + gap + found,
            }),
            strText, box);
     return true;
