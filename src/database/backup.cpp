@@ -22,8 +22,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <sys/stat.h>
 #include <unistd.h>
+
+int64_t lngBackupCopyStepBytes = 1 << 20;
 
 const Backup_File kBackupFiles[kBackupFileCount] = {
     {"Today_Measure.mdb", Today_Measure_DataBase_Path},   {"Verify_Measure.mdb", Verify_Measure_DataBase_Path},
@@ -135,6 +136,18 @@ const Country_Texts kRestoreComplete = {
     QString::fromUtf8("このフォルダーからデータベースファイルを復元しました。表示される会員と測定結果は復元された"
                       "ものです。\r\n\r\n復元した設定は次回の起動から有効です。Torvanel を終了（EXIT）して"
                       "もう一度起動してください。"),
+};
+
+// Cancel at the question (its default answer, Enter): nothing was replaced.
+const Country_Texts kRestoreCancelled = {
+    "The restore was cancelled: the database is unchanged. The backup made just now stays in the backup folder.",
+    QString::fromUtf8("Die Wiederherstellung wurde abgebrochen: Die Datenbank ist unverändert. Die soeben angelegte "
+                      "Sicherung bleibt im Sicherungsordner."),
+    QString::fromUtf8("복원을 취소했습니다. 데이터베이스는 바뀌지 않았습니다. 방금 만든 백업은 백업 폴더에 "
+                      "남아 있습니다."),
+    QString::fromUtf8("已取消恢复，数据库未作更改。刚才创建的备份保留在备份文件夹中。"),
+    QString::fromUtf8("復元を取り消しました。データベースは変更されていません。今作成したバックアップはバックアップ"
+                      "フォルダーに残っています。"),
 };
 
 QString restoreTitle() { return "Database Restore"; }
@@ -261,19 +274,6 @@ struct Run_Progress {
     }
 };
 
-// Makes the folder and every missing folder above it private to the user
-// (0700), as the rest of the install; folders already there keep their modes.
-bool makePrivateFolders(const QString& folder) {
-    const QString clean = QDir::cleanPath(folder);
-    if (QFileInfo(clean).isDir()) return true;
-    const QString parent = QFileInfo(clean).path();
-    if (parent != clean && !makePrivateFolders(parent)) return false;
-    if (::mkdir(QFile::encodeName(clean).constData(), 0700) != 0) return QFileInfo(clean).isDir();
-    // The new folder's name is durable before copies are named in it.
-    platform::Sync_Folder(parent);
-    return true;
-}
-
 }  // namespace
 
 QString Backup_Folder_Path(const QString& folder) {
@@ -295,10 +295,11 @@ QString fuDatabaseBackup(const QString& strSourcePath, const QString& strRunFold
         if (name.isEmpty() || backupFolder.isEmpty())
             throw platform::DbError(53, "File not found " + strSourcePath);
         const QString runFolder = backupFolder + strRunFolder + "/";
-        if (!makePrivateFolders(runFolder)) throw platform::DbError(76, "Path not found " + runFolder);
+        if (!platform::Make_Private_Folders(runFolder)) throw platform::DbError(76, "Path not found " + runFolder);
         if (!QFileInfo(strSourcePath).isFile()) return QString();
         Database_File_Attribute_Reset(strSourcePath);
-        platform::BackupDatabase(strSourcePath, runFolder + name, Database_Password_For(strSourcePath), betweenSteps);
+        platform::BackupDatabase(strSourcePath, runFolder + name, Database_Password_For(strSourcePath), betweenSteps,
+                                 lngBackupCopyStepBytes);
         return runFolder + name;
     } catch (const platform::DbError& e) {
         RunTimeErr_LogSave_To_File("fuDatabaseFileBackup", Error_Text(e.number, e.description));
@@ -442,6 +443,7 @@ Restore_Result Database_Restore_From_Folder(const QString& strSource) {
     if (platform::MsgBox(question, platform::vbOKCancel | platform::vbExclamation | platform::vbDefaultButton2,
                          "Database Backup") != platform::vbOK) {
         removeStaged(staged);
+        platform::MsgBox(Text_For_Country(kRestoreCancelled), platform::vbInformation, restoreTitle());
         return Restore_Result::Cancelled;
     }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -20,6 +21,10 @@ extern const Backup_File kBackupFiles[kBackupFileCount];
 // Set by a restore that replaced files: the exit savers then leave the restored
 // option file as it is.
 extern bool tfDatabaseRestored;
+
+// The bytes a backup copies of a file between two of its waits for the
+// program's events (a test makes the copies of its small files several steps).
+extern int64_t lngBackupCopyStepBytes;
 
 // A folder as the backup and restore use it: "\" read as "/", cleaned, ending in "/".
 QString Backup_Folder_Path(const QString& folder);

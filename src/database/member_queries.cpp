@@ -534,12 +534,13 @@ void Verify_Display_Grid_Member_Info(FlexGrid* grid, int32_t lngTempDisplayRowCo
     for (int k = 1, row = first; !rsMember.IsEOF() && alive; ++k, ++row) {
         pacer.step();
         if (!alive) break;
-        // With TRELLIMAR 520 the row's height follows the member's own unit.
-        if (ownUnits)
-            Recorded_Step(name, [&] {
-                const DbValue unit = memo.field("IsKgLb");
-                if (!unit.IsNull()) tfCurrentIsKgLb = unit.toDouble() == 1;
-            });
+        // The row's height follows the member's own unit (with TRELLIMAR 520 a
+        // member without one keeps the program's).
+        Recorded_Step(name, [&] {
+            const DbValue unit = memo.field("IsKgLb");
+            if (!ownUnits) Set_Current_Member_Unit(unit.IsNull() ? QString() : valueText(unit));
+            else if (!unit.IsNull()) tfCurrentIsKgLb = unit.toDouble() == 1;
+        });
         writeMemberRow(grid, row, kVerifyDisplay, plan, memo);
         Recorded_Step(name, [&] { index = valueText(memo.field("pindex")); });
         Global_ProgressBar_Value(progress ? progress->done + k : k);
@@ -550,6 +551,22 @@ void Verify_Display_Grid_Member_Info(FlexGrid* grid, int32_t lngTempDisplayRowCo
     else Global_Progressbar_Disappear();
     tfCurrentIsKgLb = keptUnit;
     if (count > 0) setBoxText(MemberPanel.txtMemberIndex, index);
+}
+
+void Current_Member_Unit_Of_Index(const QString& strMemberIndex) {
+    if (isTL520()) return;
+    QString unit;
+    const QString index = strMemberIndex.trimmed();
+    if (!index.isEmpty()) {
+        try {
+            Sql_Query query{"SELECT IsKgLb FROM member_info", "pindex = ?", {}, {platform::vbVal(index)}};
+            const Recordset rs = Open_Filtered_Recordset(query);
+            if (!rs.IsEOF()) unit = valueText(rs.Fields(0));
+        } catch (const DbError& e) {
+            RunTimeErr_LogSave("Current_Member_Unit_Of_Index", Error_Text(e.number, e.description));
+        }
+    }
+    Set_Current_Member_Unit(unit);
 }
 
 void Search_Option_Data_AddItem_To_ListBox_for_Member(uint8_t byteSearchOption, QListWidget* list) {

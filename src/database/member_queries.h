@@ -80,12 +80,18 @@ void MemberInfo_Record_Display_To_Grid_SQL(platform::Recordset& rsMember, platfo
 // height of a member in kilograms, an empty one too), 20 while
 // tfTL520WeightInputFlag is set, and 23. Every record from the first into rows
 // lngTempDisplayRowCount, lngTempDisplayRowCount + 1, ... (the grid grows by
-// rows of 383 twips); with TRELLIMAR 520 each row follows its member's own unit,
-// tfCurrentIsKgLb being put back afterwards. txtMemberIndex gets the last
+// rows of 383 twips); each row follows its member's own unit (with TRELLIMAR 520
+// a row without one the program's), tfCurrentIsKgLb being put back afterwards. txtMemberIndex gets the last
 // index. A failing step is recorded and the next one runs; window events are
 // dispatched now and then while it writes. The progress bar shows the rows
 // written: its own bar over the record count, or, for a fill handed over in
 // parts, the caller's bar, counting on from `progress->done`.
+// The member with that pindex (trimmed) becomes the current member for the unit
+// flag: Set_Current_Member_Unit with its member_info IsKgLb (no such member, an
+// empty index or a failed read: kilograms). With TRELLIMAR 520 nothing is read:
+// its unit is the program's.
+void Current_Member_Unit_Of_Index(const QString& strMemberIndex);
+
 struct Verify_Fill_Progress {
     int32_t done = 0;
 };

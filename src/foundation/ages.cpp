@@ -43,8 +43,16 @@ bool ageInRange(int age, bool quiet) {
             QString::fromUtf8("会員を転送できる年齢 ==> ") + range + gap +
             QString::fromUtf8("現在の会員の年齢 ==> ") + years,
     });
+    // What to change: the birth date, for an age the analyser takes.
+    const QString hint = Text_For_Country({
+        "Check the birth date: this analyser measures members aged %1 to %2.",
+        QString::fromUtf8("Prüfen Sie das Geburtsdatum: Dieses Gerät misst Kunden von %1 bis %2 Jahren."),
+        QString::fromUtf8("생년월일을 확인하십시오. 이 장비는 %1세부터 %2세까지 측정할 수 있습니다."),
+        QString::fromUtf8("请检查出生日期：本设备可测量%1至%2岁的会员。"),
+        QString::fromUtf8("生年月日を確認してください。この機種で測定できるのは%1歳から%2歳までです。"),
+    });
     const bool japan = strMultiCountry == QLatin1String("JAPAN");
-    platform::MsgBox(text, japan ? platform::vbOKOnly : platform::vbCritical);
+    platform::MsgBox(text + gap + hint.arg(minimum).arg(maximum), japan ? platform::vbOKOnly : platform::vbCritical);
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include "foundation/language_ini.h"
 #include "foundation/logs.h"
 #include "foundation/settings_values.h"
+#include "platform/checked_file.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 
@@ -20,6 +21,7 @@
 #include <QWidget>
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstring>
 
@@ -127,13 +129,27 @@ bool Checking_The_Torvanel_Directory() {
     const bool rootExists = QFileInfo(INSTALL_ROOT).isDir();
     // A new user's home may not hold the folders above the root yet (~/.local/share):
     // they are made first; what cannot be made shows at the root's own creation.
-    if (!rootExists) QDir().mkpath(QFileInfo(QDir::cleanPath(INSTALL_ROOT)).path());
+    if (!rootExists) platform::Make_Private_Folders(QFileInfo(QDir::cleanPath(INSTALL_ROOT)).path());
+    // The folders holding new folders: their names are made durable once at the
+    // end, before any file is written into the new folders.
+    QStringList parents;
     for (int i = rootExists ? 1 : 0; i < 15; ++i) {
         const QString folder = platform::joinPath(INSTALL_ROOT, kInstallFolders[i]);
         if (rootExists && QFileInfo(folder).isDir()) continue;
         if (!makeFolder(folder)) return false;
+        const QString parent = QFileInfo(QDir::cleanPath(folder)).path();
+        if (!parents.contains(parent)) parents << parent;
     }
+    for (const QString& parent : parents) platform::Sync_Folder(parent);
     return true;
+}
+
+QString Install_Folder_Not_Writable() {
+    for (const char* relative : kInstallFolders) {
+        const QString folder = platform::joinPath(INSTALL_ROOT, relative);
+        if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0) return folder;
+    }
+    return QString();
 }
 
 QStringList Matching_Names(const QStringList& names, const QString& pattern) {

@@ -25,6 +25,9 @@ extern const char* const kInstallFolders[15];
 QString Install_Folder(const QString& relative);
 
 bool Checking_The_Torvanel_Directory();
+// The first folder of the tree the program cannot make or change files in (a
+// read-only folder or file system), "" when it can in every one.
+QString Install_Folder_Not_Writable();
 bool File_Exist_Check(const QString& path);
 // Names of the entries of `folder` matching the wildcard `pattern` without regard to
 // case, in name order; `filesOnly` leaves folders out.

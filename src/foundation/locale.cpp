@@ -61,6 +61,43 @@ void Get_International_Date_Format_Sep_Mark() {
     strDateSeparator = Read_Regional_Value("sDate", value) ? value : QString("-");
 }
 
+void Country_Date_Format_Apply(const QString& country) {
+    Fill_LogSave("FUNCTIOM", "Country_Date_Format_Apply", 4);
+    struct Country_Date {
+        const char* country;
+        const char* format;
+    };
+    static constexpr Country_Date kDates[] = {
+        {"KOREA", "yyyy-mm-dd"}, {"JAPAN", "yyyy/mm/dd"}, {"CHINA", "yyyy/mm/dd"}, {"GERMAN", "dd.mm.yyyy"}};
+    Get_International_Date_Format();
+    Get_International_Date_Format_Sep_Mark();
+    for (const Country_Date& d : kDates) {
+        if (country != QLatin1String(d.country)) continue;
+        strShortDateFormat = d.format;
+        for (QChar c : strShortDateFormat)
+            if (!c.isLetter()) {
+                strDateSeparator = c;
+                break;
+            }
+    }
+}
+
+QString Date_Picker_Format() {
+    QString out;
+    int years = 0;
+    for (QChar c : strShortDateFormat) {
+        if (c.toLower() == 'y') {
+            if (years++ == 0) out += "yyyy";
+        } else {
+            years = 0;
+            out += c.toLower() == 'm' ? QChar('M') : c.toLower() == 'd' ? QChar('d') : c;
+        }
+    }
+    // Month names (mmm) are not for a picker: their digits instead.
+    out.replace("MMMM", "MM").replace("MMM", "MM");
+    return out.contains('y') && out.contains('M') && out.contains('d') ? out : QString("yyyy-MM-dd");
+}
+
 void Checking_International_Decimal_Point_String() {
     Fill_LogSave("FUNCTIOM", "Checking_International_Decimal_Point_String", 4);
     QString value;

@@ -24,3 +24,14 @@ QString Get_WIN_INI_Section_Value(const QString& section, const QString& key);
 // "sDate", "sDecimal") in the current default locale (QLocale()); false when the
 // locale has none.
 bool Read_Regional_Value(const QString& name, QString& value);
+
+// The short-date format and separator of the country the settings name: KOREA,
+// JAPAN, CHINA and GERMAN write dates as a clinic's system there does
+// ("yyyy-mm-dd", "yyyy/mm/dd", "yyyy/mm/dd", "dd.mm.yyyy"); the other countries
+// keep what the locale gave. Run once the settings are loaded and when the
+// administrator settings change the country.
+void Country_Date_Format_Apply(const QString& country);
+
+// The display format of a date picker for strShortDateFormat, in Qt's tokens
+// ("dd.MM.yyyy"); four-digit years, digits only.
+QString Date_Picker_Format();

@@ -341,5 +341,10 @@ struct Main_Window_Port {
     std::function<void()> cmdProgramExit_Click;
     // Click of a label or picture of the window.
     std::function<void(QWidget* control, std::function<void()> handler)> Set_Control_Click;
+    // The window laid again in the language of the country now in force.
+    std::function<void()> Main_Window_Country_Change;
+    // True when the menus of the country and the model shown are not those of
+    // the settings in force: they follow at the next start.
+    std::function<bool()> Main_Window_Menus_Wait_For_Start;
 };
 extern Main_Window_Port MainWindowPort;

@@ -101,9 +101,15 @@ void State_Bar_Panel_Display_Comment(const QString& strCountry, const QString& s
                                      const QString& strCom2Port, const QString& strBaudRate) {
     QString machine = strMachine;
     if (strMachine.trimmed().toUpper() == "TRELLIMAR 520") machine += "  " + strTL520DetailModel;
+    // The labels in the country's words; the country's name too, the model and numbers as they are.
+    const auto part = [](const char* key, const char* english, const QString& value) {
+        return GetString_ofINI("INI_TORVANELFRM", key, english) + " : " + value;
+    };
     if (QLabel* panel = MainForm.stsBarPanels[1])
-        panel->setText("COUNTRY : " + strCountry + "  MACHINE : " + machine + "  PORT : " + strCom1Port +
-                       "  Baud Rate : " + strBaudRate);
+        panel->setText(part("strStatusCountry", "COUNTRY", Value_Word_Caption(strCountry)) + "  " +
+                       part("strStatusMachine", "MACHINE", machine) + "  " +
+                       part("strStatusPort", "PORT", strCom1Port) + "  " +
+                       part("strStatusBaudRate", "Baud Rate", strBaudRate));
     if (MainForm.fraCom1) MainForm.fraCom1->setTitle("COM " + strCom1Port);
     if (MainForm.fraCom2) MainForm.fraCom2->setTitle("COM " + strCom2Port);
 }

@@ -11,9 +11,9 @@ namespace {
 QString upperModel() { return strSelectMachine.trimmed().toUpper(); }
 
 // Models whose stored values are kilograms and centimetres even for a member in pounds.
-bool convertsToImperial() {
-    return tfCurrentIsKgLb && Is_One_Of(strSelectMachine, {"QALM 410", "QALM 810", "SUVO 582 DORE"});
-}
+bool recordStaysMetric() { return Is_One_Of(strSelectMachine, {"QALM 410", "QALM 810", "SUVO 582 DORE"}); }
+
+bool convertsToImperial() { return tfCurrentIsKgLb && recordStaysMetric(); }
 
 bool feetInchApplies(std::initializer_list<const char*> models) {
     return tfCurrentIsKgLb &&
@@ -69,11 +69,19 @@ float Set_Decimal_Point_Cut_Off(float sngValue, int16_t intDigits) {
     return static_cast<float>(*value) + 0.0f;  // no negative zero
 }
 
+void Set_Current_Member_Unit(const QString& strIsKgLb) {
+    if (upperModel() == QLatin1String("TRELLIMAR 520")) return;
+    const auto code = readNumber(strIsKgLb.trimmed());
+    tfCurrentIsKgLb = code && *code == 1;
+}
+
 float Get_lb(float sngKg, int16_t intDigits) {
     Fill_LogSave("FUNCTIOM", "Get_lb", 4);
     if (!convertsToImperial()) return sngKg;
     return Set_Decimal_Point_Cut_Off(static_cast<float>(sngKg * 2.2046), intDigits);
 }
+
+bool Record_Holds_Pounds() { return tfCurrentIsKgLb && !recordStaysMetric(); }
 
 float Get_inch(float sngCm, int16_t intDigits) {
     Fill_LogSave("FUNCTIOM", "Get_inch", 4);

@@ -1,7 +1,8 @@
 #pragma once
 // Cutting measured values to a fixed number of decimals (never rounding), the
-// pound, inch and feet-inch forms of members kept in imperial units, the fatness
-// text, the TRELLIMAR 520 mode text and the height range of the model.
+// pound, inch and feet-inch forms of members kept in imperial units, the current
+// member's unit, the fatness text, the TRELLIMAR 520 mode text and the height
+// range of the model.
 #include <QString>
 
 #include <cstdint>
@@ -13,11 +14,22 @@
 // text has an exponent is cut on its digits written out, so a tiny value gives 0.
 float Set_Decimal_Point_Cut_Off(float sngValue, int16_t intDigits);
 
+// The current member's unit (tfCurrentIsKgLb), set whenever the main window makes a
+// member current (a row of its member lists, the member a measurement comes for):
+// `strIsKgLb` is that member's member_info IsKgLb, "1" for a member kept in pounds
+// and feet-inches; any other code, or none, kilograms and centimetres. TRELLIMAR
+// 520 keeps the program's unit of its unit setting (its member lists refuse a
+// member of the other unit), so the flag is left as it is.
+void Set_Current_Member_Unit(const QString& strIsKgLb);
+
 // For a member in pounds on QALM 410, QALM 810 or SUVO 582 DORE (the model as
 // stored): kg x 2.2046, and cm / 2.54 + 0.05 (a height rounded half up to a
 // tenth), each cut to `intDigits`; any other case gives the value unchanged.
 float Get_lb(float sngKg, int16_t intDigits);
 float Get_inch(float sngCm, int16_t intDigits);
+// True for a member in pounds on every other model: the analyser sends that
+// member's masses in pounds and lengths in inches, and the record keeps them so.
+bool Record_Holds_Pounds();
 
 // Feet-inch codes, for a member in pounds with the country "ENGLISH" or the model
 // "TRELLIMAR 520", on the models of each procedure's list; otherwise, and when the

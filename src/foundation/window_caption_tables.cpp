@@ -14,6 +14,8 @@ QString strTxtFileMakeDefaultText;
 QString strTxtFileMakeManualText;
 QString strFileNamePartText[6];
 QString strManagerOptionKeepStoredText;
+QString strExcelInstalledText;
+QString strExcelNotInstalledText;
 
 namespace {
 
@@ -590,6 +592,25 @@ constexpr Caption_Row kManagerOption[] = {
          "empty: keeps the stored one"),
 };
 
+constexpr Caption_Row kUseExcelObject[] = {
+    C(kTheWindow, "strFrmCaption", "Admin Form"),
+    C("fraAdminSetup", "strFraAdminSetup", "Excel Update"),
+    C("Label1", "strLblUseExcel", "Do you want to use Excel to save the file?"),
+    C("optUseExcel", 0, "strOptUseExcel", "Using Excel to save"),
+    C("optUseExcel", 1, "strOptNotUseExcel", "Do not use Excel to save"),
+    C("fraLogSetup", "strFraLogSetup", "Select Log"),
+    C("chkLogSelect", 0, "strChkBasicLog", "Basic Log"),
+    C("chkLogSelect", 1, "strChkSerialLog", "Serial Log"),
+    C("chkLogSelect", 2, "strChkAllQueryLog", "AllQuery Log"),
+    C("chkLogSelect", 3, "strChkFunctionLog", "Function Log"),
+    C("btnSave", "strBtnSave", "Save"),
+    C("btnCancel", "strBtnCancel", "Cancel"),
+    Text(&strExcelInstalledText, "strExcelInstalledText", -1, "strExcelInstalled",
+         "Excel is installed in your computer!"),
+    Text(&strExcelNotInstalledText, "strExcelNotInstalledText", -1, "strExcelNotInstalled",
+         "Excel is not installed in your computer!"),
+};
+
 constexpr Caption_Table kTables[] = {
     {"SetLanguage_About_Torvanel_Form", "frmTorvanelAbout", "INI_ABOUT_TORVANELFRM", kAbout},
     {"SetLanguage_FolderSelect_Form", "frmFolderSelect", "INI_DUPLICATEMEMBER", kFolderSelect},
@@ -618,6 +639,7 @@ constexpr Caption_Table kTables[] = {
     {"SetLanguage_LifeCorder_Record_Data_Form", "frmVuviData", "INI_LIFECORDER_READ_AND_SAVE_LIFECORDER", kLifeCorderRecord},
     {"SetLanguage_Interface_Manager_Form", "frmInterfaceManager", "INI_INTERFACE_MANAGER_INFO", kInterfaceManager},
     {"SetLanguage_Manager_Option_Form", "frmManagerOption", "INI_MANAGER_OPTION", kManagerOption},
+    {"SetLanguage_Use_Excel_Object_Form", "frmUseExcelObject", "INI_USE_EXCEL_OBJECT", kUseExcelObject},
 };
 
 }  // namespace

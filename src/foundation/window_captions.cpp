@@ -33,15 +33,17 @@ QString columnText(QObject* element, int index) {
     return list && index < list->columnCount() ? list->headerItem()->text(index) : QString();
 }
 
-// The caption a row's element shows now ("" for a missing element).
+// The caption a row's element showed before the first language was put on it
+// ("" for a missing element).
 QString currentText(QWidget* form, const Caption_Row& row, const char* element) {
     if (row.target == Caption_Target::Text) return QString();
     const bool indexed = row.target != Caption_Target::Control;
     QObject* o = Caption_Element(form, element, indexed ? -1 : row.index);
     if (!o) return QString();
-    if (row.target == Caption_Target::Tab) return tabText(o, row.index);
-    if (row.target == Caption_Target::Column) return columnText(o, row.index);
-    return platform::Caption(o);
+    // A window laid again in another language starts from its first captions.
+    if (row.target == Caption_Target::Tab) return platform::Design_Caption(o, tabText(o, row.index), row.index);
+    if (row.target == Caption_Target::Column) return platform::Design_Caption(o, columnText(o, row.index), row.index);
+    return platform::Design_Caption(o, platform::Caption(o));
 }
 
 void show(QWidget* form, const Caption_Row& row, const QString& text) {
@@ -75,6 +77,15 @@ void loadByName(const char* loader, QWidget* form) {
 }
 
 }  // namespace
+
+QString Value_Word_Caption(const QString& value) {
+    static const char* const kValueWords[] = {"TRUE",  "FALSE", "EXTERNAL", "INTERNAL", "KOREA",
+                                              "ENGLISH", "JAPAN", "CHINA",  "GERMAN",   "ETC COUNTRY"};
+    for (const char* word : kValueWords)
+        if (value == QLatin1String(word))
+            return GetString_ofINI("INI_VALUE_WORDS", "str" + QString(word).remove(' '), value);
+    return value;
+}
 
 const Caption_Table* Find_Caption_Table(const QString& loaderOrWindow) {
     for (const Caption_Table& t : Caption_Tables())
@@ -147,3 +158,4 @@ void SetLanguage_LifeCorder_Record_Data_Form(QWidget* form) {
 }
 void SetLanguage_Interface_Manager_Form(QWidget* form) { loadByName("SetLanguage_Interface_Manager_Form", form); }
 void SetLanguage_Manager_Option_Form(QWidget* form) { loadByName("SetLanguage_Manager_Option_Form", form); }
+void SetLanguage_Use_Excel_Object_Form(QWidget* form) { loadByName("SetLanguage_Use_Excel_Object_Form", form); }

@@ -70,6 +70,14 @@ extern QString strTxtFileMakeDefaultText;    // text-file naming choices of the 
 extern QString strTxtFileMakeManualText;
 extern QString strFileNamePartText[6];       // file-name part choices of the interface settings
 extern QString strManagerOptionKeepStoredText;  // the administrator settings' hint in an empty password box
+extern QString strExcelInstalledText;           // the spreadsheet settings' line on the spreadsheet program
+extern QString strExcelNotInstalledText;
+
+// A setting value the windows show but store as written ("TRUE", "FALSE",
+// "EXTERNAL", "INTERNAL" and the country names), in the country's words from
+// Language.ini [INI_VALUE_WORDS] (key "str" and the value without blanks); any
+// other value as it is.
+QString Value_Word_Caption(const QString& value);
 
 // The loaders, one a window (two for the graph window), named as the program
 // knows them. Each takes the window it is given, or else the open window of the
@@ -101,3 +109,4 @@ void SetLanguage_Measure_Result_Preview_Form(QWidget* form = nullptr);
 void SetLanguage_LifeCorder_Record_Data_Form(QWidget* form = nullptr);
 void SetLanguage_Interface_Manager_Form(QWidget* form = nullptr);
 void SetLanguage_Manager_Option_Form(QWidget* form = nullptr);
+void SetLanguage_Use_Excel_Object_Form(QWidget* form = nullptr);

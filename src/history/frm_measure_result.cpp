@@ -46,6 +46,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTimer>
 
 #include <cmath>
@@ -396,10 +397,10 @@ void Build_Controls(QDialog* form) {
     w.dtpSearchStartDate = make<QDateEdit>(s, "dtpSearchStartDate", QString(), 2070, 960, 2145, 405);
     w.lblDisplayMark = make<QLabel>(s, "lblDisplayMark", "~", 4500, 990, 300, 400);
     w.dtpSearchEndDate = make<QDateEdit>(s, "dtpSearchEndDate", QString(), 4950, 960, 2145, 405);
-    // Dates in digits, as in the main window: no month names of the system's language.
+    // Dates in digits in the short-date form of the country, as the lists show them.
     for (QDateEdit* picker : {w.dtpSearchStartDate, w.dtpSearchEndDate}) {
         picker->setCalendarPopup(true);
-        picker->setDisplayFormat("yyyy-MM-dd");
+        picker->setDisplayFormat(Date_Picker_Format());
     }
     w.txtSearchContent = make<QLineEdit>(s, "txtSearchContent", QString(), 2040, 1590, 5055, 375);
     for (QLabel* label : {w.lblSearchItem, w.lblSearchDate, w.lblDisplayMark}) label->setStyleSheet("color: white;");
@@ -729,6 +730,29 @@ void MeasureResult_ColWidth_Setting(FlexGrid* grid) {
     if (wasVisible) grid->show();
 }
 
+namespace {
+
+// The shown columns no wider than their heading and their values need (the
+// values of the first 200 rows), so that the window shows as many whole
+// columns as it can: a column never grows past its set width, nor hides.
+void Fit_Shown_Columns(FlexGrid* grid) {
+    const QFontMetrics metrics(grid->font());
+    const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 8;
+    const int rows = std::min(grid->Rows() - 1, 200);
+    for (int c = 0; c < grid->Cols(); ++c) {
+        const int set = grid->ColWidth(c);
+        if (set <= 0) continue;
+        int widest = 0;
+        for (const QString& line : grid->TextMatrix(0, c).split('\n'))
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        for (int r = 1; r <= rows; ++r) widest = std::max(widest, metrics.horizontalAdvance(grid->TextMatrix(r, c)));
+        const int needs = platform::pixelsToTwips(widest + margin);
+        if (needs < set) grid->setColWidth(c, needs);
+    }
+}
+
+}  // namespace
+
 int16_t Display_Grid_Member_Measure_Info_SQL(FlexGrid* grid, const QString& strSearchText, bool byId) {
     const QString name = "Display_Grid_Member_Measure_Info_SQL";
     Fill_LogSave("FUNCTIOM", name, 4);
@@ -770,6 +794,7 @@ int16_t Display_Grid_Member_Measure_Info_SQL(FlexGrid* grid, const QString& strS
     // The rows' texts are made when they are first shown, sorted, printed or
     // saved, from the rows read here.
     Defer_Measure_Grid_Rows(grid, 1, std::move(rs), Measure_Row_Context_For(Measure_Grid_Kind::History, name));
+    Fit_Shown_Columns(grid);
     grid->setUpdatesEnabled(updates);
     w.lblDisplayMemberID->setText(id);
     w.lblDisplayMemberName->setText(memberName);

@@ -35,6 +35,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -88,7 +89,33 @@ void Let_Events_Run(int times) {
     for (int k = 0; k < times; ++k) QCoreApplication::processEvents();
 }
 
-void Set_Check_Colour(QCheckBox* box, bool on) { box->setStyleSheet(on ? "color: rgb(0, 255, 0);" : "color: white;"); }
+// A dark blue backing painted under a check box before the box paints itself,
+// so that its green or white text reads against the frame's light blue while
+// the tick's box keeps its own white.
+class Check_Backing : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            if (auto* box = qobject_cast<QWidget*>(watched)) {
+                QPainter painter(box);
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(QColor(40, 56, 100));
+                painter.drawRoundedRect(QRectF(box->rect()), 3, 3);
+            }
+        return false;
+    }
+};
+
+// Green text when ticked, white when not, on the backing.
+void Set_Check_Colour(QCheckBox* box, bool on) {
+    static Check_Backing backing;
+    if (!box->property("backed").toBool()) {
+        box->installEventFilter(&backing);
+        box->setProperty("backed", true);
+    }
+    box->setStyleSheet(on ? "color: rgb(0, 255, 0);" : "color: white;");
+}
 
 void Build_Controls(QDialog* form) {
     FrmMemberGraph_Controls& w = frmMemberGraph;
@@ -101,10 +128,10 @@ void Build_Controls(QDialog* form) {
     w.dtpSearchStartDate = make<QDateEdit>(s, "dtpSearchStartDate", QString(), 2880, 300, 2145, 405);
     w.lblDisplayMark = make<QLabel>(s, "lblDisplayMark", "~", 5160, 360, 300, 315);
     w.dtpSearchEndDate = make<QDateEdit>(s, "dtpSearchEndDate", QString(), 5520, 300, 2145, 405);
-    // Dates in digits, as in the main window: no month names of the system's language.
+    // Dates in digits in the short-date form of the country, as the lists show them.
     for (QDateEdit* picker : {w.dtpSearchStartDate, w.dtpSearchEndDate}) {
         picker->setCalendarPopup(true);
-        picker->setDisplayFormat("yyyy-MM-dd");
+        picker->setDisplayFormat(Date_Picker_Format());
     }
     w.lblSearchItem = make<QLabel>(s, "lblSearchItem", "Display Search Item :", 150, 870, 2700, 315);
     static const char* const kCaptions[8] = {"Weight", "P.B.F.", "S.L.M.", "M.B.F.", "L.B.M.", "T.B.W.", "B.M.R.", "W.H.R."};

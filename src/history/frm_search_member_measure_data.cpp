@@ -152,10 +152,10 @@ void Build_Controls(QDialog* form) {
     w.dtpSearchEndDate = make<QDateEdit>(s, "dtpSearchEndDate", QString(), 6480, 1095, 2145, 405);
     w.txtSearchIDStart = make<QLineEdit>(s, "txtSearchIDStart", QString(), 2295, 1095, 2145, 405);
     w.txtSearchIDEnd = make<QLineEdit>(s, "txtSearchIDEnd", QString(), 6480, 1095, 2145, 405);
-    // Dates in digits, as in the main window: no month names of the system's language.
+    // Dates in digits in the short-date form of the country, as the lists show them.
     for (QDateEdit* picker : {w.dtpSearchStartDate, w.dtpSearchEndDate}) {
         picker->setCalendarPopup(true);
-        picker->setDisplayFormat("yyyy-MM-dd");
+        picker->setDisplayFormat(Date_Picker_Format());
     }
     for (QWidget* hidden : std::initializer_list<QWidget*>{w.lblVerifyStartIDNumber, w.lblVerifyEndIDNumber,
                                                            w.txtSearchIDStart, w.txtSearchIDEnd, w.lblVerifyStartDate,

@@ -2,8 +2,10 @@
 
 #include "database/settings.h"
 #include "foundation/folders.h"
+#include "foundation/fonts.h"
 #include "foundation/logs.h"
 #include "foundation/main_window.h"
+#include "foundation/window_captions.h"
 #include "platform/form.h"
 #include "platform/twips.h"
 
@@ -37,30 +39,25 @@ void Form_Load(QDialog* form) {
     w = FrmUseExcelObject_Controls{};
     w.form = form;
     form->setWindowTitle("Admin Form");
-    form->setFixedSize(platform::twipsToPixels(6570), platform::twipsToPixels(8295));
+    form->setFixedSize(platform::twipsToPixels(6570), platform::twipsToPixels(5500));
     form->setFont(QFont("Times New Roman", 9));
-    w.fraAdminSetup = make<QGroupBox>(form, "fraAdminSetup", "Excel Update", 120, 120, 6330, 5000);
+    w.fraAdminSetup = make<QGroupBox>(form, "fraAdminSetup", "Excel Update", 120, 120, 6330, 2300);
     QWidget* f = w.fraAdminSetup;
     w.lbInstalledExcel = make<QLabel>(f, "lbInstalledExcel", "", 120, 300, 6090, 400);
     w.lbInstalledExcel->setAlignment(Qt::AlignCenter);
-    const char* const labels[5] = {"Office 2003 Service Pack 3 (SP3)", "Update for Windows XP (KB952287)",
-                                   "Microsoft Office Compatibility Pack for Excel File Formats",
-                                   "Microsoft AccessDatabaseEngine DownLoad", "Office XP Service Pack 3 (SP3)"};
-    // The rows from the top: links 1, 5, 2, 3, 4.
-    const int order[5] = {0, 4, 1, 2, 3};
-    for (int row = 0; row < 5; ++row) {
-        const int k = order[row];
-        const int top = 850 + row * 520;
-        auto* label = make<QLabel>(f, "Label", labels[k], 120, top, 4600, 400);
-        label->setWordWrap(true);
+    // The download rows name components of another system's spreadsheet program;
+    // there is nothing to download here, so their buttons and names stay hidden.
+    for (int k = 0; k < 5; ++k) {
         const QByteArray name = "btnDownloadLink" + QByteArray::number(k + 1);
-        w.btnDownloadLink[static_cast<size_t>(k)] = make<QPushButton>(f, name.constData(), "Download", 4860, top, 1300, 400);
+        QPushButton* button = make<QPushButton>(f, name.constData(), "Download", 4860, 300, 1300, 400);
+        button->hide();
+        w.btnDownloadLink[static_cast<size_t>(k)] = button;
     }
-    make<QLabel>(f, "Label1", "Do you want to use Excel to save the file?", 120, 3500, 6090, 350);
-    w.optUseExcel[0] = make<QRadioButton>(f, "optUseExcel", "Using Excel to save\n", 240, 3950, 2900, 600);
-    w.optUseExcel[1] = make<QRadioButton>(f, "optUseExcel", "Do not use Excel to save\n", 3200, 3950, 3000, 600);
+    make<QLabel>(f, "Label1", "Do you want to use Excel to save the file?", 120, 900, 6090, 350);
+    w.optUseExcel[0] = make<QRadioButton>(f, "optUseExcel", "Using Excel to save", 240, 1350, 2900, 600);
+    w.optUseExcel[1] = make<QRadioButton>(f, "optUseExcel", "Do not use Excel to save", 3200, 1350, 3000, 600);
     for (int k = 0; k < 2; ++k) w.optUseExcel[static_cast<size_t>(k)]->setProperty("index", k);
-    w.fraLogSetup = make<QGroupBox>(form, "fraLogSetup", "Select Log", 120, 5250, 6330, 1950);
+    w.fraLogSetup = make<QGroupBox>(form, "fraLogSetup", "Select Log", 120, 2520, 6330, 1950);
     const char* const logs[4] = {"Basic Log", "Serial Log", "AllQuery Log", "Function Log"};
     for (int k = 0; k < 4; ++k) {
         auto* box = make<QCheckBox>(w.fraLogSetup, "chkLogSelect", logs[k], 240 + (k % 2) * 3000, 400 + (k / 2) * 600,
@@ -70,8 +67,15 @@ void Form_Load(QDialog* form) {
     }
     w.chkLogSelect[2]->setEnabled(false);
     w.chkLogSelect[3]->setEnabled(false);
-    w.btnSave = make<QPushButton>(form, "btnSave", "Save", 2820, 7380, 1700, 500);
-    w.btnCancel = make<QPushButton>(form, "btnCancel", "Cancel", 4700, 7380, 1700, 500);
+    w.btnSave = make<QPushButton>(form, "btnSave", "Save", 2820, 4620, 1700, 500);
+    w.btnCancel = make<QPushButton>(form, "btnCancel", "Cancel", 4700, 4620, 1700, 500);
+    // Without the log frame the buttons move up under the spreadsheet frame.
+    if (tfUsedMenuLog != -1)
+        for (QPushButton* button : {w.btnSave, w.btnCancel}) Set_Twips_Top(button, 2550);
+    if (tfUsedMenuLog != -1) form->setFixedSize(platform::twipsToPixels(6570), platform::twipsToPixels(3500));
+
+    Change_Font_Name_Each_Country(form);
+    SetLanguage_Use_Excel_Object_Form(form);
 
     QFont bold = w.lbInstalledExcel->font();
     bold.setBold(true);
@@ -79,10 +83,10 @@ void Form_Load(QDialog* form) {
     w.lbInstalledExcel->setFont(bold);
     w.lbInstalledExcel->setAutoFillBackground(true);
     if (tfExcelAvailable) {
-        w.lbInstalledExcel->setText("Excel is installed in your computer!");
+        w.lbInstalledExcel->setText(strExcelInstalledText);
         w.lbInstalledExcel->setStyleSheet("background-color: black; color: rgb(0, 255, 0);");
     } else {
-        w.lbInstalledExcel->setText("Excel is not installed in your computer!");
+        w.lbInstalledExcel->setText(strExcelNotInstalledText);
         w.lbInstalledExcel->setStyleSheet("background-color: black; color: rgb(255, 0, 0);");
     }
     w.optUseExcel[0]->setEnabled(tfExcelAvailable);

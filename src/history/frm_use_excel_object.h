@@ -4,8 +4,9 @@
 // (the spreadsheet program's route) or as the plain "Sheet1" workbook, and which
 // trace categories are written. Save stores both and the trace follows at once.
 //
-// The download buttons of the spreadsheet components stay disabled: the workbooks
-// are written by the program itself, there is nothing to download.
+// The download rows of the spreadsheet components are hidden and their buttons
+// disabled: the workbooks are written by the program itself, there is nothing to
+// download. The window speaks the country's language ([INI_USE_EXCEL_OBJECT]).
 #include <array>
 
 class QCheckBox;

@@ -224,11 +224,12 @@ int32_t Get_Data_Member_Measure_Info(const QString& id, const QString& start, co
     const bool mass = item >= 0 && item < 8 && kGraphItems[static_cast<size_t>(item)].mass;
     lastRange = Read_Range{true, id, start, end, column, {}, {}};
     const bool read = Recorded_Step(name, [&] {
-        Sql_Query q = Range_Query("SELECT received_date, " + column + " FROM member_data", id, start, end,
+        Sql_Query q = Range_Query("SELECT received_date, " + column + ", received_time FROM member_data", id, start, end,
                                   "ORDER BY received_date, received_time");
         platform::Recordset rs = Open_Filtered_Recordset(q);
         varGraphData.dates.reserve(rs.RecordCount());
         varGraphData.values.reserve(rs.RecordCount());
+        varGraphData.times.reserve(rs.RecordCount());
         // A member's dates come a few to a day and the values of an item repeat
         // (a weight to one decimal): a date or value already seen takes its text
         // made then.
@@ -255,6 +256,8 @@ int32_t Get_Data_Member_Measure_Info(const QString& id, const QString& start, co
                 text = kept;
             }
             varGraphData.values << text;
+            const platform::DbValue time = rs.Fields(2);
+            varGraphData.times << (time.IsNull() ? QString() : platform::vbFormatTime(time.toTime(), strTimeFormat));
         }
     });
     if (!read) varGraphData = Graph_Data{}, lastRange.held = false;
@@ -345,6 +348,14 @@ Graph_Plates Draw_Trend_Graph(platform::Canvas& c, int item, const Graph_Data& d
         c.SetCurrentX(points[k].x() - 500);
         c.SetCurrentY(H - 2.5 * m);
         c.Print(data.dates[k]);
+        // Points of one day are told apart by their times, under the date.
+        const bool shared = (k > 0 && data.dates[k - 1] == data.dates[k]) ||
+                            (k + 1 < data.dates.size() && data.dates[k + 1] == data.dates[k]);
+        const QString time = k < data.times.size() ? data.times[k] : QString();
+        if (!shared || time.isEmpty()) continue;
+        c.SetCurrentX(points[k].x() - 500 + (c.TextWidth(data.dates[k]) - c.TextWidth(time)) / 2);
+        c.SetCurrentY(H - 2.5 * m + c.TextHeight(data.dates[k]));
+        c.Print(time);
     }
     return plates;
 }

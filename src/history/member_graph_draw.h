@@ -28,9 +28,11 @@ extern const std::array<Graph_Item, 8> kGraphItems;
 // The item names 0 to 8 (8 "Fatness", used by no graph).
 extern std::array<QString, 9> strGraphItemName;
 
-// The points of the last item query: dates (row 0) and value texts (row 1).
+// The points of the last item query: dates (row 0) and value texts (row 1),
+// and each point's time in strTimeFormat (empty for none), printed under the
+// date of a point that shares its date with a neighbour.
 struct Graph_Data {
-    QStringList dates, values;
+    QStringList dates, values, times;
 };
 extern Graph_Data varGraphData;
 extern double dblGraphRecordCount;
@@ -39,7 +41,8 @@ extern double dblGraphRecordCount;
 QString Get_Field_Name_Select_ComboBox_Item_List(int16_t item);
 
 // Fills varGraphData and dblGraphRecordCount with the member's values of the
-// column in the range (dates in strDateFormat, read as dates); the count.
+// column in the range (dates in strDateFormat, read as dates), with the times;
+// the count.
 int32_t Get_Data_Member_Measure_Info(const QString& id, const QString& start, const QString& end,
                                      const QString& column, int16_t item);
 
@@ -67,7 +70,8 @@ struct Graph_Plates {
 
 // Draws one graph on the canvas, whose scale is in twips (its width and height
 // the graph's): the band, the frame, the scale from minimum - 5 to maximum + 5,
-// the points with their values, the lines and the dates. The captions of the
+// the points with their values, the lines and the dates, a date shared with a
+// neighbouring point with the point's time under it. The captions of the
 // item's plates come back.
 Graph_Plates Draw_Trend_Graph(platform::Canvas& canvas, int item, const Graph_Data& data, float maximum, float minimum);
 

@@ -164,8 +164,7 @@ const Entry_Row* page1Row(const QString& model, const QString& country, bool lb,
 // Whether the sheet window's page 1 is the imperial sheet (a member in pounds of a
 // model whose window routes such members to it).
 bool windowShowsImperial(const QString& model, bool lb, bool kids) {
-    const Result_Dispatch d = Result_Page_Dispatch(model, strMultiCountry, lb, kids);
-    return d.count > 0 && d.entries[0].run == Get_Member_Result_Print_inch;
+    return Result_Page1_Is_Imperial(model, strMultiCountry, lb, kids);
 }
 
 // Whether page 1 of the run is the imperial sheet on a model's own picture

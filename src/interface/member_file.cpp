@@ -15,11 +15,12 @@
 #include "foundation/main_window.h"
 #include "foundation/member_id.h"
 #include "foundation/model_lists.h"
+#include "platform/checked_file.h"
+#include "platform/codepage.h"
 #include "platform/dao.h"
 #include "platform/flexgrid.h"
 #include "platform/vbformat.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
@@ -248,6 +249,12 @@ QChar Interface_Member_File_Separator() {
 
 float Interface_Member_Height_Minimum() { return Find_Model_Range(kHeightMinimum, upperModel())->minimum; }
 
+QString Interface_Member_Text_Decode(const QByteArray& bytes) {
+    static const QByteArray utf8Mark("\xEF\xBB\xBF", 3);
+    if (bytes.startsWith(utf8Mark)) return QString::fromUtf8(bytes.mid(utf8Mark.size()));
+    return platform::decodeCodePage(bytes, platform::codePageForCountry(strMultiCountry));
+}
+
 Member_File_Check Interface_Member_Text_Check(const QString& text, Member_File_Layout layout, bool import) {
     return Interface_Member_Fields_Check(text.split(Interface_Member_File_Separator()), layout, import);
 }
@@ -318,8 +325,8 @@ QString fittedName(QString stem, const QString& tail) {
 QString Interface_Dated_Target(bool error, const QString& stamp, const QString& name, const QDate& today) {
     const QString folder = Install_Folder(error ? "INTERFACE/INTERFACE ERROR" : "INTERFACE/INTERFACE BACKUP") +
                            today.toString("yyyyMMdd") + "/";
-    if (!QFileInfo(folder).isDir() && QDir().mkpath(folder))
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // A kept copy counts only once its folder's name is on the disk too.
+    platform::Make_Private_Folders(folder);
     const QString base = stamp + Interface_Safe_File_Name(name);
     const QFileInfo info(base);
     // An extension longer than any real one is kept as part of the stem.
@@ -430,6 +437,12 @@ bool writeTogether(const std::vector<Db_Statement>& statements) {
 }
 
 }  // namespace
+
+QString Interface_Member_Not_Registered_Text() {
+    static const Country_Texts t{"The member could not be registered.", "Der Kunde konnte nicht registriert werden.",
+                                 "회원을 등록할 수 없습니다.", "无法登记会员。", "会員を登録できませんでした。"};
+    return Text_For_Country(t);
+}
 
 bool Insert_And_Update_Interface_Member_Info(const Interface_Member_Info_Record& m, bool import) {
     const char* const name = import ? "Insert_And_Update_Inport_Member_Info" : "Insert_And_Update_Interface_Member_Info";

@@ -16,6 +16,10 @@ QChar Interface_Member_File_Separator();
 // The lowest accepted height of the model in cm (the highest is 200 for all).
 float Interface_Member_Height_Minimum();
 
+// The text of a member file or an import file: in the country's code page, or,
+// after a UTF-8 byte-order mark, UTF-8 (the mark itself is no part of the text).
+QString Interface_Member_Text_Decode(const QByteArray& bytes);
+
 // What the check of one member text found.
 struct Member_File_Check {
     bool valid = false;
@@ -41,8 +45,12 @@ QString Interface_Safe_File_Name(const QString& name);
 // Hour, minute, second and millisecond without leading zeros (9:05:07.042 gives 95742).
 QString Interface_File_Stamp(const QTime& time);
 // INTERFACE/INTERFACE BACKUP/ or ERROR/ + "YYYYMMDD/" + stamp + name, the dated
-// folder made; a number is added before the extension when the name is taken.
+// folder made (its name durable before a copy is named in it); a number is
+// added before the extension when the name is taken.
 QString Interface_Dated_Target(bool error, const QString& stamp, const QString& name, const QDate& today);
+
+// The message of a checked member whose registration failed, in the country's language.
+QString Interface_Member_Not_Registered_Text();
 
 // Registers (INSERT) or updates the member; an update changes only the ID,
 // name, sex, birthday, activity level and height. The member list and the

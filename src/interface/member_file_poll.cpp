@@ -16,7 +16,6 @@
 #include "interface/member_file.h"
 #include "interface/usb_reading.h"
 #include "platform/checked_file.h"
-#include "platform/codepage.h"
 #include "platform/local_clock.h"
 #include "platform/msgbox.h"
 #include "platform/ticking_label.h"
@@ -201,23 +200,27 @@ void Interface_DataFile_Conversion(const QString& strFilePath, const QString& st
         const QByteArray bytes = file.read(kMemberFileSizeLimit + 1);
         file.close();
         readable = bytes.size() <= kMemberFileSizeLimit;
-        if (readable) {
-            const QString text = platform::decodeCodePage(bytes, platform::codePageForCountry(strMultiCountry));
-            check = Interface_Member_Text_Check(text, Interface_Member_File_Layout(), false);
-        }
+        if (readable) check = Interface_Member_Text_Check(Interface_Member_Text_Decode(bytes),
+                                                          Interface_Member_File_Layout(), false);
     }
     if (!readable) logFailure("Cannot read " + strFilePath + " (unreadable or too large)");
 
     const QDate today = QDate::currentDate();
+    // A rejected file, or one whose member could not be registered, goes to the
+    // error folder with the warning: it is never filed as handled.
+    const auto reject = [&](const QString& messages) {
+        if (!Move_Member_File(strFilePath, Interface_Dated_Target(true, stamp, ".dat", today))) return;
+        strImportErrorText = strFilePath + "\r\n" + messages;
+        showWarning();
+    };
     if (!check.valid && !check.kill) {
         // A file that could not be read is rejected too: its member would be lost unseen.
-        if (!Move_Member_File(strFilePath, Interface_Dated_Target(true, stamp, ".dat", today))) return;
-        strImportErrorText = strFilePath + "\r\n" + check.messages;
-        showWarning();
+        reject(check.messages);
         return;
     }
-    if (!Move_Member_File(strFilePath, Interface_Dated_Target(false, stamp, strFileName, today))) return;
-
+    if (check.kill) {
+        if (!Move_Member_File(strFilePath, Interface_Dated_Target(false, stamp, strFileName, today))) return;
+    }
     if (strSelectMachine.trimmed().toUpper() == "TRELLIMAR 520" && tfCurrentIsKgLb) {
         tfCurrentIsKgLb = false;
         if (MainWindowPort.fuWeight_DesplaySetting) MainWindowPort.fuWeight_DesplaySetting();
@@ -230,7 +233,15 @@ void Interface_DataFile_Conversion(const QString& strFilePath, const QString& st
     }
     // The export of the next measurement takes the requested result file name from here.
     Interface_Member_Info = check.member;
-    if (Insert_And_Update_Interface_Member_Info(check.member)) Send_After_Registration();
+    // The member is registered before its file leaves the read folder: a file
+    // filed as handled always has its member stored. A file that cannot be moved
+    // afterwards is handled again later, which updates the member.
+    if (!Insert_And_Update_Interface_Member_Info(check.member)) {
+        reject("\r\n" + Interface_Member_Not_Registered_Text());
+        return;
+    }
+    if (!Move_Member_File(strFilePath, Interface_Dated_Target(false, stamp, strFileName, today))) return;
+    Send_After_Registration();
 }
 
 void Checked_Interface_File_Exist_State() {

@@ -6,11 +6,11 @@
 #include "foundation/interface_state.h"
 #include "foundation/logs.h"
 #include "foundation/main_window.h"
+#include "foundation/model_lists.h"
 #include "foundation/progress.h"
 #include "interface/member_file.h"
 #include "interface/spreadsheet_read.h"
 #include "platform/checked_file.h"
-#include "platform/codepage.h"
 #include "platform/dao.h"
 #include "platform/msgbox.h"
 
@@ -21,6 +21,8 @@
 
 namespace modImportMemberInformation {
 
+int intImportProgressShowMs = 500;
+
 namespace {
 
 constexpr int kMaxRows = 501;
@@ -28,20 +30,23 @@ constexpr int kMaxColumns = 21;  // A to U
 // A member text file of any sensible size fits; a larger one is refused.
 constexpr qint64 kTextFileLimit = 16 * 1024 * 1024;
 
-// Shown only when the import takes a moment; Cancel stops after the current line.
+// Shown only when the import takes a moment; Cancel stops it before the next batch.
 struct Import_Progress {
     std::unique_ptr<QProgressDialog> dialog;
+    bool closed = false;
     explicit Import_Progress(int lines) {
         dialog = std::make_unique<QProgressDialog>("Import member information", "Cancel", 0, lines,
                                                    frmTorvanel.form);
         dialog->setObjectName("frmImportProgress");
         dialog->setWindowModality(Qt::WindowModal);
-        dialog->setMinimumDuration(500);
+        dialog->setMinimumDuration(intImportProgressShowMs);
+        // Escape closes the window without its Cancel: that stops the import too.
+        QObject::connect(dialog.get(), &QDialog::rejected, [this] { closed = true; });
         dialog->setValue(0);
     }
     bool step(int line) {
         dialog->setValue(line);
-        return !dialog->wasCanceled();
+        return !dialog->wasCanceled() && !closed;
     }
 };
 
@@ -51,31 +56,59 @@ constexpr int kLinesPerBatch = 50;
 
 struct Import_Batch {
     bool open = false;
+    int registered = 0;  // members of the batch, stored once it commits
     void begin() {
         open = objTodayMeasureDB.IsOpen();
+        registered = 0;
         if (open) objTodayMeasureDB.BeginTrans();
     }
-    void end() {
-        if (!open) return;
+    // The members of the batch that are on the disk: all, or none when its commit failed.
+    int end() {
+        const int stored = registered;
+        registered = 0;
+        if (!open) return stored;
         open = false;
         try {
             objTodayMeasureDB.CommitTrans();
+            return stored;
         } catch (const platform::DbError& e) {
             RunTimeErr_LogSave_To_File("Interface_MemberInfoFile_Read", Error_Text(e.number, e.description));
+            // A commit that failed may leave its transaction open on the connection.
+            try {
+                if (objTodayMeasureDB.InTransaction()) objTodayMeasureDB.Rollback();
+            } catch (const platform::DbError&) {
+            }
+            return -1;
         }
     }
+    // The engine undid the batch's transaction itself (a write it could not make).
+    bool lost() const { return open && !objTodayMeasureDB.InTransaction(); }
     ~Import_Batch() { end(); }
 };
+
+bool blankLine(const QStringList& fields) {
+    for (const QString& f : fields)
+        if (!f.trimmed().isEmpty()) return false;
+    return true;
+}
 
 // Checks and registers each member (its fields); rejected ones with at least two
 // fields are noted, their fields joined by the separator.
 void importRows(const std::vector<QStringList>& rows, Member_File_Layout layout, Import_Result& result) {
     const int lines = static_cast<int>(rows.size());
+    for (const QStringList& fields : rows)
+        if (!blankLine(fields)) ++result.lines;
     Import_Progress progress(lines);
     Import_Batch batch;
+    const auto endBatch = [&] {
+        const int stored = batch.end();
+        if (stored < 0) result.cut = true;
+        else result.registered += stored;
+        return stored >= 0;
+    };
     for (int i = 0; i < lines; ++i) {
         if (i % kLinesPerBatch == 0) {
-            batch.end();
+            if (!endBatch()) break;
             if (!progress.step(i)) {
                 result.cancelled = true;
                 break;
@@ -85,17 +118,28 @@ void importRows(const std::vector<QStringList>& rows, Member_File_Layout layout,
         const QStringList& fields = rows[static_cast<size_t>(i)];
         const Member_File_Check check = Interface_Member_Fields_Check(fields, layout, true);
         if (check.readError) result.failed = true;
-        const bool registered = check.valid && !check.member.id_num.trimmed().isEmpty() &&
-                                Insert_And_Update_Interface_Member_Info(check.member, true);
-        if (registered) {
-            ++result.registered;
-        } else if (check.fieldCount >= 2) {
+        if (check.valid && !check.member.id_num.trimmed().isEmpty()) {
+            if (Insert_And_Update_Interface_Member_Info(check.member, true)) {
+                ++batch.registered;
+                continue;
+            }
+            // A member that passed every check but could not be stored (a full
+            // disk): the import stops here, keeping what its batch stored before,
+            // unless the engine undid the batch itself.
+            result.cut = true;
+            if (batch.lost()) {
+                batch.open = false;
+                batch.registered = 0;
+            }
+            break;
+        }
+        if (check.fieldCount >= 2) {
             ++result.rejected;
             strImportErrorText +=
                 QString::number(i + 1) + " line -> " + fields.join(Interface_Member_File_Separator()) + "\r\n";
         }
     }
-    batch.end();
+    endBatch();
     progress.step(lines);
     if (result.registered > 0 && frmTorvanel.form) {
         Search_Option_Data_AddItem_To_ListBox_for_Member(byteSearchMemberOption, frmTorvanel.lstSearchContent);
@@ -104,31 +148,60 @@ void importRows(const std::vector<QStringList>& rows, Member_File_Layout layout,
     }
 }
 
-// The copy of the chosen file: BACKUP as stamp + its name, or ERROR as stamp + ".dat"
-// with the warning window.
-void copyChosenFile(const QString& path, const QString& stamp, Import_Result& result) {
-    const QString target = Interface_Dated_Target(result.failed, stamp,
-                                                  result.failed ? QString(".dat") : QFileInfo(path).fileName(),
+// "N members of M lines registered." in the country's language.
+QString registeredText(const Import_Result& result) {
+    static const Country_Texts t{"%1 members of %2 lines registered.", "%1 Kunden von %2 Zeilen registriert.",
+                                 "%2줄 중 %1명의 회원이 등록되었습니다.", "%2 行中已登记 %1 名会员。",
+                                 "%2行のうち%1人の会員が登録されました。"};
+    return Text_For_Country(t).arg(result.registered).arg(result.lines);
+}
+
+QString stoppedText() {
+    static const Country_Texts t{
+        "The import stopped before the end of the file. Import the file again to register the rest.",
+        "Der Import wurde vor dem Ende der Datei beendet. Importieren Sie die Datei erneut, um den Rest zu "
+        "registrieren.",
+        "파일 끝까지 가져오기 전에 중단되었습니다. 나머지를 등록하려면 파일을 다시 가져오십시오.",
+        "导入在文件结束前停止。请再次导入该文件以登记其余会员。",
+        "ファイルの最後までインポートする前に中断されました。残りを登録するには、ファイルをもう一度インポートしてください。"};
+    return Text_For_Country(t);
+}
+
+// The end of an import. Stopped early: no copy (the file stays to be imported
+// again) and the counts. Otherwise the copy of the chosen file: BACKUP as stamp
+// + its name, or ERROR as stamp + ".dat" with the warning window after a read
+// error or when no member was registered.
+void finishImport(const QString& path, const QString& stamp, Import_Result& result) {
+    if (result.cancelled || result.cut) {
+        platform::MsgBox(path + "\r\n\r\n" + registeredText(result) + "\r\n" + stoppedText(),
+                         platform::vbExclamation);
+        return;
+    }
+    const bool error = result.failed || result.registered == 0;
+    const QString target = Interface_Dated_Target(error, stamp, error ? QString(".dat") : QFileInfo(path).fileName(),
                                                   QDate::currentDate());
-    QString error;
+    QString copyError;
     // The copy is owner-only, as the rest of the install.
-    if (platform::Copy_File_Checked(path, target, &error, platform::kOwnerOnlyFile))
+    if (platform::Copy_File_Checked(path, target, &copyError, platform::kOwnerOnlyFile))
         result.copiedTo = target;
     else
-        RunTimeErr_LogSave("Interface_DataFile_Conversion", "Cannot copy " + path + " to " + target + ": " + error);
-    if (!result.failed) return;
-    strImportErrorText = path + "\r\n\r\n" + strImportErrorText;
+        RunTimeErr_LogSave("Interface_DataFile_Conversion", "Cannot copy " + path + " to " + target + ": " + copyError);
+    if (!error) return;
+    const QString counts = result.registered == 0 ? registeredText(result) + "\r\n" : QString();
+    strImportErrorText = path + "\r\n\r\n" + counts + strImportErrorText;
     if (QDialog* warning = Load_frmWarningMessage(strImportErrorText, frmTorvanel.form)) warning->exec();
 }
 
+// The lines of a text file; a line ends at CR LF, CR or LF.
 QStringList textLines(const QString& path, bool& readable) {
     QFile file(path);
     readable = file.size() <= kTextFileLimit && file.open(QIODevice::ReadOnly);
     if (!readable) return {};
-    QString text = platform::decodeCodePage(file.readAll(), platform::codePageForCountry(strMultiCountry));
+    QString text = Interface_Member_Text_Decode(file.readAll());
     if (Interface_Member_File_Layout() == Member_File_Layout::JapanModel) text.remove(QLatin1Char(' '));
-    QStringList lines = text.split("\r\n");
-    return lines;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text.split(QLatin1Char('\n'));
 }
 
 Import_Result Interface_DataFile_Conversion(const QString& path) {
@@ -147,7 +220,7 @@ Import_Result Interface_DataFile_Conversion(const QString& path) {
         RunTimeErr_LogSave("Interface_DataFile_Conversion", "Cannot read " + path);
         result.failed = true;
     }
-    copyChosenFile(path, stamp, result);
+    finishImport(path, stamp, result);
     return result;
 }
 
@@ -164,7 +237,7 @@ Import_Result Interface_Excel_DataFile_Conversion(const QString& path) {
         platform::MsgBox("fuReadExcelData : " + error + "   0", platform::vbOKOnly);
         result.failed = true;
     }
-    copyChosenFile(path, stamp, result);
+    finishImport(path, stamp, result);
     return result;
 }
 

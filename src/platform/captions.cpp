@@ -38,6 +38,15 @@ QString Caption(const QObject* control) {
     return control->property("caption").toString();
 }
 
+QString Design_Caption(QObject* element, const QString& now, int slot) {
+    if (!element) return now;
+    const QByteArray name = "designCaption" + (slot < 0 ? QByteArray() : QByteArray::number(slot));
+    const QVariant kept = element->property(name.constData());
+    if (kept.isValid()) return kept.toString();
+    element->setProperty(name.constData(), now);
+    return now;
+}
+
 void SetCaption(QObject* control, const QString& caption) {
     if (!control) return;
     if (auto* label = qobject_cast<QLabel*>(control)) {

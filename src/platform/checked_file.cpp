@@ -1,5 +1,6 @@
 #include "platform/checked_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -23,6 +24,11 @@ namespace platform {
 Checked_Write_Disk_Limit Checked_Write_Test_Limit;
 std::function<void(File_Step, const QString&, const QString&)> File_Step_Observer;
 
+namespace {
+// The temporary files' names: this and six letters or digits (mkostemp's).
+constexpr char kTemporaryPrefix[] = ".torvanel-";
+}  // namespace
+
 void Note_File_Step(File_Step step, const QString& path, const QString& to) {
     if (File_Step_Observer) File_Step_Observer(step, path, to);
 }
@@ -33,6 +39,26 @@ void Sync_Folder(const QString& folder) {
     ::fsync(fd);
     ::close(fd);
     Note_File_Step(File_Step::Sync_Folder, folder);
+}
+
+bool Make_Private_Folders(const QString& folder) {
+    const QString clean = QDir::cleanPath(folder);
+    if (QFileInfo(clean).isDir()) return true;
+    const QString parent = QFileInfo(clean).path();
+    if (parent != clean && !Make_Private_Folders(parent)) return false;
+    if (::mkdir(QFile::encodeName(clean).constData(), 0700) != 0) return QFileInfo(clean).isDir();
+    Sync_Folder(parent);
+    return true;
+}
+
+bool Is_Checked_Temporary_Name(const QString& name) {
+    const QLatin1String prefix(kTemporaryPrefix);
+    if (name.size() != prefix.size() + 6 || !name.startsWith(prefix)) return false;
+    for (qsizetype i = prefix.size(); i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
+    }
+    return true;
 }
 
 namespace {
@@ -135,7 +161,7 @@ bool writeTemporary(const QString& path, const QByteArray& bytes, const Checked_
     }
     file->size = bytes.size();
     // A short name: the target's own name may already be as long as a name can be.
-    file->temp = folder + "/.torvanel-XXXXXX";
+    file->temp = folder + "/" + kTemporaryPrefix + "XXXXXX";
     const int fd = ::mkostemp(file->temp.data(), O_CLOEXEC);
     if (fd < 0) {
         fail(error, systemError("create", errno));

@@ -109,4 +109,14 @@ void Note_File_Step(File_Step step, const QString& path, const QString& to = QSt
 // Makes the names in `folder` (a file made, renamed or removed there) durable.
 void Sync_Folder(const QString& folder);
 
+// Makes `folder` and every missing folder above it, private to the user (0700;
+// folders already there keep their modes), each new folder's name durable in
+// its parent before anything is named in it. False when it is no folder after.
+bool Make_Private_Folders(const QString& folder);
+
+// Whether `name` is one the checked writers give their temporary files
+// (".torvanel-" and six letters or digits): a file of that name that a power cut
+// left behind is the program's own, never a user's.
+bool Is_Checked_Temporary_Name(const QString& name);
+
 }  // namespace platform

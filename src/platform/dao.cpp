@@ -388,6 +388,7 @@ struct Active_Copy {
     dev_t device = 0;
     ino_t inode = 0;
     int fd = -1;
+    QString partial;    // the copy's temporary name
     qint64 copied = 0;  // bytes of the file already in the copy
     bool failed = false;
 };
@@ -434,7 +435,9 @@ int layerWrite(sqlite3_file* file, const void* data, int amount, sqlite3_int64 o
     if (rc == SQLITE_OK)
         forEachCopyOf(reinterpret_cast<Layer_File*>(file), [&](Active_Copy& c) {
             const qint64 n = std::min<qint64>(amount, c.copied - offset);
-            if (n > 0 && !writeAll(c.fd, static_cast<const char*>(data), n, offset)) c.failed = true;
+            if (n <= 0) return;
+            if (!writeAll(c.fd, static_cast<const char*>(data), n, offset)) c.failed = true;
+            Note_File_Step(File_Step::Write, c.partial);
         });
     return rc;
 }
@@ -447,6 +450,7 @@ int layerTruncate(sqlite3_file* file, sqlite3_int64 size) {
             if (c.copied <= size) return;
             c.copied = size;
             if (::ftruncate(c.fd, size) != 0) c.failed = true;
+            Note_File_Step(File_Step::Write, c.partial);
         });
     return rc;
 }
@@ -530,7 +534,8 @@ const char* layerVfsName() { return Database_Test_File_Layer ? Database_Test_Fil
 // program's own commits never queue behind much of it).
 class Copy_In_Progress : public Active_Copy {
 public:
-    Copy_In_Progress(const QString& source, const QString& partial) : partial_(partial) {
+    Copy_In_Progress(const QString& source, const QString& partialName) {
+        partial = partialName;
         in_ = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
         if (in_ < 0) throw DbError(dbErrFileNotFound, "Could not find file '" + source + "'.");
         fd = ::open(QFile::encodeName(partial).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
@@ -546,7 +551,7 @@ public:
         // at its end. Where the file system cannot, the room is taken as written.
         if (st.st_size > 0 && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, st.st_size) != 0 && errno == ENOSPC) {
             cleanUp();
-            QFile::remove(partial_);
+            QFile::remove(partial);
             fail();
         }
         ::posix_fadvise(in_, 0, 0, POSIX_FADV_SEQUENTIAL);
@@ -555,7 +560,7 @@ public:
     }
     ~Copy_In_Progress() {
         cleanUp();
-        if (!finished_) QFile::remove(partial_);
+        if (!finished_) QFile::remove(partial);
     }
 
     qint64 sourceSize() const {
@@ -575,7 +580,7 @@ public:
         if (copied == 0) ::posix_fadvise(in_, n, kCopyReadAhead, POSIX_FADV_WILLNEED);
         else ::posix_fadvise(in_, copied + kCopyReadAhead, n, POSIX_FADV_WILLNEED);
         copied += n;
-        Note_File_Step(File_Step::Write, partial_);
+        Note_File_Step(File_Step::Write, partial);
         std::lock_guard<std::mutex> lock(mutex_);
         written_ = copied;
         wake_.notify_all();
@@ -595,13 +600,13 @@ public:
         // (the next sync of the file may not report it again); and the copy on
         // the disk must be as long as the file it copies.
         if (flushed.get() != 0 || syncFailed_) fail();
-        Note_File_Step(File_Step::Sync, partial_);
+        Note_File_Step(File_Step::Sync, partial);
         struct stat st {};
         if (::fstat(fd, &st) != 0 || st.st_size != committed) fail();
         cleanUp();
-        if (std::rename(QFile::encodeName(partial_).constData(), QFile::encodeName(destination).constData()) != 0)
+        if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(destination).constData()) != 0)
             fail();
-        Note_File_Step(File_Step::Rename, partial_, destination);
+        Note_File_Step(File_Step::Rename, partial, destination);
         finished_ = true;
         // The copy's name is durable before the copy counts as taken.
         Sync_Folder(QFileInfo(destination).absolutePath());
@@ -609,7 +614,7 @@ public:
 
 private:
     [[noreturn]] void fail() const {
-        throw DbError(dbErrResourceExceeded, "The copy '" + partial_ + "' could not be written.");
+        throw DbError(dbErrResourceExceeded, "The copy '" + partial + "' could not be written.");
     }
     // Up to `size` bytes from `copied` on, in the kernel where it can, else
     // through `buffer`; the bytes copied, or -1.
@@ -660,7 +665,6 @@ private:
         in_ = fd = -1;
     }
 
-    QString partial_;
     int in_ = -1;
     bool finished_ = false;
     std::thread flusher_;

@@ -1,11 +1,11 @@
 #include "platform/profile.h"
 
+#include "platform/checked_file.h"
 #include "platform/codepage.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 
 #include <sys/stat.h>
 #include <time.h>
@@ -226,18 +226,13 @@ bool profileWriteString(const QString& path, const QString& section, const QStri
         out += encode("[" + section.trimmed() + "]") + f.eol + newLine + f.eol;
     }
 
-    QSaveFile save(path);
-    if (!save.open(QIODevice::WriteOnly)) return false;
-    // A file written anew keeps its mode; a new one (Torvanel.conf holds the
-    // database password) is private to the user.
-    if (!existed) save.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    if (save.write(out) != out.size()) {
-        save.cancelWriting();
-        return false;
-    }
-    if (!save.commit()) return false;
+    // Written whole and synced under a temporary name, then renamed. A file
+    // written anew keeps its mode; a new one (Torvanel.conf holds the database
+    // password) is private to the user.
+    const Checked_File_Mode mode{0600, false, true, false};
+    const bool written = Write_File_Checked(path, out, nullptr, mode);
     cache().erase(path);
-    return true;
+    return written;
 }
 
 }  // namespace platform

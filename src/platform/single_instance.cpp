@@ -20,13 +20,16 @@ namespace {
 std::map<QString, int> held;
 }
 
-bool acquireSingleInstanceLock(const QString& name, const QString& folder) {
-    QString dir = folder;
-    if (dir.isEmpty()) {
-        dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-        if (dir.isEmpty()) dir = QDir::tempPath();
-        QDir().mkpath(dir);
-    }
+QString singleInstanceLockFolder(const QString& folder) {
+    if (!folder.isEmpty()) return folder;
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return runtime.isEmpty() ? QDir::tempPath() : runtime;
+}
+
+bool acquireSingleInstanceLock(const QString& name, const QString& folder, bool* folderNotWritable) {
+    if (folderNotWritable) *folderNotWritable = false;
+    const QString dir = singleInstanceLockFolder(folder);
+    if (folder.isEmpty()) QDir().mkpath(dir);
     const QString path = QDir(dir).filePath(name + "-" + QSysInfo::machineHostName() + ".lock");
     if (held.count(path)) return true;
     // The lock is the kernel's on a file that stays in place: it is held while the
@@ -34,7 +37,11 @@ bool acquireSingleInstanceLock(const QString& name, const QString& folder) {
     // so it never outlives its copy; taking it writes nothing, so no sync waits
     // for the disk.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
+    if (fd < 0) {
+        // No other copy is known to run: the folder (or the lock file in it) cannot be written.
+        if (folderNotWritable) *folderNotWritable = true;
+        return false;
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
         return false;

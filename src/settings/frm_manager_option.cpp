@@ -121,18 +121,32 @@ public:
         if (compact) layoutCompact();
         else layoutFull();
         Form_Control_ForNuva_And_Nuvek();
-        if (compact) captionCompactButtons();
-        if (!compact) {
-            SetLanguage_Manager_Option_Form(this);
-            for (Option_Text_Id id : {txtOptionManagerPassword, txtOptionManagerSerialNo})
-                texts_[id]->setPlaceholderText(strManagerOptionKeepStoredText);
-        }
+        speakCountry();
         Manager_Option.changed = [] {
             if (gWindow) gWindow->refresh();
+        };
+        Manager_Option.countryChanged = [] {
+            if (!gWindow) return;
+            gWindow->Form_Control_ForNuva_And_Nuvek();
+            gWindow->speakCountry();
+            gWindow->refresh();
+            gWindow->fitDefaults();
         };
         System_Manager_Option_Value_Setting(entry);
         refresh();
         fitDefaults();
+    }
+
+    // The window's texts in the language of the country in force.
+    void speakCountry() {
+        if (entry_ == Manager_Option_Entry::IDSetting) {
+            captionCompactButtons();
+            return;
+        }
+        SetLanguage_Manager_Option_Form(this);
+        for (Option_Text_Id id : {txtOptionManagerPassword, txtOptionManagerSerialNo})
+            texts_[id]->setPlaceholderText(strManagerOptionKeepStoredText);
+        if (defaults_) defaults_->setPlainText(Default_Machine_Setting_Text().replace("\r\n", "\n"));
     }
 
     // Each line of the model-default listing whole, in the font it ends up with:
@@ -147,6 +161,7 @@ public:
     }
     ~FrmManagerOption() override {
         Manager_Option.changed = nullptr;
+        Manager_Option.countryChanged = nullptr;
         Manager_Option_Unload();
         Trace_Window_Unload(entry_ == Manager_Option_Entry::IDSetting ? "IDSetting" : "ManagerOption");
     }
@@ -169,7 +184,9 @@ public:
             QComboBox* box = lists_[i];
             const QSignalBlocker block(box);
             const Option_List& list = m.lists[i];
-            const QStringList& shown = list.items;
+            // Values stored as written (TRUE, FALSE, the countries) show in the country's words.
+            QStringList shown;
+            for (const QString& item : list.items) shown << Value_Word_Caption(item);
             if (box->count() != shown.size() || (box->count() && box->itemText(0) != shown[0])) {
                 box->clear();
                 box->addItems(shown);

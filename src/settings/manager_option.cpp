@@ -8,6 +8,7 @@
 #include "foundation/dates.h"
 #include "foundation/folders.h"
 #include "foundation/language_ini.h"
+#include "foundation/locale.h"
 #include "foundation/logs.h"
 #include "foundation/main_window.h"
 #include "foundation/password_hash.h"
@@ -305,6 +306,21 @@ bool credentialsGiven() {
     return true;
 }
 
+// What the machine-state box shows before the analyser reports a state.
+QString machineStateText() {
+    return GetString_ofINI("INI_MANAGER_OPTION", "strLblMachineStateDisplay", "Machine Display");
+}
+
+// A new country in force: its date form, the open main window and the
+// settings window in its language.
+void countryInForce(const QString& machineStatePlaceholder) {
+    Country_Date_Format_Apply(strMultiCountry);
+    if (M.lblNuvaAndNuvekMachineStateDisplay == machineStatePlaceholder)
+        M.lblNuvaAndNuvekMachineStateDisplay = machineStateText();
+    if (MainWindowPort.Main_Window_Country_Change) MainWindowPort.Main_Window_Country_Change();
+    if (M.countryChanged) M.countryChanged();
+}
+
 bool applyCountryMachine() {
     const QString country = text(cobCountry).trimmed(), machine = text(cobMachine).trimmed(),
                   bmi = text(cobApplyBMI).trimmed(), lifecorder = text(cobLifeCorderSelect).trimmed();
@@ -315,7 +331,9 @@ bool applyCountryMachine() {
                         {country, machine, bmi, lifecorder, systemDate});
     if (ok) {
         // The install folder takes the pictures and comments of the new country.
-        if (country != strMultiCountry) {
+        const bool newCountry = country != strMultiCountry;
+        const QString placeholder = machineStateText();
+        if (newCountry) {
             Country_Files_Install(country);
             Qt_Translation_Load(country);
         }
@@ -324,6 +342,13 @@ bool applyCountryMachine() {
         strApplyBMI = bmi;
         strLifeCorderSelect = lifecorder;
         tfSystemDateState = systemDate;
+        if (newCountry) countryInForce(placeholder);
+        // The menus of a country or model come with the window's next load.
+        if (MainWindowPort.Main_Window_Menus_Wait_For_Start && MainWindowPort.Main_Window_Menus_Wait_For_Start())
+            platform::MsgBox(GetString_ofINI("INI_MANAGER_OPTION", "strMenusAtNextStart",
+                                             "The menus of the new country and machine are shown from the next "
+                                             "start of the program."),
+                             platform::vbInformation);
     } else {
         Option_for_Country_Machine_Setup_Value_Display();
     }
@@ -546,11 +571,12 @@ const QStringList& Option_Machines() {
 void System_Manager_Option_Value_Setting(Manager_Option_Entry entry) {
     Fill_LogSave("FUNCTIOM", "System_Manager_Option_Value_Setting", 4);
     void (*changed)() = M.changed;
+    void (*countryChanged)() = M.countryChanged;
     M = Manager_Option_State{};
     M.changed = changed;
+    M.countryChanged = countryChanged;
     M.entry = entry;
-    M.lblNuvaAndNuvekMachineStateDisplay =
-        GetString_ofINI("INI_MANAGER_OPTION", "strLblMachineStateDisplay", M.lblNuvaAndNuvekMachineStateDisplay);
+    M.lblNuvaAndNuvekMachineStateDisplay = machineStateText();
     M.loading = true;
     fill(cobOptionDateFormat, Option_Date_Formats());
     fill(cobOptionTimeFormat, Option_Time_Formats());

@@ -107,6 +107,8 @@ struct Manager_Option_State {
     int focusText = -1;
     // Called after every change of the state, so a window can show it.
     void (*changed)() = nullptr;
+    // Called once a new country is in force, so a window can speak its language.
+    void (*countryChanged)() = nullptr;
 };
 // The settings of the window that is open (or was open last).
 extern Manager_Option_State Manager_Option;

@@ -42,6 +42,7 @@
 #include "platform/twips.h"
 #include "platform/vbformat.h"
 #include "sheets/engine/sheet_warm_up.h"
+#include "shell/country_change.h"
 #include "shell/member_copy.h"
 #include "shell/member_edit.h"
 #include "shell/member_entry.h"
@@ -661,7 +662,6 @@ void FrmTorvanelWindow::makeControls() {
     f.dtpVerifyEndDate = make<QDateEdit>(v, "dtpVerifyEndDate", 2400, 1710, 3300, 360);
     for (QDateEdit* date : {f.dtpVerifyStartDate, f.dtpVerifyEndDate}) {
         date->setCalendarPopup(true);
-        date->setDisplayFormat("yyyy-MM-dd");
         date->setDate(QDate::currentDate());
     }
     for (QWidget* hidden : std::initializer_list<QWidget*>{f.lblVerifyStartIDNumber, f.txtVerifyStartIDNumber,
@@ -964,6 +964,21 @@ bool pollTimerModel() {
                     "TRELLIMAR 527", "BREV 240", "EZA 461", "TRELLIMAR 520", "EZA 868"});
 }
 
+// The menu entries the country and the model show; the window's load sets them
+// and they stay until the next load.
+std::vector<std::pair<QAction*, bool>> countryModelMenus() {
+    const FrmTorvanel_Controls& f = frmTorvanel;
+    const bool korea = strMultiCountry == "KOREA";
+    return {
+        {f.mnuDAVI->menuAction(), File_Exist_Check(strAppPath + "TorvanelDAVI.exe") && korea},
+        {f.mnuIDSetting[6], korea && modelIs({"DELKAR DORE II"})},
+        {f.mnuImportMemberInformation, korea || strMultiCountry == "JAPAN"},
+        // The USB-memory mode belongs to the NUVA models only.
+        {f.mnuNUVAUSBModeSetting, modelIs({"NUVA", "NUVEK"})},
+        {f.mnuUnitSetting, modelIs({"TRELLIMAR 520"})},
+    };
+}
+
 void FrmTorvanelWindow::Form_Load() {
     FrmTorvanel_Controls& f = frmTorvanel;
     Trace_Window_Load("frmTorvanel");
@@ -986,8 +1001,6 @@ void FrmTorvanelWindow::Form_Load() {
     Form_Control_Setting();
     All_Grid_Setting();
 
-    f.mnuDAVI->menuAction()->setVisible(File_Exist_Check(strAppPath + "TorvanelDAVI.exe") &&
-                                        strMultiCountry == "KOREA");
     byteMemberListSource = 1;
     intMemberListView = 1;
     if (!tfCheckMemberInfoFile) All_Grid_Display();
@@ -1002,20 +1015,16 @@ void FrmTorvanelWindow::Form_Load() {
     f.intVerifySearchOption = 0;
     f.txtMemberInfoTag->clear();
     byteMachineProcessState = 0;
-    platform::SetCaption(f.lblMachineCurrentState, Machine_State_Caption());
+    Machine_State_Box_Display();
     byteLifeCorderLinkState = 0;
     Install_Simulated_Pedometer_From_Setting();
     Set_Control_DblClick(f.imgLifecorderIcon, imgLifecorderIcon_DblClick);
     intNUVAUSBState = 1;
 
-    f.mnuIDSetting[6]->setVisible(strMultiCountry == "KOREA" && modelIs({"DELKAR DORE II"}));
-    f.mnuImportMemberInformation->setVisible(strMultiCountry == "KOREA" || strMultiCountry == "JAPAN");
-    // The USB-memory mode belongs to the NUVA models only.
-    f.mnuNUVAUSBModeSetting->setVisible(modelIs({"NUVA", "NUVEK"}));
+    for (const auto& [menu, shown] : countryModelMenus()) menu->setVisible(shown);
     Call_IsExcel();
 
     if (modelIs({"TRELLIMAR 520"})) {
-        f.mnuUnitSetting->setVisible(true);
         fuCheckTL520Connect(Com1(), 6000, false);
         Main_Window_State_Bar_Display();
     } else {
@@ -1157,6 +1166,15 @@ void Connect_Main_Window_Port() {
     MainWindowPort.Change_Display_Member_Info_Grid = Change_Display_Member_Info_Grid;
     MainWindowPort.Memeber_IDNumber_Check_Exist = Memeber_IDNumber_Check_Exist;
     MainWindowPort.All_Clear_Measure_Info_Grid = All_Clear_Measure_Info_Grid;
+    MainWindowPort.Main_Window_Country_Change = Main_Window_Country_Change;
+    MainWindowPort.Main_Window_Menus_Wait_For_Start = Main_Window_Menus_Wait_For_Start;
+}
+
+bool Main_Window_Menus_Wait_For_Start() {
+    if (!frmTorvanel.form) return false;
+    for (const auto& [menu, shown] : countryModelMenus())
+        if (menu->isVisible() != shown) return true;
+    return false;
 }
 
 QMainWindow* Load_frmTorvanel() {
@@ -1306,7 +1324,6 @@ void frmTorvanel_Form_Resize() {
 void Form_Control_Setting() {
     Fill_LogSave("FUNCTIOM", "Form_Control_Setting", 4);
     FrmTorvanel_Controls& f = frmTorvanel;
-    const QString country = strMultiCountry;
     const QString model = strSelectMachine.trimmed().toUpper();
 
     f.mskBirthDay->SetMask(QString());
@@ -1342,23 +1359,8 @@ void Form_Control_Setting() {
     Set_Twips_Width(f.picSendMemberName, 3360);
     Set_Twips_Height(f.picSendMemberName, 360);
 
-    QString fontName;
-    int charset = 0;
-    QFont canvasFont("Times New Roman");
-    canvasFont.setPointSizeF(9.75);
-    canvasFont.setBold(true);
-    if (Country_Font_For(country, fontName, charset)) {
-        platform::installCountryFontSubstitutions();
-        canvasFont.setFamily(fontName);
-        platform::setFontCharset(f.picSendMemberName, charset);
-    }
-    f.picSendMemberName->setFont(canvasFont);
-
     f.cmdUpdateMember->setEnabled(false);
     f.txtMemberInfo[0]->setMaxLength(intUsedIDNumberLength > 0 ? intUsedIDNumberLength : 32767);
-
-    platform::SetCaption(f.lblVuviLifeCorderState, country == "JAPAN" ? QString::fromUtf8("ライフコーダー　チェック")
-                                                                    : QString("Lifecorder State"));
 
     Apply_Short_Button_Image_ADD(f.imglstShortBtn);
 
@@ -1386,12 +1388,35 @@ void Form_Control_Setting() {
     f.picRunoLineForInterfacePictureResult->setProperty("ScaleMode", 3);
     f.picRunoLineForInterfacePictureResult->resize(platform::twipsToPixels(11422.5), platform::twipsToPixels(3591));
 
-    f.txtMemberInfo[1]->setMaxLength(country == "ENGLISH" && model == "SUVO RUNO" ? 9 : 15);
-
     f.imgBloodConnectionIcon->hide();
     f.lblBloodDataDisplayComment->hide();
 
     f.optSearchOption[0]->setEnabled(!tfCharIDState);
+
+    Country_Control_Setting();
+}
+
+void Country_Control_Setting() {
+    FrmTorvanel_Controls& f = frmTorvanel;
+    const QString country = strMultiCountry;
+    const QString model = strSelectMachine.trimmed().toUpper();
+
+    QString fontName;
+    int charset = 0;
+    QFont canvasFont("Times New Roman");
+    canvasFont.setPointSizeF(9.75);
+    canvasFont.setBold(true);
+    if (Country_Font_For(country, fontName, charset)) {
+        platform::installCountryFontSubstitutions();
+        canvasFont.setFamily(fontName);
+        platform::setFontCharset(f.picSendMemberName, charset);
+    }
+    f.picSendMemberName->setFont(canvasFont);
+
+    platform::SetCaption(f.lblVuviLifeCorderState, country == "JAPAN" ? QString::fromUtf8("ライフコーダー　チェック")
+                                                                    : QString("Lifecorder State"));
+
+    f.txtMemberInfo[1]->setMaxLength(country == "ENGLISH" && model == "SUVO RUNO" ? 9 : 15);
 
     const bool feetAndInches = tfCurrentIsKgLb && country == "ENGLISH";
     f.txtMemberInfo[3]->setVisible(!feetAndInches);
@@ -1400,21 +1425,33 @@ void Form_Control_Setting() {
     f.lblHeightFeet->setVisible(feetAndInches);
     f.Label1->setVisible(feetAndInches);
 
-    if (country == "ENGLISH") {
-        for (int i : {0, 1, 4, 5, 6}) {
-            QFont font = f.txtMemberInfo[i]->font();
+    // "ENGLISH": the plain font in the ID, name, address and e-mail boxes; the
+    // other countries keep the bold of the design.
+    for (int i : {0, 1, 4, 5, 6}) {
+        QFont font = f.txtMemberInfo[i]->font();
+        if (country == "ENGLISH") {
             platform::installCountryFontSubstitutions();
             font.setFamily("MS Sans Serif");
-            font.setBold(false);
-            f.txtMemberInfo[i]->setFont(font);
         }
+        font.setBold(country != "ENGLISH");
+        f.txtMemberInfo[i]->setFont(font);
     }
-    if (country == "GERMAN") {
-        for (QWidget* pedometer : std::initializer_list<QWidget*>{f.lblLifeCorderCpuNo, f.txtMemberInfo[8],
-                                                                 f.lblLCDataDelete, f.lblLCDataView,
-                                                                 f.imgLCDataDelete, f.imgLCDataView})
-            pedometer->hide();
-    }
+    // "GERMAN" has no pedometer fields.
+    for (QWidget* pedometer : std::initializer_list<QWidget*>{f.lblLifeCorderCpuNo, f.txtMemberInfo[8],
+                                                             f.lblLCDataDelete, f.lblLCDataView, f.imgLCDataDelete,
+                                                             f.imgLCDataView})
+        pedometer->setVisible(country != "GERMAN");
+    for (QDateEdit* date : {f.dtpVerifyStartDate, f.dtpVerifyEndDate}) date->setDisplayFormat(Date_Picker_Format());
+}
+
+// The analyser's state, named as the analyser's: its "LOGIN OFF" is the member
+// login of the analyser, not the user's login to the program.
+void Machine_State_Box_Display() {
+    FrmTorvanel_Controls& f = frmTorvanel;
+    if (!f.lblMachineCurrentState) return;
+    platform::SetCaption(f.lblMachineCurrentState,
+                         GetString_ofINI("INI_TORVANELFRM", "strMachineStateTitle", "Analyser") + " : " +
+                             Machine_State_Caption().trimmed());
 }
 
 // ---------------------------------------------------------------------------

@@ -31,6 +31,9 @@ extern int intCursorRestMs;
 
 // Fills `MainWindowPort` with the procedures of this window.
 void Connect_Main_Window_Port();
+// True when the menu entries of the country and the model shown now are not
+// those of the settings in force (they follow at the next start).
+bool Main_Window_Menus_Wait_For_Start();
 
 // Creates and loads the main window without showing it (nothing when it is loaded).
 QMainWindow* Load_frmTorvanel();
@@ -47,6 +50,11 @@ void frmTorvanel_Set_Size(int widthTwips, int heightTwips);
 
 // Set-up of the controls by model, country and options.
 void Form_Control_Setting();
+// The part of it that follows the country (fonts of a few boxes, the height's
+// feet and inches, the pedometer fields, the date pickers' form).
+void Country_Control_Setting();
+// The box of the analyser's state: "<Analyser> : <state>".
+void Machine_State_Box_Display();
 // Picture buttons: their normal pictures; back to the normal pictures and title colours.
 void Apply_Short_Button_Image_ADD(const std::vector<QPixmap>& imageList);
 void Initial_Image_List();

@@ -97,6 +97,12 @@ const Country_Texts kHeightShorterCm = {
     "회원의 키가 %1 cm보다 작습니다.\r\n\r\n회원 정보를 저장하려면 키는 %1 cm 이상이어야 합니다.",
     "会员身高低于%1 cm。\r\n\r\n身高必须在%1 cm以上才能保存会员信息。",
     "身長が%1cm未満です。\r\n\r\n身長は%1cm～200cmの範囲で入力してください。"};
+// Follows the birth-date message: the form to type, by an example in the date
+// format in force (a day above 12, so that day and month cannot be mistaken).
+const Country_Texts kBirthExample = {
+    "Type the birth date like this example: %1.", "Geben Sie das Geburtsdatum wie in diesem Beispiel ein: %1.",
+    "생년월일은 다음 예와 같이 입력하십시오: %1", "请按此示例输入出生日期：%1",
+    "生年月日は次の例のように入力してください: %1"};
 // Korea has its own wording; every other country reads the English one.
 const QString kWeightBlankEnglish =
     "Weight of member is blank.\r\n\r\nWeight of member should be inputted in order to save member information.";
@@ -189,13 +195,11 @@ void optGender_Click(int index) {
     setCaptionColour(f.optGender[1 - index], QColor(231, 231, 231));
 }
 
-// The filters of the ID box (0) and the height box (3) after the user changed the text.
+// The filters of the ID box (0), the height box (3) and the weight box (9)
+// after the user changed the text: each takes only what its field can hold.
 void txtMemberInfo_Change(int index) {
     QLineEdit* box = frmTorvanel.txtMemberInfo[index];
-    const QString text = box->text();
-    if (Searching_Not_Permission_Character_In_TextBox(text, *box)) return;
-    if (index == 0 && Searching_Not_Permission_Character_In_TextBox_DecimalPoint(text, *box)) return;
-    Checking_Numeric_Data_Type(text, *box);
+    Member_Entry_Filter(*box, index == 0 ? Member_ID_Field() : index == 3 ? Entry_Field::Height : Entry_Field::Weight);
 }
 
 // Total inches of the feet and inch boxes into the height box.
@@ -313,7 +317,10 @@ bool Validation_Rules() {
     if (birth->ClipText().trimmed().isEmpty()) return Refuse(Text_For_Country(kBirthBlank), birth);
     const QString birthText = birth->Text().trimmed();
     const QDate birthday = Read_Date_Text(birthText);
-    if (!birthday.isValid()) return Refuse(Text_For_Country(kBirthInvalid), birth);
+    if (!birthday.isValid())
+        return Refuse(Text_For_Country(kBirthInvalid) + "\r\n\r\n" +
+                          Text_For_Country(kBirthExample).arg(platform::vbFormatDate(QDate(1980, 4, 25), strDateFormat)),
+                      birth);
     const bool yearAge = strMultiCountry == "KOREA" || strMultiCountry == "ETC COUNTRY";
     if (!(yearAge ? Get_Member_Age(birthday.year(), false) : Get_Member_Age_BirthDay(birthText, false))) {
         focusWhole(birth);
@@ -339,14 +346,17 @@ void Connect_Member_Entry_Events() {
         platform::On_Key_Press(box, [i](QKeyEvent& key) { return txtMemberInfo_KeyPress(i, key); });
     }
     platform::On_Lost_Focus(f.txtMemberInfo[0], [] { txtMemberInfo_LostFocus(0); });
-    for (int i : {0, 3})
+    for (int i : {0, 3, 9})
         QObject::connect(f.txtMemberInfo[i], &QLineEdit::textEdited, f.txtMemberInfo[i],
                          [i] { recorded("txtMemberInfo_Change", [i] { txtMemberInfo_Change(i); }); });
 
     for (QLineEdit* box : {f.txtHeightFeet, f.txtHeightInch}) {
         platform::On_Got_Focus(box, [box] { selectWhole(box); });
-        QObject::connect(box, &QLineEdit::textEdited, box,
-                         [] { recorded("txtHeightFeetInch_KeyUp", txtHeightFeetInch_KeyUp); });
+        const Entry_Field field = box == f.txtHeightFeet ? Entry_Field::Height_Feet : Entry_Field::Height_Inch;
+        QObject::connect(box, &QLineEdit::textEdited, box, [box, field] {
+            Member_Entry_Filter(*box, field);
+            recorded("txtHeightFeetInch_KeyUp", txtHeightFeetInch_KeyUp);
+        });
     }
     onEnter(f.txtHeightFeet, [] { focusWhole(frmTorvanel.txtHeightInch); });
     onEnter(f.txtHeightInch, [] { focusWhole(frmTorvanel.txtMemberInfo[4]); });

@@ -213,6 +213,7 @@ void GridMemberInfo_RowColChange() {
     byteMemberListSource = 1;
     intMemberListView = 1;
     if (!memberUnitsMatch(grid)) return;
+    Current_Member_Unit_Of_Index(grid->TextMatrix(grid->Row(), 0));
     const QString id = grid->TextMatrix(grid->Row(), 1).trimmed();
     if (f.GridMeasureFirstInfo && f.GridMeasureFirstInfo->TextMatrix(1, 2).trimmed() != id)
         All_Clear_Measure_Info_Grid();

@@ -467,11 +467,7 @@ bool isEnterKey(const QKeyEvent& key) { return key.key() == Qt::Key_Return || ke
 
 // The filters of the ID box (0) and the height box (3), as in the main panel.
 void txtMemberInfo_Change(int index) {
-    QLineEdit* field = box(index);
-    const QString text = field->text();
-    if (Searching_Not_Permission_Character_In_TextBox(text, *field)) return;
-    if (index == 0 && Searching_Not_Permission_Character_In_TextBox_DecimalPoint(text, *field)) return;
-    Checking_Numeric_Data_Type(text, *field);
+    Member_Entry_Filter(*box(index), index == 0 ? Member_ID_Field() : Entry_Field::Height);
 }
 
 void FrmNewMemberInfoWindow::connectEvents() {

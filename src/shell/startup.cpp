@@ -15,6 +15,7 @@
 #include "foundation/locale.h"
 #include "foundation/logs.h"
 #include "foundation/machine_state.h"
+#include "foundation/settings_values.h"
 #include "foundation/window_registry.h"
 #include "history/frm_measure_result.h"
 #include "interface/export_run.h"
@@ -25,6 +26,7 @@
 #include "pedometer/lifecorder_upload.h"
 #include "platform/checked_file.h"
 #include "platform/commport.h"
+#include "platform/dao.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
@@ -37,12 +39,16 @@
 #include "shell/new_member_dialog.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 
@@ -92,10 +98,14 @@ void After_First_Paint(QWidget* window, void (*step)()) {
 }
 
 // The single-copy lock in `folder` (the runtime folder when empty); false after
-// the message when another copy holds it.
+// the message when another copy holds it or the folder cannot be written.
 bool takeSingleCopyLock(const QString& folder) {
-    if (platform::acquireSingleInstanceLock("torvanel", folder)) return true;
-    platform::MsgBox(Already_Executed_Text(TORVANEL_BUILD_LANGUAGE), platform::vbCritical);
+    bool notWritable = false;
+    if (platform::acquireSingleInstanceLock("torvanel", folder, &notWritable)) return true;
+    platform::MsgBox(notWritable ? Folder_Not_Writable_Text(TORVANEL_BUILD_LANGUAGE,
+                                                            platform::singleInstanceLockFolder(folder), !folder.isEmpty())
+                                 : Already_Executed_Text(TORVANEL_BUILD_LANGUAGE),
+                     platform::vbCritical);
     return false;
 }
 
@@ -108,6 +118,94 @@ QString Already_Executed_Text(const QString& language) {
     if (language == "CHINA") return QString::fromUtf8("Torvanel 程序已在运行。");
     if (language == "GERMAN") return QString::fromUtf8("Das Torvanel-Programm läuft bereits.");
     return "Torvanel Program is already executed.";
+}
+
+QString Folder_Not_Writable_Text(const QString& language, const QString& folder, bool installFolder) {
+    // Shown before the settings are read, like the message of a second copy.
+    const QString path = QDir::toNativeSeparators(folder);
+    if (language == "KOREA")
+        return QString::fromUtf8(installFolder ? "설치 폴더에 쓸 수 없습니다: " : "폴더에 쓸 수 없습니다: ") + path;
+    if (language == "JAPAN")
+        return QString::fromUtf8(installFolder ? "インストールフォルダに書き込めません: " : "フォルダに書き込めません: ") +
+               path;
+    if (language == "CHINA")
+        return QString::fromUtf8(installFolder ? "无法写入安装文件夹：" : "无法写入文件夹：") + path;
+    if (language == "GERMAN")
+        return QString::fromUtf8(installFolder ? "In den Installationsordner kann nicht geschrieben werden: "
+                                               : "In den Ordner kann nicht geschrieben werden: ") +
+               path;
+    return QString(installFolder ? "The install folder cannot be written: " : "The folder cannot be written: ") + path;
+}
+
+int64_t lngLeftoverFileAgeMs = 10 * 60 * 1000;
+
+namespace {
+
+// The dated folders looked into: a cut leaves its file in the folder of the
+// last write, the newest (or the one before, when a run passed midnight).
+constexpr qsizetype kNewestFolders = 2;
+
+bool insideInstall(const QString& folder) {
+    const QString root = QDir::cleanPath(INSTALL_ROOT);
+    const QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    return path == root || path.startsWith(root + "/");
+}
+
+// Removes the regular files of `folder` whose names are the program's own
+// (`ours`); outside the install folder only those left unchanged for a while.
+void removeIn(const QString& folder, const std::function<bool(const QString&)>& ours) {
+    if (folder.isEmpty()) return;
+    const bool shared = !insideInstall(folder);
+    const QDateTime settled = QDateTime::currentDateTime().addMSecs(-lngLeftoverFileAgeMs);
+    const QDir dir(folder);
+    for (const QFileInfo& file : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (file.isSymLink() || !ours(file.fileName())) continue;
+        if (shared && file.lastModified() > settled) continue;
+        QFile::remove(file.filePath());
+    }
+}
+
+void removeTemporaryFilesIn(const QString& folder) { removeIn(folder, platform::Is_Checked_Temporary_Name); }
+
+// The newest subfolders of `folder` named as `pattern` says (names that sort as their dates).
+QStringList newestFolders(const QString& folder, const QRegularExpression& pattern) {
+    QStringList names = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    names.erase(std::remove_if(names.begin(), names.end(),
+                               [&](const QString& name) { return !pattern.match(name).hasMatch(); }),
+                names.end());
+    QStringList newest;
+    for (qsizetype i = names.size() - 1; i >= 0 && newest.size() < kNewestFolders; --i)
+        newest << QDir(folder).filePath(names[i]);
+    return newest;
+}
+
+}  // namespace
+
+void Remove_Leftover_Install_Files() {
+    for (const char* relative : kInstallFolders) removeTemporaryFilesIn(Install_Folder(relative));
+    static const QRegularExpression day(QStringLiteral("^\\d{8}$"));
+    for (const char* kept : {"INTERFACE/INTERFACE BACKUP", "INTERFACE/INTERFACE ERROR"})
+        for (const QString& folder : newestFolders(Install_Folder(kept), day)) removeTemporaryFilesIn(folder);
+    // A restore's copies beside the installed files, with the engine's logs of them.
+    for (const Backup_File& file : kBackupFiles) {
+        const QString staged = file.path() + ".restore";
+        for (const QString& path : QStringList{staged} + platform::Database_Log_Files(staged))
+            if (QFileInfo(path).isFile() && !QFileInfo(path).isSymLink()) QFile::remove(path);
+    }
+}
+
+void Remove_Leftover_Setting_Folder_Files() {
+    const QString exportFolder = strInterfaceWriteFilePath.trimmed();
+    if (!exportFolder.isEmpty()) removeTemporaryFilesIn(exportFolder);
+    const QString backupFolder = Backup_Folder_Path(strDBBackupFolder);
+    if (backupFolder.isEmpty()) return;
+    static const QRegularExpression run(QStringLiteral("^\\d{8}_\\d{6}(_\\d+)?$"));
+    const auto isCopyPart = [](const QString& name) {
+        for (const Backup_File& file : kBackupFiles)
+            if (name == QLatin1String(file.name) + ".part") return true;
+        return false;
+    };
+    for (const QString& folder : newestFolders(backupFolder, run)) removeIn(folder, isCopyPart);
 }
 
 void Write_Start_Banner() {
@@ -171,9 +269,18 @@ bool Main() {
     Checking_International_Decimal_Point_String();
 
     if (!Checking_The_Torvanel_Directory()) return false;
+    // A folder of the tree that is read-only would fail every step below with a
+    // reason of its own (a second copy, a missing file): it is named at once.
+    const QString notWritable = Install_Folder_Not_Writable();
+    if (!notWritable.isEmpty()) {
+        platform::MsgBox(Folder_Not_Writable_Text(TORVANEL_BUILD_LANGUAGE, notWritable, true), platform::vbCritical);
+        return false;
+    }
     // A copy of another login session has a runtime folder of its own; the
     // install folder's lock stops it before it reaches any file.
     if (!takeSingleCopyLock(INSTALL_ROOT)) return false;
+    // What a power cut left half-written in the tree goes before any file of it is used.
+    Remove_Leftover_Install_Files();
     Write_App_Config_Template();
 
     Public_Variable_Initialize();
@@ -194,9 +301,13 @@ bool Main() {
                          platform::vbOKOnly);
         return false;
     }
+    // The export and backup folders the settings name, before the backup below uses them.
+    Remove_Leftover_Setting_Folder_Files();
     Use_Log_Option_Setting();
-    // Qt's own dialogs speak the language of the country the settings name.
+    // Qt's own dialogs speak the language of the country the settings name, and
+    // dates take the country's form.
     Qt_Translation_Load(strMultiCountry);
+    Country_Date_Format_Apply(strMultiCountry);
     tfStartUpFinished = true;
     Write_Start_Banner();
 

@@ -31,40 +31,64 @@ struct Caption_Entry {
     QObject* defaultFrom = nullptr;
 };
 
+// The default of an entry is the design caption of its element (or of the
+// named element), so the window can be laid again in another language.
 void loadCaptions(const std::vector<Caption_Entry>& entries) {
     for (const Caption_Entry& e : entries) {
         if (!e.element) continue;
-        const QString def = platform::Caption(e.defaultFrom ? e.defaultFrom : e.element);
+        QObject* from = e.defaultFrom ? e.defaultFrom : e.element;
+        platform::Design_Caption(e.element, platform::Caption(e.element));
+        const QString def = platform::Design_Caption(from, platform::Caption(from));
         platform::SetCaption(e.element, GetString_ofINI(e.section, e.key, def));
     }
 }
 
+// The design point size of a control, kept the first time it is asked for.
+int designPointSize(QWidget* control) {
+    const QVariant kept = control->property("designPointSize");
+    if (kept.isValid()) return kept.toInt();
+    control->setProperty("designPointSize", control->font().pointSize());
+    return control->font().pointSize();
+}
+
 void setFontSize(QWidget* control, int pointSize) {
     if (!control) return;
+    designPointSize(control);
     QFont font = control->font();
     font.setPointSize(pointSize);
     control->setFont(font);
 }
 
-// "GERMAN": the short-button titles take two lines where the words are long.
-void germanShortButtonTitles() {
+// The sex options' size: 10 points in "GERMAN", the design size elsewhere.
+void genderOptionSizes(bool german) {
+    for (QRadioButton* option : frmTorvanel.optGender)
+        if (option) setFontSize(option, german ? 10 : designPointSize(option));
+}
+
+// "GERMAN": the short-button titles take two lines where the words are long;
+// the other countries keep their design places and size.
+void shortButtonTitles(bool german) {
     FrmTorvanel_Controls& f = frmTorvanel;
-    for (int i : {2, 5, 6}) {
-        QLabel* title = f.lblShortBtnTitle[i];
+    for (int i = 0; i < static_cast<int>(f.lblShortBtnTitle.size()); ++i) {
+        QLabel* title = f.lblShortBtnTitle[static_cast<size_t>(i)];
         if (!title) continue;
-        Set_Twips_Top(title, Twips_Top(title) - 130);
-        Set_Twips_Height(title, Twips_Height(title) + 130);
-    }
-    for (QLabel* title : f.lblShortBtnTitle) {
-        if (!title) continue;
-        Set_Twips_Width(title, 1050);
-        setFontSize(title, 8);
+        if (!title->property("designTop").isValid()) {
+            title->setProperty("designTop", Twips_Top(title));
+            title->setProperty("designHeight", Twips_Height(title));
+            title->setProperty("designWidth", Twips_Width(title));
+        }
+        const bool twoLines = german && (i == 2 || i == 5 || i == 6);
+        Set_Twips_Top(title, title->property("designTop").toInt() - (twoLines ? 130 : 0));
+        Set_Twips_Height(title, title->property("designHeight").toInt() + (twoLines ? 130 : 0));
+        Set_Twips_Width(title, german ? 1050 : title->property("designWidth").toInt());
+        setFontSize(title, german ? 8 : designPointSize(title));
     }
 }
 
 void tabTitle(QLabel* label, const char* key, int tab) {
     if (!label) return;
-    const QString def = frmTorvanel.tabMemberData ? frmTorvanel.tabMemberData->tabText(tab) : platform::Caption(label);
+    const QString def = frmTorvanel.tabMemberData ? frmTorvanel.tabMemberData->tabText(tab)
+                                                  : platform::Design_Caption(label, platform::Caption(label));
     platform::SetCaption(label, GetString_ofINI("INI_TABS_TORVANELFRM", key, def));
 }
 
@@ -90,10 +114,7 @@ void SetLanguage_Torvanel_Form() {
 
     constexpr const char* kMember = "INI_MEMBERINFO_TORVANELFRM";
     loadCaptions({{f.optGender[0], kMember, "strGenderMan"}, {f.optGender[1], kMember, "strGenderWoman"}});
-    if (german) {
-        setFontSize(f.optGender[0], 10);
-        setFontSize(f.optGender[1], 10);
-    }
+    genderOptionSizes(german);
     loadCaptions({
         {f.lblIDNumber, kMember, "strIDNumberLabel"},
         {f.lblGender, kMember, "strGenderLabel"},
@@ -128,7 +149,7 @@ void SetLanguage_Torvanel_Form() {
         {f.lblShortBtnTitle[6], kButton, "strSendMemberCommand", f.cmdSendMember},
         {f.lblShortBtnTitle[7], kButton, "strProgramExitCommand ", f.cmdProgramExit},
     });
-    if (german) germanShortButtonTitles();
+    shortButtonTitles(german);
 
     loadCaptions({{f.lblMemberInfo, "INI_TABS_TORVANELFRM", "strMemberInfoName"}});
     tabTitle(f.lblMemberListI, "strMemberDataInfoName", 0);
@@ -137,6 +158,8 @@ void SetLanguage_Torvanel_Form() {
     constexpr const char* kMenu = "INI_MENU_TORVANELFRM";
     loadCaptions({
         {f.mnuFile, kMenu, "strMenuFile"},
+        {f.mnuDB[0], kMenu, "strMenuDataBaseBackup"},
+        {f.mnuDB[1], kMenu, "strMenuDataBaseRestore"},
         {f.mnuDB[3], kMenu, "strMenuExit"},
         {f.mnuExpert, kMenu, "strMenuFunction"},
         {f.mnuSkill[0], kMenu, "strMenuLogoMake"},

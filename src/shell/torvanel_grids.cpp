@@ -72,7 +72,7 @@ Member_List_Widths memberListWidths(uint8_t layout) {
     const bool german = country("GERMAN");
     const int wideId = intUsedIDNumberLength * 195;
     // A 20-digit ID and the female sex whole in every country's font.
-    if (layout == 1) return wide ? Member_List_Widths{3180, 1560, 990, 600, 0, 0, 0}
+    if (layout == 1) return wide ? Member_List_Widths{3180, 1500, 1050, 600, 0, 0, 0}
                                  : Member_List_Widths{2250, 1950, 1200, 1200, 0, 0, 0};
     if (!wide) return {2325, 3075, 1200, 1200, german ? 2205 : 2655, 1500, german ? 3150 : 2700};
     if (german) return {wideId, 3075, 1350, 750, 2205, 1050, 3150};

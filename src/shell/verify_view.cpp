@@ -383,6 +383,7 @@ void GridVerifyMemberInfo_RowColChange() {
         return;
     }
     if (f.tfVerifySearchBusy) return;
+    Current_Member_Unit_Of_Index(grid->TextMatrix(row, 0));
     byteMemberListSource = 2;
     intMemberListView = 2;
     if (platform::Caption(f.lblDisplayVerifyMemberID).trimmed() == grid->TextMatrix(row, 1).trimmed()) return;

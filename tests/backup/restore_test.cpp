@@ -105,7 +105,11 @@ TEST_F(Restore, CancelChangesNoInstalledFileButKeepsTheSafetyBackup) {
         2, "UPDATE backup_dbfile_option2 SET DBBackupAutoDate = ? WHERE Option_Index = 1", {QDate(2001, 1, 1)}));
     const QStringList before = runFolders();
     auto installed = installedFiles();
+    platform::msgboxClearShown();
     ASSERT_EQ(restoreFrom(backup, platform::vbCancel), Restore_Result::Cancelled);
+    // Cancel (Enter, the default answer) says what happened.
+    ASSERT_FALSE(platform::msgboxShown().empty());
+    EXPECT_TRUE(platform::msgboxShown().back().text.contains("cancelled")) << platform::msgboxShown().back().text.toStdString();
     // The date of the automatic backup becomes today after the safety copy was made:
     // the copy keeps the earlier date.
     const auto autoDate = [](const QString& file) {

@@ -10,6 +10,7 @@
 #include "platform/single_instance.h"
 #include "shell/startup.h"
 #include "support/install_fixture.h"
+#include "support/power_cut.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -257,6 +258,30 @@ TEST_F(FileSafetyTest, FilesAndFoldersTheProgramMakesArePrivate) {
     EXPECT_EQ(modeOf(db("Today_Measure.mdb")), 0640);
     EXPECT_EQ(modeOf(db("User_Edit.mdb")), 0600);
     EXPECT_EQ(modeOf(root + "Torvanel.conf"), 0644);
+}
+
+// The settings file is saved whole under a temporary name: a power cut at any
+// of its steps, in either model, leaves the old file or the new one, and only
+// the mixed model a temporary file, which the next start removes.
+TEST_F(FileSafetyTest, TheSettingsFileIsSavedWholeOrNotAtAll) {
+    const QString conf = root + "Torvanel.conf";
+    const QByteArray before = "[Torvanel]\nCom1Device=/dev/ttyS0\n";
+    for (const power_cut::Model model : {power_cut::Model::Strict, power_cut::Model::Mixed}) {
+        power_cut::Every_Cut(
+            {root}, [&] { write(conf, before); },
+            [&] { EXPECT_TRUE(profileWriteString(conf, "Torvanel", "Com1Device", "/dev/ttyUSB0", "CP1252")); },
+            [&](int, bool last) {
+                const QByteArray now = bytesOf(conf);
+                const bool saved = now == "[Torvanel]\nCom1Device=/dev/ttyUSB0\n";
+                EXPECT_TRUE(now == before || saved) << now.toStdString();
+                if (last) {
+                    EXPECT_TRUE(saved);
+                }
+                Remove_Leftover_Install_Files();
+                EXPECT_TRUE(QDir(root).entryList({".torvanel-*"}, QDir::Files | QDir::Hidden).isEmpty());
+            },
+            60, {}, model);
+    }
 }
 
 }  // namespace

@@ -138,7 +138,11 @@ TEST_F(AgesTest, RangeMessagePerCountry) {
         for (const platform::ShownMessage& shown : platform::msgboxShown()) {
             const QString expected = QString::fromUtf8(c.first) + "\r\n\r\n" + QString::fromUtf8(c.second) +
                                      "\r\n\r\n" + QString::fromUtf8(c.third);
-            EXPECT_EQ(shown.text, expected);
+            // Then what to change: the birth date, for an age of 5 to 89.
+            EXPECT_TRUE(shown.text.startsWith(expected + "\r\n\r\n")) << shown.text.toStdString();
+            const QString hint = shown.text.mid(expected.size() + 4);
+            EXPECT_FALSE(hint.isEmpty());
+            EXPECT_TRUE(hint.contains("5") && hint.contains("89")) << hint.toStdString();
             EXPECT_EQ(shown.style, c.style);
             EXPECT_FALSE(shown.title.isEmpty());
         }

@@ -120,3 +120,48 @@ TEST_F(IdsFiltersTest, NumericCheckFollowsTheDecimalSymbol) {
     EXPECT_FALSE(Checking_Numeric_Data_Type(typed(box, "170.5"), box));
     EXPECT_EQ(box.text(), "170.");
 }
+
+// A pasted text loses every character its field cannot hold at once, with one
+// message; the caret stays after what was typed.
+TEST_F(IdsFiltersTest, MemberEntryFilterTakesOutEveryRefusedCharacter) {
+    const struct {
+        Entry_Field field;
+        const char* text;
+        int caret;
+        const char* kept;
+        int keptCaret;
+        const char* first;  // "" when nothing is refused
+    } cases[] = {
+        {Entry_Field::Member_ID_Digits, "1'2\"3", 5, "123", 3, "Not permission character   \""},
+        {Entry_Field::Member_ID_Digits, "1a2.3", 2, "123", 1, "Not Permission Decimal Point Character    ."},
+        {Entry_Field::Member_ID_Digits, "1e5", 3, "15", 2, "Only Permission Numeric Type Character."},
+        {Entry_Field::Member_ID_Letters, "A#B C", 5, "ABC", 3, "This character cannot be part of a member ID:   \"#\""},
+        {Entry_Field::Member_ID_Letters, "ab.-_09", 7, "ab.-_09", 7, ""},
+        {Entry_Field::Height, "-17,0.5.", 8, "170.5", 5, "Only Permission Numeric Type Character."},
+        {Entry_Field::Height_Feet, "5.", 2, "5", 1, "Only Permission Numeric Type Character."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        QLineEdit box;
+        box.setText(c.text);
+        box.setCursorPosition(c.caret);
+        platform::msgboxClearShown();
+        EXPECT_EQ(Member_Entry_Filter(box, c.field), *c.first != 0);
+        EXPECT_EQ(box.text(), c.kept);
+        EXPECT_EQ(box.cursorPosition(), c.keptCaret);
+        if (!*c.first) {
+            EXPECT_TRUE(platform::msgboxShown().empty());
+            continue;
+        }
+        ASSERT_EQ(platform::msgboxShown().size(), 1u);
+        EXPECT_TRUE(platform::msgboxShown()[0].text.startsWith(QString(c.first) + "\r\n\r\n"))
+            << platform::msgboxShown()[0].text.toStdString();
+    }
+    // The decimal symbol in force is the one a number keeps.
+    tfDecimalComma = true;
+    QLineEdit box;
+    box.setText("65.3,1");
+    Member_Entry_Filter(box, Entry_Field::Weight);
+    EXPECT_EQ(box.text(), "653,1");
+    EXPECT_TRUE(platform::msgboxShown().back().text.contains("65,3"));
+}

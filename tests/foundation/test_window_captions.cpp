@@ -11,6 +11,7 @@
 #include "database/frm_restore.h"
 #include "database/settings.h"
 #include "foundation/progress.h"
+#include "history/frm_use_excel_object.h"
 #include "foundation/window_captions.h"
 #include "platform/captions.h"
 #include "platform/dao.h"
@@ -62,6 +63,7 @@ const std::map<QString, Window_Opener>& programWindows() {
         {"frmStartWindow", [](auto check) { loaded(Show_frmStartWindow, check); }},
         {"frmWarningMessage", [](auto check) { loaded([] { return Load_frmWarningMessage("x"); }, check); }},
         {"frmManagerOption", [](auto check) { modal("frmManagerOption", [] { Show_frmManagerOption(); }, check); }},
+        {"frmUseExcelObject", [](auto check) { modal("frmUseExcelObject", Show_frmUseExcelObject, check); }},
     };
     return windows;
 }

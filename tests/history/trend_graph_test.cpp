@@ -149,6 +149,32 @@ TEST_F(GraphTest, PointsLinesAndDatesByNumberOfMeasurements) {
     EXPECT_NEAR(Draw(0, {60}, 60, 60).centres[0].x(), 4 * m + (W - 5 * m) / 2, 1e-6) << "one point stands in the middle";
 }
 
+TEST_F(GraphTest, PointsOfOneDayShowTheirTimesUnderTheDate) {
+    Graph_Data data;
+    const char* const dates[] = {"2024/01/01", "2024/01/02", "2024/01/02", "2024/01/02", "2024/01/03"};
+    const char* const times[] = {"08:00:00", "09:05:00", "12:30:00", "18:45:00", "07:00:00"};
+    for (int k = 0; k < 5; ++k) data.dates << dates[k], data.values << QString::number(60 + k), data.times << times[k];
+    platform::RecordingCanvas canvas(kGraphPixelsW, kGraphPixelsH, 96);
+    canvas.SetScaleMode(platform::vbTwips);
+    Draw_Trend_Graph(canvas, 0, data, 64, 60);
+    const std::vector<platform::CanvasOp> texts = canvas.OpsOf(platform::CanvasOp::Text);
+    for (int k = 1; k <= 3; ++k) {
+        const platform::CanvasOp* date = nullptr;
+        for (const platform::CanvasOp& op : texts)
+            if (op.text == dates[k] && std::abs(op.x1 - (4 * m + (k + 0.5) * (W - 5 * m) / 5 - 500)) < 1) date = &op;
+        const platform::CanvasOp* time = canvas.FindText(times[k]);
+        ASSERT_TRUE(date && time) << k;
+        EXPECT_GT(time->y1, date->y1) << "the time stands under the date";
+        EXPECT_LT(std::abs(time->device.center().x() - date->device.center().x()), 1.0) << "centred under it";
+    }
+    for (int k : {0, 4}) EXPECT_EQ(canvas.FindText(times[k]), nullptr) << "a day of one point shows no time";
+
+    // The item query reads the times in the display time format.
+    history_test::Add_Measures("00005", "2024-01-01", 3, 0);
+    Get_Data_Member_Measure_Info("00005", "2024/01/01", "2024/01/01", "weight", 0);
+    EXPECT_EQ(varGraphData.times, QStringList({"10:00:00", "10:00:00", "10:00:00"}));
+}
+
 TEST_F(GraphTest, EqualValuesLieFlatInTheMiddleOfATenUnitScale) {
     const Drawn d = Draw(0, {60, 60, 60}, 60, 60);
     for (const QPointF& c : d.centres) EXPECT_NEAR(c.y(), m + G / 2, 1e-6);

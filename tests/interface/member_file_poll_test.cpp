@@ -51,16 +51,25 @@ TEST_F(MemberFilePoll, DroppedFileRegistersTheMemberAndMovesToBackup) {
     EXPECT_EQ(frmTorvanel.GridMemberInfo->TextMatrix(frmTorvanel.GridMemberInfo->Row(), 1).trimmed(), "005871");
 }
 
+// A rejected file, and a valid one whose member cannot be stored (the
+// database refuses writes), go to the error folder with the warning.
 TEST_F(MemberFilePoll, RejectedFileGoesToErrorWithItsPathInTheWarning) {
     strSelectMachine = "DELKAR DORE II";
     showReady();
-    const std::pair<const char*, const char*> files[] = {
-        {"three.TXT", "5871|KIM|1"},
-        {"high.txt", "5871|KIM|1|1980-05-30|250"},
+    const struct {
+        const char* name;
+        const char* text;
+        const char* message;
+        bool storable;
+    } files[] = {
+        {"three.TXT", "5871|KIM|1", "", true},
+        {"high.txt", "5871|KIM|1|1980-05-30|250", "Height Max Limited Over", true},
+        {"unstored.TXT", "5871|KIM|1|1980-05-30|172.5", "The member could not be registered.", false},
     };
-    for (const auto& [name, text] : files) {
+    for (const auto& [name, text, message, storable] : files) {
         SCOPED_TRACE(name);
         drop(name, text);
+        if (!storable) objTodayMeasureDB.Execute("PRAGMA query_only = ON");
         QString warning;
         Answer_Modals({{"frmWarningMessage",
                         [&](QWidget* w) {
@@ -68,14 +77,27 @@ TEST_F(MemberFilePoll, RejectedFileGoesToErrorWithItsPathInTheWarning) {
                             w->close();
                         }}},
                       pollTwice);
+        objTodayMeasureDB.Execute("PRAGMA query_only = OFF");
         EXPECT_TRUE(warning.contains(readFolder() + name)) << warning.toStdString();
-        EXPECT_EQ(warning.contains("Height Max Limited Over"), QString(name) == "high.txt");
+        EXPECT_TRUE(warning.contains(message)) << warning.toStdString();
         EXPECT_FALSE(QFile::exists(readFolder() + name));
     }
     const QStringList errors = datedFiles(true);
-    ASSERT_EQ(errors.size(), 2);
+    ASSERT_EQ(errors.size(), 3);
     for (const QString& e : errors) EXPECT_TRUE(e.endsWith(".dat")) << e.toStdString();
+    EXPECT_TRUE(datedFiles(false).isEmpty());
     EXPECT_EQ(memberCount(), 0);
+}
+
+// A UTF-8 member file that starts with its byte-order mark is read as UTF-8:
+// the mark is no part of the ID.
+TEST_F(MemberFilePoll, AUtf8FileWithItsMarkIsReadAsUtf8) {
+    strSelectMachine = "DELKAR DORE II";
+    load();
+    drop("marked.TXT", "\xEF\xBB\xBF" + QString::fromUtf8("5871|김철수|1|1980-05-30|172.5").toUtf8());
+    pollTwice();
+    EXPECT_EQ(memberColumn("005871", "pname"), QString::fromUtf8("김철수"));
+    EXPECT_EQ(memberCount(), 1);
 }
 
 TEST_F(MemberFilePoll, FileStillBeingWrittenWaitsUntilItIsComplete) {
@@ -204,17 +226,19 @@ TEST_F(MemberFilePoll, AFileThatCannotBeMovedIsRetriedAfterAWhileWithOneErrorEnt
     };
     drop("stuck.TXT", "5871|KIM|1|1980-05-30|172.5");
     for (int i = 0; i < 6; ++i) trmCurrencyTime_Timer();
+    // The member is registered before its file moves; the file stays to be handled again.
+    EXPECT_EQ(memberColumn("005871", "pname"), "KIM");
     EXPECT_TRUE(QFile::exists(readFolder() + "stuck.TXT"));
     EXPECT_EQ(errorRows(), 1);
     // Once the folder can be made, a later poll takes the file.
     ASSERT_TRUE(QFile::remove(dated));
     EXPECT_TRUE(Wait_Until(
-        [] {
+        [this] {
             trmCurrencyTime_Timer();
-            return !memberColumn("005871", "pname").isEmpty();
+            return !QFile::exists(readFolder() + "stuck.TXT");
         },
         8000));
-    EXPECT_FALSE(QFile::exists(readFolder() + "stuck.TXT"));
+    EXPECT_EQ(datedFiles(false).size(), 1);
     EXPECT_EQ(errorRows(), 1);
     lngInterfaceFailedFileRetryMs = savedWait;
 }

@@ -1,6 +1,6 @@
-// The power cut at every step of a member import: the members are registered
-// all or none, the copy of the chosen file is whole or absent, and a start
-// after the cut finds every file whole.
+// The power cut at a sample of the steps of a member import: a start after the
+// cut finds every file whole, the members batch by batch, and the copy of the
+// chosen file whole or absent.
 #include "member_file_fixture.h"
 
 #include "database/database_files.h"
@@ -21,8 +21,14 @@ using namespace modImportMemberInformation;
 
 class MemberImportPowerCut : public InterfaceTest {};
 
-TEST_F(MemberImportPowerCut, MembersAreRegisteredAllOrNoneAndTheCopyIsWhole) {
-    const QByteArray text = "5871|KIM|1|1980-05-30|172.5\r\n5873|PARK|0|1982-03-04|165.5\r\n5874|LEE|1|1983-05-06|180";
+// An import of three batches: a cut leaves the members of the batches stored
+// before it (each batch all or none), a copy of the chosen file only once every
+// member is stored, whole, in a folder whose name is on the disk, and a second
+// import of the file completes what a cut left.
+TEST_F(MemberImportPowerCut, BatchesAreStoredAllOrNoneAndTheCopyIsWholeOnceAllAre) {
+    constexpr int kLines = 120;  // batches of 50, 50 and 20
+    QByteArray text;
+    for (int i = 0; i < kLines; ++i) text += QByteArray::number(1000 + i) + "|KIM|1|1980-05-30|172.5\r\n";
     const QString source = root + "members.txt";
     QFile file(source);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -34,9 +40,10 @@ TEST_F(MemberImportPowerCut, MembersAreRegisteredAllOrNoneAndTheCopyIsWhole) {
     power_cut::Copy_Tree(root, start.path());
     const auto operation = [&] {
         ASSERT_TRUE(All_Database_Openning());
-        EXPECT_EQ(Checked_Member_Information_File_Exist_State(source).registered, 3);
+        EXPECT_EQ(Checked_Member_Information_File_Exist_State(source).registered, kLines);
         All_Database_Closing();
     };
+    bool completed = false;
     power_cut::Every_Cut(
         {root},
         [&] {
@@ -47,21 +54,32 @@ TEST_F(MemberImportPowerCut, MembersAreRegisteredAllOrNoneAndTheCopyIsWhole) {
         operation,
         [&](int, bool last) {
             Expect_Whole_Start();
+            const int members = memberCount();
+            EXPECT_TRUE(members == 0 || members == 50 || members == 100 || members == kLines) << members;
+            const QStringList copies = datedFiles(false);
             if (last) {
-                EXPECT_EQ(memberCount(), 3);
-                EXPECT_EQ(datedFiles(false).size(), 1);
-            } else {
-                EXPECT_TRUE(memberCount() == 0 || memberCount() == 3) << memberCount();
+                EXPECT_EQ(members, kLines);
+                EXPECT_EQ(copies.size(), 1);
+            }
+            if (members < kLines) {
+                EXPECT_TRUE(copies.isEmpty());
             }
             const QString folder =
                 Install_Folder("INTERFACE/INTERFACE BACKUP") + QDate::currentDate().toString("yyyyMMdd") + "/";
-            for (const QString& copy : datedFiles(false)) {
+            for (const QString& copy : copies) {
                 QFile kept(folder + copy);
                 ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << copy.toStdString();
                 EXPECT_EQ(kept.readAll(), text) << copy.toStdString();
             }
+            // Once, after a cut between batches: the file imported again is complete.
+            if (!completed && members > 0 && members < kLines) {
+                completed = true;
+                EXPECT_EQ(Checked_Member_Information_File_Exist_State(source).registered, kLines);
+                EXPECT_EQ(memberCount(), kLines);
+            }
         },
         8);
+    EXPECT_TRUE(completed) << "no cut fell between two batches";
 }
 
 }  // namespace

@@ -16,7 +16,10 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QTimer>
 
 #include <xlsxwriter.h>
 
@@ -43,6 +46,17 @@ protected:
 
 const char* const kOddName = "O'Neil; \"Kim\" 김철수";
 
+Import_Result importAnswering(const QString& path, QString* warning = nullptr) {
+    Import_Result result;
+    Answer_Modals({{"frmWarningMessage",
+                    [&](QWidget* w) {
+                        if (warning) *warning = w->findChild<QPlainTextEdit*>("txtWarningMessage")->toPlainText();
+                        w->close();
+                    }}},
+                  [&] { result = Checked_Member_Information_File_Exist_State(path); });
+    return result;
+}
+
 TEST_F(MemberImport, TextFileRegistersItsValidLinesAndIsCopiedToBackup) {
     load();
     const QString lines = QString("5871|KIM|1|1980-05-30|172.5\r\n"
@@ -66,6 +80,125 @@ TEST_F(MemberImport, TextFileRegistersItsValidLinesAndIsCopiedToBackup) {
     ASSERT_EQ(backup.size(), 1);
     EXPECT_TRUE(backup[0].endsWith("members.txt"));
     EXPECT_TRUE(platform::msgboxShown().empty());
+}
+
+// CR LF, LF and CR end a line alike, and a UTF-8 file that starts with its
+// byte-order mark is read as UTF-8 (in KOREA, whose code page is CP949).
+TEST_F(MemberImport, LineEndsAndAByteOrderMarkAreReadAsTheFileMeansThem) {
+    const QString lines[] = {"5871|KIM|1|1980-05-30|172.5", "5872|LEE|0|1981-01-02|160",
+                             QString::fromUtf8("5873|김철수|0|1982-03-04|165.5")};
+    const auto joined = [&](const char* end) { return QStringList(std::begin(lines), std::end(lines)).join(end); };
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"CR LF", platform::encodeCodePage(joined("\r\n") + "\r\n", "CP949")},
+        {"LF", platform::encodeCodePage(joined("\n"), "CP949")},
+        {"CR", platform::encodeCodePage(joined("\r") + "\r", "CP949")},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + joined("\r\n").toUtf8()},
+    };
+    for (const auto& [what, bytes] : cases) {
+        SCOPED_TRACE(what);
+        const Import_Result result = Checked_Member_Information_File_Exist_State(write("members.txt", bytes));
+        EXPECT_EQ(result.lines, 3);
+        EXPECT_EQ(result.registered, 3);
+        EXPECT_EQ(result.rejected, 0);
+        EXPECT_EQ(memberColumn("005871", "pname"), "KIM");
+        EXPECT_EQ(memberColumn("005873", "pname"), QString::fromUtf8("김철수"));
+        EXPECT_EQ(memberColumn("005873", "height"), "165.5");
+        EXPECT_TRUE(result.copiedTo.startsWith(Install_Folder("INTERFACE/INTERFACE BACKUP")));
+    }
+    EXPECT_EQ(memberCount(), 3);
+    EXPECT_TRUE(platform::msgboxShown().empty());
+}
+
+// A file that registers no member is reported with its path and the counts, and
+// kept in the error folder: it is never filed as imported.
+TEST_F(MemberImport, AFileThatRegistersNoMemberGoesToTheErrorFolderWithTheCounts) {
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"empty", ""},
+        {"every line rejected", "5871||1|1980-05-30|172.5\r\n5872|LEE|0|1981-01-02|250\r\n"},
+        {"no line of five fields", "5871|KIM|1\r\n"},
+    };
+    for (const auto& [what, bytes] : cases) {
+        SCOPED_TRACE(what);
+        const QString path = write("none.txt", bytes);
+        QString warning;
+        const Import_Result result = importAnswering(path, &warning);
+        EXPECT_EQ(result.registered, 0);
+        EXPECT_FALSE(result.failed);
+        EXPECT_TRUE(result.copiedTo.startsWith(Install_Folder("INTERFACE/INTERFACE ERROR"))) << result.copiedTo.toStdString();
+        EXPECT_TRUE(result.copiedTo.endsWith(".dat"));
+        EXPECT_TRUE(warning.startsWith(path)) << warning.toStdString();
+        EXPECT_TRUE(warning.contains(QString::fromUtf8("%1줄 중 0명의 회원이 등록되었습니다.").arg(result.lines)))
+            << warning.toStdString();
+    }
+    EXPECT_TRUE(datedFiles(false).isEmpty());
+    EXPECT_EQ(memberCount(), 0);
+}
+
+// An import that stops before the end of its file (cancelled on its progress
+// window, or a member that cannot be stored) keeps what it stored, says how
+// many members of how many lines, and copies the file nowhere: a second import
+// of the same file completes it.
+TEST_F(MemberImport, AnImportStoppedEarlySaysTheCountsAndASecondImportCompletesIt) {
+    // Without the main window: its member list costs more than the import itself.
+    QByteArray text;
+    for (int i = 0; i < 120; ++i) text += QByteArray::number(1000 + i) + "|KIM|1|1980-05-30|172.5\r\n";
+    const QString path = write("many.txt", text);
+    struct Shown_At_Once {
+        int saved = intImportProgressShowMs;
+        Shown_At_Once() { intImportProgressShowMs = 0; }
+        ~Shown_At_Once() { intImportProgressShowMs = saved; }
+    } shownAtOnce;
+    // The progress window is cancelled with Escape as soon as it takes events.
+    QTimer escape;
+    QObject::connect(&escape, &QTimer::timeout, [] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == "frmImportProgress" && w->isVisible()) {
+                QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(w, &key);
+            }
+        }
+    });
+    const auto roomFor = [](int pages) {
+        const int used = objTodayMeasureDB.OpenRecordset("PRAGMA page_count").Fields(0).toInt();
+        objTodayMeasureDB.Execute("PRAGMA max_page_count = " + QString::number(pages < 0 ? 1073741823 : used + pages));
+    };
+    // (The full disk first: the members deleted after it leave room in the file.)
+    const struct {
+        const char* what;
+        std::function<void()> stop;
+        bool cancelled;
+    } stops[] = {
+        {"a member that cannot be stored", [&] { roomFor(8); }, false},
+        {"cancelled", [&] { escape.start(0); }, true},
+    };
+    for (const auto& [what, stop, cancelled] : stops) {
+        SCOPED_TRACE(what);
+        objTodayMeasureDB.Execute("DELETE FROM member_info");
+        platform::msgboxClearShown();
+        stop();
+        const Import_Result first = Checked_Member_Information_File_Exist_State(path);
+        escape.stop();
+        roomFor(-1);
+        EXPECT_EQ(first.cancelled, cancelled);
+        EXPECT_EQ(first.cut, !cancelled);
+        EXPECT_EQ(first.lines, 120);
+        EXPECT_GT(first.registered, 0);
+        EXPECT_LT(first.registered, 120);
+        EXPECT_EQ(memberCount(), first.registered);
+        EXPECT_TRUE(first.copiedTo.isEmpty());
+        EXPECT_TRUE(datedFiles(false).isEmpty() && datedFiles(true).isEmpty());
+        ASSERT_EQ(platform::msgboxShown().size(), 1u);
+        const QString message = platform::msgboxShown().front().text;
+        EXPECT_TRUE(message.startsWith(path)) << message.toStdString();
+        EXPECT_TRUE(message.contains(QString::fromUtf8("120줄 중 %1명의 회원이 등록되었습니다.").arg(first.registered)))
+            << message.toStdString();
+
+        const Import_Result second = Checked_Member_Information_File_Exist_State(path);
+        EXPECT_EQ(second.registered, 120);
+        EXPECT_EQ(memberCount(), 120);
+        EXPECT_TRUE(second.copiedTo.startsWith(Install_Folder("INTERFACE/INTERFACE BACKUP")));
+        ASSERT_TRUE(QFile::remove(second.copiedTo));
+    }
 }
 
 TEST_F(MemberImport, OnlyLowerCaseTxtAndXlsNamesStartAnImport) {
@@ -165,17 +298,6 @@ QByteArray memberRow(int row, const char* id, const char* name, const char* sex,
 
 // 1980-05-30 as a date cell's serial number.
 const QByteArray kBirthdaySerial = "29371";
-
-Import_Result importAnswering(const QString& path, QString* warning = nullptr) {
-    Import_Result result;
-    Answer_Modals({{"frmWarningMessage",
-                    [&](QWidget* w) {
-                        if (warning) *warning = w->findChild<QPlainTextEdit*>("txtWarningMessage")->toPlainText();
-                        w->close();
-                    }}},
-                  [&] { result = Checked_Member_Information_File_Exist_State(path); });
-    return result;
-}
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "platform/msgbox.h"
 
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 
 namespace {
@@ -84,6 +85,27 @@ TEST_F(XlsReader, ACrashAHangOrNonsenseRefusesTheFile) {
     ASSERT_FALSE(platform::msgboxShown().empty());
     EXPECT_TRUE(platform::msgboxShown().front().text.startsWith("fuReadExcelData : The workbook reader stopped"));
     EXPECT_EQ(memberCount(), 0);
+}
+
+// A workbook in which the reader finds no cell (as a cut .xls can read)
+// registers no member: it goes to the error folder with the warning, never to
+// the backup folder as imported.
+TEST_F(XlsReader, AWorkbookWithoutMembersGoesToTheErrorFolder) {
+    readerScript(R"(printf 'TORVANEL-XLS 1\nEND\n')");
+    modImportMemberInformation::Import_Result result;
+    QString warning;
+    Answer_Modals({{"frmWarningMessage",
+                    [&](QWidget* w) {
+                        warning = w->findChild<QPlainTextEdit*>("txtWarningMessage")->toPlainText();
+                        w->close();
+                    }}},
+                  [&] { result = modImportMemberInformation::Checked_Member_Information_File_Exist_State(workbook); });
+    EXPECT_FALSE(result.failed);
+    EXPECT_EQ(result.registered, 0);
+    EXPECT_TRUE(result.copiedTo.startsWith(Install_Folder("INTERFACE/INTERFACE ERROR"))) << result.copiedTo.toStdString();
+    EXPECT_TRUE(warning.startsWith(workbook)) << warning.toStdString();
+    EXPECT_TRUE(warning.contains("0 members of 0 lines registered.")) << warning.toStdString();
+    EXPECT_TRUE(datedFiles(false).isEmpty());
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ TEST_F(GridLayout, MemberListsShowTheirColumnsAndTheLastOneFillsTheGrid) {
     std::map<int, int> layout1 = memberList(1, lngMemberGridBaseWidth);
     EXPECT_EQ(layout1, (std::map<int, int>{{1, 2250}, {3, 1950}, {4, 1200}, {5, 6975 - 330 - 2250 - 1950 - 1200}}));
     set("ENGLISH", "BREV 240", 9);
-    EXPECT_EQ(memberList(1, 40000), (std::map<int, int>{{1, 3180}, {3, 1560}, {4, 990}, {5, 600}}));
+    EXPECT_EQ(memberList(1, 40000), (std::map<int, int>{{1, 3180}, {3, 1500}, {4, 1050}, {5, 600}}));
 
     struct Case {
         const char* country;

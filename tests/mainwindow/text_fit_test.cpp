@@ -11,17 +11,23 @@
 #include "support/mainwindow_fixture.h"
 #include "support/modal_window.h"
 
+#include "database/database_files.h"
 #include "database/frm_backup.h"
 #include "database/frm_restore.h"
+#include "devicelink/decode/received_measure.h"
 #include "devicelink/scan/frm_port_scan.h"
+#include "devicelink/store/measure_grid_display.h"
 #include "devicelink/transfer/frm_send_member_info.h"
+#include "foundation/entry_filters.h"
 #include "foundation/link_state.h"
+#include "foundation/locale.h"
 #include "foundation/main_window.h"
 #include "foundation/measure_records.h"
 #include "foundation/settings_values.h"
 #include "history/frm_measure_result.h"
 #include "history/frm_member_graph.h"
 #include "history/frm_search_member_measure_data.h"
+#include "history/frm_use_excel_object.h"
 #include "interface/frm_interface_manager.h"
 #include "logoeditor/frm_logo_maker.h"
 #include "pedometer/frm_lifecorder_data_view.h"
@@ -31,13 +37,20 @@
 #include "pedometer/lifecorder_records.h"
 #include "platform/captions.h"
 #include "platform/controls.h"
+#include "platform/dao.h"
 #include "platform/flexgrid.h"
+#include "platform/maskedit.h"
 #include "platform/msgbox.h"
+#include "platform/vbformat.h"
 #include "settings/frm_manager_option.h"
 #include "settings/frm_result_paper_option.h"
 #include "settings/frm_torvanel_about.h"
 #include "settings/login.h"
+#include "settings/manager_option.h"
+#include "shell/frm_torvanel.h"
 #include "shell/frm_unit_select.h"
+#include "shell/member_entry.h"
+#include "shell/member_grids.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -50,6 +63,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -88,8 +102,8 @@ QString controlName(const QWidget* control) {
 }
 
 // Controls whose texts are not the program's words in the user's language:
-// values (the member's name, model and file names, the status bar's version and
-// settings line, the support address) and the texts a window keeps as they are
+// values (the member's name, model and file names, the status bar's version,
+// the support address) and the texts a window keeps as they are
 // in every country (the Korean-only ID-length window's own Korean texts, the
 // member transfer's state line, the logo editor's title).
 struct Kept_Control {
@@ -97,10 +111,12 @@ struct Kept_Control {
     const char* control;  // object name, or the class of a control without one
 };
 const Kept_Control kKeptControls[] = {
+    {"frmTorvanel", "lblDisplayTodayMemberName"},
+    {"frmMeasureResult", "lblDisplayMemberName"},
+    {"frmMemberGraph", "lblDisplayGraphMemberName"},
     {"frmTorvanel", "lblDisplayTodayMemberID"},
     {"frmTorvanel", "lblDisplayTodayMachine"},
     {"frmTorvanel", "stsBarPanel1"},
-    {"frmTorvanel", "stsBarPanel2"},
     {"frmTorvanelAbout", "lblTorvanelSoftware"},
     {"frmTorvanelAbout", "lblEMail"},
     {"frmBackUp", "chkDbSelectFile"},
@@ -115,8 +131,10 @@ const Kept_Control kKeptControls[] = {
 };
 
 bool kept(const QString& window, const QWidget* control) {
+    // "frmTorvanel-changed" is the main window too.
+    const QString form = window.section('-', 0, 0);
     for (const Kept_Control& k : kKeptControls)
-        if ((!*k.window || window == k.window) &&
+        if ((!*k.window || form == k.window) &&
             (control->objectName() == k.control || controlName(control) == k.control))
             return true;
     return false;
@@ -159,14 +177,30 @@ struct Fit_Report {
     void height(const QWidget* control, const QString& text, int needs, int has) {
         if (needs > has) add(control, text, "height", needs, has);
     }
-    void reads(const QWidget* control, const QString& text) {
-        if (text.trimmed().isEmpty()) return;
+    void reads(const QWidget* control, const QString& shownText) {
+        if (shownText.trimmed().isEmpty()) return;
         if (kept(window, control)) return;
         const QString name = controlName(control);
+        // The model's name is a value wherever it stands (the status bar, the age message).
+        QString text = shownText;
+        for (const QString& model : {Status_Bar_Model_Text(), strSelectMachine})
+            if (!model.trimmed().isEmpty()) text.remove(model.trimmed(), Qt::CaseInsensitive);
         if (const QString fault = languageFault(text); !fault.isEmpty())
             foreign << QString("%1 %2 %3 \"%4\": %5").arg(country, window, name, QString(text).replace('\n', "|"), fault);
     }
 };
+
+// Lists of notation a clinic types or reads as it is: models, pedometer kinds,
+// date and time patterns, port numbers and line settings, ID lengths.
+bool notationList(const QComboBox* combo) {
+    static const QStringList kNotation = {
+        "cobMachine",           "cobLifeCorderSelect",   "cobOptionDateFormat",   "cobOptionTimeFormat",
+        "cobIdNumLength",       "cobSerialCom1Port",     "cobSerialCom1Baudrate", "cobSerialCom1DataBit",
+        "cobSerialCom1Parity",  "cobSerialCom1StopBit",  "cobSerialCom2Port",     "cobSerialCom2Baudrate",
+        "cobSerialCom2DataBit", "cobSerialCom2Parity",   "cobSerialCom2StopBit",
+    };
+    return kNotation.contains(combo->objectName());
+}
 
 // Every text the window shows, for its language; controls placed outside the
 // window's area are not seen.
@@ -188,6 +222,9 @@ void readTexts(Fit_Report& r, QWidget* form) {
         } else if (auto* tree = qobject_cast<QTreeWidget*>(w)) {
             for (int c = 0; !tree->isHeaderHidden() && c < tree->columnCount(); ++c)
                 if (!tree->isColumnHidden(c)) r.reads(tree, tree->headerItem()->text(c));
+        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            if (!notationList(combo))
+                for (int i = 0; i < combo->count(); ++i) r.reads(combo, combo->itemText(i));
         } else if (auto* bar = qobject_cast<QMenuBar*>(w)) {
             std::function<void(const QList<QAction*>&)> entries = [&](const QList<QAction*>& actions) {
                 for (QAction* a : actions) {
@@ -207,8 +244,11 @@ void checkLabel(Fit_Report& r, const QLabel* label) {
     const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
     const QFontMetrics metrics(label->font());
     if (label->wordWrap()) {
-        const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, text);
-        r.height(label, text, needed.height(), room.height() + 1);
+        // A message box lays its text out itself: the height it gives the text is what the text needs.
+        const int needed = label->objectName() == QLatin1String("qt_msgbox_label")
+                               ? label->heightForWidth(label->width())
+                               : metrics.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, text).height();
+        r.height(label, text, needed, room.height() + 1);
         return;
     }
     r.width(label, text, textWidth(label->font(), text), room.width() + 1);
@@ -315,7 +355,8 @@ void checkLongestValues(Fit_Report& r) {
     const QString female = frmTorvanel.optGender[1]->text();
     for (platform::FlexGrid* grid : {frmTorvanel.GridMemberInfo, frmTorvanel.GridVerifyMemberInfo}) {
         if (grid->ColWidth(1) > 0) r.width(grid, id, cellNeeds(grid, id), grid->columnWidth(1));
-        if (grid->ColWidth(4) > 0) r.width(grid, female, cellNeeds(grid, female), grid->columnWidth(4));
+        // A row's bold value of exactly the cell's room is drawn cut: a pixel more for its fractional advance.
+        if (grid->ColWidth(4) > 0) r.width(grid, female, cellNeeds(grid, female) + 1, grid->columnWidth(4));
     }
 }
 
@@ -391,6 +432,147 @@ bool known(const Misfit& m) {
     return false;
 }
 
+// The member every window shows: a woman with the longest ID, three
+// measurements of today (three points of one day) and one of a week ago.
+const QString kMemberId(20, QLatin1Char('0'));
+
+void addMemberWithMeasurements() {
+    const QString id = kMemberId.left(17) + "123";
+    objTodayMeasureDB.Execute(
+        "INSERT INTO member_info (id_num, pname, sungbyul, birthday, calory, height, weight, IsKgLb, measure_date, "
+        "measure_time, fill_finish_state) VALUES (?, 'Kim Minsu', '0', '1980-04-25', 2, 162.5, 58.2, 0, ?, "
+        "'09:05:00', -1)",
+        {id, QDate::currentDate().toString("yyyy-MM-dd")});
+    const qint64 member = objTodayMeasureDB.LastAutoNumber();
+    const std::pair<int, const char*> moments[] = {{-7, "10:00:00"}, {0, "09:05:00"}, {0, "12:30:00"}, {0, "18:45:00"}};
+    double weight = 59.4;
+    for (const auto& [days, time] : moments) {
+        const QString date = QDate::currentDate().addDays(days).toString("yyyy-MM-dd");
+        objTodayMeasureDB.Execute(
+            "INSERT INTO member_data (pinfo_index, id_number, mname, sex, age, height, weight, pbf_rate, bmi, "
+            "received_date, received_time, measure_date, measure_time, IsKgLb) "
+            "VALUES (?, ?, 'Kim Minsu', '0', 46, 162.5, ?, 27.5, 22.1, ?, ?, ?, ?, 0)",
+            {member, id, weight, date, time, date, time});
+        weight -= 0.4;
+    }
+}
+
+// The main window shows the member and the measurement just received for her.
+void showMemberAndMeasurement() {
+    Received_Measure_Values = {};
+    Received_Measure_Values_Structure& v = Received_Measure_Values;
+    v.strReceivedMemberName = "Kim Minsu";
+    v.sngReceivedHeight = 162.5f;
+    v.sngReceivedWeight = 58.2f;
+    v.strReceivedSex = "0";
+    v.intReceivedAge = 46;
+    v.body_age = 44;
+    v.pbf_rate = 27.5f;
+    v.mbf_quantity = 16.0f;
+    v.lbm_quantity = 42.2f;
+    v.tbw_quantity = 30.9f;
+    v.bmi = 22.1f;
+    v.fat = "6.5";
+    v.std_weight = 55.4f;
+    v.whr_rate = 0.86f;
+    v.bmr = 1280;
+    v.calory = "1920";
+    v.impedance = 512;
+    strReceivedMemberID = kMemberId.left(17) + "123";
+    dtReceivedDate = QDate::currentDate();
+    dtReceivedTime = QTime(18, 45, 0);
+    Grid_Display_Measure_Data();
+}
+
+// The member entry's refusals, each as its message box shows it (checked for
+// fit and language like a window); the member is shown again afterwards.
+void measureRefusals(Fit_Report& found) {
+    FrmTorvanel_Controls& f = frmTorvanel;
+    platform::msgboxClearShown();
+    const bool letters = tfCharIDState;
+    struct Typed {
+        QLineEdit* box;
+        Entry_Field field;
+        bool letters;
+        const char* text;
+    };
+    const Typed typed[] = {
+        {f.txtMemberInfo[0], Entry_Field::Member_ID_Digits, false, "12A"},
+        {f.txtMemberInfo[0], Entry_Field::Member_ID_Digits, false, "12'"},
+        {f.txtMemberInfo[0], Entry_Field::Member_ID_Letters, true, "KIM 12"},
+        {f.txtMemberInfo[3], Entry_Field::Height, true, "17a"},
+        {f.txtMemberInfo[9], Entry_Field::Weight, true, "6x"},
+    };
+    for (const Typed& t : typed) {
+        tfCharIDState = t.letters;
+        t.box->setText(t.text);
+        Member_Entry_Filter(*t.box, t.field);
+    }
+    tfCharIDState = letters;
+    // Each rule of the check broken in turn, the others kept.
+    const QString birth = platform::vbFormatDate(QDate(1980, 4, 25), strDateFormat);
+    const QString impossible = platform::vbFormatDate(QDate(1980, 2, 28), strDateFormat).replace("28", "30");
+    const QString child = platform::vbFormatDate(QDate::currentDate().addYears(-2), strDateFormat);
+    const struct {
+        int box;  // -1 the birth date
+        QString text;
+    } broken[] = {{0, ""}, {1, ""}, {-1, ""}, {-1, impossible}, {-1, child}, {3, ""}, {3, "250"}};
+    for (const auto& b : broken) {
+        f.txtMemberInfo[0]->setText("123");
+        f.txtMemberInfo[1]->setText("Kim Minsu");
+        f.mskBirthDay->SetText(birth);
+        f.txtMemberInfo[3]->setText("162.5");
+        if (b.box < 0 && b.text.isEmpty()) f.mskBirthDay->clear();
+        else if (b.box < 0) f.mskBirthDay->SetText(b.text);
+        else f.txtMemberInfo[static_cast<size_t>(b.box)]->setText(b.text);
+        Checked_Insert_Update_Possible_State();
+    }
+    const std::vector<platform::ShownMessage> shown = platform::msgboxShown();
+    platform::msgboxClearShown();
+    EXPECT_EQ(shown.size(), std::size(typed) + std::size(broken)) << strMultiCountry.toStdString();
+    int n = 0;
+    for (const platform::ShownMessage& m : shown) {
+        QMessageBox box(frmTorvanel.form);
+        platform::Msgbox_Prepare(box, m.text, m.style, "Torvanel");
+        box.setObjectName("refusal");
+        box.show();
+        box.adjustSize();
+        QCoreApplication::processEvents();
+        append(found, measured("refusal-" + QString::number(n++), &box));
+    }
+    GridMemberInfo_RowColChange();
+}
+
+// The country changed in the administrator settings while the main window is
+// open, the settings window open too: both are measured in the new country's
+// language, and the notice that the country's menus come at the next start.
+void measureCountryChange(const char* country, Fit_Report& found) {
+    While_Window_Open settings("frmManagerOption", [&](QWidget* w) {
+        Select_Option_List_Text(cobCountry, country);
+        platform::msgboxClearShown();
+        Manager_Option_cmdApply_Click();
+        QCoreApplication::processEvents();
+        append(found, measured("frmManagerOption-changed", w));
+        for (const platform::ShownMessage& m : platform::msgboxShown()) {
+            QMessageBox box(w);
+            platform::Msgbox_Prepare(box, m.text, m.style, "Torvanel");
+            box.setObjectName("notice");
+            box.show();
+            QCoreApplication::processEvents();
+            append(found, measured("frmManagerOption-notice", &box));
+        }
+        platform::msgboxClearShown();
+        w->close();
+    });
+    Show_frmManagerOption();
+    EXPECT_TRUE(settings.ran());
+    EXPECT_EQ(strMultiCountry, country);
+    QCoreApplication::processEvents();
+    Fit_Report r = measured("frmTorvanel-changed", frmTorvanel.form);
+    checkLongestValues(r);
+    append(found, r);
+}
+
 class TextFit : public MainWindowTest {
 protected:
     void SetUp() override {
@@ -405,8 +587,11 @@ protected:
         savedPedometer = structLifeCorderFix;
         savedPedometerKind = strLifeCorderSelect;
         savedPedometerState = byteLifeCorderLinkState;
+        addMemberWithMeasurements();
     }
     void TearDown() override {
+        Received_Measure_Values = {};
+        strReceivedMemberID.clear();
         intUsedIDNumberLength = savedIdLength;
         Torvanel_Member_Info_For_LifeCorder = savedPedometerMember;
         structLifeCorderFix = savedPedometer;
@@ -425,11 +610,14 @@ protected:
 
 TEST_F(TextFit, EveryWindowsTextsFitTheirControlsInEveryCountry) {
     Fit_Report found;
-    for (const char* country : kCountries) {
+    for (size_t c = 0; c < std::size(kCountries); ++c) {
+        const char* const country = kCountries[c];
         SCOPED_TRACE(country);
         strMultiCountry = country;
+        Country_Date_Format_Apply(country);
         intUsedIDNumberLength = 20;
         QMainWindow* main = showReady();
+        showMemberAndMeasurement();
         QCoreApplication::processEvents();  // the status bar lays out its panels
         Fit_Report r = measured("frmTorvanel", main);
         checkLongestValues(r);
@@ -440,7 +628,8 @@ TEST_F(TextFit, EveryWindowsTextsFitTheirControlsInEveryCountry) {
             {"frmIDSetting", Show_frmIDSetting, {}, {}},
             {"frmMeasureResult", Show_frmMeasureResult, {}, {}},
             {"frmSearchMemberMeasureData", Show_frmSearchMemberMeasureData, {}, {}},
-            {"frmMemberGraph", Show_frmMemberGraph, {}, {}},
+            {"frmMemberGraph", Show_frmMemberGraph, member_graph::cmdDisplayGraph_Click, {}},
+            {"frmUseExcelObject", Show_frmUseExcelObject, {}, {}},
             {"frmResultPaperOption", Show_frmResultPaperOption, {}, {}},
             {"frmTorvanelAbout", Show_frmTorvanelAbout, {}, {}},
             {"frmUnitSelect", Show_frmUnitSelect, {}, {}},
@@ -486,7 +675,10 @@ TEST_F(TextFit, EveryWindowsTextsFitTheirControlsInEveryCountry) {
              }},
         };
         for (const Window_Steps& w : windows) measureWindow(w, found);
+        measureRefusals(found);
+        measureCountryChange(kCountries[(c + 1) % std::size(kCountries)], found);
         closeWindow();
+        ASSERT_TRUE(All_Database_Openning());  // the window's close ended the run's databases
     }
     QStringList unknown;
     for (const Misfit& m : found.misfits)

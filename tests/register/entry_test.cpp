@@ -5,8 +5,10 @@
 
 #include "database/settings.h"
 #include "devicelink/link_state.h"
+#include "foundation/dates.h"
 #include "foundation/language_ini.h"
 #include "foundation/locale.h"
+#include "foundation/settings_values.h"
 #include "platform/maskedit.h"
 #include "platform/msgbox.h"
 #include "shell/frm_torvanel.h"
@@ -282,7 +284,7 @@ TEST_F(EntryTest, FeetAndInchesMakeTheHeight) {
     EXPECT_EQ(f.txtMemberInfo[3]->text(), "60.0");
 }
 
-TEST_F(EntryTest, IdBoxRefusesQuotesAndTypingMakesANewMember) {
+TEST_F(EntryTest, TypingIntoTheIdOfAShownMemberMakesANewMember) {
     ready();
     FrmTorvanel_Controls& f = frmTorvanel;
     QLineEdit* id = f.txtMemberInfo[0];
@@ -297,20 +299,90 @@ TEST_F(EntryTest, IdBoxRefusesQuotesAndTypingMakesANewMember) {
     EXPECT_EQ(f.txtMemberIndex->text(), "");
     EXPECT_TRUE(f.cmdInsertMember->isEnabled());
     EXPECT_TRUE(shownTexts().empty());
+}
 
-    type(id, "\"");
-    EXPECT_EQ(id->text(), "12");
-    ASSERT_EQ(shownTexts().size(), 1u);
-    EXPECT_EQ(shownTexts()[0], "Not permission character   \"");
-    platform::msgboxClearShown();
-    type(id, "A");
-    EXPECT_EQ(id->text(), "12");
-    EXPECT_EQ(shownTexts().size(), 1u);
-    tfCharIDState = true;
-    platform::msgboxClearShown();
-    type(id, "A");
-    EXPECT_EQ(id->text(), "12A");
-    EXPECT_TRUE(shownTexts().empty());
+// Each box of the panel takes only what its field can hold: a refused key is
+// taken out again and one message says why and what to type, in the country's
+// language (the filters' own first sentence kept).
+TEST_F(EntryTest, EachBoxRefusesWhatItsFieldCannotHold) {
+    ready();
+    FrmTorvanel_Controls& f = frmTorvanel;
+    tfTL520WeightInputFlag = true;  // the weight box takes keys while it is shown
+    struct Case {
+        const char* country;
+        QLineEdit* box;
+        bool letters;  // letters in IDs
+        const char* typed;
+        const char* kept;
+        const char* first;  // the message's first sentence, "" for none
+        const char* hint;   // part of what to type
+    };
+    const Case cases[] = {
+        {"ENGLISH", f.txtMemberInfo[0], false, "12\"", "12", "Not permission character   \"", "digits 0 to 9"},
+        {"ENGLISH", f.txtMemberInfo[0], false, "12A", "12", "Only Permission Numeric Type Character.", "digits 0 to 9"},
+        {"ENGLISH", f.txtMemberInfo[0], false, "1.2", "12", "Not Permission Decimal Point Character    .",
+         "digits 0 to 9"},
+        {"ENGLISH", f.txtMemberInfo[0], true, "a-1.Z_", "a-1.Z_", "", ""},
+        {"ENGLISH", f.txtMemberInfo[0], true, "K M", "KM", "This character cannot be part of a member ID:   \" \"",
+         "letters A to Z"},
+        {"ENGLISH", f.txtMemberInfo[3], true, "17a0", "170", "Only Permission Numeric Type Character.",
+         "height in digits"},
+        {"ENGLISH", f.txtMemberInfo[3], false, "172.5", "172.5", "", ""},
+        {"ENGLISH", f.txtMemberInfo[3], false, "1.7.2", "1.72", "Only Permission Numeric Type Character.", "172.5"},
+        {"ENGLISH", f.txtMemberInfo[9], false, "6x5", "65", "Only Permission Numeric Type Character.", "weight"},
+        {"ENGLISH", f.txtHeightFeet, false, ".", "", "Only Permission Numeric Type Character.", "feet in one digit"},
+        {"ENGLISH", f.txtHeightInch, false, "7,5", "75", "Only Permission Numeric Type Character.", "inches"},
+        {"KOREA", f.txtMemberInfo[3], false, "1'", "1", "허용하지 않는 문자입니다.   '", "키는 숫자로"},
+        {"GERMAN", f.txtMemberInfo[0], false, "9x", "9", "Nur numerische Zeichen sind erlaubt.", "Ziffern 0 bis 9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.country) + " " + c.box->objectName().toStdString() + " " + c.typed);
+        strMultiCountry = c.country;
+        tfCharIDState = c.letters;
+        c.box->show();
+        c.box->clear();
+        c.box->setFocus();
+        platform::msgboxClearShown();
+        type(c.box, QString::fromUtf8(c.typed));
+        EXPECT_EQ(c.box->text(), QString::fromUtf8(c.kept));
+        if (!*c.first) {
+            EXPECT_TRUE(shownTexts().empty());
+            continue;
+        }
+        ASSERT_FALSE(shownTexts().empty());
+        const QString shown = shownTexts()[0];
+        EXPECT_TRUE(shown.startsWith(QString::fromUtf8(c.first) + "\r\n\r\n")) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(c.hint))) << shown.toStdString();
+    }
+}
+
+// A birth date that cannot be read shows the form to type by an example; an age
+// the analyser does not take says to check the birth date.
+TEST_F(EntryTest, BirthDateRefusalsSayWhatToType) {
+    ready();
+    FrmTorvanel_Controls& f = frmTorvanel;
+    f.txtMemberInfo[0]->setText("12");
+    f.txtMemberInfo[1]->setText("Kim");
+    f.txtMemberInfo[3]->setText("170");
+    const struct {
+        const char* format;
+        const char* birth;
+        const char* shows;
+    } cases[] = {
+        {"yyyy-mm-dd", "2000-02-30", "Input correct date.\r\n\r\nType the birth date like this example: 1980-04-25."},
+        {"dd-mm-yyyy", "30-02-2000", "example: 25-04-1980."},
+        {"yyyy-mm-dd", "2024-01-01", "Check the birth date: this analyser measures members aged 7 to 89."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.birth);
+        strDateFormat = c.format;
+        MaskEdit_Control_Setting_for_Date(*f.mskBirthDay, QDate::currentDate());
+        f.mskBirthDay->SetText(c.birth);
+        platform::msgboxClearShown();
+        EXPECT_FALSE(Checked_Insert_Update_Possible_State());
+        ASSERT_EQ(shownTexts().size(), 1u);
+        EXPECT_TRUE(shownTexts()[0].endsWith(QString::fromUtf8(c.shows))) << shownTexts()[0].toStdString();
+    }
 }
 
 TEST_F(EntryTest, UnitDialogWritesTheChoice) {

@@ -109,6 +109,41 @@ TEST_F(Grids, Trellimar520MemberOfTheOtherUnitCannotBeSelected) {
     EXPECT_TRUE(platform::msgboxShown().empty());
 }
 
+// Selecting a member makes its unit the current one, in both member lists; with
+// TRELLIMAR 520 the unit stays the program's (the lists refuse the other one).
+TEST_F(Grids, SelectingAMemberMakesItsUnitCurrent) {
+    load();
+    const qint64 kg = addMember("A001", "Kilo");
+    const qint64 lb = addMember("A002", "Pound");
+    objTodayMeasureDB.Execute("UPDATE member_info SET IsKgLb = 1 WHERE pindex = ?", {lb});
+    FrmTorvanel_Controls& f = frmTorvanel;
+    for (platform::FlexGrid* grid : {f.GridMemberInfo, f.GridVerifyMemberInfo}) {
+        SCOPED_TRACE(grid == f.GridMemberInfo ? "member list" : "verify list");
+        for (const auto& [row, member] : {std::pair{2, lb}, std::pair{3, kg}}) {
+            grid->setTextMatrix(row, 0, QString::number(member));
+            grid->setTextMatrix(row, 1, member == lb ? "A002" : "A001");
+        }
+        tfCurrentIsKgLb = false;
+        grid->setRow(2);
+        EXPECT_TRUE(tfCurrentIsKgLb);
+        grid->setRow(3);
+        EXPECT_FALSE(tfCurrentIsKgLb);
+        grid->setRow(2);
+        EXPECT_TRUE(tfCurrentIsKgLb);
+        grid->setRow(4);  // an empty row: kilograms
+        EXPECT_FALSE(tfCurrentIsKgLb);
+    }
+    closeWindow();
+
+    strSelectMachine = "TRELLIMAR 520";
+    load();
+    tfCurrentIsKgLb = true;
+    f.GridMemberInfo->setTextMatrix(3, 0, QString::number(kg));
+    f.GridMemberInfo->setTextMatrix(3, 1, "A001");
+    f.GridMemberInfo->setRow(3);  // no unit in the list: the program's unit holds
+    EXPECT_TRUE(tfCurrentIsKgLb);
+}
+
 TEST_F(Grids, MemberWithoutMeasurementsLeavesListAndCount) {
     load();
     const qint64 none = addMember("A001", "Nobody");

@@ -20,6 +20,7 @@
 #include "interface/export_run.h"
 #include "platform/dao.h"
 #include "platform/msgbox.h"
+#include "shell/startup.h"
 #include "support/comment_tables.h"
 #include "support/power_cut.h"
 #include "support/whole_start.h"
@@ -38,6 +39,7 @@ protected:
         if (HasFatalFailure()) return;
         savedBackupFolder = strDBBackupFolder;
         savedWait = intInterfaceExportWaitMs;
+        savedCopyStep = lngBackupCopyStepBytes;
         strDBBackupFolder = root + "DATABASE BACKUP/";
         intInterfaceExportWaitMs = 0;
         analyser("DELKAR DORE II");
@@ -47,9 +49,12 @@ protected:
         tfCheckMakeMeasureText = tfCheckMakeMeasureCSV = tfCheckMakeMeasureJPG = false;
         strDBBackupFolder = savedBackupFolder;
         intInterfaceExportWaitMs = savedWait;
+        lngBackupCopyStepBytes = savedCopyStep;
         RoadFixture::TearDown();
     }
 
+    // A backup's small files copied in several steps, as a clinic's large ones are.
+    void copyInSmallSteps() { lngBackupCopyStepBytes = 8 * 1024; }
     // The install folder as it is now becomes the state every run starts from.
     void keepAsStart() {
         All_Database_Closing();
@@ -95,6 +100,7 @@ protected:
     QTemporaryDir start;
     QString savedBackupFolder;
     int savedWait = 0;
+    int64_t savedCopyStep = 0;
 };
 
 TEST_F(PowerCut, MeasurementsAcknowledgedBeforeTheCutAreStored) {
@@ -159,6 +165,7 @@ TEST_F(PowerCut, FirstStartLeavesWholeFilesOrNone) {
 }
 
 TEST_F(PowerCut, BackupCopiesAreWholeOrAbsent) {
+    copyInSmallSteps();
     keepAsStart();
     // Every installed file (the shipped comment database is not installed here).
     const std::vector<int> all = {1, 1, 1, 1, 1, 1, 0};
@@ -325,6 +332,54 @@ TEST_F(PowerCut, ShippedCopiesAreWholeOrMissingAndTheNextStartCompletesThem) {
         startsCopies();
         for (const auto& [path, bytes] : meant) EXPECT_EQ(bytesOf(path), bytes) << path.toStdString();
     }, 20);
+}
+
+// A cut in the mixed model (every name kept, unsynced writes in part) leaves
+// the temporary files of the writes under way (a first start's shipped copies,
+// a backup's copies); the next start removes them, and only them, before it
+// uses their folders, and finds every file whole.
+TEST_F(PowerCut, TemporaryFilesACutLeavesGoAtTheNextStart) {
+    const QString shipped = program + "DATAFILE/";
+    for (const QString& name : {QString("Connect.wav"), QString("ENGLISH/QALM BACK.JPG")}) {
+        QDir().mkpath(QFileInfo(shipped + name).path());
+        QFile file(shipped + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(6000, 'x'));
+        QFile::remove(root + (name.endsWith(".wav") ? "SOUND/" : "IMAGE/") + QFileInfo(name).fileName());
+    }
+    QFile::remove(root + kShippedFilesRecord);
+    const QString users = Install_Folder("IMAGE") + ".torvanel-notes.txt";
+    {
+        QFile file(users);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the user's own");
+    }
+    copyInSmallSteps();
+    keepAsStart();
+    const std::vector<int> all = {1, 1, 1, 1, 1, 1, 0};
+    const auto operation = [&] {
+        Shipped_Files_Copy_Begin(true);
+        Shipped_Files_Copy_End();
+        ASSERT_TRUE(All_Database_Openning());
+        linkSettings();
+        EXPECT_TRUE(cmdDbBackup_Click(all));
+        All_Database_Closing();
+    };
+    const auto leftovers = [&] { return files(root, {".torvanel-??????", "*.part"}); };
+    int leftBehind = 0;
+    power_cut::Every_Cut(
+        {root}, [this] { resetToStart(); }, operation,
+        [&](int, bool) {
+            leftBehind += static_cast<int>(leftovers().size());
+            Remove_Leftover_Install_Files();
+            Expect_Whole_Start();
+            strDBBackupFolder = root + "DATABASE BACKUP/";
+            Remove_Leftover_Setting_Folder_Files();
+            EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(" ").toStdString();
+            EXPECT_TRUE(QFileInfo::exists(users));
+        },
+        8, {}, power_cut::Model::Mixed);
+    EXPECT_GT(leftBehind, 0) << "no cut left a temporary file";
 }
 
 }  // namespace

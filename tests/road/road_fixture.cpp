@@ -141,8 +141,8 @@ Pty_Analyser& RoadFixture::analyser(const char* model) {
 double RoadFixture::registerMember(const QString& id, const QString& name, float height, float weight,
                                    const QVariant& activity) {
     objTodayMeasureDB.Execute(
-        "INSERT INTO member_info (id_num, pname, sungbyul, height, weight, calory, IsKgLb) VALUES (?, ?, '1', ?, ?, ?, 0)",
-        {id, name, height, weight, activity});
+        "INSERT INTO member_info (id_num, pname, sungbyul, height, weight, calory, IsKgLb) VALUES (?, ?, '1', ?, ?, ?, ?)",
+        {id, name, height, weight, activity, tfCurrentIsKgLb ? 1 : 0});
     return static_cast<double>(objTodayMeasureDB.LastAutoNumber());
 }
 

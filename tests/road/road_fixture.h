@@ -50,7 +50,8 @@ protected:
 
     // Makes the field table again for the country now set (it follows the country when made).
     static void remakeFieldTable();
-    // Registers a member; its pindex.
+    // Registers a member, kept in the unit now current (tfCurrentIsKgLb: pounds or
+    // kilograms), which the program takes again from the member it measures; its pindex.
     double registerMember(const QString& id, const QString& name, float height, float weight,
                           const QVariant& activity = 2);
     // Sends the analyser's measurement and waits until the program has answered

@@ -146,6 +146,7 @@ protected:
 
 TEST_P(SimulatedSheetsTest, MeasurementDrawsItsSheetWithValuesAndLimits) {
     const Simulated_Case& c = GetParam();
+    tfCurrentIsKgLb = c.pounds;  // the member is kept in its unit
     const double member = chooseModelWithMember(c.model, c.country);
 
     const analyser_sim::Model& model = *analyser_sim::findModel(c.model);
@@ -154,7 +155,6 @@ TEST_P(SimulatedSheetsTest, MeasurementDrawsItsSheetWithValuesAndLimits) {
     sim.measurement.age = c.age;
     sim.measurement.country = c.country;
     sim.measurement.pounds = c.pounds;
-    tfCurrentIsKgLb = c.pounds;
     if (c.age < 18) sim.measurement.heightTenths = 1400, sim.measurement.weightTenths = 345;
     // Three measurements make a history; the sheet draws the last.
     for (int i = 0; i < 3; ++i) {

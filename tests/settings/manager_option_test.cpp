@@ -11,8 +11,11 @@
 #include "foundation/com_ports.h"
 #include "foundation/country_files.h"
 #include "foundation/folders.h"
+#include "foundation/language_ini.h"
 #include "foundation/main_form.h"
 #include "foundation/password_hash.h"
+#include "platform/captions.h"
+#include "platform/flexgrid.h"
 #include "platform/maskedit.h"
 #include "platform/msgbox.h"
 #include "platform/vbformat.h"
@@ -30,7 +33,9 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -335,6 +340,58 @@ TEST_F(ManagerOption, ANewCountryInstallsItsFiles) {
     ASSERT_TRUE(Manager_Option_cmdOK_Click());
     EXPECT_EQ(readInstallFile("DATABASE/PyranoComment.mdb"), "GERMAN");
     EXPECT_EQ(Country_Files_Installed_Country(), "GERMAN");
+}
+
+// A new country reaches the open main window at once: its captions, menus,
+// grids, status bar and dates speak the country's language, the member stays
+// current with what its boxes hold; the menus of the country follow at the next
+// start, which the settings say in the new language. Back in English the
+// window shows its design texts again.
+TEST_F(ManagerOption, ANewCountryLaysTheOpenMainWindowAgain) {
+    for (const char* file : {"Language.KOREA.ini"})
+        ASSERT_TRUE(QFile::copy(QString(TORVANEL_SOURCE_DATA_DIR "/") + file, program + file));
+    objTodayMeasureDB.Execute(
+        "INSERT INTO member_info (id_num, pname, sungbyul, height, weight, calory, IsKgLb) VALUES (?, ?, '1', ?, ?, 2, 0)",
+        {"00012", "Kim", 171.5, 65.3});
+    showReady();
+    FrmTorvanel_Controls& f = frmTorvanel;
+    f.GridMemberInfo->setRow(1);
+    ASSERT_EQ(f.txtMemberInfo[0]->text().trimmed(), "00012");
+    f.txtMemberInfo[4]->setText("Seoul, not saved yet");
+    const QString englishLabel = platform::Caption(f.lblIDNumber), englishHeader = f.GridMemberInfo->TextMatrix(0, 1);
+    const QString englishMenu = f.mnuDB[0]->text();
+
+    openSettings();
+    Select_Option_List_Text(cobCountry, "KOREA");
+    platform::msgboxClearShown();
+    ASSERT_TRUE(System_Manager_Option_Apply());
+    const auto korean = [](const char* section, const char* key) { return GetString_ofINI(section, key, "?"); };
+    EXPECT_EQ(platform::Caption(f.lblIDNumber), korean("INI_MEMBERINFO_TORVANELFRM", "strIDNumberLabel"));
+    EXPECT_EQ(f.mnuDB[0]->text(), korean("INI_MENU_TORVANELFRM", "strMenuDataBaseBackup"));
+    EXPECT_EQ(f.GridMemberInfo->TextMatrix(0, 1), korean("INI_GRID_TORVANELFRM", "strGridMemberInfo").section('|', 1, 1));
+    EXPECT_EQ(f.GridMemberInfo->TextMatrix(f.GridMemberInfo->Row(), 1).trimmed(), "00012");
+    EXPECT_EQ(f.GridMemberInfo->TextMatrix(f.GridMemberInfo->Row(), 4).trimmed(), platform::Caption(f.optGender[0]));
+    EXPECT_EQ(f.txtMemberInfo[4]->text(), "Seoul, not saved yet");
+    EXPECT_TRUE(f.stsBarPanel[1]->text().startsWith(korean("INI_TORVANELFRM", "strStatusCountry") + " : " +
+                                                    korean("INI_VALUE_WORDS", "strKOREA")))
+        << f.stsBarPanel[1]->text().toStdString();
+    EXPECT_EQ(f.stsBarPanel[2]->text(), QDate::currentDate().toString("yyyy-MM-dd"));
+    EXPECT_TRUE(platform::Caption(f.lblMachineCurrentState).startsWith(korean("INI_TORVANELFRM", "strMachineStateTitle")));
+    ASSERT_FALSE(platform::msgboxShown().empty());
+    EXPECT_EQ(platform::msgboxShown().back().text, korean("INI_MANAGER_OPTION", "strMenusAtNextStart"));
+
+    Select_Option_List_Text(cobCountry, "ENGLISH");
+    ASSERT_TRUE(System_Manager_Option_Apply());
+    EXPECT_EQ(platform::Caption(f.lblIDNumber), englishLabel);
+    EXPECT_EQ(f.GridMemberInfo->TextMatrix(0, 1), englishHeader);
+    EXPECT_EQ(f.mnuDB[0]->text(), englishMenu);
+    EXPECT_TRUE(f.stsBarPanel[1]->text().startsWith("COUNTRY : ENGLISH")) << f.stsBarPanel[1]->text().toStdString();
+
+    // A change that leaves the menus as they are says nothing of the next start.
+    Select_Option_List_Text(cobCountry, "GERMAN");
+    platform::msgboxClearShown();
+    ASSERT_TRUE(System_Manager_Option_Apply());
+    EXPECT_TRUE(platform::msgboxShown().empty());
 }
 
 TEST_F(ManagerOption, TheDateFormatReformatsTheBirthdayAndLeavesThePorts) {

@@ -497,6 +497,26 @@ TEST_F(EzaSheet, GraphLayoutsOfGermanyAndTheJapanSheet) {
     EXPECT_FALSE(field(EZA_Field::graph_pbf).isEmpty());  // the JAPAN sheet stores on every target
 }
 
+// A record that does not carry the lean-mass percentage keeps the 0 it is saved
+// with (or Null): the GERMAN graph draws the muscle bar alone, no stub of 0.
+TEST_F(EzaSheet, GermanGraphDrawsNoLeanMassBarTheRecordDoesNotCarry) {
+    strMultiCountry = "GERMAN";
+    int n = 0;
+    for (const QVariant& unsent : {QVariant(0), QVariant()}) {
+        SCOPED_TRACE(unsent.isNull() ? "Null" : "0");
+        addMeasure(member, "E461", QString("2024-05-0%1").arg(++n), "10:00:00",
+                   with(validRow(), {{"lbm_graph_percent", unsent}}));
+        platform::Recordset rs = measures(member);
+        ModResultPrintEZACommon::Picture_Print_Measure_Body_Composition_EZA(rs);
+        page1.Clear();
+        ModResultPrintEZACommon::Picture_Print_Measure_Graph_EZA(rs);
+        EXPECT_NE(page1.FindText("50.1"), nullptr);  // the muscle bar's text
+        EXPECT_EQ(page1.FindText("0.0"), nullptr);
+        for (const CanvasOp& op : page1.OpsOf(CanvasOp::FilledBox))
+            EXPECT_FALSE(op.y1 > 187.5 - 6 - 0.1 && op.y2 < 188.5 - 6 + 0.1) << "a lean-mass bar";
+    }
+}
+
 namespace {
 // Where the "v" marks stand, in drawing order (lean marks, then fat marks).
 std::vector<QPointF> marks(const RecordingCanvas& c) {

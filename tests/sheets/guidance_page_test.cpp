@@ -262,6 +262,29 @@ TEST_F(Guidance, ScreenPageDrawsTheHeaderAndTheFiveSections) {
     EXPECT_EQ(band->font.size, 17);
 }
 
+// A member in pounds: the analyser's record holds pounds, so the excess is
+// printed in pounds and the minutes are worked out on the weight in kilograms.
+// A model whose record stays metric keeps kilograms.
+TEST_F(Guidance, AMemberInPoundsGetsPoundsAndTheMinutesOfTheWeightInKilograms) {
+    tfCurrentIsKgLb = true;
+    MeasureInfo_SLM.standard = 20;
+    for (const char* model : {"DELKAR DORE II", "QALM 810"}) {
+        SCOPED_TRACE(model);
+        strSelectMachine = model;
+        const bool pounds = strSelectMachine == QLatin1String("DELKAR DORE II");
+        const double weight = pounds ? 70 * 2.2046 : 70;
+        page2.Clear();
+        platform::Recordset rs = measure({{"mbf_quantity", 20}, {"mbf_standard", 15}, {"muscle_quantity", 30},
+                                          {"calory", 2000}, {"age", 42}, {"weight", weight}});
+        ASSERT_EQ(Get_Calculation_Food_Menu(rs), 1);
+        ModResultPrintDK2::Picture_Print_Food_Standard_Target(rs, 1);
+        EXPECT_NE(page2.FindText(pounds ? "5.0lb" : "5.0kg"), nullptr);
+        ModResultPrintDK2::Picture_Print_Exercise_And_Heartbeat(rs, 1);
+        EXPECT_EQ(column(page2, 104).value(4), QString::fromUtf8("4 분 @280.7"));
+        EXPECT_EQ(column(page2, 104).value(3), QString::fromUtf8("31 분 @273.9"));
+    }
+}
+
 TEST_F(Guidance, PlanColumnsAdvanceEachOnItsOwn) {
     // No push-up name: the names close up, minutes and energies keep five rows.
     writeLanguageIni(QByteArray(kLanguageIni).replace("strPushUp=Push-up\n", ""));

@@ -35,22 +35,25 @@ constexpr auto SUVO = ExportRecordId::SUVO;
 constexpr auto RUNO = ExportRecordId::RUNO;
 
 const Case kCases[] = {
-    // DELKAR DORE II: three pages in KOREA; the imperial sheet for members in lb
-    // outside KOREA and CHINA; page 2 hidden in ENGLISH, GERMAN, ETC COUNTRY and JAPAN
-    // (no second page there), page 3 too in lb and in JAPAN (the header alone, on paper).
+    // DELKAR DORE II: three pages in KOREA; the imperial sheet for members in lb in
+    // every country (KOREA and CHINA keep their later pages, page 3 then in the
+    // member's units on its own background); page 2 hidden in ENGLISH, GERMAN, ETC
+    // COUNTRY and JAPAN (no second page there), page 3 too in lb and in JAPAN (the
+    // header alone, on paper).
     {"DELKAR DORE II", "KOREA", false, false, "DELKAR II MAIN.JPG", "DELKAR II SECOND.JPG", "DELKAR II THIRD.JPG", "",
      DK2, ",_Second_DELKARII,_Third_DELKARII"},
-    {"DELKAR DORE II", "KOREA", true, false, "DELKAR II MAIN.JPG", "DELKAR II SECOND.JPG", "DELKAR II THIRD.JPG", "",
-     DK2, ",_Second_DELKARII,_Third_DELKARII"},
-    {"DELKAR DORE II", "CHINA", true, false, "DELKAR II MAIN.JPG", "", "DELKAR II THIRD.JPG", "1", DK2,
-     ",_Third_DELKARII"},
+    {"DELKAR DORE II", "KOREA", true, false, "DELKAR II MAIN.JPG", "DELKAR II SECOND.JPG", "DELKAR II THIRD INCH.JPG",
+     "", DK2, "_inch,_Second_DELKARII,_Third_DELKARII"},
+    {"DELKAR DORE II", "CHINA", true, false, "DELKAR II MAIN.JPG", "", "DELKAR II THIRD INCH.JPG", "1", DK2,
+     "_inch,_Third_DELKARII"},
     {"DELKAR DORE II", "ENGLISH", false, false, "DELKAR II MAIN.JPG", "", "DELKAR II THIRD.JPG", "1", DK2,
      ",_Third_DELKARII"},
-    {"DELKAR DORE II", "ENGLISH", true, false, "DELKAR II MAIN.JPG", "", "DELKAR II THIRD.JPG", "12", DK2, "_inch"},
-    {"DELKAR DORE II", "GERMAN", true, true, "DELKAR II MAIN.JPG", "", "DELKAR II THIRD.JPG", "12", DK2, "_inch"},
+    {"DELKAR DORE II", "ENGLISH", true, false, "DELKAR II MAIN.JPG", "", "DELKAR II THIRD INCH.JPG", "12", DK2, "_inch"},
+    {"DELKAR DORE II", "GERMAN", true, true, "DELKAR II MAIN.JPG", "", "DELKAR II THIRD INCH.JPG", "12", DK2, "_inch"},
     {"DELKAR DORE II", "JAPAN", false, false, "DELKAR II MAIN.JPG", "", "DELKAR II THIRD.JPG", "12", DK2,
      ",_Third_DELKARII"},
-    {"DELKAR DORE II", "ETC COUNTRY", true, false, "DELKAR II MAIN.JPG", "", "DELKAR II THIRD.JPG", "12", DK2, "_inch"},
+    {"DELKAR DORE II", "ETC COUNTRY", true, false, "DELKAR II MAIN.JPG", "", "DELKAR II THIRD INCH.JPG", "12", DK2,
+     "_inch"},
     {"DELKAR DORE II", "ETC COUNTRY", false, false, "DELKAR II MAIN.JPG", "", "DELKAR II THIRD.JPG", "1", DK2,
      ",_Third_DELKARII"},
     {" delkar dore ii ", "KOREA", false, false, "DELKAR II MAIN.JPG", "DELKAR II SECOND.JPG", "DELKAR II THIRD.JPG", "",
@@ -127,7 +130,7 @@ TEST(ResultPageTables, ModelCountryUnitsAndChildren) {
         SCOPED_TRACE(QString("%1 / %2 / %3 / %4").arg(c.model, c.country, c.lb ? "lb" : "kg", c.kids ? "kids" : "adult")
                          .toStdString());
         const Result_Page1_Setup a = Result_Page1_Setup_For(c.model, c.country);
-        const Result_Later_Backgrounds b = Result_Later_Backgrounds_For(c.model, c.country);
+        const Result_Later_Backgrounds b = Result_Later_Backgrounds_For(c.model, c.country, c.lb, c.kids);
         EXPECT_STREQ(a.background, c.page1);
         EXPECT_EQ(a.known, *c.page1 != 0);
         EXPECT_STREQ(b.second, c.page2);

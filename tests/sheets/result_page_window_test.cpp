@@ -81,14 +81,7 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    static int traced(const QString& procedure) {
-        QFile f(strTraceFile);
-        if (!f.open(QIODevice::ReadOnly)) return 0;
-        int n = 0;
-        for (const QByteArray& line : f.readAll().split('\n'))
-            if (line.trimmed().endsWith(": " + procedure.toUtf8())) ++n;
-        return n;
-    }
+    static int traced(const QString& procedure) { return sheet_rows::tracedCalls(procedure); }
 
     static bool tabShown(int tab) { return frmMemberResultPage.sstabMemberResultPage->isTabVisible(tab); }
 

@@ -119,6 +119,15 @@ bool sheet_rows::shipPicture(const QString& name) {
     return false;
 }
 
+int sheet_rows::tracedCalls(const QString& procedure) {
+    QFile f(strTraceFile);
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    int n = 0;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.trimmed().endsWith(": " + procedure.toUtf8())) ++n;
+    return n;
+}
+
 std::optional<platform::CanvasOp> SheetFixture::textAt(const platform::RecordingCanvas& canvas, const QString& text,
                                                        double x, double y) {
     for (const platform::CanvasOp& op : canvas.OpsOf(platform::CanvasOp::Text))

@@ -30,6 +30,8 @@ void addImage(const QString& name);
 // start-up copies it; one that this build's edition does not ship is drawn from its
 // layout for an edition that does, so that every country's sheet can be tried.
 bool shipPicture(const QString& name);
+// How many times the trace (categories on, InstallFixture::traceOn) names the procedure.
+int tracedCalls(const QString& procedure);
 }  // namespace sheet_rows
 
 class SheetFixture : public InstallFixture {

@@ -22,6 +22,7 @@
 #include "foundation/measure_records.h"
 #include "foundation/folders.h"
 #include "foundation/settings_values.h"
+#include "foundation/units.h"
 #include "interface/export_run.h"
 #include "platform/canvas_painter.h"
 #include "platform/dao.h"
@@ -235,14 +236,15 @@ struct Sent_Columns {
 const Sent_Columns kSentColumns[] = {
     // The EZA analysers send one of the two abdominal ratios; given both, the
     // sheet prints neither.
-    // Their GERMAN analysers also send the lean mass in percent of its standard.
-    {"EZA 461", false, {{"vsr", 0.0}, {"lbm_graph_percent", 98.0}}},
-    {"EZA 868", false, {{"vsr", 0.0}, {"lbm_graph_percent", 98.0}}},
+    // The TRELLIMAR 527 GERMAN analyser also sends the lean mass in percent of its
+    // standard; the EZA records do not carry it and keep the 0 they are saved with.
+    {"EZA 461", false, {{"vsr", 0.0}, {"lbm_graph_percent", 0.0}}},
+    {"EZA 868", false, {{"vsr", 0.0}, {"lbm_graph_percent", 0.0}}},
     {"TRELLIMAR 527", false, {{"vsr", 0.0}, {"lbm_graph_percent", 98.0}}},
-    // DELKAR DORE II sends in its bone-mineral column about half the soft lean mass
-    // (the sheet judges it against 0.45 to 0.55 of it).
+    // DELKAR DORE II sends in its bone_slim column the skeletal muscle mass, about
+    // half the soft lean mass (the sheet judges it against 0.45 to 0.55 of it).
     {"DELKAR DORE II", false, {{"bone_slim", 25.3}}},
-    // The BREV 240 record carries its waters as icf and ecf and no bone or segment
+    // The BREV 240 record carries its waters as icf and ecf and no skeletal muscle or segment
     // waters: those columns keep the 0 the measurement is saved with.
     {"BREV 240",
      false,
@@ -543,7 +545,9 @@ protected:
         const auto options = frmTorvanel.optGender;
         frmTorvanel.optGender = {&man, &woman};
         const std::unique_ptr<void, std::function<void(void*)>> restore(&man, [&](void*) { frmTorvanel.optGender = options; });
-        tfCurrentIsKgLb = sheet.lb;
+        // TRELLIMAR 520's unit is the program's (its unit setting); every other model's
+        // is the member's, which the program takes when the member becomes current.
+        tfCurrentIsKgLb = sheet.lb && strSelectMachine == QLatin1String("TRELLIMAR 520");
         // The OMRE 414 children's page is drawn only with the children's display option on.
         const bool omreRuno = tfOmreRunoDisplay;
         tfOmreRunoDisplay = sheet.kids;
@@ -595,6 +599,7 @@ protected:
             ++members;
             memberKind = kind;
             const qint64 member = addMember(memberId(), row.at("sex").toString());
+            makeCurrent(member, sheet.lb);
             addMeasure(member, memberId(), "2024-05-06", "10:11:12", row);
             if (sheet.kids && kind != QLatin1String("sparse")) addChildHistory(member, memberId(), kind, row);
             // Earlier measurements, a week apart, the weight and water swinging round the present ones.
@@ -818,13 +823,15 @@ protected:
         frmMemberResultPage.imgKidsJPGConvertBox = QImage();
         const std::unique_ptr<platform::RasterCanvas> chart = sheet.kids ? growthChart(sheet, country, member) : nullptr;
         Sheet_Targets.picRunoLinePicture = chart.get();
-        const Result_Dispatch dispatch = Result_Page_Dispatch(sheet.model, country, sheet.lb, tfKidsResultPageState);
+        const Result_Dispatch dispatch =
+            Result_Page_Dispatch(sheet.model, country, tfCurrentIsKgLb, tfKidsResultPageState);
         for (int i = 0; i < dispatch.count; ++i) {
             platform::Recordset rs = measures(member);
             dispatch.entries[i].run(static_cast<int32_t>(member), rs, 0);
         }
         const Shown_Tabs shown = shownTabs(sheet, country);
-        const Result_Later_Backgrounds later = Result_Later_Backgrounds_For(sheet.model, country);
+        const Result_Later_Backgrounds later =
+            Result_Later_Backgrounds_For(sheet.model, country, tfCurrentIsKgLb, tfKidsResultPageState);
         Problems_List problems =
             check(sheet, country, label + " page 1 screen", page1Background(sheet, country, member), pages[0]);
         if (!onlyPage1Screen) {
@@ -846,7 +853,7 @@ protected:
         bool second = false, third = false;
     };
     static Shown_Tabs shownTabs(const Sheet& sheet, const QString& country) {
-        const Result_Hidden_Tabs hidden = Result_Hidden_Tabs_For(sheet.model, country, sheet.lb);
+        const Result_Hidden_Tabs hidden = Result_Hidden_Tabs_For(sheet.model, country, tfCurrentIsKgLb);
         return {Result_Page1_Setup_For(sheet.model, country).secondPage && !hidden.second, !hidden.third};
     }
 
@@ -906,7 +913,7 @@ protected:
         const QString runo = Result_Runo_Page1_Background(sheet.model, sheet.kids);
         if (!runo.isEmpty()) return runo;
         if (sheet.childPrint) return Result_DK2_Child_Page1_Background(country, true, isMale(member));
-        return Result_Page1_Background_For(sheet.model, country, sheet.lb, sheet.kids);
+        return Result_Page1_Background_For(sheet.model, country, tfCurrentIsKgLb, sheet.kids);
     }
 
     Problems_List paperProblems(const Sheet& sheet, const QString& country, qint64 member, const QString& label) {
@@ -916,18 +923,18 @@ protected:
             Result_Background_Choice choice;
             const char* page;
         };
-        const Sheet_Entry page1 = Result_Print_Page1_Entry(sheet.model, country, sheet.lb, sheet.kids, false);
+        const Sheet_Entry page1 = Result_Print_Page1_Entry(sheet.model, country, tfCurrentIsKgLb, sheet.kids, false);
         Result_Background_Choice first{
             .childPrint = sheet.childPrint, .manPage = sheet.childPrint && isMale(member), .kids = sheet.kids};
         // The imperial sheet prints on its own background ("... INCH"), but for TRELLIMAR 520, which has only that one.
-        first.imperial = Result_Print_Imperial_Background(sheet.model, country, sheet.lb, sheet.kids, first);
+        first.imperial = Result_Print_Imperial_Background(sheet.model, country, tfCurrentIsKgLb, sheet.kids, first);
         std::vector<Printed> printed{{page1, first, "page 1"}};
         for (const Result_Print_Further_Page& p : Result_Print_Further_Pages(sheet.model, country, false)) {
             if (!p.plain || sheet.childPrint) continue;
             Result_Background_Choice c;
             c.second = p.option == Result_Print_Option::Second;
             c.third = p.option == Result_Print_Option::Third;
-            c.imperial = Result_Print_Imperial_Background(sheet.model, country, sheet.lb, sheet.kids, c);
+            c.imperial = Result_Print_Imperial_Background(sheet.model, country, tfCurrentIsKgLb, sheet.kids, c);
             // A page whose background the country's edition does not ship is not printed.
             if (layout_check::Layout_File_Of(layout_check::Picture_Of(Result_Print_Background_Name(sheet.model, country, c)), country).isEmpty())
                 continue;
@@ -969,6 +976,15 @@ protected:
         return problems;
     }
 
+    // The member kept in its unit (member_info's IsKgLb) and made the current one, as
+    // the main window's member lists make it: the program takes the current unit
+    // from it, and the window, the print and the export route the pages by that.
+    static void makeCurrent(qint64 member, bool pounds) {
+        objTodayMeasureDB.Execute("UPDATE member_info SET IsKgLb = ? WHERE pindex = ?", {pounds ? 1 : 0, member});
+        platform::Recordset rs = objTodayMeasureDB.OpenRecordset("SELECT IsKgLb FROM member_info WHERE pindex = ?", {member});
+        Set_Current_Member_Unit(rs.Fields("IsKgLb").toText());
+    }
+
     int members = 0;
     QString memberKind;  // the measurement's kind the member is made for
     // The member's ID: on the ordinary measurement (and the invalid one, drawn for the
@@ -998,10 +1014,12 @@ const Allowance kEdemaMarkWords{"정상|경도|부종|正常|軽度|浮腫|轻�
 const Allowance kEdemaNoComment{"Body type comment|체형 소견|体型评语|Kommentar zum Körpertyp", Allowance::Empty,
                                 ".*\\(extreme\\).*"};
 
-// The countries besides a line's own that draw the imperial sheet of a model's
-// members in pounds, on the model's " INCH" background in their words and fonts.
+// The countries besides a line's own (KOREA and ENGLISH; ENGLISH; ENGLISH and
+// GERMAN) that draw the imperial sheet of a model's members in pounds, on the
+// model's " INCH" background in their words and fonts.
 const std::vector<const char*> kImperialElsewhere{"JAPAN", "CHINA", "GERMAN", "ETC COUNTRY"};
 const std::vector<const char*> kImperialAbroad{"KOREA", "JAPAN", "CHINA", "GERMAN", "ETC COUNTRY"};
+const std::vector<const char*> kImperialBesidesEnglishGerman{"KOREA", "JAPAN", "CHINA", "ETC COUNTRY"};
 // ETC COUNTRY, where it draws pages of its own (ENGLISH's words in KOREA's face and places, its
 // own backgrounds): the ordinary measurement alone.
 const std::vector<const char*> kEtcOrdinary{"ETC COUNTRY"};
@@ -1121,7 +1139,7 @@ const Sheet kSheets[] = {
     {"TRELLIMAR 520", {"ENGLISH", "KOREA", "JAPAN", "CHINA", "GERMAN"}, {kSquared},
      false, false, nullptr, false, kEtcOrdinary},
     {"QALM 410", {"KOREA", "ENGLISH"}, {kSquared}, false, true, nullptr, false, kImperialElsewhere},
-    {"DELKAR DORE II", {"ENGLISH", "GERMAN"}, {kSquared}, false, true, nullptr, false, {"JAPAN", "ETC COUNTRY"}},
+    {"DELKAR DORE II", {"ENGLISH", "GERMAN"}, {kSquared}, false, true, nullptr, false, kImperialBesidesEnglishGerman},
     // The child print of DELKAR DORE II (KOREA only): the growth chart in place of the
     // body type, whose marks are points on its lines. As on the adults' page the last
     // label of a fat scale reaches its unit "(%)".
@@ -1134,7 +1152,7 @@ const Sheet kSheets[] = {
      false,
      {},
      true},
-    {"QALM 810", {"ENGLISH", "GERMAN"}, {kSquared}, false, true, nullptr, false, {"CHINA", "ETC COUNTRY"}},
+    {"QALM 810", {"ENGLISH", "GERMAN"}, {kSquared}, false, true, nullptr, false, kImperialBesidesEnglishGerman},
     {"SUVO 582 DORE", {"KOREA", "ENGLISH"}, {kSquared}, false, true, nullptr, false, kImperialElsewhere},
     {"EZA 461", {"KOREA", "ENGLISH"}, {kSquared}, false, true, nullptr, false, kImperialElsewhere},
     {"EZA 868", {"ENGLISH"}, {kSquared}, false, true, nullptr, false, kImperialAbroad},
@@ -1252,6 +1270,26 @@ INSTANTIATE_TEST_SUITE_P(Sheets, SheetLayoutPages, ::testing::Range<size_t>(0, s
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              return id + "_" + std::to_string(info.param);
                          });
+
+TEST(SheetLayoutTable, ThePoundLinesDrawEveryCountryThatRoutesAPoundMemberToTheImperialSheet) {
+    // The window (table D) and the print table each route a member in pounds by
+    // country: the pound pages are drawn in every country where either gives the
+    // imperial sheet, and in no other.
+    const char* const all[] = {"KOREA", "JAPAN", "CHINA", "GERMAN", "ENGLISH", "ETC COUNTRY"};
+    for (const Sheet& sheet : kSheets) {
+        if (!sheet.lb) continue;
+        SCOPED_TRACE(sheet.model);
+        std::set<QString> drawn;
+        for (const std::vector<const char*>* list : {&sheet.countries, &sheet.ordinaryOnly})
+            for (const char* c : *list) drawn.insert(c);
+        for (const char* country : all) {
+            const bool routed =
+                Result_Page1_Is_Imperial(sheet.model, country, true, sheet.kids) ||
+                Result_Print_Page1_Entry(sheet.model, country, true, sheet.kids, false).run == Get_Member_Result_Print_inch;
+            EXPECT_EQ(drawn.count(country) > 0, routed) << country;
+        }
+    }
+}
 
 TEST(SheetLayoutTable, EveryKnownFailureNamesACheckedSheetAndItsCountries) {
     for (const Known_Failure& k : kKnownFailures) {

@@ -38,7 +38,8 @@ TEST_F(Ports, ConnectPortsFillsEveryPort) {
     EXPECT_TRUE(m.Show_frmTorvanel && m.Current_Member_Name_Gender_Machine_Display_SQL && m.fuWeight_DesplaySetting &&
                 m.All_Grid_Display && m.All_Clear_Measure_Info_Grid && m.DisPlay_TempGrid_Member_Info &&
                 m.Change_Display_Member_Info_Grid && m.Memeber_IDNumber_Check_Exist && m.cmdProgramExit_Click &&
-                m.Set_Control_Click);
+                m.Set_Control_Click && m.Main_Window_Country_Change &&
+                m.Main_Window_Menus_Wait_For_Start);
     EXPECT_TRUE(PedometerPort.Simple_LifeCorder_Connect && PedometerPort.Device_Member_ID &&
                 PedometerPort.Lifecorder_Write_Member_Info);
     EXPECT_TRUE(Measure_List_View.measureListCell && Measure_List_View.measureListMemberIndex &&

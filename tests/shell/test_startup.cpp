@@ -3,6 +3,7 @@
 #include "foundation/country_files.h"
 #include "foundation/folders.h"
 #include "foundation/logs.h"
+#include "foundation/settings_values.h"
 #include "platform/msgbox.h"
 #include "platform/single_instance.h"
 #include "shell/startup.h"
@@ -17,9 +18,13 @@
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QSysInfo>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -198,6 +203,55 @@ TEST_F(OldFiles, PedometerFilesMoreThanSevenDaysAwayAreDeleted) {
     for (const Case& c : cases) makeFile(csv + c.name, c.age);
     Delete_CSV_File_For_LifeCorder();
     for (const Case& c : cases) EXPECT_EQ(QFileInfo::exists(csv + c.name), c.kept) << c.name;
+}
+
+// What a power cut left of the program's own temporary files goes at the start;
+// files of other names stay, and in a folder outside the install folder (an
+// export folder another copy may write in) only a file left for a while goes.
+TEST_F(OldFiles, TemporaryFilesACutLeftGoAndEveryOtherFileStays) {
+    const QString today = QDate::currentDate().toString("yyyyMMdd");
+    QTemporaryDir outside;
+    const QString exportFolder = outside.filePath("export") + "/";
+    const QString backupFolder = outside.filePath("backup") + "/";
+    const QString run = backupFolder + "20260101_093000/", older = backupFolder + "20250101_093000/";
+    const QString kept = Install_Folder("INTERFACE/INTERFACE BACKUP") + today + "/";
+    for (const QString& folder : {exportFolder, run, older, kept}) ASSERT_TRUE(QDir().mkpath(folder));
+    const struct {
+        QString path;
+        int ageDays;
+        bool removed;
+    } files[] = {
+        {Install_Folder("IMAGE") + ".torvanel-a1B2c3", 0, true},
+        {Install_Folder("SOUND") + ".torvanel-Zz0099", 0, true},
+        {Install_Folder("DATABASE") + ".torvanel-000000", 0, true},
+        {root + ".torvanel-qwerty", 0, true},
+        {kept + ".torvanel-k3pt00", 0, true},
+        {Today_Measure_DataBase_Path() + ".restore", 0, true},
+        {Today_Measure_DataBase_Path() + ".restore-wal", 0, true},
+        {exportFolder + ".torvanel-old123", 1, true},
+        {exportFolder + ".torvanel-new123", 0, false},  // another copy may be writing it
+        {run + "Today_Measure.mdb.part", 1, true},
+        {run + "LifeCorder.mdb.part", 0, false},
+        {older + "User_Edit.mdb.part", 1, true},
+        // Names the program does not make.
+        {Install_Folder("IMAGE") + ".torvanel-notes.txt", 0, false},
+        {Install_Folder("IMAGE") + ".torvanel-abc", 0, false},
+        {Install_Folder("IMAGE") + "torvanel-a1B2c3", 0, false},
+        {Install_Folder("DATABASE") + "Mine.mdb.restore", 0, false},
+        {exportFolder + "members.part", 1, false},
+        {run + "Today_Measure.mdb", 1, false},
+        {run + "notes.mdb.part", 1, false},
+        {backupFolder + "Today_Measure.mdb.part", 1, false},
+    };
+    for (const auto& f : files) makeFile(f.path, f.ageDays);
+    Remove_Leftover_Install_Files();
+    const QString savedExport = strInterfaceWriteFilePath, savedBackup = strDBBackupFolder;
+    strInterfaceWriteFilePath = exportFolder;
+    strDBBackupFolder = backupFolder;
+    Remove_Leftover_Setting_Folder_Files();
+    strInterfaceWriteFilePath = savedExport;
+    strDBBackupFolder = savedBackup;
+    for (const auto& f : files) EXPECT_EQ(QFileInfo::exists(f.path), !f.removed) << f.path.toStdString();
 }
 
 TEST_F(OldFiles, ShippedFilesAreCopiedOnlyWhereMissing) {
@@ -413,6 +467,47 @@ TEST_F(Program, SecondCopyRefusesAndLeavesTheFirstAlone) {
     ASSERT_TRUE(next.waitForFinished(60000));
     EXPECT_EQ(next.exitCode(), 0);
     EXPECT_FALSE(next.readAllStandardError().contains("already executed"));
+}
+
+// A start in an install folder it cannot write says so, in the build's
+// language, and ends: not that the program runs already. The folder is made
+// read-only (as root, whom modes do not stop, on a read-only mount of its own);
+// a lock file that cannot be opened gives the same message.
+TEST_F(Program, AnInstallFolderThatCannotBeWrittenIsNamedAsSuch) {
+    ASSERT_TRUE(Checking_The_Torvanel_Directory());
+    const auto refusal = [&](const QString& program, const QStringList& arguments) {
+        QProcess p;
+        p.setProcessEnvironment(env(false));
+        p.start(program, arguments);
+        EXPECT_TRUE(p.waitForStarted(30000));
+        EXPECT_TRUE(p.waitForFinished(60000));
+        return QString::fromUtf8(p.readAllStandardError());
+    };
+    const QString expected = "The install folder cannot be written: " + root;
+
+    // The lock file's name taken by a folder.
+    const QString lock = root + "torvanel-" + QSysInfo::machineHostName() + ".lock";
+    ASSERT_TRUE(QDir().mkdir(lock));
+    QString err = refusal(TORVANEL_BINARY, {});
+    EXPECT_TRUE(err.contains(expected)) << err.toStdString();
+    EXPECT_FALSE(err.contains("already executed")) << err.toStdString();
+    ASSERT_TRUE(QDir().rmdir(lock));
+
+    // The whole folder read-only.
+    ::chmod(QFile::encodeName(root).constData(), 0500);
+    const bool modesHold = ::access(QFile::encodeName(root).constData(), W_OK) != 0;
+    if (modesHold) {
+        err = refusal(TORVANEL_BINARY, {});
+    } else {
+        ::chmod(QFile::encodeName(root).constData(), 0700);
+        if (QProcess::execute("unshare", {"-m", "true"}) != 0) GTEST_SKIP() << "no way to make a folder read-only here";
+        err = refusal("unshare", {"-m", "sh", "-c", "mount -o bind,ro \"$0\" \"$0\" && exec \"$1\"", root,
+                                  TORVANEL_BINARY});
+    }
+    ::chmod(QFile::encodeName(root).constData(), 0700);
+    EXPECT_TRUE(err.contains(expected)) << err.toStdString();
+    EXPECT_FALSE(err.contains("already executed")) << err.toStdString();
+    EXPECT_FALSE(err.contains("DATABASE File")) << err.toStdString();
 }
 
 TEST_F(Program, InstallFolderThatCannotBeMadeEndsStartUpWithTheMessage) {

@@ -28,9 +28,10 @@ struct Disk_Image {
     std::set<QString> folders;
 };
 
-struct Model {
+struct Follower {
     std::recursive_mutex mutex;
     bool following = false;
+    Model model = Model::Strict;
     QStringList roots;
     std::map<QString, ino_t> durableNames;  // names as of their folder's last sync
     std::set<QString> durableFolders;
@@ -43,14 +44,14 @@ struct Model {
     Disk_Image atCutImage;
 };
 
-Model& model() {
-    static Model m;
+Follower& state() {
+    static Follower m;
     return m;
 }
 
 bool below(const QString& path) {
     const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    for (const QString& root : model().roots)
+    for (const QString& root : state().roots)
         if (clean == root || clean.startsWith(root + "/")) return true;
     return false;
 }
@@ -67,9 +68,18 @@ QByteArray bytesOf(const QString& path) {
 
 QString clean(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
 
+// Every folder and file below `root`, hidden ones too, by their clean paths.
+void walk(const QString& root, const std::function<void(const QString& path, bool folder)>& visit) {
+    QDirIterator it(root, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = clean(it.next());
+        visit(path, it.fileInfo().isDir());
+    }
+}
+
 // The names of one folder become durable as they are now.
 void syncFolderNames(const QString& folderPath) {
-    Model& m = model();
+    Follower& m = state();
     const QString folder = clean(folderPath);
     for (auto it = m.durableNames.begin(); it != m.durableNames.end();)
         it = QFileInfo(it->first).path() == folder ? m.durableNames.erase(it) : std::next(it);
@@ -83,12 +93,23 @@ void syncFolderNames(const QString& folderPath) {
     }
 }
 
-// What the disk would hold if the power went now.
-Disk_Image imageNow() {
-    Model& m = model();
+bool isRoot(const QString& folder) {
+    return state().roots.contains(folder);
+}
+
+// What the disk would hold if the power went now, in the strict model: the
+// names of each folder as of its last sync, below folders whose own names are
+// durable, with the bytes of their last sync.
+Disk_Image strictImage() {
+    Follower& m = state();
     Disk_Image image;
-    image.folders = m.durableFolders;
+    // A folder is there when its name is durable in a folder that is there.
+    std::vector<QString> folders(m.durableFolders.begin(), m.durableFolders.end());
+    std::sort(folders.begin(), folders.end(), [](const QString& a, const QString& b) { return a.size() < b.size(); });
+    for (const QString& folder : folders)
+        if (isRoot(folder) || image.folders.count(QFileInfo(folder).path())) image.folders.insert(folder);
     for (const auto& [path, inode] : m.durableNames) {
+        if (!image.folders.count(QFileInfo(path).path())) continue;
         const auto kept = m.synced.find(inode);
         QByteArray bytes = kept == m.synced.end() ? QByteArray() : kept->second;
         // A file that is not the engine's and was written in place since its
@@ -102,8 +123,36 @@ Disk_Image imageNow() {
     return image;
 }
 
+// The mixed model: every name as it is now; what was written since a file's
+// sync survives in part (its first half), the engine's writes whole.
+Disk_Image mixedImage() {
+    Follower& m = state();
+    Disk_Image image;
+    for (const QString& root : m.roots) {
+        image.folders.insert(root);
+        walk(root, [&](const QString& path, bool folder) {
+            if (folder) {
+                image.folders.insert(path);
+                return;
+            }
+            const ino_t inode = inodeOf(path);
+            const QByteArray now = bytesOf(path);
+            const auto kept = m.synced.find(inode);
+            if (m.engineFiles.count(inode) || (kept != m.synced.end() && kept->second == now)) {
+                image.files[path] = now;
+                return;
+            }
+            const qsizetype base = kept != m.synced.end() && now.startsWith(kept->second) ? kept->second.size() : 0;
+            image.files[path] = now.left(base + (now.size() - base) / 2);
+        });
+    }
+    return image;
+}
+
+Disk_Image imageNow() { return state().model == Model::Mixed ? mixedImage() : strictImage(); }
+
 void step(const QString& what = QString()) {
-    Model& m = model();
+    Follower& m = state();
     ++m.steps;
     if (qEnvironmentVariableIsSet("POWER_CUT_TRACE")) fprintf(stderr, "step %d %s\n", m.steps, qPrintable(what));
     if (m.cutAt > 0 && m.steps == m.cutAt && !m.cutCame) {
@@ -116,12 +165,12 @@ void step(const QString& what = QString()) {
 void noteSync(const QString& path, bool engine) {
     const ino_t inode = inodeOf(path);
     if (!inode) return;
-    model().synced[inode] = bytesOf(path);
-    if (engine) model().engineFiles.insert(inode);
+    state().synced[inode] = bytesOf(path);
+    if (engine) state().engineFiles.insert(inode);
 }
 
 void observe(platform::File_Step kind, const QString& path, const QString& to) {
-    Model& m = model();
+    Follower& m = state();
     std::lock_guard<std::recursive_mutex> lock(m.mutex);
     if (!m.following || !(below(path) || (!to.isEmpty() && below(to)))) return;
     if (kind == platform::File_Step::Sync) noteSync(path, false);
@@ -145,7 +194,7 @@ sqlite3_file* realOf(sqlite3_file* f) { return reinterpret_cast<Shim_File*>(f)->
 Shim_File* shimOf(sqlite3_file* f) { return reinterpret_cast<Shim_File*>(f); }
 
 void engineStep(Shim_File* f, bool sync) {
-    Model& m = model();
+    Follower& m = state();
     std::lock_guard<std::recursive_mutex> lock(m.mutex);
     if (!m.following || !f->followed || !below(QString::fromUtf8(f->path))) return;
     const QString path = QString::fromUtf8(f->path);
@@ -221,7 +270,7 @@ int shimOpen(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int*
 
 int shimDelete(sqlite3_vfs*, const char* name, int syncFolder) {
     const int rc = lower()->xDelete(lower(), name, syncFolder);
-    Model& m = model();
+    Follower& m = state();
     std::lock_guard<std::recursive_mutex> lock(m.mutex);
     const QString path = QString::fromUtf8(name);
     if (rc == SQLITE_OK && m.following && below(path)) {
@@ -246,14 +295,9 @@ const char* shimName() {
 }
 
 void putImage(const Disk_Image& image) {
-    for (const QString& root : model().roots) {
-        QDirIterator it(root, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
-                        QDirIterator::Subdirectories);
+    for (const QString& root : state().roots) {
         QStringList files, folders;
-        while (it.hasNext()) {
-            const QString path = clean(it.next());
-            (it.fileInfo().isDir() ? folders : files) << path;
-        }
+        walk(root, [&](const QString& path, bool folder) { (folder ? folders : files) << path; });
         for (const QString& f : files)
             if (!image.files.count(f)) QFile::remove(f);
         std::sort(folders.begin(), folders.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
@@ -272,9 +316,10 @@ void putImage(const Disk_Image& image) {
 
 }  // namespace
 
-void Begin(const QStringList& roots) {
-    Model& m = model();
+void Begin(const QStringList& roots, Model kind) {
+    Follower& m = state();
     std::lock_guard<std::recursive_mutex> lock(m.mutex);
+    m.model = kind;
     m.roots.clear();
     for (const QString& r : roots) m.roots << clean(r);
     m.durableNames.clear();
@@ -288,18 +333,15 @@ void Begin(const QStringList& roots) {
     m.atCutImage = {};
     for (const QString& root : m.roots) {
         m.durableFolders.insert(root);
-        QDirIterator it(root, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = clean(it.next());
-            if (it.fileInfo().isDir()) {
+        walk(root, [&](const QString& path, bool folder) {
+            if (folder) {
                 m.durableFolders.insert(path);
-                continue;
+                return;
             }
             const ino_t inode = inodeOf(path);
             m.durableNames[path] = inode;
             m.synced[inode] = bytesOf(path);
-        }
+        });
     }
     // Connections opened before go through the program's own layer.
     platform::Database_Release_Idle();
@@ -309,24 +351,24 @@ void Begin(const QStringList& roots) {
 }
 
 void Cut_After(int stepNumber, std::function<void()> atCut) {
-    Model& m = model();
+    Follower& m = state();
     std::lock_guard<std::recursive_mutex> lock(m.mutex);
     m.cutAt = stepNumber;
     m.atCut = std::move(atCut);
 }
 
 int Steps() {
-    std::lock_guard<std::recursive_mutex> lock(model().mutex);
-    return model().steps;
+    std::lock_guard<std::recursive_mutex> lock(state().mutex);
+    return state().steps;
 }
 
 bool Cut_Came() {
-    std::lock_guard<std::recursive_mutex> lock(model().mutex);
-    return model().cutCame;
+    std::lock_guard<std::recursive_mutex> lock(state().mutex);
+    return state().cutCame;
 }
 
 void End(bool applyCut) {
-    Model& m = model();
+    Follower& m = state();
     Disk_Image image;
     {
         std::lock_guard<std::recursive_mutex> lock(m.mutex);
@@ -348,9 +390,10 @@ std::vector<int> Cut_Points(int steps, int most) {
 }
 
 void Every_Cut(const QStringList& roots, const std::function<void()>& reset, const std::function<void()>& operation,
-               const std::function<void(int, bool)>& afterCut, int most, const std::function<void()>& atCut) {
+               const std::function<void(int, bool)>& afterCut, int most, const std::function<void()>& atCut,
+               Model kind) {
     reset();
-    Begin(roots);
+    Begin(roots, kind);
     operation();
     const int steps = Steps();
     End(false);
@@ -358,7 +401,7 @@ void Every_Cut(const QStringList& roots, const std::function<void()>& reset, con
     for (int cut : Cut_Points(steps, most)) {
         SCOPED_TRACE("power cut after step " + std::to_string(cut) + " of " + std::to_string(steps));
         reset();
-        Begin(roots);
+        Begin(roots, kind);
         Cut_After(cut, atCut);
         operation();
         End(true);
@@ -370,13 +413,12 @@ void Every_Cut(const QStringList& roots, const std::function<void()>& reset, con
 void Copy_Tree(const QString& from, const QString& to) {
     QDir(to).removeRecursively();
     QDir().mkpath(to);
-    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString target = to + "/" + QDir(from).relativeFilePath(path);
-        if (it.fileInfo().isDir()) QDir().mkpath(target);
+    const QDir source(clean(from));
+    walk(source.path(), [&](const QString& path, bool folder) {
+        const QString target = to + "/" + source.relativeFilePath(path);
+        if (folder) QDir().mkpath(target);
         else if (!QFile::copy(path, target)) ADD_FAILURE() << "cannot copy " << path.toStdString();
-    }
+    });
 }
 
 }  // namespace power_cut

@@ -10,8 +10,14 @@
 // synced bytes (a database file) or loses what was written to it in place (any
 // other file keeps the part it had synced when it only grew, else it is empty);
 // a name made, renamed or removed in a folder not synced since is as it was.
-// Folders made count as names of their parent folder. POWER_CUT_TRACE set in
-// the environment lists the steps on standard error.
+// Folders made count as names of their parent folder: what lies in a folder
+// whose name is not durable is gone with it. That is the strict model (only
+// what was synced survives); the mixed model keeps every name as it is at the
+// cut and lets unsynced writes survive in part: a file changed since its sync
+// keeps what it had synced and the first half of what was written after it (a
+// torn tail; a file rewritten in place, the first half of its new bytes), the
+// database engine's files every write. POWER_CUT_TRACE set in the environment
+// lists the steps on standard error.
 #include <QString>
 #include <QStringList>
 
@@ -20,9 +26,11 @@
 
 namespace power_cut {
 
+enum class Model { Strict, Mixed };
+
 // Starts following below `roots` (absolute folders); what is there now counts
 // as on the disk. Database files opened from now on go through the test layer.
-void Begin(const QStringList& roots);
+void Begin(const QStringList& roots, Model model = Model::Strict);
 
 // The cut comes right after step `step` (1: the first) since Begin; 0: none.
 // `atCut` runs at that moment (after the disk's image is taken).
@@ -48,7 +56,7 @@ std::vector<int> Cut_Points(int steps, int most = 60);
 // databases it opened; `atCut` runs at the moment of each cut.
 void Every_Cut(const QStringList& roots, const std::function<void()>& reset, const std::function<void()>& operation,
                const std::function<void(int cut, bool last)>& afterCut, int most = 60,
-               const std::function<void()>& atCut = {});
+               const std::function<void()>& atCut = {}, Model model = Model::Strict);
 
 // The folder `to` made a copy of the folder `from` (what was in `to` goes).
 void Copy_Tree(const QString& from, const QString& to);

@@ -659,8 +659,8 @@ int main(int argc, char** argv) {
             days > 0 && !storePedometerReading(days, QDate(when.tm_year + 1900, when.tm_mon + 1, when.tm_mday)))
             std::fprintf(stderr, "torvanel-screenshot: the pedometer reading was not stored\n");
         mnuViewAllMemberList_Click();
-        // Only TRELLIMAR 520 has a unit window; for the other models the unit is set as the member's.
-        if (pounds) tfCurrentIsKgLb = true;
+        // The member's unit is the program's own business: the decoder and the member
+        // list make it current (TRELLIMAR 520 keeps its unit window's).
         analyser.measurement.id = "123";
         analyser.measurement.sex = 0;
         analyser.measurement.age = child ? 10 : 40;

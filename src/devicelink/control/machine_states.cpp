@@ -38,6 +38,8 @@ void setFlags(const State_Effect& e) {
 QString statePrefix() {
     if (strMultiCountry == "GERMAN") return QString::fromUtf8("Gerätestatus = ");
     if (strMultiCountry == "JAPAN") return QString::fromUtf8("体成分分析器状態 = ");
+    if (strMultiCountry == "KOREA") return QString::fromUtf8("장비 상태 = ");
+    if (strMultiCountry == "CHINA") return QString::fromUtf8("设备状态 = ");
     return "Machine State = ";
 }
 

@@ -457,7 +457,11 @@ void Measure_Decoder::identifyMember() {
     if (!known) {
         marks_.skipped = true;
         marks_.memberSkipped = true;
+        return;
     }
+    // The measured member becomes the main window's current member (the save shows
+    // it in the member list): its record is read, stored and exported in its units.
+    if (!marks_.skipped) Set_Current_Member_Unit(Received_Member_Column(kDecoderName, "IsKgLb", id).toText());
 }
 
 void Measure_Decoder::readForNewMemberDialog() {

@@ -54,7 +54,7 @@ DbValue firstValue(const QString& name, const QString& sql, const DbParams& para
 
 // The columns the lookups of a received measurement read, of the last member
 // ID read, with the file's change stamp then.
-const QStringList kKeptMemberColumns = {"pindex", "pname", "calory", "height", "birthday"};
+const QStringList kKeptMemberColumns = {"pindex", "pname", "calory", "height", "birthday", "IsKgLb"};
 struct Kept_Member {
     QString id;
     platform::Db_Change_Stamp stamp;

@@ -12,7 +12,7 @@
 
 // A column of member_info of the member with that id_num (trimmed); Null when
 // there is none. The columns the lookups of a received measurement read
-// (pindex, pname, calory, height, birthday) are read together once and kept
+// (pindex, pname, calory, height, birthday, IsKgLb) are read together once and kept
 // while nothing may have changed the file (its change stamp).
 platform::DbValue Received_Member_Column(const QString& procedure, const QString& column, const QString& id,
                                          bool* tfLookupFailed = nullptr);

@@ -8,6 +8,7 @@
 #include "foundation/logo_files.h"
 #include "foundation/logs.h"
 #include "foundation/model_lists.h"
+#include "platform/checked_file.h"
 #include "platform/fonts.h"
 
 #include <QCoreApplication>
@@ -15,7 +16,6 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QPainter>
-#include <QSaveFile>
 #include <QThread>
 
 #include <array>
@@ -29,10 +29,7 @@ namespace {
 // Writes a name picture whole under a temporary name and renames it; it shows a
 // member's name, so it is the user's alone (0600), as the program's other files.
 bool writeNameFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    return file.write(bytes) == bytes.size() && file.commit();
+    return platform::Write_File_Checked(path, bytes, nullptr, platform::kOwnerOnlyFile);
 }
 
 constexpr int kRowBytes = 28;  // 224 bits rounded up to 32-bit words

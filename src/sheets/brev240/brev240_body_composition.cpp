@@ -1,14 +1,15 @@
 // The body-composition table of the BREV 240 sheet (upper left): weight and
-// standard weight, lean mass, muscle, water, protein, bone, mineral, fat mass
+// standard weight, lean mass, muscle, water, protein, skeletal muscle, mineral, fat mass
 // and the two waters, each with its range and word. The analyser sends most
-// limits with the measurement; the muscle standard, the bone and the BCM limits
+// limits with the measurement; the muscle standard, the skeletal muscle and the BCM limits
 // are computed. Fat mass fills two records from the same columns: BODYFAT for
 // the word here, MBF for the graph's and the control target's bars.
 //
 // The analyser's record carries the two waters as icf and ecf, beside their
-// ranges icw_low/icw_top and ecw_low/ecw_top, and no bone value: bone_slim
-// stays the 0 a measurement is saved with, so its row prints no value, no range
-// and no word ("0.0 Low" read as a measured bone); its computed range goes into
+// ranges icw_low/icw_top and ecw_low/ecw_top, and no skeletal muscle (bone_slim,
+// judged on 0.45 to 0.55 of the soft lean mass): it stays the 0 a measurement is
+// saved with, so its row prints no value, no range and no word ("0.0 Low" read
+// as a measured mass); its computed range goes into
 // the export fields.
 #include "platform/canvas.h"
 #include "platform/dao.h"

@@ -3,7 +3,7 @@
 // and calls the sections in their binding order as a table of steps, each with
 // the condition it is drawn under and the print progress stored after it. The
 // body-composition section fills the limits the later sections and pages 2 and
-// 3 read (page 3 is delkar_third_page.cpp). The NUVA sheet is not drawn yet.
+// 3 read (page 3 is delkar_third_page.cpp). The NUVA sheet's entry is nuva_entry.cpp.
 #include "sheets/delkar_nuva/delkar_nuva_entries.h"
 
 #include "database/settings.h"

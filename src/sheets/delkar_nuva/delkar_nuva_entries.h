@@ -1,5 +1,5 @@
 #pragma once
-// Entries of the DELKAR DORE and NUVA sheets (pages 1 and 3 of DELKAR DORE are drawn; NUVA not yet).
+// Entries of the DELKAR DORE sheet (pages 1 and 3) and of the NUVA and NUVEK sheet.
 #include "sheets/engine/sheet_entry.h"
 
 // Page 1 of DELKAR DORE outside JAPAN.

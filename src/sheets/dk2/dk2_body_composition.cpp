@@ -61,6 +61,8 @@ constexpr Rows kRows{{
     {.column = "protein_quantity", .mask = "##0.0", .record = Limit_Record::PROTEIN,
      .valueField = f(F::protein_quantity), .lowField = f(F::protein_low_limit), .topField = f(F::protein_top_limit),
      .limits = kProteinLimits},
+    // bone_slim is the skeletal muscle mass (judged on 0.45 to 0.55 of the soft
+    // lean mass), captioned so on the background.
     {.column = "bone_slim", .mask = "##0.0", .judgeStored = true, .record = Limit_Record::BONESLIM,
      .valueField = f(F::bone_slim), .lowField = f(F::bone_slim_low_limit), .topField = f(F::bone_slim_top_limit),
      .exportStored = true, .limits = kBoneLimits},
@@ -155,7 +157,7 @@ constexpr Layout kLayoutK{
     .standardWeight = {39.7f, 63.5f},
 };
 constexpr Rows kRowsK = withPlaces(kRows, kLayoutK, Row_Judge::LimitWord, "#0.0", "#0.0");
-// On paper the bone mineral keeps two integer digits and the waters print as stored.
+// On paper the skeletal muscle keeps two integer digits and the waters print as stored.
 #define TV_PRINTER_K(lbmWordY, fatWordY, waterWordY)                                             \
     {Lbm, Row_Patch::ValueAndRange, {0, 73.9f}}, {Lbm, Row_Patch::Word, {22, lbmWordY}},           \
         {BodyFat, Row_Patch::Word, fixedY(113, fatWordY)}, {Icw, Row_Patch::Word, fixedY(23, waterWordY)}, \

@@ -4,6 +4,7 @@
 #include "foundation/folders.h"
 #include "foundation/language_ini.h"
 #include "foundation/logs.h"
+#include "foundation/units.h"
 #include "platform/canvas.h"
 #include "platform/dao.h"
 #include "platform/picture_box.h"
@@ -106,9 +107,13 @@ void setPrinterFace(const Guidance_Target& t, platform::Canvas& c) {
                                                                 : QString::fromUtf8("굴림"));
 }
 
-// The absolute value of an excess text, "#0.0" + "kg".
-QString excessKg(const QString& difference) {
-    return platform::vbFormat(std::fabs(platform::vbVal(difference, platform::vbDecimalSymbol())), "#0.0") + "kg";
+// The unit of the record's masses: pounds for a member the analyser measures in pounds.
+QString massUnit() { return Record_Holds_Pounds() ? QStringLiteral("lb") : QStringLiteral("kg"); }
+
+// The absolute value of an excess text, "#0.0" + the mass unit.
+QString excessMass(const QString& difference) {
+    return platform::vbFormat(std::fabs(platform::vbVal(difference, platform::vbDecimalSymbol())), "#0.0") +
+           massUnit();
 }
 
 void foodStandardTarget(const Guidance_Target& t, platform::Recordset& rs, int16_t bodyCase) {
@@ -125,9 +130,9 @@ void foodStandardTarget(const Guidance_Target& t, platform::Recordset& rs, int16
         if (bodyCase != g.cases[0] && bodyCase != g.cases[1]) continue;
         run.step([&] { Print_Text_At(c, 20, t.goalLineY, kit::Sheet_Word(g.goal)); });
         run.step([&] {
-            const QString amount = g.amount == Goal_Amount::FatExcess    ? excessKg(strFoodMenuFatDifference)
-                                   : g.amount == Goal_Amount::MuscleExcess ? excessKg(strFoodMenuMuscleDifference)
-                                                                           : QStringLiteral("0.0kg");
+            const QString amount = g.amount == Goal_Amount::FatExcess    ? excessMass(strFoodMenuFatDifference)
+                                   : g.amount == Goal_Amount::MuscleExcess ? excessMass(strFoodMenuMuscleDifference)
+                                                                           : "0.0" + massUnit();
             Print_Text_At(c, g.amountX, t.goalLineY, amount);
         });
         run.step([&] { Print_Text_At(c, g.energyX, t.goalLineY, kit::Sheet_Word(g.energy)); });

@@ -24,8 +24,10 @@ void Draw_Bar_Rows(SectionRun& run, platform::Canvas& target, const platform::Re
         const bool isNull = !row.nullAsZero && (Field_Is_Null(rs, row.column) ||
                                                 (row.emptyIsNone && Field_Text(rs, row.column).isEmpty()));
         // A Null value has no number: its row shows neither bar nor value, or
-        // on a scale (or row) that draws it, the bar of 0 without a text.
-        if (isNull && !scale.nullDrawn && !row.nullDrawn) {
+        // on a scale (or row) that draws it, the bar of 0 without a text. A value
+        // the record does not carry (0, Null or empty) shows neither on any scale.
+        const bool unsent = row.zeroIsUnsent && Field_Val(rs, row.column) == 0;
+        if (unsent || (isNull && !scale.nullDrawn && !row.nullDrawn)) {
             if (record) {
                 record->setAt(row.valueField, QString());
                 record->setAt(row.barField, QString());

@@ -46,6 +46,9 @@ struct Bar_Row {
     int lowField = -1, topField = -1;
     // A Null value is shown as "0" with its bar, as an empty text is.
     bool nullAsZero = false;
+    // A 0 (or Null) is a value the analyser's record does not carry (the column
+    // keeps the 0 the measurement is saved with): the row draws nothing.
+    bool zeroIsUnsent = false;
     // The value in the member's display unit (`Get_lb` with one decimal) before its mask.
     bool displayUnit = false;
 };

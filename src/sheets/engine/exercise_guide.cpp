@@ -1,6 +1,7 @@
 #include "sheets/engine/exercise_guide.h"
 
 #include "foundation/language_ini.h"
+#include "foundation/units.h"
 #include "platform/canvas.h"
 #include "platform/dao.h"
 #include "platform/vbformat.h"
@@ -36,6 +37,13 @@ constexpr Substitute kAerobicList[] = {{"strUpDownStairs", 0.101}, {"strBicycleR
 // Whether the font changes anything when set.
 bool setsAnything(const Panel_Font& f) { return f.size != 0 || f.name || f.bold != Panel_Font::Keep; }
 
+// The body weight in kilograms, as the energy per kg and minute wants it (the
+// record of a member measured in pounds holds pounds).
+float weightKg(const platform::Recordset& rs) {
+    const float weight = static_cast<float>(Field_Val(rs, "weight"));
+    return Record_Holds_Pounds() ? static_cast<float>(weight / 2.2046) : weight;
+}
+
 }  // namespace
 
 void Draw_Exercise_Plan(const QString& name, platform::Canvas& c, platform::Recordset& rs, int16_t bodyCase,
@@ -45,7 +53,7 @@ void Draw_Exercise_Plan(const QString& name, platform::Canvas& c, platform::Reco
     int age = 0;
     float weight = 0;
     run.step([&] { age = Field_Whole(rs, "age"); });
-    run.step([&] { weight = static_cast<float>(Field_Val(rs, "weight")); });
+    run.step([&] { weight = weightKg(rs); });
     run.step([&] {
         const int reserve = 220 - age;
         const QString band = platform::vbFormat(reserve * 0.6, "###") + "~" + platform::vbFormat(reserve * 0.75, "###");
@@ -92,7 +100,7 @@ void Draw_Exercise_Change(const QString& name, platform::Canvas& c, platform::Re
     SectionRun run(name, &c);
     run.step([&] { Set_Panel_Font(c, t.startFont); });
     float weight = 0;
-    run.step([&] { weight = static_cast<float>(Field_Val(rs, "weight")); });
+    run.step([&] { weight = weightKg(rs); });
     run.step([&] { Set_Panel_Font(c, t.listFont); });
     const double energy = bodyCase >= 0 && bodyCase < static_cast<int16_t>(t.energy.size()) ? t.energy[bodyCase] : 0;
 

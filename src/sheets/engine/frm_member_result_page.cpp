@@ -766,7 +766,8 @@ void Form_Control_Setting() {
     if (tfCurrentIsKgLb) options->hide();
 
     // The page backgrounds.
-    const Result_Later_Backgrounds b = Result_Later_Backgrounds_For(strSelectMachine, strMultiCountry);
+    const Result_Later_Backgrounds b =
+        Result_Later_Backgrounds_For(strSelectMachine, strMultiCountry, tfCurrentIsKgLb, tfKidsResultPageState);
     loadBackground(f.picMemberResult,
                    Result_Page1_Background_For(strSelectMachine, strMultiCountry, tfCurrentIsKgLb, tfKidsResultPageState));
     loadBackground(f.picMemberResultSecond, b.second);

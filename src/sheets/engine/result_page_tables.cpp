@@ -123,6 +123,9 @@ struct Later_Row {
     const char* second;
     unsigned thirdCountries;
     const char* third;
+    // Page 3 after the imperial page 1, drawn in the member's units on a background
+    // of its own ("" none: page 3 keeps its one background).
+    const char* poundThird = "";
 };
 
 constexpr unsigned NONE = ~0u;  // no country
@@ -130,7 +133,7 @@ constexpr unsigned NONE = ~0u;  // no country
 const Later_Row kLaterRows[] = {
     {"DELKAR DORE", KOREA | JAPAN | CHINA | ETC, "DELKAR SECOND.JPG", KOREA | ENGLISH | CHINA | GERMAN | ETC,
      "DELKAR THIRD.JPG"},
-    {"DELKAR DORE II", KOREA, "DELKAR II SECOND.JPG", ANY, "DELKAR II THIRD.JPG"},
+    {"DELKAR DORE II", KOREA, "DELKAR II SECOND.JPG", ANY, "DELKAR II THIRD.JPG", "DELKAR II THIRD INCH.JPG"},
     {"QALM 810", KOREA, "QALM 810 SECOND.JPG", NONE, ""},
     {"QALM 610", KOREA, "QALM 610 SECOND.JPG", NONE, ""},
     {"PYRANO DORE", KOREA, "PYRANO SECOND.JPG", NONE, ""},
@@ -211,6 +214,12 @@ const Sheet_Entry kInch = ENTRY(Get_Member_Result_Print_inch);
 constexpr auto DK2 = ExportRecordId::DELKARPLUSII;
 
 const Dispatch_Row kDispatchRows[] = {
+    // A member in pounds gets the imperial page 1 in every country, as on paper: the
+    // analyser sends that member's masses in pounds, which the kilogram page would
+    // print as kilograms. The later pages stay those of the country.
+    {{"DELKAR DORE II"}, KOREA, Units::Lb, Kids::Any, DK2,
+     {kInch, ENTRY(Get_Member_Result_Print_Second_DELKARII), ENTRY(Get_Member_Result_Print_Third_DELKARII)}},
+    {{"DELKAR DORE II"}, CHINA, Units::Lb, Kids::Any, DK2, {kInch, ENTRY(Get_Member_Result_Print_Third_DELKARII)}},
     {{"DELKAR DORE II"}, KOREA, Units::Any, Kids::Any, DK2,
      {ENTRY(Get_Member_Result_Print), ENTRY(Get_Member_Result_Print_Second_DELKARII),
       ENTRY(Get_Member_Result_Print_Third_DELKARII)}},
@@ -285,14 +294,24 @@ Result_Page1_Setup Result_Page1_Setup_For(const QString& model, const QString& c
     return {};
 }
 
-Result_Later_Backgrounds Result_Later_Backgrounds_For(const QString& model, const QString& country) {
+Result_Later_Backgrounds Result_Later_Backgrounds_For(const QString& model, const QString& country, bool lb,
+                                                      bool kids) {
     const QString key = modelKey(model);
     const unsigned bit = countryBit(country);
     for (const Later_Row& row : kLaterRows) {
         if (key != QLatin1String(row.model)) continue;
-        return {inSet(row.secondCountries, bit) ? row.second : "", inSet(row.thirdCountries, bit) ? row.third : ""};
+        const char* third = inSet(row.thirdCountries, bit) ? row.third : "";
+        if (*third && *row.poundThird && lb && Result_Page1_Is_Imperial(model, country, lb, kids)) third = row.poundThird;
+        return {inSet(row.secondCountries, bit) ? row.second : "", third};
     }
     return {};
+}
+
+bool Result_Third_Page_In_Member_Units(const QString& model) {
+    const QString key = modelKey(model);
+    for (const Later_Row& row : kLaterRows)
+        if (key == QLatin1String(row.model)) return *row.poundThird;
+    return false;
 }
 
 Result_Hidden_Tabs Result_Hidden_Tabs_For(const QString& model, const QString& country, bool lb) {
@@ -363,10 +382,14 @@ QString Result_DK2_Child_Page1_Background(const QString& country, bool childPrin
     return male ? QStringLiteral("DELKAR II MAN MAIN.JPG") : QStringLiteral("DELKAR II WOMAN MAIN.JPG");
 }
 
+bool Result_Page1_Is_Imperial(const QString& model, const QString& country, bool lb, bool kids) {
+    const Result_Dispatch d = Result_Page_Dispatch(model, country, lb, kids);
+    return d.count > 0 && d.entries[0].run == Get_Member_Result_Print_inch;
+}
+
 QString Result_Page1_Background_For(const QString& model, const QString& country, bool lb, bool kids) {
     const QString background = Result_Page1_Setup_For(model, country).background;
-    const Result_Dispatch d = Result_Page_Dispatch(model, country, lb, kids);
-    const bool imperial = d.count > 0 && d.entries[0].run == Get_Member_Result_Print_inch;
-    return imperial && modelKey(model) != QLatin1String("TRELLIMAR 520") ? Result_Imperial_Background(background)
-                                                                         : background;
+    return Result_Page1_Is_Imperial(model, country, lb, kids) && modelKey(model) != QLatin1String("TRELLIMAR 520")
+               ? Result_Imperial_Background(background)
+               : background;
 }

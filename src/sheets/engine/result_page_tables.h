@@ -42,16 +42,23 @@ QString Result_Runo_Page1_Background(const QString& model, bool kids);
 // boy, "DELKAR II WOMAN MAIN.JPG" otherwise, in KOREA only (where page 1 draws the
 // child's body type and the edition ships these pictures); "" for every other page.
 QString Result_DK2_Child_Page1_Background(const QString& country, bool childPrint, bool male);
+// Whether the window's page 1 is the imperial sheet (table D's first entry).
+bool Result_Page1_Is_Imperial(const QString& model, const QString& country, bool lb, bool kids);
 // The page-1 background of the window: the imperial form when the dispatch draws
 // the imperial sheet, except for TRELLIMAR 520, whose one background is that sheet's.
 QString Result_Page1_Background_For(const QString& model, const QString& country, bool lb, bool kids);
 
-// Table B: the backgrounds of pages 2 and 3 ("" none).
+// Table B: the backgrounds of pages 2 and 3 ("" none). Page 3 of DELKAR DORE II
+// after the imperial page 1 of a member in pounds is drawn in the member's units,
+// on its own " INCH" background.
 struct Result_Later_Backgrounds {
     const char* second = "";
     const char* third = "";
 };
-Result_Later_Backgrounds Result_Later_Backgrounds_For(const QString& model, const QString& country);
+Result_Later_Backgrounds Result_Later_Backgrounds_For(const QString& model, const QString& country, bool lb = false,
+                                                      bool kids = false);
+// Whether the model's page 3 follows an imperial page 1 in the member's units.
+bool Result_Third_Page_In_Member_Units(const QString& model);
 
 // Table C: the tabs hidden (tab 1 is page 2, tab 2 page 3).
 struct Result_Hidden_Tabs {

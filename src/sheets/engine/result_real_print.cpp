@@ -14,6 +14,7 @@
 #include "sheets/dk2/dk2_guidance_entries.h"
 #include "sheets/engine/frm_member_result_page.h"
 #include "sheets/engine/record_state.h"
+#include "sheets/engine/result_page_tables.h"
 #include "sheets/engine/section_run.h"
 #include "sheets/engine/sheet_row.h"
 #include "sheets/engine/sheet_state.h"
@@ -251,7 +252,7 @@ QString Result_Print_Background_Name(const QString& model, const QString& countr
 bool Result_Print_Imperial_Background(const QString& model, const QString& country, bool lb, bool kids,
                                       const Result_Background_Choice& c) {
     if (c.second || c.lifeCorder || key(model) == QLatin1String("TRELLIMAR 520")) return false;
-    if (c.third && key(model) != QLatin1String("DELKAR DORE II")) return false;
+    if (c.third && !Result_Third_Page_In_Member_Units(model)) return false;
     return Result_Print_Page1_Entry(model, country, lb, kids, false).run == Get_Member_Result_Print_inch;
 }
 

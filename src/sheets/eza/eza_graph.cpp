@@ -95,11 +95,14 @@ constexpr Bar_Row kMuscleRow[] = {
 };
 // GERMAN: a thinner muscle bar under the lean-mass bar in percent of its standard.
 // The two bars end close to each other: their labels stand at 6 points, the lower
-// one level with its bar, so that they read as two.
+// one level with its bar, so that they read as two. Only the TRELLIMAR 527 record
+// carries the percentage (and only when its analyser row was laid out for GERMAN):
+// the others keep the 0 a measurement is saved with, and draw the muscle bar alone.
 constexpr Bar_Row kGermanMuscleRows[] = {
     {"muscle_quantity", "#0.0", Limit_Record::SLM, 189.6f, 190.6f, 189.1f, f(F::graph_muscle), f(F::graph_muscle_bar),
      6},
-    {"lbm_graph_percent", "#0.0", Limit_Record::SLM, 187.5f, 188.5f, 186.6f, -1, -1, 6, Get_Geaph_Width_Percent_EZA},
+    {.column = "lbm_graph_percent", .mask = "#0.0", .record = Limit_Record::SLM, .top = 187.5f, .bottom = 188.5f,
+     .labelY = 186.6f, .fontSize = 6, .valueMapper = Get_Geaph_Width_Percent_EZA, .zeroIsUnsent = true},
 };
 
 struct Graph_Kind {
