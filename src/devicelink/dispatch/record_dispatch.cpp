@@ -11,6 +11,7 @@
 #include "devicelink/dispatch/reply_routes.h"
 #include "devicelink/link_state.h"
 #include "devicelink/port/frame_receive.h"
+#include "devicelink/transfer/member_transfer.h"
 #include "foundation/logs.h"
 #include "foundation/progress.h"
 
@@ -41,6 +42,8 @@ void tl520ModelAnswer(const QString& field) {
 }
 
 void oneFieldRecord(G group, const QString& field) {
+    // An answer to a member whose sending window has closed already.
+    if (byteLinkTransferState == 0) Member_Transfer_Late_Reply(field);
     switch (group) {
     case G::DP:
     case G::QALM:
