@@ -137,6 +137,8 @@ const Field_Addition_Target kVerifyTarget = {"ToDay_And_Verify_Database_Field_Ad
                                              Verify_Measure_DataBase_Path, true, true};
 const Field_Addition_Target kLifeCorderTarget = {"LIfeCorder_Database_Field_Addtion", LifeCorder_DataBase_Path, true,
                                                  false};
+const Field_Addition_Target kErrorLogTarget = {"RunTime_Error_Database_Field_Addtion", ErrorLog_DataBase_Path, false,
+                                               false};
 const Field_Addition_Target kMachineProtocolTarget = {"Machine_Protocol_Database_Field_Addtion",
                                                       Machine_Protocol_DataBase_Path, false, false};
 const Field_Addition_Target kManagerOptionTarget = {"System_Manager_Option_Database_Field_Addtion",
@@ -262,7 +264,11 @@ bool makeLifeCorderFile(const QString& path) {
 
 const Checked_File kCheckedFiles[] = {
     {ErrorLog_DataBase_Path, [](const QString&) { return Create_RunTime_Error_Table(); },
-     [](const QString&) { return RunTime_Error_Table_Complete(); }, nullptr},
+     [](const QString&) { return RunTime_Error_Table_Complete(); },
+     [] {
+         RunTime_Error_Columns_Upgrade();
+         return true;
+     }},
     // From this file on the settings globals, the country among them, are valid.
     {Manager_Option_DataBase_Path, [](const QString&) { return Manager_Option_Tables_Create(); },
      [](const QString&) { return Manager_Option_Tables_Complete(); },
@@ -328,7 +334,7 @@ void rollbackQuietly(Database& db) {
     try {
         db.Rollback();
     } catch (const DbError&) {
-        // The engine may have undone the transaction itself after a failed write.
+        // The failure that led here is the one reported.
     }
 }
 
@@ -706,6 +712,11 @@ void LIfeCorder_Database_Field_Addtion(const QString& table, const QString& colu
     fieldAddition(kLifeCorderTarget, table, column, typeCode, value, length);
 }
 
+void RunTime_Error_Database_Field_Addtion(const QString& table, const QString& column, int typeCode,
+                                          const QString& value, int length) {
+    fieldAddition(kErrorLogTarget, table, column, typeCode, value, length);
+}
+
 void Machine_Protocol_Database_Field_Addtion(const QString& table, const QString& column, int typeCode,
                                              const QString& value, int length) {
     fieldAddition(kMachineProtocolTarget, table, column, typeCode, value, length);
@@ -749,6 +760,8 @@ bool All_Database_Openning() {
 
 void All_Database_Closing() {
     Fill_LogSave("FUNCTIOM", "All_Database_Closing", 4);
+    // The errors counted so far go to their rows while the file is open.
+    Error_Log_Repeats_End();
     for (Database* global : {&objErrorLogDB, &objTodayMeasureDB, &objVerifyMeasureDB, &objMachineProtocolDB})
         global->Close();
     LifeCorder_DataBase_Close();

@@ -115,6 +115,9 @@ void ToDay_And_Verify_Database_Field_Addtion(const QString& table, const QString
                                              const QString& value, int length, int verifyFlag);
 void LIfeCorder_Database_Field_Addtion(const QString& table, const QString& column, int typeCode,
                                        const QString& value, int length);
+// Error_Log.mdb leaves the existing rows Null.
+void RunTime_Error_Database_Field_Addtion(const QString& table, const QString& column, int typeCode,
+                                          const QString& value, int length);
 void Machine_Protocol_Database_Field_Addtion(const QString& table, const QString& column, int typeCode,
                                              const QString& value, int length);
 void System_Manager_Option_Database_Field_Addtion(const QString& table, const QString& column, int typeCode,

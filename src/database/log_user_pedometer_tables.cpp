@@ -46,6 +46,7 @@ bool Create_RunTime_Error_Table() {
                                                                        {"VARCHAR(30)", "err_date"},
                                                                        {"VARCHAR(100)", "err_function"},
                                                                        {"VARCHAR(255)", "err_msg"},
+                                                                       {"LONG", "err_count"},
                                                                    })));
 }
 
@@ -141,4 +142,8 @@ bool LifeCorder_Tables_Complete(const QString& path) {
 void LifeCorder_Columns_Upgrade() {
     for (const Field_Addition_Row& r : kLifeCorderAdditions)
         LIfeCorder_Database_Field_Addtion(r.table, r.column, r.typeCode, r.value, r.length);
+}
+
+void RunTime_Error_Columns_Upgrade() {
+    RunTime_Error_Database_Field_Addtion("runtime_err", "err_count", kFieldLong, "", 0);
 }

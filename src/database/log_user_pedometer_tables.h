@@ -29,3 +29,6 @@ bool LifeCorder_Tables_Complete(const QString& path);
 
 // The columns that pedometer files of older releases lack.
 void LifeCorder_Columns_Upgrade();
+// The count column that error-log files of older releases lack (their rows keep
+// it Null: each is one error).
+void RunTime_Error_Columns_Upgrade();

@@ -37,7 +37,7 @@ QString characterMessage(const QString& found) {
         "unerlaubtes Zeichen" + kGap + found,
         QString::fromUtf8("허용하지 않는 문자입니다.") + kGap + found,
         QString::fromUtf8("非法字符") + kGap + found,
-        QString::fromUtf8("使用できない文字です。") + kGap + found,
+        QString::fromUtf8("入力できない文字です。") + kGap + found,
     });
 }
 

@@ -39,15 +39,43 @@ QString Get_Byte_Hex_Text(uint8_t value);
 QString Byte_Array_Trace_Text(const QByteArray& bytes);
 void Use_Log_Option_Setting();
 
+// The error log is kept to a bounded size, whatever comes in:
+// - an error that comes again within kErrorRepeatSeconds of the first of its
+//   kind (the same procedure, the same message but for its numbers and byte
+//   values: "Check_Sum_Not_OK : 3A" and "Check_Sum_Not_OK : 7F" are one kind)
+//   is counted, not written again: once that time is over (at the next error
+//   after it, a timer, or Error_Log_Repeats_End) the table's row gets the
+//   count in err_count, and the text file an entry whose text line is
+//   "<procedure>   <first message>   (<n> times from hh:mm:ss to hh:mm:ss)";
+// - the table keeps its newest rows (database/error_log), the day's text file
+//   stays below kErrorTextFileLimit bytes: an entry that would pass it first
+//   drops the oldest entries, down to half of it.
 void RunTimeErr_LogSave(const QString& strFunction, const QString& strErrMsg);
 void RunTimeErr_LogReSave(const QString& strFunction1, const QString& strErrMsg1);
 void RunTimeErr_LogSave_To_File(const QString& strFunction2, const QString& strErrMsg2);
-// Inserts one runtime_err row; false when the error database is not open or the insert failed.
-// The row writer of the error log, `Error_Log_Insert_Row` of database/error_log,
-// set at start-up; empty, every error goes to the dated text file.
-extern std::function<bool(const QString& errDate, const QString& errFunction, const QString& errMsg)>
-    Error_Log_Row_Writer;
-bool RuntimeErr_Execute(const QString& errDate, const QString& errFunction, const QString& errMsg);
+inline constexpr int kErrorRepeatSeconds = 60;
+inline constexpr qint64 kErrorTextFileLimit = 512 * 1024;
+// Writes the counts of the errors counted so far and starts counting afresh
+// (before the error database closes, and at the program's end).
+void Error_Log_Repeats_End();
+// The error log's clock, in milliseconds since 1970 UTC; empty, the computer's.
+// Tests drive it.
+extern std::function<qint64()> Error_Log_Clock;
+
+// The writers of the error table, `Error_Log_Insert_Row` and
+// `Error_Log_Count_Row` of database/error_log, set at start-up; empty, every
+// error goes to the dated text file.
+struct Error_Log_Table_Writers {
+    // Inserts one runtime_err row: its err_index, 0 when it was not written.
+    std::function<qint64(const QString& errDate, const QString& errFunction, const QString& errMsg)> insertRow;
+    // Sets err_count of a row; false when it could not.
+    std::function<bool(qint64 index, qint64 count)> countRow;
+};
+extern Error_Log_Table_Writers Error_Log_Row_Writer;
+// Inserts one runtime_err row; false when the error database is not open or
+// the insert failed. `index` gets the row's err_index.
+bool RuntimeErr_Execute(const QString& errDate, const QString& errFunction, const QString& errMsg,
+                        qint64* index = nullptr);
 
 // "Error Code : " + number + three blanks + "Error Description : " + description.
 QString Error_Text(int number, const QString& description);

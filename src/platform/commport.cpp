@@ -155,6 +155,14 @@ QByteArray CommPort::input() {
     return bytes;
 }
 
+QByteArray CommPort::inputAll() {
+    if (!serial_->isOpen()) {
+        fail(comNoOpen, "The device is not open");
+        return {};
+    }
+    return serial_->readAll();
+}
+
 bool CommPort::output(const QByteArray& bytes) {
     if (!serial_->isOpen()) return fail(comNoOpen, "The device is not open");
     if (serial_->write(bytes) != bytes.size()) return fail(comWriteError, serial_->errorString());

@@ -74,6 +74,9 @@ public:
     QString devicePath() const { return commPortDevicePath(port_); }
 
     QByteArray input();                 // at most InputLen bytes
+    // Everything waiting, whatever InputLen, raising no further receive event:
+    // for a reader that holds the input for later.
+    QByteArray inputAll();
     bool output(const QByteArray& bytes);  // written and flushed before returning
     int inBufferCount() const;
     int outBufferCount() const;

@@ -694,7 +694,16 @@ struct Connection {
     QByteArray keyDigest;
     dev_t device = 0;
     ino_t inode = 0;
+    // The program's transaction levels the engine holds open.
     int savepointDepth = 0;
+    // Levels the engine has undone itself (a write that failed on a full disk
+    // or with an I/O error undoes the whole transaction) whose holders have
+    // not ended them yet: each one's Rollback is quiet and its CommitTrans
+    // fails, and no change runs on the connection until all are ended.
+    int undoneLevels = 0;
+    // The last transaction was undone by the engine: a Rollback of it after
+    // its failed commit has nothing left to undo.
+    bool undoneByEngine = false;
     int leases = 0;  // opens whose handles are still alive
     qint64 serial = 0;  // the connection's number in this run
     qint64 writes = 0;  // statements run on it that may have changed the file
@@ -737,10 +746,11 @@ struct Lease {
     explicit Lease(std::shared_ptr<Connection> c) : connection(std::move(c)) { ++connection->leases; }
     ~Lease() {
         // Nobody can finish a transaction that every holder has left.
-        if (--connection->leases == 0 && connection->savepointDepth > 0) {
-            sqlite3_exec(connection->db, "ROLLBACK", nullptr, nullptr, nullptr);
-            connection->savepointDepth = 0;
-        }
+        if (--connection->leases > 0) return;
+        if (connection->savepointDepth > 0) sqlite3_exec(connection->db, "ROLLBACK", nullptr, nullptr, nullptr);
+        connection->savepointDepth = 0;
+        connection->undoneLevels = 0;
+        connection->undoneByEngine = false;
     }
     std::shared_ptr<Connection> connection;
 };
@@ -1280,6 +1290,24 @@ void runKept(Connection& c, const QString& sql) {
     if (rc != SQLITE_DONE) throw mapError(c.db, rc, sql);
 }
 
+// After a failed statement, commit or rollback the levels follow the engine:
+// where it has undone the whole transaction itself (a full disk, an I/O error),
+// none of them is open any more. `endedOwn`: the failed statement was the end
+// of the innermost level, which its caller has been told of by the failure.
+void followEngine(Connection& c, bool endedOwn = false) {
+    if (c.savepointDepth == 0 || !sqlite3_get_autocommit(c.db)) return;
+    c.undoneLevels += c.savepointDepth - (endedOwn ? 1 : 0);
+    c.savepointDepth = 0;
+    c.undoneByEngine = true;
+}
+
+// A change while a level the engine undid is not ended yet would run outside
+// any transaction, on its own, where its holder means it to be a part of one.
+void refuseWhileUndone(const Connection& c) {
+    if (c.undoneLevels > 0)
+        throw DbError(dbErrReserved, "The transaction was undone after a failed write and is not ended yet.");
+}
+
 // A date and a time in their stored forms, "yyyy-MM-dd" and "HH:mm:ss" (an
 // invalid one as ""), written digit by digit: a measurement binds four.
 QString storedDateText(const QDate& d) {
@@ -1512,18 +1540,24 @@ void Database::Execute(const QString& sql, const DbParams& params, int options) 
     Cached_Statement s;
     prepareCached(c, sql, s);
     bindAll(c.db, s.st, params, sql);
-    if (sqlite3_stmt_readonly(s.st) == 0) ++c.writes;
-    const bool undoWhole = (options & dbFailOnError) && sqlite3_stmt_readonly(s.st) == 0 && s.mayKeepPart;
+    const bool changes = sqlite3_stmt_readonly(s.st) == 0;
+    if (changes) {
+        refuseWhileUndone(c);
+        ++c.writes;
+    }
+    const bool undoWhole = (options & dbFailOnError) && changes && s.mayKeepPart;
     if (undoWhole) runKept(c, QStringLiteral("SAVEPOINT tvn_fail_on_error"));
     int rc;
     while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {
     }
     if (rc != SQLITE_DONE) {
         DbError e = mapError(c.db, rc, sql);
+        // (Fails harmlessly where the engine has undone the transaction itself.)
         if (undoWhole) {
             sqlite3_exec(c.db, "ROLLBACK TO tvn_fail_on_error", nullptr, nullptr, nullptr);
             sqlite3_exec(c.db, "RELEASE tvn_fail_on_error", nullptr, nullptr, nullptr);
         }
+        followEngine(c);
         throw e;
     }
     affected = sqlite3_changes(c.db);
@@ -1542,7 +1576,10 @@ Recordset Database::OpenRecordset(const QString& sql, const DbParams& params) {
     Cached_Statement s;
     prepareCached(c, sql, s);
     bindAll(c.db, s.st, params, sql);
-    if (sqlite3_stmt_readonly(s.st) == 0) ++c.writes;
+    if (sqlite3_stmt_readonly(s.st) == 0) {
+        refuseWhileUndone(c);
+        ++c.writes;
+    }
     Recordset r;
     r.names = s.columnNames();
     const int n = static_cast<int>(r.names.size());
@@ -1553,7 +1590,11 @@ Recordset Database::OpenRecordset(const QString& sql, const DbParams& params) {
         for (int k = 0; k < n; ++k) row.push_back(columnValue(s.st, k));
         r.rows.push_back(std::move(row));
     }
-    if (rc != SQLITE_DONE) throw mapError(c.db, rc, sql);
+    if (rc != SQLITE_DONE) {
+        DbError e = mapError(c.db, rc, sql);
+        followEngine(c);
+        throw e;
+    }
     r.open = true;
     r.pos = 0;
     return r;
@@ -1569,7 +1610,11 @@ struct Record_Cursor {
     void step() {
         const int rc = sqlite3_step(statement.st);
         atRow = rc == SQLITE_ROW;
-        if (!atRow && rc != SQLITE_DONE) throw mapError(lease->connection->db, rc, sql);
+        if (!atRow && rc != SQLITE_DONE) {
+            DbError e = mapError(lease->connection->db, rc, sql);
+            followEngine(*lease->connection);
+            throw e;
+        }
     }
 };
 
@@ -1580,7 +1625,10 @@ Recordset Database::OpenForwardRecordset(const QString& sql, const DbParams& par
     cursor->sql = sql;
     prepare(c.db, sql, cursor->statement);
     bindAll(c.db, cursor->statement.st, params, sql);
-    if (sqlite3_stmt_readonly(cursor->statement.st) == 0) ++c.writes;
+    if (sqlite3_stmt_readonly(cursor->statement.st) == 0) {
+        refuseWhileUndone(c);
+        ++c.writes;
+    }
     Recordset r;
     const int n = sqlite3_column_count(cursor->statement.st);
     for (int k = 0; k < n; ++k) r.names << QString::fromUtf8(sqlite3_column_name(cursor->statement.st, k));
@@ -1636,31 +1684,68 @@ QString savepointName(int depth) { return "tvn_trans_" + QString::number(depth);
 
 void Database::BeginTrans() {
     Connection& c = connection();
-    runKept(c, c.savepointDepth == 0 ? QStringLiteral("BEGIN") : "SAVEPOINT " + savepointName(c.savepointDepth + 1));
+    refuseWhileUndone(c);
+    if (c.savepointDepth == 0) c.undoneByEngine = false;
+    try {
+        runKept(c, c.savepointDepth == 0 ? QStringLiteral("BEGIN") : "SAVEPOINT " + savepointName(c.savepointDepth + 1));
+    } catch (const DbError&) {
+        followEngine(c);
+        throw;
+    }
     ++c.savepointDepth;
 }
 
+namespace {
+[[noreturn]] void noTransaction() { throw DbError(dbErrReserved, "Commit or Rollback without BeginTrans."); }
+}  // namespace
+
 void Database::CommitTrans() {
     Connection& c = connection();
-    if (c.savepointDepth == 0) throw DbError(dbErrReserved, "Commit or Rollback without BeginTrans.");
-    runKept(c, c.savepointDepth == 1 ? QStringLiteral("COMMIT") : "RELEASE " + savepointName(c.savepointDepth));
+    if (c.savepointDepth == 0) {
+        if (c.undoneLevels == 0) noTransaction();
+        --c.undoneLevels;
+        throw DbError(dbErrReserved, "The transaction was undone after a failed write; nothing was committed.");
+    }
+    try {
+        runKept(c, c.savepointDepth == 1 ? QStringLiteral("COMMIT") : "RELEASE " + savepointName(c.savepointDepth));
+    } catch (const DbError&) {
+        // A commit refused with the transaction still open (the file locked)
+        // leaves it to its holder's Rollback.
+        followEngine(c, true);
+        throw;
+    }
     --c.savepointDepth;
 }
 
 bool Database::InTransaction() const {
     const Connection& c = connection();
-    return c.savepointDepth > 0 || !sqlite3_get_autocommit(c.db);
+    return c.savepointDepth > 0 || c.undoneLevels > 0 || !sqlite3_get_autocommit(c.db);
 }
 
 void Database::Rollback() {
     Connection& c = connection();
     ++c.writes;
-    if (c.savepointDepth == 0) throw DbError(dbErrReserved, "Commit or Rollback without BeginTrans.");
-    if (c.savepointDepth == 1) {
-        runKept(c, QStringLiteral("ROLLBACK"));
-    } else {
-        runKept(c, "ROLLBACK TO " + savepointName(c.savepointDepth));
-        runKept(c, "RELEASE " + savepointName(c.savepointDepth));
+    if (c.savepointDepth == 0) {
+        // What the engine undid itself has nothing left to undo.
+        if (c.undoneLevels > 0) {
+            --c.undoneLevels;
+            return;
+        }
+        if (c.undoneByEngine) return;
+        noTransaction();
+    }
+    try {
+        if (c.savepointDepth == 1) {
+            runKept(c, QStringLiteral("ROLLBACK"));
+        } else {
+            runKept(c, "ROLLBACK TO " + savepointName(c.savepointDepth));
+            runKept(c, "RELEASE " + savepointName(c.savepointDepth));
+        }
+    } catch (const DbError&) {
+        followEngine(c, true);
+        // Undone all the same where the engine holds no transaction any more.
+        if (c.undoneByEngine && c.savepointDepth == 0) return;
+        throw;
     }
     --c.savepointDepth;
 }

@@ -292,12 +292,19 @@ public:
     // The columns of an index in their order; 3265 when there is no such index.
     QStringList IndexColumns(const QString& index);
 
-    // Transactions; they nest.
+    // Transactions; they nest. Their state follows the engine's: a write that
+    // fails on a full disk or with an I/O error makes the engine undo the whole
+    // transaction, and then every level open on the connection is undone. Each
+    // such level's Rollback is quiet (so is the Rollback after a commit that
+    // failed so), its CommitTrans fails (3000), and until all are ended the
+    // connection refuses changes and new levels (3000): they would run outside
+    // the transaction their holder means them to be a part of.
     void BeginTrans();
     void CommitTrans();
     void Rollback();
-    // Whether a transaction is open on the connection: a commit made now would
-    // only be a part of it, on the disk when that one commits.
+    // Whether a transaction is open on the connection (or undone and not yet
+    // ended by its holder): a commit made now would only be a part of it, on
+    // the disk when that one commits.
     bool InTransaction() const;
 
 private:

@@ -234,7 +234,7 @@ void Write_Start_Banner() {
 void Connect_Ports() {
     platform::Comm_Config_Value = App_Config_Value;
     platform::Msgbox_Button_Text = Message_Box_Button_Text;
-    Error_Log_Row_Writer = Error_Log_Insert_Row;
+    Error_Log_Row_Writer = {Error_Log_Insert_Row, Error_Log_Count_Row};
     Connect_Main_Window_Port();
     Database_Software_Terminate = Torvanel_Software_Terminate;
     Connect_Pedometer_Sheet_Port();

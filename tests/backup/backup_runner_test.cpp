@@ -9,6 +9,7 @@
 #include "foundation/locale.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -43,6 +44,32 @@ TEST_F(Runner, SelectedFilesGoIntoANewDatedFolderAndEveryCopyIsSound) {
     strDBBackupFolder = QString(backupFolder()).chopped(1).replace('/', '\\').replace(0, 1, "/");
     ASSERT_TRUE(cmdDbBackup_Click({1, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(runFolders().size(), 4);
+}
+
+// Folders of this second (and the next two, should the clock tick) are there
+// already: the run takes the first free number and leaves them alone.
+TEST_F(Runner, ARunInTheSecondOfAnEarlierOneTakesTheNextNumber) {
+    const std::pair<QStringList, const char*> cases[] = {{{""}, "_2"}, {{"", "_2"}, "_3"}};
+    for (const auto& [made, expected] : cases) {
+        ASSERT_TRUE(QDir(backupFolder()).removeRecursively());
+        const QDateTime now = QDateTime::currentDateTime();
+        QStringList bases;
+        for (int s = 0; s < 3; ++s) {
+            bases << now.addSecs(s).toString("yyyyMMdd_HHmmss");
+            for (const QString& suffix : made) {
+                ASSERT_TRUE(QDir().mkpath(backupFolder() + bases.back() + suffix));
+                QFile marker(backupFolder() + bases.back() + suffix + "/marker");
+                ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+            }
+        }
+        ASSERT_TRUE(cmdDbBackup_Click({1, 0, 0, 0, 0, 0, 0}));
+        const QString run = Last_Backup_Run_Folder();
+        EXPECT_TRUE(bases.contains(run.chopped(2)) && run.endsWith(expected)) << run.toStdString();
+        EXPECT_EQ(QDir(backupFolder() + run).entryList(QDir::Files), QStringList{"Today_Measure.mdb"});
+        for (const QString& base : bases)
+            for (const QString& suffix : made)
+                EXPECT_EQ(QDir(backupFolder() + base + suffix).entryList(QDir::Files), QStringList{"marker"});
+    }
 }
 
 TEST_F(Runner, AMissingSelectedFileStopsTheRunAndKeepsTheCopiesBefore) {

@@ -1,6 +1,7 @@
 // The database layer on its own: files and keys, statements, record sets, the
 // engine errors, stored value forms, text comparison, trace text and the compact copy.
 #include "platform/dao.h"
+#include "support/failing_disk.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using namespace platform;
 
@@ -320,6 +322,66 @@ TEST_F(DaoTest, TransactionsNestAndRollBack) {
     db = OpenDatabase(path, "secret");
     EXPECT_EQ(db.OpenRecordset("SELECT * FROM member_info").RecordCount(), 2);
     EXPECT_EQ(db.OpenRecordset("SELECT * FROM member_info WHERE pname = 'left open'").RecordCount(), 0);
+}
+
+// A write that fails on a full disk or with an I/O error makes the engine undo
+// the whole transaction: the levels open on the connection are undone with it,
+// their holders end them without a failure of their own (a commit reports
+// that nothing was committed), nothing changes meanwhile, and the next
+// transaction works once the disk takes writes again.
+TEST_F(DaoTest, TransactionsFollowTheEngineAfterAFailedWrite) {
+    struct Case {
+        const char* name;
+        int code;
+        bool inStatement;  // fails in a statement of a nested level, else in the commit
+    };
+    const Case cases[] = {
+        {"full disk at the commit", SQLITE_FULL, false},
+        {"I/O error at the commit", SQLITE_IOERR_WRITE, false},
+        {"full disk in a statement", SQLITE_FULL, true},
+        {"I/O error in a statement", SQLITE_IOERR_WRITE, true},
+    };
+    db.Execute("CREATE TABLE rows (b BLOB)");
+    db.Close();
+    Database_Release_Idle();
+    Failing_Disk disk(dir.path());
+    db = OpenDatabase(path, "secret");
+    // A small page cache: a large row goes to the log before the commit.
+    db.Execute("PRAGMA cache_size = 8");
+    const QByteArray large(200000, 'x');
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db.BeginTrans();
+        db.Execute("INSERT INTO rows VALUES (?)", {QByteArray("undone")});
+        if (c.inStatement) {
+            db.BeginTrans();
+            disk.Fail(c.code);
+            EXPECT_NE(errorOf([&] { db.Execute("INSERT INTO rows VALUES (?)", {large}); }), 0);
+            EXPECT_TRUE(db.InTransaction()) << "undone, not yet ended by its holders";
+            EXPECT_EQ(errorOf([&] { db.Execute("INSERT INTO rows VALUES (?)", {QByteArray("alone")}); }), dbErrReserved);
+            EXPECT_EQ(errorOf([&] { db.BeginTrans(); }), dbErrReserved);
+            EXPECT_EQ(db.OpenRecordset("SELECT COUNT(*) FROM rows").Fields(0).toInt(), 0) << "reads go on";
+            EXPECT_EQ(errorOf([&] { db.Rollback(); }), 0);
+            EXPECT_EQ(errorOf([&] { db.CommitTrans(); }), dbErrReserved);
+        } else {
+            disk.Fail(c.code);
+            EXPECT_NE(errorOf([&] { db.CommitTrans(); }), 0);
+            EXPECT_EQ(errorOf([&] { db.Rollback(); }), 0);
+        }
+        EXPECT_GT(disk.Failures(), 0);
+        EXPECT_FALSE(db.InTransaction());
+        EXPECT_EQ(errorOf([&] { db.Rollback(); }), 0) << "a stray rollback after the engine's is quiet too";
+        disk.Free();
+        db.BeginTrans();
+        db.Execute("INSERT INTO rows VALUES (?)", {QByteArray("kept")});
+        db.CommitTrans();
+        EXPECT_EQ(db.OpenRecordset("SELECT COUNT(*) FROM rows WHERE b = ?", {QByteArray("undone")}).Fields(0).toInt(), 0);
+        db.Execute("DELETE FROM rows");
+    }
+    EXPECT_EQ(errorOf([&] { db.CommitTrans(); }), dbErrReserved) << "no transaction: the old error";
+    db.Close();
+    Database_Release_Idle();
+    EXPECT_EQ(OpenDatabase(path, "secret").OpenRecordset("PRAGMA integrity_check").Fields(0).toText(), "ok");
 }
 
 // The log goes into the file at a checkpoint that the event loop makes after

@@ -152,7 +152,7 @@ TEST_F(DatabaseFilesTest, TablesHaveTheColumnsTypesSizesAndIndexes) {
         const char* table;
         size_t count;
     } counts[] = {{&today, "member_info", 26},           {&today, "member_data", 226},
-                  {&errors, "runtime_err", 4},           {&life, "life_corder_Info", 21},
+                  {&errors, "runtime_err", 5},           {&life, "life_corder_Info", 21},
                   {&life, "life_corder_record_data", 50}, {&users, "user_edit", 3}};
     for (const Expect& e : counts) EXPECT_EQ(e.file->TableColumns(e.table).size(), e.count) << e.table;
 
@@ -209,6 +209,7 @@ TEST_F(DatabaseFilesTest, TablesHaveTheColumnsTypesSizesAndIndexes) {
         {&errors, "runtime_err", 2, "err_date", "VARCHAR(30)"},
         {&errors, "runtime_err", 3, "err_function", "VARCHAR(100)"},
         {&errors, "runtime_err", 4, "err_msg", "VARCHAR(255)"},
+        {&errors, "runtime_err", 5, "err_count", "LONG"},
         {&users, "user_edit", 2, "user_id", "VARCHAR(20)"},
         {&users, "user_edit", 3, "password", "VARCHAR(128)"},
         {&life, "life_corder_Info", 5, "lc_version", "SHORT"},
@@ -278,6 +279,8 @@ TEST_F(DatabaseFilesTest, OlderFilesGainExactlyTheMissingColumnsWithTheirValues)
     QDir().mkpath(fresh);
     for (const char* name : {"Today_Measure.mdb", "Verify_Measure.mdb", "LifeCorder.mdb"})
         ASSERT_TRUE(QFile::rename(db(name), fresh + name));
+    const QString errors = root + "ERROR/Error_Log.mdb";
+    ASSERT_TRUE(QFile::rename(errors, fresh + "Error_Log.mdb"));
     Database_Release_Idle();
 
     const QStringList addedData = {
@@ -298,6 +301,8 @@ TEST_F(DatabaseFilesTest, OlderFilesGainExactlyTheMissingColumnsWithTheirValues)
     makeOldFile(fresh + "Today_Measure.mdb", db("Today_Measure.mdb"), memberLack);
     makeOldFile(fresh + "Verify_Measure.mdb", db("Verify_Measure.mdb"), memberLack);
     makeOldFile(fresh + "LifeCorder.mdb", db("LifeCorder.mdb"), lifeLack);
+    makeOldFile(fresh + "Error_Log.mdb", errors, {{"runtime_err", {"err_count"}}});
+    OpenDatabase(errors, "kelmiroq").Execute("INSERT INTO runtime_err (err_function) VALUES ('Old')");
     {
         Database old = OpenDatabase(db("Today_Measure.mdb"), "kelmiroq");
         old.Execute("INSERT INTO member_info (id_num, pname) VALUES ('0001', 'Old')");
@@ -358,6 +363,12 @@ TEST_F(DatabaseFilesTest, OlderFilesGainExactlyTheMissingColumnsWithTheirValues)
     EXPECT_EQ(day.Fields(0).toText(), "");
     EXPECT_EQ(day.Fields(1).toText(), "0");
     EXPECT_EQ(day.Fields(2).toText(), "0");
+
+    // An error row of an older release is one error: its count stays Null.
+    Database errorLog = OpenDatabase(errors, "kelmiroq");
+    EXPECT_EQ(errorLog.TableColumns("runtime_err").back().name, "err_count");
+    EXPECT_TRUE(errorLog.OpenRecordset("SELECT err_count FROM runtime_err").Fields(0).IsNull());
+    errorLog.Close();
 
     // A further start adds nothing.
     today.Close();

@@ -6,6 +6,7 @@
 #include "devicelink/dispatch/record_dispatch.h"
 #include "devicelink/link_state.h"
 #include "devicelink/port/frame_receive.h"
+#include "foundation/logs.h"
 #include "platform/msgbox.h"
 
 #include <QDate>
@@ -157,7 +158,11 @@ TEST_F(FrameAssemblerTest, ChecksumFunctions) {
 TEST_F(FrameAssemblerTest, DamagedFrameIsLoggedTwiceAndNotHandedOn) {
     Frame_Assemble_Read(toQt(analyser_sim::damaged(frame("A,1"))));
     EXPECT_TRUE(records().isEmpty());
-    EXPECT_EQ(errorFileCount("Check_Sum_Not_OK : A3"), 2);
+    // With the error database closed both reach the text file: the second is
+    // counted on the first's entry, and the count written once its minute is over.
+    EXPECT_EQ(errorFileCount("All_Data_Received_Check   Check_Sum_Not_OK : A3\r\n"), 1);
+    Error_Log_Repeats_End();
+    EXPECT_EQ(errorFileCount("All_Data_Received_Check   Check_Sum_Not_OK : A3   (2 times from "), 1);
     EXPECT_EQ(intFrameRetryCount, 0);  // no resend for this model
 }
 

@@ -163,7 +163,8 @@ TEST_F(FrameLinkTest, BytesLeftWhileDecodingAreReadWhenTheLinkIsIdle) {
     openAnalyserPort();
     byteLinkTransferState = 4;
     a.sim.sendMeasurement();
-    ASSERT_TRUE(waitFor([&] { return Com1().inBufferCount() > 0; }, 3000));
+    // Read into the hold, not walked.
+    ASSERT_TRUE(waitFor([&] { return Held_Input_Bytes() > 0; }, 3000));
     runEventsFor(200);
     EXPECT_TRUE(Received_Record_Log.empty());
     EXPECT_TRUE(monitorLines.isEmpty());

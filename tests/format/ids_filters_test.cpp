@@ -19,7 +19,7 @@ TEST_F(IdsFiltersTest, NumericIdsArePaddedOthersKept) {
         {" 12", " 12"},                  {"-12", "-12"},                 {"+12", "+12"},
         {"1.5", "1.5"},                  {"1e5", "1e5"},                 {"", ""},
         {"   ", "   "},                  {"123456789012345678901", "123456789012345678901"},
-        {"12345678901234567890", "12345678901234567890"},
+        {"12345678901234567890", "12345678901234567890"}, {"1239", "00000000000000001239"},
     };
     for (const auto& [id, expected] : cases) EXPECT_EQ(Get_ID_Format(id, twenty), expected) << id;
     EXPECT_EQ(Get_ID_Format("12", "000000"), "000012");
@@ -44,7 +44,7 @@ const FilterCase kFilterMessages[] = {
     {"GERMAN", "Nur numerische Zeichen sind erlaubt.", "unerlaubtes Zeichen", "unerlaubtes Dezimalpunkt-Zeichen"},
     {"KOREA", "숫자 형태만 허용됩니다.", "허용하지 않는 문자입니다.", "소숫점은 허용하지 않는 문자입니다."},
     {"CHINA", "只允许使用数字格式", "非法字符", "不许使用小数点"},
-    {"JAPAN", "数字のみ入力できます。", "使用できない文字です。", "小数点は使用できません。"},
+    {"JAPAN", "数字のみ入力できます。", "入力できない文字です。", "小数点は使用できません。"},
 };
 
 // Types `text` into the box as its change handler sees it.

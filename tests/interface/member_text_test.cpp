@@ -48,6 +48,7 @@ TEST_F(MemberText, FieldsLimitsAndMessages) {
         {"ENGLISH", D, "5871|KIM|1|1980-05-30|172.5", true, "005871", "172.5", "2", ""},
         {"ENGLISH", D, "5871|KIM|1|1980-05-30|172.5\r\n", true, "005871", "172.5", "2", ""},
         {"ENGLISH", D, "5871|KIM|1|1980-05-30|172.5|3|next", true, "005871", "172.5", "3", "", "next"},
+        {"ENGLISH", D, "5871|KIM|1|1980-05-30|172.5|4", true, "005871", "172.5", "4", ""},
         {"ENGLISH", D, "5871|KIM|1|1980-05-30|172.5|7", true, "005871", "172.5", "2", ""},
         {"ENGLISH", D, " 58 71 |KIM|5|1980-05-30|200", true, "005871", "200", "2", ""},
         {"ENGLISH", D, "12345678|KIM|1|1980-05-30|110", true, "345678", "110", "2", ""},
@@ -62,6 +63,7 @@ TEST_F(MemberText, FieldsLimitsAndMessages) {
         {"ENGLISH", D, "5871|KIM|1|2025-01-01|172.5", false, "", "", "",
          "\r\nNot allowed permission ==> Checked Member Birth Day  "},
         {"ENGLISH", D, "5871|KIM|1||", false, "", "", "", ""},
+        {"ENGLISH", D, "5871|KIM|1|1980-05-30", false, "", "", "", ""},
         {"ENGLISH", D, "5871|KIM|1", false, "", "", "", ""},
         {"ENGLISH", D, "5871|KIM|x|1980-05-30|172.5", false, "", "", "", ""},
         // A height that is no finite number is no height.

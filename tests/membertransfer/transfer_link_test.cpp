@@ -123,6 +123,57 @@ TEST_F(TransferTest, RefusedOrUnansweredMemberEndsWithTransmitAgainAndTheLinkTak
     }
 }
 
+// The status line says what the analyser did, in the country's words (the
+// shipped texts), also when its answer comes after the window has closed; an
+// analyser of the QMT group never answers a member, so the line says it was sent.
+TEST_F(TransferTest, StatusLineTellsWhatTheAnalyserDidWithTheMember) {
+    for (const char* country : {"JAPAN", "GERMAN"}) {
+        const QString name = QString("Language.") + country + ".ini";
+        ASSERT_TRUE(QFile::copy(QString(TORVANEL_SOURCE_DATA_DIR) + "/" + name, program + name));
+    }
+    enum class Mode { Accept, Refuse, Silent, LateAccept, LateRefuse };
+    const struct Case {
+        const char* model;
+        const char* country;
+        Mode mode;
+        const char* line;
+    } cases[] = {
+        {"EZA 461", "ENGLISH", Mode::Accept, "SEND MEMBER: the analyser accepted member 000123."},
+        {"EZA 461", "ENGLISH", Mode::Refuse, "SEND MEMBER: the analyser refused member 000123. Send it again."},
+        {"EZA 461", "ENGLISH", Mode::Silent,
+         "SEND MEMBER: no answer from the analyser for member 000123. Check that it is on and waiting, and send it "
+         "again."},
+        {"EZA 461", "ENGLISH", Mode::LateAccept, "SEND MEMBER: the analyser accepted member 000123."},
+        {"QALM 410", "ENGLISH", Mode::LateRefuse, "SEND MEMBER: the analyser refused member 000123. Send it again."},
+        {"EZA 461", "JAPAN", Mode::Accept, "会員送信: 本体が会員 000123 を受け取りました。"},
+        {"EZA 461", "GERMAN", Mode::Refuse,
+         "Mitglied senden: das Gerät hat den Kunden 000123 abgelehnt. Senden Sie ihn erneut."},
+        {"OBRU 6.6 DORE", "ENGLISH", Mode::Accept,
+         "SEND MEMBER: member 000123 sent. This analyser does not confirm a member: check it on its display."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.model) + " " + c.country + " " + std::to_string(static_cast<int>(c.mode)));
+        Unload_frmSendMemberInfo();
+        All_Close_Comport(true);
+        pty.reset();
+        PtyAnalyser& a = start(c.model, c.country);
+        addMember("000123", "KIM", kBorn, 171.5);
+        a.sim.memberRefusals = c.mode == Mode::Refuse || c.mode == Mode::LateRefuse ? 1 : 0;
+        a.sim.memberSilent = c.mode == Mode::Silent;
+        const bool late = c.mode == Mode::LateAccept || c.mode == Mode::LateRefuse;
+        a.sim.memberAnswerDelayMs = late ? 30 * intSendMemberTimerMs : 0;  // after tick 15
+        cmdSendMember_Click();
+        if (late) {
+            EXPECT_TRUE(Last_Status_Bar_Line().contains("no answer"));  // the window closed first
+            EXPECT_TRUE(waitFor([&] { return Last_Status_Bar_Line() == QString::fromUtf8(c.line); }, 3000));
+            EXPECT_EQ(byteLinkTransferState, 0);  // the late answer changes nothing of the transfer
+        }
+        EXPECT_EQ(Last_Status_Bar_Line(), QString::fromUtf8(c.line));
+        EXPECT_TRUE(platform::msgboxShown().empty());
+    }
+    strMultiCountry = "ENGLISH";
+}
+
 TEST_F(TransferTest, Qalm810InJapanCarriesTheNamePictureRasterInItsRecord) {
     PtyAnalyser& a = start("QALM 810", "JAPAN");
     const QString name = QString::fromUtf8("山田太郎");

@@ -286,20 +286,15 @@ TEST_F(OptionTables, TableThatCannotBeOpenedIsReportedAndTakesItsDefaults) {
     start();
     exec("DROP TABLE option_for_date_time");
     ASSERT_TRUE(All_Database_Openning());  // the error rows go to the open error log
-    platform::Database errors = Open_Database_File(ErrorLog_DataBase_Path());
+    const auto logged = [] { return Logged_Errors("System_Manager_Option_Table_Handling"); };
     for (const Case& c : cases) {
         strMultiCountry = c.country;  // the loader reads the country before its own table sets it
         strDateFormat = "dd.mm.yyyy";
-        const int rowsBefore = errors.OpenRecordset(
-            "SELECT * FROM runtime_err WHERE err_function = 'System_Manager_Option_Table_Handling'").RecordCount();
+        const int rowsBefore = logged();
         platform::msgboxClearShown();
         EXPECT_FALSE(System_Manager_Option_Table_Handling(3, "")) << c.country;
         EXPECT_EQ(strDateFormat, "yyyy/mm/dd") << c.country;
-        EXPECT_EQ(errors.OpenRecordset(
-                      "SELECT * FROM runtime_err WHERE err_function = 'System_Manager_Option_Table_Handling'")
-                      .RecordCount(),
-                  rowsBefore + 1)
-            << c.country;
+        EXPECT_EQ(logged(), rowsBefore + 1) << c.country;
         if (c.sentence) {
             ASSERT_EQ(platform::msgboxShown().size(), 1u) << c.country;
             EXPECT_TRUE(platform::msgboxShown()[0].text.endsWith(QString::fromUtf8(c.sentence))) << c.country;
@@ -307,7 +302,6 @@ TEST_F(OptionTables, TableThatCannotBeOpenedIsReportedAndTakesItsDefaults) {
             EXPECT_TRUE(platform::msgboxShown().empty()) << c.country;
         }
     }
-    errors.Close();
     All_Database_Closing();
     strMultiCountry = "ENGLISH";
 }

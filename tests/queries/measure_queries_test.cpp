@@ -4,6 +4,7 @@
 #include "queries_fixture.h"
 
 #include <QFile>
+#include <tuple>
 
 using platform::DbParams;
 using platform::Recordset;
@@ -273,13 +274,19 @@ TEST_F(MeasureQueries, ExistenceTestsOfMeasurementsAndPedometerDays) {
     const qint64 adult = addMember({});
     const qint64 child = addMember({.id = "K001"});
     const qint64 none = addMember({.id = "N001"});
+    const qint64 onlyX = addMember({.id = "X001"});
+    const qint64 onlyY = addMember({.id = "Y001"});
     addMeasure(adult, "A001", "2024-03-01", "10:00:00");
-    const qint64 kids = addMeasure(child, "K001", "2024-03-01", "10:00:00");
     objTodayMeasureDB.Execute("UPDATE member_data SET height_xposition_for_runo = 0, height_yposition_for_runo = 0, "
                               "height_for_runo = 0");
-    objTodayMeasureDB.Execute("UPDATE member_data SET height_xposition_for_runo = 3, height_yposition_for_runo = 4, "
-                              "height_for_runo = 120.5 WHERE simple_index = ?",
-                              {kids});
+    // A kids chart needs both positions.
+    for (const auto& [member, id, x, y] :
+         {std::tuple{child, "K001", 3, 4}, {onlyX, "X001", 3, 0}, {onlyY, "Y001", 0, 4}}) {
+        const qint64 kids = addMeasure(member, id, "2024-03-01", "10:00:00");
+        objTodayMeasureDB.Execute("UPDATE member_data SET height_xposition_for_runo = ?, height_yposition_for_runo = ?, "
+                                  "height_for_runo = 120.5 WHERE simple_index = ?",
+                                  {x, y, kids});
+    }
     struct Case {
         qint64 member;
         int16_t kidsFlag;
@@ -287,6 +294,7 @@ TEST_F(MeasureQueries, ExistenceTestsOfMeasurementsAndPedometerDays) {
     };
     const Case cases[] = {
         {adult, 0, true, true}, {adult, 1, false, false}, {child, 1, true, true}, {none, 0, false, false},
+        {onlyX, 1, false, true}, {onlyY, 1, false, true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Get_MeasureData_Result_Exist_State(static_cast<double>(c.member), c.kidsFlag), c.chart);

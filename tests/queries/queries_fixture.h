@@ -7,6 +7,7 @@
 #include "devicelink/link_state.h"
 #include "foundation/folders.h"
 #include "foundation/locale.h"
+#include "foundation/logs.h"
 #include "platform/dao.h"
 #include "platform/flexgrid.h"
 #include "support/install_fixture.h"
@@ -14,6 +15,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 
 struct Member_Row {
@@ -81,11 +83,14 @@ protected:
         return objTodayMeasureDB.LastAutoNumber();
     }
 
-    // The procedures named in the error log, in order.
+    // The procedures of the errors recorded, an error counted on its row as often as it came.
     QStringList recordedErrors() {
+        Error_Log_Repeats_End();
         QStringList out;
-        platform::Recordset rs = objErrorLogDB.OpenRecordset("SELECT err_function FROM runtime_err ORDER BY err_index");
-        for (; !rs.IsEOF(); rs.MoveNext()) out << rs.Fields(0).toText();
+        platform::Recordset rs =
+            objErrorLogDB.OpenRecordset("SELECT err_function, err_count FROM runtime_err ORDER BY err_index");
+        for (; !rs.IsEOF(); rs.MoveNext())
+            for (qint64 k = 0; k < std::max<qint64>(1, rs.Fields(1).toLong()); ++k) out << rs.Fields(0).toText();
         return out;
     }
 

@@ -170,9 +170,12 @@ TEST_F(BloodMonitorTest, AMeasurementDecodedDuringTheWaitLeavesTheFirstItsOwnExp
         pty->sim.measurement.when.tm_min = 36;
         pty->sim.sendMeasurement();
         // The port raises no receive event inside the handler of its last one: the
-        // idle link's look at the waiting bytes reads them, as its recheck does.
-        if (!waitFor([] { return Com1().inBufferCount() > 0; }, 5000)) return;
-        Com1_OnComm();
+        // idle link's look at the waiting bytes reads them. The link's recheck may
+        // take them up itself, the second one's own wait inside it; what it left
+        // is read here, as it does.
+        if (!waitFor([&] { return Com1().inBufferCount() > 0 || pty->countFromProgram(kPositive) == 1; }, 10000))
+            return;
+        if (Com1().inBufferCount() > 0) Com1_OnComm();
         // Still inside the first measurement's wait: the second one is answered first.
         secondAnswered = waitFor([&] { return pty->countFromProgram(kPositive) == 1; }, 5000);
     });

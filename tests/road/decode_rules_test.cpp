@@ -30,6 +30,7 @@ struct Rule_Case {
     int errors = 0;          // rows in the error log
     QVariant activity = 0;   // the member's activity level; Null: none
     bool runoRatio = false;  // tfRunoWHRVSRDisplay
+    int bornYearsAgo = 0;    // the member's birthday that many years before today; 0: none
 };
 
 std::ostream& operator<<(std::ostream& os, const Rule_Case& c) { return os << c.name; }
@@ -44,6 +45,13 @@ const Rule_Case kRules[] = {
      {{mpc::protocol_command, "X5"}, {mpc::whr_rate, "88"}, {mpc::vsr, "450"}, {mpc::right_hand_lbm, "345"},
       {mpc::lbm_max_limit, "452"}},
      {{"whr_rate", 0.0}, {"vsr", 0.0}, {"sub_machine_name", "X5"}, {"right_hand_lbm", 3.45}, {"lbm_max_limit", 45.2}}},
+    {"ObruWhrFieldOf200IsVsr", "OBRU 6.6 DORE", "ENGLISH", {{mpc::whr_rate, "200"}}, {{"whr_rate", 0.0}, {"vsr", 0.2}}},
+    {"Trellimar520SegmentLeanInTenthsAndSigned", "TRELLIMAR 520", "ENGLISH",
+     {{mpc::lbm_min_limit, "355"}, {mpc::right_hand_lbm, "-345"}},
+     {{"lbm_min_limit", 35.5}, {"right_hand_lbm", -3.45}}},
+    {"Trellimar520NoGoalsWithoutATarget", "TRELLIMAR 520", "ENGLISH",
+     {{mpc::goal_target_pbf, "0"}, {mpc::goal_predicted_weight, "623"}, {mpc::goal_control, "-25"}},
+     {{"goal_target_pbf", ""}, {"goal_predicted_weight", ""}, {"goal_control", ""}}},
     {"Trellimar520Goals", "TRELLIMAR 520", "ENGLISH",
      {{mpc::goal_target_pbf, "15"}, {mpc::goal_predicted_weight, "623"}, {mpc::goal_control, "-25"},
       {mpc::wrestler_target_pbf, "0"}, {mpc::wrestler_min_weight, "600"}},
@@ -68,6 +76,8 @@ const Rule_Case kRules[] = {
       {mpc::practical_protein_top, "99"}, {mpc::practical_mineral_under, "28"}, {mpc::practical_mineral_top, "34"},
       {mpc::practical_bodyfat_under, "12.5"}, {mpc::practical_bodyfat_top, "13.5"}},
      {{"practical_limit_data_nuva_nuvek", "301|368|81|99|28|34|12|14"}}},
+    {"NuvaWaistFromExactly104Fields", "NUVA", "ENGLISH", {{mpc::waist_measurement, "812"}},
+     {{"waist_measurement", 81.2}}, 104},
     {"NuvaWithout106FieldsHasNoPracticalLimits", "NUVA", "ENGLISH", {{mpc::practical_tbw_under, "301"}},
      {{"practical_limit_data_nuva_nuvek", ""}}, 105},
     {"Trellimar527FatThatIsNoNumberReadsZero", "TRELLIMAR 527", "ENGLISH", {{mpc::fat, "--"}}, {{"fat", "0"}}},
@@ -111,6 +121,20 @@ const Rule_Case kRules[] = {
      {{"waist_measurement", 90.5}}},
     {"Suvo582ElsewhereHasNoWaistInTheReservedField", "SUVO 582 DORE", "ENGLISH", {{mpc::reserved, "905"}},
      {{"waist_measurement", 0.0}}},
+    // Born ten years ago today: KOREA and ETC COUNTRY count 11 years, so a received
+    // 10 is not the member's age and the child's age is 9; elsewhere it is the
+    // member's age and the completed years stay.
+    {"SuvoRunoKoreaCountsTheCalendarYearsPlusOne", "SUVO RUNO", "KOREA", {{mpc::age, "10"}}, {{"man_age", 9.0}}, 0,
+     false, 0, 0, false, 10},
+    {"SuvoRunoEtcCountryCountsTheCalendarYearsPlusOne", "SUVO RUNO", "ETC COUNTRY", {{mpc::age, "10"}},
+     {{"man_age", 9.0}}, 0, false, 0, 0, false, 10},
+    {"SuvoRunoElsewhereCountsTheCompletedYears", "SUVO RUNO", "ENGLISH", {{mpc::age, "10"}}, {{"man_age", 10.0}}, 0,
+     false, 0, 0, false, 10},
+    // "member_info." names the member's own column.
+    {"WeightOfZeroLeavesTheMembersWeight", "DELKAR DORE II", "ENGLISH", {{mpc::weight, "0"}},
+     {{"weight", 0.0}, {"member_info.weight", 60.0}}},
+    {"ReceivedWeightBecomesTheMembersWeight", "DELKAR DORE II", "ENGLISH", {{mpc::weight, "653"}},
+     {{"member_info.weight", 65.3}}},
     // The duplicate check cannot read the date and counts the record as new.
     {"MonthThirteenGivesTodayAsReceivedDate", "DELKAR DORE II", "ENGLISH", {{mpc::received_date, "A20131319093512"}},
      {{"received_time", "09:35:12"}}, 0, false, 1},
@@ -126,6 +150,9 @@ TEST_P(DecodeRulesTest, StoredRowHoldsTheRulesValues) {
     tfCurrentIsKgLb = c.poundMember;
     tfRunoWHRVSRDisplay = c.runoRatio;
     registerMember("00000123", "Kim", 170.0f, 60.0f, c.activity);
+    if (c.bornYearsAgo > 0)
+        objTodayMeasureDB.Execute("UPDATE member_info SET birthday = ?",
+                                  {QDate::currentDate().addYears(-c.bornYearsAgo)});
     analyser_sim::Measurement m;
     for (const auto& [column, text] : c.sent) m.fields[position(column)] = text;
     std::string record = analyser_sim::measurementRecord(*analyser_sim::findModel(c.model), m);
@@ -137,11 +164,14 @@ TEST_P(DecodeRulesTest, StoredRowHoldsTheRulesValues) {
     ASSERT_EQ(errorRows(), c.errors);
     ASSERT_EQ(rows("SELECT COUNT(*) FROM member_data"), 1);
     platform::Recordset r = query("SELECT * FROM member_data");
-    for (const auto& [column, expected] : c.stored) {
+    platform::Recordset member = query("SELECT * FROM member_info");
+    for (const auto& [name, expected] : c.stored) {
+        const QString column = QString(name).remove("member_info.");
+        const platform::Recordset& from = column == name ? r : member;
         if (const double* number = std::get_if<double>(&expected))
-            EXPECT_NEAR(r.Fields(column).toDouble(), *number, 1e-5) << column;
+            EXPECT_NEAR(from.Fields(column).toDouble(), *number, 1e-5) << name;
         else
-            EXPECT_EQ(r.Fields(column).toText(), QString(std::get<const char*>(expected))) << column;
+            EXPECT_EQ(from.Fields(column).toText(), QString(std::get<const char*>(expected))) << name;
     }
     if (QString(c.name).startsWith("MonthThirteen")) {
         EXPECT_EQ(r.Fields("received_date").toDate(), QDate::currentDate());
@@ -165,6 +195,20 @@ TEST_F(DecodeFailureTest, EmptyNumberFieldAndInvalidTimeAreFailuresThatStoreNoth
     }
     EXPECT_EQ(rows("SELECT COUNT(*) FROM member_data"), 0);
     EXPECT_EQ(errorRows(), 2);
+}
+
+// A QALM 810 record of exactly 127 fields has its block read, though the block's
+// reserve fields lie past its end: their blank text fails the record.
+TEST_F(DecodeFailureTest, Qalm810RecordOfExactly127FieldsReadsItsBlock) {
+    strSelectMachine = "QALM 810";
+    registerMember("00000123", "Kim", 170.0f, 60.0f);
+    analyser_sim::Measurement m;
+    m.fields[position(mpc::reserve1_for_qalm810)] = "01";
+    const auto parts =
+        QString::fromStdString(analyser_sim::measurementRecord(*analyser_sim::findModel("QALM 810"), m)).split(',');
+    Receivec_Data_Analyze_And_Save_SQL(parts.mid(0, 127).join(','));
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM member_data"), 0);
+    EXPECT_EQ(errorRows(), 1);
 }
 
 // A first character of the QALM reserve field that is no digit cannot be compared

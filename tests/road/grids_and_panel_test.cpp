@@ -9,7 +9,10 @@
 #include "devicelink/link_state.h"
 #include "devicelink/store/measure_grid_display.h"
 #include "devicelink/store/measure_save.h"
+#include "foundation/machine_state.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
 
 namespace {
@@ -51,6 +54,32 @@ TEST_F(GridDisplayTest, AdultMeasurementFillsTheThreeGrids) {
     EXPECT_EQ(third(1), "2233");
     EXPECT_EQ(third(4), "22.1");
     EXPECT_EQ(third(6), "0.380 Optimal");  // the edema value stands before the word on this model
+}
+
+// The EZA and NUVA family in kilograms show the visceral fat level with the
+// shipped level word of the country, not a bare number.
+TEST_F(GridDisplayTest, EzaFamilyShowsTheVisceralLevelWithItsWord) {
+    const struct {
+        const char* country;
+        const char* cell;
+    } cases[] = {
+        {"ENGLISH", "2 (V.F.L.)"},   {"KOREA", "2 (내장지방)"},      {"JAPAN", "2 (内臓脂肪)"},
+        {"CHINA", "2 (内脏脂肪)"}, {"GERMAN", "2 (VF-Stufe)"},
+    };
+    for (const QString& f : QDir(TORVANEL_SOURCE_DATA_DIR).entryList({"Language*.ini"}, QDir::Files)) {
+        QFile::remove(program + f);
+        ASSERT_TRUE(QFile::copy(QString(TORVANEL_SOURCE_DATA_DIR) + "/" + f, program + f));
+    }
+    const QString kept = strMVFLevelStep;
+    strSelectMachine = "EZA 461";
+    Received_Measure_Values.whr_level = "2";
+    for (const auto& c : cases) {
+        strMultiCountry = c.country;
+        NUVA_Nuvek_EZA_Machine_State();  // as the start loads it
+        Grid_Display_Measure_Data();
+        EXPECT_EQ(second(7), QString::fromUtf8(c.cell)) << c.country;
+    }
+    strMVFLevelStep = kept;
 }
 
 TEST_F(GridDisplayTest, BelowThreePercentBodyFatNoCompositionIsShown) {

@@ -7,6 +7,8 @@
 #include "database/settings.h"
 #include "devicelink/decode/received_measure.h"
 #include "devicelink/link_state.h"
+#include "devicelink/port/analyser_port.h"
+#include "devicelink/port/frame_receive.h"
 #include "foundation/dates.h"
 #include "platform/maskedit.h"
 #include "platform/msgbox.h"
@@ -130,6 +132,40 @@ TEST_F(NewMemberTest, SkipAsksAndStoresNothingWhenAnsweredYes) {
     EXPECT_EQ(measurements(), 0);
     EXPECT_TRUE(lastMessage().endsWith("Do measurement after member registration."));
     EXPECT_EQ(pty->countFromProgram(kPositive), 1);
+}
+
+// While the dialog is open the link waits: what the analyser sends meanwhile is
+// held up to its bound and the rest dropped, with one error row; once the
+// dialog closes the skipped measurement gets its positive reply and the link
+// reads on.
+TEST_F(NewMemberTest, InputWhileTheDialogIsOpenIsHeldToItsBound) {
+    analyser("DELKAR DORE II");
+    pty->sim.measurement.id = "780";
+    const qint64 sent = 16 * kHeldInputLimit;
+    whenNewMemberDialogShows([&] {
+        {
+            Flood noise(pty->sim.masterFd(), std::string(static_cast<size_t>(sent), '\xFF'));
+            ASSERT_TRUE(waitFor([&] { return Held_Input_Bytes() + Held_Input_Dropped() == sent; }, 60000));
+        }
+        EXPECT_EQ(Held_Input_Bytes(), kHeldInputLimit);
+        EXPECT_EQ(Com1().inBufferCount(), 0);
+        EXPECT_EQ(pty->repliesSeen(), 0u) << "the link waits for the dialog";
+        platform::msgboxQueueAnswer(platform::vbYes);
+        d().cmdSKIPMember->click();
+    });
+    ASSERT_TRUE(sendAndWaitForReply());
+    EXPECT_EQ(pty->countFromProgram(kPositive), 1);
+    EXPECT_TRUE(lastMessage().endsWith("Do measurement after member registration."));
+    ASSERT_TRUE(waitFor([] { return Held_Input_Bytes() == 0 && Held_Input_Dropped() == 0; }, 5000));
+    EXPECT_EQ(errorRows(), 1);
+    EXPECT_TRUE(objErrorLogDB.OpenRecordset("SELECT err_msg FROM runtime_err").Fields(0).toText().startsWith(
+        "Input_Too_Long"));
+
+    registerMember("00000781", "Lee", 170.0f, 60.0f);
+    pty->sim.measurement.id = "781";
+    ASSERT_TRUE(sendAndWaitForReply());
+    EXPECT_EQ(pty->countFromProgram(kPositive), 2);
+    EXPECT_EQ(measurements(), 1);
 }
 
 TEST_F(NewMemberTest, TheDisplayTimerClosesTheDialogOnItsHundredAndTwentyFirstTickAndStoresNothing) {

@@ -13,6 +13,7 @@
 #include "platform/profile.h"
 
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -81,13 +82,15 @@ TEST_F(PortScan, FindsTheAnalyserAndMakesItTheAnalyserPortOnWhichTheNextMeasurem
     }
     EXPECT_FALSE(frmPortScan.cmdPortScan->isEnabled());  // one scan per opening once ports were found
     EXPECT_TRUE(frmPortScan.cmdApplyPortNumber->isEnabled());
-    EXPECT_EQ(Last_Status_Bar_Line(),
-              "PORT SCAN finished: 2 port(s) found. Double-click one to test the analyser on it.");
+    // The scan window says it too: it covers the main window.
+    EXPECT_EQ(frmPortScan.lblScanState->text(),
+              "PORT SCAN finished: 2 port(s) found (3, 12). Double-click one to test the analyser on it.");
+    EXPECT_EQ(Last_Status_Bar_Line(), frmPortScan.lblScanState->text());
 
     probe(3);
     EXPECT_EQ(frmPortScan.lblSelectPortNumber->text(), "PORT 3 OPEN");
     ASSERT_TRUE(waitFor([&] { return answered(3); }, 5000));
-    EXPECT_EQ(Last_Status_Bar_Line(),
+    EXPECT_EQ(frmPortScan.lblScanState->text(),
               "PORT SCAN: the DELKAR DORE II answered on port 3; Select Apply makes it the analyser port.");
     EXPECT_EQ(rowOfPort(3)->text(1), "USED PORT");
     EXPECT_EQ(rowOfPort(3)->foreground(0).color(), QColor(Qt::yellow));
@@ -102,6 +105,7 @@ TEST_F(PortScan, FindsTheAnalyserAndMakesItTheAnalyserPortOnWhichTheNextMeasurem
               "Currently set port number ==> 1 PORT.\r\n\r\nSelected port number      ==> 3 PORT.\r\n\r\n"
               "Do you want to change to selected port?");
     EXPECT_EQ(frmPortScan.form, nullptr);
+    EXPECT_EQ(Last_Status_Bar_Line(), "PORT SCAN ended: port 3 is now the analyser port.");
     EXPECT_EQ(intCom1Port, 3);
     EXPECT_EQ(storedCom1Port(), 3);
     EXPECT_EQ(byteLinkTransferState, 0);
@@ -184,6 +188,8 @@ TEST_F(PortScan, ApplyAsksOnlyForAChangeAndEveryCloseReopensTheAnalyserPort) {
     cmdApplyPortNumber_Click();  // the port already configured: no question, no store
     EXPECT_TRUE(platform::msgboxShown().empty());
     EXPECT_EQ(frmPortScan.form, nullptr);
+    EXPECT_EQ(Last_Status_Bar_Line(),  // applied before the analyser answered
+              "PORT SCAN ended without an answer from the DELKAR DORE II; the analyser port stays port 3.");
     EXPECT_EQ(storedCom1Port(), 1);
     EXPECT_TRUE(tfCom1PortOpen);
 
@@ -192,6 +198,8 @@ TEST_F(PortScan, ApplyAsksOnlyForAChangeAndEveryCloseReopensTheAnalyserPort) {
     EXPECT_FALSE(Com1().portOpen());
     frmPortScan.form->close();
     EXPECT_EQ(frmPortScan.form, nullptr);
+    EXPECT_EQ(Last_Status_Bar_Line(),
+              "PORT SCAN ended without an answer from the DELKAR DORE II; the analyser port stays port 3.");
     EXPECT_EQ(byteLinkTransferState, 0);
     EXPECT_TRUE(Com1().portOpen());
     EXPECT_EQ(Com1().commPort(), 3);
@@ -226,6 +234,35 @@ TEST_F(PortScan, UnansweredProbeAndUnopenedPortAreShown) {
     EXPECT_EQ(rowOfPort(12)->text(2), "PORT NOT OPENED");
     EXPECT_EQ(Last_Status_Bar_Line(), "PORT SCAN: port 12 could not be opened.");
     intPortScanAnswerWaitMs = wait;
+}
+
+// The scan's words come from the country's shipped texts: the end of the scan in
+// the window, an answer, and the end of the window in the status bar.
+TEST_F(PortScan, TheScanTellsItsEndInTheCountrysWords) {
+    const struct {
+        const char* country;
+        const char* finished;
+        const char* ended;
+    } cases[] = {
+        {"JAPAN", "ポート検索終了: 2 個のポートが見つかりました（3, 12）。ダブルクリックで分析装置を試せます。",
+         "ポート検索終了: DELKAR DORE II がポート 3 で応答しました。分析装置のポートはポート 1 のままです。"},
+        {"GERMAN", "Port-Suche beendet: 2 Port(s) gefunden (3, 12). Doppelklick testet den Analysator.",
+         "Port-Suche beendet: DELKAR DORE II antwortet an Port 3; der Analysator-Port bleibt Port 1."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.country);
+        const QString name = QString("Language.") + c.country + ".ini";
+        ASSERT_TRUE(QFile::copy(QString(TORVANEL_SOURCE_DATA_DIR) + "/" + name, program + name));
+        strMultiCountry = c.country;
+        openWindow();
+        PortScan_cmdPortScan_Click();
+        EXPECT_EQ(frmPortScan.lblScanState->text(), QString::fromUtf8(c.finished));
+        probe(3);
+        ASSERT_TRUE(waitFor([&] { return rowOfPort(3)->foreground(0).color() == QColor(Qt::yellow); }, 5000));
+        PortScan_cmdClose_Click();
+        EXPECT_EQ(Last_Status_Bar_Line(), QString::fromUtf8(c.ended));
+        pty->sim.log.clear();
+    }
 }
 
 TEST(PortScanTables, ProbeSettingsAndDisplayNamesByModel) {

@@ -14,6 +14,7 @@
 #include "foundation/folders.h"
 #include "foundation/interface_state.h"
 #include "foundation/locale.h"
+#include "foundation/logs.h"
 #include "platform/flexgrid.h"
 #include "platform/msgbox.h"
 #include "platform/profile.h"
@@ -22,6 +23,9 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
+
+#include <poll.h>
+#include <unistd.h>
 
 bool waitFor(const std::function<bool()>& done, int ms) {
     QElapsedTimer clock;
@@ -33,6 +37,20 @@ bool waitFor(const std::function<bool()>& done, int ms) {
         loop.exec();
     }
     return true;
+}
+
+void Flood::run(int fd) {
+    size_t at = 0;
+    while (at < bytes_.size()) {
+        const ssize_t n = ::write(fd, bytes_.data() + at, std::min<size_t>(bytes_.size() - at, 65536));
+        if (n > 0) {
+            at += static_cast<size_t>(n);
+        } else {
+            pollfd p{fd, POLLOUT, 0};
+            ::poll(&p, 1, 50);
+        }
+    }
+    done_ = true;
 }
 
 void whenNewMemberDialogShows(std::function<void()> action) {
@@ -169,9 +187,7 @@ int RoadFixture::rows(const QString& sql, const platform::DbParams& params) cons
     return query(sql, params).Fields(0).toInt();
 }
 
-int RoadFixture::errorRows() const {
-    return objErrorLogDB.OpenRecordset("SELECT COUNT(*) FROM runtime_err").Fields(0).toInt();
-}
+int RoadFixture::errorRows() const { return Logged_Errors(); }
 
 void RoadFixture::remakeFieldTable() {
     objMachineProtocolDB.Execute("DELETE FROM machine_protocol");

@@ -13,9 +13,12 @@
 #include <QTimer>
 #include <QVariant>
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
+#include <thread>
 
 
 bool waitFor(const std::function<bool()>& done, int ms);
@@ -24,6 +27,21 @@ bool waitFor(const std::function<bool()>& done, int ms);
 // loop); the dialog's display timer is stopped first, so that only the test
 // closes it.
 void whenNewMemberDialogShows(std::function<void()> action);
+
+// Writes the bytes to the analyser's end of the line from a thread of its own,
+// while the program reads them in the event loop.
+class Flood {
+public:
+    Flood(int fd, std::string bytes) : bytes_(std::move(bytes)), thread_([this, fd] { run(fd); }) {}
+    ~Flood() { thread_.join(); }
+    bool done() const { return done_; }
+
+private:
+    void run(int fd);
+    std::string bytes_;
+    std::atomic<bool> done_{false};
+    std::thread thread_;
+};
 
 // An analyser model played on a pseudo-terminal.
 class Pty_Analyser {
@@ -66,6 +84,7 @@ protected:
 
     int rows(const QString& sql, const platform::DbParams& params = {}) const;
     platform::Recordset query(const QString& sql, const platform::DbParams& params = {}) const;
+    // The errors in the error table: a row and the repeats counted on it.
     int errorRows() const;
 
     std::unique_ptr<Pty_Analyser> pty;

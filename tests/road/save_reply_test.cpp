@@ -12,11 +12,6 @@
 #include "platform/msgbox.h"
 
 #include <malloc.h>
-#include <poll.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <thread>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -145,33 +140,6 @@ size_t heapInUse() {
     return m.uordblks + m.hblkhd;
 #endif
 }
-
-// Writes the bytes to the analyser's end of the line from a thread of its own,
-// while the program reads them in the event loop.
-class Flood {
-public:
-    Flood(int fd, std::string bytes) : bytes_(std::move(bytes)), thread_([this, fd] { run(fd); }) {}
-    ~Flood() { thread_.join(); }
-    bool done() const { return done_; }
-
-private:
-    void run(int fd) {
-        size_t at = 0;
-        while (at < bytes_.size()) {
-            const ssize_t n = ::write(fd, bytes_.data() + at, std::min<size_t>(bytes_.size() - at, 65536));
-            if (n > 0) {
-                at += static_cast<size_t>(n);
-            } else {
-                pollfd p{fd, POLLOUT, 0};
-                ::poll(&p, 1, 50);
-            }
-        }
-        done_ = true;
-    }
-    std::string bytes_;
-    std::atomic<bool> done_{false};
-    std::thread thread_;
-};
 
 TEST_F(SaveReplyTest, FrameWithoutEndIsDroppedAndTheNextMeasurementIsStored) {
     analyser("EZA 461");

@@ -21,9 +21,7 @@ using platform::RecordingCanvas;
 namespace {
 
 int errorRows(const QString& function) {
-    platform::Recordset rs =
-        objErrorLogDB.OpenRecordset("SELECT COUNT(*) FROM runtime_err WHERE err_function = ?", {function});
-    return rs.Fields(0).toInt();
+    return Logged_Errors(function);
 }
 
 class BarKinds : public SheetFixture {

@@ -34,9 +34,7 @@ using Section = void (*)(platform::Recordset&);
 using Row = std::map<QString, QVariant>;
 
 int errorRows(const QString& function) {
-    platform::Recordset rs =
-        objErrorLogDB.OpenRecordset("SELECT COUNT(*) FROM runtime_err WHERE err_function = ?", {function});
-    return rs.Fields(0).toInt();
+    return Logged_Errors(function);
 }
 
 class Dk2Lower : public SheetFixture {

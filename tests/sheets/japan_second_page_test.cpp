@@ -61,9 +61,7 @@ void makeCommentDatabase() {
 }
 
 int errorRows(const QString& function) {
-    platform::Recordset rs =
-        objErrorLogDB.OpenRecordset("SELECT COUNT(*) FROM runtime_err WHERE err_function = ?", {function});
-    return rs.Fields(0).toInt();
+    return Logged_Errors(function);
 }
 
 // Every segment judged differently: see the part-fat test for each value.

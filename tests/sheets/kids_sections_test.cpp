@@ -147,8 +147,9 @@ TEST_F(KidsSections, ColumnsRiseToTheirLimitsAndExportTheirHeight) {
 }
 
 TEST_F(KidsSections, BodyTypeMatrixCellFromTheCode) {
-    writeLanguageIni("[INI_RUNO_COMMENT]\nstrRunoBodyType1=Weak\nstrRunoBodyType8=Fat8\nstrRunoBodyType8-1=Fat81\n"
-                     "strRunoBodyType9=Obese\n");
+    writeLanguageIni("[INI_RUNO_COMMENT]\nstrRunoBodyType1=Weak\nstrRunoBodyType2=Sturdy\nstrRunoBodyType3=Athlete\n"
+                     "strRunoBodyType5=Standard\nstrRunoBodyType6=Muscular\nstrRunoBodyType7=Fat7\n"
+                     "strRunoBodyType8=Fat8\nstrRunoBodyType8-1=Fat81\nstrRunoBodyType9=Obese\n");
     sheet_rows::addImage("KIDS STAR MARK.JPG");
     struct Case {
         QVariant code;
@@ -163,6 +164,11 @@ TEST_F(KidsSections, BodyTypeMatrixCellFromTheCode) {
         {"34", 141, 113.5, "지방이 너무 많아요", "Fat8"},
         {"5", 141, 113.5, "지방이 너무 많아요", "Fat81"},
         {"A3", 125, 126, "근육을 키우세요", ""},  // a letter is head 0; a missing key prints nothing
+        {":2", 156, 126, "근육이 많아요", "Muscular"},
+        {":1", 156, 139, "운동 선수 같아요", "Athlete"},
+        {"07", 125, 113.5, "지방이 너무 많아요", "Fat7"},
+        {"52", 141, 126, "표준이에요", "Standard"},
+        {"51", 141, 139, "튼튼해요", "Sturdy"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code.toString().toStdString());

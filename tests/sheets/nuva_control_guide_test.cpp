@@ -161,24 +161,24 @@ TEST_F(NuvaControlGuide, FatAndMuscleGuides) {
 }
 
 // A calory that is no 16-bit whole number ends the panel after the body age,
-// its failure logged; a calory that rounds to 0 is no energy.
+// its failure logged, even with a pedometer average set but no pedometer data;
+// a calory that rounds to 0 is no energy.
 TEST_F(NuvaControlGuide, ACaloryOutsideSixteenBitsOrRoundingToZeroEndsThePanel) {
-    const auto errorRows = [] {
-        return objErrorLogDB
-            .OpenRecordset("SELECT COUNT(*) FROM runtime_err WHERE err_function = ?",
-                           {QString("Picture_Print_Measure_Control_Guide_NUVA")})
-            .Fields(0)
-            .toInt();
-    };
+    const auto errorRows = [] { return Logged_Errors("Picture_Print_Measure_Control_Guide_NUVA"); };
     const struct {
         const char *calory, *shown;
         int logged;
-    } cases[] = {{"32768", "32768", 1}, {"-32769", "-32769", 1}, {"2000kcal", "2000kcal", 1}, {"0.5", " 0.5", 0}};
+        int32_t average = 0;  // lngLifeCorderAverageCalory
+    } cases[] = {{"32768", "32768", 1},    {"-32769", "-32769", 1},         {"2000kcal", "2000kcal", 1},
+                 {"0.5", " 0.5", 0},       {"2000kcal", "2000kcal", 1, 2300}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.calory);
         NUVA_Data_For_Interface_INIT();
         const int before = errorRows();
+        tfLifeCorderDataExistState = false;
+        lngLifeCorderAverageCalory = c.average;
         draw({{"calory", c.calory}});
+        lngLifeCorderAverageCalory = 0;
         EXPECT_TRUE(textAt(page1, c.shown, 107, 267.5));
         EXPECT_FALSE(page1.FindText("G2"));
         EXPECT_FALSE(page1.FindText("  0.5"));

@@ -64,9 +64,7 @@ protected:
         return std::nullopt;
     }
     static int errorRows(const QString& function) {
-        platform::Recordset rs =
-            objErrorLogDB.OpenRecordset("SELECT COUNT(*) FROM runtime_err WHERE err_function = ?", {function});
-        return rs.Fields(0).toInt();
+        return Logged_Errors(function);
     }
 
 };

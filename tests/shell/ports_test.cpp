@@ -25,7 +25,7 @@ TEST_F(Ports, ConnectPortsFillsEveryPort) {
     PedometerPort = {};
     Measure_List_View = {};
     Database_Software_Terminate = nullptr;
-    Error_Log_Row_Writer = nullptr;
+    Error_Log_Row_Writer = {};
     platform::Comm_Config_Value = nullptr;
     Measure_Export_Queue = nullptr;
     Measure_Export_Ahead = nullptr;
@@ -45,7 +45,7 @@ TEST_F(Ports, ConnectPortsFillsEveryPort) {
     EXPECT_TRUE(Measure_List_View.measureListCell && Measure_List_View.measureListMemberIndex &&
                 Measure_List_View.measureListMemberID);
     EXPECT_TRUE(Database_Software_Terminate);
-    EXPECT_TRUE(Error_Log_Row_Writer);
+    EXPECT_TRUE(Error_Log_Row_Writer.insertRow && Error_Log_Row_Writer.countRow);
     EXPECT_TRUE(platform::Comm_Config_Value);
     EXPECT_TRUE(Measure_Export_Queue);
     EXPECT_TRUE(Measure_Export_Ahead);

@@ -81,7 +81,18 @@ void InstallFixture::SetUp() {
     };
 }
 
+int Logged_Errors(const QString& function) {
+    Error_Log_Repeats_End();
+    const QString sum = "SELECT COALESCE(SUM(COALESCE(err_count, 1)), 0) FROM runtime_err";
+    return (function.isEmpty() ? objErrorLogDB.OpenRecordset(sum)
+                               : objErrorLogDB.OpenRecordset(sum + " WHERE err_function = ?", {function}))
+        .Fields(0)
+        .toInt();
+}
+
 void InstallFixture::TearDown() {
+    // Errors counted by this test are written to its own log, not counted on in the next test's.
+    Error_Log_Repeats_End();
     TL520_Query_Time = {};
     tfStartUpFinished = false;
     tfUsedMenuLog = 0;

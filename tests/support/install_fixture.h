@@ -11,6 +11,11 @@
 // Readable QString values in failure messages.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
+// The errors logged in the open error log, of `function` or of all: a row
+// counts as often as its error came (err_count), the repeats counted so far
+// written to their rows first.
+int Logged_Errors(const QString& function = QString());
+
 class InstallFixture : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -461,6 +461,10 @@ void Analyser::parseInbox() {
 void Analyser::answer(const Bytes& text) {
     if (text.empty()) return;
     auto reply = [this](const Bytes& t) { write(frame(t)); };
+    auto memberReply = [this](const Bytes& t) {
+        if (memberAnswerDelayMs > 0) queue(frame(t), memberAnswerDelayMs);
+        else write(frame(t));
+    };
     auto digitsAfter = [&](size_t from) {
         return text.size() > from && text.find_first_not_of("0123456789", from) == Bytes::npos;
     };
@@ -487,13 +491,13 @@ void Analyser::answer(const Bytes& text) {
     } else if (answerLogo(text)) {
         // a logo command, answered there
     } else if (text.rfind("FI", 0) == 0) {
-        reply("FI00");
+        memberReply("FI00");
     } else if ((text[0] == 'B' || text[0] == 'b') && text.size() > 1) {
         if (memberRefusals > 0) {
             --memberRefusals;
-            reply(Bytes("B") + NAK);
+            memberReply(Bytes("B") + NAK);
         } else if (!memberSilent) {
-            reply(Bytes("B") + ACK);
+            memberReply(Bytes("B") + ACK);
         }
     } else if ((text[0] == 'E' || text[0] == 'O') && text.size() > 1 && text[1] != ACK) {
         reply(Bytes(1, text[0]) + ACK);

@@ -195,6 +195,10 @@ public:
     // this many bytes when set.
     int memberRefusals = 0;
     bool memberSilent = false;
+    // The answer to a member record ("B"+ACK, "B"+NAK, TRELLIMAR 520's "FI00")
+    // goes this many milliseconds after the record, as an analyser that shows the
+    // member first answers.
+    int memberAnswerDelayMs = 0;
     size_t memberFrameBytes = 0;
     std::vector<Event> log;
     std::function<void(const Event&)> onEvent;

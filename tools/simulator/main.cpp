@@ -66,6 +66,7 @@ const char* const kUsage =
     "  detail X4|X5|X6         the TRELLIMAR 520 answer to the model query\n"
     "  refuse-member N         refuse the next N member records (\"B\"+NAK)\n"
     "  silent-member 1|0       leave member records unanswered\n"
+    "  member-delay MS         answer member records MS milliseconds late (0: at once)\n"
     "  logo accept|refuse|silent  how the logo command is answered (default accept)\n"
     "  blood SYS DIAS PULSE    a monitor reading at the measurement's date and time (--monitor-link)\n"
     "  blood-text TEXT         a monitor frame of TEXT, e.g. 130419@0935120080072\n"
@@ -173,6 +174,7 @@ struct Cli {
         else if (cmd == "detail" && in >> arg) sim.tl520Detail = arg;
         else if (cmd == "refuse-member" && in >> n) sim.memberRefusals = n;
         else if (cmd == "silent-member" && in >> n) sim.memberSilent = n != 0;
+        else if (cmd == "member-delay" && in >> n) sim.memberAnswerDelayMs = n;
         else if (cmd == "logo" && in >> arg && (arg == "accept" || arg == "refuse" || arg == "silent"))
             sim.logoAnswer = arg == "accept"   ? Analyser::LogoAnswer::Accept
                              : arg == "refuse" ? Analyser::LogoAnswer::Refuse

@@ -10,6 +10,8 @@
 #include "devicelink/decode/received_measure.h"
 #include "devicelink/dispatch/reply_routes.h"
 #include "devicelink/link_state.h"
+#include "devicelink/port/frame_receive.h"
+#include "devicelink/transfer/member_transfer.h"
 #include "foundation/logs.h"
 #include "foundation/progress.h"
 
@@ -40,6 +42,8 @@ void tl520ModelAnswer(const QString& field) {
 }
 
 void oneFieldRecord(G group, const QString& field) {
+    // An answer to a member whose sending window has closed already.
+    if (byteLinkTransferState == 0) Member_Transfer_Late_Reply(field);
     switch (group) {
     case G::DP:
     case G::QALM:
@@ -70,6 +74,7 @@ void measurementRecord(const QStringList& fields) {
     Machine_Protocol_Row row;
     if (!Read_Machine_Protocol_Row(strSelectMachine.trimmed().toUpper(), &row)) return;
     byteLinkTransferState = 4;
+    Held_Input_Watch_Start();
     if (objTodayMeasureDB.IsOpen()) {
         Receive_Data_Analyze_Save_Variable_SQL(fields, row);
     } else {

@@ -17,6 +17,9 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
+#include <utility>
+
 bool tfFrameStarted = false;
 bool tfFrameAwaitCheckSum = false;
 int32_t lngFrameCheckSum = 0;
@@ -35,7 +38,9 @@ QByteArray byteFrameBytes;      // text bytes of the frame being collected
 uint8_t byteFrameCheckSum = 0;  // checksum of the frame whose checksum byte is awaited
 QByteArray bytesToWalk;         // read from the port, not yet walked
 QPointer<QObject> resendOwner;  // parent of the pending resend timers
-QPointer<QTimer> idleRecheck;   // reads again once a decoding has finished
+QPointer<QTimer> idleRecheck;   // holds the input while a record is handled, reads it once it is
+QByteArray heldInput;           // read from the port while the link state was 4
+qint64 heldInputDropped = 0;    // bytes beyond the hold, dropped
 
 QByteArray ansi(const QString& text) {
     return platform::encodeCodePage(text, platform::codePageForCountry(strMultiCountry));
@@ -216,15 +221,48 @@ void walkWaitingBytes(bool oneWalk) {
     }
 }
 
+bool isQmtModel() { return Link_Model_Group_Of(strSelectMachine) == Link_Model_Group::QMT; }
+
+// Reads what the port holds into the hold, as far as it has room.
+void holdWaitingInput() {
+    if (!Com1().portOpen() || Com1().inBufferCount() == 0) return;
+    const QByteArray waiting = Com1().inputAll();
+    const qsizetype room = std::max<qsizetype>(0, kHeldInputLimit - bytesToWalk.size() - heldInput.size());
+    heldInput += waiting.left(room);
+    if (waiting.size() <= room) return;
+    if (heldInputDropped == 0) {
+        const QString message = "Input_Too_Long : more than " + QString::number(kHeldInputLimit) +
+                                " bytes while a record is handled, the rest is dropped";
+        Fill_LogSave("SERIAL_GET", message, 2);
+        RunTimeErr_LogSave("Com1_OnComm", message);
+    }
+    heldInputDropped += waiting.size() - room;
+}
+
+// The held bytes go to the receiver, ahead of anything read after them.
+void walkHeldInput() {
+    if (heldInputDropped > 0)
+        Fill_LogSave("SERIAL_GET", "Input_Too_Long : " + QString::number(heldInputDropped) + " bytes dropped", 2);
+    heldInputDropped = 0;
+    if (heldInput.isEmpty()) return;
+    const QByteArray held = std::exchange(heldInput, QByteArray());
+    if (isQmtModel()) QMT_Block_Receive_Read(held);
+    else bytesToWalk += held;
+}
+
 void idleRecheckTick() {
-    if (byteLinkTransferState == 4) return;
+    if (byteLinkTransferState == 4) {
+        holdWaitingInput();
+        return;
+    }
     idleRecheck->stop();
+    walkHeldInput();
     walkWaitingBytes(false);
     if (Com1().portOpen() && Com1().inBufferCount() > 0) Com1_OnComm();
 }
 
-// Bytes left waiting while a measurement is decoded are walked once the link
-// state leaves 4.
+// Bytes left waiting while a measurement is decoded are held, and walked once
+// the link state leaves 4.
 void armIdleRecheck() {
     if (!idleRecheck) {
         idleRecheck = new QTimer(QCoreApplication::instance());
@@ -233,8 +271,6 @@ void armIdleRecheck() {
     }
     if (!idleRecheck->isActive()) idleRecheck->start();
 }
-
-bool isQmtModel() { return Link_Model_Group_Of(strSelectMachine) == Link_Model_Group::QMT; }
 
 // Five- or four-byte acknowledgement: the text bytes, zero bytes, and the sum last.
 void sendAcknowledgement(const QString& text, int length, const QString& procedure) {
@@ -275,14 +311,22 @@ std::optional<int16_t> integerOf(const QString& text) {
 void Com1_OnComm() {
     Fill_LogSave("FUNCTIOM", "Com1_OnComm", 4);
     if (Com1().commEvent() != platform::comEvReceive) return;
-    // While a measurement is decoded and saved the bytes stay in the port.
+    // While a measurement is decoded and saved the bytes wait, in the hold.
     if (byteLinkTransferState == 4) {
         armIdleRecheck();
+        holdWaitingInput();
         return;
     }
+    walkHeldInput();
     if (isQmtModel()) Obru_Mirda_Tenbria_ReceiveData_Handling();
     else All_Data_Received_Check();
 }
+
+void Held_Input_Watch_Start() { armIdleRecheck(); }
+
+qsizetype Held_Input_Bytes() { return heldInput.size(); }
+
+qint64 Held_Input_Dropped() { return heldInputDropped; }
 
 void All_Data_Received_Check() {
     Fill_LogSave("FUNCTIOM", "All_Data_Received_Check", 4);
@@ -304,6 +348,8 @@ void Frame_Receive_Initialize() {
     intFrameRetryCount = 0;
     byteFrameBytes.clear();
     bytesToWalk.clear();
+    heldInput.clear();
+    heldInputDropped = 0;
     delete resendOwner;
     if (idleRecheck) idleRecheck->stop();
 }

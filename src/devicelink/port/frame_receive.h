@@ -23,6 +23,21 @@ inline constexpr char NAK = 0x15;
 // next STX; so the frame text, and with it the running sum, stays bounded.
 inline constexpr int kFrameTextLimit = 8192;
 
+// While a record is handled (link state 4: its save, the unregistered-member
+// prompt or the new-member dialog, the blood-pressure wait) the receive event
+// leaves what arrives for later. It is read from the port into a hold of at
+// most four of the longest frames, so that the program's memory stays bounded
+// however long a prompt stays open; what arrives beyond is dropped, with one
+// error row and a trace line for the hold. Once the record is handled, the
+// held bytes are walked before anything read after them.
+inline constexpr int kHeldInputLimit = 4 * kFrameTextLimit;
+// Called as the link state becomes 4: from then on, while it is 4, the port's
+// input is held.
+void Held_Input_Watch_Start();
+// The bytes held now, and those dropped from the hold of now.
+qsizetype Held_Input_Bytes();
+qint64 Held_Input_Dropped();
+
 // Assembler state, kept from one read to the next so a frame may come in pieces.
 extern bool tfFrameStarted;          // inside a frame, collecting its text
 extern bool tfFrameAwaitCheckSum;    // the ETX ended a read; its checksum byte comes next

@@ -45,6 +45,20 @@ void paintLamp(bool open) {
 
 QString trimmedModel() { return strSelectMachine.trimmed(); }
 
+// A text of the scan with its values put in; a country's text may leave a value out.
+QString filled(QString text, std::initializer_list<QString> values) {
+    int n = 0;
+    for (const QString& value : values) text.replace("%" + QString::number(++n), value);
+    return text;
+}
+
+// What the scan did, in the window's state line and in the main window's status
+// bar (the window covers the main window while it is open).
+void scanLine(const QString& text) {
+    if (QLabel* line = frmPortScan.lblScanState) line->setText(text);
+    Status_Bar_Line(text);
+}
+
 class PortScanWindow : public platform::Form_Dialog {
 public:
     explicit PortScanWindow(QWidget* parent) : platform::Form_Dialog(parent) {
@@ -52,7 +66,7 @@ public:
         Trace_Window_Load("PortScan");
         setObjectName("frmPortScan");
         setWindowTitle("Auto Port Scan");
-        setFixedSize(520, 420);
+        setFixedSize(520, 452);
         FrmPortScan_Controls& w = frmPortScan;
         w = FrmPortScan_Controls{};
         w.form = this;
@@ -80,15 +94,20 @@ public:
         w.lblSelectPortNumber = new QLabel("Port ", this);
         w.lblSelectPortNumber->setObjectName("lblSelectPortNumber");
         w.lblSelectPortNumber->setGeometry(36, 338, 200, 20);
+        w.lblScanState = new QLabel(this);
+        w.lblScanState->setObjectName("lblScanState");
+        w.lblScanState->setGeometry(12, 362, 496, 36);
+        w.lblScanState->setWordWrap(true);
+        w.lblScanState->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         w.cmdPortScan = new QPushButton("Port Scan", this);
         w.cmdPortScan->setObjectName("cmdPortScan");
-        w.cmdPortScan->setGeometry(12, 372, 150, 34);
+        w.cmdPortScan->setGeometry(12, 406, 150, 34);
         w.cmdApplyPortNumber = new QPushButton("Select Apply", this);
         w.cmdApplyPortNumber->setObjectName("cmdApplyPortNumber");
-        w.cmdApplyPortNumber->setGeometry(185, 372, 150, 34);
+        w.cmdApplyPortNumber->setGeometry(185, 406, 150, 34);
         w.cmdClose = new QPushButton("Close", this);
         w.cmdClose->setObjectName("cmdClose");
-        w.cmdClose->setGeometry(358, 372, 150, 34);
+        w.cmdClose->setGeometry(358, 406, 150, 34);
         w.comConnectMachine = new platform::CommPort(this);
         connect(w.comConnectMachine, &platform::CommPort::OnComm, this, [] {
             if (frmPortScan.comConnectMachine->commEvent() == platform::comEvReceive)
@@ -108,6 +127,7 @@ public:
         SetLanguage_Port_Scan_Form(this);
         w.cmdApplyPortNumber->setEnabled(false);
         paintLamp(false);
+        w.intPortAtOpen = intCom1Port;
         w.lblMachineName->setText(w.lblMachineName->text() + QString(5, ' ') + "====>" + QString(5, ' ') +
                                   Port_Scan_Machine_Display_Name(trimmedModel()));
     }
@@ -131,7 +151,9 @@ private:
         Serial_Port_Setting();
         byteLinkTransferState = 0;
         tfPortScanWindowOpen = false;
+        const FrmPortScan_Controls ended = frmPortScan;
         frmPortScan = FrmPortScan_Controls{};
+        Status_Bar_Line(Port_Scan_End_Text(ended));
         Trace_Window_Unload("PortScan");
     }
     bool unloaded_ = false;
@@ -179,10 +201,10 @@ void markAnswered(QTreeWidgetItem* row) {
         for (int c = 0; c < 3; ++c) row->setBackground(c, QColor(Qt::black));
     }
     Each_Other_Sound_Play("ReceiveData.wav");
-    Status_Bar_Line(scanText("strAnsweredLine", "PORT SCAN: the %1 answered on port %2; Select Apply makes it the "
-                                                "analyser port.")
-                        .arg(Port_Scan_Machine_Display_Name(trimmedModel()))
-                        .arg(frmPortScan.intSelectPortNumber));
+    frmPortScan.intAnsweredPort = frmPortScan.intSelectPortNumber;
+    scanLine(filled(scanText("strAnsweredLine", "PORT SCAN: the %1 answered on port %2; Select Apply makes it the "
+                                                "analyser port."),
+                    {Port_Scan_Machine_Display_Name(trimmedModel()), QString::number(frmPortScan.intSelectPortNumber)}));
     frmPortScan.cmdApplyPortNumber->setFocus();
     frmPortScan.tfConnectAnswerWait = false;
 }
@@ -211,6 +233,22 @@ QString Port_Scan_Machine_Display_Name(const QString& model) {
 }
 
 int16_t Port_Scan_Row_Port(const QString& rowText) { return static_cast<int16_t>(rowText.right(2).trimmed().toInt()); }
+
+QString Port_Scan_End_Text(const FrmPortScan_Controls& ended) {
+    const QString port = QString::number(intCom1Port);
+    if (intCom1Port != ended.intPortAtOpen)
+        return filled(scanText("strScanEndedApplied", "PORT SCAN ended: port %1 is now the analyser port."), {port});
+    if (ended.intAnsweredPort > 0 && ended.intAnsweredPort != intCom1Port)
+        return filled(scanText("strScanEndedAnswered",
+                               "PORT SCAN ended: the %1 answered on port %2; the analyser port stays port %3."),
+                      {Port_Scan_Machine_Display_Name(trimmedModel()), QString::number(ended.intAnsweredPort), port});
+    if (ended.intAnsweredPort > 0)
+        return filled(scanText("strScanEndedSame", "PORT SCAN ended: the %1 answered on port %2, the analyser port."),
+                      {Port_Scan_Machine_Display_Name(trimmedModel()), port});
+    return filled(scanText("strScanEndedNoAnswer",
+                           "PORT SCAN ended without an answer from the %1; the analyser port stays port %2."),
+                  {Port_Scan_Machine_Display_Name(trimmedModel()), port});
+}
 
 void Show_frmPortScan(bool modeless) {
     Fill_LogSave("FUNCTIOM", "Show_frmPortScan", 4);
@@ -252,10 +290,13 @@ void PortScan_cmdPortScan_Click() {
     }
     w.PortScanProgressBar->hide();
     const int found = w.lstvPortScanResult->topLevelItemCount();
-    Status_Bar_Line(found == 0 ? scanText("strScanNoPort", "PORT SCAN finished: no serial port can be opened.")
-                               : scanText("strScanFinished", "PORT SCAN finished: %1 port(s) found. Double-click one "
-                                                             "to test the analyser on it.")
-                                     .arg(found));
+    QStringList ports;
+    for (int i = 0; i < found; ++i)
+        ports << QString::number(Port_Scan_Row_Port(w.lstvPortScanResult->topLevelItem(i)->text(0)));
+    scanLine(found == 0 ? scanText("strScanNoPort", "PORT SCAN finished: no serial port can be opened.")
+                        : filled(scanText("strScanFinished", "PORT SCAN finished: %1 port(s) found (%2). Double-click "
+                                                             "one to test the analyser on it."),
+                                 {QString::number(found), ports.join(", ")}));
     // One scan per opening of the window once it found ports.
     w.cmdPortScan->setEnabled(w.lstvPortScanResult->topLevelItemCount() == 0);
     w.lstvPortScanResult->setFocus();
@@ -290,8 +331,8 @@ void lstvPortScanResult_DblClick() {
     if (!Checking_Machine_Connection_State(w.intSelectPortNumber, model)) {
         w.lblSelectPortNumber->clear();
         if (row) row->setText(2, scanText("strPortNotOpened", "PORT NOT OPENED"));
-        Status_Bar_Line(scanText("strPortNotOpenedLine", "PORT SCAN: port %1 could not be opened.")
-                            .arg(w.intSelectPortNumber));
+        scanLine(filled(scanText("strPortNotOpenedLine", "PORT SCAN: port %1 could not be opened."),
+                        {QString::number(w.intSelectPortNumber)}));
         return;
     }
     // The answer marks the row; without one in time the row and the status bar say so.
@@ -306,9 +347,8 @@ void lstvPortScanResult_DblClick() {
             QTreeWidgetItem* r = s.lstvPortScanResult->topLevelItem(i);
             if (Port_Scan_Row_Port(r->text(0)) == probed) r->setText(2, scanText("strNoAnswer", "NO ANSWER"));
         }
-        Status_Bar_Line(scanText("strNoAnswerLine", "PORT SCAN: no answer from the %1 on port %2.")
-                            .arg(Port_Scan_Machine_Display_Name(model))
-                            .arg(probed));
+        scanLine(filled(scanText("strNoAnswerLine", "PORT SCAN: no answer from the %1 on port %2."),
+                        {Port_Scan_Machine_Display_Name(model), QString::number(probed)}));
     });
     if (strMultiCountry != "CHINA")
         w.lblSelectPortNumber->setText("PORT " + QString::number(w.intSelectPortNumber) +

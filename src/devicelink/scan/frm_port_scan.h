@@ -2,8 +2,10 @@
 // The port scan window `frmPortScan` ("Auto Port Scan"): lists the ports 1 to 16
 // whose device exists, probes the double-clicked one with a port of its own and
 // marks it when the analyser answers ("NO ANSWER" when it does not in time);
-// "Select Apply" makes it the analyser port. The end of the scan and the
-// outcome of each test are also told in the main window's status bar.
+// "Select Apply" makes it the analyser port. The end of the scan (with the ports
+// found) and the outcome of each test are told in the window's state line and in
+// the main window's status bar, and the window's end (the analyser port it
+// leaves) in the status bar.
 // Every way out of the window closes the scan port, reopens the main ports and
 // returns the link to idle.
 #include <QByteArray>
@@ -29,8 +31,11 @@ struct FrmPortScan_Controls {
     QLabel* lblSelectPortNumber = nullptr;
     QLabel* lblMachineName = nullptr;
     QLabel* shpConnectMachine = nullptr;  // lamp: red closed, green open
+    QLabel* lblScanState = nullptr;       // what the scan did last
     platform::CommPort* comConnectMachine = nullptr;
     int16_t intSelectPortNumber = 0;
+    int16_t intPortAtOpen = 0;    // the analyser port when the window opened
+    int16_t intAnsweredPort = 0;  // the port the analyser answered on last; 0 none
     bool tfConnectAnswerWait = false;
     bool inFrame = false;
     QByteArray frameText;
@@ -63,3 +68,6 @@ QString Port_Scan_Probe_Code(const QString& model);
 QString Port_Scan_Machine_Display_Name(const QString& model);
 // The port number of a row text (its last two characters).
 int16_t Port_Scan_Row_Port(const QString& rowText);
+// The status-bar line of a window that ended with `ended`'s state: the
+// analyser port it leaves and what answered.
+QString Port_Scan_End_Text(const FrmPortScan_Controls& ended);

@@ -196,7 +196,7 @@ private:
         if (frmSendMemberInfo.trmDisplayTimer) frmSendMemberInfo.trmDisplayTimer->stop();
         // The window closes on its timer whatever the analyser did: the status bar says what it did.
         if (frmSendMemberInfo.lblDisplaySendMemberID && !frmSendMemberInfo.lblDisplaySendMemberID->text().isEmpty())
-            Status_Bar_Line(Member_Transfer_Outcome_Text(frmSendMemberInfo.lblDisplaySendMemberID->text()));
+            Member_Transfer_Report_End(frmSendMemberInfo.lblDisplaySendMemberID->text());
         tfSendMemberInfoWindowOpen = false;
         tfMemberTransComplete = false;
         byteLinkTransferState = 0;

@@ -18,6 +18,7 @@
 #include "foundation/logs.h"
 #include "foundation/main_window.h"
 #include "foundation/model_lists.h"
+#include "foundation/progress.h"
 #include "foundation/sounds.h"
 #include "foundation/window_helpers.h"
 #include "platform/codepage.h"
@@ -26,6 +27,7 @@
 #include "platform/msgbox.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFrame>
 #include <QGroupBox>
@@ -44,6 +46,11 @@ int intSendMemberExportWaitMs = 2000;
 namespace {
 
 using G = Link_Model_Group;
+
+// How long after the window closed an answer still tells how the send ended.
+constexpr int kLateAnswerMs = 30000;
+QString gEndedId;  // the member whose send ended without an answer
+QDeadlineTimer gLateAnswerDeadline;
 
 QString model() { return strSelectMachine.trimmed().toUpper(); }
 QString country() { return strMultiCountry.trimmed().toUpper(); }
@@ -134,6 +141,13 @@ bool isCode(const QString& code, std::initializer_list<char> letters, char contr
     for (char letter : letters)
         if (code == QString(QChar(letter)) + QChar(control)) return true;
     return false;
+}
+
+// What a reply code says of the member: accepted, refused, or nothing.
+Member_Transfer_Answer answerOf(const QString& code) {
+    if (isCode(code, {'B', 'N', 'O', 'E'}, ACK) || code == "FI00") return Member_Transfer_Answer::Accepted;
+    if (isCode(code, {'B'}, NAK)) return Member_Transfer_Answer::Refused;
+    return Member_Transfer_Answer::None;
 }
 
 void dpAccepted() {
@@ -258,10 +272,8 @@ void Member_Transfer_Reply_Code_Rules(Link_Model_Group group, const QString& fie
     Fill_LogSave("FUNCTIOM", "Member_Transfer_Reply_Code_Rules", 4);
     const QString code = field.toUpper();
     // Noted for the status line after the send, whatever the group does with it.
-    if (isCode(code, {'B', 'N', 'O', 'E'}, ACK) || code == "FI00")
-        Member_Transfer_Last_Answer = Member_Transfer_Answer::Accepted;
-    else if (isCode(code, {'B'}, NAK))
-        Member_Transfer_Last_Answer = Member_Transfer_Answer::Refused;
+    if (const Member_Transfer_Answer answer = answerOf(code); answer != Member_Transfer_Answer::None)
+        Member_Transfer_Last_Answer = answer;
     switch (group) {
     case G::DP:
         if (isCode(code, {'B', 'N', 'O', 'E'}, ACK)) dpAccepted();
@@ -418,6 +430,7 @@ void cmdSendMember_Click() {
     }
     byteLinkTransferState = 1;
     Member_Transfer_Last_Answer = Member_Transfer_Answer::None;
+    gEndedId.clear();
     tfBeforeMeasureDataExist = earlierMeasurementDue(m.index.trimmed().toDouble());
     const bool pollWasRunning = trmDataCommandRealTime().isActive();
     Real_Time_Poll_Stop();
@@ -437,27 +450,60 @@ void cmdSendMember_Click() {
 
 namespace {
 
-const Country_Texts kAccepted = {"SEND MEMBER: the analyser accepted member %1.",
-                                 "Mitglied senden: das Gerät hat den Kunden %1 angenommen.",
-                                 "회원 전송: 측정기가 회원 %1 을(를) 받았습니다.", "发送会员: 测定仪已接收会员 %1。",
-                                 "会員送信: 本体が会員 %1 を受け取りました。"};
-const Country_Texts kRefused = {"SEND MEMBER: the analyser refused member %1. Send it again.",
-                                "Mitglied senden: das Gerät hat den Kunden %1 abgelehnt. Senden Sie ihn erneut.",
-                                "회원 전송: 측정기가 회원 %1 을(를) 거부했습니다. 다시 전송하십시오.",
-                                "发送会员: 测定仪拒绝了会员 %1。请再传输。",
-                                "会員送信: 本体が会員 %1 を拒否しました。もう一度送信してください。"};
+// The line that tells how a send ended: the command's caption as the country's
+// main window shows it, then what the analyser did.
+const Country_Texts kAccepted = {"the analyser accepted member %1.", "das Gerät hat den Kunden %1 angenommen.",
+                                 "측정기가 회원 %1 을(를) 받았습니다.", "测定仪已接收会员 %1。",
+                                 "本体が会員 %1 を受け取りました。"};
+const Country_Texts kRefused = {"the analyser refused member %1. Send it again.",
+                                "das Gerät hat den Kunden %1 abgelehnt. Senden Sie ihn erneut.",
+                                "측정기가 회원 %1 을(를) 거부했습니다. 다시 전송하십시오.",
+                                "测定仪拒绝了会员 %1。请再传输。",
+                                "本体が会員 %1 を拒否しました。もう一度送信してください。"};
 const Country_Texts kNoAnswer = {
-    "SEND MEMBER: no answer from the analyser for member %1. Check that it is on and waiting, and send it again.",
-    "Mitglied senden: keine Antwort des Geräts auf den Kunden %1. Prüfen Sie, ob es bereit ist, und senden Sie erneut.",
-    "회원 전송: 회원 %1 에 대한 측정기의 응답이 없습니다. 측정기를 확인하고 다시 전송하십시오.",
-    "发送会员: 测定仪对会员 %1 没有应答。请检查测定仪后再传输。",
-    "会員送信: 会員 %1 について本体から応答がありません。本体を確認してもう一度送信してください。"};
+    "no answer from the analyser for member %1. Check that it is on and waiting, and send it again.",
+    "keine Antwort des Geräts auf den Kunden %1. Prüfen Sie, ob es bereit ist, und senden Sie erneut.",
+    "회원 %1 에 대한 측정기의 응답이 없습니다. 측정기를 확인하고 다시 전송하십시오.",
+    "测定仪对会员 %1 没有应答。请检查测定仪后再传输。",
+    "会員 %1 について本体から応答がありません。本体を確認してもう一度送信してください。"};
+const Country_Texts kSentUnconfirmed = {
+    "member %1 sent. This analyser does not confirm a member: check it on its display.",
+    "Kunde %1 gesendet. Dieses Gerät bestätigt keinen Kunden: prüfen Sie ihn auf seiner Anzeige.",
+    "회원 %1 을(를) 전송했습니다. 이 측정기는 회원 수신을 알리지 않으므로 측정기 화면에서 확인하십시오.",
+    "已发送会员 %1。此测定仪不确认会员，请在其屏幕上确认。",
+    "会員 %1 を送信しました。この本体は受信を知らせないため、本体の画面で確認してください。"};
+
+QString outcomeLine(const QString& id) {
+    const bool unanswered = Member_Transfer_Family_Of(model()) == Member_Transfer_Family::Qmt;
+    const Country_Texts& text = Member_Transfer_Last_Answer == Member_Transfer_Answer::Accepted ? kAccepted
+                                : Member_Transfer_Last_Answer == Member_Transfer_Answer::Refused ? kRefused
+                                : unanswered                                                   ? kSentUnconfirmed
+                                                                                                 : kNoAnswer;
+    QString command = GetString_ofINI("INI_BUTTON_TORVANELFRM", "strSendMemberCommand", "SEND MEMBER");
+    command.remove('&');
+    return command.trimmed() + ": " + Text_For_Country(text).arg(id);
+}
 
 }  // namespace
 
-QString Member_Transfer_Outcome_Text(const QString& id) {
-    const Country_Texts& text = Member_Transfer_Last_Answer == Member_Transfer_Answer::Accepted ? kAccepted
-                                : Member_Transfer_Last_Answer == Member_Transfer_Answer::Refused ? kRefused
-                                                                                                  : kNoAnswer;
-    return Text_For_Country(text).arg(id);
+QString Member_Transfer_Outcome_Text(const QString& id) { return outcomeLine(id); }
+
+void Member_Transfer_Report_End(const QString& id) {
+    Status_Bar_Line(outcomeLine(id));
+    const bool waitsForLateAnswer = Member_Transfer_Last_Answer == Member_Transfer_Answer::None &&
+                                    Member_Transfer_Family_Of(model()) != Member_Transfer_Family::Qmt;
+    gEndedId = waitsForLateAnswer ? id : QString();
+    gLateAnswerDeadline = QDeadlineTimer(waitsForLateAnswer ? kLateAnswerMs : 0);
+}
+
+void Member_Transfer_Late_Reply(const QString& field) {
+    if (gEndedId.isEmpty()) return;
+    if (gLateAnswerDeadline.hasExpired()) {
+        gEndedId.clear();
+        return;
+    }
+    const Member_Transfer_Answer answer = answerOf(field.toUpper());
+    if (answer == Member_Transfer_Answer::None) return;
+    Member_Transfer_Last_Answer = answer;
+    Status_Bar_Line(outcomeLine(std::exchange(gEndedId, QString())));
 }

@@ -22,8 +22,17 @@ extern bool tfBeforeMeasureDataSent;
 // nothing yet, an acceptance, or a refusal.
 enum class Member_Transfer_Answer { None, Accepted, Refused };
 extern Member_Transfer_Answer Member_Transfer_Last_Answer;
-// The status-bar line that tells the user how the send of `id` ended.
+// The status-bar line that tells the user how the send of `id` ended, in the
+// country's words: accepted, refused, no answer, or (a family whose analysers
+// never answer a member) sent.
 QString Member_Transfer_Outcome_Text(const QString& id);
+// Shows that line once the sending window has closed. A send that closed
+// without an answer (the window of most families closes after 1.5 s) waits a
+// while for one: Member_Transfer_Late_Reply, given the one-field records that
+// arrive while the link is idle, then tells what the analyser answered. A late
+// answer changes nothing of the transfer itself.
+void Member_Transfer_Report_End(const QString& id);
+void Member_Transfer_Late_Reply(const QString& field);
 
 // The member chosen in the main window's current list (verify list or entry panel).
 struct Transfer_Member {
