@@ -312,6 +312,8 @@ const char* Rule_Name(Rule rule) {
     case Rule::Breaks: return "breaks";
     case Rule::Paper: return "paper";
     case Rule::Rows: return "rows";
+    case Rule::Sections: return "sections";
+    case Rule::Bare: return "bare";
     case Rule::Reference: return "reference";
     }
     return "";
@@ -633,6 +635,11 @@ Problems_List Problems(const Page& page) {
 
     // ---- clear: the page's texts ----
     const QRectF sheet(0, 0, 210, 297);
+    // Fills: the background's bars, the page's bars and marks, and whatever the
+    // page paints after the text (which hides it); gathered once for every text.
+    std::vector<Shape> under;
+    for (const Fill& f : bg.fills) under.push_back({f.box, f.colour, -1, {}});
+    under.insert(under.end(), fills.begin(), fills.end());
     for (size_t i = 0; i < texts.size(); ++i) {
         const Shape& d = texts[i];
         const QString& text = d.name;
@@ -654,11 +661,6 @@ Problems_List Problems(const Page& page) {
         for (const Shape& p : pictures)
             if (overlap(p.box, d.box) && !allowed(page, text, Allowance::Pictures, p.name))
                 report(Rule::Clear, what + " is covered by the picture \"" + p.name + "\" at " + place(p.box));
-        // Fills: the background's bars, the page's bars and marks, and whatever the
-        // page paints after the text (which hides it).
-        std::vector<Shape> under;
-        for (const Fill& f : bg.fills) under.push_back({f.box, f.colour, -1, {}});
-        under.insert(under.end(), fills.begin(), fills.end());
         // A fill under the text is read only where no fill painted after it, and
         // before the text, holds the whole text (a title bar over a cleared box).
         const auto hidden = [&](const Shape& f) {
@@ -688,8 +690,8 @@ Problems_List Problems(const Page& page) {
             if (overlap(e.box, d.box) && !allowed(page, text, Allowance::Texts, e.name) &&
                 !allowed(page, e.name, Allowance::Texts, text))
                 report(Rule::Clear, what + " overlaps \"" + e.name + "\" at " + place(e.box));
-            else if (((isWord(text) && isWord(e.name)) || valueAndRange(text, e.name) || valueAndUnit(text, e.name)) &&
-                     runsInto(e.box, d.box) &&
+            else if (runsInto(e.box, d.box) &&  // (the places first: the word tests cost more)
+                     ((isWord(text) && isWord(e.name)) || valueAndRange(text, e.name) || valueAndUnit(text, e.name)) &&
                      !allowed(page, text, Allowance::Texts, e.name) && !allowed(page, e.name, Allowance::Texts, text))
                 report(Rule::Clear, what + " runs into \"" + e.name + "\" at " + place(e.box) +
                                         " with no space between them");
@@ -1362,6 +1364,12 @@ Problems_List Problems(const Page& page) {
                                            " has nothing beside it");
             }
         }
+    std::vector<QRectF> inked;
+    for (const std::vector<Shape>* shapes : {&texts, &pictures, &fills, &outlines})
+        for (const Shape& s : *shapes)
+            if (s.colour != QColor(Qt::white)) inked.push_back(s.box);
+    const Problems_List covered = Cover_Problems(page, inked, lines);
+    problems.insert(problems.end(), covered.begin(), covered.end());
     return problems;
 }
 

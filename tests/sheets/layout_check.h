@@ -47,7 +47,13 @@
 //               the printer canvas draws it);
 //   rows        in a table of the background (a frame cut by lines across from
 //               edge to edge) no row is empty, and no row caption stands alone
-//               without a value, mark or picture beside it.
+//               without a value, mark or picture beside it;
+//   sections    on a page of a full measurement, something besides the header
+//               (the logo and the member's line) is drawn: a page the program
+//               shows or prints is not a header alone (layout_rules_cover.cpp);
+//   bare        no large part of the sheet is left bare: neither a frame of the
+//               background nor a caption, nor anything the page draws, stands
+//               in it (layout_rules_cover.cpp).
 //
 // Overlaps a sheet makes on purpose (a mark in a cell, the raised "2" of a unit)
 // are allowed by name.
@@ -171,7 +177,7 @@ struct Free_Area {
 // pictures of an earlier revision (when asked for).
 enum class Rule {
     Framed, Clear, Frames, Background, Script, Comment, Values, Export, Words, Filled, Grid, Edge, Breaks, Paper, Rows,
-    Reference
+    Sections, Bare, Reference
 };
 const char* Rule_Name(Rule rule);
 
@@ -195,10 +201,15 @@ struct Page {
     const QString* corpus = nullptr;  // the shipped comments and texts, one a line
     bool fullMeasurement = true;      // the analyser sent every column: empty limits are faults
     bool paper = false;               // printed: drawn on the printable area (Printable_Area_Mm)
+    bool wholeSheet = true;           // the background lays out the whole sheet (a fragment: no bare rule)
 };
 
 // Every problem of the page.
 Problems_List Problems(const Page& page);
+// The problems of the rules of what a page covers (sections, bare), which
+// Problems includes: `inked` holds the boxes of the page's texts, pictures, fills
+// and boxes, `lines` the lines of the background and of the page, in mm.
+Problems_List Cover_Problems(const Page& page, const std::vector<QRectF>& inked, const std::vector<QLineF>& lines);
 
 // What differs between two drawings of one page, pixel for pixel, each
 // difference a line ("" when they paint the same): the calls compared first

@@ -47,13 +47,14 @@ bool near(QRgb a, QRgb b, int tolerance) {
 TEST(Pictures, TheBuildShipsEveryPictureWithItsPrintBackgrounds) {
     // The pages every edition has, and those of the editions whose sheets name them.
     const QString edition = QStringLiteral(TORVANEL_EDITION_COUNTRY);
-    std::vector<const char*> names{"DELKAR II MAIN", "DELKAR II THIRD", "DELKAR SECOND", "DELKAR THIRD", "LIFECORDER"};
+    std::vector<const char*> names{"DELKAR II MAIN", "DELKAR SECOND", "DELKAR THIRD", "LIFECORDER"};
     const struct {
         const char* name;
         QStringList editions;
     } editionPictures[] = {{"DELKAR II MAN MAIN", {"KOREA"}},
                            {"DELKAR II WOMAN MAIN", {"KOREA"}},
-                           {"DELKAR II SECOND", {"KOREA"}}};
+                           {"DELKAR II SECOND", {"KOREA"}},
+                           {"DELKAR II THIRD", {"KOREA", "CHINA", "GERMAN", "ENGLISH"}}};
     for (const auto& p : editionPictures) {
         if (p.editions.contains(edition))
             names.push_back(p.name);

@@ -373,7 +373,8 @@ TEST_F(Qalm610Lower, StudyValuesListsAndLayoutByCountryAndTarget) {
     EXPECT_EQ(field(88), padded("", 30));
     strMultiCountry = "KOREA";
     drawKorea(Picture_Print_Measure_Study_Item_QALM610_KOR, row, 2);
-    expectTexts(printer, {{" 12345", 144, 254}, {"Lt.Imp.", 131, 259}, {"1K", 145, 249}, {"Second note", 131, 266}});
+    expectTexts(printer,
+                {{" 12345", 147.8, 254}, {"Lt.Imp.", 134.8, 259}, {"1K", 148.8, 249}, {"Second note", 134.8, 266}});
     EXPECT_EQ(field(88), QString("12345,12345,12345,12345,12345,"));
 }
 

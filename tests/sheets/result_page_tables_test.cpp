@@ -38,8 +38,8 @@ const Case kCases[] = {
     // DELKAR DORE II: three pages in KOREA; the imperial sheet for members in lb in
     // every country (KOREA and CHINA keep their later pages, page 3 then in the
     // member's units on its own background); page 2 hidden in ENGLISH, GERMAN, ETC
-    // COUNTRY and JAPAN (no second page there), page 3 too in lb and in JAPAN (the
-    // header alone, on paper).
+    // COUNTRY and JAPAN (no second page there), page 3 too in lb and in JAPAN and ETC
+    // COUNTRY (it has no sections there: the header alone).
     {"DELKAR DORE II", "KOREA", false, false, "DELKAR II MAIN.JPG", "DELKAR II SECOND.JPG", "DELKAR II THIRD.JPG", "",
      DK2, ",_Second_DELKARII,_Third_DELKARII"},
     {"DELKAR DORE II", "KOREA", true, false, "DELKAR II MAIN.JPG", "DELKAR II SECOND.JPG", "DELKAR II THIRD INCH.JPG",
@@ -50,11 +50,10 @@ const Case kCases[] = {
      ",_Third_DELKARII"},
     {"DELKAR DORE II", "ENGLISH", true, false, "DELKAR II MAIN.JPG", "", "DELKAR II THIRD INCH.JPG", "12", DK2, "_inch"},
     {"DELKAR DORE II", "GERMAN", true, true, "DELKAR II MAIN.JPG", "", "DELKAR II THIRD INCH.JPG", "12", DK2, "_inch"},
-    {"DELKAR DORE II", "JAPAN", false, false, "DELKAR II MAIN.JPG", "", "DELKAR II THIRD.JPG", "12", DK2,
+    {"DELKAR DORE II", "JAPAN", false, false, "DELKAR II MAIN.JPG", "", "", "12", DK2,
      ",_Third_DELKARII"},
-    {"DELKAR DORE II", "ETC COUNTRY", true, false, "DELKAR II MAIN.JPG", "", "DELKAR II THIRD INCH.JPG", "12", DK2,
-     "_inch"},
-    {"DELKAR DORE II", "ETC COUNTRY", false, false, "DELKAR II MAIN.JPG", "", "DELKAR II THIRD.JPG", "1", DK2,
+    {"DELKAR DORE II", "ETC COUNTRY", true, false, "DELKAR II MAIN.JPG", "", "", "12", DK2, "_inch"},
+    {"DELKAR DORE II", "ETC COUNTRY", false, false, "DELKAR II MAIN.JPG", "", "", "12", DK2,
      ",_Third_DELKARII"},
     {" delkar dore ii ", "KOREA", false, false, "DELKAR II MAIN.JPG", "DELKAR II SECOND.JPG", "DELKAR II THIRD.JPG", "",
      DK2, ",_Second_DELKARII,_Third_DELKARII"},
@@ -164,6 +163,12 @@ TEST(ResultPageTables, OptionFramesOfTheModels) {
     EXPECT_TRUE(Result_Hidden_Tabs_For("DELKAR DORE II", "GERMAN", false).thirdTakesSecondCaption);
     EXPECT_FALSE(Result_Hidden_Tabs_For("DELKAR DORE II", "GERMAN", true).thirdTakesSecondCaption);
     EXPECT_FALSE(Result_Hidden_Tabs_For("QALM 810", "KOREA", false).thirdTakesSecondCaption);
+    // The stored panel choice: the control target stands past the narrow frames,
+    // where a choice other than Study shows the practical panel.
+    EXPECT_EQ(Result_Panel_Option("DELKAR DORE II", "KOREA", 1), 1);
+    EXPECT_EQ(Result_Panel_Option("QALM 610", "JAPAN", 1), 2);
+    EXPECT_EQ(Result_Panel_Option("PYRANO DORE", "CHINA", 0), 0);
+    EXPECT_EQ(Result_Panel_Option("QALM 810", "ENGLISH", 3), -1);
 }
 
 // The window reads the earlier measurements of the member only for a sheet that

@@ -275,6 +275,9 @@ TEST_F(ResultPrint, JobsOfEachPaperPath) {
          "bg DELKAR II MAIN.SVG Get_Member_Result_Print | bg DELKAR II THIRD.SVG "
          "Get_Member_Result_Print_Third_DELKARII |",
          "A4 Paper"},
+        {"JAPAN, plain paper, all pages: no page 3, which has no sections there (the header alone)", "DELKAR DORE II",
+         "JAPAN", true, true, true, true, false, false, {"DELKAR II MAIN.SVG", "DELKAR II THIRD.SVG"},
+         "bg DELKAR II MAIN.SVG Get_Member_Result_Print |", "A4 Paper"},
         {"only the third page on pre-printed paper: no job", "DELKAR DORE II", "ENGLISH", false, false, false, true,
          false, false, {"DELKAR II MAIN.SVG"}, "", "Exclusive Paper"},
         {"only the pedometer page, no pedometer days: no job", "DELKAR DORE II", "ENGLISH", true, false, false,

@@ -30,6 +30,7 @@
 #include "platform/raster_canvas.h"
 #include "sheets/engine/comment_db.h"
 #include "sheets/engine/frm_member_result_page.h"
+#include "sheets/engine/panel_switch.h"
 #include "sheets/engine/record_state.h"
 #include "sheets/engine/result_page_tables.h"
 #include "sheets/engine/result_real_print.h"
@@ -532,6 +533,22 @@ protected:
         ASSERT_TRUE(dbPyranoComment.IsOpen());
     }
 
+    static constexpr const char* kPanelNames[3] = {"study panel", "control-target panel", "practical panel"};
+
+    // The choices of the bottom panel the window offers besides the one it shows
+    // for the check's rows (their print_option_ctrl 1): none for a sheet without
+    // the switch (and for a member in pounds, whose window hides it; the child
+    // print, whose panels are those of the adults' page 1).
+    static std::vector<int> otherPanels(const Sheet& sheet, const QString& country) {
+        const kit::Panel_Row* switched = kit::Panel_Switch_Row(sheet.model, country);
+        if (!switched || sheet.lb || sheet.pedometer || sheet.childPrint) return {};
+        const int shown = Result_Panel_Option(sheet.model, country, 1);
+        std::vector<int> others;
+        for (int i = 0; i < 3; ++i)
+            if (switched->panels[i] && Result_Panel_Option(sheet.model, country, i) == i && i != shown) others.push_back(i);
+        return others;
+    }
+
     // Draws every page of the model in the country on screen and on plain
     // paper for the ordinary, extreme and sparse measurements (the invalid one on
     // screen), and checks each against its background.
@@ -557,20 +574,34 @@ protected:
         addLogo();
         shipFoodMenus(country);
         if (sheet.kids) shipGrowthCharts(country);
+        // The window's panel options, which choose the panel on paper.
+        QRadioButton panelOptions[3];
+        const auto shownOptions = frmMemberResultPage.optSelectControlDisplayOption;
+        for (int i = 0; i < 3; ++i) {
+            panelOptions[i].setAutoExclusive(false);
+            frmMemberResultPage.optSelectControlDisplayOption[static_cast<size_t>(i)] = &panelOptions[i];
+        }
+        const std::unique_ptr<void, std::function<void(void*)>> restorePanels(
+            &panelOptions, [&](void*) { frmMemberResultPage.optSelectControlDisplayOption = shownOptions; });
         Problems_List problems;
-        const std::pair<const char*, std::map<QString, QVariant>> rows[] = {
+        struct Measurement {
+            const char* kind;
+            std::map<QString, QVariant> row;
+            int panel = -1;  // the bottom panel chosen in place of the row's own, on page 1 alone
+        };
+        std::vector<Measurement> measurements{
             {"ordinary", ordinaryRow()}, {"extreme", extremeRow()},     {"sparse", sparseRow()},
             {"invalid", ordinaryRow()},  {"other mode", otherModeRow()}};
-        for (auto [kind, row] : rows) {
+        // The other choices of a switchable bottom panel, with the heavy member.
+        for (const int panel : otherPanels(sheet, country)) measurements.push_back({"extreme", extremeRow(), panel});
+        for (auto [kind, row, panel] : measurements) {
             if (!onlyKinds.empty() && !onlyKinds.count(kind)) continue;
             const bool invalid = kind == QLatin1String("invalid");
             if (invalid && sheet.pedometer) continue;
             if (kind == QLatin1String("other mode") &&
                 (!sendsModeThatShows(sheet.model, country) || sheet.pedometer || sheet.kids || sheet.childPrint))
                 continue;
-            // The switchable panel the row chooses (the check draws the control target's choice).
-            if (const QByteArray panel = qgetenv("TORVANEL_LAYOUT_PANEL"); !panel.isEmpty())
-                row["print_option_ctrl"] = panel.toInt();
+            if (panel >= 0) row["print_option_ctrl"] = panel;
             if (kind != QLatin1String("sparse"))
                 if (const QString missing = completeRow(sheet.model, country, row); !missing.isEmpty())
                     problems.push_back({Rule::Values, sheet.model, country, "the check has no value of " + missing});
@@ -612,8 +643,13 @@ protected:
                     addMeasure(member, memberId(), QDate(2024, 5, 6).addDays(-7 * i).toString("yyyy-MM-dd"), "10:11:12",
                                earlier);
                 }
-            const QString label =
-                QString(sheet.name ? sheet.name : sheet.model) + (sheet.lb ? " lb" : "") + " (" + kind + ")";
+            const QString label = QString(sheet.name ? sheet.name : sheet.model) + (sheet.lb ? " lb" : "") + " (" +
+                                  kind + ")" + (panel >= 0 ? QString(" ") + kPanelNames[panel] : QString());
+            // The window selects the option of the row's panel; the print draws it.
+            const int option = Result_Panel_Option(sheet.model, country, row.count("print_option_ctrl")
+                                                                             ? row.at("print_option_ctrl").toInt()
+                                                                             : 0);
+            for (int i = 0; i < 3; ++i) panelOptions[i].setChecked(i == option);
             if (sheet.pedometer) {
                 // A measurement of the previous period for the practical block's third row.
                 if (kind != QLatin1String("sparse"))
@@ -622,8 +658,9 @@ protected:
                 append(problems, pedometerProblems(sheet, country, member, label));
                 continue;
             }
-            append(problems, screenProblems(sheet, country, member, label));
-            if (!invalid && !onlyPage1Screen) append(problems, paperProblems(sheet, country, member, label));
+            const bool page1Only = onlyPage1Screen || panel >= 0;
+            append(problems, screenProblems(sheet, country, member, label, page1Only));
+            if (!invalid && !onlyPage1Screen) append(problems, paperProblems(sheet, country, member, label, panel >= 0));
         }
         return problems;
     }
@@ -691,25 +728,34 @@ protected:
         });
     }
 
-    static bool isMale(qint64 member) {
+    // What the record decides before the page is drawn, as the window (and its
+    // print) or the export run takes it in the country: the children's and
+    // child-print states (the globals the entries read), page 1's background and,
+    // for a children's line, the growth chart loaded afresh. A line's variant is
+    // drawn only where the routing gives it: a child measured where the window
+    // shows the adults' page gets the adults' page.
+    struct Record_State {
+        QString page1;  // page 1's background
+        std::unique_ptr<platform::RasterCanvas> chart;
+        bool kids = false, childPrint = false, manPage = false;
+    };
+    static Record_State recordState(const Sheet& sheet, const QString& country, qint64 member,
+                                    Sheet_Record_Reader reader = Sheet_Record_Reader::Window) {
+        tfKidsResultPageState = tfOmreKidsPageState = tfDK2ChildPrintState = tfDK2ManPageState = false;
+        Record_State state;
+        state.page1 = Result_Page1_Background_For(sheet.model, country, tfCurrentIsKgLb, false);
+        if (sheet.kids) state.chart = std::make_unique<platform::RasterCanvas>(kRunoLinePixelWidth, kRunoLinePixelHeight);
         platform::Recordset rs = measures(member);
         rs.MoveLast();
-        return kit::Field_Text(rs, "sex") == QLatin1String("1");
-    }
-
-    // The window's chart canvas of a children's sheet with the flags of the member's
-    // measurement: the chart picture of the model and the member's sex, loaded
-    // afresh for each drawing by the procedure the window, the print and the export use.
-    static std::unique_ptr<platform::RasterCanvas> growthChart(const Sheet& sheet, const QString& country,
-                                                               qint64 member) {
-        auto chart = std::make_unique<platform::RasterCanvas>(kRunoLinePixelWidth, kRunoLinePixelHeight);
-        platform::Recordset rs = measures(member);
-        rs.MoveLast();
-        Sheet_Record_State(rs, sheet.model, country, Sheet_Record_Reader::Export,
-                           {nullptr, [&chart](const QString& file) {
-                                chart->SetPicture(platform::Kept_Picture(Install_Folder("IMAGE") + file));
+        Sheet_Record_State(rs, sheet.model, country, reader,
+                           {[&state](const QString& file) { state.page1 = file; },
+                            [&state](const QString& file) {
+                                if (state.chart) state.chart->SetPicture(platform::Kept_Picture(Install_Folder("IMAGE") + file));
                             }});
-        return chart;
+        state.kids = tfKidsResultPageState;
+        state.childPrint = tfDK2ChildPrintState;
+        state.manPage = tfDK2ManPageState;
+        return state;
     }
 
     // A child's earlier children's measurements, each half a year before the next,
@@ -812,30 +858,32 @@ protected:
         return image;
     }
 
-    Problems_List screenProblems(const Sheet& sheet, const QString& country, qint64 member, const QString& label) {
+    // The window's pages of the member (page 1 alone when asked), each against its
+    // background, and page 1 of the export of the ordinary measurement.
+    Problems_List screenProblems(const Sheet& sheet, const QString& country, qint64 member, const QString& label,
+                                 bool page1Only) {
         layout_check::Font_Canvas pages[3];
         Sheet_Targets.picMemberResult = &pages[0];
         Sheet_Targets.picMemberResultSecond = &pages[1];
         Sheet_Targets.picMemberResultThird = &pages[2];
-        tfKidsResultPageState = tfOmreKidsPageState = false;
         // Each member's sheet is a newly opened window: it holds no printed growth chart
         // (the one held would be an earlier member's print, in another country).
         frmMemberResultPage.imgKidsJPGConvertBox = QImage();
-        const std::unique_ptr<platform::RasterCanvas> chart = sheet.kids ? growthChart(sheet, country, member) : nullptr;
-        Sheet_Targets.picRunoLinePicture = chart.get();
-        const Result_Dispatch dispatch =
-            Result_Page_Dispatch(sheet.model, country, tfCurrentIsKgLb, tfKidsResultPageState);
-        for (int i = 0; i < dispatch.count; ++i) {
+        const Record_State state = recordState(sheet, country, member);
+        Sheet_Targets.picRunoLinePicture = state.chart.get();
+        const Result_Dispatch dispatch = Result_Page_Dispatch(sheet.model, country, tfCurrentIsKgLb, state.kids);
+        // (Page 1's entry runs first; the later pages are drawn only to be checked.)
+        for (int i = 0; i < (page1Only ? std::min(dispatch.count, 1) : dispatch.count); ++i) {
             platform::Recordset rs = measures(member);
             dispatch.entries[i].run(static_cast<int32_t>(member), rs, 0);
         }
         const Shown_Tabs shown = shownTabs(sheet, country);
         const Result_Later_Backgrounds later =
-            Result_Later_Backgrounds_For(sheet.model, country, tfCurrentIsKgLb, tfKidsResultPageState);
-        Problems_List problems =
-            check(sheet, country, label + " page 1 screen", page1Background(sheet, country, member), pages[0]);
-        if (!onlyPage1Screen) {
-            if (label.contains("(ordinary)")) append(problems, exportProblems(sheet, country, member, label, pages[0]));
+            Result_Later_Backgrounds_For(sheet.model, country, tfCurrentIsKgLb, state.kids);
+        Problems_List problems = check(sheet, country, label + " page 1 screen", state.page1, pages[0]);
+        if (!page1Only) {
+            if (label.contains("(ordinary)"))
+                append(problems, exportProblems(sheet, country, member, label, pages[0], state));
             // The child print changes page 1 alone: its later pages are the ordinary line's.
             if (shown.second && !sheet.childPrint)
                 append(problems, check(sheet, country, label + " page 2 screen", later.second, pages[1]));
@@ -860,10 +908,16 @@ protected:
     // Page 1 of the export picture of the measurement, drawn by the export run as
     // the outside program gets it (without writing its files), against page 1 of
     // the sheet window: the same drawing on the same background.
+    // Where the export run reads the record another way than the window (a child
+    // measured where the window shows the adults' page), the export's page is
+    // its own page, checked against its own background.
     Problems_List exportProblems(const Sheet& sheet, const QString& country, qint64 member, const QString& label,
-                                 const platform::RecordingCanvas& window) {
+                                 const platform::RecordingCanvas& window, const Record_State& shown) {
         const QString page = label + " page 1 export";
-        const QString background = page1Background(sheet, country, member);
+        const Record_State exporting = recordState(sheet, country, member, Sheet_Record_Reader::Export);
+        const bool ownPage = exporting.page1 != shown.page1 || exporting.kids != shown.kids ||
+                             exporting.childPrint != shown.childPrint;
+        const QString background = exporting.page1;
         if (!background.isEmpty() && !QFile::exists(Install_Folder("IMAGE") + background))
             sheet_rows::addImage(background);
         layout_check::Font_Canvas exported;
@@ -887,7 +941,12 @@ protected:
         QString drawnOn;
         for (const platform::CanvasOp& op : exported.OpsOf(platform::CanvasOp::Background)) drawnOn = QFileInfo(op.text).fileName();
         if (drawnOn.compare(background, Qt::CaseInsensitive) != 0)
-            report("drawn on \"" + drawnOn + "\", the window's page 1 on \"" + background + "\"");
+            report("drawn on \"" + drawnOn + "\", " + (ownPage ? "its page 1 on \"" : "the window's page 1 on \"") +
+                   background + "\"");
+        if (ownPage) {
+            append(problems, check(sheet, country, page, background, exported));
+            return problems;
+        }
         if (bareExport(sheet.model, country)) {
             // Only the background: nothing drawn over it.
             for (const platform::CanvasOp& op : exported.Ops())
@@ -907,34 +966,29 @@ protected:
         return problems;
     }
 
-    // SUVO RUNO and RUNO 627 take the children's or the adults' picture, and the
-    // child print of DELKAR DORE II the child's of the member's sex, as the window does.
-    static QString page1Background(const Sheet& sheet, const QString& country, qint64 member) {
-        const QString runo = Result_Runo_Page1_Background(sheet.model, sheet.kids);
-        if (!runo.isEmpty()) return runo;
-        if (sheet.childPrint) return Result_DK2_Child_Page1_Background(country, true, isMale(member));
-        return Result_Page1_Background_For(sheet.model, country, tfCurrentIsKgLb, sheet.kids);
-    }
-
-    Problems_List paperProblems(const Sheet& sheet, const QString& country, qint64 member, const QString& label) {
+    // The pages the print of the member puts on plain paper (page 1 alone when
+    // asked), with the states the window set for the record.
+    Problems_List paperProblems(const Sheet& sheet, const QString& country, qint64 member, const QString& label,
+                                bool page1Only) {
         Problems_List problems;
         struct Printed {
             Sheet_Entry entry;
             Result_Background_Choice choice;
             const char* page;
         };
-        const Sheet_Entry page1 = Result_Print_Page1_Entry(sheet.model, country, tfCurrentIsKgLb, sheet.kids, false);
-        Result_Background_Choice first{
-            .childPrint = sheet.childPrint, .manPage = sheet.childPrint && isMale(member), .kids = sheet.kids};
+        const Record_State shown = recordState(sheet, country, member);
+        const bool kids = shown.kids;
+        const Sheet_Entry page1 = Result_Print_Page1_Entry(sheet.model, country, tfCurrentIsKgLb, kids, false);
+        Result_Background_Choice first{.childPrint = shown.childPrint, .manPage = shown.manPage, .kids = kids};
         // The imperial sheet prints on its own background ("... INCH"), but for TRELLIMAR 520, which has only that one.
-        first.imperial = Result_Print_Imperial_Background(sheet.model, country, tfCurrentIsKgLb, sheet.kids, first);
+        first.imperial = Result_Print_Imperial_Background(sheet.model, country, tfCurrentIsKgLb, kids, first);
         std::vector<Printed> printed{{page1, first, "page 1"}};
         for (const Result_Print_Further_Page& p : Result_Print_Further_Pages(sheet.model, country, false)) {
-            if (!p.plain || sheet.childPrint) continue;
+            if (!p.plain || sheet.childPrint || page1Only) continue;
             Result_Background_Choice c;
             c.second = p.option == Result_Print_Option::Second;
             c.third = p.option == Result_Print_Option::Third;
-            c.imperial = Result_Print_Imperial_Background(sheet.model, country, tfCurrentIsKgLb, sheet.kids, c);
+            c.imperial = Result_Print_Imperial_Background(sheet.model, country, tfCurrentIsKgLb, kids, c);
             // A page whose background the country's edition does not ship is not printed.
             if (layout_check::Layout_File_Of(layout_check::Picture_Of(Result_Print_Background_Name(sheet.model, country, c)), country).isEmpty())
                 continue;
@@ -944,9 +998,9 @@ protected:
             if (!p.entry.run) continue;
             layout_check::Font_Canvas paper(300, layout_check::Printable_Area_Mm());
             Sheet_Targets.Printer = &paper;
-            const std::unique_ptr<platform::RasterCanvas> chart =
-                sheet.kids ? growthChart(sheet, country, member) : nullptr;
-            Sheet_Targets.picRunoLinePicture = chart.get();
+            // The print loads the growth chart afresh, as the window's record state does.
+            const Record_State state = recordState(sheet, country, member);
+            Sheet_Targets.picRunoLinePicture = state.chart.get();
             platform::Recordset rs = measures(member);
             p.entry.run(static_cast<int32_t>(member), rs, -1);
             Sheet_Targets.picRunoLinePicture = nullptr;
@@ -1086,13 +1140,11 @@ const Sheet kSheets[] = {
     {"PLUSOMRE 414", {"KOREA"}, {kSquared, {"메모", Allowance::Pictures, "picRunoLinePicture(Result)?"}}, true, false,
      "PLUSOMRE 414 kids"},
     // The KOREA segmental rows stand 2 mm apart: a mass in kg reaches the
-    // percentage printed under it; a leg mass of two digits reaches the
-    // practical panel's first part.
+    // percentage printed under it.
     {"QALM 610",
      {"KOREA", "ENGLISH", "JAPAN", "CHINA", "GERMAN"},
      {kSquared,
       {"\\d+\\.\\d\\d kg", Allowance::Texts, "\\d+ %"},
-      {"Water:.*|\\[[\\d.]+-[\\d.]+\\]", Allowance::Texts, "\\d\\d\\.\\d\\d kg"},
       // The fat-type bracket is printed round the background's type word.
       {"\\( +\\)", Allowance::Captions, "Subcut\\.|Visceral|피하|내장|皮下|内臓|内脏|Subk\\.|Viszeral"}},
        false, false, nullptr, false, kEtcOrdinary},
@@ -1359,6 +1411,7 @@ TEST_F(SheetLayout, EachRuleFailsOnAPageChangedOnPurpose) {
         std::function<void(picgen::Picture_Layout&, layout_check::Font_Canvas&, QString& country)> change;
         bool paper = false;  // printed: drawn on the printable area
         std::vector<Allowance> allowances = {};
+        bool wholeSheet = false;  // the layout stands for a whole sheet (else a corner of one)
     };
     const auto text = [](layout_check::Font_Canvas& c, double x, double y, const QString& t,
                          platform::VbColor colour = platform::vbBlack) {
@@ -1440,8 +1493,31 @@ TEST_F(SheetLayout, EachRuleFailsOnAPageChangedOnPurpose) {
         a4.SetFontSize(9);
         text(c, 212 - a4.TextWidth(t), 25, t);
     };
+    // The page drawn again: the member's line in the header section, then, when
+    // `section` names one, the value in that section.
+    const auto inSections = [&](layout_check::Font_Canvas& c, const char* section) {
+        c.Clear();
+        c.Note("Picture_Print_Member_Info");
+        text(c, 60, 32, "Kim Minji");
+        if (*section) c.Note(section);
+        text(c, 40, 25, "172.4");
+    };
+    // Frames beside and under the corner's frame, down to `bottom`.
+    const auto framedDownTo = [](picgen::Picture_Layout& layout, double bottom) {
+        layout.steps.push_back(picgen::Number_Step(Layout_Step::Frame, {105, 10, 200, 40}));
+        layout.steps.push_back(picgen::Number_Step(Layout_Step::Frame, {10, 45, 200, 195}));
+        if (bottom > 195) layout.steps.push_back(picgen::Number_Step(Layout_Step::Frame, {10, 200, 200, bottom}));
+    };
     const Case cases[] = {
         {"nothing changed", std::nullopt, [](auto&, auto&, auto&) {}},
+        {"a page with nothing but its header", Rule::Sections,
+         [&](auto&, auto& c, auto&) { inSections(c, ""); }},
+        {"a page with its header and a section", std::nullopt,
+         [&](auto&, auto& c, auto&) { inSections(c, "Picture_Print_Measure_Body_Composition"); }},
+        {"a third of the sheet bare under the frames", Rule::Bare,
+         [&](auto& layout, auto&, auto&) { framedDownTo(layout, 0); }, false, {}, true},
+        {"frames down to the sheet's foot", std::nullopt,
+         [&](auto& layout, auto&, auto&) { framedDownTo(layout, 287); }, false, {}, true},
         {"a value outside every frame", Rule::Framed, [&](auto&, auto& c, auto&) { text(c, 150, 100, "68.3"); }},
         {"a mark outside every frame", Rule::Framed,
          [](auto&, auto& c, auto&) { c.LineFilledBox(150, 100, 152, 102, platform::vbRGB(200, 0, 0)); }},
@@ -1728,6 +1804,7 @@ TEST_F(SheetLayout, EachRuleFailsOnAPageChangedOnPurpose) {
             .name = "rules page", .country = country, .background = &bg, .drawn = &page, .allowances = k.allowances};
         checked.corpus = &corpus;
         checked.paper = k.paper;
+        checked.wholeSheet = k.wholeSheet;
         QStringList lines, ofRule;
         for (const Problem& p : layout_check::Problems(checked)) {
             lines << p.line();

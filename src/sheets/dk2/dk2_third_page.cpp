@@ -1,6 +1,6 @@
 // The third page of DELKAR DORE II: logo, member header, then the country's
 // segmental fat, body balance and abdominal fat sections. JAPAN and ETC COUNTRY
-// have no sections. The page reads the limit records page 1 filled and resets none;
+// have no sections: there the page is neither shown nor printed. The page reads the limit records page 1 filled and resets none;
 // for a member kept in pounds it fills the lean-part limits of the pound record.
 #include "database/settings.h"
 #include "foundation/folders.h"
@@ -74,6 +74,8 @@ platform::Canvas& Target_Of_Code(int16_t intTarget) {
 }
 
 }  // namespace third_page
+
+bool DK2_Third_Page_Has_Sections(const QString& country) { return sectionsOf(country) != nullptr; }
 
 void Get_Member_Result_Print_Third_DELKARII(int32_t, platform::Recordset& rsMemberMeasure, int16_t intPrintFlag) {
     const bool printer = intPrintFlag == -1;

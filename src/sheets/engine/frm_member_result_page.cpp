@@ -512,10 +512,8 @@ void drawSheets() {
     // children's picture the window's set-up loaded.
     step([&] { kidsAndBackgroundPreStep(rs); }, name);
 
-    if (panel != 0 && QStringList{"OBRU 6.6 DORE", "MIRDA 4.4 DORE", "TENBRIA 2.5 DORE", "PYRANO DORE", "QALM 610"}
-                          .contains(machine()))
-        panel = 2;
-    if (panel >= 0 && panel <= 2) step([&] { f.optSelectControlDisplayOption[panel]->setChecked(true); }, name);
+    panel = static_cast<int16_t>(Result_Panel_Option(strSelectMachine, strMultiCountry, panel));
+    if (panel >= 0) step([&] { f.optSelectControlDisplayOption[panel]->setChecked(true); }, name);
 
     const Result_Dispatch dispatch =
         Result_Page_Dispatch(strSelectMachine, strMultiCountry, tfCurrentIsKgLb, tfKidsResultPageState);

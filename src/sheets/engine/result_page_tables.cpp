@@ -65,17 +65,17 @@ const Page1_Row kPage1Rows[] = {
      {.known = true, .background = "DELKAR MAIN.JPG", .secondPage = true, .controlTargetLeft = 1920,
       .frameWidth = 4335, .dayFrameLeft = 4470}},
     {"PYRANO DORE", KOREA,
-     {.known = true, .background = "PYRANO MAIN.JPG", .secondPage = true, .controlTargetLeft = 3180,
+     {.known = true, .background = "PYRANO MAIN.JPG", .secondPage = true, .controlTargetLeft = 3180, .studyOrPracticalOnly = true,
       .practicalWidth = 2500, .frameWidth = 3000}},
     {"PYRANO DORE", ENGLISH,
-     {.known = true, .background = "PYRANO MAIN.JPG", .controlTargetLeft = 3180, .frameWidth = 3135}},
-    {"PYRANO DORE", ANY, {.known = true, .background = "PYRANO MAIN.JPG", .controlTargetLeft = 3180}},
+     {.known = true, .background = "PYRANO MAIN.JPG", .controlTargetLeft = 3180, .studyOrPracticalOnly = true, .frameWidth = 3135}},
+    {"PYRANO DORE", ANY, {.known = true, .background = "PYRANO MAIN.JPG", .controlTargetLeft = 3180, .studyOrPracticalOnly = true}},
     {"OBRU 6.6 DORE", KOREA,
-     {.known = true, .background = "OBRU MAIN.JPG", .secondPage = true, .controlTargetLeft = 3180}},
-    {"OBRU 6.6 DORE", ANY, {.known = true, .background = "OBRU MAIN.JPG", .controlTargetLeft = 3180}},
+     {.known = true, .background = "OBRU MAIN.JPG", .secondPage = true, .controlTargetLeft = 3180, .studyOrPracticalOnly = true}},
+    {"OBRU 6.6 DORE", ANY, {.known = true, .background = "OBRU MAIN.JPG", .controlTargetLeft = 3180, .studyOrPracticalOnly = true}},
     {"MIRDA 4.4 DORE", KOREA,
-     {.known = true, .background = "MIRDA MAIN.JPG", .secondPage = true, .controlTargetLeft = 3180}},
-    {"MIRDA 4.4 DORE", ANY, {.known = true, .background = "MIRDA MAIN.JPG", .controlTargetLeft = 3180}},
+     {.known = true, .background = "MIRDA MAIN.JPG", .secondPage = true, .controlTargetLeft = 3180, .studyOrPracticalOnly = true}},
+    {"MIRDA 4.4 DORE", ANY, {.known = true, .background = "MIRDA MAIN.JPG", .controlTargetLeft = 3180, .studyOrPracticalOnly = true}},
     {"DELKAR DORE II", ANY,
      {.known = true, .background = "DELKAR II MAIN.JPG", .secondPage = true, .controlTargetLeft = 1920,
       .frameWidth = 4335, .dayFrameLeft = 4470}},
@@ -89,10 +89,10 @@ const Page1_Row kPage1Rows[] = {
      {.known = true, .background = "QALM 810 MAIN.JPG", .secondPage = true, .controlTargetLeft = 1920,
       .frameWidth = 4335, .dayFrameLeft = 4470}},
     {"QALM 610", JAPAN | ENGLISH,
-     {.known = true, .background = "QALM 610 MAIN.JPG", .controlTargetLeft = 3180, .frameWidth = 3135,
+     {.known = true, .background = "QALM 610 MAIN.JPG", .controlTargetLeft = 3180, .studyOrPracticalOnly = true, .frameWidth = 3135,
       .dayFrameLeft = 3235}},
     {"QALM 610", ANY,
-     {.known = true, .background = "QALM 610 MAIN.JPG", .secondPage = true, .controlTargetLeft = 3180,
+     {.known = true, .background = "QALM 610 MAIN.JPG", .secondPage = true, .controlTargetLeft = 3180, .studyOrPracticalOnly = true,
       .frameWidth = 3135, .dayFrameLeft = 3235}},
     {"QALM 410", ANY, withBackground(kDayFrameOnly, "QALM 410 MAIN.JPG")},
     {"SUVO 582 DORE", ANY, withBackground(kDayFrameOnly, "SUVO582DORE.JPG")},
@@ -133,7 +133,9 @@ constexpr unsigned NONE = ~0u;  // no country
 const Later_Row kLaterRows[] = {
     {"DELKAR DORE", KOREA | JAPAN | CHINA | ETC, "DELKAR SECOND.JPG", KOREA | ENGLISH | CHINA | GERMAN | ETC,
      "DELKAR THIRD.JPG"},
-    {"DELKAR DORE II", KOREA, "DELKAR II SECOND.JPG", ANY, "DELKAR II THIRD.JPG", "DELKAR II THIRD INCH.JPG"},
+    // (Page 3 has no sections in JAPAN and ETC COUNTRY, which neither show nor print it.)
+    {"DELKAR DORE II", KOREA, "DELKAR II SECOND.JPG", KOREA | ENGLISH | CHINA | GERMAN, "DELKAR II THIRD.JPG",
+     "DELKAR II THIRD INCH.JPG"},
     {"QALM 810", KOREA, "QALM 810 SECOND.JPG", NONE, ""},
     {"QALM 610", KOREA, "QALM 610 SECOND.JPG", NONE, ""},
     {"PYRANO DORE", KOREA, "PYRANO SECOND.JPG", NONE, ""},
@@ -156,7 +158,7 @@ struct Hidden_Row {
 const Hidden_Row kHiddenRows[] = {
     // The SUVO 582 sheet, the children's sheet and the adult RUNO 627 sheet draw no
     // second page: their empty tab is hidden too. DELKAR DORE II has no second page
-    // in JAPAN, and its third one there is the header alone (on paper).
+    // in JAPAN, and its third one there would be the header alone (nor is it printed).
     {JAPAN,
      {"DELKAR DORE II", "QALM 810", "QALM 610", "QALM 410", "NUVA", "NUVEK", "EZA 461", "EZA 868", "TRELLIMAR 520", "TRELLIMAR 527",
       "BREV 240", "SUVO 582 DORE", "SUVO RUNO", "RUNO 627", "PLUSOMRE 414"},
@@ -181,9 +183,8 @@ const Hidden_Row kHiddenRows[] = {
       "QALM 610", "QALM 410", "PLUSOMRE 414"},
      Hide::Both},
     // ETC COUNTRY draws no later page of QALM 810 and QALM 610, and DELKAR DORE II's
-    // third page as ENGLISH does: their empty tabs are hidden too.
-    {ETC, {"QALM 810", "QALM 610"}, Hide::Both},
-    {ETC, {"DELKAR DORE II"}, Hide::SecondByUnits},
+    // third page there has no sections (the header alone): their tabs are hidden too.
+    {ETC, {"QALM 810", "QALM 610", "DELKAR DORE II"}, Hide::Both},
     {KOREA | ETC, {"QALM 810", "QALM 610", "PYRANO DORE", "OBRU 6.6 DORE", "MIRDA 4.4 DORE"}, Hide::Third},
     {KOREA | ETC,
      {"QALM 410", "PLUSOMRE 414", "SUVO 582 DORE", "SUVO RUNO", "RUNO 627", "NUVA", "NUVEK", "EZA 461", "EZA 868",
@@ -292,6 +293,11 @@ Result_Page1_Setup Result_Page1_Setup_For(const QString& model, const QString& c
     for (const Page1_Row& row : kPage1Rows)
         if (key == QLatin1String(row.model) && inCountries(row.countries, bit)) return row.setup;
     return {};
+}
+
+int Result_Panel_Option(const QString& model, const QString& country, int stored) {
+    if (stored < 0 || stored > 2) return -1;
+    return stored != 0 && Result_Page1_Setup_For(model, country).studyOrPracticalOnly ? 2 : stored;
 }
 
 Result_Later_Backgrounds Result_Later_Backgrounds_For(const QString& model, const QString& country, bool lb,

@@ -20,6 +20,10 @@ struct Result_Page1_Setup {
     // The option frame (frmControlDisplayOption) and the day frame
     // (fraLifeCorderSetting), in twips; -1 leaves the value of the window's set-up.
     int controlTargetLeft = -1;   // optSelectControlDisplayOption(1).Left
+    // That option lies past the option frame's width (its left at 3180): only
+    // Study and Practical can be chosen, and a stored choice other than Study
+    // shows as Practical.
+    bool studyOrPracticalOnly = false;
     int controlTargetWidth = -1;  // optSelectControlDisplayOption(1).Width
     int practicalWidth = -1;      // optSelectControlDisplayOption(2).Width
     int frameWidth = -1;          // frmControlDisplayOption.Width
@@ -31,6 +35,12 @@ struct Result_Page1_Setup {
     int runoLineWidth = 0, runoLineHeight = 0;
 };
 Result_Page1_Setup Result_Page1_Setup_For(const QString& model, const QString& country);
+// The bottom-panel option (0 Study, 1 Control Target, 2 Practical) the window
+// selects for a measurement's stored choice (print_option_ctrl): the stored one,
+// or Practical for one other than Study where only Study and Practical can be
+// chosen; -1 for a stored value outside the three. The print draws the panel of
+// the option selected.
+int Result_Panel_Option(const QString& model, const QString& country, int stored);
 // The imperial sheet's own form of a background: "QALM 410 MAIN.JPG" gives
 // "QALM 410 MAIN INCH.JPG" (the same for ".SVG"); one picture cannot carry the
 // layouts of both sheets.

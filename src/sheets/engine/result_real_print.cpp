@@ -375,7 +375,9 @@ std::vector<Result_Print_Further_Page> Result_Print_Further_Pages(const QString&
     } else if (m == QLatin1String("DELKAR DORE II")) {
         const bool english = country == QLatin1String("ENGLISH");
         pages.push_back({O::Second, ENTRY(Get_Member_Result_Print_Second_DELKARII), !english, true, false});
-        pages.push_back({O::Third, ENTRY(Get_Member_Result_Print_Third_DELKARII), true, false, false});
+        // Where page 3 has no sections it would print the header alone on every measurement.
+        if (DK2_Third_Page_Has_Sections(country))
+            pages.push_back({O::Third, ENTRY(Get_Member_Result_Print_Third_DELKARII), true, false, false});
     } else if (m == QLatin1String("PYRANO DORE") && korea) {
         pages.push_back({O::Second, ENTRY(Get_Member_Result_Print_Second_PYRANO_KOR), true, true, true});
     } else if (m == QLatin1String("OBRU 6.6 DORE") && korea) {

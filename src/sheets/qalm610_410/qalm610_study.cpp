@@ -59,9 +59,11 @@ constexpr kit::Study_Panel kPrinter = [] {
     return p;
 }();
 
-// KOREA: no title; the table 2 mm left and 57 mm lower, the comments at x 131.
+// KOREA: no title; the table 1.8 mm right and 57 mm lower, the comments under it
+// at the same x: a leg's mass of two digits at the end of its bar, left of the
+// panel, reaches x 134.5 at the height of the last row and the first comment.
 constexpr kit::Study_Panel kKorea = [] {
-    kit::Study_Panel p = panel(131, 249, 131, 263);
+    kit::Study_Panel p = panel(134.8f, 249, 134.8f, 263);
     p.title = {};
     p.commentFont.sizeIn = {};
     return p;

@@ -264,7 +264,9 @@ constexpr kit::Practical_Panel practical(bool english, const float (&x)[4], doub
                          : kit::Panel_Title_Bar{.x1 = 132, .y1 = 273, .x2 = 204.8, .y2 = 277.8,
                                                 .in = {{{"JAPAN", 133.05, 273, 204.8, 277.8}}}};
     if (colourSetting) p.titleBar.printColourSetting = true;
-    p.weight = {.font = {.size = english ? 7.0 : 8.0, .bold = kit::Panel_Font::Off},
+    // (ETC COUNTRY's English words at ENGLISH's 7 points: at 8 a three-digit weight
+    // reached the frame)
+    p.weight = {.font = {.size = english ? 7.0 : 8.0, .sizeIn = {{{"ETC COUNTRY", 7.0}}}, .bold = kit::Panel_Font::Off},
                 .asText = true,
                 .nullRangesOnZero = true,
                 // (the German word and a three-digit weight end inside the 205 mm margin)
